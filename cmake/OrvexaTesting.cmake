@@ -1,0 +1,40 @@
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...])
+# One GoogleTest binary per module. LABELS tsan/asan make the test script build and
+# run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
+# ctest -j spreads them over the cores. Widgets run headless.
+if(ORVEXA_BUILD_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+function(orvexa_add_test name)
+  if(NOT ORVEXA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  foreach(label IN LISTS T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # PROPERTIES cannot carry lists through discovery: one label (the binary's name)
+  # and one environment entry per ENVIRONMENT keyword.
+  set(env_props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  foreach(e IN LISTS T_ENV)
+    list(APPEND env_props ENVIRONMENT ${e})
+  endforeach()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${name} ${env_props} TIMEOUT 120)
+endfunction()
+
+# Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the
+# test script builds and runs again under that sanitizer.
+function(orvexa_write_label_lists)
+  foreach(label tsan asan)
+    get_property(targets GLOBAL PROPERTY ORVEXA_TESTS_LABELLED_${label})
+    list(JOIN targets " " text)
+    file(WRITE ${CMAKE_BINARY_DIR}/tests-${label}.txt "${text}\n")
+  endforeach()
+endfunction()

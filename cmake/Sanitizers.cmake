@@ -1,0 +1,11 @@
+# ORVEXA_SANITIZER=address builds with AddressSanitizer and UndefinedBehaviorSanitizer,
+# ORVEXA_SANITIZER=thread with ThreadSanitizer. Everything in the tree is instrumented.
+if(ORVEXA_SANITIZER STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ORVEXA_SANITIZER STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT ORVEXA_SANITIZER STREQUAL "")
+  message(FATAL_ERROR "ORVEXA_SANITIZER must be empty, address or thread")
+endif()

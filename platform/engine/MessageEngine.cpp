@@ -1,0 +1,344 @@
+#include "MessageEngine.h"
+
+#include "IWorkEvent.h"
+
+#include <chrono>
+#include <cstring>
+
+struct MessageEngine::Registration {
+    IWorkEvent* object;
+    bool live = true;       // cleared by unregister: no call starts after that
+    bool started = false;   // start ran, so stop is owed
+    bool suspended = false;
+    uint64_t pendingToken = 0; // token of the one valid timer, 0 when none
+    uint64_t nextToken = 0;
+};
+
+struct MessageEngine::Task {
+    enum Kind { Start, Event, Stop } kind;
+    RegPtr reg;          // null for an event to every registered object
+    int type = 0;
+    std::vector<unsigned char> bytes;
+    bool hasParam = false;
+};
+
+MessageEngine::MessageEngine() : clock_(SystemClock::instance()) {}
+
+MessageEngine::MessageEngine(ManualClock& clock) : clock_(clock), manual_(&clock) {}
+
+MessageEngine::~MessageEngine()
+{
+    shutdown();
+}
+
+int MessageEngine::init(int)
+{
+    Lock lock(mutex_);
+    if (running_)
+        return 0;
+    running_ = true;
+    quit_ = false;
+    if (!manual_)
+        thread_ = std::thread([this] { threadLoop(); });
+    return 0;
+}
+
+void MessageEngine::shutdown()
+{
+    {
+        Lock lock(mutex_);
+        quit_ = true;
+        wake_.notify_all();
+    }
+    if (thread_.joinable()) {
+        if (thread_.get_id() == std::this_thread::get_id())
+            thread_.detach(); // shut down from inside a call: the loop ends on return
+        else
+            thread_.join();
+    }
+    Lock lock(mutex_);
+    stopAll(lock);
+    running_ = false;
+}
+
+// Objects still registered at shutdown get their stop, so the references their
+// start took are released; nothing else queued runs.
+void MessageEngine::stopAll(Lock& lock)
+{
+    std::vector<RegPtr> owed;
+    for (auto& task : tasks_)
+        if (task->kind == Task::Stop && task->reg->started)
+            owed.push_back(task->reg);
+    for (auto& [object, reg] : live_) {
+        reg->live = false;
+        if (reg->started)
+            owed.push_back(reg);
+    }
+    live_.clear();
+    tasks_.clear();
+    timers_ = {};
+    for (auto& reg : owed) {
+        reg->started = false;
+        lock.unlock();
+        reg->object->stop();
+        lock.lock();
+    }
+}
+
+int MessageEngine::registerObject(IWorkEvent* object, int)
+{
+    if (!object)
+        return -1;
+    Lock lock(mutex_);
+    if (live_.count(object))
+        return -1;
+    auto reg = std::make_shared<Registration>();
+    reg->object = object;
+    live_.emplace(object, reg);
+    auto task = std::make_unique<Task>();
+    task->kind = Task::Start;
+    task->reg = reg;
+    tasks_.push_back(std::move(task));
+    wake_.notify_all();
+    return 0;
+}
+
+int MessageEngine::unregisterObject(IWorkEvent* object, int)
+{
+    Lock lock(mutex_);
+    auto it = live_.find(object);
+    if (it == live_.end())
+        return -1;
+    RegPtr reg = it->second;
+    live_.erase(it);
+    reg->live = false;
+    reg->pendingToken = 0;
+    auto task = std::make_unique<Task>();
+    task->kind = Task::Stop;
+    task->reg = reg;
+    tasks_.push_back(std::move(task));
+    wake_.notify_all();
+    // A call of this object already under way on the engine thread finishes first,
+    // so nothing reaches the object once unregister has returned.
+    if (callThread_ != std::this_thread::get_id())
+        callDone_.wait(lock, [&] { return inCall_ != reg; });
+    return 0;
+}
+
+int MessageEngine::post(int type, const void* param, int size, IWorkEvent* target, int)
+{
+    auto task = std::make_unique<Task>();
+    task->kind = Task::Event;
+    task->type = type;
+    if (param && size >= 0) {
+        task->hasParam = true;
+        task->bytes.assign(static_cast<const unsigned char*>(param),
+                           static_cast<const unsigned char*>(param) + size);
+    }
+    Lock lock(mutex_);
+    if (target) {
+        auto it = live_.find(target);
+        if (it == live_.end())
+            return -1;
+        task->reg = it->second;
+    }
+    tasks_.push_back(std::move(task));
+    wake_.notify_all();
+    return 0;
+}
+
+int MessageEngine::resume(IWorkEvent* object, int)
+{
+    Lock lock(mutex_);
+    auto it = live_.find(object);
+    if (it == live_.end())
+        return -1;
+    RegPtr reg = it->second;
+    reg->suspended = false;
+    if (reg->pendingToken == 0)
+        schedule(reg, clock_.tickMs());
+    return 0;
+}
+
+int MessageEngine::suspend(IWorkEvent* object)
+{
+    Lock lock(mutex_);
+    auto it = live_.find(object);
+    if (it == live_.end())
+        return -1;
+    it->second->suspended = true;
+    it->second->pendingToken = 0;
+    return 0;
+}
+
+bool MessageEngine::isRegistered(IWorkEvent* object) const
+{
+    Lock lock(mutex_);
+    return live_.count(object) != 0;
+}
+
+void MessageEngine::schedule(const RegPtr& reg, int64_t due)
+{
+    reg->pendingToken = ++reg->nextToken;
+    timers_.push(Timer{due, ++seq_, reg, reg->pendingToken});
+    wake_.notify_all();
+}
+
+// After start or work: a positive delay asks for the next work call.
+void MessageEngine::afterCall(const RegPtr& reg, int delay)
+{
+    if (delay > 0 && reg->live && !reg->suspended && reg->pendingToken == 0)
+        schedule(reg, clock_.tickMs() + delay);
+}
+
+void MessageEngine::enterCall(const RegPtr& reg)
+{
+    inCall_ = reg;
+    callThread_ = std::this_thread::get_id();
+}
+
+void MessageEngine::leaveCall(Lock&)
+{
+    inCall_.reset();
+    callThread_ = {};
+    callDone_.notify_all();
+}
+
+bool MessageEngine::timerDue() const
+{
+    return !timers_.empty() && timers_.top().due <= clock_.tickMs();
+}
+
+bool MessageEngine::runOne(Lock& lock)
+{
+    if (!tasks_.empty()) {
+        std::unique_ptr<Task> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        runTask(lock, *task);
+        return true;
+    }
+    if (timerDue()) {
+        runTimer(lock);
+        return true;
+    }
+    return false;
+}
+
+void MessageEngine::runTask(Lock& lock, Task& task)
+{
+    switch (task.kind) {
+    case Task::Start: {
+        const RegPtr& reg = task.reg;
+        if (!reg->live)
+            return; // unregistered before it started: neither start nor stop
+        reg->started = true;
+        enterCall(reg);
+        lock.unlock();
+        int delay = reg->object->start();
+        lock.lock();
+        leaveCall(lock);
+        afterCall(reg, delay);
+        return;
+    }
+    case Task::Stop:
+        if (task.reg->started) {
+            task.reg->started = false;
+            lock.unlock();
+            task.reg->object->stop();
+            lock.lock();
+        }
+        return;
+    case Task::Event: {
+        void* param = task.hasParam ? task.bytes.data() : nullptr;
+        if (task.reg) {
+            deliver(lock, task.reg, task.type, param);
+            return;
+        }
+        std::vector<RegPtr> everyone;
+        everyone.reserve(live_.size());
+        for (auto& entry : live_)
+            everyone.push_back(entry.second);
+        for (auto& reg : everyone)
+            deliver(lock, reg, task.type, param);
+        return;
+    }
+    }
+}
+
+void MessageEngine::deliver(Lock& lock, const RegPtr& reg, int type, void* param)
+{
+    if (!reg->live || !reg->started)
+        return;
+    enterCall(reg);
+    lock.unlock();
+    reg->object->onEvent(type, param);
+    lock.lock();
+    leaveCall(lock);
+}
+
+void MessageEngine::runTimer(Lock& lock)
+{
+    Timer timer = timers_.top();
+    timers_.pop();
+    const RegPtr& reg = timer.reg;
+    if (!reg->live || timer.token != reg->pendingToken)
+        return; // cancelled by suspend, unregister or a newer schedule
+    reg->pendingToken = 0;
+    enterCall(reg);
+    lock.unlock();
+    int delay = reg->object->work();
+    lock.lock();
+    leaveCall(lock);
+    afterCall(reg, delay);
+}
+
+void MessageEngine::threadLoop()
+{
+    Lock lock(mutex_);
+    while (!quit_) {
+        if (runOne(lock))
+            continue;
+        if (timers_.empty()) {
+            wake_.wait(lock);
+        } else {
+            auto due = std::chrono::steady_clock::time_point(std::chrono::milliseconds(timers_.top().due));
+            wake_.wait_until(lock, due);
+        }
+    }
+}
+
+void MessageEngine::runPending()
+{
+    if (!manual_)
+        return;
+    Lock lock(mutex_);
+    while (runOne(lock)) {
+    }
+}
+
+void MessageEngine::advance(int64_t ms)
+{
+    if (!manual_)
+        return;
+    const int64_t target = clock_.tickMs() + ms;
+    Lock lock(mutex_);
+    for (;;) {
+        while (runOne(lock)) {
+        }
+        // Drop cancelled timers so they do not hold the clock back.
+        while (!timers_.empty() && (!timers_.top().reg->live || timers_.top().token != timers_.top().reg->pendingToken))
+            timers_.pop();
+        if (timers_.empty() || timers_.top().due > target)
+            break;
+        manual_->setTick(timers_.top().due);
+    }
+    manual_->setTick(target);
+    while (runOne(lock)) {
+    }
+}
+
+IMessageEngine* GetMessageEngine()
+{
+    static MessageEngine engine;
+    return &engine;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "IMessageEngine.h"
+#include "ManualClock.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+// One engine thread with a timer heap and a FIFO of starts, events and stops.
+// Calls into objects are made without the engine's lock held, so objects may call
+// the engine back from start, work and onEvent.
+//
+// In manual mode there is no thread: time moves only through advance() and every
+// call runs on the thread that calls advance() or runPending().
+class MessageEngine final : public IMessageEngine {
+public:
+    MessageEngine();
+    explicit MessageEngine(ManualClock& clock);
+    ~MessageEngine() override;
+
+    MessageEngine(const MessageEngine&) = delete;
+    MessageEngine& operator=(const MessageEngine&) = delete;
+
+    int init(int options) override;
+    void shutdown() override;
+    void reserved() override {}
+    int registerObject(IWorkEvent* object, int options) override;
+    int unregisterObject(IWorkEvent* object, int options) override;
+    int post(int type, const void* param, int size, IWorkEvent* target, int options) override;
+    int resume(IWorkEvent* object, int options) override;
+    int suspend(IWorkEvent* object) override;
+    IClock& clock() override { return clock_; }
+
+    // Manual mode: runs the queued starts, events and stops and the work due now.
+    void runPending();
+    // Manual mode: moves the clock by ms, running each work at its due time.
+    void advance(int64_t ms);
+
+    bool isRegistered(IWorkEvent* object) const;
+
+private:
+    struct Registration;
+    using RegPtr = std::shared_ptr<Registration>;
+    struct Task;
+    struct Timer {
+        int64_t due;
+        uint64_t seq;
+        RegPtr reg;
+        uint64_t token;
+        bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    using Lock = std::unique_lock<std::mutex>;
+
+    bool runOne(Lock& lock);
+    void runTask(Lock& lock, Task& task);
+    void runTimer(Lock& lock);
+    void deliver(Lock& lock, const RegPtr& reg, int type, void* param);
+    void schedule(const RegPtr& reg, int64_t due);
+    void afterCall(const RegPtr& reg, int delay);
+    void enterCall(const RegPtr& reg);
+    void leaveCall(Lock& lock);
+    bool timerDue() const;
+    void threadLoop();
+    void stopAll(Lock& lock);
+
+    IClock& clock_;
+    ManualClock* manual_ = nullptr;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable callDone_;
+    std::unordered_map<IWorkEvent*, RegPtr> live_;
+    std::deque<std::unique_ptr<Task>> tasks_;
+    std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>> timers_;
+    uint64_t seq_ = 0;
+    RegPtr inCall_;
+    std::thread::id callThread_;
+    std::thread thread_;
+    bool running_ = false;
+    bool quit_ = false;
+};

@@ -1,0 +1,20 @@
+# Shared by the build and test scripts: Ninja, ccache keyed on paths relative to
+# the source root, so a fresh clone in another folder reuses the cache.
+root=${root:?}
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+
+orvexa_configure() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+}
+
+orvexa_build() {
+  local dir=$1; shift
+  orvexa_configure "$dir" "$@"
+  cmake --build "$dir"
+}
+

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The one list of Debian packages the suite needs to build, test and run.
+# Installs only what is missing, so a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++
+  cmake
+  ninja-build
+  ccache
+  pkg-config
+  # test and benchmark frameworks
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  # Qt 5
+  qtbase5-dev
+  qtbase5-dev-tools
+  # headless display for GL tests
+  xvfb
+  xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

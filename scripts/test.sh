@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite.
+# The concurrency tests run a second time under ThreadSanitizer, the tests that
+# parse outside input once more under AddressSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+source "$root/scripts/build-env.sh"
+
+jobs=$(nproc)
+orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
+(cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+
+for san in thread address; do
+  label=$([ "$san" = thread ] && echo tsan || echo asan)
+  dir="$root/build-$label"
+  orvexa_configure "$dir" -DORVEXA_SANITIZER="$san" -DORVEXA_BUILD_BENCH=OFF
+  targets=$(cat "$dir/tests-$label.txt")
+  [ -n "${targets// /}" ] || continue
+  # shellcheck disable=SC2086
+  cmake --build "$dir" --target $targets
+  # Only the listed binaries are built here; the others show up as *_NOT_BUILT.
+  (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" -E '_NOT_BUILT$' --timeout 600)
+done
