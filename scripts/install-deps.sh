@@ -14,6 +14,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # XML DOM of the project packer
+  libtinyxml-dev
   # Qt 5
   qtbase5-dev
   qtbase5-dev-tools

@@ -1,0 +1,83 @@
+#include "ProgramWalker.h"
+
+#include "FileMd5.h"
+#include "MediaPath.h"
+
+namespace {
+
+constexpr int32_t kBackup = 0;
+constexpr int32_t kExport = 1;
+
+void appendTextElement(TiXmlElement& parent, const char* name, const QByteArray& text)
+{
+    TiXmlElement child(name);
+    child.InsertEndChild(TiXmlText(text.constData()));
+    parent.InsertEndChild(child);
+}
+
+} // namespace
+
+ProgramWalker::ProgramWalker(const EXPORT_PARA& para, int32_t number) : number_(number), para_(para) {}
+
+void ProgramWalker::process(TiXmlNode* node)
+{
+    if (TiXmlElement* element = node->ToElement()) {
+        visit(element);
+        return;
+    }
+    for (TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
+        visit(child);
+}
+
+void ProgramWalker::visit(TiXmlElement* element)
+{
+    if (para_.mode == kExport)
+        noteProgramName(element);
+    const char* raw = element->GetText();
+    const QString text = raw ? QString::fromUtf8(raw) : QString();
+    if (MediaPath::isMediaPath(text)) {
+        const QByteArray md5 = fileMd5(text);
+        list(text, md5);
+        if (!md5.isEmpty())
+            rewrite(element, text, md5);
+    }
+    for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        visit(child);
+}
+
+void ProgramWalker::noteProgramName(const TiXmlElement* element)
+{
+    const TiXmlNode* parent = element->Parent();
+    if (element->ValueStr() != "uid" || !parent || parent->ValueStr() != "FragmentData")
+        return;
+    const char* text = element->GetText();
+    programName_ = text ? QString::fromUtf8(text) : QStringLiteral("actname");
+}
+
+void ProgramWalker::list(const QString& path, const QByteArray& md5)
+{
+    if (!md5.isEmpty()) {
+        auto [it, added] = listedSums_.emplace(md5, 1);
+        if (!added) {
+            ++it->second;
+            return;
+        }
+    }
+    TiXmlElement source("source");
+    appendTextElement(source, "path", path.toUtf8());
+    appendTextElement(source, "md5", md5);
+    sources_.InsertEndChild(source);
+}
+
+void ProgramWalker::rewrite(TiXmlElement* element, const QString& path, const QByteArray& md5) const
+{
+    if (para_.mode == kExport) {
+        element->SetAttribute("MD5", md5.constData());
+        return;
+    }
+    if (para_.mode != kBackup)
+        return;
+    element->SetAttribute("sourcename", MediaPath::fileName(path).toUtf8().constData());
+    const QByteArray stored = "./resources/" + md5 + MediaPath::extension(path).toUtf8();
+    element->FirstChild()->SetValue(stored.constData());
+}
