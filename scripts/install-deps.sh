@@ -19,6 +19,11 @@ packages=(
   # Qt 5
   qtbase5-dev
   qtbase5-dev-tools
+  # serial transport, and its tests over a pty pair
+  libqt5serialport5-dev
+  socat
+  # network namespaces and veth pairs for the transport tests
+  iproute2
   # headless display for GL tests
   xvfb
   xauth

@@ -1,0 +1,75 @@
+#include "VethTestbed.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+QAtomicInt testbedCounter;
+
+QString ipTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ip"),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                           QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+}
+
+} // namespace
+
+QString VethTestbed::unavailableReason()
+{
+    if (geteuid() != 0)
+        return QStringLiteral("network namespaces need root");
+    if (ipTool().isEmpty())
+        return QStringLiteral("the ip tool (iproute2) is missing");
+    return {};
+}
+
+VethTestbed::VethTestbed()
+{
+    // Unique per process and testbed, short enough for interface names (15 chars).
+    const QString tag = QStringLiteral("%1x%2").arg(getpid()).arg(testbedCounter.fetchAndAddRelaxed(1));
+    m_localNs = QStringLiteral("orvexa-%1-local").arg(tag);
+    m_peerNs = QStringLiteral("orvexa-%1-peer").arg(tag);
+    m_localIf = QStringLiteral("ovl%1").arg(tag);
+    m_peerIf = QStringLiteral("ovp%1").arg(tag);
+
+    const QString reason = unavailableReason();
+    if (!reason.isEmpty()) {
+        m_error = reason;
+        return;
+    }
+    const QString net = QStringLiteral("/24");
+    run({"netns", "add", m_localNs}) && run({"netns", "add", m_peerNs})
+        && run({"link", "add", m_localIf, "netns", m_localNs, "type", "veth", "peer", "name", m_peerIf,
+                "netns", m_peerNs})
+        && run({"-n", m_localNs, "addr", "add", localAddress().toString() + net, "brd", "+", "dev", m_localIf})
+        && run({"-n", m_peerNs, "addr", "add", peerAddress().toString() + net, "brd", "+", "dev", m_peerIf})
+        && run({"-n", m_localNs, "link", "set", "lo", "up"}) && run({"-n", m_peerNs, "link", "set", "lo", "up"})
+        && run({"-n", m_localNs, "link", "set", m_localIf, "up"})
+        && run({"-n", m_peerNs, "link", "set", m_peerIf, "up"});
+}
+
+VethTestbed::~VethTestbed()
+{
+    if (!unavailableReason().isEmpty())
+        return;
+    // Deleting a namespace removes its end of the veth pair, and with it the other end.
+    for (const QString& ns : {m_localNs, m_peerNs})
+        QProcess::execute(ipTool(), {QStringLiteral("netns"), QStringLiteral("del"), ns});
+}
+
+bool VethTestbed::run(const QStringList& arguments)
+{
+    QProcess ip;
+    ip.setProcessChannelMode(QProcess::MergedChannels);
+    ip.start(ipTool(), arguments);
+    const bool ok = ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
+    if (!ok)
+        m_error = QStringLiteral("ip %1: %2").arg(arguments.join(' '), QString::fromLocal8Bit(ip.readAll()).trimmed());
+    return ok;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+
+// Two network namespaces joined by a veth pair, made for one test and removed
+// with it: "local" is where the code under test runs, "peer" where a simulated
+// device answers. Both ends carry an IPv4 address of one /24 network, so
+// broadcasts and unicasts stay between the two namespaces and never reach a
+// real network. Needs root (CAP_NET_ADMIN) and the ip tool.
+class VethTestbed {
+public:
+    // Why the testbed cannot be made here (empty when it can): not root, no ip tool.
+    static QString unavailableReason();
+
+    VethTestbed();
+    ~VethTestbed();
+    VethTestbed(const VethTestbed&) = delete;
+    VethTestbed& operator=(const VethTestbed&) = delete;
+
+    // False when a setup step failed; error() tells which.
+    bool isUp() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    QString localNamespace() const { return m_localNs; }
+    QString peerNamespace() const { return m_peerNs; }
+    QString localInterface() const { return m_localIf; }
+    QString peerInterface() const { return m_peerIf; }
+    QHostAddress localAddress() const { return QHostAddress(QStringLiteral("192.0.2.1")); }
+    QHostAddress peerAddress() const { return QHostAddress(QStringLiteral("192.0.2.2")); }
+    QHostAddress broadcastAddress() const { return QHostAddress(QStringLiteral("192.0.2.255")); }
+
+private:
+    bool run(const QStringList& arguments);
+
+    QString m_localNs;
+    QString m_peerNs;
+    QString m_localIf;
+    QString m_peerIf;
+    QString m_error;
+};
