@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+
+// A transport that carries finished device frames. Transports are QObjects first
+// and ICommunication second; managers hold the pointer without owning it.
+class ICommunication {
+public:
+    virtual ~ICommunication() = default;
+
+    // Sends one finished frame. What selector and extra mean depends on the
+    // transport: serial nonzero = send and wait for the reply, zero = queue;
+    // socket nonzero = UDP, zero = TCP; raw Ethernet: target card (255 = all)
+    // and a sub-kind passed on.
+    virtual int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra) = 0;
+    virtual void startSendPkg(int start, int mode) = 0;
+    virtual void pauseSending() = 0;
+    virtual void resumeSending() = 0;
+    virtual void stopSending(int reason) = 0;
+    // Position in the transport's batch from which the next frame is queued.
+    virtual void setStartPos(int position) = 0;
+};
