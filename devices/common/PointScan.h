@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ScanPointPara.h"
+
+#include <QList>
+#include <QPoint>
+
+// Turns the points an operator traced on a module (columns and rows counted from 1,
+// in tracing order) into a scan-point record and finds the box phony type whose
+// table entry has the same structure. Stateless; the managers share it unchanged.
+namespace PointScan {
+
+using Run = QList<QPoint>;  // points on one row, each one column from the one before
+using Group = QList<Run>;
+
+constexpr int kNoMatch = 254;
+constexpr int kTraceDoesNotFit = -1;
+
+// 0 to 253: the type found; 254: no type matches, or no points; -1: the trace does
+// not fit (a later group holds fewer runs than the first, or the trace needs more
+// groups or runs than the record has room for; then record is untouched).
+// searchMode 2 accepts only types 105 to 120.
+int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& record, int scanCount, int searchMode);
+
+void splitPointsIntoRuns(const QList<QPoint>& points, QList<Run>& runs);
+void groupRunsIntoBlocks(const QList<Run>& runs, QList<Group>& groups);
+
+// The first type 0..253 whose entry matches record (see the table), or 254.
+int matchBoxPhonyType(const scanPoint_para& record, int searchMode);
+
+} // namespace PointScan
