@@ -1,0 +1,100 @@
+#include "FrameBlockReader.h"
+
+#include "LockFile.h"
+#include "RuntimeDirectory.h"
+
+#include <cstring>
+
+namespace ipc {
+
+FrameBlockReader::FrameBlockReader(std::string name) : name_(std::move(name)) {}
+
+bool FrameBlockReader::open()
+{
+    close();
+    if (openParts())
+        return true;
+    close();
+    return false;
+}
+
+bool FrameBlockReader::openParts()
+{
+    if (!memory_.open(name_))
+        return fail(memory_.errorString());
+    if (memory_.size() < FrameBlockLayout::PixelOffset)
+        return fail("frame block " + name_ + " is smaller than its header");
+    if (state() != FrameBlockLayout::StateLive)
+        return fail("frame block " + name_ + " is not live");
+    if (!readName(FrameBlockLayout::EventNameOffset, eventName_)
+        || !readName(FrameBlockLayout::MutexNameOffset, mutexName_))
+        return fail("frame block " + name_ + " carries invalid names");
+    if (!mutex_.open(mutexName_))
+        return fail(mutex_.errorString());
+    if (!event_.open(eventName_))
+        return fail(event_.errorString());
+    return true;
+}
+
+void FrameBlockReader::close()
+{
+    memory_.close();
+    mutex_.close();
+    event_.close();
+    eventName_.clear();
+    mutexName_.clear();
+}
+
+int32_t FrameBlockReader::state() const
+{
+    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::StateOffset) : 0;
+}
+
+int32_t FrameBlockReader::interval() const
+{
+    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+}
+
+bool FrameBlockReader::writerAlive() const
+{
+    return LockFile::isHeld(name_);
+}
+
+bool FrameBlockReader::waitForFrame(int timeoutMs)
+{
+    return event_.wait(timeoutMs);
+}
+
+bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs)
+{
+    if (!isOpen())
+        return fail("frame block " + name_ + " is not open");
+    if (!mutex_.tryLockFor(timeoutMs))
+        return fail("frame block " + name_ + " stayed locked");
+    std::memcpy(&bitmap, memory_.data() + FrameBlockLayout::BitmapOffset, sizeof bitmap);
+    const size_t bytes = bitmap.pixelBytes();
+    const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
+    if (fits)
+        pixels.assign(memory_.data() + FrameBlockLayout::PixelOffset,
+            memory_.data() + FrameBlockLayout::PixelOffset + bytes);
+    mutex_.unlock();
+    return fits || fail("frame block " + name_ + " holds no frame that fits it");
+}
+
+bool FrameBlockReader::readName(size_t offset, std::string& name)
+{
+    const char* field = reinterpret_cast<const char*>(memory_.data() + offset);
+    const size_t length = ::strnlen(field, FrameBlockLayout::NameFieldSize);
+    if (length == FrameBlockLayout::NameFieldSize)
+        return false;
+    name.assign(field, length);
+    return isSafeName(name);
+}
+
+bool FrameBlockReader::fail(const std::string& what)
+{
+    error_ = what;
+    return false;
+}
+
+} // namespace ipc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FrameBlockLayout.h"
+#include "NamedEvent.h"
+#include "NamedMutex.h"
+#include "SharedMemory.h"
+
+#include <string>
+#include <vector>
+
+namespace ipc {
+
+// The reading side of a shared frame block, for the process that sends the
+// player's frames on. It trusts nothing in the block: names must be terminated and
+// safe, and every size is checked against the real size of the mapping.
+class FrameBlockReader {
+public:
+    explicit FrameBlockReader(std::string name = FrameBlockLayout::DefaultName);
+
+    // Maps a live block and opens its mutex and event by the names it carries.
+    bool open();
+    void close();
+    bool isOpen() const { return memory_.isOpen(); }
+
+    int32_t state() const;
+    int32_t interval() const;
+    size_t blockSize() const { return memory_.size(); }
+    const std::string& eventName() const { return eventName_; }
+    const std::string& mutexName() const { return mutexName_; }
+    // Whether a writer still holds the block's lock file; a live state without one
+    // is a block left behind by a writer that died.
+    bool writerAlive() const;
+
+    // Waits at most timeoutMs for the next frame signal.
+    bool waitForFrame(int timeoutMs);
+    // Copies the last frame out under the mutex, waiting at most timeoutMs for it.
+    // False when there is no frame yet or its description does not fit the block.
+    bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs);
+
+    const std::string& errorString() const { return error_; }
+
+private:
+    bool openParts();
+    bool readName(size_t offset, std::string& name);
+    bool fail(const std::string& what);
+
+    std::string name_;
+    SharedMemory memory_;
+    NamedMutex mutex_;
+    NamedEvent event_;
+    std::string eventName_;
+    std::string mutexName_;
+    std::string error_;
+};
+
+} // namespace ipc

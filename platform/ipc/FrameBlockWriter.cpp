@@ -1,0 +1,124 @@
+#include "FrameBlockWriter.h"
+
+#include "RuntimeDirectory.h"
+
+#include <cstring>
+
+namespace ipc {
+
+namespace {
+
+void writeName(unsigned char* field, const std::string& text)
+{
+    std::memset(field, 0, FrameBlockLayout::NameFieldSize);
+    std::memcpy(field, text.data(), text.size());
+}
+
+} // namespace
+
+FrameBlockWriter::FrameBlockWriter(std::string name) : name_(std::move(name)), writerLock_(name_) {}
+
+FrameBlockWriter::~FrameBlockWriter()
+{
+    close();
+}
+
+bool FrameBlockWriter::open(size_t frameBytes)
+{
+    if (isOpen()) {
+        if (blockSize() == FrameBlockLayout::blockSize(frameBytes))
+            return true;
+        close();
+    }
+    if (!isSafeName(name_) || name_.size() > FrameBlockLayout::MaxNameLength)
+        return fail("invalid frame block name: " + name_);
+    if (frameBytes == 0)
+        return fail("empty frame size for " + name_);
+    if (!writerLock_.tryLock())
+        return fail("frame block " + name_ + " has another writer");
+    if (create(frameBytes))
+        return true;
+    close();
+    return false;
+}
+
+bool FrameBlockWriter::create(size_t frameBytes)
+{
+    removeNames(); // stale: their writer no longer holds the lock
+    if (!mutex_.create(mutexName()))
+        return fail(mutex_.errorString());
+    if (!event_.create(eventName()))
+        return fail(event_.errorString());
+    if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
+        return fail(memory_.errorString());
+    writeHeader();
+    return true;
+}
+
+void FrameBlockWriter::writeHeader()
+{
+    unsigned char* block = memory_.data();
+    FrameBlockLayout::storeInt(block, FrameBlockLayout::IntervalOffset, FrameBlockLayout::DefaultInterval);
+    writeName(block + FrameBlockLayout::EventNameOffset, eventName());
+    writeName(block + FrameBlockLayout::MutexNameOffset, mutexName());
+    // Live last: a reader that sees 1 finds the names, mutex and event ready.
+    FrameBlockLayout::storeInt(block, FrameBlockLayout::StateOffset, FrameBlockLayout::StateLive);
+}
+
+void FrameBlockWriter::close()
+{
+    if (!writerLock_.isLocked())
+        return;
+    if (memory_.isOpen())
+        FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::StateOffset, FrameBlockLayout::StateClosed);
+    memory_.close();
+    mutex_.close();
+    event_.close();
+    removeNames();
+    writerLock_.unlock();
+}
+
+bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes)
+{
+    if (!isOpen())
+        return fail("frame block " + name_ + " is not open");
+    if (pixelBytes == 0 || bitmap.pixelBytes() != pixelBytes)
+        return fail("frame description does not match its pixels");
+    if (FrameBlockLayout::PixelOffset + pixelBytes > blockSize())
+        return fail("frame larger than block " + name_);
+    FrameBitmap header = bitmap;
+    header.bits = 0;
+    if (!mutex_.lock())
+        return fail(mutex_.errorString());
+    std::memcpy(memory_.data() + FrameBlockLayout::BitmapOffset, &header, sizeof header);
+    std::memcpy(memory_.data() + FrameBlockLayout::PixelOffset, pixels, pixelBytes);
+    mutex_.unlock();
+    event_.set();
+    return true;
+}
+
+void FrameBlockWriter::setInterval(int32_t ms)
+{
+    if (isOpen())
+        FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::IntervalOffset, ms);
+}
+
+int32_t FrameBlockWriter::interval() const
+{
+    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+}
+
+void FrameBlockWriter::removeNames()
+{
+    SharedMemory::remove(name_);
+    NamedMutex::remove(mutexName());
+    NamedEvent::remove(eventName());
+}
+
+bool FrameBlockWriter::fail(const std::string& what)
+{
+    error_ = what;
+    return false;
+}
+
+} // namespace ipc

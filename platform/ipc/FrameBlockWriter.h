@@ -1,0 +1,65 @@
+#pragma once
+
+#include "FrameBlockLayout.h"
+#include "LockFile.h"
+#include "NamedEvent.h"
+#include "NamedMutex.h"
+#include "SharedMemory.h"
+
+#include <string>
+
+namespace ipc {
+
+// The writing side of a shared frame block: creates the block with its mutex
+// ("<name>_mutex") and auto-reset event ("<name>_event"), copies each frame in
+// under the mutex and sets the event, and marks the block closed when it closes.
+//
+// While open it holds the lock file of the block name. Objects of that name whose
+// writer no longer holds the lock are stale and are removed before creating.
+class FrameBlockWriter {
+public:
+    explicit FrameBlockWriter(std::string name = FrameBlockLayout::DefaultName);
+    ~FrameBlockWriter();
+
+    FrameBlockWriter(const FrameBlockWriter&) = delete;
+    FrameBlockWriter& operator=(const FrameBlockWriter&) = delete;
+
+    // Creates a block for frames of frameBytes. Open already for the same size:
+    // nothing to do; for another size: the block is made again for the new one.
+    // Fails when another live writer has the name, or on any system error.
+    bool open(size_t frameBytes);
+    // Marks the block closed (-1), unmaps it and removes its names. Touches
+    // nothing when this writer has no block open.
+    void close();
+
+    // Copies the frame into the block under the mutex and sets the event. Refuses
+    // a frame whose description does not match the pixels it brings or that does
+    // not fit the block.
+    bool publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes);
+
+    void setInterval(int32_t ms);
+    int32_t interval() const;
+
+    bool isOpen() const { return memory_.isOpen(); }
+    const std::string& name() const { return name_; }
+    size_t blockSize() const { return memory_.size(); }
+    const std::string& errorString() const { return error_; }
+
+    std::string eventName() const { return name_ + "_event"; }
+    std::string mutexName() const { return name_ + "_mutex"; }
+
+private:
+    bool create(size_t frameBytes);
+    void removeNames();
+    void writeHeader();
+    bool fail(const std::string& what);
+
+    std::string name_;
+    LockFile writerLock_;
+    SharedMemory memory_;
+    NamedMutex mutex_;
+    NamedEvent event_;
+    std::string error_;
+};
+
+} // namespace ipc

@@ -1,0 +1,88 @@
+#include "NamedEvent.h"
+
+#include "RealtimeDeadline.h"
+#include "RuntimeDirectory.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+namespace ipc {
+
+namespace {
+
+std::string objectName(const std::string& name)
+{
+    return "/" + name;
+}
+
+} // namespace
+
+NamedEvent::~NamedEvent()
+{
+    close();
+}
+
+bool NamedEvent::create(const std::string& name)
+{
+    return openWith(name, O_CREAT | O_EXCL);
+}
+
+bool NamedEvent::open(const std::string& name)
+{
+    return openWith(name, 0);
+}
+
+void NamedEvent::close()
+{
+    if (sem_)
+        ::sem_close(sem_);
+    sem_ = nullptr;
+}
+
+bool NamedEvent::remove(const std::string& name)
+{
+    if (!isSafeName(name))
+        return false;
+    return ::sem_unlink(objectName(name).c_str()) == 0 || errno == ENOENT;
+}
+
+void NamedEvent::set()
+{
+    if (!sem_)
+        return;
+    // One setter per event, so nothing posts between the look and the post.
+    int value = 0;
+    if (::sem_getvalue(sem_, &value) == 0 && value <= 0)
+        ::sem_post(sem_);
+}
+
+bool NamedEvent::wait(int timeoutMs)
+{
+    if (!sem_)
+        return false;
+    const timespec until = realtimeDeadline(timeoutMs);
+    int rc;
+    do
+        rc = ::sem_timedwait(sem_, &until);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool NamedEvent::openWith(const std::string& name, int flags)
+{
+    close();
+    if (!isSafeName(name)) {
+        error_ = "invalid event name: " + name;
+        return false;
+    }
+    sem_t* sem = ::sem_open(objectName(name).c_str(), flags, 0600, 0);
+    if (sem == SEM_FAILED) {
+        error_ = "cannot open event " + name + ": " + std::strerror(errno);
+        return false;
+    }
+    sem_ = sem;
+    return true;
+}
+
+} // namespace ipc

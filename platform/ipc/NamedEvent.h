@@ -1,0 +1,38 @@
+#pragma once
+
+#include <semaphore.h>
+#include <string>
+
+namespace ipc {
+
+// An auto-reset event that other processes find by name, over a named semaphore:
+// set leaves it signalled (posting only when it is not signalled already), and a
+// successful wait resets it.
+class NamedEvent {
+public:
+    NamedEvent() = default;
+    ~NamedEvent();
+
+    NamedEvent(const NamedEvent&) = delete;
+    NamedEvent& operator=(const NamedEvent&) = delete;
+
+    // Creates the event not signalled; fails when the name exists.
+    bool create(const std::string& name);
+    bool open(const std::string& name);
+    void close();
+    static bool remove(const std::string& name);
+
+    bool isOpen() const { return sem_ != nullptr; }
+    void set();
+    // Waits at most timeoutMs for the event; true when it was signalled.
+    bool wait(int timeoutMs);
+    const std::string& errorString() const { return error_; }
+
+private:
+    bool openWith(const std::string& name, int flags);
+
+    sem_t* sem_ = nullptr;
+    std::string error_;
+};
+
+} // namespace ipc
