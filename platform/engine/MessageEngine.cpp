@@ -15,7 +15,7 @@ struct MessageEngine::Registration {
 };
 
 struct MessageEngine::Task {
-    enum Kind { Start, Event, Stop } kind;
+    TaskKind kind;
     RegPtr reg;          // null for an event to every registered object
     int type = 0;
     std::vector<unsigned char> bytes;
@@ -67,7 +67,7 @@ void MessageEngine::stopAll(Lock& lock)
 {
     std::vector<RegPtr> owed;
     for (auto& task : tasks_)
-        if (task->kind == Task::Stop && task->reg->started)
+        if (task->kind == TaskKind::Stop && task->reg->started)
             owed.push_back(task->reg);
     for (auto& [object, reg] : live_) {
         reg->live = false;
@@ -95,11 +95,7 @@ int MessageEngine::registerObject(IWorkEvent* object, int)
     auto reg = std::make_shared<Registration>();
     reg->object = object;
     live_.emplace(object, reg);
-    auto task = std::make_unique<Task>();
-    task->kind = Task::Start;
-    task->reg = reg;
-    tasks_.push_back(std::move(task));
-    wake_.notify_all();
+    enqueue(TaskKind::Start, reg);
     return 0;
 }
 
@@ -113,11 +109,7 @@ int MessageEngine::unregisterObject(IWorkEvent* object, int)
     live_.erase(it);
     reg->live = false;
     reg->pendingToken = 0;
-    auto task = std::make_unique<Task>();
-    task->kind = Task::Stop;
-    task->reg = reg;
-    tasks_.push_back(std::move(task));
-    wake_.notify_all();
+    enqueue(TaskKind::Stop, reg);
     // A call of this object already under way on the engine thread finishes first,
     // so nothing reaches the object once unregister has returned.
     if (callThread_ != std::this_thread::get_id())
@@ -128,7 +120,7 @@ int MessageEngine::unregisterObject(IWorkEvent* object, int)
 int MessageEngine::post(int type, const void* param, int size, IWorkEvent* target, int)
 {
     auto task = std::make_unique<Task>();
-    task->kind = Task::Event;
+    task->kind = TaskKind::Event;
     task->type = type;
     if (param && size >= 0) {
         task->hasParam = true;
@@ -169,6 +161,15 @@ int MessageEngine::suspend(IWorkEvent* object)
     it->second->suspended = true;
     it->second->pendingToken = 0;
     return 0;
+}
+
+void MessageEngine::enqueue(TaskKind kind, const RegPtr& reg)
+{
+    auto task = std::make_unique<Task>();
+    task->kind = kind;
+    task->reg = reg;
+    tasks_.push_back(std::move(task));
+    wake_.notify_all();
 }
 
 bool MessageEngine::isRegistered(IWorkEvent* object) const
@@ -227,7 +228,7 @@ bool MessageEngine::runOne(Lock& lock)
 void MessageEngine::runTask(Lock& lock, Task& task)
 {
     switch (task.kind) {
-    case Task::Start: {
+    case TaskKind::Start: {
         const RegPtr& reg = task.reg;
         if (!reg->live)
             return; // unregistered before it started: neither start nor stop
@@ -240,7 +241,7 @@ void MessageEngine::runTask(Lock& lock, Task& task)
         afterCall(reg, delay);
         return;
     }
-    case Task::Stop:
+    case TaskKind::Stop:
         if (task.reg->started) {
             task.reg->started = false;
             lock.unlock();
@@ -248,7 +249,7 @@ void MessageEngine::runTask(Lock& lock, Task& task)
             lock.lock();
         }
         return;
-    case Task::Event: {
+    case TaskKind::Event: {
         void* param = task.hasParam ? task.bytes.data() : nullptr;
         if (task.reg) {
             deliver(lock, task.reg, task.type, param);

@@ -48,6 +48,7 @@ public:
 private:
     struct Registration;
     using RegPtr = std::shared_ptr<Registration>;
+    enum class TaskKind { Start, Event, Stop };
     struct Task;
     struct Timer {
         int64_t due;
@@ -58,6 +59,7 @@ private:
     };
     using Lock = std::unique_lock<std::mutex>;
 
+    void enqueue(TaskKind kind, const RegPtr& reg);
     bool runOne(Lock& lock);
     void runTask(Lock& lock, Task& task);
     void runTimer(Lock& lock);
