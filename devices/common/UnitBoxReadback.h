@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Read-back state a manager keeps beside its current receiving-card record and
+// stores with it in the "ReadbackData" child of "UnitBox".
+struct UnitBoxReadback {
+    static constexpr int kRowTableSize = 512;
+
+    bool useReadbackRowPythonTab = false; // a row table read back from the card is in use
+    int32_t screenModuleHeight = 15;      // module height the read-back table belongs to
+    uint16_t readback_rgb_height = 0;
+    uint16_t readback_trun_back = 0;
+    std::array<uint16_t, kRowTableSize> mReadbackRowPythonTable{};
+};
