@@ -13,6 +13,9 @@
 
 namespace {
 
+// Fields of the packed record are compared as values (unary +): gtest would bind a
+// reference to them, which may be misaligned.
+
 QString written(const UnitBoxPara& record, const UnitBoxReadback& readback)
 {
     QString text;
@@ -141,9 +144,9 @@ TEST(UnitBoxXml, UnknownElementsAreSkippedWithTheirContent)
         "<boxStartX>5</boxStartX>"
         "</UnitBox>");
     ASSERT_TRUE(readInto(text, record, readback));
-    EXPECT_EQ(record.boxHeight, 128);
-    EXPECT_EQ(record.boxWidth, 7);
-    EXPECT_EQ(record.boxStartX, 5);
+    EXPECT_EQ(+record.boxHeight, 128);
+    EXPECT_EQ(+record.boxWidth, 7);
+    EXPECT_EQ(+record.boxStartX, 5);
     EXPECT_EQ(readback.screenModuleHeight, 3);
 }
 
@@ -189,9 +192,9 @@ TEST(UnitBoxXml, MacAndIdentifierTexts)
                          loaded, readback));
     const uint8_t host[6] = {0x01, 0x77, 0x77, 0x77, 0xFF, 0x0A};
     EXPECT_EQ(std::vector<uint8_t>(loaded.mHostMac, loaded.mHostMac + 6), std::vector<uint8_t>(host, host + 6));
-    EXPECT_EQ(loaded.cpuidStr[0], 1);
-    EXPECT_EQ(loaded.cpuidStr[1], 2);
-    EXPECT_EQ(loaded.cpuidStr[2], 0x77);
+    EXPECT_EQ(+loaded.cpuidStr[0], 1);
+    EXPECT_EQ(+loaded.cpuidStr[1], 2);
+    EXPECT_EQ(+loaded.cpuidStr[2], 0x77);
 }
 
 TEST(UnitBoxXml, VersionNeedsExactlyThreeNumbers)
@@ -273,15 +276,15 @@ TEST(UnitBoxDefaults, InitResetsItsFieldsAndLeavesTheOthers)
     UnitBoxPara record;
     std::memset(&record, 0xAB, sizeof record);
     UnitBoxDefaults::applyInit(record);
-    EXPECT_EQ(record.boxModuleHeight, 15);
-    EXPECT_EQ(record.hBlank, 0);
-    EXPECT_EQ(record.vBlank, 0xAB);
-    EXPECT_EQ(record.redGamma, 32);
-    EXPECT_EQ(record.greenGamma, 0xAB);
-    EXPECT_EQ(record.mDataType, 0x55AA);
-    EXPECT_EQ(record.mScreenType, 0);
-    EXPECT_EQ(record.mHueIndex, 5);
-    EXPECT_EQ(record.boxWidth, 0xABAB);
+    EXPECT_EQ(+record.boxModuleHeight, 15);
+    EXPECT_EQ(+record.hBlank, 0);
+    EXPECT_EQ(+record.vBlank, 0xAB);
+    EXPECT_EQ(+record.redGamma, 32);
+    EXPECT_EQ(+record.greenGamma, 0xAB);
+    EXPECT_EQ(+record.mDataType, 0x55AA);
+    EXPECT_EQ(+record.mScreenType, 0);
+    EXPECT_EQ(+record.mHueIndex, 5);
+    EXPECT_EQ(+record.boxWidth, 0xABAB);
 }
 
 } // namespace
