@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Where a surface's finished pictures go in place of a window: a screen's output
+// window, an assistant screen, the parent of the output windows. The sink is called
+// on the thread that presents (the engine's), never touches a widget there, and only
+// borrows the frame for the call: a sink that keeps it copies the pixels.
+class IFrameSink {
+public:
+    virtual ~IFrameSink() = default;
+    // The client area a surface opened on this sink covers when it is given no rectangle.
+    virtual QRect clientRect() const = 0;
+    virtual void showFrame(const QImage& frame) = 0;
+};

@@ -1,0 +1,18 @@
+#include "SpecialeffectsGradientFade.h"
+
+#include "PixelOps.h"
+
+SpecialeffectsGradientFade::SpecialeffectsGradientFade(const QRect& window, unsigned durationMs, const IClock& clock)
+    : Specialeffects_Base(window, durationMs, clock)
+{
+}
+
+int SpecialeffectsGradientFade::draw(QImage& dest, const QRect& rect, const QImage& source, const QRect& sourceRect)
+{
+    const Progress now = progress();
+    const float rise = now.p * float(maxAlpha_);
+    const float x = hiding() ? float(maxAlpha_) - rise : rise;
+    fillBlack(dest, rect);
+    PixelOps::blendConstant(dest, rect.topLeft(), source, sourceRect, int(x));
+    return now.result;
+}

@@ -1,0 +1,22 @@
+#include "UnfoldFromRight.h"
+
+UnfoldFromRight::UnfoldFromRight(const QRect& window, unsigned durationMs, const IClock& clock)
+    : Specialeffects_Base(window, durationMs, clock), width_(float(window.width()))
+{
+}
+
+int UnfoldFromRight::draw(QImage& dest, const QRect& rect, const QImage& source, const QRect&)
+{
+    const Progress now = progress();
+    const float k = now.p * width_;
+    const int rest = int(width_ - k);
+    const bool restShows = float(rest) > width_ * 0.05f;
+    if (!hiding()) {
+        copyBand(Columns, dest, restShows ? rest : 0, source, 0, int(k), rect);
+        return now.result;
+    }
+    fillBlack(dest, rect);
+    if (restShows)
+        copyBand(Columns, dest, 0, source, int(k), rest, rect);
+    return now.result;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "DisplaySub.h"
+#include "IFrameSink.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <functional>
+
+// Small pictures and checks shared by the surface and transition tests.
+namespace SurfaceTestImages {
+
+inline QImage solid(int w, int h, uint32_t pixel)
+{
+    QImage image(w, h, DisplaySub::kFormat);
+    image.fill(pixel);
+    return image;
+}
+
+// Every pixel tells where it came from: red = x + 1, green = y + 1, blue = 1.
+inline uint32_t coordinatePixel(int x, int y)
+{
+    return 0xFF000000u | uint32_t(x + 1) << 16 | uint32_t(y + 1) << 8 | 1u;
+}
+
+inline QImage coordinates(int w, int h)
+{
+    QImage image(w, h, DisplaySub::kFormat);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, coordinatePixel(x, y));
+    return image;
+}
+
+inline int count(const QImage& image, const std::function<bool(int x, int y, uint32_t p)>& match)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += match(x, y, image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Draws a picture into a surface and commits it.
+inline void commitPicture(DisplaySub& surface, const QImage& picture)
+{
+    QPainter painter(&surface.beginDraw());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    surface.endDraw(true);
+    surface.present(nullptr);
+}
+
+// A window sink that keeps a copy of the last frame it was shown.
+class FrameCatcher : public IFrameSink {
+public:
+    explicit FrameCatcher(QRect client = {}) : client_(client) {}
+    QRect clientRect() const override { return client_; }
+    void showFrame(const QImage& frame) override
+    {
+        last = frame.copy();
+        ++frames;
+    }
+    QImage last;
+    int frames = 0;
+
+private:
+    QRect client_;
+};
+
+} // namespace SurfaceTestImages
