@@ -1,0 +1,171 @@
+#include "ReplySupervisor.h"
+
+#include <QDebug>
+#include <QTime>
+#include <QTimerEvent>
+
+namespace {
+
+enum Command {
+    SearchSendCard = 0x80,
+    SearchRecvCard = 0x81,
+    LongWrite = 0x82,
+    SendAll = 0x8E,
+    SaveAll = 0x8F,
+    Test = 0x95,
+    LongTest = 0x96,
+    Quiet = 0x97,
+    LinkCheck = 0xF1
+};
+
+constexpr int kAnyCardNibble = 0x0F;
+
+} // namespace
+
+ReplySupervisor::ReplySupervisor(const SupervisorPeriods& periods, QObject* parent)
+    : QObject(parent)
+    , m_periods(periods)
+{
+}
+
+void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cmd, int mode, int address)
+{
+    m_cmd = cmd;
+    m_mode = mode;
+    if (reportsProgress())
+        emit signalProcessRatio(0, 0);
+    m_start = start;
+    m_pageLen = pageLen;
+    m_address = address;
+    m_resendCount = 0;
+    qDebug() << metaObject()->className() << "slotStartTime record:" << Qt::hex << cmd << mode;
+    restartTimer(m_periods.replyMs);
+    m_resendAllowed = true;
+}
+
+void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
+{
+    qDebug() << metaObject()->className() << "slotReceEnter record:" << Qt::hex << m_cmd << m_mode
+             << "return:" << enter << par;
+    if (enter == m_cmd)
+        answerArrived(par);
+    if (!isSupervising() || !addressAnswers(m_address, address))
+        return;
+    if (enter == kAcknowledge && par == m_cmd)
+        acknowledged();
+    else if (enter == m_cmd)
+        answered(len);
+}
+
+void ReplySupervisor::slotReceFinish()
+{
+    emit signalProcessFinished();
+    m_timer.stop();
+    switch (m_cmd) {
+    case SearchRecvCard:
+        qDebug() << metaObject()->className() << "slotReceFinish apply_end:"
+                 << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) << "enterMode:" << m_mode;
+        break;
+    case SendAll:
+        if (m_quiet)
+            emit signalSendOK();
+        else
+            emit signalInformation(tr("Zerur"), tr("Send Succeed!"));
+        m_cmd = 0;
+        break;
+    case SaveAll:
+        if (m_quiet)
+            emit signalSaveOK();
+        else
+            emit signalInformation(tr("Zerur"), tr("Save Succeed!"));
+        m_cmd = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void ReplySupervisor::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_timer.timerId())
+        resendOrGiveUp();
+    else
+        QObject::timerEvent(event);
+}
+
+bool ReplySupervisor::reportsProgress() const
+{
+    switch (m_cmd) {
+    case Test:
+        return m_mode == 1 || m_mode == 2;
+    case SearchRecvCard:
+        return m_mode == 2 || m_mode == 6;
+    case SearchSendCard:
+    case Quiet:
+        return false;
+    default:
+        return !m_quiet;
+    }
+}
+
+int ReplySupervisor::acknowledgedWaitMs() const
+{
+    switch (m_cmd) {
+    case SendAll:
+    case LongWrite:
+    case LongTest:
+        return m_periods.longWaitMs;
+    case SearchRecvCard:
+        return m_mode == 2 ? m_periods.longWaitMs : m_periods.replyMs;
+    case SaveAll:
+        return (m_unitBoxCount + 2) * m_periods.perCardMs;
+    default:
+        return m_periods.replyMs;
+    }
+}
+
+bool ReplySupervisor::addressAnswers(int request, int reply)
+{
+    if (request == kAnyAddress || reply == kAnyAddress || (request & 0x0F) == kAnyCardNibble)
+        return true;
+    return (request & 0x0F) == (reply & 0x0F);
+}
+
+void ReplySupervisor::acknowledged()
+{
+    // The card will answer when done: wait for that, and do not send again.
+    const int waitMs = acknowledgedWaitMs();
+    qDebug() << metaObject()->className() << "EnterRece return: waiting" << waitMs << "ms";
+    restartTimer(waitMs);
+    m_resendAllowed = false;
+}
+
+void ReplySupervisor::answered(int len)
+{
+    if (m_cmd == SearchRecvCard && m_mode == 2 && len != 9 && len != 18)
+        return;
+    m_timer.stop();
+    emit signalSendPagea(m_start + m_pageLen, 1);
+}
+
+void ReplySupervisor::resendOrGiveUp()
+{
+    const bool neverResent = m_cmd == LinkCheck && m_mode == 5;
+    if (m_resendCount < kMaxResends && m_resendAllowed && !neverResent) {
+        ++m_resendCount;
+        emit signalSendPagea(m_start, 0);
+        return;
+    }
+    m_timer.stop();
+    m_resendCount = 0;
+    emit signalSendErr(m_cmd);
+    if (m_cmd == SendAll)
+        emit signalInformation(tr("Zerur"), tr("Send Error!"));
+    // The batch is over: whoever shows its progress must not wait for ever.
+    emit signalProcessFinished();
+}
+
+void ReplySupervisor::restartTimer(int periodMs)
+{
+    m_timer.start(periodMs, this);
+}

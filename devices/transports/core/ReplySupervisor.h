@@ -1,0 +1,82 @@
+#pragma once
+
+#include "SupervisorPeriods.h"
+
+#include <QBasicTimer>
+#include <QObject>
+
+// Supervises a batch of device frames, one frame outstanding at a time: asks
+// for the next frame when the answer to the current one arrives, re-sends a
+// frame that gets no answer four times, then gives up with signalSendErr and
+// ends the progress. A card that acknowledges with 0x98 gets a longer wait and
+// no re-send. Only an answer to the supervised command (and, where the link
+// tells it, from the addressed card) moves the batch on.
+class ReplySupervisor : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxResends = 4;
+    static constexpr int kAcknowledge = 0x98;
+    static constexpr int kAnyAddress = -1;
+
+    explicit ReplySupervisor(const SupervisorPeriods& periods = {}, QObject* parent = nullptr);
+
+    void setUnitBoxCount(int count) { m_unitBoxCount = count; }
+    int unitBoxCount() const { return m_unitBoxCount; }
+    bool isSupervising() const { return m_timer.isActive(); }
+
+    // Whether a reply from reply address comes from the card a request to
+    // request address went to: the low nibble names the sending card, 0xF every
+    // card; kAnyAddress on either side matches.
+    static bool addressAnswers(int request, int reply);
+
+public slots:
+    // A supervised frame went out: its offset, length, (unused) time, command
+    // byte, first payload byte and address byte (kAnyAddress when not known).
+    void slotStartTime(int start, int pageLen, int time, int cmd, int mode, int address);
+    // An answer came in: its command, sub-code, total length and address byte
+    // (kAnyAddress when the link does not tell).
+    void slotReceEnter(int enter, int par, int len, int address);
+    // No frame follows in the batch.
+    void slotReceFinish();
+
+signals:
+    void signalSendPagea(int start, int mode);
+    void signalSendErr(int err);
+    void signalProcessRatio(int done, int total);
+    void signalProcessFinished();
+    void signalSendOK();
+    void signalSaveOK();
+    // What the operator is told in a message box; the application shows it.
+    void signalInformation(const QString& title, const QString& text);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+    // Quiet: successes of send and save batches are signalled, not told.
+    void setQuietMode(bool quiet) { m_quiet = quiet; }
+    bool isQuiet() const { return m_quiet; }
+
+    // Every answer naming the last supervised command, also after its batch ended.
+    virtual void answerArrived(int /*par*/) {}
+
+    int m_resendCount = 0;
+    int m_cmd = 0;
+    int m_mode = 0;
+
+private:
+    bool reportsProgress() const;
+    int acknowledgedWaitMs() const;
+    void acknowledged();
+    void answered(int len);
+    void resendOrGiveUp();
+    void restartTimer(int periodMs);
+
+    SupervisorPeriods m_periods;
+    QBasicTimer m_timer;
+    int m_start = 0;
+    int m_pageLen = 0;
+    int m_address = kAnyAddress;
+    bool m_resendAllowed = true;
+    int m_unitBoxCount = 1;
+    bool m_quiet = false;
+};

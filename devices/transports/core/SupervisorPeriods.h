@@ -1,0 +1,9 @@
+#pragma once
+
+// How long a reply supervisor waits, in milliseconds. The defaults are the
+// devices' own timing; tests shorten them.
+struct SupervisorPeriods {
+    int replyMs = 20000;     // for an answer, and between re-sends
+    int longWaitMs = 120000; // after an acknowledgement of a long-running command
+    int perCardMs = 1000;    // after an acknowledgement of a save: (cards + 2) times this
+};

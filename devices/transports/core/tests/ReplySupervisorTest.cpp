@@ -1,0 +1,215 @@
+#include "ReplySupervisor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "link_core_tests";
+char* argv[] = {arg0, nullptr};
+
+const SupervisorPeriods fast{40, 400, 20};
+
+class Supervisor : public ReplySupervisor {
+public:
+    Supervisor()
+        : ReplySupervisor(fast)
+    {
+    }
+    using ReplySupervisor::setQuietMode;
+};
+
+// Stands in for the port object: writes the frame asked for and reports it.
+struct Port {
+    struct Frame {
+        int cmd;
+        int mode;
+        int length;
+    };
+
+    explicit Port(ReplySupervisor& s, std::vector<Frame> frames)
+        : supervisor(s)
+        , batch(std::move(frames))
+    {
+        QObject::connect(&supervisor, &ReplySupervisor::signalSendPagea, [this](int start, int mode) { send(start, mode); });
+    }
+
+    void send(int start, int mode)
+    {
+        written.push_back(start);
+        int offset = 0;
+        for (const Frame& f : batch) {
+            if (offset == start) {
+                if (mode)
+                    supervisor.slotStartTime(start, f.length, 10000, f.cmd, f.mode, 0x0F);
+                return;
+            }
+            offset += f.length;
+        }
+        supervisor.slotReceFinish();
+    }
+
+    ReplySupervisor& supervisor;
+    std::vector<Frame> batch;
+    std::vector<int> written;
+};
+
+class ReplySupervisorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+};
+
+TEST_F(ReplySupervisorTest, BatchMovesOnOneFramePerAnswerAndFinishes)
+{
+    Supervisor s;
+    Port port(s, {{0x85, 1, 12}, {0x86, 0, 20}, {0x87, 0, 30}});
+    QSignalSpy finished(&s, &ReplySupervisor::signalProcessFinished);
+    QSignalSpy progress(&s, &ReplySupervisor::signalProcessRatio);
+    port.send(0, 1);
+    for (const auto& f : port.batch) {
+        ASSERT_TRUE(s.isSupervising());
+        s.slotReceEnter(f.cmd, 0, 11, 0x03);
+    }
+    EXPECT_EQ(port.written, (std::vector<int>{0, 12, 32, 62}));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(progress.count(), 3);
+    EXPECT_FALSE(s.isSupervising());
+}
+
+TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenErrorAndProgressEnds)
+{
+    Supervisor s;
+    Port port(s, {{0x85, 1, 12}});
+    QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(&s, &ReplySupervisor::signalProcessFinished);
+    port.send(0, 1);
+    ASSERT_TRUE(error.wait(5000));
+    EXPECT_EQ(port.written, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(error.at(0).at(0).toInt(), 0x85);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(s.isSupervising());
+}
+
+TEST_F(ReplySupervisorTest, AcknowledgedSaveWaitsPerCardAndIsNotResent)
+{
+    Supervisor s;
+    s.setUnitBoxCount(10);
+    Port port(s, {{0x8F, 0, 12}});
+    QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+    port.send(0, 1);
+    QElapsedTimer clock;
+    clock.start();
+    s.slotReceEnter(0x98, 0x8F, 11, 0x00);
+    ASSERT_TRUE(error.wait(5000));
+    EXPECT_GE(clock.elapsed(), (10 + 2) * fast.perCardMs);
+    EXPECT_EQ(port.written, (std::vector<int>{0}));
+}
+
+TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
+{
+    Supervisor s;
+    Port port(s, {{0x8E, 0, 12}});
+    QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+    QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+    s.setQuietMode(true);
+    port.send(0, 1);
+    QElapsedTimer clock;
+    clock.start();
+    s.slotReceEnter(0x98, 0x8E, 11, 0x00);
+    ASSERT_TRUE(error.wait(5000));
+    EXPECT_GE(clock.elapsed(), fast.longWaitMs);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
+}
+
+TEST_F(ReplySupervisorTest, OnlyTheAnswerToTheSupervisedCommandAndCardMovesOn)
+{
+    Supervisor s;
+    Port port(s, {{0x85, 0, 12}, {0x86, 0, 12}});
+    port.send(0, 1);
+    port.supervisor.slotStartTime(0, 12, 10000, 0x85, 0, 0x02); // addressed to card 2
+    s.slotReceEnter(0x86, 0, 11, 0x02);                         // another command
+    s.slotReceEnter(0x85, 0, 11, 0x03);                         // another card
+    s.slotReceEnter(0x98, 0x86, 11, 0x02);                      // acknowledges another command
+    EXPECT_EQ(port.written, (std::vector<int>{0}));
+    s.slotReceEnter(0x85, 0, 11, 0xF2); // card 2 on port 15
+    EXPECT_EQ(port.written, (std::vector<int>{0, 12}));
+}
+
+TEST_F(ReplySupervisorTest, LateAnswerAfterTheBatchEndedChangesNothing)
+{
+    Supervisor s;
+    Port port(s, {{0x85, 0, 12}});
+    port.send(0, 1);
+    s.slotReceEnter(0x85, 0, 11, 0);
+    ASSERT_EQ(port.written, (std::vector<int>{0, 12}));
+    s.slotReceEnter(0x85, 0, 11, 0);
+    EXPECT_EQ(port.written, (std::vector<int>{0, 12}));
+}
+
+TEST_F(ReplySupervisorTest, ReceivingCardSearchCountsOnlyWholeAnswers)
+{
+    Supervisor s;
+    Port port(s, {{0x81, 2, 12}});
+    port.send(0, 1);
+    s.slotReceEnter(0x81, 1, 20, 0);
+    EXPECT_EQ(port.written.size(), 1u);
+    s.slotReceEnter(0x81, 1, 18, 0);
+    EXPECT_EQ(port.written.size(), 2u);
+}
+
+TEST_F(ReplySupervisorTest, FinishOfSendAndSaveIsSignalledWhenQuietAndToldOtherwise)
+{
+    for (bool quiet : {true, false}) {
+        Supervisor s;
+        s.setQuietMode(quiet);
+        QSignalSpy sent(&s, &ReplySupervisor::signalSendOK);
+        QSignalSpy saved(&s, &ReplySupervisor::signalSaveOK);
+        QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+        for (int cmd : {0x8E, 0x8F}) {
+            Port port(s, {{cmd, 0, 12}});
+            port.send(0, 1);
+            s.slotReceEnter(cmd, 0, 11, 0);
+        }
+        EXPECT_EQ(sent.count(), quiet ? 1 : 0);
+        EXPECT_EQ(saved.count(), quiet ? 1 : 0);
+        ASSERT_EQ(told.count(), quiet ? 0 : 2);
+        if (!quiet) {
+            EXPECT_EQ(told.at(0).at(0).toString(), "Zerur");
+            EXPECT_EQ(told.at(0).at(1).toString(), "Send Succeed!");
+            EXPECT_EQ(told.at(1).at(1).toString(), "Save Succeed!");
+        }
+    }
+}
+
+TEST_F(ReplySupervisorTest, ProgressStartsOnlyForTheCommandsThatShowIt)
+{
+    struct Row {
+        int cmd, mode;
+        bool quiet, shown;
+    };
+    const Row rows[] = {
+        {0x80, 1, false, false}, {0x97, 0, false, false}, {0x95, 1, true, true},  {0x95, 3, false, false},
+        {0x81, 2, true, true},   {0x81, 6, true, true},   {0x81, 0, false, false}, {0x85, 0, false, true},
+        {0x85, 0, true, false},
+    };
+    for (const Row& row : rows) {
+        Supervisor s;
+        s.setQuietMode(row.quiet);
+        QSignalSpy progress(&s, &ReplySupervisor::signalProcessRatio);
+        s.slotStartTime(0, 12, 10000, row.cmd, row.mode, 0x0F);
+        EXPECT_EQ(progress.count(), row.shown ? 1 : 0) << std::hex << row.cmd << " mode " << row.mode;
+    }
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "ComSend.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+namespace {
+
+constexpr uchar kSearchSendCard = 0x80;
+constexpr uchar kMultiFunctionSearch = 0xC1;
+constexpr uchar kAcknowledge = 0x98;
+constexpr uchar kMultiFunctionAcknowledge = 0xC0;
+constexpr int kEveryCard = 0x0F;
+
+} // namespace
+
+// Keeps readMyCom away from the port while a caller waits for an
+// acknowledgement, so that the wait and not the reader sees it.
+class ComSend::ReaderPause {
+public:
+    explicit ReaderPause(ComSend& owner)
+        : m_owner(owner)
+    {
+        if (m_owner.m_port)
+            QObject::disconnect(m_owner.m_port, &QSerialPort::readyRead, &m_owner, &ComSend::readMyCom);
+    }
+    ~ReaderPause()
+    {
+        if (m_owner.m_port)
+            QObject::connect(m_owner.m_port, &QSerialPort::readyRead, &m_owner, &ComSend::readMyCom,
+                             Qt::UniqueConnection);
+    }
+
+private:
+    ComSend& m_owner;
+};
+
+ComSend::ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, QObject* parent)
+    : QObject(parent)
+    , m_supervisor(new ComSendManager(periods, this))
+    , m_ports(ports)
+{
+    connect(m_supervisor, &ReplySupervisor::signalSendPagea, this, &ComSend::slotSendPackage);
+    connect(m_supervisor, &ReplySupervisor::signalSendErr, this, &ComSend::slotSendErr);
+    connect(this, &ComSend::signalStartTime, m_supervisor, &ReplySupervisor::slotStartTime);
+    connect(this, &ComSend::signalReceEnter, m_supervisor, &ReplySupervisor::slotReceEnter);
+    connect(this, &ComSend::signalReceFinish, m_supervisor, &ReplySupervisor::slotReceFinish);
+    connect(m_supervisor, &ReplySupervisor::signalSaveOK, this, &ComSend::signalSaveOK);
+    connect(m_supervisor, &ReplySupervisor::signalSendOK, this, &ComSend::signalSendOK);
+}
+
+ComSend::~ComSend()
+{
+    closePort();
+}
+
+void ComSend::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
+{
+    m_workingMode = workingMode;
+    m_commMode = commMode;
+}
+
+int ComSend::openCom()
+{
+    if (!isOpen())
+        m_foundPort = probePorts();
+    return m_foundPort;
+}
+
+void ComSend::stopFind()
+{
+    if (m_port)
+        disconnect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
+    const uchar flag = 0x00;
+    const int length = m_frame.build(kSearchSendCard, &flag, 1, 0x00, 0x00);
+    writeAndWaitAck(m_frame.data(), length, kSearchSendCard, false);
+    closePort();
+}
+
+bool ComSend::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+int ComSend::sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, int address, int port, int cardIndex)
+{
+    const uchar addressByte = CmdPackage::address(address, port);
+    const bool wrapped = m_workingMode == WorkingAuxCard && m_commMode == CommSerialDirect;
+    if (wrapped) {
+        const int length = m_wrappedFrame.build(cmd, data, len, addressByte, uchar(cardIndex));
+        return length < 0 ? -1 : writeMultiFunction(m_wrappedFrame.data(), length, cmd, sync);
+    }
+    const bool plain = m_workingMode == WorkingSendingCard
+                       || (m_workingMode == WorkingAuxCard && m_commMode == CommSerialViaSendCard);
+    if (!plain)
+        return -1;
+    const int length = m_frame.build(cmd, data, len, addressByte, uchar(cardIndex));
+    if (length < 0)
+        return -1;
+    return sync ? writeAndWaitAck(m_frame.data(), length, cmd, true) : appendToBatch(m_frame.data(), length);
+}
+
+int ComSend::writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait)
+{
+    if (m_foundPort == -1)
+        return -1;
+    ReaderPause pause(*this);
+    if (!isOpen())
+        return -1;
+    if (!wait)
+        return int(writeBytes(data, len));
+    // The search is answered at once or not at all; other commands may take a while.
+    const bool search = cmd == kSearchSendCard;
+    const int writes = search ? 1 : 3;
+    const int waitMs = search ? 3 * 30 : 5 * 100;
+    for (int i = 0; i < writes; ++i) {
+        if (writeBytes(data, len) < 0)
+            return -1;
+        if (awaitReply(kAcknowledge, cmd, len > 4 ? data[4] : ReplySupervisor::kAnyAddress, waitMs))
+            return cmd;
+    }
+    return -1;
+}
+
+int ComSend::writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait)
+{
+    ReaderPause pause(*this);
+    if (!isOpen())
+        return -1;
+    if (!wait)
+        return int(writeBytes(data, len));
+    for (int i = 0; i < 3; ++i) {
+        if (writeBytes(data, len) < 0)
+            return -1;
+        if (awaitReply(kMultiFunctionAcknowledge, cmd, ReplySupervisor::kAnyAddress, 3 * 200))
+            return cmd;
+    }
+    return -1;
+}
+
+int ComSend::appendToBatch(const uchar* data, int len)
+{
+    return isOpen() ? m_batch.append(data, len) : -1;
+}
+
+void ComSend::readMyCom()
+{
+    if (!m_port)
+        return;
+    const QByteArray bytes = m_port->readAll();
+    if (bytes.isEmpty() || !readsFramesOfMode())
+        return;
+    const bool announce = m_workingMode == WorkingSendingCard;
+    m_reader.feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), [&](uchar* frame, int length) {
+        if (announce)
+            emit signalReceEnter(frame[6], frame[7], length, frame[4]);
+        emit sighalApplayPar(frame, length);
+    });
+}
+
+void ComSend::slotSendPackage(int start, int mode)
+{
+    if (!isOpen())
+        return;
+    int length = 0;
+    const uchar* frame = m_batch.frameAt(start, &length);
+    if (!frame) {
+        m_batch.setLength(0);
+        emit signalReceFinish();
+        return;
+    }
+    writeBytes(frame, length);
+    qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
+    if (mode)
+        emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[4]);
+}
+
+void ComSend::slotSendErr(int /*err*/)
+{
+    m_batch.setLength(0);
+}
+
+int ComSend::probePorts()
+{
+    const QMap<int, QString> ports = m_ports.ports();
+    for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
+        m_foundPort = it.key();
+        if (openPort(it.key()) && sendProbe(0x01) != -1) {
+            sendProbe(0x00);
+            return it.key();
+        }
+        closePort();
+    }
+    return -1;
+}
+
+int ComSend::sendProbe(uchar flag)
+{
+    if (m_workingMode == WorkingAuxCard && m_commMode == CommSerialDirect) {
+        const uchar payload[2] = {kMultiFunctionSearch, flag};
+        return sendCmdPackage(kMultiFunctionSearch, payload, 2, true, kEveryCard, 0, 0);
+    }
+    return sendCmdPackage(kSearchSendCard, &flag, 1, true, kEveryCard, 0, 0);
+}
+
+bool ComSend::openPort(int number)
+{
+    closePort();
+    const QString path = m_ports.ports().value(number);
+    if (path.isEmpty())
+        return false;
+    m_port = new QSerialPort(path, this);
+    connect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        qDebug() << "ComSend: cannot open" << path << m_port->errorString();
+        return false;
+    }
+    m_port->setBaudRate(QSerialPort::Baud115200);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_reader.clear();
+    return true;
+}
+
+void ComSend::closePort()
+{
+    if (!m_port)
+        return;
+    m_port->close();
+    delete m_port;
+    m_port = nullptr;
+}
+
+qint64 ComSend::writeBytes(const uchar* data, int len)
+{
+    const qint64 written = m_port->write(reinterpret_cast<const char*>(data), len);
+    m_port->flush();
+    return written;
+}
+
+bool ComSend::awaitReply(uchar code, uchar cmd, int address, int timeoutMs)
+{
+    // Only a whole frame that acknowledges this command from the addressed card counts.
+    bool acknowledged = false;
+    const auto check = [&](uchar* frame, int) {
+        const bool forCommand = code != kAcknowledge || frame[7] == cmd;
+        acknowledged = acknowledged
+                       || (frame[6] == code && forCommand && ReplySupervisor::addressAnswers(address, frame[4]));
+    };
+    m_replyPoll.clear();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!acknowledged && !deadline.hasExpired()) {
+        if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        const QByteArray bytes = m_port->readAll();
+        m_replyPoll.feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), check);
+    }
+    return acknowledged;
+}
+
+bool ComSend::readsFramesOfMode() const
+{
+    return m_workingMode != WorkingAuxCard || m_commMode == CommSerialDirect || m_commMode == CommSerialViaSendCard;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CmdPackage.h"
+#include "CommMode.h"
+#include "ComSendManager.h"
+#include "FrameBatch.h"
+#include "FrameReassembler.h"
+#include "MultiFunctionFrame.h"
+#include "SerialPortProvider.h"
+#include "WorkingMode.h"
+
+#include <QObject>
+
+class QSerialPort;
+
+// The serial port object of the serial link: finds the port a card answers on,
+// builds and writes frames, waits for acknowledgements when asked to, writes
+// supervised batches frame by frame and hands every whole reply frame on by
+// sighalApplayPar. Frames handed out live only while that signal runs.
+class ComSend : public QObject {
+    Q_OBJECT
+public:
+    explicit ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, QObject* parent = nullptr);
+    ~ComSend() override;
+
+    ComSendManager* supervisor() const { return m_supervisor; }
+
+    // Chooses the probe, the framing and the reply handling; set before openCom.
+    void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
+    // Probes the ports unless one is open; the number found or -1.
+    int openCom();
+    // Tells the cards to stop searching and closes the port.
+    void stopFind();
+    bool isOpen() const;
+    int foundPort() const { return m_foundPort; }
+
+    // Builds a frame around the payload and sends it: sync waits for the
+    // acknowledgement (the command, or -1), otherwise it joins the batch.
+    int sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, int address, int port, int cardIndex);
+    // Writes the bytes; with wait, returns cmd once a card acknowledges them, or -1.
+    int writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait);
+    // The same for multi-function cards, whose acknowledgement is 0xC0.
+    int writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait);
+    // Queues a frame in the batch: 0, or -1 when the port is closed or the frame does not fit.
+    int appendToBatch(const uchar* data, int len);
+    void setBatchLength(int length) { m_batch.setLength(length); }
+
+signals:
+    void sighalApplayPar(uchar* frame, int length);
+    void signalReceEnter(int enter, int par, int len, int address);
+    void signalReceFinish();
+    void signalStartTime(int start, int pageLen, int time, int cmd, int mode, int address);
+    void signalSaveOK();
+    void signalSendOK();
+
+public slots:
+    void readMyCom();
+    void slotSendPackage(int start, int mode);
+    void slotSendErr(int err);
+
+private:
+    class ReaderPause;
+
+    int probePorts();
+    int sendProbe(uchar flag);
+    bool openPort(int number);
+    void closePort();
+    qint64 writeBytes(const uchar* data, int len);
+    bool awaitReply(uchar code, uchar cmd, int address, int timeoutMs);
+    bool readsFramesOfMode() const;
+
+    ComSendManager* m_supervisor;
+    SerialPortProvider m_ports;
+    QSerialPort* m_port = nullptr;
+    CmdPackage m_frame;
+    MultiFunctionFrame m_wrappedFrame;
+    FrameBatch m_batch;
+    FrameReassembler m_reader;
+    FrameReassembler m_replyPoll;
+    WorkingMode m_workingMode = WorkingSendingCard;
+    CommMode m_commMode = CommSerialDirect;
+    int m_foundPort = -1;
+};

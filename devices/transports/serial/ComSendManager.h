@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ReplySupervisor.h"
+
+// The reply supervisor of the serial link. The sending-card manager makes it
+// quiet so that finished sends and saves arrive as signals, not as messages.
+class ComSendManager : public ReplySupervisor {
+    Q_OBJECT
+public:
+    using ReplySupervisor::ReplySupervisor;
+
+    void setQuiet(bool quiet) { setQuietMode(quiet); }
+    bool quiet() const { return isQuiet(); }
+};

@@ -1,0 +1,67 @@
+#include "SerialLink.h"
+
+#include <QSettings>
+
+SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods& periods)
+    : m_comSend(new ComSend(ports, periods, this))
+{
+    ComSendManager* supervisor = m_comSend->supervisor();
+    connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SerialLink::signalProcessRatio);
+    connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SerialLink::signalProcessFinished);
+    connect(supervisor, &ReplySupervisor::signalInformation, this, &SerialLink::signalInformation);
+}
+
+SerialLink::~SerialLink() = default;
+
+SerialPortProvider SerialLink::defaultPorts()
+{
+    QSettings settings;
+    return SerialPortProvider::fromSettings(settings);
+}
+
+int SerialLink::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint)
+{
+    if (selector)
+        return m_comSend->writeAndWaitAck(data, int(length), command, true);
+    return m_comSend->appendToBatch(data, int(length));
+}
+
+void SerialLink::setStartPos(int position)
+{
+    m_comSend->setBatchLength(position);
+}
+
+int SerialLink::multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint)
+{
+    return m_comSend->writeMultiFunction(data, int(length), command, wait != 0);
+}
+
+void SerialLink::openCom()
+{
+    m_comSend->openCom();
+}
+
+void SerialLink::stopFind()
+{
+    m_comSend->stopFind();
+}
+
+int SerialLink::sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int address, int port, int cardIndex)
+{
+    return m_comSend->sendCmdPackage(cmd, data, len, sync, address, port, cardIndex);
+}
+
+int SerialLink::sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint)
+{
+    return m_comSend->writeAndWaitAck(data, int(length), command, false);
+}
+
+void SerialLink::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
+{
+    m_comSend->setCurrentCommMode(workingMode, commMode);
+}
+
+void SerialLink::setUnitBoxCount(int count)
+{
+    m_comSend->supervisor()->setUnitBoxCount(count);
+}

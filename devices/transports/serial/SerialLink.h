@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ComSend.h"
+#include "CommMode.h"
+#include "ICommunication.h"
+#include "SerialPortProvider.h"
+#include "SupervisorPeriods.h"
+#include "WorkingMode.h"
+
+#include <QObject>
+
+// The serial transport: device frames to sending cards and multi-function
+// cards on a serial port, 115200 baud, 8 data bits, no parity, 1 stop bit.
+// The port object comSend() does the work; managers and the hub connect to its
+// signals and slots directly.
+class SerialLink : public QObject, public ICommunication {
+    Q_OBJECT
+public:
+    // ports: where to look for the card; periods: the reply supervisor's waits.
+    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(), const SupervisorPeriods& periods = {});
+    ~SerialLink() override;
+
+    // The ports named in the application's settings, and the system's.
+    static SerialPortProvider defaultPorts();
+
+    // selector nonzero: write and wait for the acknowledgement; zero: queue in the batch.
+    int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra) override;
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+    void setStartPos(int position) override;
+
+    virtual int multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint extra);
+
+    void openCom();
+    void stopFind();
+    int sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int address, int port, int cardIndex);
+    int sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint);
+    void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
+    void setUnitBoxCount(int count);
+
+    ComSend* comSend() const { return m_comSend; }
+
+signals:
+    void signalProcessRatio(int done, int total);
+    void signalProcessFinished();
+    // A message for the operator (title, text); the application shows it.
+    void signalInformation(const QString& title, const QString& text);
+
+private:
+    ComSend* m_comSend;
+};

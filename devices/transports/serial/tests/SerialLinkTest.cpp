@@ -1,0 +1,203 @@
+#include "SerialLink.h"
+
+#include "CmdPackage.h"
+#include "FrameLog.h"
+#include "PtyPair.h"
+#include "SimulatedSendingCard.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "serial_link_tests";
+char* argv[] = {arg0, nullptr};
+
+const SupervisorPeriods fast{60, 2000, 20};
+constexpr int kDeadlineMs = 10000;
+
+using Reply = SimulatedSendingCard::Reply;
+
+QByteArray frameBytes(uchar command, int payloadLength)
+{
+    const QByteArray payload(payloadLength, char(command));
+    CmdPackage package;
+    package.build(command, reinterpret_cast<const uchar*>(payload.constData()), payloadLength,
+                  CmdPackage::address(SimulatedSendingCard::kAddress, 0), 0xFF);
+    return QByteArray(reinterpret_cast<const char*>(package.data()), package.length());
+}
+
+// A serial link on the host end of a pty pair, a sending card on the other.
+class SerialLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(cardLine.isUp()) << cardLine.error().toStdString();
+        ASSERT_TRUE(deadLine.isUp()) << deadLine.error().toStdString();
+        card = std::make_unique<SimulatedSendingCard>(cardLine.deviceEnd());
+        ASSERT_TRUE(card->isOpen());
+        QObject::connect(card.get(), &SimulatedSendingCard::frameReceived, &cardGot, &FrameLog::add);
+        // Com1 does not exist, nothing answers on Com2, the card hangs on Com3.
+        const QMap<int, QString> ports{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}, {3, cardLine.hostEnd()}};
+        link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast);
+        QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies,
+                         [this](uchar* frame, int length) { replies.add(QByteArray(reinterpret_cast<char*>(frame), length)); });
+    }
+
+    // Finds the card and waits until it has seen the search on and off.
+    void open()
+    {
+        link->openCom();
+        ASSERT_EQ(link->comSend()->foundPort(), 3);
+        QSignalSpy got(&cardGot, &FrameLog::added);
+        while (cardGot.frames.size() < 2)
+            ASSERT_TRUE(got.wait(kDeadlineMs));
+        cardGot.frames.clear();
+        replies.frames.clear();
+    }
+
+    void queue(const QList<QByteArray>& frames)
+    {
+        link->setStartPos(0);
+        for (const QByteArray& f : frames)
+            ASSERT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), uchar(f.at(8)), 0, 0), 0);
+    }
+
+    void openAndQueue(const QList<QByteArray>& frames)
+    {
+        open();
+        queue(frames);
+    }
+
+    void start() { link->comSend()->slotSendPackage(0, 1); }
+
+    PtyPair cardLine;
+    PtyPair deadLine;
+    std::unique_ptr<SimulatedSendingCard> card;
+    std::unique_ptr<SerialLink> link;
+    FrameLog cardGot;
+    FrameLog replies;
+};
+
+TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
+{
+    link->openCom();
+    EXPECT_EQ(link->comSend()->foundPort(), 3);
+    EXPECT_TRUE(link->comSend()->isOpen());
+    QSignalSpy got(&cardGot, &FrameLog::added);
+    while (cardGot.frames.size() < 2)
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+    // The search on, then off again, to every card.
+    for (uchar flag : {0x01, 0x00}) {
+        CmdPackage search;
+        search.build(0x80, &flag, 1, 0x0F, 0);
+        EXPECT_EQ(cardGot.frames.at(flag ? 0 : 1), QByteArray(reinterpret_cast<const char*>(search.data()), search.length()));
+    }
+    EXPECT_TRUE(cardGot.frames.at(0).startsWith(QByteArray::fromHex("aa880c000f0000008001")));
+}
+
+TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
+{
+    const QList<QByteArray> batch{frameBytes(0x85, 3), frameBytes(0x86, 100), frameBytes(0x87, 0)};
+    openAndQueue(batch);
+    QSignalSpy started(link->comSend(), &ComSend::signalStartTime);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+
+    EXPECT_EQ(cardGot.frames, batch);
+    ASSERT_EQ(started.count(), 3);
+    EXPECT_EQ(started.at(1).at(0).toInt(), batch.at(0).size());
+    EXPECT_EQ(started.at(2).at(0).toInt(), batch.at(0).size() + batch.at(1).size());
+    EXPECT_EQ(replies.codes(), (QList<uchar>{0x85, 0x86, 0x87}));
+    EXPECT_EQ(failed.count(), 0);
+}
+
+TEST_F(SerialLinkTest, SilentCardGetsTheFrameFiveTimesThenTheError)
+{
+    card->setReply(Reply::Silent);
+    openAndQueue({frameBytes(0x85, 3), frameBytes(0x86, 3)});
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    start();
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
+    EXPECT_EQ(finished.count(), 1);
+
+    // Whatever was still on its way: the card saw the first frame, five times, and never the second.
+    QSignalSpy got(&cardGot, &FrameLog::added);
+    while (cardGot.frames.size() < 5)
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x85, 0x85, 0x85, 0x85, 0x85}));
+}
+
+TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
+{
+    open();
+    for (Reply reply : {Reply::Split, Reply::AcknowledgeJoined}) {
+        card->setReply(reply);
+        queue({frameBytes(0x85, 3), frameBytes(0x86, 200)});
+        replies.frames.clear();
+        cardGot.frames.clear();
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        start();
+        ASSERT_TRUE(finished.wait(kDeadlineMs));
+        if (reply == Reply::Split)
+            EXPECT_EQ(replies.codes(), (QList<uchar>{0x85, 0x86}));
+        else
+            EXPECT_EQ(replies.codes(), (QList<uchar>{0x98, 0x85, 0x98, 0x86}));
+        for (const QByteArray& f : replies.frames)
+            EXPECT_EQ(replies.frames.count(f), 1);
+        EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x85, 0x86}));
+    }
+}
+
+TEST_F(SerialLinkTest, AcknowledgedCommandIsWaitedForAndNotResent)
+{
+    card->setReply(Reply::AcknowledgeThenAnswer);
+    card->setAnswerDelayMs(5 * fast.replyMs);
+    openAndQueue({frameBytes(0x8E, 3)});
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x8E}));
+    EXPECT_EQ(replies.codes(), (QList<uchar>{0x98, 0x8E}));
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Succeed!");
+}
+
+TEST_F(SerialLinkTest, SynchronousCommandReturnsWhenAcknowledged)
+{
+    card->setReply(Reply::AcknowledgeThenAnswer);
+    open();
+    uchar block[16] = {};
+    EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SimulatedSendingCard::kAddress, 0xF, 0xFF), 0xA0);
+    // Addressed to another card: the acknowledgement is not its answer.
+    EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, 0x05, 0xF, 0xFF), -1);
+}
+
+TEST_F(SerialLinkTest, NothingIsSentWithoutAPort)
+{
+    card->setReply(Reply::Answer);
+    const QByteArray f = frameBytes(0x85, 3);
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 0, 0), -1);
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 1, 0), -1);
+    link->openCom();
+    link->stopFind();
+    EXPECT_FALSE(link->comSend()->isOpen());
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 0, 0), -1);
+}
+
+} // namespace
