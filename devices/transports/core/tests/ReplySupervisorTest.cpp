@@ -14,7 +14,13 @@ int argc = 1;
 char arg0[] = "link_core_tests";
 char* argv[] = {arg0, nullptr};
 
-const SupervisorPeriods fast{40, 400, 20};
+const SupervisorPeriods fast{40, 1000, 50};
+
+// Qt's coarse timers may fire up to 5 % early.
+qint64 atLeast(int ms)
+{
+    return ms * 9 / 10;
+}
 
 class Supervisor : public ReplySupervisor {
 public:
@@ -111,7 +117,7 @@ TEST_F(ReplySupervisorTest, AcknowledgedSaveWaitsPerCardAndIsNotResent)
     clock.start();
     s.slotReceEnter(0x98, 0x8F, 11, 0x00);
     ASSERT_TRUE(error.wait(5000));
-    EXPECT_GE(clock.elapsed(), (10 + 2) * fast.perCardMs);
+    EXPECT_GE(clock.elapsed(), atLeast((10 + 2) * fast.perCardMs));
     EXPECT_EQ(port.written, (std::vector<int>{0}));
 }
 
@@ -127,7 +133,7 @@ TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
     clock.start();
     s.slotReceEnter(0x98, 0x8E, 11, 0x00);
     ASSERT_TRUE(error.wait(5000));
-    EXPECT_GE(clock.elapsed(), fast.longWaitMs);
+    EXPECT_GE(clock.elapsed(), atLeast(fast.longWaitMs));
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
 }
