@@ -14,7 +14,7 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
-  # XML DOM of the project packer
+  # XML DOM of the player's archive and of the project packer
   libtinyxml-dev
   # Qt 5
   qtbase5-dev

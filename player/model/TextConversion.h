@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// Texts inside the player are Unicode or UTF-8. Files written on Windows may hold
+// GBK bytes instead, so 8-bit text that is not valid UTF-8 is taken as GBK.
+
+bool isValidUtf8(std::string_view text);
+
+// 8-bit text to Unicode: UTF-8, or GBK when the bytes are not valid UTF-8.
+QString toWideString(std::string_view text);
+
+// Unicode to the 8-bit text the archive stores: UTF-8.
+std::string toMultiByteString(const QString& text);
+
+// 8-bit text as UTF-8: unchanged when valid, converted from GBK otherwise.
+std::string toUtf8(std::string_view text);
