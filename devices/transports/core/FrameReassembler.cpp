@@ -31,26 +31,35 @@ int FrameReassembler::append(const uchar* data, int length)
     return taken;
 }
 
+int FrameReassembler::checkFrame(const uchar* data, int available)
+{
+    if (available < 2)
+        return available == 1 && data[0] != kStart1 ? -1 : 0;
+    if (data[0] != kStart1 || data[1] != kStart2)
+        return -1;
+    if (available < 4)
+        return 0;
+    const int length = littleEndian16(data + 2);
+    if (length < kMinFrame || length > kMaxFrame)
+        return -1;
+    if (available < length)
+        return 0;
+    const int crc = littleEndian16(data + length - 2);
+    return crc == Crc16::GetCRC(data, static_cast<size_t>(length - 2)) ? length : -1;
+}
+
 int FrameReassembler::takeFrame(uchar* frame)
 {
     for (;;) {
         skipToNextMarker();
-        if (held() < 4)
+        const int length = checkFrame(m_buffer.data() + m_head, held());
+        if (length == 0)
             return 0;
-        const uchar* start = m_buffer.data() + m_head;
-        const int length = littleEndian16(start + 2);
-        if (length < kMinFrame || length > kMaxFrame) {
+        if (length < 0) {
             drop(1);
             continue;
         }
-        if (held() < length)
-            return 0;
-        const int crc = littleEndian16(start + length - 2);
-        if (crc != Crc16::GetCRC(start, static_cast<size_t>(length - 2))) {
-            drop(1);
-            continue;
-        }
-        std::memcpy(frame, start, static_cast<size_t>(length));
+        std::memcpy(frame, m_buffer.data() + m_head, static_cast<size_t>(length));
         drop(length);
         return length;
     }

@@ -17,6 +17,10 @@ public:
     static constexpr int kMaxFrame = 1492;
     static constexpr int kCapacity = 65536;
 
+    // What starts at data, with available bytes there: the length of a whole
+    // good frame, 0 when it may still become one, -1 when it cannot.
+    static int checkFrame(const uchar* data, int available);
+
     // Takes as many bytes as fit and returns how many were taken.
     int append(const uchar* data, int length);
 

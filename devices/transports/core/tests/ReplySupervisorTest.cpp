@@ -1,6 +1,6 @@
 #include "ReplySupervisor.h"
+#include "TestApplication.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
@@ -9,10 +9,6 @@
 #include <vector>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "link_core_tests";
-char* argv[] = {arg0, nullptr};
 
 const SupervisorPeriods fast{40, 1000, 50};
 
@@ -70,8 +66,7 @@ class ReplySupervisorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureCoreApplication();
     }
 };
 

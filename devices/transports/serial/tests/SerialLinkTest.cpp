@@ -1,11 +1,11 @@
 #include "SerialLink.h"
+#include "TestApplication.h"
 
 #include "CmdPackage.h"
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "SimulatedSendingCard.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -14,10 +14,6 @@
 #include <memory>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "serial_link_tests";
-char* argv[] = {arg0, nullptr};
 
 const SupervisorPeriods fast{60, 2000, 20};
 constexpr int kDeadlineMs = 10000;
@@ -38,8 +34,7 @@ class SerialLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureCoreApplication();
         if (QStandardPaths::findExecutable("socat").isEmpty())
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(cardLine.isUp()) << cardLine.error().toStdString();

@@ -1,6 +1,6 @@
 #include "SimulatedSendingCard.h"
 
-#include "Crc16.h"
+#include "ReplyFrame.h"
 #include "FrameReassembler.h"
 
 #include <QSerialPort>
@@ -10,6 +10,7 @@ namespace {
 
 constexpr uchar kSearch = 0x80;
 constexpr uchar kAcknowledge = 0x98;
+const QByteArray kData("\x01\x02", 2);
 
 } // namespace
 
@@ -26,17 +27,6 @@ SimulatedSendingCard::~SimulatedSendingCard()
     QMetaObject::invokeMethod(this, [this] { delete m_port; m_port = nullptr; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
-}
-
-QByteArray SimulatedSendingCard::replyFrame(uchar code, uchar subCode, const QByteArray& data)
-{
-    const int length = 8 + data.size() + 2;
-    QByteArray frame;
-    frame.append(char(0xAA)).append(char(0x88)).append(char(length & 0xFF)).append(char(length >> 8));
-    frame.append(char(kAddress)).append(char(0)).append(char(code)).append(char(subCode)).append(data);
-    const quint16 crc = Crc16::GetCRC(frame.constData(), size_t(frame.size()));
-    frame.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return frame;
 }
 
 void SimulatedSendingCard::openPort(const QString& path)
@@ -58,10 +48,10 @@ void SimulatedSendingCard::handle(const QByteArray& frame)
     emit frameReceived(frame);
     const uchar command = uchar(frame.at(8));
     if (command == kSearch) {
-        write(replyFrame(kAcknowledge, kSearch));
+        write(replyFrame(kAddress, kAcknowledge, kSearch, kData));
         return;
     }
-    const QByteArray answer = replyFrame(command, 0);
+    const QByteArray answer = replyFrame(kAddress, command, 0, kData);
     switch (m_reply.load()) {
     case Reply::Answer:
         write(answer);
@@ -69,7 +59,7 @@ void SimulatedSendingCard::handle(const QByteArray& frame)
     case Reply::Silent:
         break;
     case Reply::AcknowledgeThenAnswer:
-        write(replyFrame(kAcknowledge, command));
+        write(replyFrame(kAddress, kAcknowledge, command, kData));
         QTimer::singleShot(m_answerDelayMs.load(), this, [this, answer] { write(answer); });
         break;
     case Reply::Split:
@@ -77,7 +67,7 @@ void SimulatedSendingCard::handle(const QByteArray& frame)
         write(answer.mid(5));
         break;
     case Reply::AcknowledgeJoined:
-        write(replyFrame(kAcknowledge, command) + answer);
+        write(replyFrame(kAddress, kAcknowledge, command, kData) + answer);
         break;
     }
 }

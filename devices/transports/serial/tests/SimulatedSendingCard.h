@@ -33,8 +33,6 @@ public:
     void setReply(Reply reply) { m_reply = reply; }
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
 
-    // A reply frame: AA 88 | length | address | 0 | code | sub-code | data | CRC.
-    static QByteArray replyFrame(uchar code, uchar subCode, const QByteArray& data = QByteArray("\x01\x02", 2));
 
 signals:
     // Every whole frame the card got; queued to the test's thread.

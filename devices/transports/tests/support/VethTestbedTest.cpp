@@ -1,7 +1,7 @@
 #include "NetnsScope.h"
+#include "TestApplication.h"
 #include "VethTestbed.h"
 
-#include <QCoreApplication>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -12,16 +12,11 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "transport_testsupport_tests";
-char* argv[] = {arg0, nullptr};
-
 class VethTestbedTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureCoreApplication();
         const QString reason = VethTestbed::unavailableReason();
         if (!reason.isEmpty())
             GTEST_SKIP() << reason.toStdString();

@@ -1,0 +1,72 @@
+#include "SocketLink.h"
+
+#include <QDebug>
+
+SocketLink::SocketLink(const SocketLinkSettings& settings)
+    : m_networkOpt(new NetworkOpt(settings, this))
+{
+    connect(m_networkOpt, &NetworkOpt::signalFindInfo, this, &SocketLink::signalFindInfo);
+    connect(m_networkOpt, &NetworkOpt::tcpConnectOk, this, &SocketLink::tcpConnectOk);
+    connect(m_networkOpt, &NetworkOpt::signalReApplyRecvCard, this, &SocketLink::signalReApplyRecvCard);
+    TcpSendManager* supervisor = m_networkOpt->supervisor();
+    connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SocketLink::signalProcessRatio);
+    connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SocketLink::signalProcessFinished);
+    connect(supervisor, &ReplySupervisor::signalInformation, this, &SocketLink::signalInformation);
+}
+
+SocketLink::~SocketLink() = default;
+
+int SocketLink::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint)
+{
+    qDebug() << "SocketLink::sendPackage" << Qt::hex << command << (selector ? "udp" : "tcp");
+    if (selector)
+        return m_networkOpt->sendUdp(data, int(length), command);
+    return m_networkOpt->appendToBatch(data, int(length));
+}
+
+void SocketLink::setStartPos(int position)
+{
+    m_networkOpt->setBatchLength(position);
+}
+
+void SocketLink::setCurrWorkMode(int mode)
+{
+    m_networkOpt->setCurrWorkMode(mode);
+}
+
+void SocketLink::setCurrectIpAddr(const QString& ip)
+{
+    m_networkOpt->setBoxAddress(ip);
+    m_networkOpt->newConnect();
+}
+
+void SocketLink::setSendCardIpAddr(uchar* ip)
+{
+    if (ip)
+        m_networkOpt->setBoxAddress(QStringLiteral("%1.%2.%3.%4").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]));
+}
+
+void SocketLink::slotSetSendCardIpAddr(uchar* ip)
+{
+    setSendCardIpAddr(ip);
+}
+
+void SocketLink::setNeedFindRecvCardFlagW1(bool find)
+{
+    m_networkOpt->setFindFlag(find);
+}
+
+void SocketLink::setUnitBoxCount(int count)
+{
+    m_networkOpt->supervisor()->setUnitBoxCount(count);
+}
+
+int SocketLink::getPlayerBoxSendState() const
+{
+    return m_networkOpt->sendState();
+}
+
+QAbstractSocket::SocketState SocketLink::getTcpCnectStatus() const
+{
+    return m_networkOpt->tcpState();
+}

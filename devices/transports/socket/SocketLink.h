@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FtpConnectState.h"
+#include "ICommunication.h"
+#include "NetworkOpt.h"
+#include "SocketLinkSettings.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+
+// The player-box transport: single frames by UDP to every local network or to
+// one box, supervised batches by TCP to one box. The socket object
+// networkOpt() does the work; the player-box manager connects to it directly.
+class SocketLink : public QObject, public ICommunication {
+    Q_OBJECT
+public:
+    explicit SocketLink(const SocketLinkSettings& settings = {});
+    ~SocketLink() override;
+
+    // selector nonzero: UDP (0, or -1 when a datagram could not be sent);
+    // zero: queued in the TCP batch (0, or -1 when it does not fit).
+    int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra) override;
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+    void setStartPos(int position) override;
+
+    void setCurrWorkMode(int mode);
+    // The box to talk to; connects to it at once.
+    void setCurrectIpAddr(const QString& ip);
+    // The box to talk to, as four address bytes; connects when next needed.
+    void setSendCardIpAddr(uchar* ip);
+    void setNeedFindRecvCardFlagW1(bool find);
+    void setUnitBoxCount(int count);
+    // 1 while a batch frame is out, 0 idle or finished, -1 after giving up.
+    int getPlayerBoxSendState() const;
+    QAbstractSocket::SocketState getTcpCnectStatus() const;
+
+    // Uploads to a box are not made by this link: these do nothing.
+    void ftpUpLoadFile(QString, QString, QString, QString, QString) {}
+    void ftpUpLoadDir(QString, QString, QString, QString, QString) {}
+    FtpConnectState getFtpState() const { return {}; }
+    void getFtpUpLoadProcess(qint64*, qint64*) {}
+    void disAllFtpConnect() {}
+
+    NetworkOpt* networkOpt() const { return m_networkOpt; }
+
+public slots:
+    void slotSetSendCardIpAddr(uchar* ip);
+
+signals:
+    void signalFindInfo(uchar* frame, int length, const QString& host);
+    void tcpConnectOk(const QString& host);
+    void signalReApplyRecvCard(int mode);
+    void signalProcessRatio(int done, int total);
+    void signalProcessFinished();
+    // A message for the operator (title, text); the application shows it.
+    void signalInformation(const QString& title, const QString& text);
+
+private:
+    NetworkOpt* m_networkOpt;
+};

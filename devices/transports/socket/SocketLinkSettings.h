@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SupervisorPeriods.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+
+// Where the socket transport sends and listens. The defaults are the player
+// boxes' own ports and a box's factory address.
+struct SocketLinkSettings {
+    quint16 commandPort = 20000; // UDP commands out
+    quint16 replyPort = 20001;   // UDP answers in
+    quint16 tcpPort = 20003;     // TCP batches
+    QString boxAddress = QStringLiteral("192.168.1.100");
+    // Local IPv4 addresses whose networks commands are broadcast to (last
+    // number replaced by 255); empty: the machine's own addresses.
+    QList<QHostAddress> localAddresses;
+    SupervisorPeriods periods;
+};

@@ -1,0 +1,160 @@
+#include "SocketLink.h"
+#include "TestApplication.h"
+
+#include "CmdPackage.h"
+#include "NetnsScope.h"
+#include "ReplyFrame.h"
+#include "SimulatedPlayerBox.h"
+#include "VethTestbed.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;
+
+QByteArray frameBytes(uchar command, QByteArray payload)
+{
+    CmdPackage package;
+    package.build(command, reinterpret_cast<const uchar*>(payload.constData()), payload.size(), 0xFF, 0xFF);
+    return QByteArray(reinterpret_cast<const char*>(package.data()), package.length());
+}
+
+int send(SocketLink& link, const QByteArray& frame, bool udp)
+{
+    return link.sendPackage(reinterpret_cast<const uchar*>(frame.constData()), uint(frame.size()), uchar(frame.at(8)),
+                            udp ? 1 : 0, 0);
+}
+
+// The link runs in a namespace of its own, a player box in another, joined
+// by a veth pair: nothing the test sends leaves them.
+class SocketLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        const QString reason = VethTestbed::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        bed = std::make_unique<VethTestbed>();
+        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        {
+            NetnsScope inPeer(bed->peerNamespace());
+            ASSERT_TRUE(inPeer.entered());
+            box = std::make_unique<SimulatedPlayerBox>();
+        }
+        ASSERT_TRUE(box->isListening());
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+        SocketLinkSettings settings;
+        settings.periods = {60, 2000, 20};
+        link = std::make_unique<SocketLink>(settings);
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        inLocal.reset();
+    }
+
+    void runBatch(const QList<QByteArray>& frames)
+    {
+        link->setStartPos(0);
+        for (const QByteArray& f : frames)
+            ASSERT_EQ(send(*link, f, false), 0);
+        link->networkOpt()->slotSendPackage(0, 1);
+    }
+
+    std::unique_ptr<VethTestbed> bed;
+    std::unique_ptr<SimulatedPlayerBox> box;
+    std::optional<NetnsScope> inLocal;
+    std::unique_ptr<SocketLink> link;
+};
+
+TEST_F(SocketLinkTest, DiscoveryReachesTheBoxByBroadcastAndItsAnswerIsFound)
+{
+    QSignalSpy found(link.get(), &SocketLink::signalFindInfo);
+    const QByteArray search = frameBytes(0x80, QByteArray(1, 1));
+    ASSERT_EQ(send(*link, search, true), 0);
+    ASSERT_TRUE(found.wait(kDeadlineMs));
+
+    ASSERT_EQ(box->datagrams.size(), 1);
+    EXPECT_EQ(box->datagrams.at(0).data(), search);
+    EXPECT_EQ(box->datagrams.at(0).destinationAddress(), bed->broadcastAddress());
+    EXPECT_EQ(box->datagrams.at(0).destinationPort(), 20000);
+    // The malformed answer before it is skipped; the good one is reported without what trails it.
+    ASSERT_EQ(found.count(), 1);
+    EXPECT_EQ(found.at(0).at(1).toInt(), replyFrame(0, 0x80, 1, "box record").size());
+    EXPECT_EQ(found.at(0).at(2).toString(), bed->peerAddress().toString());
+}
+
+TEST_F(SocketLinkTest, OtherCommandsOfTheW1FlowGoToTheBoxAlone)
+{
+    link->setCurrWorkMode(13);
+    const uchar address[4] = {192, 0, 2, 2};
+    link->setSendCardIpAddr(const_cast<uchar*>(address));
+    QSignalSpy got(box.get(), &SimulatedPlayerBox::datagramReceived);
+    ASSERT_EQ(send(*link, frameBytes(0x90, "abc"), true), 0);
+    ASSERT_TRUE(got.wait(kDeadlineMs));
+    ASSERT_EQ(box->datagrams.size(), 1);
+    EXPECT_EQ(box->datagrams.at(0).destinationAddress(), bed->peerAddress());
+}
+
+TEST_F(SocketLinkTest, TcpBatchWaitsAfterAcknowledgementAndReadsWrappedReplies)
+{
+    box->setReply(SimulatedPlayerBox::Reply::AcknowledgeSend);
+    box->setAnswerDelayMs(5 * 60);
+    link->setCurrectIpAddr(bed->peerAddress().toString());
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
+    QList<QPair<uchar, QString>> found;
+    QObject::connect(link.get(), &SocketLink::signalFindInfo, [&](uchar* frame, int, const QString& host) {
+        found << qMakePair(frame[15], host);
+    });
+    QSignalSpy replies(link->networkOpt(), &NetworkOpt::sighalApplayPar);
+    const QList<QByteArray> batch{frameBytes(0x8E, "params"), frameBytes(0x81, QByteArray(1, 1))};
+    runBatch(batch);
+    EXPECT_EQ(link->getPlayerBoxSendState(), 1);
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+
+    // Each frame went out once: the acknowledgement held back the re-sends.
+    EXPECT_EQ(box->tcpFrames, batch);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(replies.count(), 3);
+    // The wrapped answer to the receiving-card search is reported as found, without a host.
+    EXPECT_EQ(found, (QList<QPair<uchar, QString>>{{0x81, QString()}}));
+    EXPECT_EQ(link->getPlayerBoxSendState(), 0);
+    EXPECT_EQ(link->getTcpCnectStatus(), QAbstractSocket::ConnectedState);
+}
+
+TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
+{
+    box->setReply(SimulatedPlayerBox::Reply::Silent);
+    const uchar address[4] = {192, 0, 2, 2};
+    link->setSendCardIpAddr(const_cast<uchar*>(address));
+    QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    runBatch({frameBytes(0x85, "x")});
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(link->getPlayerBoxSendState(), -1);
+    QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
+    while (box->tcpFrames.size() < 5)
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+}
+
+TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
+{
+    const QByteArray big = frameBytes(0x90, QByteArray(CmdPackage::kMaxPayload, 'x'));
+    int accepted = 0;
+    while (send(*link, big, false) == 0)
+        ++accepted;
+    EXPECT_EQ(accepted, 524288 / big.size());
+}
+
+} // namespace
