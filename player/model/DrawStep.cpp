@@ -22,7 +22,7 @@ void DrawStep::draw(Kind kind, QImage& dest, const QImage& source, const Display
         PixelOps::copyBlock(dest, destRect.topLeft(), source, whole);
         break;
     case AlphaBlend:
-        PixelOps::blendConstant(dest, destRect.topLeft(), source, whole, 255 - surface.transparency());
+        blend(dest, source, 255 - surface.transparency(), destRect);
         break;
     case Transparent:
         PixelOps::copyKeyed(dest, destRect.topLeft(), source, whole);
@@ -34,6 +34,19 @@ void DrawStep::draw(Kind kind, QImage& dest, const QImage& source, const Display
         rotate(dest, source, surface.rotateVal(), destRect);
         break;
     }
+}
+
+void DrawStep::blend(QImage& dest, const QImage& source, int alpha, const QRect& destRect)
+{
+    const QRect whole(QPoint(0, 0), destRect.size());
+    if (alpha >= 255) {
+        PixelOps::copyBlock(dest, destRect.topLeft(), source, whole);
+        return;
+    }
+    // Qt's constant-alpha blending is vectorised for every processor it runs on.
+    QPainter painter(&dest);
+    painter.setOpacity(alpha / 255.0);
+    painter.drawImage(destRect.topLeft(), source, whole);
 }
 
 void DrawStep::centredCrop(QImage& dest, const QImage& source, const QRect& shown, const QRect& destRect)

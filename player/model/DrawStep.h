@@ -30,6 +30,7 @@ public:
     static Parallelogram rotated(const QRect& destRect, int degrees);
 
 private:
+    static void blend(QImage& dest, const QImage& source, int alpha, const QRect& destRect);
     static void centredCrop(QImage& dest, const QImage& source, const QRect& shown, const QRect& destRect);
     static void rotate(QImage& dest, const QImage& source, int degrees, const QRect& destRect);
 };

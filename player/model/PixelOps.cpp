@@ -44,6 +44,50 @@ void forEachRow(QImage& dst, QPoint to, const QImage& src, const QRect& from, Pe
                span.from.width());
 }
 
+// The per-row loops are built for AVX2 as well as the baseline and the processor
+// picks at run time (by hand: loader-resolved clones crash under the sanitizers).
+bool hasAvx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+#define ALWAYS_INLINE inline __attribute__((always_inline))
+#define ON_AVX2 __attribute__((target("avx2")))
+
+ALWAYS_INLINE void keyedLoop(uint32_t* __restrict d, const uint32_t* __restrict s, int n)
+{
+    for (int x = 0; x < n; ++x)
+        d[x] = (s[x] & 0x00FFFFFFu) ? s[x] : d[x];
+}
+
+ALWAYS_INLINE void scaledLoop(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t a)
+{
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = s[x];
+        uint32_t redBlue = (p & 0xFF00FFu) * a;
+        redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        uint32_t green = ((p >> 8) & 0xFFu) * a;
+        green = (green + (green >> 8) + 0x80u) & 0xFF00u;
+        d[x] = kBlack | redBlue | green;
+    }
+}
+
+ON_AVX2 void keyedAvx2(uint32_t* d, const uint32_t* s, int n) { keyedLoop(d, s, n); }
+void keyedBaseline(uint32_t* d, const uint32_t* s, int n) { keyedLoop(d, s, n); }
+ON_AVX2 void scaledAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t a) { scaledLoop(d, s, n, a); }
+void scaledBaseline(uint32_t* d, const uint32_t* s, int n, uint32_t a) { scaledLoop(d, s, n, a); }
+
+void keyedRow(uint32_t* d, const uint32_t* s, int n)
+{
+    hasAvx2() ? keyedAvx2(d, s, n) : keyedBaseline(d, s, n);
+}
+
+void scaledRow(uint32_t* d, const uint32_t* s, int n, uint32_t a)
+{
+    hasAvx2() ? scaledAvx2(d, s, n, a) : scaledBaseline(d, s, n, a);
+}
+
 } // namespace
 
 void copyBlock(QImage& dst, QPoint to, const QImage& src, const QRect& from)
@@ -53,24 +97,13 @@ void copyBlock(QImage& dst, QPoint to, const QImage& src, const QRect& from)
 
 void copyKeyed(QImage& dst, QPoint to, const QImage& src, const QRect& from)
 {
-    forEachRow(dst, to, src, from, [](uint32_t* d, const uint32_t* s, int n) {
-        for (int x = 0; x < n; ++x)
-            if (s[x] & 0x00FFFFFFu)
-                d[x] = s[x];
-    });
+    forEachRow(dst, to, src, from, keyedRow);
 }
 
-void blendConstant(QImage& dst, QPoint to, const QImage& src, const QRect& from, int alpha)
+void scaleOntoBlack(QImage& dst, QPoint to, const QImage& src, const QRect& from, int alpha)
 {
     const uint32_t a = uint32_t(qBound(0, alpha, 255));
-    if (a == 255) {
-        copyBlock(dst, to, src, from);
-        return;
-    }
-    forEachRow(dst, to, src, from, [a](uint32_t* d, const uint32_t* s, int n) {
-        for (int x = 0; x < n; ++x)
-            d[x] = interpolate255(s[x], a, d[x], 255 - a);
-    });
+    forEachRow(dst, to, src, from, [a](uint32_t* d, const uint32_t* s, int n) { scaledRow(d, s, n, a); });
 }
 
 void fill(QImage& dst, const QRect& area, uint32_t pixel)

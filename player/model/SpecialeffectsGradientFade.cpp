@@ -12,7 +12,9 @@ int SpecialeffectsGradientFade::draw(QImage& dest, const QRect& rect, const QIma
     const Progress now = progress();
     const float rise = now.p * float(maxAlpha_);
     const float x = hiding() ? float(maxAlpha_) - rise : rise;
-    fillBlack(dest, rect);
-    PixelOps::blendConstant(dest, rect.topLeft(), source, sourceRect, int(x));
+    // Blending onto black is scaling the picture; only what it leaves uncovered is filled.
+    if (!QRect(rect.topLeft(), sourceRect.size()).contains(rect))
+        fillBlack(dest, rect);
+    PixelOps::scaleOntoBlack(dest, rect.topLeft(), source, sourceRect, int(x));
     return now.result;
 }

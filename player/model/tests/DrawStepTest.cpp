@@ -14,14 +14,6 @@ namespace {
 constexpr uint32_t kGrey = 0xFF808080u;
 constexpr uint32_t kRed = 0xFFFF0000u;
 
-int channelDistance(uint32_t a, uint32_t b)
-{
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-    return worst;
-}
-
 bool inside(const QRect& r, int x, int y)
 {
     return r.contains(x, y);

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 // Small pictures and checks shared by the surface and transition tests.
@@ -41,6 +43,24 @@ inline int count(const QImage& image, const std::function<bool(int x, int y, uin
         for (int x = 0; x < image.width(); ++x)
             n += match(x, y, image.pixel(x, y)) ? 1 : 0;
     return n;
+}
+
+// The largest difference between two pixels in any of their four bytes.
+inline int channelDistance(uint32_t a, uint32_t b)
+{
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return worst;
+}
+
+// Each colour byte times alpha / 255, rounded, over opaque black.
+inline uint32_t scaled(uint32_t pixel, int alpha)
+{
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= uint32_t((pixel >> shift & 0xFF) * alpha / 255.0 + 0.5) << shift;
+    return out;
 }
 
 // Draws a picture into a surface and commits it.

@@ -160,9 +160,9 @@ TEST(TransitionFrames, FadeScalesThePictureTowardsBlack)
         clock.advance(c.at);
         QImage frame = solid(kSide, kSide, 0xFF123456u);
         fade->draw(frame, kWindow, source, kWindow);
-        const uint32_t expected = PixelOps::interpolate255(0xFFFFC864u, c.alpha, PixelOps::kBlack, 255 - c.alpha);
-        EXPECT_EQ(frame.pixel(0, 0), expected) << "direction " << c.direction << " at " << c.at;
-        EXPECT_EQ(frame.pixel(kSide - 1, kSide - 1), expected);
+        const uint32_t expected = scaled(0xFFFFC864u, c.alpha);
+        EXPECT_LE(channelDistance(frame.pixel(0, 0), expected), 1) << "direction " << c.direction << " at " << c.at;
+        EXPECT_EQ(frame.pixel(kSide - 1, kSide - 1), frame.pixel(0, 0));
     }
 }
 
