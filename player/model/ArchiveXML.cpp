@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -49,7 +50,9 @@ double parseDouble(const char* text)
 ArchiveXML::ArchiveXML()
 {
     // Texts keep their spaces: a message with two blanks in a row stays as typed.
-    TiXmlBase::SetCondenseWhiteSpace(false);
+    // The switch is TinyXML's global; set once, before any archive parses.
+    static std::once_flag keepSpaces;
+    std::call_once(keepSpaces, [] { TiXmlBase::SetCondenseWhiteSpace(false); });
 }
 
 ArchiveXML::~ArchiveXML()
