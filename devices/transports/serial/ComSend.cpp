@@ -185,7 +185,7 @@ int ComSend::probePorts()
     const QMap<int, QString> ports = m_ports.ports();
     for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
         m_foundPort = it.key();
-        if (openPort(it.key()) && sendProbe(0x01) != -1) {
+        if (openPort(it.value()) && sendProbe(0x01) != -1) {
             sendProbe(0x00);
             return it.key();
         }
@@ -203,12 +203,9 @@ int ComSend::sendProbe(uchar flag)
     return sendCmdPackage(kSearchSendCard, &flag, 1, true, kEveryCard, 0, 0);
 }
 
-bool ComSend::openPort(int number)
+bool ComSend::openPort(const QString& path)
 {
     closePort();
-    const QString path = m_ports.ports().value(number);
-    if (path.isEmpty())
-        return false;
     m_port = new QSerialPort(path, this);
     connect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
     if (!m_port->open(QIODevice::ReadWrite)) {

@@ -63,7 +63,7 @@ private:
 
     int probePorts();
     int sendProbe(uchar flag);
-    bool openPort(int number);
+    bool openPort(const QString& path);
     void closePort();
     qint64 writeBytes(const uchar* data, int len);
     bool awaitReply(uchar code, uchar cmd, int address, int timeoutMs);

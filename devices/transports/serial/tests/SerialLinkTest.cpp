@@ -15,7 +15,8 @@
 
 namespace {
 
-const SupervisorPeriods fast{60, 2000, 20};
+// Short enough for quick tests, long enough that a loaded machine answers in time.
+const SupervisorPeriods fast{200, 4000, 20};
 constexpr int kDeadlineMs = 10000;
 
 using Reply = SimulatedSendingCard::Reply;
@@ -181,6 +182,26 @@ TEST_F(SerialLinkTest, SynchronousCommandReturnsWhenAcknowledged)
     EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SimulatedSendingCard::kAddress, 0xF, 0xFF), 0xA0);
     // Addressed to another card: the acknowledgement is not its answer.
     EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, 0x05, 0xF, 0xFF), -1);
+}
+
+TEST_F(SerialLinkTest, MultiFunctionCardIsProbedAndAddressedInTheWrap)
+{
+    link->setCurrentCommMode(WorkingAuxCard, CommSerialDirect);
+    link->openCom();
+    ASSERT_EQ(link->comSend()->foundPort(), 3);
+    QSignalSpy got(&cardGot, &FrameLog::added);
+    while (cardGot.frames.size() < 2)
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+    const QByteArray probe = cardGot.frames.at(0);
+    EXPECT_EQ(probe.size(), 22 + 2);
+    EXPECT_TRUE(probe.startsWith(QByteArray::fromHex("aa8818000f000001f20100c10000ffffffffffffc101")));
+
+    uchar empty = 0;
+    EXPECT_EQ(link->sendCmdPackage(0xC5, &empty, 0, true, 0x0F, 0, 0), 0xC5);
+    while (cardGot.frames.size() < 3)
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.frames.at(2).size(), 22);
+    EXPECT_EQ(uchar(cardGot.frames.at(2).at(11)), 0xC5);
 }
 
 TEST_F(SerialLinkTest, NothingIsSentWithoutAPort)

@@ -10,6 +10,8 @@ namespace {
 
 constexpr uchar kSearch = 0x80;
 constexpr uchar kAcknowledge = 0x98;
+constexpr uchar kMultiFunction = 0xF2;
+constexpr uchar kMultiFunctionAcknowledge = 0xC0;
 const QByteArray kData("\x01\x02", 2);
 
 } // namespace
@@ -47,6 +49,10 @@ void SimulatedSendingCard::handle(const QByteArray& frame)
 {
     emit frameReceived(frame);
     const uchar command = uchar(frame.at(8));
+    if (command == kMultiFunction) {
+        write(replyFrame(kAddress, kMultiFunctionAcknowledge, uchar(frame.at(11)), kData));
+        return;
+    }
     if (command == kSearch) {
         write(replyFrame(kAddress, kAcknowledge, kSearch, kData));
         return;

@@ -12,7 +12,8 @@ class FrameReassembler;
 
 // A sending card on the device end of a pty pair, in a thread of its own so
 // that it answers while the link waits synchronously. It acknowledges the
-// search 0x80 with 0x98 and answers every other command by the chosen reply.
+// search 0x80 with 0x98, a command wrapped for a multi-function card (0xF2)
+// with 0xC0, and answers every other command by the chosen reply.
 class SimulatedSendingCard : public QObject {
     Q_OBJECT
 public:

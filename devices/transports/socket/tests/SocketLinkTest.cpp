@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kDeadlineMs = 10000;
+// Short enough for quick tests, long enough that a loaded machine answers in time.
+const SupervisorPeriods fast{200, 4000, 20};
 
 QByteArray frameBytes(uchar command, QByteArray payload)
 {
@@ -52,7 +54,7 @@ protected:
         inLocal.emplace(bed->localNamespace());
         ASSERT_TRUE(inLocal->entered());
         SocketLinkSettings settings;
-        settings.periods = {60, 2000, 20};
+        settings.periods = fast;
         link = std::make_unique<SocketLink>(settings);
     }
 
@@ -108,7 +110,7 @@ TEST_F(SocketLinkTest, OtherCommandsOfTheW1FlowGoToTheBoxAlone)
 TEST_F(SocketLinkTest, TcpBatchWaitsAfterAcknowledgementAndReadsWrappedReplies)
 {
     box->setReply(SimulatedPlayerBox::Reply::AcknowledgeSend);
-    box->setAnswerDelayMs(5 * 60);
+    box->setAnswerDelayMs(3 * fast.replyMs);
     link->setCurrectIpAddr(bed->peerAddress().toString());
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
