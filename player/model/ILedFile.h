@@ -11,8 +11,8 @@
 //
 // Write operations take the element name first, read operations the destination
 // first. Writes return 0 or -1. Reads return the length of the text found (> 0),
-// 0 for an element without text and -1 when the element is missing or nothing is
-// open; a missing element leaves the destination as it was.
+// 0 for an element without text (read as empty text or 0) and -1 when the element
+// is missing or nothing is open; a missing element leaves the destination as it was.
 class ILedFile {
 public:
     enum Mode { ModeRead = 0, ModeWrite = 1, ModeAppend = 2 };
