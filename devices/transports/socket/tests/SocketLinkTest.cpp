@@ -150,6 +150,16 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
         ASSERT_TRUE(got.wait(kDeadlineMs));
 }
 
+TEST_F(SocketLinkTest, W1ConnectionToTheBoxIsAnnouncedWithItsAddress)
+{
+    link->setCurrWorkMode(13);
+    link->setNeedFindRecvCardFlagW1(true);
+    QSignalSpy connected(link.get(), &SocketLink::tcpConnectOk);
+    link->setCurrectIpAddr(bed->peerAddress().toString());
+    ASSERT_TRUE(connected.wait(kDeadlineMs));
+    EXPECT_EQ(connected.at(0).at(0).toString(), bed->peerAddress().toString());
+}
+
 TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
 {
     const QByteArray big = frameBytes(0x90, QByteArray(CmdPackage::kMaxPayload, 'x'));
@@ -157,6 +167,21 @@ TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
     while (send(*link, big, false) == 0)
         ++accepted;
     EXPECT_EQ(accepted, 524288 / big.size());
+}
+
+TEST(TcpSendManager, BoxThatKeepsAnsweringTheSearchOtherwiseIsAskedAgain)
+{
+    ensureCoreApplication();
+    TcpSendManager supervisor(fast);
+    QSignalSpy again(&supervisor, &TcpSendManager::signalReApplyRecvCard);
+    supervisor.slotStartTime(0, 12, 10000, 0x81, 6, ReplySupervisor::kAnyAddress);
+    for (int i = 0; i < 5; ++i)
+        supervisor.slotReceEnter(0x81, 6, 30, ReplySupervisor::kAnyAddress);
+    EXPECT_EQ(again.count(), 0);
+    for (int i = 0; i < 6; ++i)
+        supervisor.slotReceEnter(0x81, 2, 30, ReplySupervisor::kAnyAddress);
+    ASSERT_EQ(again.count(), 1);
+    EXPECT_EQ(again.at(0).at(0).toInt(), 6);
 }
 
 } // namespace
