@@ -36,16 +36,44 @@ void Specialeffects_Base::fillBlack(QImage& dest, const QRect& rect)
     PixelOps::fill(dest, rect, PixelOps::kBlack);
 }
 
+void Specialeffects_Base::drawOverBlack(Axis axis, QImage& dest, const QRect& rect, const QImage& source,
+                                        const Band* bands, int count)
+{
+    const bool covered = source.rect().contains(rect);
+    if (!covered)
+        fillBlack(dest, rect);
+    auto fillSpan = [&](int at, int length) {
+        if (covered && length > 0)
+            fillBlack(dest, axis == Rows ? QRect(rect.left(), at, rect.width(), length)
+                                         : QRect(at, rect.top(), length, rect.height()));
+    };
+    int filledTo = axis == Rows ? rect.top() : rect.left();
+    for (const Band* band = bands; band != bands + count; ++band) {
+        if (band->length <= 0)
+            continue;
+        fillSpan(filledTo, band->dest - filledTo);
+        filledTo = std::max(filledTo, band->dest + band->length);
+        copyBand(axis, dest, band->dest, source, band->source, band->length, rect);
+    }
+    fillSpan(filledTo, (axis == Rows ? rect.bottom() : rect.right()) + 1 - filledTo);
+}
+
 int Specialeffects_Base::drawShutters(Axis axis, QImage& dest, const QRect& rect, const QImage& source,
                                       int stripCount, float stripSize)
 {
     const Progress now = progress();
     const float a = now.p * stripSize;
     const int shown = hiding() ? int(stripSize - a) : int(a);
-    if (hiding())
-        fillBlack(dest, rect);
     const int pitch = int(stripSize);
-    for (int i = 0; i < stripCount; ++i)
-        copyBand(axis, dest, i * pitch, source, i * pitch, shown, rect);
+    Band strips[kMostStrips];
+    const int count = std::min(stripCount, kMostStrips);
+    for (int i = 0; i < count; ++i)
+        strips[i] = {i * pitch, i * pitch, shown};
+    if (hiding()) {
+        drawOverBlack(axis, dest, rect, source, strips, count);
+        return now.result;
+    }
+    for (int i = 0; i < count; ++i)
+        copyBand(axis, dest, strips[i].dest, source, strips[i].source, strips[i].length, rect);
     return now.result;
 }

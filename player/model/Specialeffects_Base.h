@@ -43,6 +43,21 @@ protected:
     static void copyBand(Axis axis, QImage& dest, int destPos, const QImage& source, int sourcePos, int length,
                          const QRect& rect);
     static void fillBlack(QImage& dest, const QRect& rect);
+
+    // The most strips a transition cuts the picture into.
+    static constexpr int kMostStrips = 27;
+
+    // One band of the picture copied along the axis.
+    struct Band {
+        int dest;
+        int source;
+        int length;
+    };
+    // Hiding frames: the bands (in rising dest order) over black. When the picture
+    // covers the rectangle only what no band covers is filled, so no pixel is
+    // written twice.
+    static void drawOverBlack(Axis axis, QImage& dest, const QRect& rect, const QImage& source, const Band* bands,
+                              int count);
     // Blinds: strips of the given size at whole-pixel pitch, each opening (reveal) or
     // closing (hide) with the progress.
     int drawShutters(Axis axis, QImage& dest, const QRect& rect, const QImage& source, int stripCount,

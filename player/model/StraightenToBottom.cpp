@@ -15,8 +15,9 @@ int StraightenToBottom::draw(QImage& dest, const QRect& rect, const QImage& sour
             copyBand(Rows, dest, int(float(i) * a), source, int(g * float(i)), int(a), rect);
         return now.result;
     }
-    fillBlack(dest, rect);
+    Band strips[8];
     for (int i = 0; i < stripCount_; ++i)
-        copyBand(Rows, dest, int(float(i * int(g)) - float(i) * a), source, int(g * float(i)), int(g - a), rect);
+        strips[i] = {int(float(i * int(g)) - float(i) * a), int(g * float(i)), int(g - a)};
+    drawOverBlack(Rows, dest, rect, source, strips, stripCount_);
     return now.result;
 }

@@ -9,6 +9,6 @@ public:
     int draw(QImage& dest, const QRect& rect, const QImage& source, const QRect& sourceRect) override;
 
 private:
-    int stripCount_ = 8;
+    static constexpr int stripCount_ = 8;
     float stripHeight_;
 };

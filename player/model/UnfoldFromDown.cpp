@@ -14,8 +14,7 @@ int UnfoldFromDown::draw(QImage& dest, const QRect& rect, const QImage& source, 
         copyBand(Rows, dest, int(rest), source, 0, int(k), rect);
         return now.result;
     }
-    fillBlack(dest, rect);
-    if (rest > height_ * 0.05f)
-        copyBand(Rows, dest, 0, source, int(k), int(rest), rect);
+    const Band band{0, int(k), rest > height_ * 0.05f ? int(rest) : 0};
+    drawOverBlack(Rows, dest, rect, source, &band, 1);
     return now.result;
 }

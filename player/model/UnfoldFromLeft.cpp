@@ -15,8 +15,7 @@ int UnfoldFromLeft::draw(QImage& dest, const QRect& rect, const QImage& source, 
         copyBand(Columns, dest, 0, source, restShows ? rest : 0, int(k), rect);
         return now.result;
     }
-    fillBlack(dest, rect);
-    if (restShows)
-        copyBand(Columns, dest, int(k), source, 0, rest, rect);
+    const Band band{int(k), 0, restShows ? rest : 0};
+    drawOverBlack(Columns, dest, rect, source, &band, 1);
     return now.result;
 }

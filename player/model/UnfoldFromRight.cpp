@@ -15,8 +15,7 @@ int UnfoldFromRight::draw(QImage& dest, const QRect& rect, const QImage& source,
         copyBand(Columns, dest, restShows ? rest : 0, source, 0, int(k), rect);
         return now.result;
     }
-    fillBlack(dest, rect);
-    if (restShows)
-        copyBand(Columns, dest, 0, source, int(k), rest, rect);
+    const Band band{0, int(k), restShows ? rest : 0};
+    drawOverBlack(Columns, dest, rect, source, &band, 1);
     return now.result;
 }

@@ -14,8 +14,7 @@ int UnfoldFromTop::draw(QImage& dest, const QRect& rect, const QImage& source, c
         copyBand(Rows, dest, 0, source, int(rest), int(k), rect);
         return now.result;
     }
-    fillBlack(dest, rect);
-    if (rest > height_ * 0.05f)
-        copyBand(Rows, dest, int(k), source, 0, int(rest), rect);
+    const Band band{int(k), 0, rest > height_ * 0.05f ? int(rest) : 0};
+    drawOverBlack(Rows, dest, rect, source, &band, 1);
     return now.result;
 }
