@@ -1,0 +1,106 @@
+#include "KVPicture.h"
+
+#include "DisplaySub.h"
+#include "PictureLoad.h"
+
+#include <QPainter>
+
+KVPicture::~KVPicture()
+{
+    dropLoad();
+}
+
+void KVPicture::setFilePath(const QString& path)
+{
+    data().path = path.toStdString();
+    image_ = QImage();
+}
+
+void KVPicture::dropLoad()
+{
+    if (!load_)
+        return;
+    load_->detach();
+    load_.reset();
+}
+
+// The picture is read on a worker; work runs when the worker is done.
+int KVPicture::start()
+{
+    Material::start();
+    drawCount_ = 0;
+    image_ = QImage();
+    dropLoad();
+    load_ = PictureLoad::start(QString::fromStdString(data().path), engine(), this);
+    return 0;
+}
+
+int KVPicture::work()
+{
+    if (drawCount_ > 0) {
+        finish();
+        return 0;
+    }
+    if (load_) {
+        if (!load_->isDone())
+            return 0;
+        image_ = load_->takeImage();
+        dropLoad();
+    }
+    DisplaySub* target = surface();
+    if (image_.isNull() || !target) {
+        finish();
+        return 0;
+    }
+    drawFitted(target->beginDraw(), image_, data().imageFitMode);
+    target->endDraw(true);
+    ++drawCount_;
+    return data().MidAnimationTime;
+}
+
+void KVPicture::stop()
+{
+    dropLoad();
+    image_ = QImage();
+    Material::stop();
+}
+
+void KVPicture::drawFitted(QImage& back, const QImage& picture, int fitMode)
+{
+    const int w = back.width();
+    const int h = back.height();
+    QPainter painter(&back);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (fitMode) {
+    case FitStretch:
+        painter.drawImage(QRect(0, 0, w, h), picture);
+        break;
+    case FitOriginalSize:
+        painter.drawImage(QPoint(0, 0), picture, QRect(0, 0, w, h));
+        break;
+    case FitHeight:
+        painter.drawImage(QRect(0, 0, w, h), picture, QRect(0, 0, picture.width(), h));
+        break;
+    case FitWidth:
+        painter.drawImage(QRect(0, 0, w, h), picture, QRect(0, 0, w, picture.height()));
+        break;
+    case Zoom:
+        painter.drawImage(fitRectKeepRatio(QRect(0, 0, w, h), picture.rect()), picture);
+        break;
+    default:
+        break;
+    }
+}
+
+int KVPicture::serialize(ILedFile& archive, bool saving)
+{
+    return data().serialize(archive, saving);
+}
+
+int KVPicture::copyTo(Material* other)
+{
+    if (auto* picture = dynamic_cast<KVPicture*>(other))
+        picture->data() = data();
+    return 0;
+}

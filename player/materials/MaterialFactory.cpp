@@ -1,0 +1,42 @@
+#include "MaterialFactory.h"
+
+#include "KVPicture.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+template <typename Kind>
+Material* make()
+{
+    return new Kind();
+}
+
+struct Registry {
+    std::mutex mutex;
+    std::map<unsigned, MaterialMaker> makers{
+        {11, &make<KVPicture>},
+    };
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+} // namespace
+
+Material* createMaterial(unsigned type)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    auto it = r.makers.find(type);
+    return it == r.makers.end() ? nullptr : it->second();
+}
+
+bool registerMaterialKind(unsigned type, MaterialMaker make)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.mutex);
+    return r.makers.emplace(type, make).second;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// One play of a material, kept until the play-log writer takes it.
+struct PlayLog {
+    int64_t startTime = 0; // calendar seconds
+    int64_t endTime = 0;
+    int32_t pausedSeconds = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class UIControlPanel;
+struct LedSysConfig;
+
+// The root of the running system as the playback objects see it: the host window
+// and the system configuration. The one root registers itself when it is built.
+class ISystemRoot {
+public:
+    virtual ~ISystemRoot() = default;
+    virtual UIControlPanel* host() = 0;
+    virtual LedSysConfig& config() = 0;
+};
+
+void setSystemRoot(ISystemRoot* root);
+ISystemRoot* systemRoot();
+
+// The configured frame period: 0 to 60 ms as set, any other value 30 ms.
+int framePeriodMs();
+bool playLogEnabled();
+// The host, or null when none is set.
+UIControlPanel* systemHost();
