@@ -22,6 +22,8 @@ packages=(
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat
+  # raw-Ethernet transport
+  libpcap-dev
   # network namespaces and veth pairs for the transport tests
   iproute2
   # headless display for GL tests

@@ -1,0 +1,163 @@
+// The raw-Ethernet sender's hot path: cutting a picture into row frames, and
+// sending a picture over a veth pair against a plain AF_PACKET socket loop that
+// sends the same frames. The veth benchmarks need root (network namespaces).
+#include "ImageSendThread.h"
+#include "NetnsScope.h"
+#include "PcapAdapter.h"
+#include "RowSlicer.h"
+#include "SendQueue.h"
+#include "VethTestbed.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLoggingCategory>
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<uchar> packedPicture(int width, int height)
+{
+    std::vector<uchar> pixels(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uchar>(i * 31);
+    return pixels;
+}
+
+int framesOfPicture(int width, int height)
+{
+    return 4 + height * RowSlicer::framesPerRow(width);
+}
+
+void BM_Memcpy(benchmark::State& state, int width, int height)
+{
+    const std::vector<uchar> from = packedPicture(width, height);
+    std::vector<uchar> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(from.size()));
+}
+
+void BM_SliceRows(benchmark::State& state, int width, int height)
+{
+    const std::vector<uchar> pixels = packedPicture(width, height);
+    SendQueue queue(PcapAdapter::kSendQueueBytes);
+    for (auto _ : state) {
+        RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
+            if (!queue.fits(RowSlicer::kHeaderLength + bytes))
+                queue.clear(); // where the sender would hand the queue to the kernel
+            queue.append(header, RowSlicer::kHeaderLength, body, bytes);
+            return 0;
+        });
+        queue.clear();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pixels.size()));
+}
+
+// A veth pair in namespaces of the benchmark's own, the calling thread in the local one.
+struct VethBench {
+    VethTestbed bed;
+    std::unique_ptr<NetnsScope> inLocal;
+
+    bool up(benchmark::State& state)
+    {
+        const QString reason = VethTestbed::unavailableReason();
+        if (!reason.isEmpty() || !bed.isUp()) {
+            state.SkipWithError(qPrintable(reason.isEmpty() ? bed.error() : reason));
+            return false;
+        }
+        inLocal = std::make_unique<NetnsScope>(bed.localNamespace());
+        if (!inLocal->entered()) {
+            state.SkipWithError("cannot enter the namespace");
+            return false;
+        }
+        return true;
+    }
+};
+
+void reportFrames(benchmark::State& state, int framesPerPicture)
+{
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * framesPerPicture,
+                                                    benchmark::Counter::kIsRate);
+}
+
+void BM_SendPicture(benchmark::State& state, int width, int height)
+{
+    VethBench veth;
+    if (!veth.up(state))
+        return;
+    PcapAdapter adapter;
+    if (adapter.open(veth.bed.localInterface()) != 0) {
+        state.SkipWithError("cannot open the veth end");
+        return;
+    }
+    ImageSendThread thread(adapter);
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(0x123456);
+    for (auto _ : state) {
+        thread.takePicture(&picture);
+        thread.waitUntilIdle(-1);
+    }
+    reportFrames(state, framesOfPicture(width, height));
+}
+
+// The floor: the same frames, prebuilt, sent one send() each on a plain packet socket.
+void BM_RawSocketBaseline(benchmark::State& state, int width, int height)
+{
+    VethBench veth;
+    if (!veth.up(state))
+        return;
+    // Protocol 0: the socket only sends and is handed no frames.
+    const int fd = socket(AF_PACKET, SOCK_RAW, 0);
+    sockaddr_ll address = {};
+    address.sll_family = AF_PACKET;
+    address.sll_ifindex = static_cast<int>(if_nametoindex(qPrintable(veth.bed.localInterface())));
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        state.SkipWithError("cannot open a packet socket");
+        return;
+    }
+    std::vector<std::vector<uchar>> frames(4, std::vector<uchar>(1038, 0));
+    const std::vector<uchar> pixels = packedPicture(width, height);
+    RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
+        std::vector<uchar> frame(header, header + RowSlicer::kHeaderLength);
+        frame.insert(frame.end(), body, body + bytes);
+        frames.push_back(std::move(frame));
+        return 0;
+    });
+    for (auto _ : state) {
+        for (const std::vector<uchar>& frame : frames)
+            benchmark::DoNotOptimize(send(fd, frame.data(), frame.size(), 0));
+    }
+    close(fd);
+    reportFrames(state, static_cast<int>(frames.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv); // the test bed runs the ip tool through QProcess
+    QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=false"));
+    benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy, 1920, 1080);
+    benchmark::RegisterBenchmark("BM_SliceRows/1920x1080", BM_SliceRows, 1920, 1080);
+    benchmark::RegisterBenchmark("BM_SendPicture/1024x512", BM_SendPicture, 1024, 512)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_RawSocketBaseline/1024x512", BM_RawSocketBaseline, 1024, 512)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

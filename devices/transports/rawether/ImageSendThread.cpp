@@ -1,0 +1,177 @@
+#include "ImageSendThread.h"
+
+#include "PcapAdapter.h"
+#include "RawEtherLog.h"
+#include "RowSlicer.h"
+
+#include <QImage>
+
+#include <cstring>
+
+namespace {
+
+constexpr uchar kReadBackCommand = 0x28;
+// After a firmware block or a read-back the next command is due two runs later.
+constexpr int kPaceAfterQuickCommand = ImageSendThread::kRunsPerCommand - 2;
+
+} // namespace
+
+ImageSendThread::ImageSendThread(PcapAdapter& adapter, QObject* parent)
+    : QObject(parent)
+    , m_adapter(adapter)
+    , m_thread(&ImageSendThread::loop, this)
+{
+}
+
+ImageSendThread::~ImageSendThread()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_stateMutex);
+        m_stopping = true;
+    }
+    m_stateChanged.notify_all();
+    m_thread.join();
+}
+
+int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra)
+{
+    std::lock_guard<std::mutex> locker(m_runMutex);
+    if (!m_commands.push(data, length, command, card, extra)) {
+        qCDebug(lcRawEther, "command 0x%02x refused: %d commands wait", command, m_commands.size());
+        return -1;
+    }
+    return 0;
+}
+
+void ImageSendThread::takePicture(const QImage* picture)
+{
+    if (m_sending)
+        return;
+    if (m_exit) {
+        qCDebug(lcRawEther, "========================");
+        return;
+    }
+    if (picture)
+        start(*picture);
+}
+
+void ImageSendThread::takeLastPicture(const QImage* picture)
+{
+    if (!m_sending && m_exit && picture)
+        start(*picture);
+}
+
+bool ImageSendThread::waitUntilIdle(int timeoutMs)
+{
+    std::unique_lock<std::mutex> locker(m_stateMutex);
+    const auto idle = [this] { return !m_sending; };
+    if (timeoutMs < 0) {
+        m_stateChanged.wait(locker, idle);
+        return true;
+    }
+    return m_stateChanged.wait_for(locker, std::chrono::milliseconds(timeoutMs), idle);
+}
+
+void ImageSendThread::start(const QImage& picture)
+{
+    // No run is in progress, so the picture buffer is the caller's to write.
+    if (!m_picture.copyFrom(picture))
+        return;
+    std::lock_guard<std::mutex> locker(m_stateMutex);
+    m_sending = true;
+    m_pictureWaiting = true;
+    m_stateChanged.notify_all();
+}
+
+void ImageSendThread::loop()
+{
+    while (waitForPicture()) {
+        sendPicture();
+        finishRun();
+    }
+}
+
+bool ImageSendThread::waitForPicture()
+{
+    std::unique_lock<std::mutex> locker(m_stateMutex);
+    m_stateChanged.wait(locker, [this] { return m_pictureWaiting || m_stopping; });
+    m_pictureWaiting = false;
+    return !m_stopping;
+}
+
+void ImageSendThread::finishRun()
+{
+    std::lock_guard<std::mutex> locker(m_stateMutex);
+    m_sending = false;
+    m_stateChanged.notify_all();
+}
+
+void ImageSendThread::sendPicture()
+{
+    std::lock_guard<std::mutex> locker(m_runMutex);
+    if (!m_enabled)
+        return;
+    std::memset(m_frame, 0, sizeof m_frame);
+    const bool command = prepareCommand();
+    sendLeadingCopies();
+    if (command)
+        reportCommandSent();
+    sendRows();
+}
+
+bool ImageSendThread::prepareCommand()
+{
+    // Capped so that years of pictures without commands cannot overflow it.
+    m_pace = qMin(m_pace + 1, kRunsPerCommand);
+    if (m_commands.isEmpty() || m_pace < kRunsPerCommand)
+        return false;
+    const CommandEntry& entry = m_commands.oldest();
+    const bool quick = entry.command == CommandFrame::kFirmwareBlock || entry.command == kReadBackCommand;
+    m_pace = quick ? kPaceAfterQuickCommand : 0;
+    CommandFrame::build(entry, m_frame);
+    return true;
+}
+
+void ImageSendThread::sendLeadingCopies()
+{
+    for (int copy = 0; copy < CommandFrame::kCopies; ++copy) {
+        CommandFrame::setCopyNumber(m_frame, copy);
+        const int result = m_adapter.sendFrame(m_frame, CommandFrame::kLength, copy == CommandFrame::kCopies - 1);
+        if (result != PcapAdapter::Sent) {
+            logSendError();
+            return;
+        }
+    }
+}
+
+void ImageSendThread::reportCommandSent()
+{
+    const CommandQueue::Progress progress = m_commands.retireOldest();
+    if (progress.finished)
+        emit signalProcessFinished();
+    else
+        emit signalProcessRatio(progress.total, progress.done);
+}
+
+void ImageSendThread::sendRows()
+{
+    if (m_picture.width() <= 0 || m_picture.height() <= 0)
+        return;
+    RowSlicer::slice(m_picture.pixels(), m_picture.width(), m_picture.height(),
+                     [this](const uchar* header, const uchar* pixels, int bytes) {
+                         const int result =
+                             m_adapter.sendFrame(header, RowSlicer::kHeaderLength, pixels, bytes, false);
+                         if (result != PcapAdapter::Sent)
+                             logSendError();
+                         return result;
+                     });
+    // The whole picture leaves in one burst.
+    const int result = m_adapter.flush();
+    if (result != PcapAdapter::Sent)
+        logSendError();
+}
+
+void ImageSendThread::logSendError() const
+{
+    qCDebug(lcRawEther, "Package send error\n");
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CommandFrame.h"
+#include "CommandQueue.h"
+#include "PictureBuffer.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class PcapAdapter;
+class QImage;
+
+// The only sender of the raw-Ethernet transport. Each run sends one picture:
+// first a queued command frame (one every 26 runs) or the all-zero frame, four
+// times, then the picture row by row. Every picture starts a new run; a picture
+// offered while a run is in progress is dropped. The thread itself lives as long
+// as the object and sleeps between runs: starting a thread per picture costs
+// milliseconds on a busy machine.
+class ImageSendThread : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRunsPerCommand = 26;
+
+    explicit ImageSendThread(PcapAdapter& adapter, QObject* parent = nullptr);
+    ~ImageSendThread() override;
+
+    // Queues a command for a later run: 0, or -1 when the queue is full.
+    int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
+
+    // Copies picture and starts a run, unless a run is in progress or the exit flag is set.
+    void takePicture(const QImage* picture);
+    // The closing pictures once the exit flag is set.
+    void takeLastPicture(const QImage* picture);
+    void setIsExit(bool exit) { m_exit = exit; }
+
+    // True from taking a picture until its run has ended.
+    bool isSending() const { return m_sending; }
+    // Waits up to timeoutMs for the current run to end; false when it has not.
+    bool waitUntilIdle(int timeoutMs);
+
+    // Holding the lock keeps the next run and further queueing waiting.
+    void lock() { m_runMutex.lock(); }
+    void unlock() { m_runMutex.unlock(); }
+
+    // A disabled run sends nothing, not even a command.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+signals:
+    void signalProcessRatio(int max, int ratio);
+    void signalProcessFinished();
+
+private:
+    void loop();
+    void start(const QImage& picture);
+    bool waitForPicture();
+    void finishRun();
+    void sendPicture();
+    bool prepareCommand();
+    void sendLeadingCopies();
+    void reportCommandSent();
+    void sendRows();
+    void logSendError() const;
+
+    PcapAdapter& m_adapter;
+    PictureBuffer m_picture;
+    CommandQueue m_commands;
+    std::mutex m_runMutex; // held for a whole run and while a command is queued
+    uchar m_frame[CommandFrame::kLength] = {};
+    int m_pace = 0;
+    bool m_exit = false;
+    std::atomic<bool> m_enabled{true};
+    std::atomic<bool> m_sending{false};
+    std::mutex m_stateMutex; // guards the two flags below
+    std::condition_variable m_stateChanged;
+    bool m_pictureWaiting = false;
+    bool m_stopping = false;
+    std::thread m_thread; // last: it starts once everything above is built
+};

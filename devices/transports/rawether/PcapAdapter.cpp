@@ -1,0 +1,180 @@
+#include "PcapAdapter.h"
+
+#include "RawEtherLog.h"
+
+#include <pcap/pcap.h>
+
+#include <chrono>
+#include <cstring>
+#include <linux/if_packet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace {
+
+uint64_t addressKey(const uchar* address)
+{
+    uint64_t key = 0;
+    std::memcpy(&key, address, 6);
+    return key;
+}
+
+pcap_t* openCapture(const QByteArray& name)
+{
+    char error[PCAP_ERRBUF_SIZE] = {};
+    pcap_t* handle = pcap_create(name.constData(), error);
+    if (!handle) {
+        qCDebug(lcRawEther, "pcap_create %s: %s", name.constData(), error);
+        return nullptr;
+    }
+    pcap_set_snaplen(handle, PcapAdapter::kSnapshotLength);
+    pcap_set_promisc(handle, 1);
+    pcap_set_timeout(handle, PcapAdapter::kReadTimeoutMs);
+    // Replies are small and rare: hand each one over at once instead of per block.
+    pcap_set_immediate_mode(handle, 1);
+    // Inbound only: the adapter's own transmissions are never captured. Reads do
+    // not block: receive() waits with its own time-out.
+    if (pcap_activate(handle) < 0 || pcap_setdirection(handle, PCAP_D_IN) != 0
+        || pcap_setnonblock(handle, 1, error) != 0 || pcap_get_selectable_fd(handle) < 0) {
+        qCDebug(lcRawEther, "pcap open %s: %s", name.constData(), pcap_geterr(handle));
+        pcap_close(handle);
+        return nullptr;
+    }
+    // Keep the kernel from copying every frame we send into our own capture ring
+    // only for the direction filter to drop it again.
+    const int ignore = 1;
+    setsockopt(pcap_get_selectable_fd(handle), SOL_PACKET, PACKET_IGNORE_OUTGOING, &ignore, sizeof ignore);
+    return handle;
+}
+
+} // namespace
+
+PcapAdapter::PcapAdapter()
+    : m_queue(kSendQueueBytes)
+{
+}
+
+PcapAdapter::~PcapAdapter()
+{
+    close();
+}
+
+int PcapAdapter::open(const QString& deviceName)
+{
+    m_opening = true;
+    std::unique_lock<std::shared_mutex> locker(m_handleLock);
+    if (m_handle) {
+        pcap_close(m_handle);
+        m_handle = nullptr;
+    }
+    m_queue.clear();
+    if (deviceName.isEmpty())
+        return -1;
+    m_handle = openCapture(deviceName.toLocal8Bit());
+    if (!m_handle)
+        return -2;
+    m_opening = false;
+    locker.unlock();
+    m_opened.notify_all();
+    return 0;
+}
+
+void PcapAdapter::close()
+{
+    std::unique_lock<std::shared_mutex> locker(m_handleLock);
+    if (m_handle)
+        pcap_close(m_handle);
+    m_handle = nullptr;
+    m_queue.clear();
+}
+
+void PcapAdapter::setOwnAddress(const uchar* address)
+{
+    m_ownAddress = addressKey(address);
+}
+
+int PcapAdapter::receive(uchar* buffer, int capacity)
+{
+    std::shared_lock<std::shared_mutex> locker(m_handleLock);
+    if (!m_handle || m_opening || !buffer) {
+        locker.unlock();
+        waitForOpen();
+        return 0;
+    }
+    pcap_pkthdr* header = nullptr;
+    const u_char* data = nullptr;
+    if (pcap_next_ex(m_handle, &header, &data) != 1) {
+        pollfd readable = {pcap_get_selectable_fd(m_handle), POLLIN, 0};
+        if (poll(&readable, 1, kReadTimeoutMs) <= 0 || pcap_next_ex(m_handle, &header, &data) != 1)
+            return 0;
+    }
+    const int length = static_cast<int>(header->caplen);
+    if (header->len < kMinReceived || header->len > kMaxReceived || length > capacity || fromOwnAddress(data))
+        return 0;
+    std::memcpy(buffer, data, static_cast<size_t>(length));
+    return length;
+}
+
+int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush)
+{
+    const int length = headLength + (body ? bodyLength : 0);
+    if (!head || headLength <= 0 || bodyLength < 0)
+        return NoData;
+    if (length > kMaxFrame)
+        return TooLong;
+    std::shared_lock<std::shared_mutex> locker(m_handleLock);
+    if (const int refusal = refusalLocked())
+        return refusal;
+    int result = Sent;
+    // A picture is larger than the queue: send what is queued rather than drop frames.
+    if (!m_queue.fits(length))
+        result = transmitLocked();
+    m_queue.append(head, headLength, body, body ? bodyLength : 0);
+    if (flush || m_queue.frameCount() >= kFramesPerBurst) {
+        const int burst = transmitLocked();
+        if (burst != Sent)
+            result = burst;
+    }
+    return result;
+}
+
+int PcapAdapter::flush()
+{
+    std::shared_lock<std::shared_mutex> locker(m_handleLock);
+    if (const int refusal = refusalLocked())
+        return refusal;
+    return transmitLocked();
+}
+
+int PcapAdapter::transmitLocked()
+{
+    // Only the image thread sends, so the queue needs no lock of its own; the read
+    // lock keeps an open from closing the handle underneath.
+    pcap_t* handle = m_handle;
+    const bool complete = m_queue.transmit([handle](const uchar* frame, int length) {
+        return pcap_inject(handle, frame, static_cast<size_t>(length));
+    });
+    return complete ? Sent : ShortBurst;
+}
+
+int PcapAdapter::refusalLocked() const
+{
+    if (!m_handle)
+        return NotOpen;
+    if (m_opening)
+        return Opening;
+    return Sent;
+}
+
+bool PcapAdapter::fromOwnAddress(const uchar* frame) const
+{
+    return addressKey(frame + 6) == m_ownAddress;
+}
+
+void PcapAdapter::waitForOpen()
+{
+    // With nothing open the receive thread waits here, up to its read time-out,
+    // instead of spinning.
+    std::unique_lock<std::mutex> locker(m_openWaitMutex);
+    m_opened.wait_for(locker, std::chrono::milliseconds(kReadTimeoutMs));
+}

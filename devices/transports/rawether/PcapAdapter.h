@@ -1,0 +1,72 @@
+#pragma once
+
+#include "SendQueue.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <shared_mutex>
+
+typedef struct pcap pcap_t;
+
+// The open capture device of the transport: receives inbound frames and sends
+// frames in bursts through a send queue. Opening may happen while the receive
+// and image threads use it: an open excludes them, and until an open succeeds
+// (the opening mark) they refuse to receive or send.
+class PcapAdapter {
+public:
+    static constexpr int kMaxFrame = 1492;
+    static constexpr int kSendQueueBytes = 3145728;
+    static constexpr int kFramesPerBurst = 10000;
+    static constexpr int kMinReceived = 128;
+    static constexpr int kMaxReceived = 1488;
+    static constexpr int kReadTimeoutMs = 100;
+    static constexpr int kSnapshotLength = 65536;
+
+    // sendFrame results.
+    enum SendResult { Sent = 0, NoData = -1, TooLong = -2, ShortBurst = -3, NotOpen = -4, Opening = -5 };
+
+    PcapAdapter();
+    ~PcapAdapter();
+    PcapAdapter(const PcapAdapter&) = delete;
+    PcapAdapter& operator=(const PcapAdapter&) = delete;
+
+    // Closes the previous device and opens deviceName for promiscuous capture of
+    // inbound frames: 0; -1 without a name (no such device), -2 when the open
+    // fails. A failed open leaves the opening mark set.
+    int open(const QString& deviceName);
+    void close();
+
+    // Frames whose source address (bytes 6 to 11) equals this are dropped on receipt.
+    void setOwnAddress(const uchar* address);
+
+    // Waits up to the read time-out for one inbound frame of 128 to 1488 bytes
+    // not sent from the own address and copies it to buffer; its length, or 0.
+    int receive(uchar* buffer, int capacity);
+
+    // Queues head + body as one frame (body may be null); the queue goes out when
+    // flush is set, when it holds 10000 frames or when the next frame would not fit.
+    int sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush);
+    int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
+    // Sends what is queued: 0, or a negative SendResult.
+    int flush();
+
+private:
+    int transmitLocked();
+    int refusalLocked() const;
+    bool fromOwnAddress(const uchar* frame) const;
+    void waitForOpen();
+
+    // Exclusive for open and close, shared for sending and receiving. Readers back
+    // off while the opening mark is set, so an open never waits on them for long.
+    std::shared_mutex m_handleLock;
+    pcap_t* m_handle = nullptr;
+    std::atomic<bool> m_opening{false};
+    std::atomic<uint64_t> m_ownAddress{0};
+    SendQueue m_queue;
+    std::mutex m_openWaitMutex;
+    std::condition_variable m_opened;
+};

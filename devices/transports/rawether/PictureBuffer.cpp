@@ -1,0 +1,60 @@
+#include "PictureBuffer.h"
+
+#include "RawEtherLog.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+PictureBuffer::PictureBuffer()
+    : m_pixels(new (std::nothrow) uchar[static_cast<size_t>(kMaxWidth) * kMaxHeight * 3])
+{
+    if (!m_pixels)
+        qCDebug(lcRawEther, "Can not malloc the Window buffer\n");
+}
+
+bool PictureBuffer::copyFrom(const QImage& picture)
+{
+    if (!m_pixels)
+        return false;
+    if (picture.isNull()) {
+        m_width = m_height = 0;
+        return true;
+    }
+    if (picture.depth() != 32 || picture.height() > kMaxHeight) {
+        qCDebug(lcRawEther, "picture of %dx%d at %d bits refused", picture.width(), picture.height(),
+                picture.depth());
+        return false;
+    }
+    m_width = qMin(picture.width(), kMaxWidth);
+    m_height = picture.height();
+    uchar* out = m_pixels.get();
+    for (int row = 0; row < m_height; ++row) {
+        packRow(picture.constScanLine(row), out, m_width);
+        out += 3 * static_cast<size_t>(m_width);
+    }
+    return true;
+}
+
+void PictureBuffer::packRow(const uchar* in, uchar* out, int width)
+{
+    // Four pixels at a time: four 32-bit words in, three out, dropping each fourth byte.
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 16, out += 12) {
+        uint32_t w[4];
+        std::memcpy(w, in, sizeof w);
+        const uint32_t first = (w[0] & 0xFFFFFFu) | (w[1] << 24);
+        const uint32_t second = ((w[1] >> 8) & 0xFFFFu) | (w[2] << 16);
+        const uint32_t third = ((w[2] >> 16) & 0xFFu) | (w[3] << 8);
+        std::memcpy(out, &first, 4);
+        std::memcpy(out + 4, &second, 4);
+        std::memcpy(out + 8, &third, 4);
+    }
+    for (; x < width; ++x, in += 4, out += 3) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixels are packed from little-endian words");
+
+#include <memory>
+
+class QImage;
+
+// The picture of one run as packed 3-byte pixels (bytes 0, 1 and 2 of each
+// 32-bit pixel: blue, green, red), row after row, in a buffer allocated once.
+class PictureBuffer {
+public:
+    static constexpr int kMaxWidth = 4096;
+    static constexpr int kMaxHeight = 4096; // rows beyond would wrap the 12-bit row number
+
+    PictureBuffer();
+
+    // Copies picture (at most kMaxWidth pixels of each row); false, copying
+    // nothing, when it is not 32 bits per pixel or taller than kMaxHeight. A null
+    // picture is an empty one.
+    bool copyFrom(const QImage& picture);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const uchar* pixels() const { return m_pixels.get(); }
+
+private:
+    static void packRow(const uchar* in, uchar* out, int width);
+
+    std::unique_ptr<uchar[]> m_pixels;
+    int m_width = 0;
+    int m_height = 0;
+};

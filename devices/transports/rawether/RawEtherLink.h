@@ -1,0 +1,106 @@
+#pragma once
+
+#include "AdapterDirectory.h"
+#include "ICommunication.h"
+#include "PcapAdapter.h"
+#include "ReceiveBuffers.h"
+#include "Step4ColorData.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class ImageSendThread;
+class RecvPackageThread;
+struct UnitBoxPara;
+
+// The raw-Ethernet transport: chooses a fast Ethernet adapter, opens it with
+// libpcap, receives frames in its receive thread and sends everything through
+// its image thread, commands queued by sendPackage between the picture rows.
+class RawEtherLink : public QObject, public ICommunication {
+    Q_OBJECT
+public:
+    static constexpr int kLinkWatchMs = 5000;
+
+    // The interface table and the capture device list default to the system's.
+    explicit RawEtherLink(std::unique_ptr<INetInterfaceTable> interfaces = nullptr,
+                          std::unique_ptr<ICaptureDeviceList> captureDevices = nullptr,
+                          int linkWatchMs = kLinkWatchMs, QObject* parent = nullptr);
+    ~RawEtherLink() override;
+
+    // Queues a command frame for the image thread: 0, or -1 when the queue is full.
+    int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+    void setStartPos(int) override {}
+
+    void setBlurBuffer(uchar*) {}
+    void setGreenBuffer(uchar*) {}
+    void setRedBuffer(uchar*) {}
+    void setImageTateCount(int) {}
+    void setUnitBoxList(QList<UnitBoxPara*>*) {}
+    void setStep4ColorData(Step4ColorData) {}
+
+    int InitHardware();
+    // The system's interface table: 0, or 1 when it cannot be read.
+    int getNetcardStatus(QVector<NetIfRecord>& records) const;
+    int matchmac(const QString& mac) const;
+    QString getMACAdress(const QString& adapterName) const;
+    QString getNetCardMac(const QString& deviceText) const;
+    bool getNetCardStatus(const QString& adapterName) const;
+    int getCurrectNetcardStatus(int i) const;
+    int getValidNetcardCount() const;
+    int getNetIndex(int i) const;
+    QString getNetDevName(int i) const;
+    int getNetDevNum() const;
+    int getNetDevFixNum() const;
+    QString getCurrectNetDevName() const;
+    void getLocalHostMac(uchar* out) const;
+    void setLoadNetDevName(const QString& name);
+    void initNetWorkLoad(int index);
+    void networkDevicesOpen(int i);
+    void refreshNetDevice();
+    void updateNetDevList();
+    void setFindStart();
+    void setFindStop();
+    void setRecvBufA(uchar* destination, int length, bool exact);
+    void setRecvBufB(uchar* destination, int length, bool exact);
+    void addExitImage(QImage* picture);
+    void setIsExit(bool exit);
+    void setImageThreadLocked();
+    void setImageThreadUnLocked();
+
+public slots:
+    void checkNetDevice();
+    void slotSendScreenImage(QImage* picture);
+
+signals:
+    // A received frame of length bytes waits in buffer A (buffer 0) or B (1).
+    void sendNetFrameSignal(int length, int buffer);
+    void signalProcessRatio(int max, int ratio);
+    void signalProcessFinished();
+
+private slots:
+    void takeReceivedFrames();
+
+private:
+    int openAdapter(int captureIndex);
+    void adoptAdapterInUse();
+
+    PcapAdapter m_adapter;
+    AdapterDirectory m_directory;
+    ReceiveBuffers m_receiveBuffers;
+    RecvPackageThread* m_recvThread = nullptr;
+    ImageSendThread* m_imageThread = nullptr;
+    uchar m_localAddress[6] = {0xDA, 0x01, 0x02, 0x03, 0x04, 0x05};
+    int m_adapterInUse = 0;
+    QString m_deviceName;
+    QString m_adapterName;
+    bool m_linkLost = true;
+    QTimer m_linkWatch;
+};

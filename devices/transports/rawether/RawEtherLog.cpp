@@ -1,0 +1,3 @@
+#include "RawEtherLog.h"
+
+Q_LOGGING_CATEGORY(lcRawEther, "orvexa.rawether")

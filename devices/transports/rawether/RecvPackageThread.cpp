@@ -1,0 +1,62 @@
+#include "RecvPackageThread.h"
+
+#include "PcapAdapter.h"
+
+RecvPackageThread::RecvPackageThread(PcapAdapter& adapter, QObject* parent)
+    : QObject(parent)
+    , m_adapter(adapter)
+{
+}
+
+RecvPackageThread::~RecvPackageThread()
+{
+    stop();
+}
+
+void RecvPackageThread::start()
+{
+    if (m_running)
+        return;
+    if (m_thread.joinable())
+        m_thread.join();
+    m_running = true;
+    m_thread = std::thread(&RecvPackageThread::loop, this);
+}
+
+void RecvPackageThread::stop()
+{
+    m_run = false;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::vector<QByteArray> RecvPackageThread::takeFrames()
+{
+    std::lock_guard<std::mutex> locker(m_framesMutex);
+    std::vector<QByteArray> frames(std::make_move_iterator(m_frames.begin()), std::make_move_iterator(m_frames.end()));
+    m_frames.clear();
+    return frames;
+}
+
+void RecvPackageThread::loop()
+{
+    while (m_run) {
+        const int length = m_adapter.receive(m_buffer, kBufferSize);
+        if (length > 0)
+            keep(QByteArray(reinterpret_cast<const char*>(m_buffer), length));
+    }
+    m_running = false;
+}
+
+void RecvPackageThread::keep(const QByteArray& frame)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> locker(m_framesMutex);
+        first = m_frames.empty();
+        m_frames.push_back(frame);
+    }
+    // One notice per batch: the owner takes every waiting frame at once.
+    if (first)
+        emit framesWaiting();
+}

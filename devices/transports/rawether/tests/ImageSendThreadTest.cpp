@@ -1,0 +1,193 @@
+#include "ImageSendThread.h"
+#include "LinkCapture.h"
+#include "PcapAdapter.h"
+#include "RawVethLink.h"
+#include "RawTestSupport.h"
+
+#include "Crc16.h"
+
+#include <QImage>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Without an open adapter every send fails, but runs still take commands off the
+// queue: enough to watch the pacing through the progress signals.
+class ImageSendPacingTest : public ::testing::Test {
+protected:
+    void SetUp() override { prepareRawTest(); }
+
+    // Offers picture n times, waiting for each run; returns the runs after which
+    // a progress or finish signal came.
+    std::vector<int> run(int n, const QImage& picture = QImage(1, 1, QImage::Format_RGB32))
+    {
+        std::vector<int> signalled;
+        for (int i = 1; i <= n; ++i) {
+            const int before = ratio.count() + finished.count();
+            thread.takePicture(&picture);
+            EXPECT_TRUE(thread.waitUntilIdle(5000));
+            if (ratio.count() + finished.count() != before)
+                signalled.push_back(i);
+        }
+        return signalled;
+    }
+
+    void queue(uchar command, int count = 1)
+    {
+        const uchar payload[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(thread.queueCommand(payload, sizeof payload, command, 0xFF, 0), 0);
+    }
+
+    PcapAdapter adapter;
+    ImageSendThread thread{adapter};
+    QSignalSpy ratio{&thread, &ImageSendThread::signalProcessRatio};
+    QSignalSpy finished{&thread, &ImageSendThread::signalProcessFinished};
+};
+
+TEST_F(ImageSendPacingTest, TenCommandsGoOneEvery26PicturesWithProgress)
+{
+    queue(0x21, 10);
+    std::vector<int> expectedRuns;
+    for (int k = 1; k <= 10; ++k)
+        expectedRuns.push_back(26 * k);
+    EXPECT_EQ(run(260), expectedRuns);
+    ASSERT_EQ(ratio.count(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(ratio[i], (QList<QVariant>{10, i}));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(ImageSendPacingTest, FirmwareBlocksAndReadBacksLetTheNextCommandGoTwoPicturesLater)
+{
+    queue(0x40, 2);
+    queue(0x28);
+    queue(0x01, 2);
+    EXPECT_EQ(run(60), (std::vector<int>{26, 28, 30, 32, 58}));
+}
+
+TEST_F(ImageSendPacingTest, DisabledRunsSendNothingAndDoNotCount)
+{
+    queue(0x01);
+    thread.setEnabled(false);
+    EXPECT_TRUE(run(30).empty());
+    thread.setEnabled(true);
+    EXPECT_EQ(run(26), (std::vector<int>{26}));
+}
+
+TEST_F(ImageSendPacingTest, PicturesThatStartNoRun)
+{
+    run(25);
+    queue(0x01);
+    const QImage tooTall(2, 4097, QImage::Format_RGB32);
+    const QImage notThirtyTwoBits(2, 2, QImage::Format_RGB888);
+    for (const QImage* refused : {&tooTall, &notThirtyTwoBits}) {
+        thread.takePicture(refused);
+        ASSERT_TRUE(thread.waitUntilIdle(5000));
+        EXPECT_EQ(finished.count(), 0);
+    }
+    thread.setIsExit(true);
+    const QImage picture(1, 1, QImage::Format_RGB32);
+    thread.takePicture(&picture);
+    ASSERT_TRUE(thread.waitUntilIdle(5000));
+    EXPECT_EQ(finished.count(), 0) << "ordinary pictures stop once the exit flag is set";
+    thread.takeLastPicture(&picture);
+    ASSERT_TRUE(thread.waitUntilIdle(5000));
+    EXPECT_EQ(finished.count(), 1) << "the closing picture still goes";
+}
+
+TEST_F(ImageSendPacingTest, FullQueueIsReported)
+{
+    queue(0x01, CommandQueue::kCapacity);
+    const uchar payload[1] = {0};
+    EXPECT_EQ(thread.queueCommand(payload, 1, 0x01, 0, 0), -1);
+}
+
+// Over a veth pair in a namespace of the test's own.
+class ImageSendOverVethTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareRawTest();
+        if (!link.unavailableReason().isEmpty())
+            GTEST_SKIP() << link.unavailableReason().toStdString();
+        ASSERT_TRUE(link.error().isEmpty()) << link.error().toStdString();
+        ASSERT_EQ(adapter.open(link.localInterface()), 0);
+    }
+
+    void send(const QImage& picture)
+    {
+        thread.takePicture(&picture);
+        ASSERT_TRUE(thread.waitUntilIdle(10000));
+    }
+
+    RawVethLink link;
+    PcapAdapter adapter;
+    ImageSendThread thread{adapter};
+};
+
+TEST_F(ImageSendOverVethTest, EachPictureArrivesAsFourEmptyFramesAndItsRows)
+{
+    for (const QSize& size : {QSize(320, 2), QSize(321, 2), QSize(1, 1), QSize(0, 0), QSize(641, 3), QSize(1024, 4)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const QImage picture = LinkCapture::patternedPicture(size.width(), size.height());
+        send(picture);
+        const int expected = LinkCapture::framesOfPicture(size.width(), size.height());
+        const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), expected);
+        ASSERT_EQ(static_cast<int>(frames.size()), expected);
+        EXPECT_TRUE(LinkCapture::quiet(link.peer())) << "more frames than the picture has";
+        EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
+        EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+    }
+}
+
+TEST_F(ImageSendOverVethTest, APictureLargerThanTheSendQueueArrivesWhole)
+{
+    const QImage picture = LinkCapture::patternedPicture(1920, 1080);
+    send(picture);
+    const int expected = LinkCapture::framesOfPicture(1920, 1080);
+    const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), expected);
+    ASSERT_EQ(static_cast<int>(frames.size()), expected);
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+}
+
+TEST_F(ImageSendOverVethTest, AQueuedCommandLeadsThe26thPictureFourTimes)
+{
+    std::vector<uchar> payload(300);
+    for (size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<uchar>(i * 3 + 1);
+    ASSERT_EQ(thread.queueCommand(payload.data(), static_cast<uint>(payload.size()), 0x33, 3, 0x1234), 0);
+
+    const QImage picture = LinkCapture::patternedPicture(2, 1);
+    const int perPicture = LinkCapture::framesOfPicture(2, 1);
+    for (int run = 1; run <= 26; ++run) {
+        SCOPED_TRACE(testing::Message() << "picture " << run);
+        send(picture);
+        const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), perPicture);
+        ASSERT_EQ(static_cast<int>(frames.size()), perPicture);
+        EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+        if (run < 26) {
+            EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
+            continue;
+        }
+        for (int copy = 0; copy < 4; ++copy) {
+            const QByteArray& frame = frames[copy];
+            ASSERT_EQ(frame.size(), 1038);
+            const auto* bytes = reinterpret_cast<const uchar*>(frame.constData());
+            QByteArray header = QByteArray::fromHex("c1000100000300");
+            header[1] = static_cast<char>(copy);
+            EXPECT_EQ(frame.left(7), header);
+            const uint16_t crc = Crc16::GetCRC(bytes + 14, 1024);
+            EXPECT_EQ(bytes[7] | (bytes[8] << 8), crc);
+            EXPECT_EQ(QByteArray(frame.constData() + 9, 5), QByteArray::fromHex("3302342c01"));
+            EXPECT_TRUE(std::equal(payload.begin(), payload.end(), bytes + 14));
+            EXPECT_TRUE(std::all_of(bytes + 14 + payload.size(), bytes + 1038, [](uchar b) { return b == 0; }));
+        }
+    }
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+}
+
+} // namespace

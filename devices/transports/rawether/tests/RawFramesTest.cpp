@@ -1,0 +1,270 @@
+#include "CommandFrame.h"
+#include "CommandQueue.h"
+#include "Crc16.h"
+#include "MacText.h"
+#include "PictureBuffer.h"
+#include "ReceiveBuffers.h"
+#include "RowSlicer.h"
+#include "SendQueue.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct SlicedFrame {
+    std::vector<uchar> header;
+    const uchar* pixels;
+    int bytes;
+};
+
+std::vector<SlicedFrame> slice(const std::vector<uchar>& pixels, int width, int height)
+{
+    std::vector<SlicedFrame> frames;
+    RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
+        frames.push_back({std::vector<uchar>(header, header + RowSlicer::kHeaderLength), body, bytes});
+        return 0;
+    });
+    return frames;
+}
+
+TEST(RowSlicerTest, RowsAreCutIntoFramesOfUpTo320Pixels)
+{
+    struct Case {
+        int width;
+        int height;
+        int framesPerRow;
+        int lastCount;
+    };
+    for (const Case& c : {Case{320, 2, 1, 320}, Case{321, 2, 2, 1}, Case{1, 1, 1, 1}, Case{641, 3, 3, 1},
+                          Case{4096, 1, 13, 256}, Case{0, 3, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        std::vector<uchar> pixels(static_cast<size_t>(c.width) * c.height * 3 + 1);
+        const std::vector<SlicedFrame> frames = slice(pixels, c.width, c.height);
+        ASSERT_EQ(static_cast<int>(frames.size()), c.height * c.framesPerRow);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const int row = static_cast<int>(i) / c.framesPerRow;
+            const int index = static_cast<int>(i) % c.framesPerRow;
+            const int count = index == c.framesPerRow - 1 ? c.lastCount : 320;
+            const std::vector<uchar> expected = {0xD1, 0, 1, 0, 0, 0, 0, 1, 0, 0,
+                                                 static_cast<uchar>(row), static_cast<uchar>(index << 4),
+                                                 static_cast<uchar>(count - 1), static_cast<uchar>((count - 1) >> 8)};
+            EXPECT_EQ(frames[i].header, expected) << "frame " << i;
+            EXPECT_EQ(frames[i].bytes, 3 * count);
+            EXPECT_EQ(frames[i].pixels - pixels.data(), 3 * (row * c.width + 320 * index));
+        }
+    }
+}
+
+TEST(RowSlicerTest, LastRowNumberUsesAllTwelveBits)
+{
+    std::vector<uchar> pixels(3 * RowSlicer::kMaxRows);
+    const std::vector<SlicedFrame> frames = slice(pixels, 1, RowSlicer::kMaxRows);
+    ASSERT_EQ(frames.size(), static_cast<size_t>(RowSlicer::kMaxRows));
+    EXPECT_EQ(frames.back().header[10], 0xFF);
+    EXPECT_EQ(frames.back().header[11], 0x0F);
+}
+
+TEST(RowSlicerTest, AFailedFrameAbandonsTheRestOfItsRowOnly)
+{
+    std::vector<uchar> pixels(3 * 700 * 2);
+    std::vector<int> positions;
+    RowSlicer::slice(pixels.data(), 700, 2, [&](const uchar* header, const uchar*, int) {
+        const int position = header[10] | (header[11] << 8);
+        positions.push_back(position);
+        return position == 0 ? -4 : 0;
+    });
+    EXPECT_EQ(positions, (std::vector<int>{0x0000, 0x0001, 0x1001, 0x2001}));
+}
+
+std::vector<uchar> buildCommand(uchar command, uchar card, uint extra, std::vector<uchar> payload, int length = -1)
+{
+    CommandQueue queue;
+    EXPECT_TRUE(queue.push(payload.data(), length < 0 ? static_cast<uint>(payload.size()) : static_cast<uint>(length),
+                           command, card, extra));
+    std::vector<uchar> frame(CommandFrame::kLength, 0xEE);
+    CommandFrame::build(queue.oldest(), frame.data());
+    return frame;
+}
+
+TEST(CommandFrameTest, HeaderFieldsByCommandAndCard)
+{
+    struct Case {
+        uchar command;
+        uchar card;
+        uint extra;
+        int length;
+        std::vector<uchar> bytes5to13WithoutCrc; // 5, 6, 9, 10, 11, 12, 13
+    };
+    for (const Case& c : {Case{0x12, 0xFF, 0x34, 3, {0xFF, 0xFF, 0x12, 0x02, 0x34, 0x03, 0x00}},
+                          Case{0x12, 3, 0x1234, 300, {0x03, 0x00, 0x12, 0x02, 0x34, 0x2C, 0x01}},
+                          Case{0x40, 0, 0x12345, 1024, {0x00, 0x00, 0x40, 0x45, 0x23, 0x01, 0x00}},
+                          Case{0x40, 7, 0xA1B2C3D4, 16, {0x07, 0x00, 0x40, 0xD4, 0xC3, 0xB2, 0xA1}}}) {
+        SCOPED_TRACE(testing::Message() << "command " << int(c.command) << " card " << int(c.card));
+        std::vector<uchar> payload(static_cast<size_t>(c.length));
+        for (size_t i = 0; i < payload.size(); ++i)
+            payload[i] = static_cast<uchar>(i * 7 + 1);
+        const std::vector<uchar> frame = buildCommand(c.command, c.card, c.extra, payload);
+        EXPECT_EQ(frame[0], 0xC1);
+        EXPECT_EQ(frame[1], 0x00);
+        EXPECT_EQ(frame[2], 0x01);
+        EXPECT_EQ(frame[3], 0x00);
+        EXPECT_EQ(frame[4], 0x00);
+        EXPECT_EQ((std::vector<uchar>{frame[5], frame[6], frame[9], frame[10], frame[11], frame[12], frame[13]}),
+                  c.bytes5to13WithoutCrc);
+        EXPECT_TRUE(std::equal(payload.begin(), payload.end(), frame.begin() + 14));
+        EXPECT_TRUE(std::all_of(frame.begin() + 14 + c.length, frame.end(), [](uchar b) { return b == 0; }));
+        const uint16_t crc = Crc16::GetCRC(frame.data() + 14, 1024);
+        EXPECT_EQ(frame[7], crc & 0xFF);
+        EXPECT_EQ(frame[8], crc >> 8);
+    }
+}
+
+TEST(CommandFrameTest, OnlyTheFirst1024PayloadBytesAreSentButTheLengthIsKept)
+{
+    std::vector<uchar> payload(1200, 0x5A);
+    const std::vector<uchar> frame = buildCommand(0x21, 1, 0, payload);
+    EXPECT_EQ(frame[12] | (frame[13] << 8), 1200);
+    EXPECT_TRUE(std::all_of(frame.begin() + 14, frame.end(), [](uchar b) { return b == 0x5A; }));
+}
+
+TEST(CommandQueueTest, TenCommandsReportProgressThenFinish)
+{
+    CommandQueue queue;
+    const uchar data[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(queue.push(data, 4, static_cast<uchar>(i), 0xFF, 0));
+    for (int done = 0; done < 9; ++done) {
+        EXPECT_EQ(queue.oldest().command, done);
+        const CommandQueue::Progress progress = queue.retireOldest();
+        EXPECT_FALSE(progress.finished);
+        EXPECT_EQ(progress.total, 10);
+        EXPECT_EQ(progress.done, done);
+    }
+    EXPECT_TRUE(queue.retireOldest().finished);
+    EXPECT_TRUE(queue.isEmpty());
+    // The total starts again after the queue ran empty.
+    ASSERT_TRUE(queue.push(data, 4, 0, 0, 0));
+    ASSERT_TRUE(queue.push(data, 4, 1, 0, 0));
+    EXPECT_EQ(queue.retireOldest().total, 2);
+}
+
+TEST(CommandQueueTest, AFullQueueRefusesTheNewCommandAndKeepsTheWaitingOnes)
+{
+    CommandQueue queue;
+    const uchar data[1] = {0};
+    for (int i = 0; i < CommandQueue::kCapacity; ++i)
+        ASSERT_TRUE(queue.push(data, 1, static_cast<uchar>(i), 0, static_cast<uint>(i)));
+    EXPECT_FALSE(queue.push(data, 1, 0xEE, 0, 9999));
+    EXPECT_EQ(queue.size(), CommandQueue::kCapacity);
+    queue.retireOldest();
+    EXPECT_EQ(queue.oldest().extra, 1u) << "the second-oldest is still there";
+    EXPECT_FALSE(queue.push(nullptr, 5, 0x01, 0, 0)) << "missing payload";
+    EXPECT_TRUE(queue.push(nullptr, 0, 0x01, 0, 0));
+}
+
+QImage patterned(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x + y) & 0xFF, (x * 3) & 0xFF, (y * 5 + 1) & 0xFF));
+    return image;
+}
+
+TEST(PictureBufferTest, KeepsBlueGreenRedOfEach32BitPixel)
+{
+    PictureBuffer buffer;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        const QImage image = patterned(5, 3, format);
+        ASSERT_TRUE(buffer.copyFrom(image));
+        ASSERT_EQ(buffer.width(), 5);
+        ASSERT_EQ(buffer.height(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const uchar* packed = buffer.pixels() + 3 * (y * 5 + x);
+                EXPECT_EQ(packed[0], qBlue(pixel));
+                EXPECT_EQ(packed[1], qGreen(pixel));
+                EXPECT_EQ(packed[2], qRed(pixel));
+            }
+    }
+}
+
+TEST(PictureBufferTest, RefusesWhatWouldBeSentWrong)
+{
+    PictureBuffer buffer;
+    ASSERT_TRUE(buffer.copyFrom(patterned(2, 2, QImage::Format_RGB32)));
+    EXPECT_FALSE(buffer.copyFrom(QImage(4, PictureBuffer::kMaxHeight + 1, QImage::Format_RGB32)))
+        << "rows beyond 4095 would wrap the row number";
+    EXPECT_FALSE(buffer.copyFrom(QImage(4, 4, QImage::Format_RGB888))) << "not 32 bits per pixel";
+    EXPECT_EQ(buffer.width(), 2) << "a refused picture changes nothing";
+    EXPECT_TRUE(buffer.copyFrom(QImage(1, PictureBuffer::kMaxHeight, QImage::Format_RGB32)));
+    EXPECT_TRUE(buffer.copyFrom(QImage(PictureBuffer::kMaxWidth + 10, 2, QImage::Format_RGB32)));
+    EXPECT_EQ(buffer.width(), PictureBuffer::kMaxWidth) << "only the first 4096 pixels of a row are kept";
+    EXPECT_TRUE(buffer.copyFrom(QImage()));
+    EXPECT_EQ(buffer.width(), 0);
+    EXPECT_EQ(buffer.height(), 0);
+}
+
+TEST(SendQueueTest, TransmitsFramesInOrderAndReportsShortSends)
+{
+    SendQueue queue(64);
+    const uchar head[3] = {1, 2, 3};
+    const uchar body[4] = {4, 5, 6, 7};
+    ASSERT_TRUE(queue.fits(30));
+    queue.append(head, 3, body, 4);
+    queue.append(body, 4, nullptr, 0);
+    EXPECT_EQ(queue.frameCount(), 2);
+    // 15 bytes used: 7 + 4 bytes of frames, each behind a 2-byte length.
+    EXPECT_TRUE(queue.fits(64 - 15 - 2));
+    EXPECT_FALSE(queue.fits(64 - 15 - 2 + 1));
+    std::vector<std::vector<uchar>> sent;
+    EXPECT_TRUE(queue.transmit([&](const uchar* frame, int length) {
+        sent.emplace_back(frame, frame + length);
+        return length;
+    }));
+    EXPECT_EQ(sent, (std::vector<std::vector<uchar>>{{1, 2, 3, 4, 5, 6, 7}, {4, 5, 6, 7}}));
+    EXPECT_TRUE(queue.isEmpty());
+    queue.append(head, 3, nullptr, 0);
+    EXPECT_FALSE(queue.transmit([](const uchar*, int length) { return length - 1; }));
+    EXPECT_TRUE(queue.isEmpty());
+}
+
+TEST(ReceiveBuffersTest, FramesAlternateBetweenAAndB)
+{
+    ReceiveBuffers buffers;
+    EXPECT_EQ(buffers.store(QByteArray(200, 'a')), 0);
+    EXPECT_EQ(buffers.store(QByteArray(300, 'b')), 1);
+    EXPECT_EQ(buffers.store(QByteArray(100, 'c')), 0);
+
+    std::vector<uchar> out(ReceiveBuffers::kSize, 0);
+    buffers.copyA(out.data(), 100, true);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out.data()), 101), QByteArray(100, 'c') + '\0');
+    buffers.copyA(out.data(), 0, false);
+    EXPECT_TRUE(std::all_of(out.begin(), out.begin() + ReceiveBuffers::kClearedAfterRead, [](uchar b) { return !b; }))
+        << "A is cleared after it was read";
+
+    buffers.copyB(out.data(), 300, true);
+    buffers.copyB(out.data(), 300, true);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out.data()), 300), QByteArray(300, 'b'))
+        << "B is not cleared";
+    std::vector<uchar> tooLong(ReceiveBuffers::kSize, 0);
+    buffers.copyB(tooLong.data(), 5000, true); // clamped to the buffer
+}
+
+TEST(MacTextTest, FormatsAndParsesColonSeparatedHex)
+{
+    const uchar address[6] = {0x0A, 0xBC, 0x00, 0xFF, 0x12, 0x9d};
+    EXPECT_EQ(MacText::format(address), QStringLiteral("0A:BC:00:FF:12:9D"));
+    uchar parsed[8] = {};
+    EXPECT_EQ(MacText::parse("0a:BC:00:FF:12:9D", parsed, 8), 6);
+    EXPECT_TRUE(std::equal(address, address + 6, parsed));
+    for (const char* bad : {"", "0A:BC:XX:FF:12:9D", "100:00", "1:2:3:4:5:6:7:8:9"})
+        EXPECT_EQ(MacText::parse(bad, parsed, 8), 0) << bad;
+}
+
+} // namespace

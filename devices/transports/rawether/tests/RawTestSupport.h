@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include "TestApplication.h"
+
+// The application the transport's timers and queued signals need, with the
+// transport's per-frame diagnostics switched off.
+inline void prepareRawTest()
+{
+    ensureCoreApplication();
+    QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=false"));
+}
+
+// Runs the event loop until done() holds or timeoutMs passed; returns done().
+template <typename Done>
+bool processEventsUntil(Done&& done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // bounds each wait for events, so the deadline is checked
+    wake.start(5);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
