@@ -7,13 +7,13 @@ namespace PixelOps {
 namespace {
 
 // The part of a copy that lies inside both pictures.
-struct Span {
+struct Clipped {
     QPoint to;
     QRect from;
     bool empty() const { return from.isEmpty(); }
 };
 
-Span clip(const QImage& dst, QPoint to, const QImage& src, const QRect& from)
+Clipped clip(const QImage& dst, QPoint to, const QImage& src, const QRect& from)
 {
     QRect source = from.intersected(src.rect());
     QPoint target = to + (source.topLeft() - from.topLeft());
@@ -35,7 +35,7 @@ const uint32_t* row(const QImage& image, int y, int x)
 template <typename PerRow>
 void forEachRow(QImage& dst, QPoint to, const QImage& src, const QRect& from, PerRow perRow)
 {
-    const Span span = clip(dst, to, src, from);
+    const Clipped span = clip(dst, to, src, from);
     if (span.empty())
         return;
     uchar* bits = dst.bits();
@@ -104,6 +104,38 @@ void scaleOntoBlack(QImage& dst, QPoint to, const QImage& src, const QRect& from
 {
     const uint32_t a = uint32_t(qBound(0, alpha, 255));
     forEachRow(dst, to, src, from, [a](uint32_t* d, const uint32_t* s, int n) { scaledRow(d, s, n, a); });
+}
+
+void copySpans(QImage& dst, const QImage& src, const QRect& area, const Span* spans, int count, bool blackBetween)
+{
+    const QRect rows = area.intersected(dst.rect());
+    if (rows.isEmpty())
+        return;
+    Span inside[kMostSpans];
+    int n = 0;
+    for (const Span* span = spans; span != spans + std::min(count, kMostSpans); ++span) {
+        const int cut = std::max({rows.left() - span->dest, -span->source, 0});
+        const int at = span->dest + cut;
+        const int from = span->source + cut;
+        const int length = std::min({span->length - cut, rows.right() + 1 - at, src.width() - from});
+        if (length > 0)
+            inside[n++] = {at, from, length};
+    }
+    uchar* bits = dst.bits();
+    const int copiedRows = std::min(rows.bottom() + 1, src.height());
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        uint32_t* d = row(dst, bits, y, 0);
+        int filledTo = rows.left();
+        for (int i = 0; i < n; ++i) {
+            if (blackBetween && inside[i].dest > filledTo)
+                std::fill(d + filledTo, d + inside[i].dest, kBlack);
+            if (y < copiedRows)
+                std::memcpy(d + inside[i].dest, row(src, y, inside[i].source), size_t(inside[i].length) * 4);
+            filledTo = std::max(filledTo, inside[i].dest + inside[i].length);
+        }
+        if (blackBetween && filledTo <= rows.right())
+            std::fill(d + filledTo, d + rows.right() + 1, kBlack);
+    }
 }
 
 void fill(QImage& dst, const QRect& area, uint32_t pixel)

@@ -23,4 +23,16 @@ void copyKeyed(QImage& dst, QPoint to, const QImage& src, const QRect& from);
 void scaleOntoBlack(QImage& dst, QPoint to, const QImage& src, const QRect& from, int alpha);
 void fill(QImage& dst, const QRect& area, uint32_t pixel);
 
+// A run of columns copied from the source: `length` columns from x = source to x = dest.
+struct Span {
+    int dest;
+    int source;
+    int length;
+};
+constexpr int kMostSpans = 32;
+// Copies the spans (in rising dest order, at most kMostSpans) on every row of the
+// area, row by row so each row is written in one go; with blackBetween the rest of
+// each row is filled black.
+void copySpans(QImage& dst, const QImage& src, const QRect& area, const Span* spans, int count, bool blackBetween);
+
 } // namespace PixelOps

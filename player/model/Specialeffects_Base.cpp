@@ -22,40 +22,35 @@ Specialeffects_Base::Progress Specialeffects_Base::progress() const
     return {p, elapsed != int64_t(duration_) ? 1 : 0};
 }
 
-void Specialeffects_Base::copyBand(Axis axis, QImage& dest, int destPos, const QImage& source, int sourcePos,
-                                   int length, const QRect& rect)
-{
-    if (axis == Rows)
-        PixelOps::copyBlock(dest, QPoint(0, destPos), source, QRect(0, sourcePos, rect.width(), length));
-    else
-        PixelOps::copyBlock(dest, QPoint(destPos, 0), source, QRect(sourcePos, 0, length, rect.height()));
-}
-
 void Specialeffects_Base::fillBlack(QImage& dest, const QRect& rect)
 {
     PixelOps::fill(dest, rect, PixelOps::kBlack);
 }
 
-void Specialeffects_Base::drawOverBlack(Axis axis, QImage& dest, const QRect& rect, const QImage& source,
-                                        const Band* bands, int count)
+void Specialeffects_Base::drawBands(Axis axis, QImage& dest, const QRect& rect, const QImage& source,
+                                    const Band* bands, int count, bool overBlack)
 {
     const bool covered = source.rect().contains(rect);
-    if (!covered)
+    if (overBlack && !covered)
         fillBlack(dest, rect);
-    auto fillSpan = [&](int at, int length) {
-        if (covered && length > 0)
-            fillBlack(dest, axis == Rows ? QRect(rect.left(), at, rect.width(), length)
-                                         : QRect(at, rect.top(), length, rect.height()));
+    const bool fillGaps = overBlack && covered;
+    if (axis == Columns) {
+        PixelOps::copySpans(dest, source, rect, bands, count, fillGaps);
+        return;
+    }
+    auto fillRows = [&](int top, int height) {
+        if (fillGaps && height > 0)
+            fillBlack(dest, QRect(rect.left(), top, rect.width(), height));
     };
-    int filledTo = axis == Rows ? rect.top() : rect.left();
+    int filledTo = rect.top();
     for (const Band* band = bands; band != bands + count; ++band) {
         if (band->length <= 0)
             continue;
-        fillSpan(filledTo, band->dest - filledTo);
+        fillRows(filledTo, band->dest - filledTo);
         filledTo = std::max(filledTo, band->dest + band->length);
-        copyBand(axis, dest, band->dest, source, band->source, band->length, rect);
+        PixelOps::copyBlock(dest, QPoint(0, band->dest), source, QRect(0, band->source, rect.width(), band->length));
     }
-    fillSpan(filledTo, (axis == Rows ? rect.bottom() : rect.right()) + 1 - filledTo);
+    fillRows(filledTo, rect.bottom() + 1 - filledTo);
 }
 
 int Specialeffects_Base::drawShutters(Axis axis, QImage& dest, const QRect& rect, const QImage& source,
@@ -69,11 +64,6 @@ int Specialeffects_Base::drawShutters(Axis axis, QImage& dest, const QRect& rect
     const int count = std::min(stripCount, kMostStrips);
     for (int i = 0; i < count; ++i)
         strips[i] = {i * pitch, i * pitch, shown};
-    if (hiding()) {
-        drawOverBlack(axis, dest, rect, source, strips, count);
-        return now.result;
-    }
-    for (int i = 0; i < count; ++i)
-        copyBand(axis, dest, strips[i].dest, source, strips[i].source, strips[i].length, rect);
+    drawBands(axis, dest, rect, source, strips, count, hiding());
     return now.result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PixelOps.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -38,26 +40,16 @@ protected:
     // Rows run along y across the rectangle's width, columns along x down its height.
     enum Axis { Rows, Columns };
 
-    // The block copy and the black fill of every transition; origins are the
-    // pictures' own (0, 0).
-    static void copyBand(Axis axis, QImage& dest, int destPos, const QImage& source, int sourcePos, int length,
-                         const QRect& rect);
-    static void fillBlack(QImage& dest, const QRect& rect);
-
+    using Band = PixelOps::Span;
     // The most strips a transition cuts the picture into.
     static constexpr int kMostStrips = 27;
 
-    // One band of the picture copied along the axis.
-    struct Band {
-        int dest;
-        int source;
-        int length;
-    };
-    // Hiding frames: the bands (in rising dest order) over black. When the picture
-    // covers the rectangle only what no band covers is filled, so no pixel is
-    // written twice.
-    static void drawOverBlack(Axis axis, QImage& dest, const QRect& rect, const QImage& source, const Band* bands,
-                              int count);
+    static void fillBlack(QImage& dest, const QRect& rect);
+    // Copies bands of the picture along the axis (in rising dest order, origins the
+    // pictures' own (0, 0)); overBlack: black wherever no band lands. When the
+    // picture covers the rectangle, no pixel is written twice.
+    static void drawBands(Axis axis, QImage& dest, const QRect& rect, const QImage& source, const Band* bands,
+                          int count, bool overBlack);
     // Blinds: strips of the given size at whole-pixel pitch, each opening (reveal) or
     // closing (hide) with the progress.
     int drawShutters(Axis axis, QImage& dest, const QRect& rect, const QImage& source, int stripCount,

@@ -10,14 +10,12 @@ int StraightenToBottom::draw(QImage& dest, const QRect& rect, const QImage& sour
     const Progress now = progress();
     const float g = stripHeight_;
     const float a = now.p * g;
-    if (!hiding()) {
-        for (int i = 0; i < stripCount_; ++i)
-            copyBand(Rows, dest, int(float(i) * a), source, int(g * float(i)), int(a), rect);
-        return now.result;
+    Band strips[stripCount_];
+    for (int i = 0; i < stripCount_; ++i) {
+        const int from = int(g * float(i));
+        strips[i] = hiding() ? Band{int(float(i * int(g)) - float(i) * a), from, int(g - a)}
+                             : Band{int(float(i) * a), from, int(a)};
     }
-    Band strips[8];
-    for (int i = 0; i < stripCount_; ++i)
-        strips[i] = {int(float(i * int(g)) - float(i) * a), int(g * float(i)), int(g - a)};
-    drawOverBlack(Rows, dest, rect, source, strips, stripCount_);
+    drawBands(Rows, dest, rect, source, strips, stripCount_, hiding());
     return now.result;
 }

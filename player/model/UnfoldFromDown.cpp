@@ -10,11 +10,7 @@ int UnfoldFromDown::draw(QImage& dest, const QRect& rect, const QImage& source, 
     const Progress now = progress();
     const float k = now.p * height_;
     const float rest = height_ - k;
-    if (!hiding()) {
-        copyBand(Rows, dest, int(rest), source, 0, int(k), rect);
-        return now.result;
-    }
-    const Band band{0, int(k), rest > height_ * 0.05f ? int(rest) : 0};
-    drawOverBlack(Rows, dest, rect, source, &band, 1);
+    const Band band = hiding() ? Band{0, int(k), rest > height_ * 0.05f ? int(rest) : 0} : Band{int(rest), 0, int(k)};
+    drawBands(Rows, dest, rect, source, &band, 1, hiding());
     return now.result;
 }

@@ -11,11 +11,7 @@ int UnfoldFromLeft::draw(QImage& dest, const QRect& rect, const QImage& source, 
     const float k = now.p * width_;
     const int rest = int(width_ - k);
     const bool restShows = float(rest) > width_ * 0.05f;
-    if (!hiding()) {
-        copyBand(Columns, dest, 0, source, restShows ? rest : 0, int(k), rect);
-        return now.result;
-    }
-    const Band band{int(k), 0, restShows ? rest : 0};
-    drawOverBlack(Columns, dest, rect, source, &band, 1);
+    const Band band = hiding() ? Band{int(k), 0, restShows ? rest : 0} : Band{0, restShows ? rest : 0, int(k)};
+    drawBands(Columns, dest, rect, source, &band, 1, hiding());
     return now.result;
 }

@@ -11,11 +11,7 @@ int UnfoldFromRight::draw(QImage& dest, const QRect& rect, const QImage& source,
     const float k = now.p * width_;
     const int rest = int(width_ - k);
     const bool restShows = float(rest) > width_ * 0.05f;
-    if (!hiding()) {
-        copyBand(Columns, dest, restShows ? rest : 0, source, 0, int(k), rect);
-        return now.result;
-    }
-    const Band band{0, int(k), restShows ? rest : 0};
-    drawOverBlack(Columns, dest, rect, source, &band, 1);
+    const Band band = hiding() ? Band{0, int(k), restShows ? rest : 0} : Band{restShows ? rest : 0, 0, int(k)};
+    drawBands(Columns, dest, rect, source, &band, 1, hiding());
     return now.result;
 }

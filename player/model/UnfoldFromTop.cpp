@@ -10,11 +10,7 @@ int UnfoldFromTop::draw(QImage& dest, const QRect& rect, const QImage& source, c
     const Progress now = progress();
     const float k = now.p * height_;
     const float rest = height_ - k;
-    if (!hiding()) {
-        copyBand(Rows, dest, 0, source, int(rest), int(k), rect);
-        return now.result;
-    }
-    const Band band{int(k), 0, rest > height_ * 0.05f ? int(rest) : 0};
-    drawOverBlack(Rows, dest, rect, source, &band, 1);
+    const Band band = hiding() ? Band{int(k), 0, rest > height_ * 0.05f ? int(rest) : 0} : Band{0, int(rest), int(k)};
+    drawBands(Rows, dest, rect, source, &band, 1, hiding());
     return now.result;
 }
