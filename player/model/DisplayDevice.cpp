@@ -6,7 +6,10 @@
 #include "IFrameSink.h"
 #include "IMessageEngine.h"
 #include "PlaybackEvent.h"
+#include "LedSysConfig.h"
 #include "SystemRoot.h"
+#include "UIControlPanel.h"
+#include "VideoOut.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -54,6 +57,8 @@ DisplayDevice::~DisplayDevice()
 {
     if (global_)
         global_->release();
+    if (recorder_)
+        recorder_->release();
 }
 
 void DisplayDevice::init(IMessageEngine* engine, IFrameSink* window)
@@ -63,6 +68,10 @@ void DisplayDevice::init(IMessageEngine* engine, IFrameSink* window)
     source_ = this;
     engine_ = engine;
     surface_.setClock(engine->clock());
+    if (!recorder_ && systemRoot()) {
+        recorder_ = new VideoOut(engine, &surface_, &systemRoot()->config().recordInfo);
+        recorder_->addRef();
+    }
     if (window)
         attachWindow(window);
 }
@@ -354,6 +363,8 @@ int DisplayDevice::switchToRequested()
         current_ = requested;
         loadActBackground(requested);
     }
+    if (recordType() == 2 && recorder_)
+        recorder_->open();
     requested->startPlay();
     requested_ = nullptr;
     return 0;
@@ -380,6 +391,7 @@ void DisplayDevice::stopPlay()
         current_->stopPlay();
     if (Act* global = globalAct())
         global->stopPlay();
+    closeRecorder();
     surface_.clear();
     previous_ = nullptr;
     requested_ = nullptr;
@@ -410,6 +422,48 @@ void DisplayDevice::resume()
         current_->resume();
     if (Act* global = globalAct())
         global->resume();
+}
+
+int DisplayDevice::startRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return recorder_ ? recorder_->open() : -1;
+}
+
+void DisplayDevice::stopRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    closeRecorder();
+}
+
+void DisplayDevice::closeRecorder()
+{
+    if (!recorder_ || !recorder_->isOpen())
+        return;
+    recorder_->markClosed();
+    engine_->unregisterObject(recorder_, 0);
+    if (UIControlPanel* host = systemHost())
+        host->recordingStopped();
+}
+
+void DisplayDevice::pauseRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (recorder_)
+        recorder_->pause();
+}
+
+void DisplayDevice::resumeRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (recorder_)
+        recorder_->resume();
+}
+
+bool DisplayDevice::isRecording()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return recorder_ && recorder_->isOpen();
 }
 
 void DisplayDevice::setPickPixmap(IPickPixmap* source)

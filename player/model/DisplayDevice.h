@@ -14,6 +14,7 @@
 
 class Act;
 class IMessageEngine;
+class VideoOut;
 
 // One LED screen: owns its acts, chooses the current one, and once per frame
 // period draws the current act and the global act (on top) into its surface and
@@ -62,6 +63,14 @@ public:
     // The same from the previous act.
     Act* nextPlayable(bool forward);
 
+    // The screen's recorder writes what the screen shows to the recording file of
+    // the system configuration. 0 when it records.
+    int startRecord();
+    void stopRecord();
+    void pauseRecord();
+    void resumeRecord();
+    bool isRecording();
+
     // Draws from another source (content laid over the program) instead of the
     // acts; the acts pause meanwhile. None: back to the acts.
     void setPickPixmap(IPickPixmap* source);
@@ -82,6 +91,7 @@ private:
     void drawActBackground(QImage& back);
     void forgetAct(Act* act);
     void onActOver(Act* act);
+    void closeRecorder();
 
     bool attached_ = false;
     bool playRequested_ = false;
@@ -94,6 +104,7 @@ private:
     Act* requested_ = nullptr;
     Act* global_ = nullptr;
     bool repeatOne_ = false;
+    VideoOut* recorder_ = nullptr;
     IPickPixmap* source_;
     bool backgroundLoaded_ = false;
     QImage backgroundPicture_;

@@ -34,6 +34,12 @@ bool playLogEnabled()
     return r && r->config().mEnblelayerlog;
 }
 
+int recordType()
+{
+    ISystemRoot* r = root;
+    return r ? r->config().recordInfo.recordType : 0;
+}
+
 UIControlPanel* systemHost()
 {
     ISystemRoot* r = root;

@@ -18,5 +18,7 @@ ISystemRoot* systemRoot();
 // The configured frame period: 0 to 60 ms as set, any other value 30 ms.
 int framePeriodMs();
 bool playLogEnabled();
+// 2 makes a screen open its recorder whenever it switches to an act.
+int recordType();
 // The host, or null when none is set.
 UIControlPanel* systemHost();

@@ -106,10 +106,11 @@ public:
         actStates.emplace_back(act, started);
         return 0;
     }
-    void recordingStopped() override {}
+    void recordingStopped() override { ++recordingsStopped; }
     void runTimedCommand(timingtask_data*) override {}
 
     std::vector<std::pair<Act*, bool>> actStates;
+    int recordingsStopped = 0;
 
 private:
     std::mutex mutex_;

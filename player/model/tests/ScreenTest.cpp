@@ -2,6 +2,9 @@
 
 #include "DisplayAssistant.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace {
 
 using ScreenTest = PlaybackFixture;
@@ -195,6 +198,39 @@ TEST_F(ScreenTest, TheFramePeriodFollowsTheConfiguration)
         root.config().mFrequency = configured;
         EXPECT_EQ(screen->work(), period) << configured;
     }
+}
+
+TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("screen.bp");
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    attach();
+    addSolidAct(kRed, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    EXPECT_TRUE(screen->isRecording());
+    run(200);
+    screen->stopPlay();
+    EXPECT_FALSE(screen->isRecording());
+    EXPECT_EQ(root.recordingsStopped, 1);
+    engine.runPending();
+    EXPECT_GT(QFileInfo(path).size(), 1024 + 1024 * 128 * 3);
+}
+
+TEST_F(ScreenTest, TheRecorderStartsAndStopsOnRequest)
+{
+    QTemporaryDir dir;
+    root.config().recordInfo.outputPath = dir.filePath("screen.bp").toStdString();
+    attach();
+    EXPECT_EQ(screen->startRecord(), 0);
+    EXPECT_TRUE(screen->isRecording());
+    screen->pauseRecord();
+    screen->resumeRecord();
+    screen->stopRecord();
+    EXPECT_FALSE(screen->isRecording());
+    screen->stopRecord(); // already closed: the host hears it once
+    EXPECT_EQ(root.recordingsStopped, 1);
 }
 
 TEST(AssistantRotation, ChoicesGiveTheirAngles)
