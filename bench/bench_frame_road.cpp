@@ -1,6 +1,16 @@
 // The road of one frame: merge the screens, grab the merged picture, publish it in
 // the shared frame block. Compared with a plain copy of the same bytes.
+#include "Act.h"
+#include "ActContent.h"
+#include "DisplayDevice.h"
+#include "DisplayDeviceManager.h"
 #include "FrameBlockWriter.h"
+#include "IFrameSink.h"
+#include "ImageData.h"
+#include "ManualClock.h"
+#include "MaterialKind.h"
+#include "MessageEngine.h"
+#include "VideoOut.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +26,9 @@ constexpr int Width = 1920;
 constexpr int Height = 1080;
 constexpr size_t FrameBytes = size_t(Width) * Height * 4;
 
-std::string benchBlockName()
+std::string benchBlockName(const char* what)
 {
-    return "BENCH_FRAME_" + std::to_string(::getpid());
+    return std::string("BENCH_") + what + "_" + std::to_string(::getpid());
 }
 
 void memcpyFrame(benchmark::State& state)
@@ -36,7 +46,7 @@ void memcpyFrame(benchmark::State& state)
 // One frame into the block under its mutex, then the event.
 void publishFrame(benchmark::State& state)
 {
-    ipc::FrameBlockWriter writer(benchBlockName());
+    ipc::FrameBlockWriter writer(benchBlockName("BLOCK"));
     if (!writer.open(FrameBytes)) {
         state.SkipWithError(writer.errorString().c_str());
         return;
@@ -51,12 +61,85 @@ void publishFrame(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(FrameBytes));
 }
 
+class Window : public IFrameSink {
+public:
+    Window(int width, int height) : rect_(0, 0, width, height) {}
+    QRect clientRect() const override { return rect_; }
+    void showFrame(const QImage&) override {}
+
+private:
+    QRect rect_;
+};
+
+// Fills its window once and keeps showing it.
+class FlatMaterial : public MaterialKind<ImageData> {
+public:
+    explicit FlatMaterial(QRgb colour) : colour_(colour) {}
+    int start() override
+    {
+        Material::start();
+        return 1;
+    }
+    int work() override
+    {
+        surface()->beginDraw().fill(colour_);
+        surface()->endDraw(true);
+        return 0;
+    }
+
+private:
+    QRgb colour_;
+};
+
+// Two screens of 960 x 1080 side by side, both playing: each iteration merges
+// them, grabs the merged picture and publishes it.
+void frameRoad(benchmark::State& state)
+{
+    ManualClock clock;
+    MessageEngine engine(clock);
+    Window parent(Width, Height);
+    Window left(Width / 2, Height);
+    Window right(Width / 2, Height);
+    DisplayDeviceManager manager;
+    manager.init(nullptr, &engine);
+    manager.setOutputParent(&parent);
+    manager.setOutputBlockName(QString::fromStdString(benchBlockName("ROAD")));
+    const QRgb colours[] = {0xFF0000, 0x00FF00};
+    Window* windows[] = {&left, &right};
+    for (int i = 0; i < 2; ++i) {
+        DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+        screen->data().screenStartX = i * Width / 2;
+        screen->data().screenWidth = Width / 2;
+        screen->data().screenHeight = Height;
+        screen->attachWindow(windows[i]);
+        ActContent* window = screen->createAct(false)->createActContent();
+        window->data().width = Width / 2;
+        window->data().height = Height;
+        window->addMaterial(new FlatMaterial(colours[i]));
+    }
+    if (manager.startOutput() != 0) {
+        state.SkipWithError("the output did not open");
+        return;
+    }
+    manager.playAll();
+    for (int i = 0; i < 100; ++i)
+        engine.advance(1);
+    // The engine stands still from here: the loop below drives the road itself.
+    for (auto _ : state) {
+        manager.work();
+        manager.output()->work();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(FrameBytes));
+    manager.clear();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", memcpyFrame);
     benchmark::RegisterBenchmark("BM_FrameBlockPublish/1920x1080", publishFrame);
+    benchmark::RegisterBenchmark("BM_FrameRoad/1920x1080/2screens", frameRoad);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

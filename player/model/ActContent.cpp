@@ -146,6 +146,7 @@ void ActContent::removeMaterial(Material* material)
         // A material chosen to play next must not outlive its place in the list.
         if (material == pending_)
             pending_ = nullptr;
+        material->flushPlayLog();
         remove(material);
     }
     material->release();

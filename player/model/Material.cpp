@@ -3,6 +3,7 @@
 #include "ActContent.h"
 #include "CThreadLockHandle.h"
 #include "IMessageEngine.h"
+#include "LogManager.h"
 #include "PlaybackEvent.h"
 #include "SystemRoot.h"
 
@@ -107,8 +108,7 @@ std::vector<PlayLog> Material::takePlayLogs()
 
 void Material::flushPlayLog()
 {
-    CThreadLockHandle guard(&lock_, true);
-    playLogs_.clear();
+    LogManager::keepUnwritten(*this);
 }
 
 int64_t Material::now() const

@@ -52,7 +52,8 @@ public:
 
     // Hands the pending play records to the play-log writer.
     std::vector<PlayLog> takePlayLogs();
-    // Drops the pending play records unwritten.
+    // The material leaves the tree: its pending play records go to the play-log
+    // writer's next pass, which would no longer find them here.
     void flushPlayLog();
 
     // The rectangle inside target that shows all of source with its proportions
