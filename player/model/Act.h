@@ -26,6 +26,7 @@ public:
     explicit Act(DisplayDevice* screen);
 
     void setEngine(IMessageEngine* engine) { engine_ = engine; }
+    IMessageEngine* engine() const { return engine_; }
     DisplayDevice* screen() const { return screen_; }
     // The lock every operation on the screen's tree holds: the screen's act list.
     IThreadLock& treeLock();

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int64_t kDay = 24 * 3600;
-constexpr int32_t kTimedPlay = 0;
 // A daily task's window: its start second and the two after it.
 constexpr int64_t kDailyWindow = 2;
 
@@ -82,7 +81,7 @@ bool checkDue(timingtask_data& task, int64_t now)
 
 bool playIsOver(const timingtask_data& task, int64_t now)
 {
-    if (task.extend_data.endMode != kTimedPlay)
+    if (task.extend_data.endMode != TaskSchedule::kTimedPlay)
         return true;
     const LocalTime local = localTime(now);
     if (!insideLimits(task, now, local.weekday))

@@ -8,6 +8,9 @@ struct timingtask_data;
 // Times are calendar seconds (64-bit, so dates after 2038 work), read in local time.
 namespace TaskSchedule {
 
+// The end mode of a task that starts a timed program.
+constexpr int kTimedPlay = 0;
+
 // Inside the task's date range and week days (when limited) and its window.
 bool withinDueWindow(const timingtask_data& task, int64_t now);
 
