@@ -2,6 +2,7 @@
 
 #include "DisplaySub.h"
 #include "PictureLoad.h"
+#include "ProjectFolder.h"
 
 #include <QPainter>
 
@@ -31,7 +32,7 @@ int KVPicture::start()
     drawCount_ = 0;
     image_ = QImage();
     dropLoad();
-    load_ = PictureLoad::start(QString::fromStdString(data().path), engine(), this);
+    load_ = PictureLoad::start(resolveMediaPath(QString::fromStdString(data().path)), engine(), this);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "CThreadLockHandle.h"
 #include "IFrameSink.h"
 #include "IMessageEngine.h"
+#include "ProjectFolder.h"
 #include "PlaybackEvent.h"
 #include "LedSysConfig.h"
 #include "SystemRoot.h"
@@ -154,7 +155,7 @@ void DisplayDevice::loadActBackground(Act* act)
     const QString path = QString::fromStdString(act->data().bgImagePath);
     if (path != backgroundPath_) {
         backgroundPath_ = path;
-        backgroundPicture_ = path.isEmpty() ? QImage() : QImageReader(path).read();
+        backgroundPicture_ = path.isEmpty() ? QImage() : QImageReader(resolveMediaPath(path)).read();
         if (backgroundPicture_.isNull())
             backgroundPath_.clear();
     }

@@ -1,0 +1,64 @@
+#include "TempletActFile.h"
+
+#include "Act.h"
+#include "ArchiveXML.h"
+#include "DisplayDevice.h"
+#include "TreeArchive.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Keeps one reference on whatever the pointer holds.
+template <typename T>
+void hold(T*& slot, T* object)
+{
+    if (object)
+        object->addRef();
+    if (slot)
+        slot->release();
+    slot = object;
+}
+
+} // namespace
+
+TempletActFile::~TempletActFile()
+{
+    hold<Act>(act_, nullptr);
+    hold<DisplayDevice>(owner_, nullptr);
+}
+
+void TempletActFile::setOwner(DisplayDevice* screen)
+{
+    hold(owner_, screen);
+}
+
+void TempletActFile::setAct(Act* act)
+{
+    hold(act_, act);
+}
+
+Act* TempletActFile::load(const QString& path)
+{
+    if (!owner_)
+        return nullptr;
+    ArchiveXML archive;
+    if (archive.open(path, ILedFile::ModeRead) != 0)
+        return nullptr;
+    Act* act = owner_->createAct(false);
+    setAct(act);
+    TreeArchive(archive, false, TreeArchive::maxItemsIn(QFileInfo(path).size())).act(*act);
+    archive.close();
+    return act;
+}
+
+int TempletActFile::save(const QString& path)
+{
+    if (!owner_ || !act_)
+        return -1;
+    ArchiveXML archive;
+    if (archive.open(path, ILedFile::ModeWrite) != 0)
+        return -1;
+    TreeArchive(archive, true).act(*act_);
+    return archive.close() == 0 ? 0 : -1;
+}
