@@ -96,23 +96,33 @@ void PcapAdapter::setOwnAddress(const uchar* address)
 int PcapAdapter::receive(uchar* buffer, int capacity)
 {
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
-    if (!m_handle || m_opening || !buffer) {
+    pcap_pkthdr* header = nullptr;
+    const unsigned char* data = nullptr;
+    const int got = m_handle && !m_opening && buffer ? nextFrame(&header, &data) : -1;
+    if (got < 0) {
+        // Nothing open, or the device failed: wait for an open instead of spinning.
         locker.unlock();
         waitForOpen();
         return 0;
     }
-    pcap_pkthdr* header = nullptr;
-    const u_char* data = nullptr;
-    if (pcap_next_ex(m_handle, &header, &data) != 1) {
-        pollfd readable = {pcap_get_selectable_fd(m_handle), POLLIN, 0};
-        if (poll(&readable, 1, kReadTimeoutMs) <= 0 || pcap_next_ex(m_handle, &header, &data) != 1)
-            return 0;
-    }
-    const int length = static_cast<int>(header->caplen);
-    if (header->len < kMinReceived || header->len > kMaxReceived || length > capacity || fromOwnAddress(data))
+    const int length = got > 0 ? static_cast<int>(header->caplen) : 0;
+    if (length == 0 || header->len < kMinReceived || header->len > kMaxReceived || length > capacity
+        || fromOwnAddress(data))
         return 0;
     std::memcpy(buffer, data, static_cast<size_t>(length));
     return length;
+}
+
+int PcapAdapter::nextFrame(pcap_pkthdr** header, const unsigned char** data)
+{
+    int result = pcap_next_ex(m_handle, header, data);
+    if (result == 0) {
+        pollfd readable = {pcap_get_selectable_fd(m_handle), POLLIN, 0};
+        if (poll(&readable, 1, kReadTimeoutMs) <= 0)
+            return 0;
+        result = pcap_next_ex(m_handle, header, data);
+    }
+    return result >= 0 ? result : -1;
 }
 
 int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush)

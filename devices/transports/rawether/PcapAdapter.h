@@ -11,6 +11,7 @@
 #include <shared_mutex>
 
 typedef struct pcap pcap_t;
+struct pcap_pkthdr;
 
 // The open capture device of the transport: receives inbound frames and sends
 // frames in bursts through a send queue. Opening may happen while the receive
@@ -55,6 +56,8 @@ public:
     int flush();
 
 private:
+    // One inbound frame: 1, 0 when none came within the read time-out, -1 when the device failed.
+    int nextFrame(pcap_pkthdr** header, const unsigned char** data);
     int transmitLocked();
     int refusalLocked() const;
     bool fromOwnAddress(const uchar* frame) const;

@@ -120,7 +120,8 @@ QString RawEtherLink::getCurrectNetDevName() const
 
 void RawEtherLink::getLocalHostMac(uchar* out) const
 {
-    std::copy(m_localAddress, m_localAddress + sizeof m_localAddress, out);
+    if (out)
+        std::copy(m_localAddress, m_localAddress + sizeof m_localAddress, out);
 }
 
 void RawEtherLink::setLoadNetDevName(const QString& name)

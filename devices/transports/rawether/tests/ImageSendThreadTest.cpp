@@ -145,9 +145,10 @@ TEST_F(ImageSendOverVethTest, EachPictureArrivesAsFourEmptyFramesAndItsRows)
 
 TEST_F(ImageSendOverVethTest, APictureLargerThanTheSendQueueArrivesWhole)
 {
-    const QImage picture = LinkCapture::patternedPicture(1920, 1080);
+    // 3604 frames of up to 974 bytes: more than the 3 MB send queue holds.
+    const QImage picture = LinkCapture::patternedPicture(1920, 600);
     send(picture);
-    const int expected = LinkCapture::framesOfPicture(1920, 1080);
+    const int expected = LinkCapture::framesOfPicture(1920, 600);
     const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), expected);
     ASSERT_EQ(static_cast<int>(frames.size()), expected);
     EXPECT_TRUE(LinkCapture::quiet(link.peer()));

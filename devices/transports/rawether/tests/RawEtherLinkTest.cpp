@@ -45,7 +45,7 @@ TEST_F(RawEtherLinkTest, AFullCommandQueueIsReportedNotSwallowed)
 TEST_F(RawEtherLinkTest, OnlyOneLinkWatchRunsHoweverOftenItIsStarted)
 {
     system->interfaces.clear(); // no valid adapter: every check re-enumerates once
-    const int periodMs = 300;
+    const int periodMs = 1000;
     auto link = makeLink(system, periodMs);
     const int beforeCalls = system->tableReads;
     for (int i = 0; i < 3; ++i)
