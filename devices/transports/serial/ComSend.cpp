@@ -35,10 +35,12 @@ private:
     ComSend& m_owner;
 };
 
-ComSend::ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, QObject* parent)
+ComSend::ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, const AckWaits& ackWaits,
+                 QObject* parent)
     : QObject(parent)
     , m_supervisor(new ComSendManager(periods, this))
     , m_ports(ports)
+    , m_ackWaits(ackWaits)
 {
     connect(m_supervisor, &ReplySupervisor::signalSendPagea, this, &ComSend::slotSendPackage);
     connect(m_supervisor, &ReplySupervisor::signalSendErr, this, &ComSend::slotSendErr);
@@ -112,7 +114,7 @@ int ComSend::writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait)
     // The search is answered at once or not at all; other commands may take a while.
     const bool search = cmd == kSearchSendCard;
     const int writes = search ? 1 : 3;
-    const int waitMs = search ? 3 * 30 : 5 * 100;
+    const int waitMs = search ? m_ackWaits.searchMs : m_ackWaits.commandMs;
     for (int i = 0; i < writes; ++i) {
         if (writeBytes(data, len) < 0)
             return -1;
@@ -132,7 +134,7 @@ int ComSend::writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait
     for (int i = 0; i < 3; ++i) {
         if (writeBytes(data, len) < 0)
             return -1;
-        if (awaitReply(kMultiFunctionAcknowledge, cmd, ReplySupervisor::kAnyAddress, 3 * 200))
+        if (awaitReply(kMultiFunctionAcknowledge, cmd, ReplySupervisor::kAnyAddress, m_ackWaits.multiFunctionMs))
             return cmd;
     }
     return -1;

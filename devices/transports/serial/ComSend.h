@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AckWaits.h"
 #include "CmdPackage.h"
 #include "CommMode.h"
 #include "ComSendManager.h"
@@ -20,7 +21,8 @@ class QSerialPort;
 class ComSend : public QObject {
     Q_OBJECT
 public:
-    explicit ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, QObject* parent = nullptr);
+    ComSend(const SerialPortProvider& ports, const SupervisorPeriods& periods, const AckWaits& ackWaits,
+            QObject* parent = nullptr);
     ~ComSend() override;
 
     ComSendManager* supervisor() const { return m_supervisor; }
@@ -71,6 +73,7 @@ private:
 
     ComSendManager* m_supervisor;
     SerialPortProvider m_ports;
+    AckWaits m_ackWaits;
     QSerialPort* m_port = nullptr;
     CmdPackage m_frame;
     MultiFunctionFrame m_wrappedFrame;

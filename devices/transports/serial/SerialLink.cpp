@@ -2,8 +2,8 @@
 
 #include <QSettings>
 
-SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods& periods)
-    : m_comSend(new ComSend(ports, periods, this))
+SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods& periods, const AckWaits& ackWaits)
+    : m_comSend(new ComSend(ports, periods, ackWaits, this))
 {
     ComSendManager* supervisor = m_comSend->supervisor();
     connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SerialLink::signalProcessRatio);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AckWaits.h"
 #include "ComSend.h"
 #include "CommMode.h"
 #include "ICommunication.h"
@@ -16,8 +17,10 @@
 class SerialLink : public QObject, public ICommunication {
     Q_OBJECT
 public:
-    // ports: where to look for the card; periods: the reply supervisor's waits.
-    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(), const SupervisorPeriods& periods = {});
+    // ports: where to look for the card; periods: the reply supervisor's waits;
+    // ackWaits: the port's waits for an acknowledgement.
+    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(), const SupervisorPeriods& periods = {},
+                        const AckWaits& ackWaits = {});
     ~SerialLink() override;
 
     // The ports named in the application's settings, and the system's.

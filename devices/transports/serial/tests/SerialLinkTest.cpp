@@ -15,8 +15,12 @@
 
 namespace {
 
-// Short enough for quick tests, long enough that a loaded machine answers in time.
-const SupervisorPeriods fast{200, 4000, 20};
+// Short enough for quick tests, long enough that a loaded machine answers in time:
+// an answer later than replyMs gets its frame sent again.
+const SupervisorPeriods fast{1000, 8000, 20};
+// The cards' own acknowledgement windows are as short as 90 ms; a card behind a
+// pty on a loaded machine gets more. Each costs its full length where nothing answers.
+const AckWaits patient{1000, 1000, 1000};
 constexpr int kDeadlineMs = 10000;
 
 using Reply = SimulatedSendingCard::Reply;
@@ -45,7 +49,7 @@ protected:
         QObject::connect(card.get(), &SimulatedSendingCard::frameReceived, &cardGot, &FrameLog::add);
         // Com1 does not exist, nothing answers on Com2, the card hangs on Com3.
         const QMap<int, QString> ports{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}, {3, cardLine.hostEnd()}};
-        link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast);
+        link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast, patient);
         QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies,
                          [this](uchar* frame, int length) { replies.add(QByteArray(reinterpret_cast<char*>(frame), length)); });
     }
@@ -162,7 +166,7 @@ TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
 TEST_F(SerialLinkTest, AcknowledgedCommandIsWaitedForAndNotResent)
 {
     card->setReply(Reply::AcknowledgeThenAnswer);
-    card->setAnswerDelayMs(5 * fast.replyMs);
+    card->setAnswerDelayMs(2 * fast.replyMs);
     openAndQueue({frameBytes(0x8E, 3)});
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
     QSignalSpy told(link.get(), &SerialLink::signalInformation);

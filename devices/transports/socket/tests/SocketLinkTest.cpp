@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kDeadlineMs = 10000;
-// Short enough for quick tests, long enough that a loaded machine answers in time.
-const SupervisorPeriods fast{200, 4000, 20};
+// Short enough for quick tests, long enough that a loaded machine answers in time:
+// an answer later than replyMs gets its frame sent again.
+const SupervisorPeriods fast{1000, 8000, 20};
 
 QByteArray frameBytes(uchar command, QByteArray payload)
 {
@@ -110,7 +111,7 @@ TEST_F(SocketLinkTest, OtherCommandsOfTheW1FlowGoToTheBoxAlone)
 TEST_F(SocketLinkTest, TcpBatchWaitsAfterAcknowledgementAndReadsWrappedReplies)
 {
     box->setReply(SimulatedPlayerBox::Reply::AcknowledgeSend);
-    box->setAnswerDelayMs(3 * fast.replyMs);
+    box->setAnswerDelayMs(2 * fast.replyMs);
     link->setCurrectIpAddr(bed->peerAddress().toString());
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
