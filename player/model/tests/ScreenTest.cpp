@@ -200,6 +200,28 @@ TEST_F(ScreenTest, TheFramePeriodFollowsTheConfiguration)
     }
 }
 
+TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
+{
+    QTemporaryDir dir;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(kWhite));
+    const QString path = dir.filePath("background.png");
+    ASSERT_TRUE(picture.save(path));
+    attach();
+    Act* coloured = addSolidAct(kRed, 100);
+    coloured->data().colorName = int(kBlue);
+    Act* pictured = addSolidAct(kGreen, 100);
+    pictured->data().bgImagePath = path.toStdString();
+    ASSERT_EQ(screen->play(), 0);
+    run(40);
+    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    EXPECT_EQ(sink.pixel(500, 50), kBlue);
+    run(100);
+    EXPECT_EQ(screen->currentAct(), pictured);
+    EXPECT_EQ(sink.pixel(50, 50), kGreen);
+    EXPECT_EQ(sink.pixel(500, 50), kWhite);
+}
+
 TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
 {
     QTemporaryDir dir;

@@ -187,6 +187,30 @@ TEST_F(WindowTest, ABackgroundColourShowsThroughATransparentWindow)
     EXPECT_EQ(sink.pixel(150, 50), 0u);
 }
 
+TEST_F(WindowTest, BackgroundMaterialsLoopWithoutTellingTheAct)
+{
+    attach();
+    Act* act = addAct(false, Act::EndsAfterCount);
+    act->data().PlayCount = 1000;
+    ActContent* window = addWindow(act, {0, 0, 100, 100});
+    window->data().bBackGround = true;
+    window->data().bBackColorEnable = false;
+    window->data().IsTransparent = true;
+    window->data().Transparency = 255;
+    addSolid(window, kRed, 60000);
+    Background* background = window->background();
+    auto* under = new SolidMaterial(kBlue, 100);
+    background->addMaterial(under);
+    ASSERT_EQ(screen->play(act), 0);
+    run(40);
+    EXPECT_EQ(background->currentMaterial(), under);
+    EXPECT_EQ(background->mode(), ActContent::LoopQuietly);
+    EXPECT_EQ(sink.pixel(50, 50), kBlue);
+    run(500);
+    EXPECT_GE(under->starts, 4);
+    EXPECT_EQ(act->passCount(), 0);
+}
+
 TEST_F(WindowTest, RemovingTheCurrentMaterialStopsTheWindow)
 {
     attach();
