@@ -5,6 +5,7 @@
 #include "PlaybackFixture.h"
 #include "UniqueName.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,6 +49,18 @@ TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersThePlayLogEitherWay)
     EXPECT_EQ(manager.init(nullptr, &engine), 0);
     EXPECT_TRUE(engine.isRegistered(&manager.logManager()));
     EXPECT_EQ(manager.init(&root, &engine), 1);
+}
+
+TEST_F(ManagerTest, ThePlayLogIsWrittenEvery5000Ms)
+{
+    QTemporaryDir logs;
+    root.config().mEnblelayerlog = true;
+    root.config().mplayerlogpath = logs.path();
+    manager.init(&root, &engine);
+    engine.advance(4999);
+    EXPECT_TRUE(QDir(logs.path()).isEmpty());
+    engine.advance(1);
+    EXPECT_EQ(QDir(logs.path()).entryList({"REC_*.log"}).size(), 1);
 }
 
 TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
