@@ -27,10 +27,11 @@ void walkScreens(ElementManager<DisplayDevice>& screens, F f)
 } // namespace
 
 DisplayDeviceManager::DisplayDeviceManager()
-    : logManager_(*this), blockName_(QString::fromLatin1(ipc::FrameBlockLayout::DefaultName))
+    : commandTimer_(*this), logManager_(*this), blockName_(QString::fromLatin1(ipc::FrameBlockLayout::DefaultName))
 {
     // Releases by the engine never destroy these: their owner does.
     addRef();
+    commandTimer_.addRef();
     logManager_.addRef();
 }
 
@@ -43,6 +44,7 @@ void DisplayDeviceManager::shutdown()
 {
     stopOutput();
     if (engine_) {
+        engine_->unregisterObject(&commandTimer_, 0);
         engine_->unregisterObject(&logManager_, 0);
         engine_->shutdown();
     }
@@ -59,6 +61,8 @@ int DisplayDeviceManager::init(UIControlPanel* host, IMessageEngine* engine)
     engine_ = engine ? engine : GetMessageEngine();
     if (engine_) {
         engine_->init(0);
+        commandTimer_.setEngine(engine_);
+        engine_->registerObject(&commandTimer_, 0);
         logManager_.setClock(&engine_->clock());
         engine_->registerObject(&logManager_, 0);
     }

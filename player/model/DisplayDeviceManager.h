@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandTimer.h"
 #include "ElementManager.h"
 #include "LedBase.h"
 #include "LogManager.h"
@@ -15,7 +16,8 @@ class IMessageEngine;
 class UIControlPanel;
 class VideoOut;
 
-// Owns all screens and the services that work across them (the play-log writer),
+// Owns all screens and the services that work across them (the timed-command
+// checker and the play-log writer),
 // and runs the frame loop: once per frame period every playing screen is merged
 // into one output surface, whose pictures the frame output publishes in the
 // shared frame block.
@@ -28,8 +30,8 @@ public:
     DisplayDeviceManager& operator=(const DisplayDeviceManager&) = delete;
 
     // Keeps the host and takes the engine (the process's one when none is given),
-    // initialises it and registers the play-log writer. 1 when host and engine
-    // are both set, else 0.
+    // initialises it and registers the timed-command checker and the play-log
+    // writer. 1 when host and engine are both set, else 0.
     int init(UIControlPanel* host, IMessageEngine* engine = nullptr);
     UIControlPanel* host() const { return host_; }
     IMessageEngine* engine() const { return engine_; }
@@ -59,6 +61,7 @@ public:
     // Stops, clears and releases every screen.
     void clear();
 
+    CommandTimer& commandTimer() { return commandTimer_; }
     LogManager& logManager() { return logManager_; }
 
     int start() override;
@@ -79,6 +82,7 @@ private:
     IMessageEngine* engine_ = nullptr;
     std::unique_ptr<DisplaySub> merged_;
     VideoOut* output_ = nullptr;
+    CommandTimer commandTimer_;
     LogManager logManager_;
     bool playAll_ = false;
     bool looping_ = false;

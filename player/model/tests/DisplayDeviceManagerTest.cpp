@@ -48,6 +48,7 @@ TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersThePlayLogEitherWay)
 {
     EXPECT_EQ(manager.init(nullptr, &engine), 0);
     EXPECT_TRUE(engine.isRegistered(&manager.logManager()));
+    EXPECT_TRUE(engine.isRegistered(&manager.commandTimer()));
     EXPECT_EQ(manager.init(&root, &engine), 1);
 }
 
