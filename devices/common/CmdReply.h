@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CmdPackage.h"
+
 #include <cstdint>
 
 // A reply frame of a sending card, read in place:
@@ -11,7 +13,7 @@ class CmdReply {
 public:
     static constexpr int kHeaderLength = 8;
     static constexpr int kMinLength = kHeaderLength + 2;
-    static constexpr int kMaxLength = 1492;
+    static constexpr int kMaxLength = CmdPackage::kMaxLength;
 
     // False (and the reply left as it was) for anything that is no whole frame.
     bool parse(const uint8_t* bytes, int received);

@@ -1,12 +1,8 @@
 #include "FrameBatch.h"
 
+#include "CmdPackage.h"
+
 #include <cstring>
-
-namespace {
-
-constexpr int kMinFrame = 11;
-
-} // namespace
 
 FrameBatch::FrameBatch()
     : m_buffer(kCapacity, 0)
@@ -33,7 +29,8 @@ const uchar* FrameBatch::frameAt(int offset, int* frameLength) const
         return nullptr;
     const uchar* start = m_buffer.data() + offset;
     const int length = start[2] | (start[3] << 8);
-    if (start[0] != 0xAA || start[1] != 0x88 || length < kMinFrame || length > m_length - offset)
+    if (start[0] != CmdPackage::kStart1 || start[1] != CmdPackage::kStart2 || length < CmdPackage::kOverhead
+        || length > m_length - offset)
         return nullptr;
     *frameLength = length;
     return start;

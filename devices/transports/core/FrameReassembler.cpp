@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr uchar kStart1 = 0xAA;
-constexpr uchar kStart2 = 0x88;
-
 int littleEndian16(const uchar* p)
 {
     return p[0] | (p[1] << 8);
@@ -34,8 +31,8 @@ int FrameReassembler::append(const uchar* data, int length)
 int FrameReassembler::checkFrame(const uchar* data, int available)
 {
     if (available < 2)
-        return available == 1 && data[0] != kStart1 ? -1 : 0;
-    if (data[0] != kStart1 || data[1] != kStart2)
+        return available == 1 && data[0] != CmdPackage::kStart1 ? -1 : 0;
+    if (data[0] != CmdPackage::kStart1 || data[1] != CmdPackage::kStart2)
         return -1;
     if (available < 4)
         return 0;
@@ -74,14 +71,15 @@ void FrameReassembler::skipToNextMarker()
 {
     while (held() > 0) {
         const uchar* start = m_buffer.data() + m_head;
-        const auto* found = static_cast<const uchar*>(std::memchr(start, kStart1, static_cast<size_t>(held())));
+        const auto* found =
+            static_cast<const uchar*>(std::memchr(start, CmdPackage::kStart1, static_cast<size_t>(held())));
         if (!found) {
             clear();
             return;
         }
         drop(static_cast<int>(found - start));
         // A lone AA at the end may be the start of a marker still on its way.
-        if (held() < 2 || m_buffer[m_head + 1] == kStart2)
+        if (held() < 2 || m_buffer[m_head + 1] == CmdPackage::kStart2)
             return;
         drop(1);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CmdPackage.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -13,8 +15,8 @@
 // candidate is always decided before more are taken.
 class FrameReassembler {
 public:
-    static constexpr int kMinFrame = 11;
-    static constexpr int kMaxFrame = 1492;
+    static constexpr int kMinFrame = CmdPackage::kOverhead;
+    static constexpr int kMaxFrame = CmdPackage::kMaxLength;
     static constexpr int kCapacity = 65536;
 
     // What starts at data, with available bytes there: the length of a whole

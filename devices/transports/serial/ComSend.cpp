@@ -8,7 +8,7 @@ namespace {
 
 constexpr uchar kSearchSendCard = 0x80;
 constexpr uchar kMultiFunctionSearch = 0xC1;
-constexpr uchar kAcknowledge = 0x98;
+constexpr uchar kAcknowledge = ReplySupervisor::kAcknowledge;
 constexpr uchar kMultiFunctionAcknowledge = 0xC0;
 constexpr int kEveryCard = 0x0F;
 

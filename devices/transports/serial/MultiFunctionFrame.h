@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CmdPackage.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -11,7 +13,7 @@
 class MultiFunctionFrame {
 public:
     static constexpr int kOverhead = 22;
-    static constexpr int kMaxLength = 1492;
+    static constexpr int kMaxLength = CmdPackage::kMaxLength;
 
     // Builds the frame and returns its length, or -1 when the payload does not fit.
     int build(uchar command, const uchar* payload, int payloadLength, uchar address, uchar cardIndex);
