@@ -16,9 +16,10 @@ using Group = QList<Run>;
 constexpr int kNoMatch = 254;
 constexpr int kTraceDoesNotFit = -1;
 
-// 0 to 253: the type found; 254: no type matches, or no points; -1: the trace does
-// not fit (a later group holds fewer runs than the first, or the trace needs more
-// groups or runs than the record has room for; then record is untouched).
+// 0 to 253: the type found; 254: no type matches, or no points (record untouched);
+// -1: the trace does not fit. When a later group holds fewer runs than the first,
+// the fields written before that group stay in record; a trace that needs more
+// groups or runs than the record has room for leaves record untouched.
 // searchMode 2 accepts only types 105 to 120.
 int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& record, int scanCount, int searchMode);
 

@@ -169,7 +169,7 @@ QString hexBytes(const uint8_t* bytes, int count)
     return text;
 }
 
-// Part i (below count) that is a hexadecimal byte sets byte i; others leave it.
+// Item i (below count) that is a hexadecimal byte sets byte i; others leave it.
 void readHexBytes(const QString& text, uint8_t* bytes, int count)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
