@@ -4,10 +4,7 @@
 #include "PictureLoad.h"
 #include "PlaybackFixture.h"
 
-#include <QColor>
 #include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
 
 // A playback fixture whose time steps also wait for the pictures being read.
 class PictureFixture : public PlaybackFixture {
@@ -20,15 +17,6 @@ protected:
             engine.runPending();
         }
     }
-    // A picture file of one colour, written by Qt's own writer.
-    QString pictureFile(const QString& name, QRgb colour, int w = 64, int h = 32)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(QColor(colour));
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
     KVPicture* addPicture(ActContent* window, const QString& path, int showMs, int fitMode = KVPicture::FitStretch)
     {
         auto* picture = new KVPicture();
@@ -38,6 +26,4 @@ protected:
         window->addMaterial(picture);
         return picture;
     }
-
-    QTemporaryDir dir;
 };

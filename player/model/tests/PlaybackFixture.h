@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <condition_variable>
@@ -174,6 +176,15 @@ protected:
         addSolid(addWindow(act, {0, 0, 100, 100}), colour, showMs);
         return act;
     }
+    // A picture file of one colour, written by Qt's own writer.
+    QString pictureFile(const QString& name, QRgb colour, int w = 64, int h = 32)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
     // Time passes in steps of a millisecond, so every call lands when it is due.
     void run(int ms)
     {
@@ -186,4 +197,5 @@ protected:
     MessageEngine engine;
     RecordingSink sink;
     DisplayDevice* screen;
+    QTemporaryDir dir;
 };

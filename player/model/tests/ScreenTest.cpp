@@ -3,7 +3,6 @@
 #include "DisplayAssistant.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -202,11 +201,7 @@ TEST_F(ScreenTest, TheFramePeriodFollowsTheConfiguration)
 
 TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
 {
-    QTemporaryDir dir;
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(QColor(kWhite));
-    const QString path = dir.filePath("background.png");
-    ASSERT_TRUE(picture.save(path));
+    const QString path = pictureFile("background.png", kWhite, 8, 8);
     attach();
     Act* coloured = addSolidAct(kRed, 100);
     coloured->data().colorName = int(kBlue);
@@ -224,7 +219,6 @@ TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
 
 TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath("screen.bp");
     root.config().recordInfo.recordType = 2;
     root.config().recordInfo.outputPath = path.toStdString();
@@ -242,7 +236,6 @@ TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
 
 TEST_F(ScreenTest, TheRecorderStartsAndStopsOnRequest)
 {
-    QTemporaryDir dir;
     root.config().recordInfo.outputPath = dir.filePath("screen.bp").toStdString();
     attach();
     EXPECT_EQ(screen->startRecord(), 0);

@@ -2,8 +2,6 @@
 
 #include "Background.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 using WindowTest = PlaybackFixture;
@@ -150,11 +148,7 @@ TEST_F(WindowTest, PlainBorderStripsFollowTheirThickness)
 
 TEST_F(WindowTest, APictureBorderIsDrawnRoundTheWindow)
 {
-    QTemporaryDir dir;
-    QImage tile(10, 5, QImage::Format_RGB32);
-    tile.fill(QColor(kWhite));
-    const QString path = dir.filePath("border.png");
-    ASSERT_TRUE(tile.save(path));
+    const QString path = pictureFile("border.png", kWhite, 10, 5);
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {100, 20, 200, 60});
