@@ -31,6 +31,13 @@ ActContent* addWindow(Act& act, const std::string& uid, int type)
     d.width = 320;
     d.height = 64;
     d.BackColor = 0x123456;
+    d.BackImgPath = "media\\back.png";
+    d.bBackGround = true;
+    WindowDataBackGroundEffect effect;
+    effect.uid = uid + "-effect";
+    effect.BackGroundMode = 2;
+    effect.BackGroundFilePath = "/srv/media/雪.gif";
+    d.GroundEffectList = {effect, effect};
     WindowData& back = window->background()->data();
     back.uid = uid + "-bg";
     back.bBackGround = true;
@@ -95,6 +102,7 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_EQ(a, bytes(path("b.kvpro")));
     EXPECT_TRUE(a.contains("<Material_Type>11</Material_Type>"));
     EXPECT_TRUE(a.contains("<Background>"));
+    EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
 }
 
 TEST_F(ProgramFileTest, FileThatCannotBeReadLeavesTheOpenProjectAsItWas)
