@@ -2,6 +2,7 @@
 
 #include "DisplayDevice.h"
 #include "DisplaySub.h"
+#include "ElementWalk.h"
 #include "FrameBlockLayout.h"
 #include "IFrameSink.h"
 #include "IMessageEngine.h"
@@ -9,22 +10,6 @@
 #include "VideoOut.h"
 
 #include <algorithm>
-
-namespace {
-
-// Calls f on every screen, under the list's lock; f returning true ends the walk.
-template <typename F>
-void walkScreens(ElementManager<DisplayDevice>& screens, F f)
-{
-    struct Each : IElement<DisplayDevice> {
-        F* f;
-        bool visit(DisplayDevice* screen) override { return (*f)(screen); }
-    } each;
-    each.f = &f;
-    screens.forEach(each);
-}
-
-} // namespace
 
 DisplayDeviceManager::DisplayDeviceManager()
     : commandTimer_(*this), logManager_(*this), blockName_(QString::fromLatin1(ipc::FrameBlockLayout::DefaultName))
@@ -90,26 +75,20 @@ void DisplayDeviceManager::removeDisplayDevice(DisplayDevice* screen)
 bool DisplayDeviceManager::isPlaying()
 {
     bool playing = false;
-    walkScreens(*this, [&playing](DisplayDevice* screen) { return playing = screen->isPlaying(); });
+    forEachIn<DisplayDevice>(*this, [&playing](DisplayDevice* screen) { playing = playing || screen->isPlaying(); });
     return playing;
 }
 
 void DisplayDeviceManager::playAll()
 {
     playAll_ = true;
-    walkScreens(*this, [](DisplayDevice* screen) {
-        screen->play(nullptr, false);
-        return false;
-    });
+    forEachIn<DisplayDevice>(*this, [](DisplayDevice* screen) { screen->play(nullptr, false); });
 }
 
 void DisplayDeviceManager::stopAll()
 {
     playAll_ = false;
-    walkScreens(*this, [](DisplayDevice* screen) {
-        screen->stopPlay();
-        return false;
-    });
+    forEachIn<DisplayDevice>(*this, [](DisplayDevice* screen) { screen->stopPlay(); });
 }
 
 int DisplayDeviceManager::startOutput()
@@ -153,7 +132,9 @@ void DisplayDeviceManager::prepareMergedSurface()
     if (!outputParent_)
         return;
     bool hasOutputWindow = false;
-    walkScreens(*this, [&hasOutputWindow](DisplayDevice* screen) { return hasOutputWindow = screen->outputWindow(); });
+    forEachIn<DisplayDevice>(*this, [&hasOutputWindow](DisplayDevice* screen) {
+        hasOutputWindow = hasOutputWindow || screen->outputWindow();
+    });
     if (!hasOutputWindow)
         return;
     if (merged_) {
@@ -191,10 +172,9 @@ bool DisplayDeviceManager::mergeScreens()
 {
     bool drew = false;
     QImage& back = merged_->beginDraw();
-    walkScreens(*this, [&back, &drew](DisplayDevice* screen) {
+    forEachIn<DisplayDevice>(*this, [&back, &drew](DisplayDevice* screen) {
         if (screen->isPlaying() && screen->surface().present(&back) == 1)
             drew = true;
-        return false;
     });
     merged_->endDraw(drew);
     return drew;

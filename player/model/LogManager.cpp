@@ -5,6 +5,7 @@
 #include "CThreadLockHandle.h"
 #include "DataFolder.h"
 #include "DisplayDevice.h"
+#include "ElementWalk.h"
 #include "IClock.h"
 #include "ILedFile.h"
 #include "LedSysConfig.h"
@@ -20,22 +21,6 @@
 #include <mutex>
 
 namespace {
-
-// Calls f on every element of a list, under the list's lock.
-template <typename T, typename F>
-void walk(ElementManager<T>& list, F f)
-{
-    struct Each : IElement<T> {
-        F* f;
-        bool visit(T* element) override
-        {
-            (*f)(element);
-            return false;
-        }
-    } each;
-    each.f = &f;
-    list.forEach(each);
-}
 
 // Records of materials that left the tree, waiting for the next pass.
 std::mutex unwrittenLock;
@@ -164,11 +149,11 @@ void LogManager::writeLogInfo()
 std::vector<LOG_RECORD> LogManager::takePending()
 {
     std::vector<LOG_RECORD> records = takeUnwritten();
-    walk(screens_, [&records](DisplayDevice* screen) {
+    forEachIn(screens_, [&records](DisplayDevice* screen) {
         CThreadLockHandle tree(&screen->treeLock(), true);
-        walk<Act>(*screen, [&records](Act* act) {
-            walk<ActContent>(*act, [&records](ActContent* window) {
-                walk<Material>(*window, [&records](Material* material) { appendPlays(*material, records); });
+        forEachIn<Act>(*screen, [&records](Act* act) {
+            forEachIn<ActContent>(*act, [&records](ActContent* window) {
+                forEachIn<Material>(*window, [&records](Material* material) { appendPlays(*material, records); });
             });
         });
     });

@@ -44,9 +44,10 @@ protected:
 
 } // namespace
 
-TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersThePlayLogEitherWay)
+TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersTheTimedCommandsAndThePlayLogEitherWay)
 {
     EXPECT_EQ(manager.init(nullptr, &engine), 0);
+    EXPECT_TRUE(engine.isRegistered(&manager.commandTimer()));
     EXPECT_TRUE(engine.isRegistered(&manager.logManager()));
     EXPECT_TRUE(engine.isRegistered(&manager.commandTimer()));
     EXPECT_EQ(manager.init(&root, &engine), 1);
