@@ -88,7 +88,10 @@ int VideoOut::work()
 
 void VideoOut::stop()
 {
-    engine_->unregisterObject(dataOut_, 0);
+    // Opened again before this stop came through: the data output stays open and
+    // registered for the new run instead of closing under it.
+    if (!open_)
+        engine_->unregisterObject(dataOut_, 0);
     release();
 }
 

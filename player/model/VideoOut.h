@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 class DataOut;
 class DisplaySub;
 class IMessageEngine;
@@ -43,7 +45,8 @@ public:
     // Queues the surface's new frame, if any, and kicks the data output. Returns
     // the output interval.
     int work() override;
-    // Unregisters the data output and drops the reference start took.
+    // Unregisters the data output, unless the output was opened again meanwhile,
+    // and drops the reference start took.
     void stop() override;
 
     static QString defaultRecordingPath();
@@ -59,7 +62,7 @@ private:
     const RECORD_INFO* recording_;
     FrameQueue queue_;
     DataOut* dataOut_ = nullptr;
-    bool open_ = false;
+    std::atomic<bool> open_{false}; // set on the GUI thread, read on the engine's
     int savedInterval_ = DefaultInterval;
     QString blockName_ = QString::fromLatin1(ipc::FrameBlockLayout::DefaultName);
 };

@@ -105,6 +105,26 @@ TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
     o.stop();
 }
 
+TEST(VideoOut, OpenedAgainBeforeItsStopCameThroughItKeepsPublishing)
+{
+    SurfaceOutput o;
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    ipc::FrameBlockReader reader(o.blockName);
+    ASSERT_TRUE(reader.open());
+
+    o.out->markClosed();
+    o.engine.unregisterObject(o.out, 0);
+    ASSERT_EQ(o.out->open(), 0); // the stop is still queued
+    o.engine.runPending();
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateLive);
+    o.draw(3);
+    o.engine.advance(1);
+    EXPECT_TRUE(reader.waitForFrame(0));
+    o.stop();
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateClosed);
+}
+
 TEST(VideoOut, AFailedOpenLeavesItClosedAndALaterOpenSucceeds)
 {
     SurfaceOutput o;
