@@ -2,6 +2,7 @@
 
 #include <QString>
 
-// Reduces a name taken from a file to letters, digits, "-", "_" and ".", so that
-// it can become (part of) a file name and never leaves the folder it is put in.
+// Reduces a name taken from a file to letters, digits, "-", "_" and ".", so that,
+// joined to a prefix, it stays part of one file name in the folder. On its own it
+// may still read "." or "..": never use it as a whole path component.
 QString safeFileName(const QString& name);
