@@ -169,6 +169,17 @@ TEST_F(ArchiveXMLTest, TruncatedFileFailsAndLeavesRecordsUntouched)
     }
 }
 
+TEST_F(ArchiveXMLTest, DeeplyNestedFileIsRefusedBeforeItIsParsed)
+{
+    // Deep enough to overflow the stack of a recursive parse.
+    const int levels = 300000;
+    writeFile(path("deep.xml"), "<LedFile>" + QByteArray("<a>").repeated(levels)
+                                    + QByteArray("</a>").repeated(levels) + "</LedFile>");
+    ArchiveXML archive;
+    EXPECT_EQ(archive.open(path("deep.xml"), ILedFile::ModeRead), -1);
+    EXPECT_EQ(archive.open(path("deep.xml"), ILedFile::ModeAppend), -1);
+}
+
 TEST_F(ArchiveXMLTest, WrongModuleVersionOfTheProgramFileIsRefused)
 {
     struct Case {
