@@ -1,5 +1,7 @@
 #include "XmlFile.h"
 
+#include "XmlNesting.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -13,6 +15,8 @@ bool load(TiXmlDocument& doc, const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
+    if (!nestsWithin(std::string_view(bytes.constData(), size_t(bytes.size())), kXmlNestingLimit))
+        return false;
     doc.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
     return !doc.Error() && doc.RootElement();
 }

@@ -16,9 +16,6 @@ namespace {
 
 const char kRootName[] = "LedFile";
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
-// Program files nest a dozen levels; a thousand is beyond any real file and far
-// within what the recursive parser can take.
-constexpr int kMaxNesting = 1000;
 
 bool nameMatches(const TiXmlElement* element, const char* name)
 {
@@ -108,7 +105,7 @@ bool ArchiveXML::loadDocument(const QString& path)
     // Texts written on Windows may be GBK: the legacy mode keeps their bytes intact
     // for the reads to convert, where UTF-8 mode could swallow the next '<'.
     const std::string_view content(text, bytes.constData() + bytes.size() - text);
-    if (!nestsWithin(content, kMaxNesting))
+    if (!nestsWithin(content, kXmlNestingLimit))
         return false;
     const bool utf8 = isValidUtf8(content);
     document_.Parse(text, nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);

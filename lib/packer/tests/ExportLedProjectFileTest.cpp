@@ -221,6 +221,10 @@ TEST_F(PackerTest, UnreadableProjectFailsAndWritesNothing)
 {
     writeFile("proj.kvpro", "<LedFile><DisplayDeviceManager>"); // cut short
     EXPECT_EQ(pack(0, out()), -1);
+    // Nested deeper than the recursive parser's stack could take.
+    writeFile("proj.kvpro", "<LedFile>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)
+                                + "</LedFile>");
+    EXPECT_EQ(pack(0, out()), -1);
     QFile::remove(root_ + "/proj.kvpro");
     EXPECT_EQ(pack(1, out()), -1);
     EXPECT_TRUE(entries(out()).isEmpty());

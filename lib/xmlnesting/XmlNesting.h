@@ -9,3 +9,8 @@
 // attribute value holding '>' may miscount a level, which matters only near the
 // limit. Unfinished markup counts as within: the parser reports it.
 bool nestsWithin(std::string_view text, int maxDepth);
+
+// The depth the readers of program, project and configuration files allow. Those
+// files nest a dozen levels; a thousand is beyond any real one and far within
+// what the recursive parser can take.
+constexpr int kXmlNestingLimit = 1000;
