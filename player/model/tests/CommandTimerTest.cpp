@@ -186,7 +186,7 @@ TEST_F(CommandTimerRun, StopMarkEndsThePeriodicCheck)
 namespace {
 
 // A screen playing an ordinary act A and a timed act B whose task allows play
-// from ten to seventy seconds after the start.
+// from three to nine seconds after the start.
 class TimedProgram : public PlaybackFixture {
 protected:
     TimedProgram()
@@ -200,8 +200,8 @@ protected:
         list.vaild_flag = true;
         list.tasks.resize(1);
         task().current_status = true;
-        task().starttime = clock.calendarSeconds() + 10;
-        task().endtime = clock.calendarSeconds() + 70;
+        task().starttime = clock.calendarSeconds() + 3;
+        task().endtime = clock.calendarSeconds() + 9;
         list.task_sum = 1;
 
         timer.setEngine(&engine);
@@ -233,15 +233,15 @@ TEST_F(TimedProgram, StartsAtItsTaskAndGivesWayWhenItsWindowEnds)
 {
     screens.append(screen);
     EXPECT_EQ(screen->currentAct(), ordinary);
-    runSeconds(8);
+    runSeconds(1);
     EXPECT_EQ(screen->currentAct(), ordinary);
     runSeconds(4);
     EXPECT_EQ(screen->currentAct(), timed);
     EXPECT_EQ(timed->timingIndex(), 0);
     EXPECT_FALSE(task().current_status) << "disarmed while its program plays";
-    runSeconds(50);
+    runSeconds(2);
     EXPECT_EQ(screen->currentAct(), timed);
-    runSeconds(10);
+    runSeconds(4);
     EXPECT_EQ(screen->currentAct(), ordinary);
     EXPECT_TRUE(timed->isStopped());
     runSeconds(1);
@@ -253,7 +253,7 @@ TEST_F(TimedProgram, NeverStartsWithoutItsValidFlag)
 {
     timed->data().timingtask_list.vaild_flag = false;
     screens.append(screen);
-    runSeconds(20);
+    runSeconds(8);
     EXPECT_EQ(screen->currentAct(), ordinary);
     screens.remove(screen);
 }
