@@ -1,6 +1,6 @@
 #include "NamedEvent.h"
 
-#include "RealtimeDeadline.h"
+#include "MonotonicDeadline.h"
 #include "RuntimeDirectory.h"
 
 #include <cerrno>
@@ -61,10 +61,10 @@ bool NamedEvent::wait(int timeoutMs)
 {
     if (!sem_)
         return false;
-    const timespec until = realtimeDeadline(timeoutMs);
+    const timespec until = monotonicDeadline(timeoutMs);
     int rc;
     do
-        rc = ::sem_timedwait(sem_, &until);
+        rc = ::sem_clockwait(sem_, CLOCK_MONOTONIC, &until);
     while (rc != 0 && errno == EINTR);
     return rc == 0;
 }

@@ -1,6 +1,6 @@
 #include "NamedMutex.h"
 
-#include "RealtimeDeadline.h"
+#include "MonotonicDeadline.h"
 
 #include <atomic>
 #include <cerrno>
@@ -69,8 +69,8 @@ bool NamedMutex::tryLockFor(int timeoutMs)
     const int rc = pthread_mutex_trylock(&cell()->mutex);
     if (rc != EBUSY)
         return acquired(rc);
-    const timespec until = realtimeDeadline(timeoutMs);
-    return acquired(pthread_mutex_timedlock(&cell()->mutex, &until));
+    const timespec until = monotonicDeadline(timeoutMs);
+    return acquired(pthread_mutex_clocklock(&cell()->mutex, CLOCK_MONOTONIC, &until));
 }
 
 void NamedMutex::unlock()
