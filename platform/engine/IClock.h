@@ -11,11 +11,3 @@ public:
     virtual int64_t tickMs() const = 0;
     virtual int64_t calendarSeconds() const = 0;
 };
-
-// The real clocks of the machine.
-class SystemClock final : public IClock {
-public:
-    int64_t tickMs() const override;
-    int64_t calendarSeconds() const override;
-    static SystemClock& instance();
-};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IClock.h"
+#include "SystemClock.h"
 
 class IWorkEvent;
 
@@ -35,3 +35,9 @@ public:
 
 // The one engine of the process, created on first use.
 IMessageEngine* GetMessageEngine();
+
+// The engine's clock, or the machine's when there is no engine yet.
+inline IClock& clockOf(IMessageEngine* engine)
+{
+    return engine ? engine->clock() : SystemClock::instance();
+}

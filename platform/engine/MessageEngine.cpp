@@ -1,6 +1,7 @@
 #include "MessageEngine.h"
 
 #include "IWorkEvent.h"
+#include "SystemClock.h"
 
 #include <chrono>
 #include <cstring>

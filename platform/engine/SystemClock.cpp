@@ -1,5 +1,4 @@
-#include "IClock.h"
-#include "ManualClock.h"
+#include "SystemClock.h"
 
 #include <chrono>
 
@@ -19,9 +18,4 @@ SystemClock& SystemClock::instance()
 {
     static SystemClock clock;
     return clock;
-}
-
-ManualClock::ManualClock(int64_t calendarStart, int64_t tickStart)
-    : tick_(tickStart), tickStart_(tickStart), calendarStart_(calendarStart)
-{
 }

@@ -70,7 +70,7 @@ int CommandTimer::work()
 
 int64_t CommandTimer::now() const
 {
-    return engine_ ? engine_->clock().calendarSeconds() : SystemClock::instance().calendarSeconds();
+    return clockOf(engine_).calendarSeconds();
 }
 
 void CommandTimer::runDueCommands(int64_t time)
@@ -149,7 +149,7 @@ void CommandTimer::checkAct(DisplayDevice& screen, Act& act, int64_t time)
 bool CommandTimer::isTimedPlayOver(Act& act, int timingIndex)
 {
     IMessageEngine* engine = act.engine();
-    const int64_t time = engine ? engine->clock().calendarSeconds() : SystemClock::instance().calendarSeconds();
+    const int64_t time = clockOf(engine).calendarSeconds();
     for (const timingtask_data& task : act.data().timingtask_list.tasks) {
         if (task.tasknum == timingIndex)
             return TaskSchedule::playIsOver(task, time);

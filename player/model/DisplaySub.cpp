@@ -1,7 +1,7 @@
 #include "DisplaySub.h"
 
 #include "CThreadLockHandle.h"
-#include "IClock.h"
+#include "SystemClock.h"
 #include "IFrameSink.h"
 #include "PixelOps.h"
 

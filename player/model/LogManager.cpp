@@ -6,7 +6,7 @@
 #include "DataFolder.h"
 #include "DisplayDevice.h"
 #include "ElementWalk.h"
-#include "IClock.h"
+#include "SystemClock.h"
 #include "ILedFile.h"
 #include "LedSysConfig.h"
 #include "Material.h"

@@ -113,7 +113,7 @@ void Material::flushPlayLog()
 
 int64_t Material::now() const
 {
-    return engine_ ? engine_->clock().calendarSeconds() : SystemClock::instance().calendarSeconds();
+    return clockOf(engine_).calendarSeconds();
 }
 
 // The side that the picture fills is the one whose ratio is the smaller, so the
