@@ -26,6 +26,9 @@ packages=(
   libpcap-dev
   # network namespaces and veth pairs for the transport tests
   iproute2
+  # libFuzzer targets built by hand with scripts/fuzz.sh
+  clang
+  libclang-rt-14-dev
   # headless display for GL tests
   xvfb
   xauth
