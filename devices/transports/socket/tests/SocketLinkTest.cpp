@@ -5,7 +5,7 @@
 #include "NetnsScope.h"
 #include "ReplyFrame.h"
 #include "SimulatedPlayerBox.h"
-#include "VethTestbed.h"
+#include "VethFixture.h"
 
 #include <QSignalSpy>
 
@@ -36,16 +36,13 @@ int send(SocketLink& link, const QByteArray& frame, bool udp)
 
 // The link runs in a namespace of its own, a player box in another, joined
 // by a veth pair: nothing the test sends leaves them.
-class SocketLinkTest : public ::testing::Test {
+class SocketLinkTest : public VethFixture {
 protected:
     void SetUp() override
     {
-        ensureCoreApplication();
-        const QString reason = VethTestbed::unavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        bed = std::make_unique<VethTestbed>();
-        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         {
             NetnsScope inPeer(bed->peerNamespace());
             ASSERT_TRUE(inPeer.entered());
@@ -73,7 +70,6 @@ protected:
         link->networkOpt()->slotSendPackage(0, 1);
     }
 
-    std::unique_ptr<VethTestbed> bed;
     std::unique_ptr<SimulatedPlayerBox> box;
     std::optional<NetnsScope> inLocal;
     std::unique_ptr<SocketLink> link;

@@ -1,6 +1,5 @@
 #include "NetnsScope.h"
-#include "TestApplication.h"
-#include "VethTestbed.h"
+#include "VethFixture.h"
 
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -12,20 +11,7 @@
 
 namespace {
 
-class VethTestbedTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureCoreApplication();
-        const QString reason = VethTestbed::unavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        bed = std::make_unique<VethTestbed>();
-        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
-    }
-
-    std::unique_ptr<VethTestbed> bed;
-};
+using VethTestbedTest = VethFixture;
 
 TEST_F(VethTestbedTest, LocalNamespaceSeesOnlyLoopbackAndItsVethEnd)
 {
