@@ -43,18 +43,20 @@ void RecvPackageThread::loop()
     while (m_run) {
         const int length = m_adapter.receive(m_buffer, kBufferSize);
         if (length > 0)
-            keep(QByteArray(reinterpret_cast<const char*>(m_buffer), length));
+            keep(m_buffer, length);
     }
     m_running = false;
 }
 
-void RecvPackageThread::keep(const QByteArray& frame)
+// The copy is made under the lock and this thread keeps no reference to it, so
+// the owner gets a frame no other thread shares.
+void RecvPackageThread::keep(const unsigned char* frame, int length)
 {
     bool first = false;
     {
         std::lock_guard<std::mutex> locker(m_framesMutex);
         first = m_frames.empty();
-        m_frames.push_back(frame);
+        m_frames.emplace_back(reinterpret_cast<const char*>(frame), length);
     }
     // One notice per batch: the owner takes every waiting frame at once.
     if (first)

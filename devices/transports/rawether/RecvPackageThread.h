@@ -39,7 +39,7 @@ signals:
 
 private:
     void loop();
-    void keep(const QByteArray& frame);
+    void keep(const unsigned char* frame, int length);
 
     PcapAdapter& m_adapter;
     std::atomic<bool> m_run{true};
