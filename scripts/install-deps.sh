@@ -19,6 +19,8 @@ packages=(
   # Qt 5
   qtbase5-dev
   qtbase5-dev-tools
+  # lrelease, for the translations built into the programs
+  qttools5-dev-tools
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat

@@ -1,3 +1,4 @@
+#include "ForeignPeer.h"
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "RecordReader.h"
@@ -12,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using localsocket::LocalServer;
@@ -55,32 +54,6 @@ void leaveStaleSocket(const QString& path)
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(path));
-}
-
-// In a child that has become user nobody: connects to path and reports through the
-// exit code what the server did with it (0: closed at once, 1: kept it open, 2: no
-// connection at all).
-int connectAsNobody(const QString& path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0)
-            ::_exit(3);
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            ::_exit(2);
-        timeval limit{10, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        char byte = 0x21;
-        ::write(fd, &byte, 1);
-        const ssize_t got = ::read(fd, &byte, 1);
-        ::_exit(got == 0 || (got < 0 && errno == ECONNRESET) ? 0 : 1);
-    }
-    return child;
 }
 
 } // namespace
@@ -136,15 +109,12 @@ TEST_F(LocalServerFixture, ClosesPeersOfAnotherUserEvenWhenTheFileLetsThemIn)
     QFile::setPermissions(server.fullServerName(), QFileDevice::Permissions(0x7777));
     QSignalSpy refused(&server, &LocalServer::peerRefused);
 
-    const pid_t child = connectAsNobody(server.fullServerName());
+    const pid_t child = ForeignPeer::connectAs(kNobody, server.fullServerName(), "!");
     ASSERT_GT(child, 0);
     ASSERT_TRUE(waitUntil([&] { return !refused.isEmpty(); }));
     EXPECT_EQ(refused.front().front().toLongLong(), kNobody);
     EXPECT_FALSE(server.hasPendingConnections());
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the peer saw its connection closed";
+    EXPECT_EQ(ForeignPeer::outcome(child), ForeignPeer::kClosed) << "the peer saw its connection closed";
 }
 
 TEST_F(LocalServerFixture, RecordReaderHandsOverWholeRecordsFromTheSocket)

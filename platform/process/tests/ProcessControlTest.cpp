@@ -41,9 +41,11 @@ protected:
         }
     }
 
+    // The copy is named name followed by this test process's id, so that tests
+    // running side by side never see each other's programs.
     QString copyAs(const QString& name)
     {
-        const QString path = folder_.filePath(name);
+        const QString path = folder_.filePath(name + tag());
         EXPECT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), path));
         return path;
     }
@@ -63,6 +65,9 @@ protected:
         }
         return child->readLine().trimmed().toLongLong();
     }
+
+    static QString tag() { return QString::number(::getpid()); }
+    static QString named(const char* name) { return QString::fromLatin1(name) + tag(); }
 
     QTemporaryDir folder_;
     QList<QProcess*> children_;
@@ -85,11 +90,11 @@ TEST_F(ProcessFixture, FindsOnlyTheExactExecutableName)
     startChild(copyAs(QStringLiteral("orvexa")));
     SystemProcessControl processes;
 
-    EXPECT_EQ(pidsOf(processes.find(QStringLiteral("Orvexa"))), QVector<qint64>{player});
-    EXPECT_TRUE(processes.find(QStringLiteral("Orvexa.exe")).isEmpty());
-    EXPECT_TRUE(processes.find(QStringLiteral("Orvexa ")).isEmpty());
+    EXPECT_EQ(pidsOf(processes.find(named("Orvexa"))), QVector<qint64>{player});
+    EXPECT_TRUE(processes.find(named("Orvexa") + ".exe").isEmpty());
+    EXPECT_TRUE(processes.find(named("Orvexa") + " ").isEmpty());
     EXPECT_TRUE(processes.find(QString()).isEmpty());
-    EXPECT_EQ(processes.find(QStringLiteral("Orvexa")).value(0).executablePath, folder_.filePath("Orvexa"));
+    EXPECT_EQ(processes.find(named("Orvexa")).value(0).executablePath, folder_.filePath(named("Orvexa")));
 }
 
 TEST_F(ProcessFixture, AnExitedButUnreapedProcessDoesNotCount)
@@ -101,7 +106,7 @@ TEST_F(ProcessFixture, AnExitedButUnreapedProcessDoesNotCount)
         ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    ASSERT_TRUE(waitUntil([] { return !ProcessTable::findByName(QStringLiteral("Zombie")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([] { return !ProcessTable::findByName(named("Zombie")).isEmpty(); }));
 
     ::kill(child, SIGKILL);
     siginfo_t info{};
@@ -109,7 +114,7 @@ TEST_F(ProcessFixture, AnExitedButUnreapedProcessDoesNotCount)
     QFile status(QStringLiteral("/proc/%1/status").arg(child));
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));
     EXPECT_TRUE(status.readAll().contains("State:\tZ")) << "still listed, as a zombie";
-    EXPECT_TRUE(ProcessTable::findByName(QStringLiteral("Zombie")).isEmpty());
+    EXPECT_TRUE(ProcessTable::findByName(named("Zombie")).isEmpty());
     EXPECT_FALSE(ProcessTable::entryFor(child));
     ::waitpid(child, nullptr, 0);
 }
@@ -118,12 +123,12 @@ TEST_F(ProcessFixture, EndKillsTheProcessAndWaitsUntilItIsGone)
 {
     const qint64 pid = startChild(copyAs(QStringLiteral("QuenmarV5")));
     SystemProcessControl processes;
-    const QVector<ProcessEntry> found = processes.find(QStringLiteral("QuenmarV5"));
+    const QVector<ProcessEntry> found = processes.find(named("QuenmarV5"));
     ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
 
     EXPECT_TRUE(processes.end(found.front(), 10000));
     EXPECT_FALSE(ProcessTable::entryFor(pid)) << "gone or a zombie when end returns";
-    EXPECT_TRUE(processes.find(QStringLiteral("QuenmarV5")).isEmpty());
+    EXPECT_TRUE(processes.find(named("QuenmarV5")).isEmpty());
     EXPECT_FALSE(processes.end(found.front(), 0)) << "nothing left to end";
 }
 
@@ -131,7 +136,7 @@ TEST_F(ProcessFixture, EndLeavesAPidThatNowRunsAnotherProgram)
 {
     const qint64 pid = startChild(copyAs(QStringLiteral("Other")));
     SystemProcessControl processes;
-    EXPECT_FALSE(processes.end(ProcessEntry{pid, folder_.filePath("Orvexa")}, 0));
+    EXPECT_FALSE(processes.end(ProcessEntry{pid, folder_.filePath(named("Orvexa"))}, 0));
     EXPECT_TRUE(ProcessTable::entryFor(pid));
 }
 
@@ -143,10 +148,10 @@ TEST_F(ProcessFixture, StartsDetachedOnlyByAbsolutePath)
 
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder_.path());
-    EXPECT_FALSE(processes.startDetached(QStringLiteral("Detached"), {pidFile}));
-    EXPECT_FALSE(processes.startDetached(QStringLiteral("./Detached"), {pidFile}));
+    EXPECT_FALSE(processes.startDetached(named("Detached"), {pidFile}));
+    EXPECT_FALSE(processes.startDetached(QStringLiteral("./") + named("Detached"), {pidFile}));
     QDir::setCurrent(previous);
-    EXPECT_FALSE(processes.startDetached(folder_.filePath(QStringLiteral("Missing")), {pidFile}));
+    EXPECT_FALSE(processes.startDetached(folder_.filePath(named("Missing")), {pidFile}));
     EXPECT_FALSE(processes.startDetached(folder_.path(), {pidFile})) << "a folder is no program";
     EXPECT_FALSE(QFile::exists(pidFile));
 
@@ -155,7 +160,7 @@ TEST_F(ProcessFixture, StartsDetachedOnlyByAbsolutePath)
     QFile file(pidFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const qint64 pid = file.readAll().toLongLong();
-    const QVector<ProcessEntry> found = processes.find(QStringLiteral("Detached"));
+    const QVector<ProcessEntry> found = processes.find(named("Detached"));
     ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
     EXPECT_TRUE(processes.end(found.front(), 10000));
 }
@@ -172,7 +177,7 @@ TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
     const qint64 own = startChild(program);
     SystemProcessControl processes;
 
-    EXPECT_EQ(pidsOf(processes.find(QStringLiteral("Orvexa"))), QVector<qint64>{own});
+    EXPECT_EQ(pidsOf(processes.find(named("Orvexa"))), QVector<qint64>{own});
     EXPECT_FALSE(processes.end(ProcessEntry{foreign, program}, 0));
     EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0) << "the other user's process lives on";
 }
