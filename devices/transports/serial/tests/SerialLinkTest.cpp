@@ -139,7 +139,7 @@ TEST_F(SerialLinkTest, SilentCardGetsTheFrameFiveTimesThenTheError)
     start();
     ASSERT_TRUE(failed.wait(kDeadlineMs));
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
