@@ -31,7 +31,7 @@ public:
                           int linkWatchMs = kLinkWatchMs, QObject* parent = nullptr);
     ~RawEtherLink() override;
 
-    // Queues a command frame for the image thread: 0, or -1 when the queue is full.
+    // Queues a command frame for the image thread: 0, or -1 when its payload is missing.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
