@@ -1,3 +1,4 @@
+#include "AdapterOnVethTest.h"
 #include "ImageSendThread.h"
 #include "LinkCapture.h"
 #include "PcapAdapter.h"
@@ -112,25 +113,14 @@ TEST_F(ImageSendPacingTest, CommandsQueuedBeyondEightHundredCountAsDone)
 }
 
 // Over a veth pair in a namespace of the test's own.
-class ImageSendOverVethTest : public ::testing::Test {
+class ImageSendOverVethTest : public AdapterOnVethTest {
 protected:
-    void SetUp() override
-    {
-        prepareRawTest();
-        if (!link.unavailableReason().isEmpty())
-            GTEST_SKIP() << link.unavailableReason().toStdString();
-        ASSERT_TRUE(link.error().isEmpty()) << link.error().toStdString();
-        ASSERT_EQ(adapter.open(link.localInterface()), 0);
-    }
-
     void send(const QImage& picture)
     {
         thread.takePicture(&picture);
         ASSERT_TRUE(thread.waitUntilIdle(10000));
     }
 
-    RawVethLink link;
-    PcapAdapter adapter;
     ImageSendThread thread{adapter};
 };
 

@@ -1,6 +1,4 @@
-#include "PcapAdapter.h"
-#include "RawTestSupport.h"
-#include "RawVethLink.h"
+#include "AdapterOnVethTest.h"
 #include "RecvPackageThread.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +8,13 @@
 namespace {
 
 // The receive thread on a veth pair in a namespace of the test's own.
-class RecvPackageThreadTest : public ::testing::Test {
+class RecvPackageThreadTest : public AdapterOnVethTest {
 protected:
-    void SetUp() override
-    {
-        prepareRawTest();
-        if (!link.unavailableReason().isEmpty())
-            GTEST_SKIP() << link.unavailableReason().toStdString();
-        ASSERT_TRUE(link.error().isEmpty()) << link.error().toStdString();
-        ASSERT_EQ(adapter.open(link.localInterface()), 0);
-    }
-
     QByteArray frameFromPeer(int length, char fill)
     {
         QByteArray frame = link.localAddress() + link.peer().hardwareAddress() + QByteArray::fromHex("88b5");
         return frame.append(QByteArray(length - frame.size(), fill));
     }
-
-    RawVethLink link;
-    PcapAdapter adapter;
 };
 
 TEST_F(RecvPackageThreadTest, EveryFrameIsSignalledWithItsBufferThenAcknowledged)
