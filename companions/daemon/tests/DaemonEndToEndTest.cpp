@@ -1,4 +1,5 @@
 #include "ForeignPeer.h"
+#include "IpcFrame.h"
 #include "LockFile.h"
 #include "PlayerRecords.h"
 #include "StandInLog.h"
@@ -145,7 +146,7 @@ TEST_F(DaemonEndToEnd, WatchesRestartsAfterACrashNotAfterANormalCloseAndSaysGood
 {
     PlayerRecords::AllStartSettings settings;
     settings.CrashAutoStart = true;
-    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(0x10);
+    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
     ASSERT_EQ(playerRecords_.mid(213, 2), QByteArray::fromHex("0100"));
     QProcess* daemon = startDaemon(suite_);
 

@@ -1,6 +1,7 @@
 #include "FakeProcessControl.h"
 #include "GuardFixture.h"
 #include "GuardTray.h"
+#include "IpcFrame.h"
 #include "LockFile.h"
 #include "WaitUntil.h"
 
@@ -17,9 +18,9 @@ using PlayerRecords::usbPlay;
 
 namespace {
 
-constexpr quint8 kPlayerStarted = 0x10;
-constexpr quint8 kHeartbeat = 0x17;
-constexpr quint8 kNormalClose = 0x18;
+using IpcFrame::kHeartbeat;
+using IpcFrame::kNormalClose;
+using IpcFrame::kPlayerStarted;
 constexpr int kWatchTickMs = 3000;
 constexpr int kHeartbeatCheckMs = 5000;
 

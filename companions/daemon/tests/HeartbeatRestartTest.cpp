@@ -1,4 +1,5 @@
 #include "GuardFixture.h"
+#include "IpcFrame.h"
 #include "ProcessTable.h"
 #include "StandInLog.h"
 #include "SystemProcessControl.h"
@@ -80,7 +81,7 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStar
     connectPlayer();
     PlayerRecords::AllStartSettings crash;
     crash.CrashAutoStart = true;
-    send(PlayerRecords::allStartSettings(crash) + PlayerRecords::shortRecord(0x17));
+    send(PlayerRecords::allStartSettings(crash) + PlayerRecords::shortRecord(IpcFrame::kHeartbeat));
     clock->advance(3000); // the cycle finds no player, stops and arms the check
 
     QProcess* ownPlayer = run(playerPath());
@@ -108,6 +109,6 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStar
         std::cout << "[ SKIPPED ] the other user's player: needs root\n";
 
     connectPlayer();
-    send(PlayerRecords::shortRecord(0x10));
+    send(PlayerRecords::shortRecord(IpcFrame::kPlayerStarted));
     EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerStarted);
 }

@@ -5,6 +5,7 @@
 // ("frame 100100", plus " tail" when the 125 bytes after the value are not all
 // zero) and answers value 1 with a heartbeat, as the player does. SIGUSR1 closes it
 // the way the player closes: record 0x18, then exit code 0.
+#include "IpcFrame.h"
 #include "LocalSocketPath.h"
 #include "PlayerRecords.h"
 #include "RecordReader.h"
@@ -34,7 +35,7 @@ void onFrame(QLocalSocket& socket, const QByteArray& frame)
     const bool zeroTail = frame.mid(3) == QByteArray(frame.size() - 3, '\0');
     log("frame " + frame.left(3).toHex() + (zeroTail ? "" : " tail"));
     if (frame.at(1) == 1 && frame.at(2) == 0) {
-        socket.write(PlayerRecords::shortRecord(0x17));
+        socket.write(PlayerRecords::shortRecord(IpcFrame::kHeartbeat));
         socket.flush();
     }
 }
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     // Ready for SIGUSR1 before the daemon can see the connection.
     UnixSignalNotifier close(SIGUSR1);
     QObject::connect(&close, &UnixSignalNotifier::activated, [&] {
-        socket.write(PlayerRecords::shortRecord(0x18));
+        socket.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose));
         socket.waitForBytesWritten(10000);
         log("closed");
         QCoreApplication::quit();
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
         log("unconnected");
         return 1;
     }
-    auto* reader = new localsocket::RecordReader(&socket, {{0x10, 128}});
+    auto* reader = new localsocket::RecordReader(&socket, {{IpcFrame::kPlayerFrameCode, IpcFrame::kPlayerFrameSize}});
     QObject::connect(reader, &localsocket::RecordReader::recordReceived, [&](const QByteArray& frame) {
         onFrame(socket, frame);
     });
