@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 
 using PlayerRecords::AllStartSettings;
@@ -326,4 +327,23 @@ TEST_F(GuardTest, ExitFromTheTrayQuitsAndTellsThePlayerTheDaemonGoes)
     EXPECT_EQ(QApplication::exec(), 0);
     guard.reset();
     EXPECT_EQ(takeFrames(), Frames{3});
+}
+
+TEST_F(GuardTest, AnOlderConnectionBreakingLeavesTheNewClientAlone)
+{
+    start(QTime(9, 0));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash));
+    std::unique_ptr<QLocalSocket> older = std::move(player);
+    const QPointer<QLocalSocket> olderAtDaemon = guard->currentClient();
+    connectPlayer();
+    QLocalSocket* newer = guard->currentClient();
+
+    older->abort();
+    ASSERT_TRUE(waitUntil([&] { return olderAtDaemon.isNull(); })) << "released once closed";
+    send(usbPlay(true));
+    EXPECT_EQ(guard->currentClient(), newer);
+    EXPECT_EQ(takeFrames(), Frames{4}) << "the new client is still read and answered";
+    EXPECT_TRUE(processes.started.isEmpty());
 }
