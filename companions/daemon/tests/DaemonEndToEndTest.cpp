@@ -109,11 +109,15 @@ protected:
         return player;
     }
 
+    // SIGTERM, the normal quit; true when the daemon ended with exit code 0.
     bool stopDaemon(QProcess* daemon)
     {
         ::kill(static_cast<pid_t>(daemon->processId()), SIGTERM);
-        return daemon->waitForFinished(kLongWaitMs) && daemon->exitStatus() == QProcess::NormalExit
+        const bool ended = daemon->waitForFinished(kLongWaitMs) && daemon->exitStatus() == QProcess::NormalExit
             && daemon->exitCode() == 0;
+        if (!ended)
+            ADD_FAILURE() << "the daemon's output:\n" << outputOf(daemon).toStdString();
+        return ended;
     }
 
     QTemporaryDir root_{QDir::tempPath() + "/daemon e2e-XXXXXX"};
@@ -133,7 +137,7 @@ TEST_F(DaemonEndToEnd, ASecondDaemonEndsAtOnceAndTheFirstKeepsItsKey)
     QProcess* second = runDaemon(suite_);
     ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0) << outputOf(second).toStdString();
     EXPECT_FALSE(outputOf(second).contains("Run Guard Server ok"));
 
     EXPECT_EQ(first->state(), QProcess::Running);
