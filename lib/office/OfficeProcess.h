@@ -1,0 +1,56 @@
+#pragma once
+
+#include "OfficeConverter.h"
+#include "OfficeSettings.h"
+#include "SheetData.h"
+
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+
+class QProgressBar;
+class QTableWidget;
+
+// The worker behind OfficeInterFace: turns Word, PowerPoint and Excel files into
+// page pictures, one conversion at a time, in the GUI thread. LibreOffice opens
+// the documents (converting them to HTML, PDF or a flat spreadsheet in a private
+// temporary folder); the pictures are drawn here or by Poppler. While a
+// conversion runs, an application-modal progress bar is shown and the event loop
+// keeps running. Failures give an empty list; some are also shown to the user.
+class OfficeProcess : public QObject {
+    Q_OBJECT
+public:
+    explicit OfficeProcess(OfficeSettings settings = OfficeSettings::defaults(), QObject* parent = nullptr);
+    ~OfficeProcess() override;
+
+    QStringList wordToImages(const QString& file, const QString& outDir, int width, int height);
+    QStringList pptToImages(const QString& file, const QString& outDir, int width, int height);
+    QStringList excelToImages(const QString& file, const QString& outDir, int width, int height);
+
+    void copySheetToTable(const SheetData& sheet, QTableWidget* table);
+
+    const QString& resourceFolder() const { return settings_.resourceFolder; }
+
+public slots:
+    void startProgress();
+
+private:
+    // The shared opening: the progress bar and the output folder; empty when refused.
+    QString openConversion(const QString& outDir, QSize size);
+    QStringList finish(float progress, const QStringList& pictures = QStringList());
+    void setProgress(float value);
+    void warn(const QString& text);
+    // Runs soffice on file into a private folder; the file it wrote, or why not.
+    OfficeConverter::Result convert(const QString& file, const QString& target, const QString& workDir);
+    // Saves page `number` as "<number>.png" in outDir and adds it to pictures.
+    void savePage(const QImage& page, const QString& outDir, QStringList& pictures);
+
+    OfficeSettings settings_;
+    float progress_ = 0;
+    std::unique_ptr<QProgressBar> progressBar_;
+    // The HTML of every Word page with text, in page order.
+    QStringList wordPages_;
+    OfficeConverter converter_;
+};
