@@ -8,7 +8,7 @@
 #include "SheetTable.h"
 #include "WordPages.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +63,8 @@ OfficeProcess::~OfficeProcess() = default;
 
 void OfficeProcess::startProgress()
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
     if (!progressBar_) {
         progressBar_ = std::make_unique<QProgressBar>();
         progressBar_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);

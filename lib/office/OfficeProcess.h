@@ -31,8 +31,6 @@ public:
 
     void copySheetToTable(const SheetData& sheet, QTableWidget* table);
 
-    const QString& resourceFolder() const { return settings_.resourceFolder; }
-
 public slots:
     void startProgress();
 

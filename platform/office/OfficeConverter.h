@@ -36,8 +36,6 @@ public:
     // the part before ":" is the extension of the file written into outDir.
     Result convert(const QString& sourceFile, const QString& target, const QString& outDir);
 
-    const ConverterSettings& settings() const { return settings_; }
-
 private:
     ConverterSettings settings_;
     ConverterProfile profile_;

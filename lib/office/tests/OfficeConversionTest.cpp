@@ -4,7 +4,6 @@
 
 #include "OfficeTestSupport.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QUrl>
 

@@ -4,7 +4,6 @@
 #include "OfficeTestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressBar>
