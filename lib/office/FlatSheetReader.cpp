@@ -48,19 +48,16 @@ struct CellRun {
     int columnSpan = 1;
 };
 
-struct RowRun {
-    int row = 0;
+// A column, or a row, and the copies of it that follow.
+struct ColumnRun {
+    int first = 0;
     int repeat = 1;
     QString style;
     QString defaultCellStyle;
-    QVector<CellRun> cells;
 };
 
-struct ColumnRun {
-    int column = 0;
-    int repeat = 1;
-    QString style;
-    QString defaultCellStyle;
+struct RowRun : ColumnRun {
+    QVector<CellRun> cells;
 };
 
 double toPoints(const QString& length)
@@ -185,7 +182,8 @@ private:
     void readFontFace();
     void readStyle(bool isDefault);
     void readTable();
-    void readColumn();
+    // Reads a column's or a row's attributes and advances `next` past its copies.
+    ColumnRun readRun(const QString& repeatAttribute, int& next);
     void readRow();
     CellRun readCell();
     QString readParagraph();
@@ -294,40 +292,35 @@ void Parser::readTable()
         if (token != QXmlStreamReader::StartElement)
             continue;
         const auto name = xml_.name();
-        if (xml_.namespaceUri() != kTableNs)
+        if (xml_.namespaceUri() == kTableNs && name == QLatin1String("table-column")) {
+            columns_.append(readRun(QStringLiteral("number-columns-repeated"), nextColumn_));
             xml_.skipCurrentElement();
-        else if (name == QLatin1String("table-column"))
-            readColumn();
-        else if (name == QLatin1String("table-row"))
+        } else if (xml_.namespaceUri() == kTableNs && name == QLatin1String("table-row")) {
             readRow();
-        else if (isGroup(name))
+        } else if (xml_.namespaceUri() == kTableNs && isGroup(name)) {
             ++depth; // groups only wrap columns and rows
-        else
+        } else {
             xml_.skipCurrentElement();
+        }
     }
 }
 
-void Parser::readColumn()
+ColumnRun Parser::readRun(const QString& repeatAttribute, int& next)
 {
     const QXmlStreamAttributes a = xml_.attributes();
     ColumnRun run;
-    run.column = nextColumn_;
-    run.repeat = positiveNumber(a, kTableNs, QStringLiteral("number-columns-repeated"));
+    run.first = next;
+    run.repeat = positiveNumber(a, kTableNs, repeatAttribute);
     run.style = a.value(kTableNs, QStringLiteral("style-name")).toString();
     run.defaultCellStyle = a.value(kTableNs, QStringLiteral("default-cell-style-name")).toString();
-    nextColumn_ += run.repeat;
-    columns_.append(run);
-    xml_.skipCurrentElement();
+    next += run.repeat;
+    return run;
 }
 
 void Parser::readRow()
 {
-    const QXmlStreamAttributes a = xml_.attributes();
     RowRun run;
-    run.row = nextRow_;
-    run.repeat = positiveNumber(a, kTableNs, QStringLiteral("number-rows-repeated"));
-    run.style = a.value(kTableNs, QStringLiteral("style-name")).toString();
-    run.defaultCellStyle = a.value(kTableNs, QStringLiteral("default-cell-style-name")).toString();
+    static_cast<ColumnRun&>(run) = readRun(QStringLiteral("number-rows-repeated"), nextRow_);
     int column = 0;
     while (xml_.readNextStartElement()) {
         if (xml_.namespaceUri() == kTableNs &&
@@ -340,7 +333,6 @@ void Parser::readRow()
             xml_.skipCurrentElement();
         }
     }
-    nextRow_ += run.repeat;
     rows_.append(run);
 }
 
@@ -426,7 +418,7 @@ CellStyle Parser::resolveStyle(const QString& name) const
 const ColumnRun* Parser::columnAt(int column) const
 {
     for (const ColumnRun& run : columns_) {
-        if (column >= run.column && column < run.column + run.repeat)
+        if (column >= run.first && column < run.first + run.repeat)
             return &run;
     }
     return nullptr;
@@ -451,9 +443,9 @@ bool Parser::usedRange(int* top, int* left, int* bottom, int* right) const
             const bool merged = cell.rowSpan > 1 || cell.columnSpan > 1;
             if (!cell.hasValue && !merged)
                 continue;
-            const int lastRow = row.row + row.repeat - 1 + (cell.rowSpan - 1);
+            const int lastRow = row.first + row.repeat - 1 + (cell.rowSpan - 1);
             const int lastColumn = cell.column + cell.repeat - 1 + (cell.columnSpan - 1);
-            *top = any ? std::min(*top, row.row) : row.row;
+            *top = any ? std::min(*top, row.first) : row.first;
             *left = any ? std::min(*left, cell.column) : cell.column;
             *bottom = any ? std::max(*bottom, lastRow) : lastRow;
             *right = any ? std::max(*right, lastColumn) : lastColumn;
@@ -496,8 +488,8 @@ void Parser::fill(SheetData* sheet, int top, int left, int bottom, int right) co
     sheet->firstColumn = left + 1;
     sheet->cells.reserve(sheet->rowCount * sheet->columnCount);
     for (const RowRun& row : rows_) {
-        const int from = std::max(row.row, top);
-        const int to = std::min(row.row + row.repeat - 1, bottom);
+        const int from = std::max(row.first, top);
+        const int to = std::min(row.first + row.repeat - 1, bottom);
         for (int sheetRow = from; sheetRow <= to; ++sheetRow) {
             for (int column = left; column <= right; ++column) {
                 const auto cell = std::find_if(row.cells.cbegin(), row.cells.cend(), [column](const CellRun& run) {

@@ -81,14 +81,27 @@ void OfficeProcess::startProgress()
     runEventLoop(settings_.progressWaitMs);
 }
 
-QString OfficeProcess::openConversion(const QString& outDir, QSize size)
+OfficeProcess::Opening OfficeProcess::openConversion(const QString& file, const QString& outDir, QSize size,
+                                                     const QString& target, float readyProgress)
 {
+    Opening opening;
     if (size.width() <= 0 || size.height() <= 0) {
         qWarning() << "office pictures need a size, not" << size;
-        return QString();
+        return opening;
     }
     startProgress();
-    return prepareOutputFolder(outDir, settings_.dataFolder);
+    opening.folder = prepareOutputFolder(outDir, settings_.dataFolder);
+    if (opening.folder.isEmpty())
+        return opening;
+    setProgress(readyProgress);
+    if (!QFileInfo(file).isFile()) {
+        qWarning() << "office document not found:" << file;
+        opening.converted.outcome = OfficeConverter::Outcome::NoOutput;
+        return opening;
+    }
+    opening.work = std::make_unique<QTemporaryDir>();
+    opening.converted = converter_.convert(file, target, opening.work->path());
+    return opening;
 }
 
 QStringList OfficeProcess::finish(float progress, const QStringList& pictures)
@@ -113,17 +126,6 @@ void OfficeProcess::warn(const QString& text)
         QMessageBox::warning(nullptr, tr("warning !"), text);
 }
 
-OfficeConverter::Result OfficeProcess::convert(const QString& file, const QString& target, const QString& workDir)
-{
-    if (!QFileInfo(file).isFile()) {
-        qWarning() << "office document not found:" << file;
-        OfficeConverter::Result missing;
-        missing.outcome = OfficeConverter::Outcome::NoOutput;
-        return missing;
-    }
-    return converter_.convert(file, target, workDir);
-}
-
 void OfficeProcess::savePage(const QImage& page, const QString& outDir, QStringList& pictures)
 {
     const QString path = QStringLiteral("%1/%2.png").arg(outDir).arg(pictures.size() + 1);
@@ -137,13 +139,10 @@ void OfficeProcess::savePage(const QImage& page, const QString& outDir, QStringL
 QStringList OfficeProcess::wordToImages(const QString& file, const QString& outDir, int width, int height)
 {
     const QSize size(width, height);
-    const QString folder = openConversion(outDir, size);
-    if (folder.isEmpty())
+    const Opening opening = openConversion(file, outDir, size, QStringLiteral("html:HTML (StarWriter)"), 5);
+    if (opening.folder.isEmpty())
         return finish(100);
-    setProgress(5);
-
-    QTemporaryDir work;
-    const auto converted = convert(file, QStringLiteral("html:HTML (StarWriter)"), work.path());
+    const auto& converted = opening.converted;
     if (converted.outcome != OfficeConverter::Outcome::Converted) {
         finish(100);
         if (!converterFailed(converted.outcome))
@@ -157,7 +156,7 @@ QStringList OfficeProcess::wordToImages(const QString& file, const QString& outD
     setProgress(progress_ + wordPages_.size());
     QStringList pictures;
     for (const QString& page : qAsConst(wordPages_))
-        savePage(WordPages::render(page, baseUrl, size), folder, pictures);
+        savePage(WordPages::render(page, baseUrl, size), opening.folder, pictures);
     savePageStrip(pictures, width, height, settings_.resourceFolder + QStringLiteral("word.png"));
     return finish(100, pictures);
 }
@@ -165,21 +164,15 @@ QStringList OfficeProcess::wordToImages(const QString& file, const QString& outD
 QStringList OfficeProcess::pptToImages(const QString& file, const QString& outDir, int width, int height)
 {
     const QSize size(width, height);
-    const QString folder = openConversion(outDir, size);
-    if (folder.isEmpty())
-        return finish(0);
-    setProgress(10);
-
-    QTemporaryDir work;
-    const auto converted = convert(file, QStringLiteral("pdf"), work.path());
-    if (converted.outcome != OfficeConverter::Outcome::Converted)
+    const Opening opening = openConversion(file, outDir, size, QStringLiteral("pdf"), 10);
+    if (opening.folder.isEmpty() || opening.converted.outcome != OfficeConverter::Outcome::Converted)
         return finish(0);
     setProgress(50);
 
     // Pages come in slide order, so the pictures are numbered as the slides are.
     QStringList pictures;
-    renderPdfPages(converted.outputFile, size, [&](int, const QImage& slide) {
-        savePage(slide, folder, pictures);
+    renderPdfPages(opening.converted.outputFile, size, [&](int, const QImage& slide) {
+        savePage(slide, opening.folder, pictures);
         return true;
     });
     return pictures.isEmpty() ? finish(0) : finish(100, pictures);
@@ -188,13 +181,10 @@ QStringList OfficeProcess::pptToImages(const QString& file, const QString& outDi
 QStringList OfficeProcess::excelToImages(const QString& file, const QString& outDir, int width, int height)
 {
     const QSize size(width, height);
-    const QString folder = openConversion(outDir, size);
-    if (folder.isEmpty())
+    const Opening opening = openConversion(file, outDir, size, QStringLiteral("fods"), 0);
+    if (opening.folder.isEmpty())
         return finish(100);
-    setProgress(0);
-
-    QTemporaryDir work;
-    const auto converted = convert(file, QStringLiteral("fods"), work.path());
+    const auto& converted = opening.converted;
     const QString importFailed = tr("Importing failed! The reason may be: this file is being editing now or the office "
                                     "version you installed don't support the operation and perhaps this file had "
                                     "been damaged.");
@@ -214,16 +204,22 @@ QStringList OfficeProcess::excelToImages(const QString& file, const QString& out
         return QStringList();
     }
 
+    const QStringList pictures = sheetPages(sheet, opening.folder, size);
+    savePageStrip(pictures, width, height, settings_.resourceFolder + QStringLiteral("excel.png"));
+    return finish(100, pictures);
+}
+
+QStringList OfficeProcess::sheetPages(const SheetData& sheet, const QString& folder, QSize size)
+{
     QStringList pictures;
     QTableWidget table;
     SheetTable::setUp(table, size);
     copySheetToTable(sheet, &table);
     if (table.rowCount() > 0 && table.columnCount() > 0) {
-        SheetTable::fitColumns(table, width);
+        SheetTable::fitColumns(table, size.width());
         SheetTable::pageRows(table, size, [&](const QImage& page) { savePage(page, folder, pictures); });
     }
-    savePageStrip(pictures, width, height, settings_.resourceFolder + QStringLiteral("excel.png"));
-    return finish(100, pictures);
+    return pictures;
 }
 
 void OfficeProcess::copySheetToTable(const SheetData& sheet, QTableWidget* table)

@@ -12,6 +12,7 @@
 
 class QProgressBar;
 class QTableWidget;
+class QTemporaryDir;
 
 // The worker behind OfficeInterFace: turns Word, PowerPoint and Excel files into
 // page pictures, one conversion at a time, in the GUI thread. LibreOffice opens
@@ -35,14 +36,24 @@ public slots:
     void startProgress();
 
 private:
-    // The shared opening: the progress bar and the output folder; empty when refused.
-    QString openConversion(const QString& outDir, QSize size);
+    struct Opening {
+        // Empty when the output folder was refused.
+        QString folder;
+        // Where soffice wrote its file; removed with the opening.
+        std::unique_ptr<QTemporaryDir> work;
+        OfficeConverter::Result converted;
+    };
+
+    // The shared opening: the progress bar, the output folder (then progress
+    // `readyProgress`) and LibreOffice's conversion of file to target.
+    Opening openConversion(const QString& file, const QString& outDir, QSize size, const QString& target,
+                           float readyProgress);
     QStringList finish(float progress, const QStringList& pictures = QStringList());
     void setProgress(float value);
     void warn(const QString& text);
-    // Runs soffice on file into a private folder; the file it wrote, or why not.
-    OfficeConverter::Result convert(const QString& file, const QString& target, const QString& workDir);
-    // Saves page `number` as "<number>.png" in outDir and adds it to pictures.
+    // The sheet drawn in pages of size, saved in folder.
+    QStringList sheetPages(const SheetData& sheet, const QString& folder, QSize size);
+    // Saves the next page as "<n>.png" in outDir, n counting the pictures saved so far, and lists it.
     void savePage(const QImage& page, const QString& outDir, QStringList& pictures);
 
     OfficeSettings settings_;
