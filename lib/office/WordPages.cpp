@@ -62,7 +62,7 @@ std::map<int, PageSpan> pageSpans(QTextDocument& document)
 {
     const qreal pageHeight = document.pageSize().height();
     std::map<int, PageSpan> spans;
-    document.documentLayout(); // lays the document out
+    document.pageCount(); // finishes the layout, which long documents get lazily
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int index = 0; layout && index < layout->lineCount(); ++index) {
