@@ -44,9 +44,28 @@ void FlashScript::enterDraw()
     changed_.wait(lock, [this] { return !hang_; });
 }
 
+bool FlashScript::waitForReleasedControls(int count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [this, count] { return releasedControls_ >= count; });
+}
+
+void FlashScript::controlReleased()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    ++releasedControls_;
+    changed_.notify_all();
+}
+
 ScriptedFlashControl::ScriptedFlashControl(IClock& clock, std::shared_ptr<FlashScript> script)
     : inner_(clock), script_(std::move(script))
 {
+}
+
+ScriptedFlashControl::~ScriptedFlashControl()
+{
+    script_->controlReleased();
 }
 
 int ScriptedFlashControl::readyState()

@@ -30,12 +30,18 @@ public:
     // Called by the controls at each draw.
     void enterDraw();
 
+    // True once count controls have been released, within the time limit.
+    bool waitForReleasedControls(int count, int timeoutMs);
+    // Called by each control as it goes.
+    void controlReleased();
+
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<int> scaleModes_;
     bool hang_ = false;
     bool hungDraw_ = false;
+    int releasedControls_ = 0;
 };
 
 // The placeholder control, steered by a script: it can refuse to be complete or to
@@ -43,6 +49,7 @@ private:
 class ScriptedFlashControl final : public IFlashControl {
 public:
     ScriptedFlashControl(IClock& clock, std::shared_ptr<FlashScript> script);
+    ~ScriptedFlashControl() override;
 
     bool host(int width, int height) override { return inner_.host(width, height); }
     bool loadMovie(int layer, const std::wstring& url) override { return inner_.loadMovie(layer, url); }
