@@ -39,7 +39,7 @@ bool FlashInstance::host()
 {
     control_ = createFlashControl();
     if (!control_ || !control_->host(width_, height_)) {
-        qDebug() << "Flash control: no host for the movie";
+        qDebug().noquote() << QStringLiteral("***** FLASH控件 —— ATL窗口创建失败！");
         return false;
     }
     memory_ = QImage(width_, height_, QImage::Format_RGB32);

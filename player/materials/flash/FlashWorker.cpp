@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kAlwaysDrawCount = 65535;
-constexpr int kScaleExactFit = 1;
+constexpr int kScaleSelector = 1;
 } // namespace
 
 FlashWorker::FlashWorker(const SWF_INFO& info, const QSize& pictureSize)
@@ -90,7 +90,7 @@ void FlashWorker::run()
 bool FlashWorker::createInstance()
 {
     const int32_t size[2] = {pictureSize_.width(), pictureSize_.height()};
-    const int slot = dll_flash_create_Instance(&info_, size, kScaleExactFit);
+    const int slot = dll_flash_create_Instance(&info_, size, kScaleSelector);
     if (slot >= 0) {
         frameDelay_ = info_.frameInterval;
         if (info_.frameCount == kAlwaysDrawCount) {
