@@ -42,8 +42,7 @@ void FlashWorker::drawFrame(QImage& target, int timeoutMs, const IClock& clock)
     QImage frame;
     {
         std::lock_guard<std::mutex> guard(latestMutex_);
-        frame = std::move(latest_);
-        latest_ = QImage();
+        frame.swap(latest_);
     }
     if (frame.isNull())
         return;
