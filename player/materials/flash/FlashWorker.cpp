@@ -6,7 +6,10 @@
 #include <system_error>
 
 namespace {
+// The frame count of a movie the host library draws on every request; the worker
+// then counts the frames itself, about ten seconds of them.
 constexpr int kAlwaysDrawCount = 65535;
+constexpr int kOwnCountMs = 10000;
 constexpr int kScaleSelector = 1;
 } // namespace
 

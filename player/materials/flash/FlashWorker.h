@@ -25,10 +25,6 @@ class IClock;
 // Threads: everything but run is called from the material's (the engine's) thread.
 class FlashWorker : public std::enable_shared_from_this<FlashWorker> {
 public:
-    // The frame count the worker counts a movie by when the host library draws it on
-    // every request: about ten seconds of frames.
-    static constexpr int kOwnCountMs = 10000;
-
     // Starts a worker for the movie whose header info holds, drawing pictures of
     // pictureSize; null when no thread could be made.
     static std::shared_ptr<FlashWorker> launch(const SWF_INFO& info, const QSize& pictureSize);
