@@ -195,6 +195,26 @@ TEST_F(SwfBridgeTest, DrawsThePictureAtTheOffset)
     EXPECT_EQ(target.pixel(10, 0), 0xff000000);
 }
 
+// Without a test's own controls the library hosts its placeholder, on the machine's clock.
+TEST(SwfBridgeDefault, HostsThePlaceholderOnceLoaded)
+{
+    QTemporaryDir dir;
+    SwfTestMovie file;
+    file.background = kBackground & 0xffffff;
+    SWF_INFO info;
+    info.path = file.write(dir.filePath("movie.swf")).toStdWString();
+    ASSERT_EQ(dll_flash_get_swf_file_msg(&info), 1);
+    const int32_t size[2] = {8, 8};
+    const int slot = dll_flash_create_Instance(&info, size, 1);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(info.frameInterval, 41);
+    ASSERT_EQ(dll_flash_play(slot, 0), 1);
+    QImage target(8, 8, QImage::Format_RGB32);
+    EXPECT_EQ(dll_flash_direct_draw_frame_to_dc(slot, &target, nullptr), 1);
+    EXPECT_EQ(target.pixel(7, 7), kBackground);
+    EXPECT_EQ(dll_flash_release_Instance(slot), 1);
+}
+
 TEST_F(SwfBridgeTest, FrameCopyIsTheMoviesPicture)
 {
     SWF_INFO info = movie(25, 100);

@@ -30,6 +30,18 @@ protected:
         window->addMaterial(movie);
         return movie;
     }
+    // Plays an act of one window that shows the movies, then green; that window.
+    ActContent* playMovies(const QStringList& paths)
+    {
+        attach();
+        Act* act = addAct(false);
+        ActContent* window = addWindow(act, {0, 0, 100, 100});
+        for (const QString& path : paths)
+            addFlash(window, path);
+        after = addSolid(window, kGreen, 60000);
+        EXPECT_EQ(screen->play(act), 0);
+        return window;
+    }
     // A movie in a window that no screen plays: the test calls start, work and stop.
     VideoFlash* bareMovie(const QString& path)
     {
@@ -58,6 +70,7 @@ protected:
     }
 
     ScopedFlashScript flash{clock};
+    SolidMaterial* after = nullptr;
 };
 
 TEST_F(FlashMaterial, FactoryMakesItWithItsRecordDefaults)
@@ -75,12 +88,7 @@ TEST_F(FlashMaterial, FactoryMakesItWithItsRecordDefaults)
 // 50 frames at 25 fps: a frame every 39 ms, finished on the frame that shows frame 49.
 TEST_F(FlashMaterial, PlaysTheMovieOnceAtItsFrameIntervalThenFinishes)
 {
-    attach();
-    Act* act = addAct(false);
-    ActContent* window = addWindow(act, {0, 0, 100, 100});
-    addFlash(window, movieFile(25, 50));
-    SolidMaterial* after = addSolid(window, kGreen, 60000);
-    ASSERT_EQ(screen->play(act), 0);
+    ActContent* window = playMovies({movieFile(25, 50)});
     run(100);
     EXPECT_EQ(sink.pixel(50, 50), kMovieBackground);
     const int64_t played = 100 + playUntilNext(window, 4000);
@@ -93,12 +101,7 @@ TEST_F(FlashMaterial, PlaysTheMovieOnceAtItsFrameIntervalThenFinishes)
 // movie ends on the 255th.
 TEST_F(FlashMaterial, AMovieDrawnOnEveryRequestEndsAfterTenSecondsOfFrames)
 {
-    attach();
-    Act* act = addAct(false);
-    ActContent* window = addWindow(act, {0, 0, 100, 100});
-    addFlash(window, movieFile(25, 10));
-    SolidMaterial* after = addSolid(window, kGreen, 60000);
-    ASSERT_EQ(screen->play(act), 0);
+    ActContent* window = playMovies({movieFile(25, 10)});
     const int64_t played = playUntilNext(window, 12000);
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_EQ(flash.script().draws, 255);
@@ -107,14 +110,8 @@ TEST_F(FlashMaterial, AMovieDrawnOnEveryRequestEndsAfterTenSecondsOfFrames)
 
 TEST_F(FlashMaterial, AMovieThatCannotPlayFinishesAtOnce)
 {
-    attach();
-    Act* act = addAct(false);
-    ActContent* window = addWindow(act, {0, 0, 100, 100});
-    addFlash(window, dir.filePath("missing.swf"));
-    addFlash(window, movieFile(25, 50));
-    SolidMaterial* after = addSolid(window, kGreen, 60000);
     flash.script().readyState = 3;
-    ASSERT_EQ(screen->play(act), 0);
+    ActContent* window = playMovies({dir.filePath("missing.swf"), movieFile(25, 50)});
     run(40);
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_EQ(sink.pixel(50, 50), kGreen);
