@@ -23,7 +23,7 @@ class IClock;
 // The worker draws into a picture of its own and hands each new frame over under a
 // lock, so a frame finished after its requester gave up never lands in a surface.
 // Threads: everything but run is called from the material's (the engine's) thread.
-class FlashWorker : public std::enable_shared_from_this<FlashWorker> {
+class FlashWorker {
 public:
     // Starts a worker for the movie whose header info holds, drawing pictures of
     // pictureSize; null when no thread could be made.
