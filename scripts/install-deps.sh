@@ -22,6 +22,8 @@ packages=(
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat
+  # inflating compressed Flash movies
+  zlib1g-dev
   # raw-Ethernet transport
   libpcap-dev
   # network namespaces and veth pairs for the transport tests
