@@ -29,6 +29,9 @@ packages=(
   # libFuzzer targets built by hand with scripts/fuzz.sh
   clang
   libclang-rt-14-dev
+  # fonts of the text materials: Latin and Chinese faces that fontconfig falls back to
+  fonts-dejavu-core
+  fonts-wqy-zenhei
   # headless display for GL tests
   xvfb
   xauth

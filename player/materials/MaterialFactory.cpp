@@ -1,6 +1,8 @@
 #include "MaterialFactory.h"
 
 #include "KVPicture.h"
+#include "text/SimpleText.h"
+#include "text/TimingText.h"
 
 #include <map>
 #include <mutex>
@@ -16,6 +18,8 @@ struct Registry {
     std::mutex mutex;
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
+        {12, &make<SimpleText>},
+        {26, &make<TimingText>},
     };
 };
 
