@@ -15,9 +15,11 @@ constexpr int kJumpSteps = 50;
 void andWithColour(QImage& surface, QRgb colour)
 {
     const QRgb mask = 0xFF000000u | colour;
-    for (int y = 0; y < surface.height(); ++y) {
+    const int width = surface.width();
+    const int height = surface.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        for (int x = 0; x < surface.width(); ++x)
+        for (int x = 0; x < width; ++x)
             line[x] &= mask;
     }
 }
@@ -162,12 +164,14 @@ void ColourOverlay::fadeEdges(QImage& surface) const
     if (depth == 0)
         return;
     const int step = 255 / depth;
-    for (int y = 0; y < surface.height(); ++y) {
+    const int width = surface.width();
+    const int height = surface.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
         if (!horizontal) {
             const int alpha = edgeAlpha(y, length, depth, step);
             if (alpha != 255)
-                for (int x = 0; x < surface.width(); ++x)
+                for (int x = 0; x < width; ++x)
                     line[x] = dimmed(line[x], alpha);
             continue;
         }
@@ -180,10 +184,13 @@ void ColourOverlay::fadeEdges(QImage& surface) const
 
 void ColourOverlay::andWithImage(QImage& surface) const
 {
-    for (int y = 0; y < surface.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        const auto* mask = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        for (int x = 0; x < surface.width(); ++x)
-            line[x] &= mask[x] | 0xFF000000u;
+    const int width = std::min(surface.width(), image_.width());
+    const int height = std::min(surface.height(), image_.height());
+    // The image is opaque RGB32, so the AND keeps the surface opaque too.
+    for (int y = 0; y < height; ++y) {
+        QRgb* __restrict line = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        const QRgb* __restrict mask = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] &= mask[x];
     }
 }

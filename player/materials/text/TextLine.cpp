@@ -40,12 +40,12 @@ TextLine::TextLine(const SingleLineTxtData& record, QSize surface)
     std::vector<QRgb> characterColours;
     for (int k = 0; k < n && !colours_.empty(); ++k)
         characterColours.push_back(ColourMode::characterColour(mode_, colours_, pair, k, n));
-    if (canPlay())
-        strip_.render(characterColours, look_);
-
     seamless_ = record.closeMove && TextMotion::isHorizontal(record.SimpleTxtType);
     if (seamless_ && strip_.copyWidth() > 0)
         copies_ = static_cast<int>(surface.width() / static_cast<double>(strip_.copyWidth())) + 2;
+    if (!colours_.empty() && n > 0) {
+        strip_.render(characterColours, look_, copies_);
+    }
 
     TextMotion::Metrics metrics;
     metrics.surface = surface;
@@ -71,18 +71,13 @@ bool TextLine::drawStep(QImage& surface, ColourCounters& counters)
     if (!canPlay())
         return false;
     motion_.step();
-    const QPoint at = motion_.position();
-    const QRect area(QPoint(), surface.size());
     {
         QPainter painter(&surface);
-        for (int c = 0; c < copies_; ++c) {
-            const QPoint corner = at + QPoint(c * strip_.copyWidth(), 0);
-            if (strip_.reaches(corner, area))
-                strip_.drawAt(painter, corner);
-        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(motion_.position() - strip_.corner(), strip_.picture());
         pacingDraws_ = seamless_ ? 0 : pacingCount(visibleCharacters());
         for (int i = 0; i < pacingDraws_; ++i)
-            strip_.drawAt(painter, kOffSurface);
+            painter.drawImage(kOffSurface, strip_.picture());
     }
     overlay_.drawColourOverlay(surface, counters);
     return true;

@@ -13,9 +13,9 @@ struct SingleLineTxtData;
 
 // A single-line text laid out for a surface: the drawn strip of one copy, the
 // copies a seamless text needs, its motion and its colour image. A step moves the
-// text, draws every copy that reaches into the surface and lays the colour image
-// over it; the layout is made once, so a step costs about the same whatever the
-// text and wherever it stands.
+// text, copies the drawn text to where it now stands and lays the colour image over
+// it; the characters are drawn once, at layout, so a step costs about the same
+// whatever the text and wherever it stands.
 class TextLine {
 public:
     TextLine() = default;

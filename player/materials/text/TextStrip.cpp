@@ -74,20 +74,30 @@ QRectF TextStrip::footprint(int k, const Look& look) const
     return all.translated(offsets_[k], 0);
 }
 
-void TextStrip::render(const std::vector<QRgb>& colours, const Look& look)
+// One copy is drawn with its transparent surroundings, then laid on black once for
+// every copy, so that ink reaching into a neighbouring copy adds up as it would on
+// the surface.
+void TextStrip::render(const std::vector<QRgb>& colours, const Look& look, int copies)
 {
     QRectF bounds;
     for (int k = 0; k < count(); ++k)
         bounds |= footprint(k, look);
     const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
-    image_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
-    origin_ = -area.topLeft();
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.translate(origin_);
-    for (int k = 0; k < count(); ++k)
-        drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
+    QImage copy(area.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    corner_ = -area.topLeft();
+    {
+        QPainter painter(&copy);
+        painter.setFont(font_);
+        painter.translate(corner_);
+        for (int k = 0; k < count(); ++k)
+            drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
+    }
+    picture_ = QImage(copy.width() + (copies - 1) * copyWidth_, copy.height(), QImage::Format_RGB32);
+    picture_.fill(Qt::black);
+    QPainter painter(&picture_);
+    for (int c = 0; c < copies; ++c)
+        painter.drawImage(c * copyWidth_, 0, copy);
 }
 
 void TextStrip::drawCharacter(QPainter& painter, int k, QRgb colour, const Look& look) const
@@ -108,14 +118,4 @@ void TextStrip::drawCharacter(QPainter& painter, int k, QRgb colour, const Look&
         }
         painter.restore();
     }
-}
-
-void TextStrip::drawAt(QPainter& painter, QPoint corner) const
-{
-    painter.drawImage(corner - origin_, image_);
-}
-
-bool TextStrip::reaches(QPoint corner, const QRect& area) const
-{
-    return QRect(corner - origin_, image_.size()).intersects(area);
 }

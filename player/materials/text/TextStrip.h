@@ -10,9 +10,8 @@
 
 class QPainter;
 
-// One copy of a single-line text, laid out character by character and drawn once,
-// so that every step of a moving text only copies the drawn strip to where the text
-// stands now. Each character is measured alone and followed by the spacing; it is
+// A single-line text laid out character by character and drawn once, so that every
+// step of a moving text only copies the drawn picture to where the text stands now. Each character is measured alone and followed by the spacing; it is
 // drawn in its own colour, in one of four styles, turned counter-clockwise by the
 // rotation about its top-left corner.
 class TextStrip {
@@ -28,13 +27,12 @@ public:
     TextStrip() = default;
     TextStrip(const QStringList& characters, const QFont& font, int spacing);
 
-    // Draws the characters, character k in colours[k]; a style other than 0 to 3
-    // draws no glyphs.
-    void render(const std::vector<QRgb>& colours, const Look& look);
-    // Draws the copy with its first character's top-left corner at `corner`.
-    void drawAt(QPainter& painter, QPoint corner) const;
-    // Whether the copy drawn at `corner` puts any ink inside the area.
-    bool reaches(QPoint corner, const QRect& area) const;
+    // Draws `copies` copies of the text one after the other on black, character k of
+    // each in colours[k]; a style other than 0 to 3 draws no glyphs.
+    void render(const std::vector<QRgb>& colours, const Look& look, int copies);
+    // The drawn copies, opaque, and the first character's top-left corner in them.
+    const QImage& picture() const { return picture_; }
+    QPoint corner() const { return corner_; }
 
     int count() const { return static_cast<int>(characters_.size()); }
     // Each character's width plus the spacing, and its height.
@@ -68,6 +66,6 @@ private:
     int lineHeight_ = 0;
     int wholeWidth_ = 0;
     int ascent_ = 0;
-    QImage image_;
-    QPoint origin_; // the first character's top-left corner inside the image
+    QImage picture_;
+    QPoint corner_;
 };
