@@ -11,11 +11,6 @@ namespace {
 const std::vector<QRgb> kRainbow{0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00,
                                  0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
 
-QRgb rgb(int stored)
-{
-    return static_cast<QRgb>(stored) & 0xFFFFFF;
-}
-
 // The record's list when it has at least two colours (the first `limit` of them), else white.
 std::vector<QRgb> recordListOrWhite(const SingleLineTxtData& record, size_t limit)
 {
@@ -24,7 +19,7 @@ std::vector<QRgb> recordListOrWhite(const SingleLineTxtData& record, size_t limi
         return {kWhite};
     std::vector<QRgb> list;
     for (size_t i = 0; i < stored.size() && i < limit; ++i)
-        list.push_back(rgb(stored[i]));
+        list.push_back(storedColour(stored[i]));
     return list;
 }
 
@@ -40,7 +35,7 @@ std::vector<QRgb> buildColourList(const SingleLineTxtData& record)
 {
     const int mode = record.TxtColorMode;
     if (mode == 0 || mode == 41)
-        return {rgb(record.FontColor)};
+        return {storedColour(record.FontColor)};
     if ((mode >= 1 && mode <= 30) || (mode >= 35 && mode <= 39))
         return recordListOrWhite(record, record.FontColorList.size());
     if (mode >= 31 && mode <= 34)

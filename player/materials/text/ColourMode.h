@@ -13,6 +13,12 @@ namespace ColourMode {
 
 constexpr QRgb kWhite = 0xFFFFFF;
 
+// A colour as a record stores it, 0xRRGGBB in the low bytes.
+inline QRgb storedColour(int stored)
+{
+    return static_cast<QRgb>(stored) & 0xFFFFFF;
+}
+
 // The colour list of a mode, built from the record; empty for a mode outside 0 to 41.
 std::vector<QRgb> buildColourList(const SingleLineTxtData& record);
 

@@ -1,6 +1,7 @@
 #include "text/TimerLayout.h"
 
 #include "records/TimingData.h"
+#include "text/ColourMode.h"
 #include "text/TimerFields.h"
 
 #include <QFontMetrics>
@@ -11,41 +12,36 @@ namespace {
 
 const QString kDaySign = QStringLiteral("天");
 
-QRgb rgb(int stored)
-{
-    return static_cast<QRgb>(stored) & 0xFFFFFF;
-}
-
 using Line = std::vector<TimerLayout::Piece>;
 
 void addDays(Line& line, const TimerFields& fields, const TimingData& record)
 {
-    line.push_back({fields.days, rgb(record.dayColor), QPoint()});
-    line.push_back({kDaySign, rgb(record.fontColor), QPoint()});
+    line.push_back({fields.days, ColourMode::storedColour(record.dayColor), QPoint()});
+    line.push_back({kDaySign, ColourMode::storedColour(record.fontColor), QPoint()});
 }
 
 // Hours, minutes and seconds, each in its colour, followed by its unit word, or
 // joined by colons where a smaller unit follows.
 void addTime(Line& line, const TimerFields& fields, const TimingData& record)
 {
-    const QRgb words = rgb(record.fontColor);
+    const QRgb words = ColourMode::storedColour(record.fontColor);
     const bool useWords = record.dateStyle == 0;
     if (record.displayHour) {
-        line.push_back({fields.hours, rgb(record.hourColor), QPoint()});
+        line.push_back({fields.hours, ColourMode::storedColour(record.hourColor), QPoint()});
         if (useWords)
             line.push_back({QStringLiteral("小时"), words, QPoint()});
         else if (record.displayMinute || record.displaySecond)
             line.push_back({QStringLiteral(":"), words, QPoint()});
     }
     if (record.displayMinute) {
-        line.push_back({fields.minutes, rgb(record.minuteColor), QPoint()});
+        line.push_back({fields.minutes, ColourMode::storedColour(record.minuteColor), QPoint()});
         if (useWords)
             line.push_back({QStringLiteral("分钟"), words, QPoint()});
         else if (record.displaySecond)
             line.push_back({QStringLiteral(":"), words, QPoint()});
     }
     if (record.displaySecond) {
-        line.push_back({fields.seconds, rgb(record.secondColor), QPoint()});
+        line.push_back({fields.seconds, ColourMode::storedColour(record.secondColor), QPoint()});
         if (useWords)
             line.push_back({QStringLiteral("秒"), words, QPoint()});
     }
@@ -68,7 +64,7 @@ TimerLayout::TimerLayout(const TimingData& record, const QString& fixedText, con
     const bool showDays = fields && record.displayDay;
     const bool showTime = fields && (record.displayHour || record.displayMinute || record.displaySecond);
     std::vector<Line> lines(1);
-    lines[0].push_back({fixedText, rgb(record.fontColor), QPoint()});
+    lines[0].push_back({fixedText, ColourMode::storedColour(record.fontColor), QPoint()});
     if (showDays) {
         if (record.displayMulti)
             lines.emplace_back();

@@ -1,5 +1,7 @@
+#include "MaterialFactory.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "text/SimpleText.h"
+#include "text/TimingText.h"
 #include "text/tests/TextFixture.h"
 
 namespace {
@@ -112,6 +114,21 @@ TEST_F(SimpleTextPlay, TextsInTheSameMovingModeShareItsCounter)
     run(stepTime(10));
     // Ten steps of each text: twenty moves of the one fade position (of 100).
     EXPECT_EQ(ColourCounters::shared().fadePosition, (before + 20) % 100);
+}
+
+TEST_F(SimpleTextPlay, FactoryMakesTextsAndTimers)
+{
+    Material* text = createMaterial(12);
+    ASSERT_NE(dynamic_cast<SimpleText*>(text), nullptr);
+    text->addRef();
+    Material* timer = createMaterial(26);
+    ASSERT_NE(dynamic_cast<TimingText*>(timer), nullptr);
+    timer->addRef();
+    EXPECT_EQ(timer->data().itemtype, 26);
+    EXPECT_TRUE(timer->hasTransparentBlack());
+    EXPECT_TRUE(text->hasTransparentBlack());
+    timer->release();
+    text->release();
 }
 
 TEST_F(SimpleTextPlay, NewTextHasNoTextAndCopiesItsRecord)
