@@ -35,30 +35,40 @@ TextLine::TextLine(const SingleLineTxtData& record, QSize surface)
     look_.rotation = record.RotateDirection * 90;
     look_.fontSize = record.FontSize;
 
-    const int n = strip_.count();
-    const ColourMode::ColourPair pair = ColourMode::colourPair(mode_, colours_);
-    std::vector<QRgb> characterColours;
-    for (int k = 0; k < n && !colours_.empty(); ++k)
-        characterColours.push_back(ColourMode::characterColour(mode_, colours_, pair, k, n));
     seamless_ = record.closeMove && TextMotion::isHorizontal(record.SimpleTxtType);
     if (seamless_ && strip_.copyWidth() > 0)
         copies_ = static_cast<int>(surface.width() / static_cast<double>(strip_.copyWidth())) + 2;
-    if (!colours_.empty() && n > 0) {
-        strip_.render(characterColours, look_, copies_);
-    }
-
-    TextMotion::Metrics metrics;
-    metrics.surface = surface;
-    metrics.copyWidth = strip_.copyWidth();
-    metrics.textWidth = strip_.textWidth();
-    metrics.lineHeight = strip_.lineHeight();
-    if (n > 0) {
-        const int rotation = look_.rotation;
-        metrics.turn = QPoint(rotation == 180 || rotation == 270 ? strip_.advances()[0] : 0,
-                              rotation == 90 || rotation == 180 ? strip_.heights()[0] : 0);
-    }
-    motion_ = TextMotion(record.SimpleTxtType, seamless_, record.AnimationSpeed, record.Times, metrics, record.y);
+    motion_ = TextMotion(record.SimpleTxtType, seamless_, record.AnimationSpeed, record.Times, metrics(), record.y);
     overlay_ = ColourOverlay(mode_, colours_, record.SimpleTxtType, record.AnimationSpeed);
+    if (canPlay())
+        strip_.render(characterColours(), look_, copies_);
+}
+
+// Turned glyphs are shifted back into place by the first character's advance (turned
+// by 180 or 270 degrees) and height (by 90 or 180 degrees).
+TextMotion::Metrics TextLine::metrics() const
+{
+    TextMotion::Metrics m;
+    m.surface = surface_;
+    m.copyWidth = strip_.copyWidth();
+    m.textWidth = strip_.textWidth();
+    m.lineHeight = strip_.lineHeight();
+    if (strip_.count() > 0) {
+        const int rotation = look_.rotation;
+        m.turn = QPoint(rotation == 180 || rotation == 270 ? strip_.advances()[0] : 0,
+                        rotation == 90 || rotation == 180 ? strip_.heights()[0] : 0);
+    }
+    return m;
+}
+
+std::vector<QRgb> TextLine::characterColours() const
+{
+    const int n = strip_.count();
+    const ColourMode::ColourPair pair = ColourMode::colourPair(mode_, colours_);
+    std::vector<QRgb> colours;
+    for (int k = 0; k < n; ++k)
+        colours.push_back(ColourMode::characterColour(mode_, colours_, pair, k, n));
+    return colours;
 }
 
 bool TextLine::canPlay() const

@@ -35,6 +35,8 @@ public:
     int pacingDraws() const { return pacingDraws_; }
 
 private:
+    TextMotion::Metrics metrics() const;
+    std::vector<QRgb> characterColours() const;
     int visibleCharacters() const;
     int pacingCount(int drawn) const;
 

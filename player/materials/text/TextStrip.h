@@ -11,9 +11,10 @@
 class QPainter;
 
 // A single-line text laid out character by character and drawn once, so that every
-// step of a moving text only copies the drawn picture to where the text stands now. Each character is measured alone and followed by the spacing; it is
-// drawn in its own colour, in one of four styles, turned counter-clockwise by the
-// rotation about its top-left corner.
+// step of a moving text only copies the drawn picture to where the text stands now.
+// Each character is measured alone and followed by the spacing; it is drawn in its
+// own colour, in one of four styles, turned counter-clockwise by the rotation about
+// its top-left corner.
 class TextStrip {
 public:
     enum Style { Plain = 0, Outline = 1, Shadow = 2, Raised = 3 };
