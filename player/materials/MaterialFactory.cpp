@@ -1,6 +1,7 @@
 #include "MaterialFactory.h"
 
 #include "KVPicture.h"
+#include "flash/VideoFlash.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
 
@@ -19,6 +20,7 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {12, &make<SimpleText>},
+        {20, &make<VideoFlash>},
         {26, &make<TimingText>},
     };
 };
