@@ -225,6 +225,9 @@ TEST_F(PackerTest, UnreadableProjectFailsAndWritesNothing)
     writeFile("proj.kvpro", "<LedFile>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)
                                 + "</LedFile>");
     EXPECT_EQ(pack(0, out()), -1);
+    // As deep, each tag hiding "/>" in a quoted value.
+    writeFile("proj.kvpro", "<LedFile>" + QByteArray("<a x=\"/>\">").repeated(40000));
+    EXPECT_EQ(pack(1, out()), -1);
     QFile::remove(root_ + "/proj.kvpro");
     EXPECT_EQ(pack(1, out()), -1);
     EXPECT_TRUE(entries(out()).isEmpty());
