@@ -1,5 +1,6 @@
 #include "XmlFile.h"
 
+#include "Utf8Text.h"
 #include "XmlNesting.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ bool load(TiXmlDocument& doc, const QString& path)
     }
     // Read as UTF-8 only when it is: the parser would take a stray lead byte and
     // the quote or '<' after it as one character.
-    doc.Parse(bytes.constData(), nullptr, parsesAsUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    doc.Parse(bytes.constData(), nullptr, isValidUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     return !doc.Error() && doc.RootElement();
 }
 

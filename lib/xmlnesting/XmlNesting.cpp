@@ -207,37 +207,9 @@ private:
     bool refused_ = false;
 };
 
-size_t utf8SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
 } // namespace
 
 bool nestsWithin(std::string_view text, int maxDepth)
 {
     return NestingCount(text, maxDepth).within();
-}
-
-bool parsesAsUtf8(std::string_view text)
-{
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t length = utf8SequenceLength(static_cast<unsigned char>(text[at]));
-        if (length == 0 || text.size() - at < length)
-            return false;
-        for (size_t i = 1; i < length; ++i)
-            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-                return false;
-        at += length;
-    }
-    return true;
 }

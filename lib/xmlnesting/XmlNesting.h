@@ -16,13 +16,8 @@
 // there and reports it.
 //
 // This holds when the text is parsed as UTF-8 only if it is valid UTF-8 (see
-// parsesAsUtf8), and byte by byte (TIXML_ENCODING_LEGACY) otherwise.
+// Utf8Text.h), and byte by byte (TIXML_ENCODING_LEGACY) otherwise.
 bool nestsWithin(std::string_view text, int maxDepth);
-
-// Whether TinyXML may read the text as UTF-8: it is well-formed UTF-8. In that
-// mode the parser takes a lead byte and the bytes after it as one character,
-// so a text that is not well-formed could hide a quote or a '<' from it.
-bool parsesAsUtf8(std::string_view text);
 
 // The depth the readers of program, project and configuration files allow. Those
 // files nest a dozen levels; a thousand is beyond any real one and far within

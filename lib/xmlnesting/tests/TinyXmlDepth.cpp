@@ -1,5 +1,6 @@
 #include "TinyXmlDepth.h"
 
+#include "Utf8Text.h"
 #include "XmlNesting.h"
 
 #include <string>
@@ -11,7 +12,7 @@ int tinyXmlDepth(std::string_view text)
 {
     const std::string copy(text); // the parser reads a NUL-terminated text
     TiXmlDocument doc;
-    doc.Parse(copy.c_str(), nullptr, parsesAsUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    doc.Parse(copy.c_str(), nullptr, isValidUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     // Elements the parser entered stay in the tree even when it stopped on an error.
     int deepest = 0;
     std::vector<std::pair<const TiXmlNode*, int>> open{{&doc, 0}};

@@ -76,13 +76,6 @@ TEST(XmlNesting, ADeclarationThatEndsElsewhereInTheOtherEncodingIsRefused)
     EXPECT_TRUE(nestsWithin("<?xml \xEF\xBB\xBF version=\"1.0\"?><r/>", 2));
 }
 
-TEST(XmlNesting, TellsWellFormedUtf8)
-{
-    EXPECT_TRUE(parsesAsUtf8("plain \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80"));
-    for (const char* text : {"\xC3", "\xC3\"", "\xE4\xB8<", "\x80", "\xC0\x80", "\xF5\x80\x80\x80", "\xF0\x9F\x98"})
-        EXPECT_FALSE(parsesAsUtf8(text)) << text;
-}
-
 // Random markup made of the pieces that matter: the check never lets through a
 // text that the parser nests deeper than it counted.
 TEST(XmlNesting, NeverCountsShallowerThanTheParser)
