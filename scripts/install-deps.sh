@@ -31,6 +31,12 @@ packages=(
   # libFuzzer targets built by hand with scripts/fuzz.sh
   clang
   libclang-rt-14-dev
+  # office pages library: LibreOffice headless converts, Poppler renders PDF pages
+  libreoffice-core-nogui
+  libreoffice-writer-nogui
+  libreoffice-calc-nogui
+  libreoffice-impress-nogui
+  libpoppler-qt5-dev
   # headless display for GL tests
   xvfb
   xauth
