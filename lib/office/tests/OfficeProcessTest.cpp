@@ -145,11 +145,11 @@ TEST_F(OfficeProcessTest, SheetPagesWithAStripOfTheirHeight)
 {
     OfficeProcess process(folders_.settings(folders_.fakeConverter(converted("fods"))));
     const QStringList pictures = convert(process, Route::Excel, source_, folders_.outDir(QStringLiteral("sheet")));
-    // 30 rows of 20 pixels, 15 to a page of 300 (the hidden header takes no height).
-    ASSERT_EQ(pictures.size(), 2);
+    // 30 rows of 20 pixels: 13 or 14 to a page of 300 that keeps room for the header.
+    ASSERT_EQ(pictures.size(), 3);
     for (const QString& picture : pictures)
         EXPECT_EQ(sizeOf(picture), kPage);
-    EXPECT_EQ(sizeOf(folders_.resourceFolder() + QStringLiteral("excel.png")), QSize(400, 600));
+    EXPECT_EQ(sizeOf(folders_.resourceFolder() + QStringLiteral("excel.png")), QSize(400, 900));
 }
 
 TEST_F(OfficeProcessTest, NoStripWithoutTheResourceFolderWhichIsNeverCreated)
