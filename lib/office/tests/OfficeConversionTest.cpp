@@ -40,7 +40,7 @@ TEST_F(OfficeConversionTest, DocxPagesWithTheBlankPageLeftOut)
     const QStringList pictures = run(&OfficeInterFace::WordImageList, QStringLiteral("document.docx"),
                                      QStringLiteral("document"), size);
     ASSERT_EQ(pictures.size(), 2);
-    const QString folder = QFileInfo(folders_.outDir(QStringLiteral("document"))).canonicalFilePath();
+    const QString folder = folders_.outDir(QStringLiteral("document"));
     for (int page = 1; page <= 2; ++page) {
         EXPECT_EQ(pictures[page - 1], QStringLiteral("%1/%2.png").arg(folder).arg(page));
         const QImage image(pictures[page - 1]);
