@@ -1,0 +1,12 @@
+// A main for test binaries whose code needs a GUI application: the renderer makes
+// its surfaces on the GUI thread, which is this one.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
