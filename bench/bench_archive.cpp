@@ -1,14 +1,14 @@
 // The XML archive on a project of N materials: saving, loading into records, and
 // TinyXML alone parsing the same file (the floor a load cannot beat).
-#include "ArchiveXML.h"
-#include "ClockData.h"
-#include "FragmentData.h"
-#include "ImageData.h"
-#include "LEDScreenData.h"
-#include "MediaData.h"
-#include "SingleLineTxtData.h"
-#include "TableData.h"
-#include "WindowData.h"
+#include "archive/ArchiveXML.h"
+#include "records/ClockData.h"
+#include "records/FragmentData.h"
+#include "records/ImageData.h"
+#include "records/LEDScreenData.h"
+#include "records/MediaData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TableData.h"
+#include "records/WindowData.h"
 
 #include <QFile>
 #include <QTemporaryDir>

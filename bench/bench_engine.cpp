@@ -1,6 +1,6 @@
-#include "ElementManager.h"
-#include "LedBase.h"
 #include "MessageEngine.h"
+#include "runtime/ElementManager.h"
+#include "runtime/LedBase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 // The road of one frame: merge the screens, grab the merged picture, publish it in
 // the shared frame block. Compared with a plain copy of the same bytes.
-#include "Act.h"
-#include "ActContent.h"
-#include "DisplayDevice.h"
-#include "DisplayDeviceManager.h"
 #include "FrameBlockWriter.h"
-#include "IFrameSink.h"
-#include "ImageData.h"
 #include "ManualClock.h"
-#include "MaterialKind.h"
 #include "MessageEngine.h"
-#include "VideoOut.h"
+#include "output/VideoOut.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "playback/MaterialKind.h"
+#include "records/ImageData.h"
+#include "surface/IFrameSink.h"
+#include "system/DisplayDeviceManager.h"
 
 #include <benchmark/benchmark.h>
 

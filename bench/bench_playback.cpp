@@ -1,11 +1,11 @@
-#include "Act.h"
-#include "ActContent.h"
-#include "DisplayDevice.h"
-#include "IFrameSink.h"
 #include "KVPicture.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "PictureLoad.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "surface/IFrameSink.h"
 
 #include <benchmark/benchmark.h>
 

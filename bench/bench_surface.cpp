@@ -1,7 +1,7 @@
-#include "DisplaySub.h"
-#include "ISpecialeffects.h"
 #include "ManualClock.h"
-#include "SpecialeffectsServices.h"
+#include "surface/DisplaySub.h"
+#include "transitions/ISpecialeffects.h"
+#include "transitions/SpecialeffectsServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "KVPicture.h"
 
-#include "DisplaySub.h"
+#include "archive/ProjectFolder.h"
 #include "PictureLoad.h"
-#include "ProjectFolder.h"
+#include "surface/DisplaySub.h"
 
 #include <QPainter>
 

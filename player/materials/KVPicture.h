@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ImageData.h"
-#include "MaterialKind.h"
+#include "playback/MaterialKind.h"
+#include "records/ImageData.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PictureLoad.h"
 
-#include "DisplaySub.h"
 #include "IMessageEngine.h"
+#include "surface/DisplaySub.h"
 
 #include <QImageReader>
 

@@ -2,7 +2,7 @@
 
 #include "KVPicture.h"
 #include "PictureLoad.h"
-#include "PlaybackFixture.h"
+#include "playback/tests/PlaybackFixture.h"
 
 #include <QFile>
 

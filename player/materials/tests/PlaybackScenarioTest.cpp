@@ -1,6 +1,6 @@
 #include "PictureFixture.h"
 
-#include "DisplayAssistant.h"
+#include "playback/DisplayAssistant.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "CopyAndPaste.h"
+#include "project/CopyAndPaste.h"
 
-#include "Act.h"
-#include "ActContent.h"
-#include "ArchiveXML.h"
-#include "CopyPasteHost.h"
-#include "DataFolder.h"
-#include "DisplayDevice.h"
-#include "ElementWalk.h"
-#include "GenerateUid.h"
-#include "TreeArchive.h"
-#include "TreeCopy.h"
+#include "archive/ArchiveXML.h"
+#include "archive/DataFolder.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "project/CopyPasteHost.h"
+#include "project/TreeArchive.h"
+#include "project/TreeCopy.h"
+#include "runtime/ElementWalk.h"
+#include "runtime/GenerateUid.h"
 
 #include <QDir>
 #include <QFile>

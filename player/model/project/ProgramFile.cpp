@@ -1,14 +1,14 @@
-#include "ProgramFile.h"
+#include "project/ProgramFile.h"
 
-#include "ArchiveXML.h"
-#include "CommandTimer.h"
-#include "DisplayDevice.h"
-#include "ElementWalk.h"
-#include "ProjectFolder.h"
-#include "RecordStream.h"
-#include "SystemRoot.h"
-#include "TreeArchive.h"
-#include "UIControlPanel.h"
+#include "archive/ArchiveXML.h"
+#include "archive/ProjectFolder.h"
+#include "archive/RecordStream.h"
+#include "playback/DisplayDevice.h"
+#include "playback/SystemRoot.h"
+#include "playback/UIControlPanel.h"
+#include "project/TreeArchive.h"
+#include "runtime/ElementWalk.h"
+#include "system/CommandTimer.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElementManager.h"
+#include "runtime/ElementManager.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "TempletActFile.h"
+#include "project/TempletActFile.h"
 
-#include "Act.h"
-#include "ArchiveXML.h"
-#include "DisplayDevice.h"
-#include "TreeArchive.h"
+#include "archive/ArchiveXML.h"
+#include "playback/Act.h"
+#include "playback/DisplayDevice.h"
+#include "project/TreeArchive.h"
 
 #include <QFileInfo>
 

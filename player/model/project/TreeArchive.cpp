@@ -1,14 +1,14 @@
-#include "TreeArchive.h"
+#include "project/TreeArchive.h"
 
-#include "Act.h"
-#include "ActContent.h"
-#include "Background.h"
-#include "DisplayDevice.h"
-#include "ElementWalk.h"
-#include "Material.h"
-#include "MaterialBase.h"
+#include "archive/RecordStream.h"
 #include "MaterialFactory.h"
-#include "RecordStream.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/Background.h"
+#include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+#include "records/MaterialBase.h"
+#include "runtime/ElementWalk.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,13 +1,13 @@
-#include "TreeCopy.h"
+#include "project/TreeCopy.h"
 
-#include "Act.h"
-#include "ActContent.h"
-#include "Background.h"
-#include "ElementWalk.h"
-#include "GenerateUid.h"
-#include "Material.h"
-#include "MaterialBase.h"
 #include "MaterialFactory.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/Background.h"
+#include "playback/Material.h"
+#include "records/MaterialBase.h"
+#include "runtime/ElementWalk.h"
+#include "runtime/GenerateUid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "CopyAndPaste.h"
-#include "CopyPasteHost.h"
-#include "ProjectFixture.h"
-#include "TempletActFile.h"
+#include "project/CopyAndPaste.h"
+#include "project/CopyPasteHost.h"
+#include "project/TempletActFile.h"
+#include "project/tests/ProjectFixture.h"
 
 #include <set>
 

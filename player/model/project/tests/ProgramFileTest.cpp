@@ -1,6 +1,6 @@
-#include "ProgramFile.h"
-#include "ProjectFixture.h"
-#include "ProjectFolder.h"
+#include "archive/ProjectFolder.h"
+#include "project/ProgramFile.h"
+#include "project/tests/ProjectFixture.h"
 
 #include <QDir>
 

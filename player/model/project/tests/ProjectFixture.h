@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Act.h"
-#include "ActContent.h"
-#include "Background.h"
-#include "CommandTimer.h"
-#include "DisplayDevice.h"
-#include "LedSysConfig.h"
 #include "ManualClock.h"
-#include "Material.h"
-#include "MaterialBase.h"
 #include "MaterialFactory.h"
 #include "MessageEngine.h"
-#include "SystemRoot.h"
-#include "UIControlPanel.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/Background.h"
+#include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+#include "playback/SystemRoot.h"
+#include "playback/UIControlPanel.h"
+#include "records/LedSysConfig.h"
+#include "records/MaterialBase.h"
+#include "system/CommandTimer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

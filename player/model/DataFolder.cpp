@@ -1,8 +1,0 @@
-#include "DataFolder.h"
-
-#include <QStandardPaths>
-
-QString dataFolderPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/KVLEDDataV5");
-}

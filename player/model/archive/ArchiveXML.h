@@ -1,0 +1,80 @@
+#pragma once
+
+#include "archive/ILedFile.h"
+
+#include <tinyxml.h>
+
+#include <vector>
+
+// The XML archive: a TinyXML document under the root "LedFile", every value the
+// text of its own element, no attributes.
+//
+// Writing builds the tree on a stack of open elements and saves it on close through
+// a temporary file, so a failed save never leaves a half-written file behind.
+//
+// Reading keeps, per open record, the last element it consumed. A value is looked
+// for from there on, so an unknown element is skipped with its subtree; a value
+// stored out of order is still found by name without moving the position. A record
+// element that is missing is entered as an empty record: the reads inside it find
+// nothing and keep their defaults, and its close keeps the reader in step.
+class ArchiveXML final : public ILedFile {
+public:
+    ArchiveXML();
+    ~ArchiveXML() override;
+    ArchiveXML(const ArchiveXML&) = delete;
+    ArchiveXML& operator=(const ArchiveXML&) = delete;
+
+    int open(const QString& path, int mode, int reserved = 0) override;
+    int close() override;
+
+    int writeLong(const char* name, int64_t value, int flags) override;
+    int writeDouble(const char* name, double value, int flags) override;
+    int writeBool(const char* name, bool value, int flags) override;
+    int writeChar(const char* name, int8_t value, int flags) override;
+    int writeShort(const char* name, int16_t value, int flags) override;
+    int writeInt(const char* name, int32_t value, int flags) override;
+    int writeWString(const char* name, const QString& value, int flags) override;
+    int writeString(const char* name, const std::string& value, int flags) override;
+    int writeRaw(const char* name, const char* text, int flags) override;
+    int writeWide(const char* name, const char16_t* text, int flags) override;
+
+    int readLong(int64_t& value, const char* name, int flags) override;
+    int readDouble(double& value, const char* name, int flags) override;
+    int readBool(bool& value, const char* name, int flags) override;
+    int readChar(int8_t& value, const char* name, int flags) override;
+    int readShort(int16_t& value, const char* name, int flags) override;
+    int readInt(int32_t& value, const char* name, int flags) override;
+    int readWString(QString& value, const char* name, int flags) override;
+    int readString(std::string& value, const char* name, int flags) override;
+    int readRaw(char* buffer, int size, const char* name, int flags) override;
+    int readWide(char16_t* buffer, int size, const char* name, int flags) override;
+
+private:
+    // One open record while reading: its element (null for a missing record) and
+    // the child last consumed in order.
+    struct Level {
+        const TiXmlElement* element;
+        const TiXmlElement* position;
+    };
+
+    bool loadDocument(const QString& path);
+    void discardOpenElements();
+    int closeTopElement();
+    int writeInteger(const char* name, int64_t value, int flags);
+
+    // Consumes the next child called name after the level's position.
+    const TiXmlElement* takeNext(Level& level, const char* name);
+    int enterRecord(const char* name, int flags);
+    // Finds the value element, closes the record when flags ask for it and returns
+    // the element's text through text (null when there is none); -1 when missing.
+    int takeValue(const char* name, int flags, const char*& text);
+    template <typename T>
+    int readInteger(T& value, const char* name, int flags);
+    const TiXmlElement* findFrom(const TiXmlElement* first, const char* name, const TiXmlElement* stop) const;
+
+    int mode_ = ModeRead;
+    QString path_;
+    TiXmlDocument document_;
+    std::vector<TiXmlElement*> openElements_;
+    std::vector<Level> levels_;
+};

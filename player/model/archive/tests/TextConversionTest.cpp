@@ -1,0 +1,37 @@
+#include "archive/TextConversion.h"
+
+#include <QTextCodec>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextConversion, Utf8IsCheckedStrictly)
+{
+    struct Case {
+        const char* bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},          {"\xE5\x8C\x97\xE4\xBA\xAC", true}, // 北京
+        {"\xF0\x9F\x98\x80", true},                                     // an emoji
+        {"\xB1\xB1\xBE\xA9", false},                                    // 北京 in GBK
+        {"\xE5\x8C", false},                                            // cut short
+        {"\xC0\xAF", false},                                            // overlong
+        {"\xED\xA0\x80", false},                                        // surrogate
+        {"\xF4\x90\x80\x80", false},                                    // above U+10FFFF
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+TEST(TextConversion, GbkIsTheFallback)
+{
+    const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("北京时间"));
+    EXPECT_EQ(toWideString(gbk.toStdString()), QStringLiteral("北京时间"));
+    EXPECT_EQ(toUtf8(gbk.toStdString()), "北京时间");
+    EXPECT_EQ(toUtf8("北京时间"), "北京时间");
+    EXPECT_EQ(toMultiByteString(QStringLiteral("时钟")), "时钟");
+}
+
+} // namespace

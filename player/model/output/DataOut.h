@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/LedBase.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class FrameQueue;
+class IMessageEngine;
+
+// Where a frame output's queued frames go: the shared frame block (NetOut) or a
+// recording file (FileOut). Registered with the message engine while its
+// VideoOut runs; work writes the ready frames of the queue it was opened with.
+class DataOut : public LedBase<DataOut> {
+public:
+    // Makes the target for frames of frameBytes; 0 on success, -1 on failure.
+    virtual int open(IMessageEngine* engine, FrameQueue* queue, const QString& name, int64_t frameBytes) = 0;
+    // New frames are ready.
+    virtual void kick() = 0;
+    virtual bool isFile() const = 0;
+    virtual void setInterval(int ms) = 0;
+    // Milliseconds between two frames taken for this output; 0 while paused.
+    virtual int interval() const = 0;
+
+protected:
+    friend class LedBase<DataOut>;
+    ~DataOut() override = default;
+};

@@ -1,0 +1,160 @@
+#include "output/FileOut.h"
+
+#include "IMessageEngine.h"
+#include "output/FrameQueue.h"
+#include "surface/FrameRecord.h"
+
+#include <QSaveFile>
+
+#include <cstring>
+
+FileOut::FileOut(int64_t segmentLimit) : segmentLimit_(segmentLimit) {}
+
+FileOut::~FileOut()
+{
+    finishFile();
+}
+
+int FileOut::open(IMessageEngine* engine, FrameQueue* queue, const QString& path, int64_t)
+{
+    finishFile();
+    if (!engine || !queue)
+        return -1;
+    engine_ = engine;
+    queue_ = queue;
+    header_.setOpenTime(engine->clock().calendarSeconds());
+    header_.setLastFile(true);
+    if (!createFile(path))
+        return -1;
+    basePath_ = path;
+    segment_ = 1;
+    return 0;
+}
+
+int FileOut::work()
+{
+    busy_ = true;
+    writeReadyFrames();
+    busy_ = false;
+    return 0;
+}
+
+void FileOut::kick()
+{
+    if (!busy_ && engine_)
+        engine_->resume(this, 0);
+}
+
+void FileOut::stop()
+{
+    finish();
+    release();
+}
+
+void FileOut::finish()
+{
+    if (!file_)
+        return;
+    writeReadyFrames();
+    finishFile();
+    // Left only when a write failed; the recording is over.
+    queue_->clear();
+}
+
+void FileOut::writeReadyFrames()
+{
+    if (!queue_)
+        return;
+    while (FrameRecord* frame = queue_->takeReady()) {
+        const bool written = writeFrame(*frame);
+        queue_->putFree(frame);
+        if (!written) {
+            reportFailure();
+            return;
+        }
+        if (file_->size() >= segmentLimit_)
+            continueInNewFile();
+    }
+}
+
+bool FileOut::createFile(const QString& path)
+{
+    file_ = std::make_unique<QSaveFile>(path);
+    firstFrame_ = true;
+    header_.setFrameCount(0);
+    const QByteArray zeros(RecordingHeader::FramesOffset - RecordingHeader::Size, '\0');
+    const bool ok = file_->open(QIODevice::WriteOnly)
+        && file_->write(reinterpret_cast<const char*>(header_.data()), RecordingHeader::Size) == RecordingHeader::Size
+        && file_->write(zeros) == zeros.size();
+    if (!ok)
+        file_.reset(); // QSaveFile leaves nothing behind without a commit
+    return ok;
+}
+
+bool FileOut::writeFrame(const FrameRecord& frame)
+{
+    if (!file_)
+        return false;
+    uint32_t bytes = 0;
+    const uint8_t* pixels = storedPixels(frame, bytes);
+    if (!pixels)
+        return true; // nothing this format can hold; not a failure of the file
+    if (file_->write(reinterpret_cast<const char*>(pixels), bytes) != static_cast<qint64>(bytes))
+        return false;
+    if (firstFrame_)
+        header_.setFirstFrame(frame.width, frame.height, bytes);
+    else
+        header_.addFrame();
+    firstFrame_ = false;
+    return true;
+}
+
+const uint8_t* FileOut::storedPixels(const FrameRecord& frame, uint32_t& bytes)
+{
+    if (frame.width <= 0 || frame.height <= 0)
+        return nullptr;
+    const size_t storedLine = (size_t(frame.width) * 3 + 3) & ~size_t(3);
+    bytes = static_cast<uint32_t>(storedLine * size_t(frame.height));
+    if (frame.bitsPerPixel == 24 && size_t(frame.bytesPerLine) == storedLine)
+        return frame.pixels();
+    // Only 32-bit frames convert: reading any other with 4 bytes a pixel would run past it.
+    if (frame.bitsPerPixel != 32 || size_t(frame.bytesPerLine) < size_t(frame.width) * 4)
+        return nullptr;
+    converted_.assign(bytes, 0);
+    for (int32_t y = 0; y < frame.height; ++y) {
+        const uint8_t* from = frame.pixels() + size_t(y) * size_t(frame.bytesPerLine);
+        uint8_t* to = converted_.data() + size_t(y) * storedLine;
+        for (int32_t x = 0; x < frame.width; ++x, from += 4, to += 3)
+            std::memcpy(to, from, 3);
+    }
+    return converted_.data();
+}
+
+void FileOut::finishFile()
+{
+    if (!file_)
+        return;
+    header_.seal();
+    const bool ok = file_->seek(0)
+        && file_->write(reinterpret_cast<const char*>(header_.data()), RecordingHeader::Size) == RecordingHeader::Size
+        && file_->commit();
+    file_.reset();
+    if (!ok)
+        reportFailure();
+}
+
+void FileOut::continueInNewFile()
+{
+    header_.setLastFile(false);
+    finishFile();
+    ++segment_;
+    header_.setLastFile(true);
+    // Without a file the next write fails and reports it.
+    createFile(basePath_ + QString::number(segment_));
+}
+
+void FileOut::reportFailure()
+{
+    if (engine_)
+        engine_->post(OutputFailedEvent, nullptr, 0, nullptr, 0);
+}

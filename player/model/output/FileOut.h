@@ -1,0 +1,69 @@
+#pragma once
+
+#include "output/DataOut.h"
+#include "output/RecordingHeader.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QSaveFile;
+struct FrameRecord;
+
+// Records frames into a ".bp" file for the stand-alone controller: the header,
+// zeros up to byte 1024, then every frame as a 24-bit picture, top row first.
+// Near 4 GiB the recording continues in a file named by the path followed by 2,
+// 3, ... Each file is written under a temporary name and appears when finished.
+class FileOut final : public DataOut {
+public:
+    // 0.95 x 4 GiB: the format's sizes are 32 bits.
+    static constexpr int64_t DefaultSegmentLimit = 4080218932;
+    // Recordings start from the engine's interval; a file output is never paused.
+    static constexpr int FrameInterval = 40;
+    // The event posted to every object when a frame cannot be written.
+    static constexpr int OutputFailedEvent = 17;
+
+    explicit FileOut(int64_t segmentLimit = DefaultSegmentLimit);
+
+    // Starts a recording at path; -1 when the file cannot be made.
+    int open(IMessageEngine* engine, FrameQueue* queue, const QString& path, int64_t frameBytes) override;
+    // One write pass over the ready frames, run by the engine after kick.
+    int work() override;
+    // Resumes the write pass in the engine unless one is running.
+    void kick() override;
+    // Writes what is still queued, finishes the file, then drops the reference start took.
+    void stop() override;
+    bool isFile() const override { return true; }
+    void setInterval(int) override {}
+    int interval() const override { return FrameInterval; }
+
+    // Writes what is still queued and finishes the file; nothing when none is open.
+    void finish();
+    bool isOpen() const { return file_ != nullptr; }
+
+private:
+    ~FileOut() override;
+
+    void writeReadyFrames();
+    bool createFile(const QString& path);
+    bool writeFrame(const FrameRecord& frame);
+    // The frame's pixels as stored: 24-bit rows padded to 4 bytes. Null for a
+    // frame this output cannot convert.
+    const uint8_t* storedPixels(const FrameRecord& frame, uint32_t& bytes);
+    void finishFile();
+    void continueInNewFile();
+    void reportFailure();
+
+    const int64_t segmentLimit_;
+    IMessageEngine* engine_ = nullptr;
+    FrameQueue* queue_ = nullptr;
+    std::atomic<bool> busy_{false};
+    std::unique_ptr<QSaveFile> file_;
+    bool firstFrame_ = true;
+    RecordingHeader header_;
+    QString basePath_;
+    int segment_ = 1;
+    std::vector<uint8_t> converted_;
+};

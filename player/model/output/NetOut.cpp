@@ -1,0 +1,75 @@
+#include "output/NetOut.h"
+
+#include "output/FrameQueue.h"
+
+namespace {
+
+ipc::FrameBitmap bitmapOf(const FrameRecord& frame)
+{
+    ipc::FrameBitmap bitmap;
+    bitmap.type = frame.type;
+    bitmap.width = frame.width;
+    bitmap.height = frame.height;
+    bitmap.widthBytes = frame.bytesPerLine;
+    bitmap.planes = frame.planes;
+    bitmap.bitsPixel = frame.bitsPerPixel;
+    return bitmap;
+}
+
+} // namespace
+
+NetOut::~NetOut()
+{
+    close();
+}
+
+int NetOut::open(IMessageEngine*, FrameQueue* queue, const QString& name, int64_t frameBytes)
+{
+    queue_ = queue;
+    const std::string blockName = name.toStdString();
+    if (!writer_ || writer_->name() != blockName) {
+        close();
+        writer_ = std::make_unique<ipc::FrameBlockWriter>(blockName);
+    }
+    if (frameBytes <= 0 || !writer_->open(static_cast<size_t>(frameBytes)))
+        return -1;
+    return 0;
+}
+
+int NetOut::work()
+{
+    if (!queue_)
+        return 0;
+    while (FrameRecord* frame = queue_->takeReady()) {
+        // A frame that does not fit the block is refused by the writer, never copied past it.
+        if (isOpen())
+            writer_->publish(bitmapOf(*frame), frame->pixels(), static_cast<size_t>(frame->imageSize()));
+        queue_->putFree(frame);
+    }
+    return 0;
+}
+
+void NetOut::stop()
+{
+    close();
+    release();
+}
+
+void NetOut::setInterval(int ms)
+{
+    if (writer_)
+        writer_->setInterval(ms);
+}
+
+int NetOut::interval() const
+{
+    return writer_ ? writer_->interval() : 0;
+}
+
+void NetOut::close()
+{
+    if (queue_ && isOpen())
+        queue_->clear();
+    if (writer_)
+        writer_->close();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FrameBlockWriter.h"
+#include "output/DataOut.h"
+
+#include <memory>
+
+// Publishes frames in the shared frame block that the configuration program
+// reads (see ipc::FrameBlockWriter for the block and its named objects).
+class NetOut final : public DataOut {
+public:
+    NetOut() = default;
+
+    // Creates the block named name for frames of frameBytes. Open already for
+    // another size: the block is made again for the new one.
+    int open(IMessageEngine* engine, FrameQueue* queue, const QString& name, int64_t frameBytes) override;
+    // Copies every ready frame into the block, at once in the caller's thread.
+    int work() override;
+    void kick() override { work(); }
+    // Closes the block, then drops the reference start took.
+    void stop() override;
+    bool isFile() const override { return false; }
+    void setInterval(int ms) override;
+    int interval() const override;
+
+    void close();
+    bool isOpen() const { return writer_ && writer_->isOpen(); }
+    size_t blockSize() const { return writer_ ? writer_->blockSize() : 0; }
+
+private:
+    ~NetOut() override;
+
+    FrameQueue* queue_ = nullptr;
+    std::unique_ptr<ipc::FrameBlockWriter> writer_;
+};

@@ -1,0 +1,103 @@
+#include "output/VideoOut.h"
+
+#include "archive/DataFolder.h"
+#include "IMessageEngine.h"
+#include "output/FileOut.h"
+#include "output/NetOut.h"
+#include "records/RECORD_INFO.h"
+#include "surface/DisplaySub.h"
+
+#include <QDir>
+
+VideoOut::VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording)
+    : engine_(engine), surface_(surface), recording_(recording)
+{
+}
+
+VideoOut::~VideoOut()
+{
+    if (dataOut_)
+        dataOut_->release();
+}
+
+int VideoOut::open()
+{
+    if (open_)
+        return 0;
+    QString target = blockName_;
+    if (recording_) {
+        target = QString::fromStdString(recording_->outputPath);
+        if (target.isEmpty())
+            target = defaultRecordingPath();
+    }
+    ensureDataOut(recording_ != nullptr);
+    if (!engine_ || dataOut_->open(engine_, &queue_, target, surface_->imageSize()) != 0)
+        return -1;
+    dataOut_->setInterval(DefaultInterval);
+    engine_->registerObject(this, 0);
+    open_ = true;
+    return 0;
+}
+
+void VideoOut::ensureDataOut(bool file)
+{
+    if (dataOut_ && dataOut_->isFile() != file) {
+        dataOut_->release();
+        dataOut_ = nullptr;
+    }
+    if (dataOut_)
+        return;
+    dataOut_ = file ? static_cast<DataOut*>(new FileOut) : new NetOut;
+    dataOut_->addRef();
+}
+
+void VideoOut::pause()
+{
+    if (!dataOut_)
+        return;
+    savedInterval_ = dataOut_->interval();
+    dataOut_->setInterval(0);
+}
+
+void VideoOut::resume()
+{
+    if (!dataOut_ || !open_ || dataOut_->interval() != 0)
+        return;
+    dataOut_->setInterval(savedInterval_);
+    engine_->resume(this, 0);
+}
+
+int VideoOut::start()
+{
+    addRef();
+    engine_->registerObject(dataOut_, 0);
+    return 1;
+}
+
+int VideoOut::work()
+{
+    FrameRecord* spare = queue_.takeFree();
+    if (FrameRecord* frame = surface_->grabFrame(spare)) {
+        queue_.putReady(frame);
+        dataOut_->kick();
+    } else {
+        queue_.putFree(spare);
+    }
+    return dataOut_->interval();
+}
+
+void VideoOut::stop()
+{
+    // Opened again before this stop came through: the data output stays open and
+    // registered for the new run instead of closing under it.
+    if (!open_)
+        engine_->unregisterObject(dataOut_, 0);
+    release();
+}
+
+QString VideoOut::defaultRecordingPath()
+{
+    const QString folder = dataFolderPath();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("KV_P7.bp"));
+}

@@ -1,0 +1,179 @@
+#include "FrameBlockReader.h"
+#include "FrameBlockWriter.h"
+#include "FramePattern.h"
+#include "MessageEngine.h"
+#include "output/DataOut.h"
+#include "output/tests/RecordingTestFiles.h"
+#include "output/VideoOut.h"
+#include "ProbeProcess.h"
+#include "records/RECORD_INFO.h"
+#include "surface/DisplaySub.h"
+#include "UniqueName.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 1024 x 128 surface whose frames a VideoOut takes, driven by a manual engine.
+struct SurfaceOutput {
+    explicit SurfaceOutput(const RECORD_INFO* recording = nullptr)
+    {
+        engine.init(0);
+        surface.open(nullptr, true, QRect(0, 0, 1024, 128));
+        out = new VideoOut(&engine, &surface, recording);
+        out->addRef();
+        out->setBlockName(QString::fromStdString(blockName));
+    }
+    ~SurfaceOutput()
+    {
+        engine.shutdown();
+        out->release();
+    }
+
+    // Draws a new picture of the pattern and commits it, as a frame loop would.
+    void draw(unsigned seed)
+    {
+        QImage& back = surface.beginDraw();
+        uchar* bits = back.bits();
+        for (size_t i = 0; i < size_t(back.sizeInBytes()); ++i)
+            bits[i] = framePatternByte(i, seed);
+        surface.endDraw(true);
+        surface.present(nullptr);
+    }
+    void stop()
+    {
+        out->markClosed();
+        engine.unregisterObject(out, 0);
+        engine.runPending();
+    }
+
+    ManualClock clock;
+    MessageEngine engine{clock};
+    DisplaySub surface;
+    VideoOut* out;
+    std::string blockName = uniqueName("VO");
+};
+
+} // namespace
+
+TEST(VideoOut, AReaderProcessGetsEachNewFrameOnceAndSeesTheOutputClose)
+{
+    SurfaceOutput o;
+    ASSERT_EQ(o.out->open(), 0);
+    EXPECT_EQ(o.out->open(), 0) << "open already";
+    EXPECT_TRUE(o.engine.isRegistered(o.out));
+    ProbeProcess reader({"read", QString::fromStdString(o.blockName)});
+    ASSERT_EQ(reader.readLine(), "opened size=524416 state=1 interval=40 event=" + o.blockName + "_event mutex="
+            + o.blockName + "_mutex");
+
+    o.engine.runPending();
+    o.draw(7);
+    o.engine.advance(1);
+    EXPECT_EQ(reader.ask("frame 7 10000"), "frame type=0 w=1024 h=128 bpl=4096 planes=1 bpp=32 bits=0 pattern=ok");
+    o.engine.advance(40);
+    EXPECT_EQ(reader.ask("frame 7 0"), "frame timeout") << "no new picture, no new frame";
+    o.draw(8);
+    o.engine.advance(40);
+    EXPECT_EQ(reader.ask("frame 8 10000"), "frame type=0 w=1024 h=128 bpl=4096 planes=1 bpp=32 bits=0 pattern=ok");
+
+    o.stop();
+    EXPECT_EQ(reader.ask("state"), "state=-1");
+    EXPECT_TRUE(reader.quit());
+}
+
+TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
+{
+    SurfaceOutput o;
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    ipc::FrameBlockReader reader(o.blockName);
+    ASSERT_TRUE(reader.open());
+
+    o.out->pause();
+    EXPECT_EQ(reader.interval(), 0);
+    o.engine.advance(40); // this work returns 0: no further calls
+    o.draw(1);
+    o.engine.advance(400);
+    EXPECT_FALSE(reader.waitForFrame(0));
+
+    o.out->resume();
+    EXPECT_EQ(reader.interval(), 40);
+    o.engine.advance(0);
+    EXPECT_TRUE(reader.waitForFrame(0));
+    o.stop();
+}
+
+TEST(VideoOut, OpenedAgainBeforeItsStopCameThroughItKeepsPublishing)
+{
+    SurfaceOutput o;
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    ipc::FrameBlockReader reader(o.blockName);
+    ASSERT_TRUE(reader.open());
+
+    o.out->markClosed();
+    o.engine.unregisterObject(o.out, 0);
+    ASSERT_EQ(o.out->open(), 0); // the stop is still queued
+    o.engine.runPending();
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateLive);
+    o.draw(3);
+    o.engine.advance(1);
+    EXPECT_TRUE(reader.waitForFrame(0));
+    o.stop();
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateClosed);
+}
+
+TEST(VideoOut, AFailedOpenLeavesItClosedAndALaterOpenSucceeds)
+{
+    SurfaceOutput o;
+    {
+        ipc::FrameBlockWriter other(o.blockName);
+        ASSERT_TRUE(other.open(64));
+        EXPECT_EQ(o.out->open(), -1);
+        EXPECT_FALSE(o.out->isOpen());
+        EXPECT_FALSE(o.engine.isRegistered(o.out));
+    }
+    EXPECT_EQ(o.out->open(), 0);
+    EXPECT_EQ(o.out->dataOut()->interval(), 40);
+    o.stop();
+}
+
+TEST(VideoOut, WithRecordingSettingsItRecordsAndPausingDoesNotPauseTheRecording)
+{
+    QTemporaryDir dir;
+    RECORD_INFO settings;
+    settings.outputPath = dir.filePath("screen.bp").toStdString();
+    SurfaceOutput o(&settings);
+    ASSERT_EQ(o.out->open(), 0);
+    EXPECT_TRUE(o.out->dataOut()->isFile());
+    o.engine.runPending();
+    o.out->pause();
+    EXPECT_EQ(o.out->dataOut()->interval(), 40);
+    o.draw(1);
+    o.engine.advance(40);
+    o.draw(2);
+    o.engine.advance(40);
+    o.stop();
+
+    const QByteArray file = readWholeFile(dir.filePath("screen.bp"));
+    ASSERT_EQ(file.size(), 1024 + 2 * 393216);
+    EXPECT_EQ(u32At(file, 16), 2u);
+}
+
+TEST(VideoOut, AnEmptyRecordingPathRecordsIntoTheDataFolder)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    RECORD_INFO settings;
+    settings.outputPath.clear();
+    {
+        SurfaceOutput o(&settings);
+        ASSERT_EQ(o.out->open(), 0);
+        o.stop();
+    }
+    qputenv("HOME", savedHome);
+    EXPECT_EQ(readWholeFile(home.filePath("Documents/KVLEDDataV5/KV_P7.bp")).size(), 1024);
+}

@@ -1,0 +1,524 @@
+#include "playback/DisplayDevice.h"
+
+#include "archive/ProjectFolder.h"
+#include "IMessageEngine.h"
+#include "output/VideoOut.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/PlaybackEvent.h"
+#include "playback/SystemRoot.h"
+#include "playback/UIControlPanel.h"
+#include "records/LedSysConfig.h"
+#include "runtime/CThreadLockHandle.h"
+#include "surface/IFrameSink.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// Draws every window of each playing act; acts are walked last to first so the
+// first act of the list, the global act, lands on top.
+class DrawPlayingActs : public IElement<Act> {
+public:
+    explicit DrawPlayingActs(QImage& target) : target_(target) {}
+    bool visit(Act* act) override
+    {
+        if (!act->isPlaying())
+            return false;
+        foundPlaying = true;
+        struct DrawWindows : IElement<ActContent> {
+            QImage* target;
+            int drew = 0;
+            bool visit(ActContent* window) override
+            {
+                if (window->currentMaterial())
+                    drew |= window->draw(*target);
+                return false;
+            }
+        } windows;
+        windows.target = &target_;
+        act->forEach(windows);
+        drew |= windows.drew;
+        return false;
+    }
+    bool foundPlaying = false;
+    int drew = 0;
+
+private:
+    QImage& target_;
+};
+} // namespace
+
+// Screens are drawn fully opaque: their surface has no transparency.
+DisplayDevice::DisplayDevice() : surface_(nullptr), source_(this) {}
+
+DisplayDevice::~DisplayDevice()
+{
+    if (global_)
+        global_->release();
+    if (recorder_)
+        recorder_->release();
+}
+
+void DisplayDevice::init(IMessageEngine* engine, IFrameSink* window)
+{
+    current_ = nullptr;
+    requested_ = nullptr;
+    source_ = this;
+    engine_ = engine;
+    surface_.setClock(engine->clock());
+    if (!recorder_ && systemRoot()) {
+        recorder_ = new VideoOut(engine, &surface_, &systemRoot()->config().recordInfo);
+        recorder_->addRef();
+    }
+    if (window)
+        attachWindow(window);
+}
+
+void DisplayDevice::attachWindow(IFrameSink* window)
+{
+    window_ = window;
+    attached_ = true;
+    const LEDScreenData& d = data();
+    surface_.open(window, false, QRect(d.screenStartX, d.screenStartY, d.screenWidth, d.screenHeight));
+    engine_->registerObject(this, 0);
+}
+
+QRect DisplayDevice::FrameFanOut::clientRect() const
+{
+    return screen_.window_->clientRect();
+}
+
+void DisplayDevice::FrameFanOut::showFrame(const QImage& frame)
+{
+    screen_.window_->showFrame(frame);
+    screen_.assistants_.drawAll(frame, screen_.data().screenWidth, screen_.data().screenHeight);
+}
+
+void DisplayDevice::updateWindowRect()
+{
+    if (window_)
+        surface_.resize(false, window_->clientRect());
+}
+
+int DisplayDevice::start()
+{
+    addRef();
+    return 1;
+}
+
+int DisplayDevice::work()
+{
+    const int period = framePeriodMs();
+    const int64_t began = engine_->clock().tickMs();
+    {
+        CThreadLockHandle tree(&treeLock(), true);
+        if (source_->pick(&surface_) != -1 && window_)
+            surface_.present(fanOut_);
+    }
+    const int spent = static_cast<int>(engine_->clock().tickMs() - began);
+    return std::max(1, period - spent);
+}
+
+int DisplayDevice::pick(DisplaySub* target)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    Act* global = globalAct();
+    if (!current_ && (!global || global->isStopped()))
+        return -1;
+    QImage& back = target->beginDraw();
+    drawActBackground(back);
+    DrawPlayingActs draw(back);
+    forEachReverse(draw);
+    target->endDraw(true);
+    return draw.foundPlaying && draw.drew == 1 ? 0 : -1;
+}
+
+void DisplayDevice::drawActBackground(QImage& back)
+{
+    const QRect all(0, 0, back.width(), back.height());
+    if (backgroundLoaded_) {
+        QPainter painter(&back);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(all, backgroundPicture_);
+        return;
+    }
+    back.fill(QColor(QRgb(backgroundColour_)));
+}
+
+// The picture is read again only when the act names another one.
+void DisplayDevice::loadActBackground(Act* act)
+{
+    backgroundColour_ = static_cast<uint32_t>(act->data().colorName);
+    const QString path = QString::fromStdString(act->data().bgImagePath);
+    if (path != backgroundPath_) {
+        backgroundPath_ = path;
+        backgroundPicture_ = path.isEmpty() ? QImage() : QImageReader(resolveMediaPath(path)).read();
+        if (backgroundPicture_.isNull())
+            backgroundPath_.clear();
+    }
+    backgroundLoaded_ = !backgroundPath_.isEmpty();
+}
+
+bool DisplayDevice::isPlaying()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    Act* global = globalAct();
+    return (current_ && !current_->isStopped()) || (global && !global->isStopped());
+}
+
+bool DisplayDevice::isPaused()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return current_ && current_->isPaused();
+}
+
+bool DisplayDevice::playRequested()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return playRequested_;
+}
+
+Act* DisplayDevice::currentAct()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return current_;
+}
+
+Act* DisplayDevice::globalAct()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (global_)
+        return global_;
+    struct FindGlobalAct : IElement<Act> {
+        Act* found = nullptr;
+        bool visit(Act* act) override
+        {
+            if (!act->data().bGlobal)
+                return false;
+            found = act;
+            return true;
+        }
+    } find;
+    forEach(find);
+    if (find.found) {
+        global_ = find.found;
+        global_->addRef();
+    }
+    return global_;
+}
+
+Act* DisplayDevice::createAct(bool global)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (global) {
+        if (Act* existing = globalAct())
+            return existing;
+    }
+    auto* act = new Act(this);
+    act->data().bGlobal = global;
+    act->setEngine(engine_);
+    engine_->registerObject(act, 0);
+    if (global) {
+        add(act, act); // not yet an element: goes first
+        act->addRef();
+        global_ = act;
+    } else {
+        append(act);
+    }
+    return act;
+}
+
+// The screen keeps no pointer to an act it no longer holds.
+void DisplayDevice::forgetAct(Act* act)
+{
+    if (act == global_) {
+        act->stopPlay();
+        global_ = nullptr;
+        act->release();
+    }
+    if (act == current_) {
+        stopPlay();
+        current_ = nullptr;
+    }
+    if (act == previous_)
+        previous_ = nullptr;
+    if (act == requested_)
+        requested_ = nullptr;
+}
+
+void DisplayDevice::removeAct(Act* act)
+{
+    if (!act)
+        return;
+    act->addRef();
+    {
+        CThreadLockHandle tree(&treeLock(), true);
+        forgetAct(act);
+        remove(act);
+    }
+    act->clear();
+    act->release();
+}
+
+void DisplayDevice::clear()
+{
+    if (engine_)
+        engine_->unregisterObject(this, 0);
+    {
+        CThreadLockHandle tree(&treeLock(), true);
+        stopPlay();
+        current_ = nullptr;
+        if (global_) {
+            global_->release();
+            global_ = nullptr;
+        }
+    }
+    while (Act* act = first()) {
+        act->addRef();
+        remove(act);
+        act->clear();
+        act->release();
+    }
+}
+
+bool DisplayDevice::holds(Act* act)
+{
+    struct Holds : IElement<Act> {
+        Act* wanted;
+        bool found = false;
+        bool visit(Act* a) override { return found = (a == wanted); }
+    } holds;
+    holds.wanted = act;
+    forEach(holds);
+    return holds.found;
+}
+
+Act* DisplayDevice::nextPlayable(bool forward)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return nextPlayable(forward, previous_);
+}
+
+Act* DisplayDevice::nextPlayable(bool forward, Act* from)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    Act* global = globalAct();
+    int wraps = 0;
+    for (;;) {
+        bool wrapped = false;
+        Act* element = nullptr;
+        if (forward) {
+            element = next(from, wrapped);
+        } else {
+            // Stepping back from the first act, or from one no longer listed, wraps to the last.
+            const bool wrapsBack = from && (from == first() || !holds(from));
+            element = previous(from, wrapped);
+            wrapped = wrapsBack;
+        }
+        if (!element)
+            return nullptr;
+        if (wrapped)
+            ++wraps;
+        const bool timed = element->data().playMode == Act::EndsByTimedTask;
+        if (!timed && element != global && element->hasContent())
+            return element;
+        if (element == previous_)
+            return timed ? nullptr : element;
+        if (wraps > 1)
+            return nullptr;
+        from = element;
+    }
+}
+
+int DisplayDevice::play(Act* act, bool repeatOne)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    playRequested_ = true;
+    if (!attached_)
+        return -1;
+    repeatOne_ = repeatOne;
+    if (repeatOne && (!act || !act->hasContent()))
+        return -1;
+    if (!act) {
+        if (Act* global = globalAct())
+            global->startPlay();
+        requested_ = nextPlayable(true, current_);
+    } else {
+        requested_ = act;
+    }
+    return switchToRequested();
+}
+
+int DisplayDevice::switchToRequested()
+{
+    Act* requested = requested_;
+    if (!requested || !requested->hasContent())
+        return -1;
+    if (requested != globalAct()) {
+        if (current_)
+            current_->stopPlay();
+        previous_ = current_;
+        current_ = requested;
+        loadActBackground(requested);
+    }
+    if (recordType() == 2 && recorder_)
+        recorder_->open();
+    requested->startPlay();
+    requested_ = nullptr;
+    return 0;
+}
+
+int DisplayDevice::playNext()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    requested_ = nextPlayable(true, current_);
+    return switchToRequested();
+}
+
+int DisplayDevice::playPrevious()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    requested_ = nextPlayable(false, current_);
+    return switchToRequested();
+}
+
+void DisplayDevice::stopPlay()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (current_)
+        current_->stopPlay();
+    if (Act* global = globalAct())
+        global->stopPlay();
+    closeRecorder();
+    surface_.clear();
+    previous_ = nullptr;
+    requested_ = nullptr;
+    struct ResetFinish : IElement<Act> {
+        bool visit(Act* act) override
+        {
+            act->resetPasses();
+            return false;
+        }
+    } resetfinish;
+    forEach(resetfinish);
+    playRequested_ = false;
+}
+
+void DisplayDevice::pause()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (current_)
+        current_->pause();
+    if (Act* global = globalAct())
+        global->pause();
+}
+
+void DisplayDevice::resume()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (current_)
+        current_->resume();
+    if (Act* global = globalAct())
+        global->resume();
+}
+
+int DisplayDevice::startRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return recorder_ ? recorder_->open() : -1;
+}
+
+void DisplayDevice::stopRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    closeRecorder();
+}
+
+void DisplayDevice::closeRecorder()
+{
+    if (!recorder_ || !recorder_->isOpen())
+        return;
+    recorder_->markClosed();
+    engine_->unregisterObject(recorder_, 0);
+    if (UIControlPanel* host = systemHost())
+        host->recordingStopped();
+}
+
+void DisplayDevice::pauseRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (recorder_)
+        recorder_->pause();
+}
+
+void DisplayDevice::resumeRecord()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (recorder_)
+        recorder_->resume();
+}
+
+bool DisplayDevice::isRecording()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return recorder_ && recorder_->isOpen();
+}
+
+void DisplayDevice::setPickPixmap(IPickPixmap* source)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    pause();
+    source_ = source ? source : this;
+}
+
+void DisplayDevice::resetPickPixmap()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    source_ = this;
+    resume();
+}
+
+bool DisplayDevice::onEvent(int type, void* param)
+{
+    Act* act = param ? *static_cast<Act**>(param) : nullptr;
+    switch (type) {
+    case kActOver:
+        onActOver(act);
+        return true;
+    case kPlayAct:
+        if (act)
+            play(act, false);
+        return true;
+    case kOutputFailed:
+        stopPlay();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DisplayDevice::onActOver(Act* act)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    // An act stopped after it said it was over (the screen was stopped meanwhile)
+    // must not start the screen again.
+    if (!act || act->isStopped())
+        return;
+    if (act == globalAct()) {
+        act->stopPlay();
+        act->play();
+        return;
+    }
+    if (repeatOne_) {
+        play(act, true);
+        return;
+    }
+    previous_ = current_;
+    if (current_)
+        current_->stopPlay();
+    requested_ = nextPlayable(true);
+    switchToRequested();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "playback/AssistantList.h"
+#include "playback/IPickPixmap.h"
+#include "records/LEDScreenData.h"
+#include "runtime/CustomData.h"
+#include "runtime/ElementManager.h"
+#include "runtime/LedBase.h"
+#include "surface/DisplaySub.h"
+#include "surface/IFrameSink.h"
+
+#include <QImage>
+#include <QString>
+
+class Act;
+class IMessageEngine;
+class VideoOut;
+
+// One LED screen: owns its acts, chooses the current one, and once per frame
+// period draws the current act and the global act (on top) into its surface and
+// hands the picture to its output window and its assistant screens.
+//
+// Its act list's lock is the tree lock: every operation on the screen, its acts
+// and their windows holds it, so the engine thread and the GUI thread agree.
+class DisplayDevice : public LedBase<DisplayDevice>,
+                      public IPickPixmap,
+                      public ElementManager<Act>,
+                      public CustomData<LEDScreenData> {
+public:
+    DisplayDevice();
+
+    void init(IMessageEngine* engine, IFrameSink* window);
+    // Opens the surface on the window and starts the frame loop.
+    void attachWindow(IFrameSink* window);
+    // Follows the output window's client area.
+    void updateWindowRect();
+    IFrameSink* outputWindow() const { return window_; }
+    IThreadLock& treeLock() { return lock(); }
+    DisplaySub& surface() { return surface_; }
+    AssistantList& assistants() { return assistants_; }
+
+    // Plays this act, or (none) the global act and the next playable act. With
+    // repeatOne the act plays again whenever it ends. 0 when an act was switched to.
+    int play(Act* act = nullptr, bool repeatOne = false);
+    int playNext();
+    int playPrevious();
+    void stopPlay();
+    void pause();
+    void resume();
+    bool isPlaying();
+    bool isPaused();
+    bool playRequested();
+
+    Act* createAct(bool global);
+    void removeAct(Act* act);
+    // Stops, leaves the engine and drops every act. The caller must not hold the tree lock.
+    void clear();
+    Act* globalAct();
+    Act* currentAct();
+    // The next act that may play, stepping forward or backward from `from`; timed
+    // acts, the global act and acts without content are passed over.
+    Act* nextPlayable(bool forward, Act* from);
+    // The same from the previous act.
+    Act* nextPlayable(bool forward);
+
+    // The screen's recorder writes what the screen shows to the recording file of
+    // the system configuration. 0 when it records.
+    int startRecord();
+    void stopRecord();
+    void pauseRecord();
+    void resumeRecord();
+    bool isRecording();
+
+    // Draws from another source (content laid over the program) instead of the
+    // acts; the acts pause meanwhile. None: back to the acts.
+    void setPickPixmap(IPickPixmap* source);
+    void resetPickPixmap();
+
+    int start() override;
+    int work() override;
+    bool onEvent(int type, void* param) override;
+    int pick(DisplaySub* target) override;
+
+private:
+    friend class LedBase<DisplayDevice>;
+    ~DisplayDevice() override;
+
+    int switchToRequested();
+    bool holds(Act* act);
+    void loadActBackground(Act* act);
+    void drawActBackground(QImage& back);
+    void forgetAct(Act* act);
+    void onActOver(Act* act);
+    void closeRecorder();
+
+    bool attached_ = false;
+    bool playRequested_ = false;
+    IFrameSink* window_ = nullptr;
+    DisplaySub surface_;
+    AssistantList assistants_;
+    IMessageEngine* engine_ = nullptr;
+    Act* current_ = nullptr;
+    Act* previous_ = nullptr;
+    Act* requested_ = nullptr;
+    Act* global_ = nullptr;
+    bool repeatOne_ = false;
+    VideoOut* recorder_ = nullptr;
+    IPickPixmap* source_;
+    bool backgroundLoaded_ = false;
+    QImage backgroundPicture_;
+    uint32_t backgroundColour_ = 0;
+    QString backgroundPath_;
+
+    // Hands each finished picture to the output window, then to the assistants.
+    class FrameFanOut : public IFrameSink {
+    public:
+        explicit FrameFanOut(DisplayDevice& screen) : screen_(screen) {}
+        QRect clientRect() const override;
+        void showFrame(const QImage& frame) override;
+
+    private:
+        DisplayDevice& screen_;
+    };
+    FrameFanOut fanOut_{*this};
+};

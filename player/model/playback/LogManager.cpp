@@ -1,0 +1,193 @@
+#include "playback/LogManager.h"
+
+#include "archive/DataFolder.h"
+#include "archive/ILedFile.h"
+#include "archive/RecordStream.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+#include "playback/SystemRoot.h"
+#include "records/LedSysConfig.h"
+#include "records/MaterialBase.h"
+#include "runtime/CThreadLockHandle.h"
+#include "runtime/ElementWalk.h"
+#include "SystemClock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+// Records of materials that left the tree, waiting for the next pass.
+std::mutex unwrittenLock;
+std::vector<LOG_RECORD> unwritten;
+
+void keepForNextPass(std::vector<LOG_RECORD> records)
+{
+    std::lock_guard<std::mutex> guard(unwrittenLock);
+    unwritten.insert(unwritten.begin(), records.begin(), records.end());
+}
+
+std::vector<LOG_RECORD> takeUnwritten()
+{
+    std::lock_guard<std::mutex> guard(unwrittenLock);
+    std::vector<LOG_RECORD> taken;
+    taken.swap(unwritten);
+    return taken;
+}
+
+// The names and window of a material's plays; the caller holds its screen's tree lock.
+LOG_RECORD contextOf(Material& material)
+{
+    LOG_RECORD record;
+    record.materialName = material.data().name;
+    if (ActContent* window = material.window()) {
+        record.windowName = window->data().name;
+        const WindowData& w = window->data();
+        record.setWindowRect(QRect(w.x, w.y, w.width, w.height));
+        if (Act* act = window->act()) {
+            record.actName = act->data().name;
+            if (act->screen())
+                record.screenName = act->screen()->data().name;
+        }
+    }
+    return record;
+}
+
+void appendPlays(Material& material, std::vector<LOG_RECORD>& out)
+{
+    const std::vector<PlayLog> plays = material.takePlayLogs();
+    if (plays.empty())
+        return;
+    const LOG_RECORD context = contextOf(material);
+    for (const PlayLog& play : plays) {
+        LOG_RECORD record = context;
+        record.setPlay(play);
+        out.push_back(record);
+    }
+}
+
+qint64 fileSize(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : 0;
+}
+
+} // namespace
+
+LogManager::LogManager(ElementManager<DisplayDevice>& screens, int64_t fileLimit)
+    : screens_(screens), fileLimit_(fileLimit)
+{
+}
+
+LogManager::~LogManager() = default;
+
+int LogManager::start()
+{
+    addRef();
+    return PassPeriodMs;
+}
+
+int LogManager::work()
+{
+    if (playLogEnabled())
+        writePending();
+    return PassPeriodMs;
+}
+
+void LogManager::stop()
+{
+    archive_.reset();
+    release();
+}
+
+void LogManager::writePending()
+{
+    std::vector<LOG_RECORD> records = takePending();
+    if (!archive_)
+        archive_.reset(createArchive(false));
+    int mode = ILedFile::ModeAppend;
+    bool written = openLog(mode);
+    if (written) {
+        if (mode == ILedFile::ModeWrite)
+            writeLogInfo();
+        for (LOG_RECORD& record : records)
+            record.serialize(*archive_);
+        written = archive_->close() == 0;
+    }
+    if (!written) {
+        // The next pass starts a new file, in the folder set by then.
+        path_.clear();
+        keepForNextPass(std::move(records));
+    }
+}
+
+bool LogManager::openLog(int& mode)
+{
+    if (!path_.isEmpty() && fileSize(path_) < fileLimit_) {
+        mode = ILedFile::ModeAppend;
+        if (archive_->open(path_, mode) == 0)
+            return true;
+        // The file no longer parses: appending would overwrite what it holds.
+    }
+    path_ = newFilePath();
+    mode = ILedFile::ModeWrite;
+    return archive_->open(path_, mode) == 0;
+}
+
+void LogManager::writeLogInfo()
+{
+    RecordStream s(*archive_, true);
+    s.begin("LOG_INFO");
+    s.end();
+}
+
+std::vector<LOG_RECORD> LogManager::takePending()
+{
+    std::vector<LOG_RECORD> records = takeUnwritten();
+    forEachIn(screens_, [&records](DisplayDevice* screen) {
+        CThreadLockHandle tree(&screen->treeLock(), true);
+        forEachIn<Act>(*screen, [&records](Act* act) {
+            forEachIn<ActContent>(*act, [&records](ActContent* window) {
+                forEachIn<Material>(*window, [&records](Material* material) { appendPlays(*material, records); });
+            });
+        });
+    });
+    return records;
+}
+
+QString LogManager::newFilePath() const
+{
+    const QString setting = systemRoot() ? systemRoot()->config().mplayerlogpath : QString();
+    const QString folder = logFolder(setting);
+    QDir().mkdir(folder);
+    const int64_t now = clock_ ? clock_->calendarSeconds() : SystemClock::instance().calendarSeconds();
+    const QString stamp = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString path = folder + QStringLiteral("REC_") + stamp + QStringLiteral(".log");
+    // A file of the same second (one that no longer parsed) is never overwritten.
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + QStringLiteral("REC_") + stamp + QLatin1Char('_') + QString::number(n) + QStringLiteral(".log");
+    return path;
+}
+
+QString LogManager::logFolder(const QString& setting)
+{
+    QString folder = setting.isEmpty() ? dataFolderPath() + QStringLiteral("/zuvudovod/") : setting;
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+void LogManager::keepUnwritten(Material& material)
+{
+    std::vector<LOG_RECORD> records;
+    appendPlays(material, records);
+    if (records.empty())
+        return;
+    std::lock_guard<std::mutex> guard(unwrittenLock);
+    unwritten.insert(unwritten.end(), records.begin(), records.end());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "records/LOG_RECORD.h"
+#include "runtime/ElementManager.h"
+#include "runtime/LedBase.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DisplayDevice;
+class IClock;
+class ILedFile;
+class Material;
+
+// Writes the play records of every material of every screen into XML log files
+// ("REC_<local time>.log") in the log folder, every 5000 ms while play logging is
+// on, and drops them from the materials. A file is appended to until it has
+// reached the size limit (5 MB); then the next pass starts a new one.
+//
+// Nothing is lost on the way: records of a material that leaves the tree before a
+// pass are kept here for it, records of a pass that could not be written wait for
+// the next, and a log file that no longer parses is left as it is for a new one.
+class LogManager final : public LedBase<LogManager> {
+public:
+    static constexpr int PassPeriodMs = 5000;
+    static constexpr int64_t DefaultFileLimit = 5242880;
+
+    // screens: the owning screen manager's list, walked on each pass.
+    explicit LogManager(ElementManager<DisplayDevice>& screens, int64_t fileLimit = DefaultFileLimit);
+    // Embedded in its screen manager, which keeps a reference on it.
+    ~LogManager() override;
+
+    int start() override;
+    int work() override;
+    void stop() override;
+
+    // The clock that names new files; the system clock without one.
+    void setClock(const IClock* clock) { clock_ = clock; }
+    // One write pass over the pending records.
+    void writePending();
+    const QString& currentPath() const { return path_; }
+
+    // The folder of the setting "mplayerlogpath" (a default under the data folder
+    // when empty), with a trailing separator.
+    static QString logFolder(const QString& setting);
+    // Keeps the pending records of a material that leaves the tree for the next pass.
+    static void keepUnwritten(Material& material);
+
+private:
+    std::vector<LOG_RECORD> takePending();
+    bool openLog(int& mode);
+    QString newFilePath() const;
+    void writeLogInfo();
+
+    ElementManager<DisplayDevice>& screens_;
+    const int64_t fileLimit_;
+    const IClock* clock_ = nullptr;
+    QString path_;
+    std::unique_ptr<ILedFile> archive_;
+};

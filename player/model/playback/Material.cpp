@@ -1,0 +1,137 @@
+#include "playback/Material.h"
+
+#include "IMessageEngine.h"
+#include "playback/ActContent.h"
+#include "playback/LogManager.h"
+#include "playback/PlaybackEvent.h"
+#include "playback/SystemRoot.h"
+#include "runtime/CThreadLockHandle.h"
+
+#include <algorithm>
+
+Material::~Material()
+{
+    if (window_)
+        window_->release();
+}
+
+int Material::start()
+{
+    CThreadLockHandle guard(&lock_, true);
+    startTime_ = now();
+    pausedTotal_ = 0;
+    addRef();
+    return 0;
+}
+
+bool Material::cropRect(QRect&)
+{
+    return false;
+}
+
+int Material::serialize(ILedFile&, bool)
+{
+    return 0;
+}
+
+int Material::copyTo(Material*)
+{
+    return 0;
+}
+
+void Material::finish()
+{
+    {
+        CThreadLockHandle guard(&lock_, true);
+        endTime_ = now();
+        if (playLogEnabled())
+            playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_});
+    }
+    if (engine_ && window_) {
+        Material* self = this;
+        engine_->post(kMaterialFinished, &self, sizeof self, window_, 0);
+    }
+}
+
+void Material::pause()
+{
+    {
+        CThreadLockHandle guard(&lock_, true);
+        pauseTime_ = now();
+    }
+    if (engine_)
+        engine_->suspend(this);
+}
+
+void Material::resume()
+{
+    {
+        CThreadLockHandle guard(&lock_, true);
+        pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
+    }
+    if (engine_)
+        engine_->resume(this, 0);
+}
+
+DisplaySub* Material::surface() const
+{
+    return window_ ? &window_->surface() : nullptr;
+}
+
+void Material::setWindow(ActContent* window)
+{
+    if (window_ || !window)
+        return;
+    window->addRef();
+    window_ = window;
+}
+
+void Material::clearPauseTime()
+{
+    CThreadLockHandle guard(&lock_, true);
+    pauseTime_ = 0;
+}
+
+int32_t Material::pausedSeconds()
+{
+    CThreadLockHandle guard(&lock_, true);
+    return pausedTotal_;
+}
+
+std::vector<PlayLog> Material::takePlayLogs()
+{
+    CThreadLockHandle guard(&lock_, true);
+    std::vector<PlayLog> taken;
+    taken.swap(playLogs_);
+    return taken;
+}
+
+void Material::flushPlayLog()
+{
+    LogManager::keepUnwritten(*this);
+}
+
+int64_t Material::now() const
+{
+    return clockOf(engine_).calendarSeconds();
+}
+
+// The side that the picture fills is the one whose ratio is the smaller, so the
+// whole picture always stays inside the target.
+QRect Material::fitRectKeepRatio(const QRect& target, const QRect& source)
+{
+    const int w = target.width();
+    const int h = target.height();
+    const int sw = source.width();
+    const int sh = source.height();
+    if (sw <= 0 || sh <= 0)
+        return QRect();
+    if (int64_t(sw) * h > int64_t(sh) * w) {
+        const int scaled = static_cast<int>(float(sh) / float(sw) * float(w));
+        const int top = std::max(0, (h - scaled) / 2);
+        return QRect(target.left(), target.top() + top, w, scaled);
+    }
+    const int scaled = static_cast<int>(float(sw) / float(sh) * float(h));
+    const int left = std::max(0, (w - scaled) / 2);
+    return QRect(target.left() + left, target.top(), scaled, h);
+}

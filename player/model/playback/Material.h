@@ -1,0 +1,81 @@
+#pragma once
+
+#include "records/PlayLog.h"
+#include "runtime/CThreadLock.h"
+#include "runtime/LedBase.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+class ActContent;
+class DisplaySub;
+class ILedFile;
+class IMessageEngine;
+struct MaterialBase;
+
+// The base of every kind of material a window plays. A kind draws into its
+// window's surface from work and calls finish when its play is over; the window
+// then runs its leave transition and moves on.
+class Material : public LedBase<Material> {
+public:
+    // Start time now, paused total 0, one reference; no periodic work by default.
+    int start() override;
+    int work() override { return 33; }
+
+    // The window surface keeps its back buffer as plain memory the kind fills.
+    virtual bool usesFrameBuffer() const { return false; }
+    // The surface copies the picture with black as the transparent colour.
+    virtual bool hasTransparentBlack() const { return false; }
+    // The kind's record, which starts with the common material part.
+    virtual MaterialBase& data() = 0;
+    // Fills the part of the picture to show; true makes the surface centre that part.
+    virtual bool cropRect(QRect& source);
+    virtual int serialize(ILedFile& archive, bool saving);
+    // Copies this material's record into another material of the same kind.
+    virtual int copyTo(Material* other);
+    // Keeps a play record (when play logging is on) and tells the window.
+    virtual void finish();
+    virtual void pause();
+    virtual void resume();
+
+    // The surface of the window playing this material; null before it has one.
+    DisplaySub* surface() const;
+    ActContent* window() const { return window_; }
+    // Binds the material to its window, once: takes a reference on the window.
+    void setWindow(ActContent* window);
+    IMessageEngine* engine() const { return engine_; }
+    void setEngine(IMessageEngine* engine) { engine_ = engine; }
+    void clearPauseTime();
+    int32_t pausedSeconds();
+
+    // Hands the pending play records to the play-log writer.
+    std::vector<PlayLog> takePlayLogs();
+    // The material leaves the tree: its pending play records go to the play-log
+    // writer's next pass, which would no longer find them here.
+    void flushPlayLog();
+
+    // The rectangle inside target that shows all of source with its proportions
+    // kept: scaled by the smaller of the two ratios and centred.
+    static QRect fitRectKeepRatio(const QRect& target, const QRect& source);
+
+protected:
+    friend class LedBase<Material>;
+    Material() = default;
+    ~Material() override;
+    // Calendar seconds of the engine's clock.
+    int64_t now() const;
+
+private:
+    ActContent* window_ = nullptr;
+    IMessageEngine* engine_ = nullptr;
+    int64_t pauseTime_ = 0;
+    int64_t startTime_ = 0;
+    int64_t endTime_ = 0;
+    int32_t pausedTotal_ = 0;
+    // Guards the times and the play records: the engine thread plays the material
+    // while the GUI thread pauses and resumes it.
+    CThreadLock lock_;
+    std::vector<PlayLog> playLogs_;
+};

@@ -1,0 +1,47 @@
+#include "playback/SystemRoot.h"
+
+#include "records/LedSysConfig.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<ISystemRoot*> root{nullptr};
+constexpr int kDefaultFramePeriod = 30;
+} // namespace
+
+void setSystemRoot(ISystemRoot* newRoot)
+{
+    root = newRoot;
+}
+
+ISystemRoot* systemRoot()
+{
+    return root;
+}
+
+int framePeriodMs()
+{
+    ISystemRoot* r = root;
+    if (!r)
+        return kDefaultFramePeriod;
+    const int period = r->config().mFrequency;
+    return period >= 0 && period <= 60 ? period : kDefaultFramePeriod;
+}
+
+bool playLogEnabled()
+{
+    ISystemRoot* r = root;
+    return r && r->config().mEnblelayerlog;
+}
+
+int recordType()
+{
+    ISystemRoot* r = root;
+    return r ? r->config().recordInfo.recordType : 0;
+}
+
+UIControlPanel* systemHost()
+{
+    ISystemRoot* r = root;
+    return r ? r->host() : nullptr;
+}

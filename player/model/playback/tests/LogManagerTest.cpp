@@ -1,0 +1,198 @@
+#include "playback/LogManager.h"
+#include "playback/tests/PlaybackFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+int countOf(const QString& text, const QString& what)
+{
+    return text.count(what);
+}
+
+// One screen "LED1" with a program "Morning" whose window "Top" shows a material
+// "Logo"; the play log writes into a temporary folder.
+class LogManagerTest : public PlaybackFixture {
+protected:
+    LogManagerTest()
+    {
+        root.config().mEnblelayerlog = true;
+        root.config().mplayerlogpath = folder.path();
+        attach();
+        screens.append(screen);
+        screen->data().name = "LED1";
+        act = addAct(false);
+        act->data().name = "Morning";
+        window = addWindow(act, {0, 0, 64, 32});
+        window->data().name = "Top";
+        window->data().x = 10;
+        window->data().y = 20;
+        material = addSolid(window, kRed, 1000);
+        material->data().name = "Logo";
+        material->setEngine(&engine);
+        log = new LogManager(screens, limit);
+        log->addRef();
+        log->setClock(&clock);
+    }
+    ~LogManagerTest() override
+    {
+        log->release();
+        screens.remove(screen);
+    }
+
+    // A play of the material: shown for shownS seconds, of them pausedS paused.
+    void play(Material* m, int shownS, int pausedS)
+    {
+        m->start();
+        clock.advance(int64_t(shownS - pausedS) * 1000);
+        m->pause();
+        clock.advance(int64_t(pausedS) * 1000);
+        m->resume();
+        m->finish();
+        m->stop();
+    }
+    QString expectedName(int64_t seconds) const
+    {
+        return "REC_" + QDateTime::fromSecsSinceEpoch(seconds).toString("yyyyMMddHHmmss") + ".log";
+    }
+    QStringList logFiles() const { return QDir(folder.path()).entryList({"*.log"}, QDir::Files, QDir::Name); }
+
+    QTemporaryDir folder;
+    ElementManager<DisplayDevice> screens;
+    int64_t limit = LogManager::DefaultFileLimit;
+    Act* act;
+    ActContent* window;
+    SolidMaterial* material;
+    LogManager* log;
+};
+
+} // namespace
+
+TEST_F(LogManagerTest, APassWritesEachPlayWithItsNamesRegionAndDuration)
+{
+    const int64_t started = clock.calendarSeconds();
+    play(material, 60, 10);
+    log->writePending();
+
+    EXPECT_EQ(log->currentPath(), folder.filePath(expectedName(clock.calendarSeconds())));
+    const QString text = readText(log->currentPath());
+    EXPECT_EQ(countOf(text, "<LOG_INFO>"), 1);
+    EXPECT_EQ(countOf(text, "<LOG_RECORD>"), 1);
+    for (const QString& field : {QString("<mledname>LED1</mledname>"), QString("<mactname>Morning</mactname>"),
+             QString("<mcontextname>Top</mcontextname>"), QString("<mMaterialname>Logo</mMaterialname>"),
+             QString("<Region>x:10y:20w:64h:32</Region>"), QString("<mDuration>50</mDuration>"),
+             QString("<mfPlayResult>0</mfPlayResult>"), QString("<mStartTime>%1</mStartTime>").arg(started),
+             QString("<mStopTime>%1</mStopTime>").arg(started + 60)})
+        EXPECT_TRUE(text.contains(field)) << field.toStdString();
+    EXPECT_TRUE(material->takePlayLogs().empty()) << "written records leave the material";
+}
+
+TEST_F(LogManagerTest, EveryPassAppendsToTheFileUntilItReachesTheLimit)
+{
+    log->writePending();
+    const QString first = log->currentPath();
+    EXPECT_EQ(countOf(readText(first), "<LOG_RECORD>"), 0) << "the first pass makes the file even with nothing to write";
+    play(material, 5, 0);
+    play(material, 5, 0);
+    clock.advance(5000);
+    log->writePending();
+    EXPECT_EQ(log->currentPath(), first);
+    EXPECT_EQ(countOf(readText(first), "<LOG_RECORD>"), 2);
+    EXPECT_EQ(countOf(readText(first), "<LOG_INFO>"), 1);
+}
+
+TEST_F(LogManagerTest, AFileAtTheLimitMakesTheNextPassStartANewOne)
+{
+    log->release();
+    log = new LogManager(screens, 200);
+    log->addRef();
+    log->setClock(&clock);
+    play(material, 5, 0);
+    log->writePending();
+    const QString first = log->currentPath();
+    ASSERT_GE(QFileInfo(first).size(), 200);
+    clock.advance(5000);
+    play(material, 5, 0);
+    log->writePending();
+    EXPECT_NE(log->currentPath(), first);
+    EXPECT_EQ(countOf(readText(first), "<LOG_RECORD>"), 1) << "records are never split between files";
+    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
+    EXPECT_EQ(logFiles().size(), 2);
+}
+
+TEST_F(LogManagerTest, ALogFileThatNoLongerParsesIsLeftAsItIs)
+{
+    log->writePending();
+    const QString broken = log->currentPath();
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<LedFile><LOG_INFO>");
+    }
+    play(material, 5, 0);
+    log->writePending(); // the same second: the new name must differ
+    EXPECT_NE(log->currentPath(), broken);
+    EXPECT_EQ(readText(broken), "<LedFile><LOG_INFO>");
+    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
+}
+
+TEST_F(LogManagerTest, PlaysOfAMaterialRemovedBeforeThePassAreStillWritten)
+{
+    play(material, 7, 0);
+    window->removeMaterial(material);
+    SolidMaterial* other = addSolid(window, kGreen, 1000);
+    other->data().name = "Other";
+    other->setEngine(&engine);
+    play(other, 3, 0);
+    window->clear();
+    log->writePending();
+    const QString text = readText(log->currentPath());
+    EXPECT_EQ(countOf(text, "<LOG_RECORD>"), 2);
+    EXPECT_TRUE(text.contains("<mMaterialname>Logo</mMaterialname>"));
+    EXPECT_TRUE(text.contains("<mMaterialname>Other</mMaterialname>"));
+    EXPECT_TRUE(text.contains("<mcontextname>Top</mcontextname>"));
+}
+
+TEST_F(LogManagerTest, PlaysOfAPassThatCannotBeWrittenWaitForTheNext)
+{
+    QFile blocker(folder.filePath("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    root.config().mplayerlogpath = folder.filePath("plain-file/logs");
+    play(material, 5, 0);
+    log->writePending();
+    EXPECT_TRUE(logFiles().isEmpty());
+
+    root.config().mplayerlogpath = folder.path() + "/";
+    log->writePending();
+    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
+}
+
+TEST_F(LogManagerTest, WritesOnlyWhilePlayLoggingIsOnAndAlwaysAsksAgainIn5000Ms)
+{
+    root.config().mEnblelayerlog = false;
+    EXPECT_EQ(log->start(), 5000);
+    EXPECT_EQ(log->work(), 5000);
+    EXPECT_TRUE(logFiles().isEmpty());
+    root.config().mEnblelayerlog = true;
+    EXPECT_EQ(log->work(), 5000);
+    EXPECT_EQ(logFiles().size(), 1);
+    log->stop();
+}
+
+TEST(LogFolder, TakesTheSettingWithOneTrailingSeparator)
+{
+    EXPECT_EQ(LogManager::logFolder("D:\\logs"), "D:\\logs/");
+    EXPECT_EQ(LogManager::logFolder("D:\\logs\\"), "D:\\logs\\");
+    EXPECT_EQ(LogManager::logFolder("/var/log/orvexa/"), "/var/log/orvexa/");
+    EXPECT_TRUE(LogManager::logFolder("").endsWith("/KVLEDDataV5/zuvudovod/"));
+}

@@ -1,0 +1,82 @@
+#include "playback/tests/PlaybackFixture.h"
+
+#include <QRect>
+
+namespace {
+
+struct FitCase {
+    QRect target;
+    QRect source;
+    QRect expected;
+};
+
+TEST(MaterialFit, KeepsTheWholePictureInsideAndCentred)
+{
+    const FitCase cases[] = {
+        {{0, 0, 100, 100}, {0, 0, 200, 100}, {0, 25, 100, 50}},  // wide picture: full width
+        {{0, 0, 100, 100}, {0, 0, 100, 200}, {25, 0, 50, 100}},  // tall picture: full height
+        {{0, 0, 200, 100}, {0, 0, 100, 100}, {50, 0, 100, 100}}, // square into a wider target
+        {{0, 0, 400, 100}, {0, 0, 100, 50}, {100, 0, 200, 100}}, // wide picture, wider target: full height
+        {{0, 0, 100, 100}, {0, 0, 400, 100}, {0, 37, 100, 25}},
+        {{0, 0, 100, 100}, {0, 0, 0, 10}, {}},                   // no picture, no rectangle
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(Material::fitRectKeepRatio(c.target, c.source), c.expected)
+            << c.source.width() << "x" << c.source.height() << " into " << c.target.width() << "x"
+            << c.target.height();
+}
+
+// A material on its own, timed by the manual clock.
+class MaterialTiming : public ::testing::Test {
+protected:
+    MaterialTiming() : engine(clock)
+    {
+        material = new SolidMaterial(kRed, 1000);
+        material->addRef();
+        material->setEngine(&engine);
+    }
+    ~MaterialTiming() override { material->release(); }
+
+    TestRoot root;
+    ManualClock clock;
+    MessageEngine engine;
+    SolidMaterial* material;
+};
+
+TEST_F(MaterialTiming, PausedSecondsAddUpAndRestartAtTheNextStart)
+{
+    material->start();
+    material->pause();
+    clock.advance(5000);
+    material->resume();
+    EXPECT_EQ(material->pausedSeconds(), 5);
+    material->stop();
+    material->start();
+    EXPECT_EQ(material->pausedSeconds(), 0);
+    material->stop();
+}
+
+TEST_F(MaterialTiming, FinishKeepsAPlayRecordOnlyWhenPlayLoggingIsOn)
+{
+    material->start();
+    clock.advance(3000);
+    material->finish();
+    EXPECT_TRUE(material->takePlayLogs().empty());
+    material->stop();
+
+    root.config().mEnblelayerlog = true;
+    material->start();
+    material->pause();
+    clock.advance(2000);
+    material->resume();
+    clock.advance(4000);
+    material->finish();
+    material->stop();
+    const std::vector<PlayLog> logs = material->takePlayLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].endTime - logs[0].startTime, 6);
+    EXPECT_EQ(logs[0].pausedSeconds, 2);
+    EXPECT_TRUE(material->takePlayLogs().empty());
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "ManualClock.h"
+#include "MessageEngine.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "playback/MaterialKind.h"
+#include "playback/SystemRoot.h"
+#include "playback/UIControlPanel.h"
+#include "records/ImageData.h"
+#include "records/LedSysConfig.h"
+#include "surface/IFrameSink.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// An output or assistant window: keeps a copy of the last frame and counts them.
+class RecordingSink : public IFrameSink {
+public:
+    RecordingSink(int width, int height) : client_(0, 0, width, height) {}
+    QRect clientRect() const override { return client_; }
+    void showFrame(const QImage& frame) override
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        last_ = frame.copy();
+        ++frames_;
+        shown_.notify_all();
+    }
+    // Waits (up to a deadline) until more than `count` frames were shown.
+    bool waitForFramesAbove(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10))
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return shown_.wait_for(lock, deadline, [&] { return frames_ > count; });
+    }
+    QImage last()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return last_;
+    }
+    int frames()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return frames_;
+    }
+    QRgb pixel(int x, int y) { return last().pixel(x, y) & 0xFFFFFF; }
+
+private:
+    QRect client_;
+    std::mutex mutex_;
+    std::condition_variable shown_;
+    QImage last_;
+    int frames_ = 0;
+};
+
+// A material that fills its surface with one colour, keeps it for its showing
+// time and finishes, like a picture that needs no file.
+class SolidMaterial : public MaterialKind<ImageData> {
+public:
+    explicit SolidMaterial(QRgb colour, int showMs) : colour_(colour) { data().MidAnimationTime = showMs; }
+    int start() override
+    {
+        Material::start();
+        drawn_ = false;
+        ++starts;
+        return 1;
+    }
+    int work() override
+    {
+        if (drawn_) {
+            finish();
+            return 0;
+        }
+        surface()->beginDraw().fill(colour_);
+        surface()->endDraw(true);
+        drawn_ = true;
+        return data().MidAnimationTime;
+    }
+    int starts = 0;
+
+private:
+    QRgb colour_;
+    bool drawn_ = false;
+};
+
+// The system root and its host, noting what the host is told.
+class TestRoot : public ISystemRoot, public UIControlPanel {
+public:
+    TestRoot() { setSystemRoot(this); }
+    ~TestRoot() override { setSystemRoot(nullptr); }
+    UIControlPanel* host() override { return this; }
+    LedSysConfig& config() override { return config_; }
+
+    void screenCreated(DisplayDevice*) override {}
+    void actEdited(Act*) override {}
+    int actPlayStateChanged(Act* act, bool started) override
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        actStates.emplace_back(act, started);
+        return 0;
+    }
+    void recordingStopped() override { ++recordingsStopped; }
+    void runTimedCommand(timingtask_data*) override {}
+
+    std::vector<std::pair<Act*, bool>> actStates;
+    int recordingsStopped = 0;
+
+private:
+    std::mutex mutex_;
+    LedSysConfig config_;
+};
+
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGreen = 0x00FF00;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kWhite = 0xFFFFFF;
+
+// A screen of 1024 x 128 on a manual engine.
+class PlaybackFixture : public ::testing::Test {
+protected:
+    PlaybackFixture() : engine(clock), sink(1024, 128)
+    {
+        engine.init(0);
+        screen = new DisplayDevice();
+        screen->addRef();
+    }
+    ~PlaybackFixture() override
+    {
+        screen->clear();
+        engine.runPending();
+        screen->release();
+        engine.shutdown();
+    }
+
+    void attach()
+    {
+        screen->init(&engine, &sink);
+        engine.runPending();
+    }
+    Act* addAct(bool global, int playMode = Act::EndsAfterOnePass)
+    {
+        Act* act = screen->createAct(global);
+        act->data().playMode = playMode;
+        return act;
+    }
+    ActContent* addWindow(Act* act, const QRect& rect)
+    {
+        ActContent* window = act->createActContent();
+        window->data().LeftBorder = rect.left();
+        window->data().TopBorder = rect.top();
+        window->data().width = rect.width();
+        window->data().height = rect.height();
+        return window;
+    }
+    SolidMaterial* addSolid(ActContent* window, QRgb colour, int showMs, int enter = 0, int leave = 0)
+    {
+        auto* material = new SolidMaterial(colour, showMs);
+        material->data().EnterAnimationType = enter;
+        material->data().LeaveAnimationType = leave;
+        window->addMaterial(material);
+        return material;
+    }
+    // An act with one window of one solid material.
+    Act* addSolidAct(QRgb colour, int showMs, int playMode = Act::EndsAfterOnePass)
+    {
+        Act* act = addAct(false, playMode);
+        addSolid(addWindow(act, {0, 0, 100, 100}), colour, showMs);
+        return act;
+    }
+    // A picture file of one colour, written by Qt's own writer.
+    QString pictureFile(const QString& name, QRgb colour, int w = 64, int h = 32)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(colour));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    // Time passes in steps of a millisecond, so every call lands when it is due.
+    void run(int ms)
+    {
+        for (int i = 0; i < ms; ++i)
+            engine.advance(1);
+    }
+
+    TestRoot root;
+    ManualClock clock;
+    MessageEngine engine;
+    RecordingSink sink;
+    DisplayDevice* screen;
+    QTemporaryDir dir;
+};

@@ -1,0 +1,289 @@
+#include "playback/tests/PlaybackFixture.h"
+
+#include "playback/DisplayAssistant.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using ScreenTest = PlaybackFixture;
+
+TEST_F(ScreenTest, PlayNeedsAnOutputWindow)
+{
+    screen->init(&engine, nullptr);
+    addSolidAct(kRed, 1000);
+    EXPECT_EQ(screen->play(), -1);
+    EXPECT_TRUE(screen->playRequested());
+}
+
+TEST_F(ScreenTest, RepeatingAnActWithoutContentStartsNothing)
+{
+    attach();
+    Act* full = addSolidAct(kRed, 1000);
+    ASSERT_EQ(screen->play(), 0);
+    root.actStates.clear();
+    Act* empty = addAct(false);
+    EXPECT_EQ(screen->play(empty, true), -1);
+    EXPECT_TRUE(screen->playRequested());
+    EXPECT_TRUE(root.actStates.empty());
+    EXPECT_EQ(screen->currentAct(), full);
+}
+
+TEST_F(ScreenTest, StepingBackThroughActsWithoutContentFindsNone)
+{
+    attach();
+    addAct(false);
+    addAct(false);
+    EXPECT_EQ(screen->playPrevious(), -1);
+    EXPECT_EQ(screen->currentAct(), nullptr);
+    EXPECT_EQ(screen->nextPlayable(false, nullptr), nullptr);
+}
+
+TEST_F(ScreenTest, TwoActsTakeTurnsAndAnEmptyOneIsSkipped)
+{
+    attach();
+    Act* a = addSolidAct(kRed, 200);
+    addAct(false); // no content
+    Act* b = addSolidAct(kGreen, 200);
+    ASSERT_EQ(screen->play(), 0);
+    EXPECT_EQ(screen->currentAct(), a);
+    run(250);
+    EXPECT_EQ(screen->currentAct(), b);
+    EXPECT_TRUE(a->isStopped());
+    run(250);
+    EXPECT_EQ(screen->currentAct(), a);
+    const std::vector<std::pair<Act*, bool>> expected{{a, true}, {a, false}, {b, true}, {b, false}, {a, true}};
+    EXPECT_EQ(root.actStates, expected);
+}
+
+TEST_F(ScreenTest, ASinglePlayableActKeepsLooping)
+{
+    attach();
+    Act* a = addAct(false);
+    ActContent* window = addWindow(a, {0, 0, 100, 100});
+    addSolid(window, kRed, 100);
+    ASSERT_EQ(screen->play(), 0);
+    run(1000);
+    EXPECT_EQ(screen->currentAct(), a);
+    EXPECT_GE(window->passCount(), 8);
+    EXPECT_EQ(root.actStates.size(), 1u);
+}
+
+TEST_F(ScreenTest, ACountedActEndsWhenEveryWindowHasFinishedItsPasses)
+{
+    attach();
+    Act* a = addAct(false, Act::EndsAfterCount);
+    a->data().PlayCount = 3;
+    addSolid(addWindow(a, {0, 0, 100, 100}), kRed, 100);   // wraps at 101, 202, 303, 404
+    addSolid(addWindow(a, {100, 0, 100, 100}), kRed, 300); // wraps at 301
+    Act* b = addSolidAct(kGreen, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    run(250);
+    EXPECT_EQ(a->passCount(), 0); // the slow window has not finished a pass yet
+    run(100);
+    EXPECT_EQ(a->passCount(), 2);
+    EXPECT_EQ(screen->currentAct(), a);
+    run(70);
+    EXPECT_EQ(screen->currentAct(), b);
+}
+
+TEST_F(ScreenTest, TheGlobalActLoopsOnTopAndNeverEnds)
+{
+    attach();
+    Act* a = addAct(false);
+    addSolid(addWindow(a, {0, 0, 1024, 128}), kGreen, 60000);
+    Act* global = addAct(true, Act::EndsAfterCount); // made later, listed first
+    ActContent* top = addWindow(global, {0, 0, 256, 128});
+    addSolid(top, kRed, 100);
+    EXPECT_EQ(screen->createAct(true), global);
+    EXPECT_EQ(screen->at(0), global);
+    ASSERT_EQ(screen->play(), 0);
+    run(1000);
+    EXPECT_TRUE(global->isPlaying());
+    EXPECT_GE(top->passCount(), 8);
+    EXPECT_EQ(global->passCount(), 0);
+    EXPECT_EQ(sink.pixel(100, 64), kRed);
+    EXPECT_EQ(sink.pixel(600, 64), kGreen);
+}
+
+TEST_F(ScreenTest, WithOnlyTimedActsOnlyTheGlobalActPlays)
+{
+    attach();
+    Act* global = addAct(true);
+    addSolid(addWindow(global, {0, 0, 100, 100}), kRed, 1000);
+    Act* timed = addAct(false, Act::EndsByTimedTask);
+    addSolid(addWindow(timed, {0, 0, 100, 100}), kGreen, 1000);
+    EXPECT_EQ(screen->play(), -1);
+    EXPECT_TRUE(global->isPlaying());
+    EXPECT_EQ(screen->currentAct(), nullptr);
+    EXPECT_TRUE(screen->isPlaying());
+}
+
+TEST_F(ScreenTest, PlayingAnotherActWaitsForTheScreen)
+{
+    attach();
+    addSolidAct(kRed, 60000);
+    Act* b = addSolidAct(kGreen, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    EXPECT_EQ(b->play(), 0);
+    EXPECT_TRUE(b->isStopped());
+    engine.runPending();
+    EXPECT_TRUE(b->isPlaying());
+    EXPECT_EQ(screen->currentAct(), b);
+}
+
+TEST_F(ScreenTest, APausedScreenKeepsItsLastPictureUntilResumed)
+{
+    attach();
+    addSolidAct(kRed, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    run(100);
+    const int before = sink.frames();
+    screen->pause();
+    EXPECT_TRUE(screen->isPaused());
+    run(300);
+    EXPECT_EQ(sink.frames(), before);
+    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    screen->resume();
+    run(100);
+    EXPECT_GT(sink.frames(), before);
+}
+
+TEST_F(ScreenTest, StoppingForgetsTheActsPlay)
+{
+    attach();
+    Act* a = addSolidAct(kRed, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    run(100);
+    screen->stopPlay();
+    EXPECT_FALSE(screen->isPlaying());
+    EXPECT_FALSE(screen->playRequested());
+    EXPECT_EQ(root.actStates.back(), std::make_pair(a, false));
+    a->stopPlay(); // already stopped: the host hears nothing more
+    EXPECT_EQ(root.actStates.size(), 2u);
+}
+
+TEST_F(ScreenTest, AnOverActThatWasStoppedMeanwhileDoesNotRestartTheScreen)
+{
+    attach();
+    Act* a = addSolidAct(kRed, 60000);
+    addSolidAct(kGreen, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    Act* over = a;
+    engine.post(5, &over, sizeof over, screen, 0);
+    screen->stopPlay();
+    engine.runPending();
+    EXPECT_FALSE(screen->isPlaying());
+}
+
+TEST_F(ScreenTest, RemovingThePlayingActLeavesNothingBehind)
+{
+    attach();
+    Act* a = addSolidAct(kRed, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    run(100);
+    screen->removeAct(a);
+    EXPECT_EQ(screen->currentAct(), nullptr);
+    EXPECT_EQ(screen->count(), 0);
+    run(100);
+    EXPECT_FALSE(screen->isPlaying());
+}
+
+TEST_F(ScreenTest, TheFramePeriodFollowsTheConfiguration)
+{
+    attach();
+    const std::pair<int, int> cases[] = {{0, 1}, {30, 30}, {60, 60}, {61, 30}, {-5, 30}};
+    for (auto [configured, period] : cases) {
+        root.config().mFrequency = configured;
+        EXPECT_EQ(screen->work(), period) << configured;
+    }
+}
+
+TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
+{
+    const QString path = pictureFile("background.png", kWhite, 8, 8);
+    attach();
+    Act* coloured = addSolidAct(kRed, 100);
+    coloured->data().colorName = int(kBlue);
+    Act* pictured = addSolidAct(kGreen, 100);
+    pictured->data().bgImagePath = path.toStdString();
+    ASSERT_EQ(screen->play(), 0);
+    run(40);
+    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    EXPECT_EQ(sink.pixel(500, 50), kBlue);
+    run(100);
+    EXPECT_EQ(screen->currentAct(), pictured);
+    EXPECT_EQ(sink.pixel(50, 50), kGreen);
+    EXPECT_EQ(sink.pixel(500, 50), kWhite);
+}
+
+TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
+{
+    const QString path = dir.filePath("screen.bp");
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    attach();
+    addSolidAct(kRed, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    EXPECT_TRUE(screen->isRecording());
+    run(200);
+    screen->stopPlay();
+    EXPECT_FALSE(screen->isRecording());
+    EXPECT_EQ(root.recordingsStopped, 1);
+    engine.runPending();
+    EXPECT_GT(QFileInfo(path).size(), 1024 + 1024 * 128 * 3);
+}
+
+TEST_F(ScreenTest, TheRecorderStartsAndStopsOnRequest)
+{
+    root.config().recordInfo.outputPath = dir.filePath("screen.bp").toStdString();
+    attach();
+    EXPECT_EQ(screen->startRecord(), 0);
+    EXPECT_TRUE(screen->isRecording());
+    screen->pauseRecord();
+    screen->resumeRecord();
+    screen->stopRecord();
+    EXPECT_FALSE(screen->isRecording());
+    screen->stopRecord(); // already closed: the host hears it once
+    EXPECT_EQ(root.recordingsStopped, 1);
+}
+
+TEST(AssistantRotation, ChoicesGiveTheirAngles)
+{
+    const std::pair<int, int> cases[] = {{1, 315}, {2, 45}, {3, 270}, {4, 90}, {5, 180}, {0, 0}, {6, 0}};
+    for (auto [choice, angle] : cases)
+        EXPECT_EQ(assistantRotationAngle(choice), angle) << choice;
+}
+
+TEST_F(ScreenTest, AssistantsMirrorTheScreenScaledAndTurned)
+{
+    attach();
+    RecordingSink straight(64, 64);
+    RecordingSink turned(64, 64);
+    screen->assistants().addAssistant(); // no window: skipped
+    DisplayAssistant* plain = screen->assistants().addAssistant();
+    plain->setWindow(&straight);
+    DisplayAssistant* rotated = screen->assistants().addAssistant();
+    rotated->setWindow(&turned);
+    EXPECT_EQ(rotated->setRotateAngle(assistantRotationAngle(4)), 0);
+    EXPECT_EQ(screen->assistants().findAssistant(&turned), rotated);
+    RecordingSink stranger(1, 1);
+    EXPECT_EQ(screen->assistants().findAssistant(&stranger), nullptr);
+
+    Act* a = addAct(false);
+    addSolid(addWindow(a, {0, 0, 256, 128}), kRed, 60000);
+    addSolid(addWindow(a, {256, 0, 768, 128}), kGreen, 60000);
+    ASSERT_EQ(screen->play(), 0);
+    run(40);
+    // The left quarter of the screen is red: on the left unturned, on top turned a quarter clockwise.
+    EXPECT_EQ(straight.pixel(5, 32), kRed);
+    EXPECT_EQ(straight.pixel(50, 32), kGreen);
+    EXPECT_EQ(turned.pixel(32, 5), kRed);
+    EXPECT_EQ(turned.pixel(32, 50), kGreen);
+    EXPECT_EQ(turned.pixel(5, 32), kGreen);
+
+    screen->assistants().removeAssistant(rotated);
+    EXPECT_EQ(screen->assistants().findAssistant(&turned), nullptr);
+}
+
+} // namespace

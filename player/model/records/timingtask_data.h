@@ -1,0 +1,32 @@
+#pragma once
+
+#include "archive/ILedFile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One timed command or timed play. The extension's value that counts depends on the
+// end mode: the count for 3, the program file for 8, the brightness for 9.
+struct timingtask_data {
+    struct ExtendData {
+        int endMode = 0;
+        int count = 0;
+        int brightValue = 0;
+        QString proFilePath;
+    };
+
+    bool current_status = false;
+    int tasknum = 0;
+    int seqenceId = 0;
+    int seqence = 0;
+    bool datelimited = false;
+    bool weeklylimited = false;
+    std::array<bool, 7> weekdayflag{}; // Sunday first
+    int64_t starttime = 0;             // calendar seconds
+    int64_t endtime = 0;
+    ExtendData extend_data;
+
+    int serialize(ILedFile& archive, bool save);
+};

@@ -1,0 +1,249 @@
+#include "surface/DisplaySub.h"
+
+#include "runtime/CThreadLockHandle.h"
+#include "surface/IFrameSink.h"
+#include "SystemClock.h"
+#include "transitions/PixelOps.h"
+
+#include <cstring>
+
+namespace {
+// The transparency source of opaque surfaces: screens and the merged output.
+const int32_t kOpaque = 0;
+} // namespace
+
+DisplaySub::DisplaySub(const int32_t* transparency) : DisplaySub(transparency, SystemClock::instance()) {}
+
+DisplaySub::DisplaySub(const int32_t* transparency, const IClock& clock)
+    : transparency_(transparency ? transparency : &kOpaque), clock_(&clock)
+{
+    steps_.reserve(2);
+}
+
+DisplaySub::~DisplaySub() = default;
+
+void DisplaySub::setClock(const IClock& clock)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    clock_ = &clock;
+}
+
+int DisplaySub::open(IFrameSink* window, bool memoryMode, const QRect& rect)
+{
+    {
+        CThreadLockHandle guard(&surfaceLock_, true);
+        blank_ = true;
+        pending_ = false;
+        ready_ = false;
+    }
+    QRect area = rect;
+    if (area.isEmpty() && window)
+        area = window->clientRect();
+    if (area.isEmpty())
+        return -1;
+    resize(memoryMode, area);
+    setDrawStep(DrawStep::PlainCopy);
+    return 0;
+}
+
+void DisplaySub::ensureImage(QImage& image, const QSize& size, QImage::Format format)
+{
+    if (image.size() != size || image.format() != format)
+        image = QImage(size, format);
+}
+
+void DisplaySub::resize(bool memoryMode, const QRect& rect)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    const QSize size = rect.size();
+    const bool sizeChanged = back_.size() != size;
+    ensureImage(front_, size, kFormat);
+    if (sizeChanged)
+        front_.fill(PixelOps::kBlack);
+    // The video decoder fills a memory-mode buffer in place, so it keeps its pixels
+    // while the size stays; a drawn buffer starts black on every layout.
+    ensureImage(back_, size, kFormat);
+    if (sizeChanged || !memoryMode)
+        back_.fill(PixelOps::kBlack);
+    ensureImage(work_, size, kFormat);
+    if (sizeChanged)
+        work_.fill(PixelOps::kBlack);
+    memoryMode_ = memoryMode;
+    rect_ = rect;
+    CThreadLockHandle steps(&stepsLock_, true);
+    sourceRect_ = rect;
+}
+
+void DisplaySub::replaceSteps(std::initializer_list<DrawStep::Kind> kinds)
+{
+    CThreadLockHandle guard(&stepsLock_, true);
+    steps_.assign(kinds.begin(), kinds.end());
+}
+
+void DisplaySub::setMaterial(const MaterialLook& look)
+{
+    CThreadLockHandle guard(&stepsLock_, true);
+    rotateVal_ = look.rotateVal;
+    steps_.clear();
+    if (look.cropped) {
+        sourceRect_ = look.sourceRect;
+        steps_.push_back(DrawStep::CentredCrop);
+        return;
+    }
+    if (look.transparentBlack)
+        steps_.push_back(DrawStep::Transparent);
+    else if (look.windowTransparent)
+        steps_.push_back(DrawStep::AlphaBlend);
+    if (look.rotateVal > 0)
+        steps_.push_back(DrawStep::Rotate);
+    else if (steps_.empty())
+        steps_.push_back(DrawStep::PlainCopy);
+}
+
+void DisplaySub::setDrawStep(int kind)
+{
+    defaultStep_ = DrawStep::fromNumber(kind);
+    replaceSteps({defaultStep_});
+}
+
+QImage& DisplaySub::beginDraw()
+{
+    surfaceLock_.lock();
+    return back_;
+}
+
+void DisplaySub::endDraw(bool changed)
+{
+    pending_ = changed;
+    surfaceLock_.unlock();
+}
+
+void DisplaySub::commitPending()
+{
+    if (!pending_)
+        return;
+    if (front_.size() == back_.size())
+        std::memcpy(front_.bits(), back_.constBits(), size_t(front_.sizeInBytes()));
+    pending_ = false;
+    ready_ = true;
+    blank_ = false;
+}
+
+const QImage& DisplaySub::currentPicture()
+{
+    // While a transition runs, and for the frame on which it ends, its frame is shown.
+    return drawEffect(work_, front_) ? work_ : front_;
+}
+
+int DisplaySub::present(QImage* target, const QRect* rect)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    commitPending();
+    if (blank_ || !target)
+        return 0;
+    const QRect destRect = rect ? *rect : rect_;
+    return runSteps(*target, currentPicture(), destRect);
+}
+
+int DisplaySub::present(IFrameSink& sink)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    commitPending();
+    if (blank_)
+        return 0;
+    const QImage& picture = currentPicture();
+    CThreadLockHandle steps(&stepsLock_, true);
+    if (steps_.empty())
+        return 0;
+    if (steps_.size() == 1 && steps_.front() == DrawStep::PlainCopy) {
+        sink.showFrame(picture);
+        return 1;
+    }
+    ensureImage(output_, picture.size(), kFormat);
+    output_.fill(PixelOps::kBlack);
+    runSteps(output_, picture, output_.rect());
+    sink.showFrame(output_);
+    return 1;
+}
+
+int DisplaySub::runSteps(QImage& target, const QImage& source, const QRect& destRect)
+{
+    CThreadLockHandle guard(&stepsLock_, true);
+    if (steps_.empty())
+        return 0;
+    const QImage* from = &source;
+    for (size_t i = 0; i + 1 < steps_.size(); ++i) {
+        ensureImage(layer_, source.size(), QImage::Format_ARGB32_Premultiplied);
+        layer_.fill(0);
+        DrawStep::draw(steps_[i], layer_, *from, *this, layer_.rect());
+        from = &layer_;
+    }
+    DrawStep::draw(steps_.back(), target, *from, *this, destRect);
+    return 1;
+}
+
+void DisplaySub::fill(uint32_t rgb)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    front_.fill(PixelOps::kBlack | (rgb & 0xFFFFFFu));
+    pending_ = false;
+}
+
+void DisplaySub::clear()
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    front_.fill(PixelOps::kBlack);
+    pending_ = false;
+    ready_ = false;
+    blank_ = true;
+}
+
+int DisplaySub::beginTransition(int type, int durationMs, ISpecialeffects* callback)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    return startEffect(rect_, type, durationMs, callback, *clock_);
+}
+
+FrameRecord* DisplaySub::grabFrame(FrameRecord* record)
+{
+    if (!ready_)
+        return nullptr;
+    CThreadLockHandle guard(&surfaceLock_, true);
+    if (!ready_ || front_.isNull())
+        return nullptr;
+    const int32_t width = front_.width();
+    const int32_t height = front_.height();
+    if (!record)
+        record = FrameRecord::allocate(width, height, kBitsPerPixel);
+    else if (!record->fits(width, height, kBitsPerPixel))
+        record = FrameRecord::refit(record, width, height, kBitsPerPixel);
+    if (!record)
+        return nullptr;
+    std::memcpy(record->pixels(), front_.constBits(), size_t(record->imageSize()));
+    ready_ = false;
+    return record;
+}
+
+QRect DisplaySub::rect() const
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    return rect_;
+}
+
+QRect DisplaySub::sourceRect() const
+{
+    CThreadLockHandle guard(&stepsLock_, true);
+    return sourceRect_;
+}
+
+int64_t DisplaySub::imageSize() const
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    return int64_t(FrameRecord::bytesPerLineFor(rect_.width(), kBitsPerPixel)) * rect_.height();
+}
+
+int DisplaySub::rotateVal() const
+{
+    CThreadLockHandle guard(&stepsLock_, true);
+    return rotateVal_;
+}

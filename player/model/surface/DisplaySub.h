@@ -1,0 +1,119 @@
+#pragma once
+
+#include "runtime/CThreadLock.h"
+#include "surface/DrawStep.h"
+#include "surface/FrameRecord.h"
+#include "surface/MaterialLook.h"
+#include "surface/SpecialeffectsEL.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class IClock;
+class IFrameSink;
+class ISpecialeffects;
+
+// The drawing surface of a screen, a window, a material and the merged output.
+//
+// The owner draws into the back buffer between beginDraw and endDraw; present
+// commits a changed back buffer into the front picture, marks it ready for
+// grabFrame, and draws the front picture (or the running transition's frame of it)
+// onto a target through the drawing steps.
+//
+// Every surface uses one pixel format, 32-bit RGB (B, G, R, A in memory, like a
+// 32-bit DIB). Rectangles are QRects: left, top, width, height.
+//
+// Locks: the surface lock guards the buffers, the commit, the transition and
+// grabFrame; the steps lock guards the step list and is taken inside the surface
+// lock. A screen presents its windows while holding its own surface lock, so window
+// surface locks nest inside screen surface locks, never the other way round.
+class DisplaySub : public SpecialeffectsEL {
+public:
+    static constexpr QImage::Format kFormat = QImage::Format_RGB32;
+    static constexpr uint16_t kBitsPerPixel = 32;
+
+    // transparency: a value whose low byte is the window's transparency; null for an
+    // opaque surface. clock: times the transitions.
+    explicit DisplaySub(const int32_t* transparency = nullptr);
+    DisplaySub(const int32_t* transparency, const IClock& clock);
+    ~DisplaySub();
+
+    void setClock(const IClock& clock);
+
+    // Lays the surface on a window: nothing is presented until the next commit. An
+    // empty rectangle takes the window's client rectangle; still empty: -1.
+    int open(IFrameSink* window, bool memoryMode, const QRect& rect);
+    void resize(bool memoryMode, const QRect& rect);
+
+    void setMaterial(const MaterialLook& look);
+    // One step of the given kind (DrawStep::Kind number; others: plain copy).
+    void setDrawStep(int kind);
+
+    // The back buffer, with the surface lock held until endDraw. In memory mode the
+    // owner may fill its bytes directly (bytesPerLine() == 4 * width).
+    QImage& beginDraw();
+    // changed: the back buffer holds a new picture for the next commit.
+    void endDraw(bool changed);
+
+    // Commits a changed picture, then draws onto the target at the rectangle (the
+    // surface's own when none); 1 when it drew. No target only commits.
+    int present(QImage* target, const QRect* rect = nullptr);
+    int present(QImage& target, const QRect* rect = nullptr) { return present(&target, rect); }
+    // The same onto a window's sink: the sink receives the surface-sized picture.
+    int present(IFrameSink& sink);
+
+    // Fills the front picture with the colour 0xRRGGBB; a waiting back buffer is dropped.
+    void fill(uint32_t rgb);
+    // Black front picture, nothing pending or ready, nothing presented until the next commit.
+    void clear();
+
+    // Starts a transition of the given id on the surface; reveal when no callback is
+    // given, hide otherwise (the callback is told once when it is over). 0 when it
+    // runs, -1 when none could be made (type 0 also stops the running one).
+    int beginTransition(int type, int durationMs, ISpecialeffects* callback);
+
+    // The committed picture as a frame record, once per commit; null when nothing new
+    // was committed since the last grab (then a given record stays the caller's). A
+    // given record is filled and returned, made to fit first when its size is stale.
+    FrameRecord* grabFrame(FrameRecord* record = nullptr);
+
+    QRect rect() const;
+    QRect sourceRect() const;
+    int64_t imageSize() const;
+    int transparency() const { return *transparency_ & 0xFF; }
+    int rotateVal() const;
+    bool isMemoryMode() const { return memoryMode_; }
+    bool isPending() const { return pending_; }
+    bool isReady() const { return ready_; }
+    bool isBlank() const { return blank_; }
+
+private:
+    void commitPending();
+    const QImage& currentPicture();
+    int runSteps(QImage& target, const QImage& source, const QRect& destRect);
+    void replaceSteps(std::initializer_list<DrawStep::Kind> kinds);
+    static void ensureImage(QImage& image, const QSize& size, QImage::Format format);
+
+    const int32_t* transparency_;
+    const IClock* clock_;
+    QImage work_;
+    QImage front_;
+    QImage back_;
+    QImage layer_;  // between two steps, with alpha so the next step keeps transparency
+    QImage output_; // what a sink receives when the steps do more than copy
+    QRect rect_;
+    QRect sourceRect_;
+    int rotateVal_ = 0;
+    std::vector<DrawStep::Kind> steps_;
+    DrawStep::Kind defaultStep_ = DrawStep::PlainCopy;
+    mutable CThreadLock stepsLock_;
+    mutable CThreadLock surfaceLock_;
+    std::atomic<bool> memoryMode_{false};
+    std::atomic<bool> pending_{false};
+    std::atomic<bool> blank_{true};
+    std::atomic<bool> ready_{false};
+};

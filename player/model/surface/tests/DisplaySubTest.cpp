@@ -1,0 +1,191 @@
+#include "surface/DisplaySub.h"
+#include "surface/tests/SurfaceTestImages.h"
+#include "transitions/PixelOps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using namespace SurfaceTestImages;
+
+namespace {
+
+constexpr uint32_t kGrey = 0xFF808080u;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
+struct FreeRecord {
+    void operator()(FrameRecord* r) const { std::free(r); }
+};
+using RecordPtr = std::unique_ptr<FrameRecord, FreeRecord>;
+
+TEST(DisplaySubOpen, EmptyRectangleTakesTheWindowsClientAreaOrFails)
+{
+    DisplaySub surface;
+    EXPECT_EQ(surface.open(nullptr, false, QRect()), -1);
+
+    FrameCatcher empty;
+    EXPECT_EQ(surface.open(&empty, false, QRect(5, 5, 0, 10)), -1);
+
+    FrameCatcher window(QRect(0, 0, 32, 16));
+    ASSERT_EQ(surface.open(&window, false, QRect()), 0);
+    EXPECT_EQ(surface.rect(), QRect(0, 0, 32, 16));
+    EXPECT_EQ(surface.imageSize(), 32 * 4 * 16);
+
+    ASSERT_EQ(surface.open(&window, true, QRect(100, 50, 8, 4)), 0);
+    EXPECT_EQ(surface.rect(), QRect(100, 50, 8, 4));
+    EXPECT_TRUE(surface.isMemoryMode());
+    EXPECT_EQ(surface.beginDraw().size(), QSize(8, 4));
+    surface.endDraw(false);
+}
+
+TEST(DisplaySubPresent, NeverCommittedSurfaceDrawsNothing)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 8, 8)), 0);
+    QImage target = solid(8, 8, kGrey);
+    EXPECT_EQ(surface.present(&target), 0);
+    EXPECT_EQ(target, solid(8, 8, kGrey));
+
+    FrameCatcher sink;
+    EXPECT_EQ(surface.present(sink), 0);
+    EXPECT_EQ(sink.frames, 0);
+}
+
+TEST(DisplaySubPresent, UnchangedBackBufferIsNotCommitted)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    surface.beginDraw().fill(kRed);
+    surface.endDraw(false);
+    EXPECT_FALSE(surface.isPending());
+    QImage target = solid(4, 4, kGrey);
+    EXPECT_EQ(surface.present(&target), 0);
+    EXPECT_FALSE(surface.isReady());
+    EXPECT_EQ(target, solid(4, 4, kGrey));
+}
+
+TEST(DisplaySubPresent, ReopeningBlanksUntilTheNextCommit)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    commitPicture(surface, solid(4, 4, kRed));
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    EXPECT_TRUE(surface.isBlank());
+    EXPECT_FALSE(surface.isReady());
+    QImage target = solid(4, 4, kGrey);
+    EXPECT_EQ(surface.present(&target), 0);
+    EXPECT_EQ(surface.grabFrame(), nullptr);
+}
+
+TEST(DisplaySubGrab, CommitMakesOneFrameReadyAndGrabHandsItOverOnce)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(10, 20, 3, 2)), 0);
+    EXPECT_EQ(surface.grabFrame(), nullptr);
+
+    QImage picture(3, 2, DisplaySub::kFormat);
+    for (int x = 0; x < 3; ++x) {
+        picture.setPixel(x, 0, 0xFF000000u | uint32_t(0x10 + x) << 16 | 0x2000u | uint32_t(0x30 + x));
+        picture.setPixel(x, 1, 0xFF000000u | uint32_t(0x40 + x) << 16 | 0x5000u | uint32_t(0x60 + x));
+    }
+    QPainter(&surface.beginDraw()).drawImage(0, 0, picture);
+    surface.endDraw(true);
+    EXPECT_TRUE(surface.isPending());
+    EXPECT_EQ(surface.grabFrame(), nullptr) << "nothing is ready before the commit";
+
+    EXPECT_EQ(surface.present(nullptr), 0) << "committing without a target draws nothing";
+    EXPECT_TRUE(surface.isReady());
+    EXPECT_FALSE(surface.isPending());
+
+    RecordPtr frame(surface.grabFrame());
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(surface.isReady());
+    EXPECT_EQ(surface.grabFrame(), nullptr) << "the same picture is handed over once";
+
+    EXPECT_EQ(frame->type, 0);
+    EXPECT_EQ(frame->width, 3);
+    EXPECT_EQ(frame->height, 2);
+    EXPECT_EQ(frame->bytesPerLine, 12);
+    EXPECT_EQ(frame->planes, 1);
+    EXPECT_EQ(frame->bitsPerPixel, 32);
+    EXPECT_EQ(frame->bitsSlot, 0u);
+    // Top row first, B, G, R, A per pixel.
+    const uint8_t expected[24] = {0x30, 0x20, 0x10, 0xFF, 0x31, 0x20, 0x11, 0xFF, 0x32, 0x20, 0x12, 0xFF,
+                                  0x60, 0x50, 0x40, 0xFF, 0x61, 0x50, 0x41, 0xFF, 0x62, 0x50, 0x42, 0xFF};
+    EXPECT_EQ(std::memcmp(frame->pixels(), expected, sizeof expected), 0);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(frame.get()) + 24, frame->pixels());
+}
+
+TEST(DisplaySubGrab, GivenRecordIsFilledAndAStaleOneIsRefitted)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 2)), 0);
+    commitPicture(surface, solid(4, 2, kBlue));
+    RecordPtr first(surface.grabFrame());
+    ASSERT_TRUE(first);
+
+    commitPicture(surface, solid(4, 2, kRed));
+    FrameRecord* given = first.release();
+    RecordPtr second(surface.grabFrame(given));
+    ASSERT_EQ(second.get(), given) << "a record of the right size is reused as it is";
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(second->pixels())[7], kRed);
+
+    surface.resize(false, QRect(0, 0, 6, 5));
+    commitPicture(surface, solid(6, 5, kBlue));
+    RecordPtr third(surface.grabFrame(second.release()));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->width, 6);
+    EXPECT_EQ(third->height, 5);
+    EXPECT_EQ(third->bytesPerLine, 24);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(third->pixels())[6 * 5 - 1], kBlue);
+}
+
+TEST(FrameRecordLayout, LinesArePaddedToFourBytes)
+{
+    EXPECT_EQ(FrameRecord::bytesPerLineFor(3, 24), 12);
+    EXPECT_EQ(FrameRecord::bytesPerLineFor(5, 24), 16);
+    EXPECT_EQ(FrameRecord::bytesPerLineFor(5, 32), 20);
+}
+
+TEST(DisplaySubFill, FillAndClearReplaceTheFrontPicture)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    commitPicture(surface, solid(4, 4, kRed));
+    surface.beginDraw().fill(kBlue);
+    surface.endDraw(true);
+    surface.fill(0x00FF00);
+    EXPECT_FALSE(surface.isPending()) << "the fill wins over a waiting picture";
+    QImage target = solid(4, 4, kGrey);
+    EXPECT_EQ(surface.present(&target), 1);
+    EXPECT_EQ(target, solid(4, 4, 0xFF00FF00u));
+
+    surface.clear();
+    EXPECT_TRUE(surface.isBlank());
+    EXPECT_FALSE(surface.isReady());
+    target = solid(4, 4, kGrey);
+    EXPECT_EQ(surface.present(&target), 0);
+    EXPECT_EQ(target, solid(4, 4, kGrey));
+}
+
+TEST(DisplaySubSink, SinkReceivesTheSurfaceSizedPicture)
+{
+    const int32_t transparency = 255;
+    DisplaySub surface(&transparency);
+    FrameCatcher window(QRect(0, 0, 640, 480));
+    ASSERT_EQ(surface.open(&window, false, QRect(100, 50, 6, 4)), 0);
+    commitPicture(surface, solid(6, 4, kRed));
+    EXPECT_EQ(surface.present(window), 1);
+    EXPECT_EQ(window.last, solid(6, 4, kRed));
+
+    MaterialLook look;
+    look.windowTransparent = true;
+    surface.setMaterial(look);
+    EXPECT_EQ(surface.present(window), 1);
+    EXPECT_EQ(window.last, solid(6, 4, PixelOps::kBlack)) << "fully transparent over black";
+}
+
+} // namespace

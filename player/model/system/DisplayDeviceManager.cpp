@@ -1,0 +1,181 @@
+#include "system/DisplayDeviceManager.h"
+
+#include "FrameBlockLayout.h"
+#include "IMessageEngine.h"
+#include "output/VideoOut.h"
+#include "playback/DisplayDevice.h"
+#include "playback/SystemRoot.h"
+#include "runtime/ElementWalk.h"
+#include "surface/DisplaySub.h"
+#include "surface/IFrameSink.h"
+
+#include <algorithm>
+
+DisplayDeviceManager::DisplayDeviceManager()
+    : commandTimer_(*this), logManager_(*this), blockName_(QString::fromLatin1(ipc::FrameBlockLayout::DefaultName))
+{
+    // Releases by the engine never destroy these: their owner does.
+    addRef();
+    commandTimer_.addRef();
+    logManager_.addRef();
+}
+
+DisplayDeviceManager::~DisplayDeviceManager()
+{
+    shutdown();
+}
+
+void DisplayDeviceManager::shutdown()
+{
+    stopOutput();
+    if (engine_) {
+        engine_->unregisterObject(&commandTimer_, 0);
+        engine_->unregisterObject(&logManager_, 0);
+        engine_->shutdown();
+    }
+    clear();
+    if (output_)
+        output_->release();
+    output_ = nullptr;
+    merged_.reset();
+}
+
+int DisplayDeviceManager::init(UIControlPanel* host, IMessageEngine* engine)
+{
+    host_ = host;
+    engine_ = engine ? engine : GetMessageEngine();
+    if (engine_) {
+        engine_->init(0);
+        commandTimer_.setEngine(engine_);
+        engine_->registerObject(&commandTimer_, 0);
+        logManager_.setClock(&engine_->clock());
+        engine_->registerObject(&logManager_, 0);
+    }
+    return host_ && engine_ ? 1 : 0;
+}
+
+DisplayDevice* DisplayDeviceManager::createDisplayDevice(IFrameSink* window)
+{
+    auto* screen = new DisplayDevice;
+    screen->init(engine_, window);
+    append(screen);
+    return screen;
+}
+
+void DisplayDeviceManager::removeDisplayDevice(DisplayDevice* screen)
+{
+    if (!screen)
+        return;
+    screen->addRef();
+    remove(screen);
+    screen->clear();
+    screen->release();
+}
+
+bool DisplayDeviceManager::isPlaying()
+{
+    bool playing = false;
+    forEachIn<DisplayDevice>(*this, [&playing](DisplayDevice* screen) { playing = playing || screen->isPlaying(); });
+    return playing;
+}
+
+void DisplayDeviceManager::playAll()
+{
+    playAll_ = true;
+    forEachIn<DisplayDevice>(*this, [](DisplayDevice* screen) { screen->play(nullptr, false); });
+}
+
+void DisplayDeviceManager::stopAll()
+{
+    playAll_ = false;
+    forEachIn<DisplayDevice>(*this, [](DisplayDevice* screen) { screen->stopPlay(); });
+}
+
+int DisplayDeviceManager::startOutput()
+{
+    prepareMergedSurface();
+    if (!merged_ || !engine_)
+        return -1;
+    if (!output_) {
+        output_ = new VideoOut(engine_, merged_.get());
+        output_->addRef();
+        output_->setBlockName(blockName_);
+    }
+    const int opened = output_->open();
+    if (!looping_) {
+        looping_ = true;
+        engine_->registerObject(this, 0);
+    }
+    return opened;
+}
+
+bool DisplayDeviceManager::isOutputStarted() const
+{
+    return output_ && output_->isOpen();
+}
+
+int DisplayDeviceManager::stopOutput()
+{
+    if (engine_ && looping_) {
+        looping_ = false;
+        engine_->unregisterObject(this, 0);
+    }
+    if (isOutputStarted()) {
+        output_->markClosed();
+        engine_->unregisterObject(output_, 0);
+    }
+    return 0;
+}
+
+void DisplayDeviceManager::prepareMergedSurface()
+{
+    if (!outputParent_)
+        return;
+    bool hasOutputWindow = false;
+    forEachIn<DisplayDevice>(*this, [&hasOutputWindow](DisplayDevice* screen) {
+        hasOutputWindow = hasOutputWindow || screen->outputWindow();
+    });
+    if (!hasOutputWindow)
+        return;
+    if (merged_) {
+        merged_->resize(false, outputParent_->clientRect());
+        return;
+    }
+    auto merged = std::make_unique<DisplaySub>();
+    if (merged->open(outputParent_, false, QRect()) == 0)
+        merged_ = std::move(merged);
+}
+
+void DisplayDeviceManager::clear()
+{
+    while (DisplayDevice* screen = first())
+        removeDisplayDevice(screen);
+}
+
+int DisplayDeviceManager::start()
+{
+    addRef();
+    return 1;
+}
+
+int DisplayDeviceManager::work()
+{
+    const int period = framePeriodMs();
+    const int64_t began = engine_->clock().tickMs();
+    if (merged_ && mergeScreens())
+        merged_->present(nullptr);
+    const int spent = static_cast<int>(engine_->clock().tickMs() - began);
+    return std::max(1, period - spent);
+}
+
+bool DisplayDeviceManager::mergeScreens()
+{
+    bool drew = false;
+    QImage& back = merged_->beginDraw();
+    forEachIn<DisplayDevice>(*this, [&back, &drew](DisplayDevice* screen) {
+        if (screen->isPlaying() && screen->surface().present(&back) == 1)
+            drew = true;
+    });
+    merged_->endDraw(drew);
+    return drew;
+}

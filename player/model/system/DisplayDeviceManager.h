@@ -1,0 +1,91 @@
+#pragma once
+
+#include "playback/LogManager.h"
+#include "runtime/ElementManager.h"
+#include "runtime/LedBase.h"
+#include "system/CommandTimer.h"
+
+#include <QString>
+
+#include <memory>
+
+class DisplayDevice;
+class DisplaySub;
+class IFrameSink;
+class IMessageEngine;
+class UIControlPanel;
+class VideoOut;
+
+// Owns all screens and the services that work across them (the timed-command
+// checker and the play-log writer),
+// and runs the frame loop: once per frame period every playing screen is merged
+// into one output surface, whose pictures the frame output publishes in the
+// shared frame block.
+class DisplayDeviceManager : public LedBase<DisplayDeviceManager>, public ElementManager<DisplayDevice> {
+public:
+    DisplayDeviceManager();
+    ~DisplayDeviceManager() override;
+
+    DisplayDeviceManager(const DisplayDeviceManager&) = delete;
+    DisplayDeviceManager& operator=(const DisplayDeviceManager&) = delete;
+
+    // Keeps the host and takes the engine (the process's one when none is given),
+    // initialises it and registers the timed-command checker and the play-log
+    // writer. 1 when host and engine are both set, else 0.
+    int init(UIControlPanel* host, IMessageEngine* engine = nullptr);
+    UIControlPanel* host() const { return host_; }
+    IMessageEngine* engine() const { return engine_; }
+
+    DisplayDevice* createDisplayDevice(IFrameSink* window);
+    void removeDisplayDevice(DisplayDevice* screen);
+    // Some screen's current or global act plays or is paused.
+    bool isPlaying();
+    void playAll();
+    void stopAll();
+    bool allScreensPlay() const { return playAll_; }
+
+    // The window that holds the screens' output windows: the merged output covers
+    // its client area.
+    void setOutputParent(IFrameSink* parent) { outputParent_ = parent; }
+    // The name of the shared frame block, for outputs that run side by side.
+    void setOutputBlockName(const QString& name) { blockName_ = name; }
+    // Prepares the merged surface, opens the output and starts the frame loop. 0
+    // when the output is open; -1 when there is nothing to merge into or the
+    // output could not be opened (a later call tries again).
+    int startOutput();
+    bool isOutputStarted() const;
+    int stopOutput();
+    DisplaySub* mergedSurface() const { return merged_.get(); }
+    VideoOut* output() const { return output_; }
+
+    // Stops, clears and releases every screen.
+    void clear();
+
+    CommandTimer& commandTimer() { return commandTimer_; }
+    LogManager& logManager() { return logManager_; }
+
+    int start() override;
+    // The frame loop: merges the playing screens and commits the merged picture.
+    // Returns the frame period less the time spent, at least 1.
+    int work() override;
+
+protected:
+    // Ends the frame loop and the engine and drops every screen and the output;
+    // what is left is safe to destroy in any order.
+    void shutdown();
+
+private:
+    void prepareMergedSurface();
+    bool mergeScreens();
+
+    UIControlPanel* host_ = nullptr;
+    IMessageEngine* engine_ = nullptr;
+    std::unique_ptr<DisplaySub> merged_;
+    VideoOut* output_ = nullptr;
+    CommandTimer commandTimer_;
+    LogManager logManager_;
+    bool playAll_ = false;
+    bool looping_ = false;
+    IFrameSink* outputParent_ = nullptr;
+    QString blockName_;
+};

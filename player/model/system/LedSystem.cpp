@@ -1,0 +1,24 @@
+#include "system/LedSystem.h"
+
+LedSystem::LedSystem(const QString& configPath) : configPath_(configPath)
+{
+    setSystemRoot(this);
+    // A missing or unreadable file leaves the defaults.
+    config_.load(configPath_);
+}
+
+LedSystem::~LedSystem()
+{
+    // Nothing may read the configuration on the engine's thread once it is gone.
+    shutdown();
+    config_.save(configPath_);
+    if (systemRoot() == this)
+        setSystemRoot(nullptr);
+}
+
+int LedSystem::setFramePeriod(int ms)
+{
+    const int previous = config_.mFrequency;
+    config_.mFrequency = ms;
+    return previous;
+}

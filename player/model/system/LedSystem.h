@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playback/SystemRoot.h"
+#include "records/LedSysConfig.h"
+#include "system/DisplayDeviceManager.h"
+
+#include <QString>
+
+// The root of the running player: the screen manager with the system
+// configuration, read from its file when built and written back when destroyed.
+// The one LedSystem of the process is the system root the playback objects reach.
+class LedSystem final : public DisplayDeviceManager, public ISystemRoot {
+public:
+    explicit LedSystem(const QString& configPath = LedSysConfig::filePath());
+    ~LedSystem() override;
+
+    UIControlPanel* host() override { return DisplayDeviceManager::host(); }
+    LedSysConfig& config() override { return config_; }
+
+    // Sets "mFrequency", the frame period in ms; returns the previous value.
+    int setFramePeriod(int ms);
+    int framePeriod() const { return config_.mFrequency; }
+
+private:
+    QString configPath_;
+    LedSysConfig config_;
+};

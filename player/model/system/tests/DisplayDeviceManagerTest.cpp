@@ -1,0 +1,164 @@
+#include "FrameBlockReader.h"
+#include "playback/tests/PlaybackFixture.h"
+#include "surface/DisplaySub.h"
+#include "system/DisplayDeviceManager.h"
+#include "system/LedSystem.h"
+#include "UniqueName.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// Two 1024 x 128 screens side by side in one parent window of 2048 x 128.
+class ManagerTest : public ::testing::Test {
+protected:
+    ManagerTest() : engine(clock), parent(2048, 128), left(1024, 128), right(1024, 128)
+    {
+        manager.setOutputBlockName(QString::fromStdString(blockName));
+    }
+    ~ManagerTest() override { manager.clear(); }
+
+    DisplayDevice* addScreen(RecordingSink& window, int x, QRgb colour)
+    {
+        DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+        screen->data().screenStartX = x;
+        screen->attachWindow(&window);
+        Act* act = screen->createAct(false);
+        act->data().playMode = Act::EndsAfterOnePass;
+        ActContent* w = act->createActContent();
+        w->data().width = 1024;
+        w->data().height = 128;
+        w->addMaterial(new SolidMaterial(colour, 100000));
+        return screen;
+    }
+    TestRoot root;
+    ManualClock clock;
+    MessageEngine engine;
+    RecordingSink parent;
+    RecordingSink left;
+    RecordingSink right;
+    std::string blockName = uniqueName("DDM");
+    DisplayDeviceManager manager;
+};
+
+} // namespace
+
+TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersTheTimedCommandsAndThePlayLogEitherWay)
+{
+    EXPECT_EQ(manager.init(nullptr, &engine), 0);
+    EXPECT_TRUE(engine.isRegistered(&manager.commandTimer()));
+    EXPECT_TRUE(engine.isRegistered(&manager.logManager()));
+    EXPECT_TRUE(engine.isRegistered(&manager.commandTimer()));
+    EXPECT_EQ(manager.init(&root, &engine), 1);
+}
+
+TEST_F(ManagerTest, ThePlayLogIsWrittenEvery5000Ms)
+{
+    QTemporaryDir logs;
+    root.config().mEnblelayerlog = true;
+    root.config().mplayerlogpath = logs.path();
+    manager.init(&root, &engine);
+    engine.advance(4999);
+    EXPECT_TRUE(QDir(logs.path()).isEmpty());
+    engine.advance(1);
+    EXPECT_EQ(QDir(logs.path()).entryList({"REC_*.log"}).size(), 1);
+}
+
+TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    addScreen(left, 0, kRed);
+    addScreen(right, 1024, kGreen);
+    ASSERT_EQ(manager.startOutput(), 0);
+    EXPECT_TRUE(manager.isOutputStarted());
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+    EXPECT_EQ(reader.blockSize(), ipc::FrameBlockLayout::blockSize(2048 * 128 * 4));
+
+    manager.playAll();
+    EXPECT_TRUE(manager.isPlaying());
+    engine.advance(100);
+    ASSERT_TRUE(reader.waitForFrame(0));
+    ipc::FrameBitmap bitmap;
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    ASSERT_EQ(bitmap.width, 2048);
+    const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+    EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed);
+    EXPECT_EQ(frame.pixel(1034, 64) & 0xFFFFFF, kGreen);
+
+    manager.stopAll();
+    EXPECT_FALSE(manager.isPlaying());
+    manager.stopOutput();
+    engine.runPending();
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateClosed);
+}
+
+TEST_F(ManagerTest, WithNothingPlayingTheLoopDrawsNothingAndKeepsTheFramePeriod)
+{
+    struct Case {
+        int configured, delay;
+    } cases[] = {{30, 30}, {0, 1}, {60, 60}, {45, 45}, {61, 30}, {-5, 30}};
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    addScreen(left, 0, kRed);
+    ASSERT_EQ(manager.startOutput(), 0);
+    for (const Case& c : cases) {
+        root.config().mFrequency = c.configured;
+        EXPECT_EQ(manager.work(), c.delay) << c.configured;
+    }
+    EXPECT_FALSE(manager.mergedSurface()->isReady());
+}
+
+TEST_F(ManagerTest, StoppingTheOutputEndsTheLoopAndStartingAgainReopensIt)
+{
+    manager.init(&root, &engine);
+    EXPECT_EQ(manager.startOutput(), -1) << "no parent window to merge into";
+    manager.setOutputParent(&parent);
+    addScreen(left, 0, kRed);
+    ASSERT_EQ(manager.startOutput(), 0);
+    EXPECT_TRUE(engine.isRegistered(&manager));
+    manager.stopOutput();
+    EXPECT_FALSE(engine.isRegistered(&manager));
+    EXPECT_FALSE(manager.isOutputStarted());
+    engine.runPending();
+    ASSERT_EQ(manager.startOutput(), 0);
+    EXPECT_TRUE(manager.isOutputStarted());
+    ipc::FrameBlockReader reader(blockName);
+    EXPECT_TRUE(reader.open());
+}
+
+TEST_F(ManagerTest, RemovingAPlayingScreenStopsItFirst)
+{
+    manager.init(&root, &engine);
+    DisplayDevice* screen = addScreen(left, 0, kRed);
+    screen->addRef();
+    manager.playAll();
+    engine.runPending();
+    ASSERT_TRUE(screen->isPlaying());
+    manager.removeDisplayDevice(screen);
+    EXPECT_FALSE(screen->isPlaying());
+    EXPECT_EQ(manager.count(), 0);
+    screen->release();
+}
+
+TEST(LedSystem, ReadsItsConfigurationAndWritesItBackAtTheEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Orvexa.cfg");
+    ManualClock clock;
+    MessageEngine engine(clock);
+    {
+        LedSystem system(path);
+        EXPECT_EQ(systemRoot(), &system);
+        EXPECT_EQ(system.framePeriod(), 30) << "no file: the defaults";
+        EXPECT_EQ(system.setFramePeriod(40), 30);
+        system.init(nullptr, &engine);
+        EXPECT_EQ(system.host(), nullptr);
+    }
+    EXPECT_EQ(systemRoot(), nullptr);
+    LedSystem again(path);
+    EXPECT_EQ(again.framePeriod(), 40);
+}
