@@ -32,7 +32,8 @@ function(orvexa_add_test name)
     # at once can both pick: the lock keeps the GL cases from starting together.
     find_program(XVFB_RUN xvfb-run REQUIRED)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
-    set(gl_props RESOURCE_LOCK xvfb)
+    # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
+    set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

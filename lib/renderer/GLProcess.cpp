@@ -59,6 +59,8 @@ QSurfaceFormat contextFormat()
     if (gl.succeeded && gl.version.number() >= GLCapabilities::kArbContext) {
         format.setVersion(gl.version.major, gl.version.minor);
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        // Without it Qt asks for a forward-compatible context, which drops the fixed pipeline.
+        format.setOption(QSurfaceFormat::DeprecatedFunctions);
         format.setDepthBufferSize(24);
         format.setStencilBufferSize(8);
         format.setSamples(4);

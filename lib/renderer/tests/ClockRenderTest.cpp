@@ -104,7 +104,9 @@ TEST_P(ClockHandsTest, HandsPointAtTheTime)
     const CGLClock::LocalTime shown = renderer->clock().shownTime();
     ASSERT_EQ(shown.hour, c.hour);
     ASSERT_EQ(shown.minute, c.minute);
-    ASSERT_LE(shown.second, 2);  // the second it was drawn in may have ticked on
+    // Seconds pass between setting the time and the frame (many under a sanitizer);
+    // from :00 they cannot reach the next minute.
+    ASSERT_LT(shown.second, 30);
     EXPECT_EQ(renderer->clock().timeText(),
               ClockTexts::timeText(c.timeFormat, shown.hour, shown.minute, shown.second));
 
