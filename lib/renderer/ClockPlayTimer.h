@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -29,5 +30,6 @@ private:
     int periodMs_ = 1000;
     std::uint32_t periodStart_ = 0;
     int elapsed_ = 0;
-    bool finished_ = false;
+    // Read by the host while a preview's render thread draws.
+    std::atomic<bool> finished_{false};
 };
