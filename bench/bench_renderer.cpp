@@ -1,13 +1,11 @@
 // Needs a display with GL: run it as `xvfb-run -a build/bench/bench_renderer`.
+#include "FrameCopyFloor.h"
 #include "OPENGLLIB_UTIL.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
-#include <cstring>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -19,16 +17,9 @@ void setBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
 }
 
-// The physical floor: one plain copy of a frame's bytes.
 void BM_Memcpy(benchmark::State& state)
 {
-    std::vector<uint8_t> from(kFrameBytes, 0x5A);
-    std::vector<uint8_t> to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-    }
-    setBytes(state);
+    copyFrameBytes(state, kFrameBytes);
 }
 
 // One frame of the clock with its default settings (dial, numerals, label and date
