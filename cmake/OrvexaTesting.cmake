@@ -26,6 +26,7 @@ function(orvexa_add_test name)
     list(APPEND env_props ENVIRONMENT ${e})
   endforeach()
   set(gl_props "")
+  set(timeout 120)
   if(T_GL)
     # gtest_discover_tests runs the listing and each case through this launcher.
     # xvfb-run -a picks its display by looking for a free one, which two starting
@@ -34,10 +35,12 @@ function(orvexa_add_test name)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
     # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
     set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
+    # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
+    set(timeout 300)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT 120)
+    PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
 endfunction()
 
 # Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the

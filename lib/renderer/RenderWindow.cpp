@@ -108,7 +108,11 @@ void RenderWindow::deleteContext()
 
 bool RenderWindow::makeCurrent()
 {
-    return surface_ && context_ && context_->makeCurrent(surface_.get());
+    // Qt ends the process when a context is made current off its own thread; a
+    // host that calls from another thread (say, destroys the object on the GUI
+    // thread) gets no GL instead, and the context takes its objects with it.
+    return surface_ && context_ && context_->thread() == QThread::currentThread()
+        && context_->makeCurrent(surface_.get());
 }
 
 void RenderWindow::doneCurrent()

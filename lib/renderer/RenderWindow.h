@@ -29,6 +29,7 @@ public:
     bool hasContext() const { return context_ != nullptr; }
     void deleteContext();
 
+    // False without a surface or context, or off the thread that holds the context.
     bool makeCurrent();
     void doneCurrent();
     void moveContextTo(QThread* thread);

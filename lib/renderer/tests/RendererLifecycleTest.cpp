@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLibrary>
 
 #include <chrono>
@@ -34,6 +36,10 @@ ClockParam quickClock(int periods)
     param.areaHeight = 64;
     param.clock.Times = periods;
     param.clock.AnimationTime = 0;  // every frame ends a period
+    // The dial alone: glyphs cost most of a frame, and their drawing is tested elsewhere.
+    param.clock.StaticTextDisplay = false;
+    param.clock.DateTxtDisplay = false;
+    param.clock.HourScaleShape = 0;
     return param;
 }
 
@@ -92,6 +98,21 @@ TEST(RendererTest, StopAndRestartUseTheSameObject)
         renderer->RenderFrame();
         EXPECT_EQ(picture.pixel(0, 0), qRgb(1, 2, 3));
     }
+}
+
+TEST(RendererTest, ReleasedOnAnotherThreadThanItsContext)
+{
+    auto* renderer = new OPENGLLIB_UTIL;
+    renderer->SetMaterialKind(OPENGLLIB_UTIL::kClockKind);
+    renderer->Start(0, 0, 32, 32);
+    ASSERT_TRUE(renderer->HasGLContext());
+    renderer->RenderFrame();
+    std::thread([renderer] {
+        renderer->RenderFrame();  // not the context's thread: draws nothing, ends nothing
+        renderer->Release();
+    }).join();
+    // The surface goes on the GUI thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(RendererTest, AnEmptyAreaCopiesNothing)
