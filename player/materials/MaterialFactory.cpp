@@ -2,6 +2,7 @@
 
 #include "KVPicture.h"
 #include "clock/CClock.h"
+#include "flash/VideoFlash.h"
 
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {15, &make<CClock>},
+        {20, &make<VideoFlash>},
     };
 };
 
