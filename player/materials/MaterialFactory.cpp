@@ -3,6 +3,8 @@
 #include "KVPicture.h"
 #include "clock/CClock.h"
 #include "flash/VideoFlash.h"
+#include "text/SimpleText.h"
+#include "text/TimingText.h"
 
 #include <map>
 #include <mutex>
@@ -18,8 +20,10 @@ struct Registry {
     std::mutex mutex;
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
+        {12, &make<SimpleText>},
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
+        {26, &make<TimingText>},
     };
 };
 
