@@ -2,6 +2,7 @@
 
 #include "FrameReassembler.h"
 #include "ReplyFrame.h"
+#include "SendingCardFrames.h"
 
 #include <QMutexLocker>
 #include <QSerialPort>
@@ -17,18 +18,11 @@ constexpr uchar kMultiFunction = 0xF2;
 constexpr uchar kMultiFunctionAcknowledge = 0xC0;
 constexpr int kPayload = 9;
 constexpr int kPorts = 8;
-constexpr int kRecordImageLength = 131; // record bytes 0 to 130: addresses, header, parameter block
-constexpr int kSingleCardMark = 18;     // 2 here marks a record image
 const QByteArray kData("\x01\x02", 2);
 
 QByteArray payloadOf(const QByteArray& request)
 {
     return request.mid(kPayload, request.size() - kPayload - 2);
-}
-
-void putWord(QByteArray& bytes, quint16 value)
-{
-    bytes.append(char(value & 0xFF)).append(char(value >> 8));
 }
 
 bool addresses(const QByteArray& request, uchar address)
@@ -171,10 +165,8 @@ SendingCardSimulator::Answer SendingCardSimulator::answerOf(const Card& card, co
         return {{}, {replyFrame(card.address, kMultiFunctionAcknowledge, uchar(request.at(11)), kData)}};
     case kSearch: {
         const QByteArray acknowledge = replyFrame(card.address, kAcknowledge, kSearch, kData);
-        if (payload.startsWith('\x01')) {
-            const QByteArray record = QByteArray(1, char(card.version[1])).append(char(card.version[2])) + card.parameterBlock;
-            return {acknowledge, {replyFrame(card.address, kSearch, card.version[0], record)}};
-        }
+        if (payload.startsWith('\x01'))
+            return {acknowledge, {SendingCardFrames::sendCardRecord(card.address, card.version, card.parameterBlock)}};
         return {acknowledge, {shortReplyFrame(card.address, kSearch)}};
     }
     case kRecvCardSearch:
@@ -205,56 +197,37 @@ QList<QByteArray> SendingCardSimulator::singleAnswers(const Card& card)
 {
     QList<QByteArray> frames;
     int onPort[kPorts] = {};
-    for (const ReceivingCard& recvCard : card.receivingCards) {
-        const QByteArray image = recordImage(recvCard);
-        const uchar address = uchar(card.address | (recvCard.port << 4));
-        frames << replyFrame(address, kRecvCardSearch, uchar(image.at(0)), image.mid(1), uchar(onPort[recvCard.port]++));
-    }
+    for (const ReceivingCard& r : card.receivingCards)
+        frames << SendingCardFrames::singleCard(card.address, r.port, uchar(onPort[r.port]++), recordImage(r));
     return frames;
 }
 
 QByteArray SendingCardSimulator::portCounts(const Card& card)
 {
-    quint16 counts[kPorts] = {};
-    for (const ReceivingCard& recvCard : card.receivingCards)
-        ++counts[recvCard.port];
-    QByteArray data;
-    for (quint16 count : counts)
-        putWord(data, count);
-    return replyFrame(card.address, kRecvCardSearch, 3, data);
+    std::array<quint16, kPorts> counts{};
+    for (const ReceivingCard& r : card.receivingCards)
+        ++counts[r.port];
+    return SendingCardFrames::portCounts(card.address, counts);
 }
 
 QByteArray SendingCardSimulator::positions(const Card& card)
 {
-    QByteArray data;
-    putWord(data, quint16(card.receivingCards.size()));
+    QVector<SendingCardFrames::Position> entries;
     int onPort[kPorts] = {};
-    for (const ReceivingCard& recvCard : card.receivingCards) {
-        data.append(char(recvCard.port)).append(char(onPort[recvCard.port]++));
-        for (uchar v : recvCard.version)
-            data.append(char(v));
-        for (quint16 value : {recvCard.x, recvCard.y, recvCard.width, recvCard.height})
-            putWord(data, value);
-    }
-    return replyFrame(card.address, kRecvCardSearch, 4, data);
+    for (const ReceivingCard& r : card.receivingCards)
+        entries.append({r.port, uchar(onPort[r.port]++), r.version, r.x, r.y, r.width, r.height});
+    return SendingCardFrames::positions(card.address, quint16(entries.size()), entries);
 }
 
 QByteArray SendingCardSimulator::parameterSet(const Card& card, uchar kind)
 {
     const ReceivingCard first = card.receivingCards.isEmpty() ? ReceivingCard() : card.receivingCards.first();
-    return replyFrame(card.address, kRecvCardSearch, kind, recordImage(first));
+    return SendingCardFrames::countedParameters(card.address, kind, recordImage(first));
 }
 
-QByteArray SendingCardSimulator::recordImage(const ReceivingCard& recvCard)
+QByteArray SendingCardSimulator::recordImage(const ReceivingCard& r)
 {
-    QByteArray image(kRecordImageLength, 0);
-    for (int i = 0; i < 6; ++i)
-        image[6 + i] = char(recvCard.mac[size_t(i)]);
-    image[kSingleCardMark] = 2;
-    for (int i = 0; i < 3; ++i)
-        image[19 + i] = char(recvCard.version[size_t(i)]);
-    image.replace(22, recvCard.parameterBlock.size(), recvCard.parameterBlock);
-    return image;
+    return SendingCardFrames::recordImage(r.mac, r.version, r.parameterBlock);
 }
 
 void SendingCardSimulator::write(const QByteArray& bytes)
