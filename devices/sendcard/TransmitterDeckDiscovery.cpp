@@ -3,14 +3,14 @@
 #include "TransmitterDeck.h"
 
 #include "ICommunication.h"
+#include "SendCardCodes.h"
 
 #include <algorithm>
 
+using namespace SendCardCodes;
+
 namespace {
 
-constexpr uchar kSearchSendCard = 0x80;
-constexpr uchar kSearchRecvCard = 0x81;
-constexpr uchar kLinkTest = 0x9F;
 constexpr int kEveryCard = 0x0F;
 constexpr int kEveryPort = 0x0F;
 constexpr int kEveryRecvCard = CmdPackage::kEveryRecvCard;
@@ -20,11 +20,6 @@ constexpr int kFirstCountingVersion = 20299;
 constexpr uchar kCountPerPort = 3;
 constexpr uchar kAnswerEach = 1;
 constexpr uchar kLinkTestPattern[] = {0xFF, 0x9F, 0x80, 0x01};
-
-bool checksAcknowledgements(int mode)
-{
-    return mode == 0 || mode == 2 || mode == 6 || mode == 7;
-}
 
 } // namespace
 

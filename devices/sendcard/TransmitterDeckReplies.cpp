@@ -2,6 +2,7 @@
 #include "TransmitterDeck.h"
 
 #include "FrameReassembler.h"
+#include "SendCardCodes.h"
 #include "SerialLink.h"
 
 #include <QDebug>
@@ -9,12 +10,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+using namespace SendCardCodes;
 
-constexpr uchar kSendCardAnswer = 0x80;
-constexpr uchar kRecvCardAnswer = 0x81;
-constexpr uchar kAcknowledge = 0x98;
-constexpr uchar kLinkTestAnswer = 0x9F;
+namespace {
 
 // Sub-codes of the receiving-card answers.
 constexpr uchar kReadBack = 1;
@@ -62,7 +60,7 @@ void TransmitterDeck::readMyCom(unsigned char* buffer, int size)
     CmdReply reply;
     if (reply.parse(m_replyBuffer.data(), received))
         dispatch(reply);
-    else if (shortAnswerCode(m_replyBuffer.data(), received) == kLinkTestAnswer)
+    else if (shortAnswerCode(m_replyBuffer.data(), received) == kLinkTest)
         countLinkTestAnswer();
 }
 
@@ -70,10 +68,10 @@ void TransmitterDeck::dispatch(const CmdReply& reply)
 {
     const uchar* frame = m_replyBuffer.data();
     switch (reply.replyCode()) {
-    case kSendCardAnswer:
+    case kSearchSendCard:
         recordSendCard(reply);
         break;
-    case kRecvCardAnswer:
+    case kSearchRecvCard:
         switch (reply.subCode()) {
         case kReadBack:
             // Register block and row table of the read-back; not taken here.
@@ -96,10 +94,10 @@ void TransmitterDeck::dispatch(const CmdReply& reply)
         }
         break;
     case kAcknowledge:
-        if (reply.subCode() == kRecvCardAnswer)
+        if (reply.subCode() == kSearchRecvCard)
             acknowledgeStop(reply.sendCard());
         break;
-    case kLinkTestAnswer:
+    case kLinkTest:
         countLinkTestAnswer();
         break;
     default:
@@ -215,8 +213,7 @@ void TransmitterDeck::recordSingleCard(const CmdReply& reply, const uchar* raw)
 
 void TransmitterDeck::acknowledgeStop(int sendCard)
 {
-    const bool checked = m_stopMode == 0 || m_stopMode == 2 || m_stopMode == 6 || m_stopMode == 7;
-    if (checked && m_stopAcknowledged.contains(sendCard))
+    if (checksAcknowledgements(m_stopMode) && m_stopAcknowledged.contains(sendCard))
         m_stopAcknowledged[sendCard] = true;
 }
 

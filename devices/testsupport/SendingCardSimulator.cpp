@@ -88,9 +88,14 @@ void SendingCardSimulator::openPort(const QString& path)
 
 void SendingCardSimulator::readPort()
 {
-    const QByteArray bytes = m_port->readAll();
-    m_reassembler->feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(),
-                        [this](uchar* frame, int length) { handle(QByteArray(reinterpret_cast<char*>(frame), length)); });
+    // Answering waits for the write, and the port reads what comes meanwhile
+    // without a second readyRead: take it before returning.
+    while (m_port->bytesAvailable() > 0) {
+        const QByteArray bytes = m_port->readAll();
+        m_reassembler->feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), [this](uchar* frame, int length) {
+            handle(QByteArray(reinterpret_cast<char*>(frame), length));
+        });
+    }
 }
 
 void SendingCardSimulator::handle(const QByteArray& frame)
