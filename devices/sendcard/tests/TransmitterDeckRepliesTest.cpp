@@ -1,6 +1,7 @@
 #include "TransmitterDeck.h"
 
 #include "ReplyFrame.h"
+#include "SerialLink.h"
 #include "SendingCardFrames.h"
 #include "TestApplication.h"
 
@@ -239,6 +240,43 @@ TEST_F(TransmitterDeckReplies, RecordImageWithoutItsMarkIsIgnored)
     give(singleCard(0, 0, 0, unmarked));
     give(countedParameters(0, 6, unmarked));
     EXPECT_EQ(deck.unitBoxes(), nullptr);
+}
+
+TEST_F(TransmitterDeckReplies, LinkTestAnswersCountAlsoWhenShortest)
+{
+    give(sendCardRecord(0, {3, 0, 0}, block105()));
+    QSignalSpy sent(&deck, &TransmitterDeck::sendPkgNum);
+    QSignalSpy received(&deck, &TransmitterDeck::receivePkgNum);
+    deck.communicateTest(-1, 60000);
+    deck.stopCommunicationTest(true);
+    ASSERT_EQ(sent.count(), 1);
+
+    give(shortReplyFrame(0, 0x9F));
+    give(replyFrame(0, 0x9F, 0, QByteArray::fromHex("ff9f8001")));
+    give(shortReplyFrame(0, 0x98)); // an acknowledgement without its sub-code
+    ASSERT_EQ(received.count(), 2);
+    EXPECT_EQ(received.at(1).at(0).toInt(), 2);
+}
+
+TEST_F(TransmitterDeckReplies, BindingTheLinkAgainConnectsOnce)
+{
+    SerialLink link(SerialPortProvider({}, false));
+    deck.setupCommunicationInterface(nullptr);
+    EXPECT_EQ(deck.getCommunicationInterface(), nullptr);
+    deck.setupCommunicationInterface(&link);
+    deck.setupCommunicationInterface(&link);
+    EXPECT_EQ(deck.getCommunicationInterface(), &link);
+    deck.setCommunicationMsgDlg(true);
+    EXPECT_TRUE(link.comSend()->supervisor()->quiet());
+
+    QSignalSpy found(&deck, &TransmitterDeck::signalFoundSendCard);
+    QSignalSpy saved(&deck, &TransmitterDeck::signalSaveOK);
+    QByteArray answer = sendCardRecord(0, {3, 0, 0}, block105());
+    emit link.comSend()->sighalApplayPar(reinterpret_cast<uchar*>(answer.data()), answer.size());
+    emit link.comSend()->signalSaveOK();
+    EXPECT_EQ(found.count(), 1);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(deck.comPort(), -1) << "the number of the port that answered: none here";
 }
 
 } // namespace
