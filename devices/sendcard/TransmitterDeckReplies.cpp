@@ -246,7 +246,7 @@ void TransmitterDeck::analysisPara(UnitBoxPara* record, const uchar* raw) const
                 raw + UnitBoxPara::kParameterBlockOffset, UnitBoxPara::kParameterBlockSize);
     record->mDataType = 0x55AA;
     // The card holds a blanking count; the record holds the operator's brightness.
-    const int scan = std::max(record->boxScanWidth, record->boxScanHeight);
+    const int scan = std::max<int>(record->boxScanWidth, record->boxScanHeight);
     const int count = record->screen_brightness;
     record->screen_brightness = scan == 0 ? 0 : uint16_t((scan - count) * 510 / scan / 2);
     record->screen_pixel_type = 0xAA;

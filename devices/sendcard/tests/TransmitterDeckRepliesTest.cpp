@@ -162,7 +162,7 @@ TEST_F(TransmitterDeckReplies, CountedCardsShareOneParameterSetBehindTheTemplate
         EXPECT_EQ(list->at(i)->mPortNum, 0);
         EXPECT_EQ(list->at(i)->boxWidth, 64);
         EXPECT_EQ(list->at(i)->cardMac[5], 0x20);
-        EXPECT_EQ(list->at(i)->mDataType, 0x55AA);
+        EXPECT_EQ(int(list->at(i)->mDataType), 0x55AA); // an odd offset in the packed record
         // Blanking count 128 of scan 256 is half brightness: (256 - 128) * 510 / 256 / 2.
         EXPECT_EQ(list->at(i)->screen_brightness, 127);
     }
