@@ -19,6 +19,8 @@ packages=(
   # Qt 5
   qtbase5-dev
   qtbase5-dev-tools
+  # lrelease, for the translations built into the programs
+  qttools5-dev-tools
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat
@@ -37,6 +39,9 @@ packages=(
   libreoffice-calc-nogui
   libreoffice-impress-nogui
   libpoppler-qt5-dev
+  # fonts of the text materials: Latin and Chinese faces that fontconfig falls back to
+  fonts-dejavu-core
+  fonts-wqy-zenhei
   # headless display for GL tests
   xvfb
   xauth
