@@ -45,6 +45,12 @@ packages=(
   # headless display for GL tests
   xvfb
   xauth
+  # OpenGL renderer: extension loader, tessellator, Mesa's software GL for the tests
+  libglew-dev
+  libglu1-mesa-dev
+  libgl1-mesa-dri
+  # Chinese glyphs for the clock's texts (its default label is Chinese)
+  fonts-wqy-microhei
 )
 
 missing=()
