@@ -131,6 +131,10 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     if (!frameTarget_.bind(width, height)) {
         debugOutput(width * height == 0 ? QStringLiteral("OPENGLLIB_UTIL Error @glGetIntegerv")
                                         : QStringLiteral("OPENGLLIB_UTIL Error @glBindFramebuffer"));
+        // A frame that cannot be drawn still counts towards the clock's play time,
+        // so a host waiting for the end is not kept waiting for ever.
+        if (materialKind_ == kClockKind)
+            clock_.advance();
         return false;
     }
     clock_.setViewport(width, height);

@@ -115,14 +115,18 @@ TEST(RendererTest, ReleasedOnAnotherThreadThanItsContext)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(RendererTest, AnEmptyAreaCopiesNothing)
+TEST(RendererTest, AnEmptyAreaCopiesNothingButTheClockStillEnds)
 {
     QImage picture = filledPicture(16, 16, qRgb(1, 2, 3));
     RendererPtr renderer = makeRenderer();
     renderer->SetTargetDC(&picture, 16, 16);
     renderer->SetMaterialKind(OPENGLLIB_UTIL::kClockKind);
+    renderer->SetClockParam(quickClock(2));
     renderer->Start(0, 0, 0, 16);
     renderer->RenderFrame();
+    EXPECT_FALSE(renderer->GetPlayState());
+    renderer->RenderFrame();
+    EXPECT_TRUE(renderer->GetPlayState());
     EXPECT_EQ(picture.pixel(8, 8), qRgb(1, 2, 3));
     EXPECT_TRUE(renderer->lastFrame().isNull());
 }
