@@ -76,6 +76,11 @@ int OPENGLLIB_UTIL::Start(int x, int y, int width, int height)
     (void)y;
     areaWidth_ = width;
     areaHeight_ = height;
+    // A preview's render thread holds the context; take it back before it may be remade.
+    if (!stopRenderThread()) {
+        debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @IniOPENGLWindow32"));
+        return 0;
+    }
     if (!window_.hasSurface() && !window_.createSurface(GLProcess::contextFormat())) {
         debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @m_bSucCreateWin32"));
         return 0;
@@ -247,8 +252,6 @@ void OPENGLLIB_UTIL::Stop()
 
 void OPENGLLIB_UTIL::startRenderThread()
 {
-    if (renderThread_)
-        return;
     hostThread_ = QThread::currentThread();
     renderThread_ = QThread::create([this] { renderThread(); });
     window_.moveContextTo(renderThread_);
