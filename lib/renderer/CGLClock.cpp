@@ -141,17 +141,17 @@ QString CGLClock::lunarText() const
 
 void CGLClock::frame()
 {
-    takeTime();
-    playTimer_.advance();
+    advance();
     draw();
 }
 
-void CGLClock::takeTime()
+void CGLClock::advance()
 {
     const std::time_t shown = static_cast<std::time_t>(now_() + timeOffset_);
     std::tm local{};
     localtime_r(&shown, &local);
     time_ = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    playTimer_.advance();
 }
 
 void CGLClock::draw()

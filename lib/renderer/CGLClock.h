@@ -63,8 +63,11 @@ public:
     void resetPlayTimer() { playTimer_.reset(1, 1000); }
     void setViewport(int width, int height);
 
-    // One frame: the time, the play timer, then the drawing (GL context current).
+    // One frame: advance, then the drawing (GL context current).
     void frame();
+    // The time and the play timer of a frame, without drawing: the play time runs on
+    // even when a frame cannot be drawn.
+    void advance();
     bool finished() const { return playTimer_.finished(); }
 
     // The time the last frame showed, and the texts of its lines.
@@ -78,7 +81,6 @@ public:
     static std::int64_t systemTime();
 
 private:
-    void takeTime();
     void draw();
     void drawDial();
     void drawMarks(const Marks& marks, int count, bool skipHours, float kx, float ky);

@@ -76,6 +76,11 @@ int OPENGLLIB_UTIL::Start(int x, int y, int width, int height)
     (void)y;
     areaWidth_ = width;
     areaHeight_ = height;
+    // A preview's render thread holds the context; take it back before it may be remade.
+    if (!stopRenderThread()) {
+        debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @IniOPENGLWindow32"));
+        return 0;
+    }
     if (!window_.hasSurface() && !window_.createSurface(GLProcess::contextFormat())) {
         debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @m_bSucCreateWin32"));
         return 0;
@@ -131,6 +136,10 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     if (!frameTarget_.bind(width, height)) {
         debugOutput(width * height == 0 ? QStringLiteral("OPENGLLIB_UTIL Error @glGetIntegerv")
                                         : QStringLiteral("OPENGLLIB_UTIL Error @glBindFramebuffer"));
+        // A frame that cannot be drawn still counts towards the clock's play time,
+        // so a host waiting for the end is not kept waiting for ever.
+        if (materialKind_ == kClockKind)
+            clock_.advance();
         return false;
     }
     clock_.setViewport(width, height);
@@ -243,8 +252,6 @@ void OPENGLLIB_UTIL::Stop()
 
 void OPENGLLIB_UTIL::startRenderThread()
 {
-    if (renderThread_)
-        return;
     hostThread_ = QThread::currentThread();
     renderThread_ = QThread::create([this] { renderThread(); });
     window_.moveContextTo(renderThread_);

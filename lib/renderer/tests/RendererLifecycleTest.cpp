@@ -115,16 +115,43 @@ TEST(RendererTest, ReleasedOnAnotherThreadThanItsContext)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(RendererTest, AnEmptyAreaCopiesNothing)
+TEST(RendererTest, AnEmptyAreaCopiesNothingButTheClockStillEnds)
 {
     QImage picture = filledPicture(16, 16, qRgb(1, 2, 3));
     RendererPtr renderer = makeRenderer();
     renderer->SetTargetDC(&picture, 16, 16);
     renderer->SetMaterialKind(OPENGLLIB_UTIL::kClockKind);
+    renderer->SetClockParam(quickClock(2));
     renderer->Start(0, 0, 0, 16);
     renderer->RenderFrame();
+    EXPECT_FALSE(renderer->GetPlayState());
+    renderer->RenderFrame();
+    EXPECT_TRUE(renderer->GetPlayState());
     EXPECT_EQ(picture.pixel(8, 8), qRgb(1, 2, 3));
     EXPECT_TRUE(renderer->lastFrame().isNull());
+}
+
+TEST(RendererTest, PreviewStartedAgainWithANewSizeTakesItsContextBackFirst)
+{
+    RendererPtr renderer = makeRenderer();
+    renderer->SetManualRender(false);
+    renderer->SetFrameInterval(0);
+    renderer->SetMaterialKind(OPENGLLIB_UTIL::kClockKind);  // plays one period of 1000 ms
+    for (int side : {64, 80, 80}) {
+        renderer->Start(0, 0, side, side);
+        ASSERT_TRUE(renderer->HasGLContext()) << side;
+    }
+    // The render thread goes on drawing with the new context until the period ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!renderer->GetPlayState() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(renderer->GetPlayState());
+    renderer->Stop();
+    // Back in host-driven mode the same context draws on the host's thread.
+    renderer->SetManualRender(true);
+    renderer->Start(0, 0, 80, 80);
+    renderer->RenderFrame();
+    EXPECT_EQ(renderer->lastFrame().size(), QSize(80, 80));
 }
 
 TEST(RendererTest, PreviewModeDrawsOnItsOwnThreadAndCopiesNothing)
