@@ -116,8 +116,9 @@ int64_t Material::now() const
     return clockOf(engine_).calendarSeconds();
 }
 
-// The side that the picture fills is the one whose ratio is the smaller, so the
-// whole picture always stays inside the target.
+// The picture's own orientation decides the side it fills, not the target's
+// proportions: a landscape picture always takes the full width and, when that
+// makes it taller than the target, starts at the top and is cut off at the bottom.
 QRect Material::fitRectKeepRatio(const QRect& target, const QRect& source)
 {
     const int w = target.width();
@@ -126,7 +127,7 @@ QRect Material::fitRectKeepRatio(const QRect& target, const QRect& source)
     const int sh = source.height();
     if (sw <= 0 || sh <= 0)
         return QRect();
-    if (int64_t(sw) * h > int64_t(sh) * w) {
+    if (sw > sh) {
         const int scaled = static_cast<int>(float(sh) / float(sw) * float(w));
         const int top = std::max(0, (h - scaled) / 2);
         return QRect(target.left(), target.top() + top, w, scaled);

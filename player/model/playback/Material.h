@@ -56,8 +56,9 @@ public:
     // writer's next pass, which would no longer find them here.
     void flushPlayLog();
 
-    // The rectangle inside target that shows all of source with its proportions
-    // kept: scaled by the smaller of the two ratios and centred.
+    // Source scaled with its proportions kept: a landscape source takes the full
+    // width, any other the full height, centred on the other side (from the edge
+    // when it is larger than the target there).
     static QRect fitRectKeepRatio(const QRect& target, const QRect& source);
 
 protected:

@@ -10,14 +10,17 @@ struct FitCase {
     QRect expected;
 };
 
-TEST(MaterialFit, KeepsTheWholePictureInsideAndCentred)
+// The picture's orientation picks the side it fills, whatever the target's shape.
+TEST(MaterialFit, ALandscapePictureTakesTheFullWidthAnyOtherTheFullHeight)
 {
     const FitCase cases[] = {
-        {{0, 0, 100, 100}, {0, 0, 200, 100}, {0, 25, 100, 50}},  // wide picture: full width
+        {{0, 0, 100, 100}, {0, 0, 200, 100}, {0, 25, 100, 50}},  // wide picture: full width, centred band
         {{0, 0, 100, 100}, {0, 0, 100, 200}, {25, 0, 50, 100}},  // tall picture: full height
-        {{0, 0, 200, 100}, {0, 0, 100, 100}, {50, 0, 100, 100}}, // square into a wider target
-        {{0, 0, 400, 100}, {0, 0, 100, 50}, {100, 0, 200, 100}}, // wide picture, wider target: full height
-        {{0, 0, 100, 100}, {0, 0, 400, 100}, {0, 37, 100, 25}},
+        {{0, 0, 200, 100}, {0, 0, 100, 100}, {50, 0, 100, 100}}, // square: full height, centred
+        {{0, 0, 100, 200}, {0, 0, 100, 100}, {0, 0, 200, 200}},  // square into a tall target: cut off at the right
+        {{0, 0, 400, 100}, {0, 0, 100, 50}, {0, 0, 400, 200}},   // wide picture, wider target: from the top, cut off
+        {{0, 0, 100, 100}, {0, 0, 400, 100}, {0, 37, 100, 25}},  // top truncated toward zero
+        {{10, 20, 100, 100}, {0, 0, 200, 100}, {10, 45, 100, 50}}, // placed inside the target
         {{0, 0, 100, 100}, {0, 0, 0, 10}, {}},                   // no picture, no rectangle
     };
     for (const FitCase& c : cases)
