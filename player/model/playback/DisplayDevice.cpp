@@ -349,7 +349,10 @@ int DisplayDevice::play(Act* act, bool repeatOne)
     } else {
         requested_ = act;
     }
-    return switchToRequested();
+    // The request stands even when nothing could be switched to: the act plays
+    // once it has content, through the screen's next switch.
+    switchToRequested();
+    return 0;
 }
 
 int DisplayDevice::switchToRequested()
@@ -516,9 +519,21 @@ void DisplayDevice::onActOver(Act* act)
         play(act, true);
         return;
     }
-    previous_ = current_;
-    if (current_)
-        current_->stopPlay();
+    moveOnFrom(current_);
+}
+
+void DisplayDevice::endAct(Act* act)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (act && act->isPlaying())
+        moveOnFrom(act);
+}
+
+void DisplayDevice::moveOnFrom(Act* over)
+{
+    previous_ = over;
+    if (over)
+        over->stopPlay();
     requested_ = nextPlayable(true);
     switchToRequested();
 }

@@ -40,8 +40,13 @@ public:
     AssistantList& assistants() { return assistants_; }
 
     // Plays this act, or (none) the global act and the next playable act. With
-    // repeatOne the act plays again whenever it ends. 0 when an act was switched to.
+    // repeatOne the act plays again whenever it ends. 0 once the request is made,
+    // also when there was nothing to switch to; -1 without an output window, or
+    // with repeatOne and no act with content.
     int play(Act* act = nullptr, bool repeatOne = false);
+    // A playing act whose time is up: it stops and the screen moves on to the
+    // next playable act, also when it would repeat one act.
+    void endAct(Act* act);
     int playNext();
     int playPrevious();
     void stopPlay();
@@ -91,6 +96,7 @@ private:
     void drawActBackground(QImage& back);
     void forgetAct(Act* act);
     void onActOver(Act* act);
+    void moveOnFrom(Act* over);
     void closeRecorder();
 
     bool attached_ = false;
