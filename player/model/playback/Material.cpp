@@ -24,7 +24,19 @@ int Material::start()
     return 0;
 }
 
+std::pair<int, int> Material::playState(int value, bool flag)
+{
+    if (hasTransparentBlack())
+        return {2, 0};
+    return flag ? std::make_pair(1, value) : std::make_pair(0, 0);
+}
+
 bool Material::cropRect(QRect&)
+{
+    return false;
+}
+
+bool Material::load(const QString&)
 {
     return false;
 }
@@ -84,6 +96,12 @@ void Material::setWindow(ActContent* window)
         return;
     window->addRef();
     window_ = window;
+}
+
+void Material::setNoticeValues(int32_t first, int32_t second)
+{
+    noticeValues_[0] = first;
+    noticeValues_[1] = second;
 }
 
 void Material::clearPauseTime()

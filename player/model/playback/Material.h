@@ -5,8 +5,10 @@
 #include "runtime/LedBase.h"
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ActContent;
@@ -30,11 +32,19 @@ public:
     virtual bool hasTransparentBlack() const { return false; }
     // The kind's record, which starts with the common material part.
     virtual MaterialBase& data() = 0;
+    // The play state the material reports with a value: (2, 0) for a kind drawn
+    // with black transparent, else (1, value) when flag is set, else (0, 0).
+    virtual std::pair<int, int> playState(int value, bool flag);
     // Fills the part of the picture to show; true makes the surface centre that part.
     virtual bool cropRect(QRect& source);
+    // 0; the picture and table kinds answer their enter transition.
+    virtual int integerProperty() { return 0; }
     virtual int serialize(ILedFile& archive, bool saving);
     // Copies this material's record into another material of the same kind.
     virtual int copyTo(Material* other);
+    // Takes a file to show on a surface of its own, for an inserted item; a
+    // material of a window loads nothing.
+    virtual bool load(const QString& path);
     // Keeps a play record (when play logging is on) and tells the window.
     virtual void finish();
     virtual void pause();
@@ -48,6 +58,9 @@ public:
     IMessageEngine* engine() const { return engine_; }
     void setEngine(IMessageEngine* engine) { engine_ = engine; }
     void clearPauseTime();
+    // Two numbers the notice gives its text material; playback does not read them.
+    void setNoticeValues(int32_t first, int32_t second);
+    std::pair<int32_t, int32_t> noticeValues() const { return {noticeValues_[0], noticeValues_[1]}; }
     int32_t pausedSeconds();
 
     // Hands the pending play records to the play-log writer.
@@ -71,6 +84,7 @@ protected:
 private:
     ActContent* window_ = nullptr;
     IMessageEngine* engine_ = nullptr;
+    int32_t noticeValues_[2] = {0, 0};
     int64_t pauseTime_ = 0;
     int64_t startTime_ = 0;
     int64_t endTime_ = 0;

@@ -82,4 +82,47 @@ TEST_F(MaterialTiming, FinishKeepsAPlayRecordOnlyWhenPlayLoggingIsOn)
     EXPECT_TRUE(material->takePlayLogs().empty());
 }
 
+// A kind copied with black as the transparent colour, as the text kinds are.
+class TransparentSolid : public SolidMaterial {
+public:
+    TransparentSolid() : SolidMaterial(kRed, 1000) {}
+    bool hasTransparentBlack() const override { return true; }
+};
+
+TEST(MaterialSlots, PlayStateFollowsTheKindAndTheFlag)
+{
+    auto* plain = new SolidMaterial(kRed, 1000);
+    auto* transparent = new TransparentSolid();
+    plain->addRef();
+    transparent->addRef();
+    struct Case {
+        Material* material;
+        int value;
+        bool flag;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {plain, 7, true, {1, 7}},
+        {plain, 7, false, {0, 0}},
+        {transparent, 7, true, {2, 0}},
+        {transparent, 7, false, {2, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.material->playState(c.value, c.flag), c.expected) << c.value << " " << c.flag;
+    plain->release();
+    transparent->release();
+}
+
+TEST(MaterialSlots, TheBaseLoadsNothingAndKeepsTheNoticeValues)
+{
+    auto* material = new SolidMaterial(kRed, 1000);
+    material->addRef();
+    material->data().EnterAnimationType = 5;
+    EXPECT_EQ(material->integerProperty(), 0) << "only pictures and tables answer their transition";
+    EXPECT_FALSE(material->load(QStringLiteral("/any/file.png")));
+    EXPECT_EQ(material->noticeValues(), std::make_pair(0, 0));
+    material->setNoticeValues(9, 0);
+    EXPECT_EQ(material->noticeValues(), std::make_pair(9, 0));
+    material->release();
+}
+
 } // namespace
