@@ -65,23 +65,37 @@ void Material::finish()
     }
 }
 
-void Material::pause()
+void Material::stop()
 {
     {
         CThreadLockHandle guard(&lock_, true);
-        pauseTime_ = now();
+        paused_ = false;
     }
+    LedBase<Material>::stop();
+}
+
+void Material::pause()
+{
+    CThreadLockHandle guard(&lock_, true);
+    pauseTime_ = now();
+    paused_ = true;
     if (engine_)
         engine_->suspend(this);
 }
 
 void Material::resume()
 {
-    {
-        CThreadLockHandle guard(&lock_, true);
-        pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
-    }
+    CThreadLockHandle guard(&lock_, true);
+    pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
+    paused_ = false;
     if (engine_)
+        engine_->resume(this, 0);
+}
+
+void Material::wake()
+{
+    CThreadLockHandle guard(&lock_, true);
+    if (!paused_ && engine_)
         engine_->resume(this, 0);
 }
 

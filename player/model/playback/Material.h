@@ -25,6 +25,8 @@ public:
     // Start time now, paused total 0, one reference; no periodic work by default.
     int start() override;
     int work() override { return 33; }
+    // Play is over: no longer paused, and the reference start took is dropped.
+    void stop() override;
 
     // The window surface keeps its back buffer as plain memory the kind fills.
     virtual bool usesFrameBuffer() const { return false; }
@@ -49,6 +51,10 @@ public:
     virtual void finish();
     virtual void pause();
     virtual void resume();
+    // Resumes the periodic work that a kind stopped while something was done for
+    // it elsewhere (a file read on a worker thread); nothing while it is paused,
+    // so the resume that ends the pause runs it instead.
+    void wake();
 
     // The surface of the window playing this material; null before it has one.
     DisplaySub* surface() const;
@@ -89,8 +95,10 @@ private:
     int64_t startTime_ = 0;
     int64_t endTime_ = 0;
     int32_t pausedTotal_ = 0;
-    // Guards the times and the play records: the engine thread plays the material
-    // while the GUI thread pauses and resumes it.
+    bool paused_ = false;
+    // Guards the times, the pause and the play records: the engine thread plays the
+    // material while the GUI thread pauses and resumes it and workers wake it. The
+    // engine is told under it, so a pause and a wake never cross.
     CThreadLock lock_;
     std::vector<PlayLog> playLogs_;
 };
