@@ -217,18 +217,30 @@ Act* DisplayDevice::createAct(bool global)
         if (Act* existing = globalAct())
             return existing;
     }
-    auto* act = new Act(this);
+    Act* act = newAct();
     act->data().bGlobal = global;
+    addAct(act);
+    return act;
+}
+
+Act* DisplayDevice::newAct()
+{
+    auto* act = new Act(this);
     act->setEngine(engine_);
+    return act;
+}
+
+void DisplayDevice::addAct(Act* act)
+{
+    CThreadLockHandle tree(&treeLock(), true);
     engine_->registerObject(act, 0);
-    if (global) {
+    if (act->data().bGlobal && !globalAct()) {
         add(act, act); // not yet an element: goes first
         act->addRef();
         global_ = act;
     } else {
         append(act);
     }
-    return act;
 }
 
 // The screen keeps no pointer to an act it no longer holds.

@@ -57,6 +57,12 @@ public:
     bool playRequested();
 
     Act* createAct(bool global);
+    // An act of this screen that is in no list yet, for the caller to fill and then
+    // add, or clear and release.
+    Act* newAct();
+    // Registers an act made by newAct and lists it: first, as the screen's global
+    // act, when it is global and the screen has none; otherwise at the end.
+    void addAct(Act* act);
     void removeAct(Act* act);
     // Stops, leaves the engine and drops every act. The caller must not hold the tree lock.
     void clear();
