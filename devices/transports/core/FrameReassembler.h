@@ -8,14 +8,16 @@
 
 // Turns a byte stream from a serial port or a TCP connection into whole device
 // frames (AA 88, 16-bit little-endian total length, ..., CRC-16/MODBUS).
-// A candidate frame must start with AA 88, give a total length from 11 to 1492
+// A candidate frame must start with AA 88, give a total length from 9 to 1492
 // and carry a matching CRC; anything else is dropped one byte at a time until
 // the next AA 88, so a bad frame never hides the good frames behind it. The
 // buffer is fixed: bytes are taken only as far as they fit, and a complete
 // candidate is always decided before more are taken.
 class FrameReassembler {
 public:
-    static constexpr int kMinFrame = CmdPackage::kOverhead;
+    // The shortest answer a card sends: the header up to its reply code (byte 6),
+    // then the CRC. Search answers of this length move a batch on.
+    static constexpr int kMinFrame = 9;
     static constexpr int kMaxFrame = CmdPackage::kMaxLength;
     static constexpr int kCapacity = 65536;
 

@@ -7,6 +7,7 @@
 namespace {
 
 enum Command {
+    NoCommand = 0, // none yet, or a send or save batch was reported
     SearchSendCard = 0x80,
     SearchRecvCard = 0x81,
     LongWrite = 0x82,
@@ -49,12 +50,15 @@ void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
              << "return:" << enter << par;
     if (enter == m_cmd)
         answerArrived(par);
-    if (!isSupervising() || !addressAnswers(m_address, address))
+    if (!addressAnswers(m_address, address))
         return;
-    if (enter == kAcknowledge && par == m_cmd)
-        acknowledged();
-    else if (enter == m_cmd)
+    if (enter == kAcknowledge && par == m_cmd) {
+        if (isSupervising())
+            acknowledged();
+    } else if (enter == m_cmd && m_cmd != NoCommand) {
+        // Also while idle: a late answer still asks for the frame behind the one it answers.
         answered(len);
+    }
 }
 
 void ReplySupervisor::slotReceFinish()
@@ -71,14 +75,14 @@ void ReplySupervisor::slotReceFinish()
             emit signalSendOK();
         else
             emit signalInformation(tr("Zerur"), tr("Send Succeed!"));
-        m_cmd = 0;
+        m_cmd = NoCommand;
         break;
     case SaveAll:
         if (m_quiet)
             emit signalSaveOK();
         else
             emit signalInformation(tr("Zerur"), tr("Save Succeed!"));
-        m_cmd = 0;
+        m_cmd = NoCommand;
         break;
     default:
         break;
@@ -161,8 +165,6 @@ void ReplySupervisor::resendOrGiveUp()
     emit signalSendErr(m_cmd);
     if (m_cmd == SendAll)
         emit signalInformation(tr("Zerur"), tr("Send Error!"));
-    // The batch is over: whoever shows its progress must not wait for ever.
-    emit signalProcessFinished();
 }
 
 void ReplySupervisor::restartTimer(int periodMs)

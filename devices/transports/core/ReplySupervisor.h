@@ -7,10 +7,11 @@
 
 // Supervises a batch of device frames, one frame outstanding at a time: asks
 // for the next frame when the answer to the current one arrives, re-sends a
-// frame that gets no answer four times, then gives up with signalSendErr and
-// ends the progress. A card that acknowledges with 0x98 gets a longer wait and
-// no re-send. Only an answer to the supervised command (and, where the link
-// tells it, from the addressed card) moves the batch on.
+// frame that gets no answer four times, then gives up with signalSendErr alone:
+// signalProcessFinished means a batch that went through, and the hub passes it
+// on as such. A card that acknowledges with 0x98 gets a longer wait and no
+// re-send. Only an answer to the last supervised command (and, where the link
+// tells it, from the addressed card) moves the batch on, even once it is idle.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:

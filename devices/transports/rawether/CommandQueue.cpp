@@ -1,11 +1,15 @@
 #include "CommandQueue.h"
 
+#include "RawEtherLog.h"
+
 #include <cstring>
 
 bool CommandQueue::push(const uchar* data, uint length, uchar command, uchar card, uint extra)
 {
-    if (size() >= kCapacity || (!data && length > 0))
+    if (!data && length > 0)
         return false;
+    if (size() > kMaxWaiting)
+        dropSecondOldest();
     CommandEntry entry;
     entry.length = static_cast<int>(length);
     entry.command = command;
@@ -28,4 +32,11 @@ CommandQueue::Progress CommandQueue::retireOldest()
     m_entries.clear();
     m_total = 0;
     return {true, 0, 0};
+}
+
+void CommandQueue::dropSecondOldest()
+{
+    const auto dropped = m_entries.begin() + 1;
+    qCWarning(lcRawEther, "%d commands wait: command 0x%02x dropped", size(), dropped->command);
+    m_entries.erase(dropped);
 }

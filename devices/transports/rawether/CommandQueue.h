@@ -20,7 +20,9 @@ struct CommandEntry {
 // itself: the image thread's mutex guards it.
 class CommandQueue {
 public:
-    static constexpr int kCapacity = 800;
+    // Beyond this many waiting, the second-oldest makes room for a new command:
+    // the oldest is next to go, and the newest setting is the one that counts.
+    static constexpr int kMaxWaiting = 800;
 
     struct Progress {
         bool finished = false; // the last waiting command went out
@@ -28,7 +30,7 @@ public:
         int done = 0;
     };
 
-    // False, queueing nothing, when kCapacity commands wait or the payload is missing.
+    // False, queueing nothing, when the payload is missing.
     bool push(const uchar* data, uint length, uchar command, uchar card, uint extra);
 
     bool isEmpty() const { return m_entries.empty(); }
@@ -39,6 +41,8 @@ public:
     Progress retireOldest();
 
 private:
+    void dropSecondOldest();
+
     std::deque<CommandEntry> m_entries;
     int m_total = 0;
 };

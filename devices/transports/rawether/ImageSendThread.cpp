@@ -37,7 +37,7 @@ int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command,
 {
     std::lock_guard<std::mutex> locker(m_runMutex);
     if (!m_commands.push(data, length, command, card, extra)) {
-        qCDebug(lcRawEther, "command 0x%02x refused: %d commands wait", command, m_commands.size());
+        qCDebug(lcRawEther, "command 0x%02x refused: no payload", command);
         return -1;
     }
     return 0;
@@ -74,9 +74,9 @@ bool ImageSendThread::waitUntilIdle(int timeoutMs)
 
 void ImageSendThread::start(const QImage& picture)
 {
-    // No run is in progress, so the picture buffer is the caller's to write.
-    if (!m_picture.copyFrom(picture))
-        return;
+    // No run is in progress, so the picture buffer is the caller's to write. A
+    // refused picture still runs, without rows: queued commands ride on pictures.
+    m_picture.copyFrom(picture);
     std::lock_guard<std::mutex> locker(m_stateMutex);
     m_sending = true;
     m_pictureWaiting = true;

@@ -28,7 +28,7 @@ public:
     explicit ImageSendThread(PcapAdapter& adapter, QObject* parent = nullptr);
     ~ImageSendThread() override;
 
-    // Queues a command for a later run: 0, or -1 when the queue is full.
+    // Queues a command for a later run: 0, or -1 when its payload is missing.
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
 
     // Copies picture and starts a run, unless a run is in progress or the exit flag is set.

@@ -17,19 +17,18 @@ PictureBuffer::PictureBuffer()
 
 bool PictureBuffer::copyFrom(const QImage& picture)
 {
+    m_width = m_height = 0;
     if (!m_pixels)
         return false;
-    if (picture.isNull()) {
-        m_width = m_height = 0;
+    if (picture.isNull())
         return true;
-    }
-    if (picture.depth() != 32 || picture.height() > kMaxHeight) {
+    if (picture.depth() != 32) {
         qCDebug(lcRawEther, "picture of %dx%d at %d bits refused", picture.width(), picture.height(),
                 picture.depth());
         return false;
     }
     m_width = qMin(picture.width(), kMaxWidth);
-    m_height = picture.height();
+    m_height = qMin(picture.height(), kMaxHeight);
     uchar* out = m_pixels.get();
     for (int row = 0; row < m_height; ++row) {
         packRow(picture.constScanLine(row), out, m_width);

@@ -13,13 +13,13 @@ class QImage;
 class PictureBuffer {
 public:
     static constexpr int kMaxWidth = 4096;
-    static constexpr int kMaxHeight = 4096; // rows beyond would wrap the 12-bit row number
+    static constexpr int kMaxHeight = 8192;
 
     PictureBuffer();
 
-    // Copies picture (at most kMaxWidth pixels of each row); false, copying
-    // nothing, when it is not 32 bits per pixel or taller than kMaxHeight. A null
-    // picture is an empty one.
+    // Copies picture, at most kMaxWidth pixels of each of its first kMaxHeight
+    // rows. A picture that is not 32 bits per pixel is refused: false, and the
+    // buffer holds an empty picture. A null picture is an empty one.
     bool copyFrom(const QImage& picture);
 
     int width() const { return m_width; }

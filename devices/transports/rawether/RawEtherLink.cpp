@@ -32,8 +32,7 @@ RawEtherLink::RawEtherLink(std::unique_ptr<INetInterfaceTable> interfaces,
     m_linkWatch.start();
 
     m_recvThread = new RecvPackageThread(m_adapter);
-    connect(m_recvThread, &RecvPackageThread::framesWaiting, this, &RawEtherLink::takeReceivedFrames,
-            Qt::QueuedConnection);
+    connect(m_recvThread, &RecvPackageThread::sendFrameSignal, this, &RawEtherLink::sendNetFrameSignal);
     m_imageThread = new ImageSendThread(m_adapter);
     connect(m_imageThread, &ImageSendThread::signalProcessRatio, this, &RawEtherLink::signalProcessRatio);
     connect(m_imageThread, &ImageSendThread::signalProcessFinished, this, &RawEtherLink::signalProcessFinished);
@@ -217,21 +216,12 @@ void RawEtherLink::setFindStop()
 
 void RawEtherLink::setRecvBufA(uchar* destination, int length, bool exact)
 {
-    m_receiveBuffers.copyA(destination, length, exact);
+    m_recvThread->buffers().copyA(destination, length, exact);
 }
 
 void RawEtherLink::setRecvBufB(uchar* destination, int length, bool exact)
 {
-    m_receiveBuffers.copyB(destination, length, exact);
-}
-
-void RawEtherLink::takeReceivedFrames()
-{
-    // Stored and signalled in this thread, one frame after the other: a buffer
-    // cannot change before every receiver of its frame has run, and the receive
-    // thread never writes it.
-    for (const QByteArray& frame : m_recvThread->takeFrames())
-        emit sendNetFrameSignal(frame.size(), m_receiveBuffers.store(frame));
+    m_recvThread->buffers().copyB(destination, length, exact);
 }
 
 void RawEtherLink::slotSendScreenImage(QImage* picture)

@@ -3,7 +3,6 @@
 #include "AdapterDirectory.h"
 #include "ICommunication.h"
 #include "PcapAdapter.h"
-#include "ReceiveBuffers.h"
 #include "Step4ColorData.h"
 
 #include <QImage>
@@ -31,7 +30,7 @@ public:
                           int linkWatchMs = kLinkWatchMs, QObject* parent = nullptr);
     ~RawEtherLink() override;
 
-    // Queues a command frame for the image thread: 0, or -1 when the queue is full.
+    // Queues a command frame for the image thread: 0, or -1 when its payload is missing.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
@@ -85,16 +84,12 @@ signals:
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
 
-private slots:
-    void takeReceivedFrames();
-
 private:
     int openAdapter(int captureIndex);
     void adoptAdapterInUse();
 
     PcapAdapter m_adapter;
     AdapterDirectory m_directory;
-    ReceiveBuffers m_receiveBuffers;
     RecvPackageThread* m_recvThread = nullptr;
     ImageSendThread* m_imageThread = nullptr;
     uchar m_localAddress[6] = {0xDA, 0x01, 0x02, 0x03, 0x04, 0x05};

@@ -2,5 +2,5 @@
 
 #include <QLoggingCategory>
 
-// Diagnostics of the raw-Ethernet transport (Qt debug log only).
+// Diagnostics of the raw-Ethernet transport.
 Q_DECLARE_LOGGING_CATEGORY(lcRawEther)

@@ -6,6 +6,7 @@ RecvPackageThread::RecvPackageThread(PcapAdapter& adapter, QObject* parent)
     : QObject(parent)
     , m_adapter(adapter)
 {
+    connect(this, &RecvPackageThread::framesWaiting, this, &RecvPackageThread::signalFrames, Qt::QueuedConnection);
 }
 
 RecvPackageThread::~RecvPackageThread()
@@ -61,4 +62,14 @@ void RecvPackageThread::keep(const unsigned char* frame, int length)
     // One notice per batch: the owner takes every waiting frame at once.
     if (first)
         emit framesWaiting();
+}
+
+void RecvPackageThread::signalFrames()
+{
+    // Stored and signalled one after the other: a buffer cannot change before
+    // every receiver of its frame has run, and the receive thread never writes it.
+    for (const QByteArray& frame : takeFrames()) {
+        emit sendFrameSignal(frame.size(), m_buffers.store(frame));
+        emit sendFrameAckSignal(0, 0);
+    }
 }

@@ -14,7 +14,8 @@ class RowSlicer {
 public:
     static constexpr int kPixelsPerFrame = 320;
     static constexpr int kHeaderLength = 14;
-    static constexpr int kMaxRows = 4096; // the row number has 12 bits
+    // The row number has 12 bits: row 4096 of a tall picture is row 0 again.
+    static constexpr int kRowNumberMask = 0x0FFF;
 
     static int framesPerRow(int width) { return width > 0 ? (width + kPixelsPerFrame - 1) / kPixelsPerFrame : 0; }
 
@@ -28,7 +29,7 @@ public:
             const uchar* rowPixels = pixels + static_cast<size_t>(row) * static_cast<size_t>(width) * 3;
             for (int frame = 0; frame < frames; ++frame) {
                 const int count = std::min(kPixelsPerFrame, width - frame * kPixelsPerFrame);
-                const int position = (row & 0x0FFF) | (frame << 12);
+                const int position = (row & kRowNumberMask) | (frame << 12);
                 header[10] = static_cast<uchar>(position);
                 header[11] = static_cast<uchar>(position >> 8);
                 header[12] = static_cast<uchar>(count - 1);

@@ -94,8 +94,9 @@ int ComSend::sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, in
     }
     const bool plain = m_workingMode == WorkingSendingCard
                        || (m_workingMode == WorkingAuxCard && m_commMode == CommSerialViaSendCard);
+    // No framing for this pair: nothing goes out, and callers read that as no failure.
     if (!plain)
-        return -1;
+        return 0;
     const int length = m_frame.build(cmd, data, len, addressByte, uchar(cardIndex));
     if (length < 0)
         return -1;

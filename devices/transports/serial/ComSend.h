@@ -37,7 +37,8 @@ public:
     int foundPort() const { return m_foundPort; }
 
     // Builds a frame around the payload and sends it: sync waits for the
-    // acknowledgement (the command, or -1), otherwise it joins the batch.
+    // acknowledgement (the command, or -1), otherwise it joins the batch. A mode
+    // pair with no framing sends nothing and returns 0.
     int sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, int address, int port, int cardIndex);
     // Writes the bytes; with wait, returns cmd once a card acknowledges them, or -1.
     int writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait);

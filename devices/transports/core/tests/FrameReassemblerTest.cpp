@@ -1,6 +1,7 @@
 #include "FrameReassembler.h"
 
 #include "CmdPackage.h"
+#include "Crc16.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,15 @@ Bytes withBadCrc(Bytes f)
     return f;
 }
 
+// bytes closed with their CRC, whatever their length field says
+Bytes withCrc(Bytes f)
+{
+    const uint16_t crc = Crc16::GetCRC(f.data(), f.size());
+    f.push_back(static_cast<uchar>(crc));
+    f.push_back(static_cast<uchar>(crc >> 8));
+    return f;
+}
+
 Bytes header(int length)
 {
     return {0xAA, 0x88, static_cast<uchar>(length), static_cast<uchar>(length >> 8)};
@@ -54,6 +64,9 @@ struct Case {
 const Bytes a = frame(0x80, 1);
 const Bytes b = frame(0x85, 40, 0xAA);
 const Bytes c = frame(0x98, 0);
+// The shortest answer a card sends (9 bytes), and one byte less.
+const Bytes shortest = withCrc({0xAA, 0x88, 0x09, 0x00, 0x03, 0x00, 0x81});
+const Bytes tooShort = withCrc({0xAA, 0x88, 0x08, 0x00, 0x03, 0x00});
 const Bytes biggest = frame(0x90, CmdPackage::kMaxPayload, 0x88);
 
 std::vector<Case> cases()
@@ -67,6 +80,9 @@ std::vector<Case> cases()
         {"bad crc skipped, next delivered", {withBadCrc(a) + c}, {c}},
         {"length 0", {header(0) + Bytes{0, 0, 0} + a}, {a}},
         {"length 10", {header(10) + Bytes(6, 0) + a}, {a}},
+        {"shortest answer", {shortest + a + shortest}, {shortest, a, shortest}},
+        {"shortest answer split", {Bytes(shortest.begin(), shortest.begin() + 8), Bytes(shortest.begin() + 8, shortest.end())}, {shortest}},
+        {"length 8 with its CRC", {tooShort + c}, {c}},
         {"length above 1492", {header(1493) + a}, {a}},
         {"length 0xFFFF", {header(0xFFFF) + c}, {c}},
         {"biggest frame", {biggest}, {biggest}},

@@ -39,8 +39,10 @@ struct Port {
         : supervisor(s)
         , batch(std::move(frames))
     {
-        QObject::connect(&supervisor, &ReplySupervisor::signalSendPagea, [this](int start, int mode) { send(start, mode); });
+        connection = QObject::connect(&supervisor, &ReplySupervisor::signalSendPagea,
+                                      [this](int start, int mode) { send(start, mode); });
     }
+    ~Port() { QObject::disconnect(connection); }
 
     void send(int start, int mode)
     {
@@ -60,6 +62,7 @@ struct Port {
     ReplySupervisor& supervisor;
     std::vector<Frame> batch;
     std::vector<int> written;
+    QMetaObject::Connection connection;
 };
 
 class ReplySupervisorTest : public ::testing::Test {
@@ -87,7 +90,7 @@ TEST_F(ReplySupervisorTest, BatchMovesOnOneFramePerAnswerAndFinishes)
     EXPECT_FALSE(s.isSupervising());
 }
 
-TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenErrorAndProgressEnds)
+TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenTheErrorAlone)
 {
     Supervisor s;
     Port port(s, {{0x85, 1, 12}});
@@ -97,7 +100,7 @@ TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenErrorAndProgressEnds)
     ASSERT_TRUE(error.wait(5000));
     EXPECT_EQ(port.written, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(error.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.count(), 0) << "a given-up batch did not finish";
     EXPECT_FALSE(s.isSupervising());
 }
 
@@ -147,15 +150,44 @@ TEST_F(ReplySupervisorTest, OnlyTheAnswerToTheSupervisedCommandAndCardMovesOn)
     EXPECT_EQ(port.written, (std::vector<int>{0, 12}));
 }
 
-TEST_F(ReplySupervisorTest, LateAnswerAfterTheBatchEndedChangesNothing)
+TEST_F(ReplySupervisorTest, WhileIdleOnlyAnAnswerToTheLastCommandAsksForTheFrameBehindIt)
 {
-    Supervisor s;
-    Port port(s, {{0x85, 0, 12}});
-    port.send(0, 1);
-    s.slotReceEnter(0x85, 0, 11, 0);
-    ASSERT_EQ(port.written, (std::vector<int>{0, 12}));
-    s.slotReceEnter(0x85, 0, 11, 0);
-    EXPECT_EQ(port.written, (std::vector<int>{0, 12}));
+    {
+        Supervisor s;
+        Port port(s, {{0x85, 0, 12}});
+        s.slotReceEnter(0x00, 0, 11, 0);
+        EXPECT_TRUE(port.written.empty()) << "before any batch there is no last command";
+        port.send(0, 1);
+        s.slotReceEnter(0x85, 0, 11, 0);
+        ASSERT_EQ(port.written, (std::vector<int>{0, 12}));
+        ASSERT_FALSE(s.isSupervising());
+
+        s.slotReceEnter(0x86, 0, 11, 0);
+        s.slotReceEnter(0x98, 0x85, 11, 0);
+        EXPECT_EQ(port.written, (std::vector<int>{0, 12}));
+        EXPECT_FALSE(s.isSupervising()) << "an acknowledgement while idle starts no wait";
+        s.slotReceEnter(0x85, 0, 11, 0);
+        EXPECT_EQ(port.written, (std::vector<int>{0, 12, 12}));
+    }
+    {
+        Supervisor s;
+        Port port(s, {{0x87, 0, 20}});
+        QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+        port.send(0, 1);
+        ASSERT_TRUE(error.wait(5000));
+        s.slotReceEnter(0x87, 0, 11, 0);
+        EXPECT_EQ(port.written.back(), 20) << "after a give-up as well";
+    }
+    {
+        Supervisor s;
+        Port port(s, {{0x8E, 0, 12}});
+        port.send(0, 1);
+        s.slotReceEnter(0x8E, 0, 11, 0);
+        ASSERT_EQ(port.written, (std::vector<int>{0, 12}));
+        s.slotReceEnter(0x8E, 0, 11, 0);
+        s.slotReceEnter(0x00, 0, 11, 0);
+        EXPECT_EQ(port.written, (std::vector<int>{0, 12})) << "a reported send batch leaves no last command";
+    }
 }
 
 TEST_F(ReplySupervisorTest, ReceivingCardSearchCountsOnlyWholeAnswers)

@@ -1,3 +1,4 @@
+#include "AdapterOnVethTest.h"
 #include "ImageSendThread.h"
 #include "LinkCapture.h"
 #include "PcapAdapter.h"
@@ -77,17 +78,22 @@ TEST_F(ImageSendPacingTest, DisabledRunsSendNothingAndDoNotCount)
     EXPECT_EQ(run(26), (std::vector<int>{26}));
 }
 
-TEST_F(ImageSendPacingTest, PicturesThatStartNoRun)
+TEST_F(ImageSendPacingTest, RefusedAndOversizedPicturesStillCarryTheCommands)
+{
+    const QImage notThirtyTwoBits(2, 2, QImage::Format_RGB888);
+    const QImage tooTall(2, PictureBuffer::kMaxHeight + 1, QImage::Format_RGB32);
+    for (const QImage* picture : {&notThirtyTwoBits, &tooTall}) {
+        queue(0x01);
+        const int before = finished.count();
+        EXPECT_EQ(run(26, *picture), (std::vector<int>{26}));
+        EXPECT_EQ(finished.count(), before + 1);
+    }
+}
+
+TEST_F(ImageSendPacingTest, OnceTheExitFlagIsSetOnlyTheClosingPictureRuns)
 {
     run(25);
     queue(0x01);
-    const QImage tooTall(2, 4097, QImage::Format_RGB32);
-    const QImage notThirtyTwoBits(2, 2, QImage::Format_RGB888);
-    for (const QImage* refused : {&tooTall, &notThirtyTwoBits}) {
-        thread.takePicture(refused);
-        ASSERT_TRUE(thread.waitUntilIdle(5000));
-        EXPECT_EQ(finished.count(), 0);
-    }
     thread.setIsExit(true);
     const QImage picture(1, 1, QImage::Format_RGB32);
     thread.takePicture(&picture);
@@ -98,33 +104,23 @@ TEST_F(ImageSendPacingTest, PicturesThatStartNoRun)
     EXPECT_EQ(finished.count(), 1) << "the closing picture still goes";
 }
 
-TEST_F(ImageSendPacingTest, FullQueueIsReported)
+TEST_F(ImageSendPacingTest, CommandsQueuedBeyondEightHundredCountAsDone)
 {
-    queue(0x01, CommandQueue::kCapacity);
-    const uchar payload[1] = {0};
-    EXPECT_EQ(thread.queueCommand(payload, 1, 0x01, 0, 0), -1);
+    queue(0x01, CommandQueue::kMaxWaiting + 5);
+    EXPECT_EQ(run(26), (std::vector<int>{26}));
+    ASSERT_EQ(ratio.count(), 1);
+    EXPECT_EQ(ratio[0], (QList<QVariant>{805, 4})) << "the four dropped ones count as done";
 }
 
 // Over a veth pair in a namespace of the test's own.
-class ImageSendOverVethTest : public ::testing::Test {
+class ImageSendOverVethTest : public AdapterOnVethTest {
 protected:
-    void SetUp() override
-    {
-        prepareRawTest();
-        if (!link.unavailableReason().isEmpty())
-            GTEST_SKIP() << link.unavailableReason().toStdString();
-        ASSERT_TRUE(link.error().isEmpty()) << link.error().toStdString();
-        ASSERT_EQ(adapter.open(link.localInterface()), 0);
-    }
-
     void send(const QImage& picture)
     {
         thread.takePicture(&picture);
         ASSERT_TRUE(thread.waitUntilIdle(10000));
     }
 
-    RawVethLink link;
-    PcapAdapter adapter;
     ImageSendThread thread{adapter};
 };
 
@@ -153,6 +149,33 @@ TEST_F(ImageSendOverVethTest, APictureLargerThanTheSendQueueArrivesWhole)
     ASSERT_EQ(static_cast<int>(frames.size()), expected);
     EXPECT_TRUE(LinkCapture::quiet(link.peer()));
     EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+}
+
+TEST_F(ImageSendOverVethTest, ATallPictureGoesOutWithWrappedRowNumbersBehindAQueuedCommand)
+{
+    const uchar payload[4] = {4, 3, 2, 1};
+    ASSERT_EQ(thread.queueCommand(payload, sizeof payload, 0x21, 0xFF, 0), 0);
+    const QImage small = LinkCapture::patternedPicture(1, 1);
+    const int perSmall = LinkCapture::framesOfPicture(1, 1);
+    for (int run = 1; run < 26; ++run) {
+        send(small);
+        ASSERT_EQ(static_cast<int>(LinkCapture::frames(link.peer(), perSmall).size()), perSmall);
+    }
+    const QImage tall = LinkCapture::patternedPicture(2, 5000);
+    send(tall);
+    const int expected = LinkCapture::framesOfPicture(2, 5000);
+    const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), expected);
+    ASSERT_EQ(static_cast<int>(frames.size()), expected);
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+    for (int copy = 0; copy < 4; ++copy) {
+        const QByteArray& frame = frames[static_cast<size_t>(copy)];
+        ASSERT_EQ(frame.size(), 1038);
+        EXPECT_EQ(static_cast<uchar>(frame[0]), 0xC1);
+        EXPECT_EQ(frame[1], copy);
+        EXPECT_EQ(static_cast<uchar>(frame[9]), 0x21) << "the queued command leads the tall picture";
+    }
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, tall).toStdString(), "");
+    EXPECT_EQ(frames[4 + 4096].mid(10, 2), QByteArray::fromHex("0000")) << "row 4096 carries row number 0";
 }
 
 TEST_F(ImageSendOverVethTest, AQueuedCommandLeadsThe26thPictureFourTimes)

@@ -49,7 +49,8 @@ QString checkRows(const std::vector<QByteArray>& frames, size_t first, const QIm
             const QByteArray header = frame.left(10);
             if (header != QByteArray::fromHex("d1000100000000010000") || frame.size() != 14 + 3 * count)
                 return QStringLiteral("row %1 frame %2: bad header or size %3").arg(row).arg(index).arg(frame.size());
-            if ((byte(10) | (byte(11) << 8)) != (row | (index << 12)) || (byte(12) | (byte(13) << 8)) != count - 1)
+            if ((byte(10) | (byte(11) << 8)) != ((row & 0x0FFF) | (index << 12))
+                || (byte(12) | (byte(13) << 8)) != count - 1)
                 return QStringLiteral("row %1 frame %2: bad position or length").arg(row).arg(index);
             for (int i = 0; i < count; ++i) {
                 const QRgb pixel = picture.pixel(index * 320 + i, row);

@@ -33,13 +33,12 @@ protected:
     std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
 };
 
-TEST_F(RawEtherLinkTest, AFullCommandQueueIsReportedNotSwallowed)
+TEST_F(RawEtherLinkTest, EveryCommandIsTakenHoweverManyWait)
 {
     auto link = makeLink(system);
     const uchar payload[2] = {1, 2};
-    for (int i = 0; i < 800; ++i)
+    for (int i = 0; i < 805; ++i)
         ASSERT_EQ(link->sendPackage(payload, 2, 0x10, 0xFF, 0), 0) << i;
-    EXPECT_EQ(link->sendPackage(payload, 2, 0x10, 0xFF, 0), -1);
 }
 
 TEST_F(RawEtherLinkTest, OnlyOneLinkWatchRunsHoweverOftenItIsStarted)

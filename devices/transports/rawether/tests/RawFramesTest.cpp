@@ -59,13 +59,20 @@ TEST(RowSlicerTest, RowsAreCutIntoFramesOfUpTo320Pixels)
     }
 }
 
-TEST(RowSlicerTest, LastRowNumberUsesAllTwelveBits)
+TEST(RowSlicerTest, RowNumbersWrapInTwelveBits)
 {
-    std::vector<uchar> pixels(3 * RowSlicer::kMaxRows);
-    const std::vector<SlicedFrame> frames = slice(pixels, 1, RowSlicer::kMaxRows);
-    ASSERT_EQ(frames.size(), static_cast<size_t>(RowSlicer::kMaxRows));
-    EXPECT_EQ(frames.back().header[10], 0xFF);
-    EXPECT_EQ(frames.back().header[11], 0x0F);
+    const int height = 5000;
+    std::vector<uchar> pixels(3 * height);
+    const std::vector<SlicedFrame> frames = slice(pixels, 1, height);
+    ASSERT_EQ(frames.size(), static_cast<size_t>(height));
+    const auto rowNumber = [&](int row) {
+        const std::vector<uchar>& header = frames[static_cast<size_t>(row)].header;
+        return header[10] | (header[11] << 8);
+    };
+    EXPECT_EQ(rowNumber(4095), 0x0FFF);
+    EXPECT_EQ(rowNumber(4096), 0);
+    EXPECT_EQ(rowNumber(height - 1), height - 1 - 4096);
+    EXPECT_EQ(frames.back().pixels - pixels.data(), 3 * (height - 1)) << "the pixels are those of the real row";
 }
 
 TEST(RowSlicerTest, AFailedFrameAbandonsTheRestOfItsRowOnly)
@@ -152,17 +159,28 @@ TEST(CommandQueueTest, TenCommandsReportProgressThenFinish)
     EXPECT_EQ(queue.retireOldest().total, 2);
 }
 
-TEST(CommandQueueTest, AFullQueueRefusesTheNewCommandAndKeepsTheWaitingOnes)
+TEST(CommandQueueTest, BeyondEightHundredWaitingTheSecondOldestMakesRoom)
 {
     CommandQueue queue;
     const uchar data[1] = {0};
-    for (int i = 0; i < CommandQueue::kCapacity; ++i)
-        ASSERT_TRUE(queue.push(data, 1, static_cast<uchar>(i), 0, static_cast<uint>(i)));
-    EXPECT_FALSE(queue.push(data, 1, 0xEE, 0, 9999));
-    EXPECT_EQ(queue.size(), CommandQueue::kCapacity);
-    queue.retireOldest();
-    EXPECT_EQ(queue.oldest().extra, 1u) << "the second-oldest is still there";
-    EXPECT_FALSE(queue.push(nullptr, 5, 0x01, 0, 0)) << "missing payload";
+    const int queued = CommandQueue::kMaxWaiting + 5;
+    for (int i = 0; i < queued; ++i)
+        ASSERT_TRUE(queue.push(data, 1, 0x10, 0, static_cast<uint>(i)));
+    ASSERT_EQ(queue.size(), 1 + CommandQueue::kMaxWaiting) << "the first and the newest 800";
+    std::vector<uint> extras;
+    for (bool finished = false; !finished; finished = queue.retireOldest().finished)
+        extras.push_back(queue.oldest().extra);
+    std::vector<uint> expected{0};
+    for (int i = queued - CommandQueue::kMaxWaiting; i < queued; ++i)
+        expected.push_back(static_cast<uint>(i));
+    EXPECT_EQ(extras, expected);
+}
+
+TEST(CommandQueueTest, ACommandWithoutItsPayloadIsRefused)
+{
+    CommandQueue queue;
+    EXPECT_FALSE(queue.push(nullptr, 5, 0x01, 0, 0));
+    EXPECT_TRUE(queue.isEmpty());
     EXPECT_TRUE(queue.push(nullptr, 0, 0x01, 0, 0));
 }
 
@@ -194,17 +212,17 @@ TEST(PictureBufferTest, KeepsBlueGreenRedOfEach32BitPixel)
     }
 }
 
-TEST(PictureBufferTest, RefusesWhatWouldBeSentWrong)
+TEST(PictureBufferTest, KeepsWhatFitsAndRefusesWhatWouldBeSentWrong)
 {
     PictureBuffer buffer;
-    ASSERT_TRUE(buffer.copyFrom(patterned(2, 2, QImage::Format_RGB32)));
-    EXPECT_FALSE(buffer.copyFrom(QImage(4, PictureBuffer::kMaxHeight + 1, QImage::Format_RGB32)))
-        << "rows beyond 4095 would wrap the row number";
-    EXPECT_FALSE(buffer.copyFrom(QImage(4, 4, QImage::Format_RGB888))) << "not 32 bits per pixel";
-    EXPECT_EQ(buffer.width(), 2) << "a refused picture changes nothing";
-    EXPECT_TRUE(buffer.copyFrom(QImage(1, PictureBuffer::kMaxHeight, QImage::Format_RGB32)));
+    EXPECT_TRUE(buffer.copyFrom(QImage(1, PictureBuffer::kMaxHeight + 10, QImage::Format_RGB32)));
+    EXPECT_EQ(buffer.height(), 8192) << "only the first 8192 rows are kept";
     EXPECT_TRUE(buffer.copyFrom(QImage(PictureBuffer::kMaxWidth + 10, 2, QImage::Format_RGB32)));
-    EXPECT_EQ(buffer.width(), PictureBuffer::kMaxWidth) << "only the first 4096 pixels of a row are kept";
+    EXPECT_EQ(buffer.width(), 4096) << "only the first 4096 pixels of a row are kept";
+    EXPECT_FALSE(buffer.copyFrom(QImage(4, 4, QImage::Format_RGB888))) << "not 32 bits per pixel";
+    EXPECT_EQ(buffer.width(), 0) << "a refused picture leaves an empty one";
+    EXPECT_EQ(buffer.height(), 0);
+    ASSERT_TRUE(buffer.copyFrom(patterned(2, 2, QImage::Format_RGB32)));
     EXPECT_TRUE(buffer.copyFrom(QImage()));
     EXPECT_EQ(buffer.width(), 0);
     EXPECT_EQ(buffer.height(), 0);

@@ -4,6 +4,7 @@
 #include "CmdPackage.h"
 #include "FrameLog.h"
 #include "PtyPair.h"
+#include "ReplyFrame.h"
 #include "SimulatedSendingCard.h"
 
 #include <QSignalSpy>
@@ -25,13 +26,18 @@ constexpr int kDeadlineMs = 10000;
 
 using Reply = SimulatedSendingCard::Reply;
 
-QByteArray frameBytes(uchar command, int payloadLength)
+QByteArray frameBytes(uchar command, const QByteArray& payload)
 {
-    const QByteArray payload(payloadLength, char(command));
+    const int payloadLength = payload.size();
     CmdPackage package;
     package.build(command, reinterpret_cast<const uchar*>(payload.constData()), payloadLength,
                   CmdPackage::address(SimulatedSendingCard::kAddress, 0), 0xFF);
     return QByteArray(reinterpret_cast<const char*>(package.data()), package.length());
+}
+
+QByteArray frameBytes(uchar command, int payloadLength)
+{
+    return frameBytes(command, QByteArray(payloadLength, char(command)));
 }
 
 // A serial link on the host end of a pty pair, a sending card on the other.
@@ -133,7 +139,7 @@ TEST_F(SerialLinkTest, SilentCardGetsTheFrameFiveTimesThenTheError)
     start();
     ASSERT_TRUE(failed.wait(kDeadlineMs));
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
@@ -161,6 +167,22 @@ TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
             EXPECT_EQ(replies.frames.count(f), 1);
         EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x85, 0x86}));
     }
+}
+
+TEST_F(SerialLinkTest, ShortAnswersToTheReceivingCardSearchMoveTheBatchOn)
+{
+    card->setReply(Reply::Short);
+    const QByteArray search = frameBytes(0x81, QByteArray(1, 2)); // mode 2
+    openAndQueue({search, search});
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(cardGot.frames, (QList<QByteArray>{search, search})) << "each frame went out once";
+    ASSERT_EQ(replies.frames.size(), 2);
+    for (const QByteArray& reply : replies.frames)
+        EXPECT_EQ(reply, shortReplyFrame(SimulatedSendingCard::kAddress, 0x81));
 }
 
 TEST_F(SerialLinkTest, AcknowledgedCommandIsWaitedForAndNotResent)
@@ -206,6 +228,26 @@ TEST_F(SerialLinkTest, MultiFunctionCardIsProbedAndAddressedInTheWrap)
         ASSERT_TRUE(got.wait(kDeadlineMs));
     EXPECT_EQ(cardGot.frames.at(2).size(), 22);
     EXPECT_EQ(uchar(cardGot.frames.at(2).at(11)), 0xC5);
+}
+
+TEST_F(SerialLinkTest, AModePairWithoutFramingSendsNothing)
+{
+    card->setReply(Reply::AcknowledgeThenAnswer);
+    open();
+    uchar payload[2] = {1, 2};
+    for (bool sync : {false, true}) {
+        link->setCurrentCommMode(WorkingAuxCard, CommNetwork);
+        EXPECT_EQ(link->sendCmdPackage(0x85, payload, 2, sync, 0x0F, 0, 0), 0);
+        link->setCurrentCommMode(WorkingRawEthernet, CommSerialDirect);
+        EXPECT_EQ(link->sendCmdPackage(0x85, payload, 2, sync, 0x0F, 0, 0), 0);
+    }
+    // Whatever reaches the card now comes after what went before.
+    link->setCurrentCommMode(WorkingSendingCard, CommSerialDirect);
+    ASSERT_EQ(link->sendCmdPackage(0x86, payload, 2, true, 0x0F, 0, 0), 0x86);
+    QSignalSpy got(&cardGot, &FrameLog::added);
+    while (cardGot.frames.isEmpty())
+        ASSERT_TRUE(got.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x86}));
 }
 
 TEST_F(SerialLinkTest, NothingIsSentWithoutAPort)

@@ -75,6 +75,9 @@ void SimulatedSendingCard::handle(const QByteArray& frame)
     case Reply::AcknowledgeJoined:
         write(replyFrame(kAddress, kAcknowledge, command, kData) + answer);
         break;
+    case Reply::Short:
+        write(shortReplyFrame(kAddress, command));
+        break;
     }
 }
 

@@ -22,7 +22,8 @@ public:
         Silent,               // nothing
         AcknowledgeThenAnswer, // 0x98 now, the answer after answerDelayMs
         Split,                // the answer in two writes
-        AcknowledgeJoined     // 0x98 and the answer in one write
+        AcknowledgeJoined,    // 0x98 and the answer in one write
+        Short                 // the shortest answer: 9 bytes, up to the echoed command
     };
 
     static constexpr uchar kAddress = 0x03;

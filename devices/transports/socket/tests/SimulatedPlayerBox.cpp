@@ -51,6 +51,10 @@ void SimulatedPlayerBox::readDatagrams()
         const QByteArray data = datagram.data();
         if (data.size() < 9 || uchar(data.at(8)) != kSearchBox)
             continue;
+        if (m_reply == Reply::Short) {
+            m_udp->writeDatagram(shortReplyFrame(0, kSearchBox), datagram.senderAddress(), kReplyPort);
+            continue;
+        }
         QByteArray malformed = replyFrame(0, kSearchBox, 1, "broken");
         malformed[malformed.size() - 1] = char(malformed.at(malformed.size() - 1) ^ 0xFF);
         m_udp->writeDatagram(malformed, datagram.senderAddress(), kReplyPort);
@@ -94,6 +98,9 @@ void SimulatedPlayerBox::answer(const QByteArray& frame)
                            [this, cmd, subCode] { m_connection->write(wrappedAnswer(cmd, subCode)); });
         break;
     case Reply::Silent:
+        break;
+    case Reply::Short:
+        m_connection->write(shortReplyFrame(0, cmd));
         break;
     }
 }

@@ -14,7 +14,7 @@ class QUdpSocket;
 
 // A network player box: answers the box search on UDP port 20000 at port 20001
 // of the sender (after a malformed datagram, which a box on a busy network may
-// well send), and answers TCP batches on port 20003. Make it inside the network
+// well send; or with the shortest answer alone), and answers TCP batches on port 20003. Make it inside the network
 // namespace it is to live in.
 class SimulatedPlayerBox : public QObject {
     Q_OBJECT
@@ -22,7 +22,8 @@ public:
     enum class Reply {
         Wrapped,              // the answer in a 0xFF-wrapped frame
         AcknowledgeSend,      // the send-all 0x8E: 0x98 now, the wrapped answer after answerDelayMs
-        Silent                // nothing
+        Silent,               // nothing
+        Short                 // the shortest answer, 9 bytes, to the search and on TCP
     };
 
     SimulatedPlayerBox();

@@ -131,6 +131,24 @@ TEST_F(SocketLinkTest, TcpBatchWaitsAfterAcknowledgementAndReadsWrappedReplies)
     EXPECT_EQ(link->getTcpCnectStatus(), QAbstractSocket::ConnectedState);
 }
 
+TEST_F(SocketLinkTest, ShortAnswersArriveOnUdpAndMoveATcpBatchOn)
+{
+    box->setReply(SimulatedPlayerBox::Reply::Short);
+    QSignalSpy found(link.get(), &SocketLink::signalFindInfo);
+    ASSERT_EQ(send(*link, frameBytes(0x80, QByteArray(1, 1)), true), 0);
+    ASSERT_TRUE(found.wait(kDeadlineMs));
+    EXPECT_EQ(found.at(0).at(1).toInt(), 9);
+
+    link->setCurrectIpAddr(bed->peerAddress().toString());
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
+    const QByteArray search = frameBytes(0x81, QByteArray(1, 2)); // mode 2
+    runBatch({search, search});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(box->tcpFrames, (QList<QByteArray>{search, search})) << "each frame went out once";
+}
+
 TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
 {
     box->setReply(SimulatedPlayerBox::Reply::Silent);
@@ -140,7 +158,7 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     runBatch({frameBytes(0x85, "x")});
     ASSERT_TRUE(failed.wait(kDeadlineMs));
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(link->getPlayerBoxSendState(), -1);
     QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
     while (box->tcpFrames.size() < 5)

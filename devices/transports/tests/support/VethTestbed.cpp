@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -51,7 +52,8 @@ VethTestbed::VethTestbed()
         && run({"-n", m_peerNs, "addr", "add", peerAddress().toString() + net, "brd", "+", "dev", m_peerIf})
         && run({"-n", m_localNs, "link", "set", "lo", "up"}) && run({"-n", m_peerNs, "link", "set", "lo", "up"})
         && run({"-n", m_localNs, "link", "set", m_localIf, "up"})
-        && run({"-n", m_peerNs, "link", "set", m_peerIf, "up"});
+        && run({"-n", m_peerNs, "link", "set", m_peerIf, "up"}) && waitUntilRunning(m_localNs, m_localIf)
+        && waitUntilRunning(m_peerNs, m_peerIf);
 }
 
 VethTestbed::~VethTestbed()
@@ -63,13 +65,33 @@ VethTestbed::~VethTestbed()
         QProcess::execute(ipTool(), {QStringLiteral("netns"), QStringLiteral("del"), ns});
 }
 
-bool VethTestbed::run(const QStringList& arguments)
+bool VethTestbed::run(const QStringList& arguments, QByteArray* output)
 {
     QProcess ip;
     ip.setProcessChannelMode(QProcess::MergedChannels);
     ip.start(ipTool(), arguments);
     const bool ok = ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
+    const QByteArray text = ip.readAll();
     if (!ok)
-        m_error = QStringLiteral("ip %1: %2").arg(arguments.join(' '), QString::fromLocal8Bit(ip.readAll()).trimmed());
+        m_error = QStringLiteral("ip %1: %2").arg(arguments.join(' '), QString::fromLocal8Bit(text).trimmed());
+    if (output)
+        *output = text;
     return ok;
+}
+
+bool VethTestbed::waitUntilRunning(const QString& ns, const QString& interfaceName)
+{
+    // The carrier of a veth end comes up a moment after "link set up"; until
+    // then the interface is up but not running.
+    const QDeadlineTimer deadline(10000);
+    QByteArray state;
+    while (run({"-n", ns, "-o", "link", "show", "dev", interfaceName}, &state)) {
+        if (state.contains("LOWER_UP"))
+            return true;
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("%1 never got its carrier").arg(interfaceName);
+            return false;
+        }
+    }
+    return false;
 }

@@ -31,7 +31,8 @@ public:
     QHostAddress broadcastAddress() const { return QHostAddress(QStringLiteral("192.0.2.255")); }
 
 private:
-    bool run(const QStringList& arguments);
+    bool run(const QStringList& arguments, QByteArray* output = nullptr);
+    bool waitUntilRunning(const QString& ns, const QString& interfaceName);
 
     QString m_localNs;
     QString m_peerNs;
