@@ -18,3 +18,9 @@ orvexa_build() {
   cmake --build "$dir"
 }
 
+
+# The libFuzzer build in build-fuzz: clang, no tests, no benchmarks.
+orvexa_configure_fuzz() {
+  orvexa_configure "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
+    -DORVEXA_FUZZ=ON -DORVEXA_BUILD_TESTS=OFF -DORVEXA_BUILD_BENCH=OFF
+}

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while (default 60 s):
 #   scripts/fuzz.sh [seconds]
-# Findings land in build-fuzz/findings/. Not part of CI, which replays the corpus.
+# Each target starts from a copy of its checked-in corpus (build-fuzz/corpus-<target>);
+# findings land in build-fuzz/findings/. Not part of CI, which replays the corpora.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 source "$root/scripts/build-env.sh"
 seconds=${1:-60}
-orvexa_build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DORVEXA_FUZZ=ON -DORVEXA_BUILD_TESTS=OFF -DORVEXA_BUILD_BENCH=OFF
+orvexa_configure_fuzz
+mapfile -t targets < <(grep -v '^$' "$root/build-fuzz/fuzz-targets.txt")
+# shellcheck disable=SC2046
+cmake --build "$root/build-fuzz" --target $(for t in "${targets[@]}"; do basename "${t%% *}"; done)
 mkdir -p "$root/build-fuzz/findings"
-for target in "$root"/build-fuzz/devices/common/tests/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
-  corpus="$root/build-fuzz/corpus-$(basename "$target")"
+failed=0
+for line in "${targets[@]}"; do
+  binary=${line%% *}
+  corpus="$root/build-fuzz/corpus-$(basename "$binary")"
   mkdir -p "$corpus"
-  cp -n "$root"/devices/common/tests/fuzz-corpus/* "$corpus"/
-  "$target" -max_total_time="$seconds" -artifact_prefix="$root/build-fuzz/findings/" "$corpus"
+  cp -n "${line#* }"/* "$corpus"/
+  echo "== $(basename "$binary") for ${seconds}s"
+  "$binary" -max_total_time="$seconds" -rss_limit_mb=4096 -artifact_prefix="$root/build-fuzz/findings/" "$corpus" \
+    2> "$root/build-fuzz/findings/$(basename "$binary").log" || { failed=1; tail -40 "$root/build-fuzz/findings/$(basename "$binary").log"; }
 done
+exit $failed

@@ -22,6 +22,8 @@ packages=(
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat
+  # inflating compressed Flash movies
+  zlib1g-dev
   # raw-Ethernet transport
   libpcap-dev
   # network namespaces and veth pairs for the transport tests
@@ -29,6 +31,12 @@ packages=(
   # libFuzzer targets built by hand with scripts/fuzz.sh
   clang
   libclang-rt-14-dev
+  # office pages library: LibreOffice headless converts, Poppler renders PDF pages
+  libreoffice-core-nogui
+  libreoffice-writer-nogui
+  libreoffice-calc-nogui
+  libreoffice-impress-nogui
+  libpoppler-qt5-dev
   # headless display for GL tests
   xvfb
   xauth

@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 jobs=$(nproc)
+# The fuzz build (scripts/fuzz.sh) configures without the tests: keep that working.
+orvexa_configure_fuzz
 orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
 (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
 

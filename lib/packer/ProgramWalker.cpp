@@ -2,6 +2,9 @@
 
 #include "FileMd5.h"
 #include "MediaPath.h"
+#include "MediaRefusal.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -35,14 +38,25 @@ void ProgramWalker::visit(TiXmlElement* element)
         noteProgramName(element);
     const char* raw = element->GetText();
     const QString text = raw ? QString::fromUtf8(raw) : QString();
-    if (MediaPath::isMediaPath(text)) {
-        const QByteArray md5 = fileMd5(text);
-        list(text, md5);
-        if (!md5.isEmpty())
-            rewrite(element, text, md5);
-    }
+    if (MediaPath::isMediaPath(text))
+        take(element, text);
     for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         visit(child);
+}
+
+void ProgramWalker::take(TiXmlElement* element, const QString& path)
+{
+    const TiXmlNode* record = element->Parent();
+    const QString refusal = mediaRefusal(path, record ? record->ValueStr() : std::string());
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s left out of the bundle: %s\n", path.toUtf8().constData(),
+                     refusal.toUtf8().constData());
+        return;
+    }
+    const QByteArray md5 = fileMd5(path);
+    list(path, md5);
+    if (!md5.isEmpty())
+        rewrite(element, path, md5);
 }
 
 void ProgramWalker::noteProgramName(const TiXmlElement* element)

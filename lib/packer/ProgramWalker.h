@@ -23,6 +23,8 @@ public:
 
 private:
     void visit(TiXmlElement* element);
+    // Lists and rewrites a media path, or leaves out (and reports) a file the packer must not take.
+    void take(TiXmlElement* element, const QString& path);
     void noteProgramName(const TiXmlElement* element);
     void list(const QString& path, const QByteArray& md5);
     void rewrite(TiXmlElement* element, const QString& path, const QByteArray& md5) const;

@@ -1,9 +1,12 @@
 #include "XmlFile.h"
 
+#include "Utf8Text.h"
 #include "XmlNesting.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cstdio>
 
 #include <tinyxml.h>
 
@@ -15,9 +18,15 @@ bool load(TiXmlDocument& doc, const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    if (!nestsWithin(std::string_view(bytes.constData(), size_t(bytes.size())), kXmlNestingLimit))
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    if (!nestsWithin(text, kXmlNestingLimit)) {
+        std::fprintf(stderr, "%s nests its elements more than %d levels deep\n", path.toUtf8().constData(),
+                     kXmlNestingLimit);
         return false;
-    doc.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
+    }
+    // Read as UTF-8 only when it is: the parser would take a stray lead byte and
+    // the quote or '<' after it as one character.
+    doc.Parse(bytes.constData(), nullptr, isValidUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     return !doc.Error() && doc.RootElement();
 }
 

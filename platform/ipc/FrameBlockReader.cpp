@@ -47,12 +47,17 @@ void FrameBlockReader::close()
 
 int32_t FrameBlockReader::state() const
 {
-    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::StateOffset) : 0;
+    return headerInt(FrameBlockLayout::StateOffset);
 }
 
 int32_t FrameBlockReader::interval() const
 {
-    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+    return headerInt(FrameBlockLayout::IntervalOffset);
+}
+
+int32_t FrameBlockReader::headerInt(size_t offset) const
+{
+    return isOpen() && memory_.intact() ? FrameBlockLayout::loadInt(memory_.data(), offset) : 0;
 }
 
 bool FrameBlockReader::writerAlive() const
@@ -71,6 +76,10 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>
         return fail("frame block " + name_ + " is not open");
     if (!mutex_.tryLockFor(timeoutMs))
         return fail("frame block " + name_ + " stayed locked");
+    if (!memory_.intact()) {
+        mutex_.unlock();
+        return fail("frame block " + name_ + " was cut shorter than its mapping");
+    }
     std::memcpy(&bitmap, memory_.data() + FrameBlockLayout::BitmapOffset, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
     const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;

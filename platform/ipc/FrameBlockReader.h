@@ -12,16 +12,19 @@ namespace ipc {
 
 // The reading side of a shared frame block, for the process that sends the
 // player's frames on. It trusts nothing in the block: names must be terminated and
-// safe, and every size is checked against the real size of the mapping.
+// safe, and every size is checked against the real size of the mapping, which is
+// checked again before each read. Block, mutex and event must be this user's own
+// with mode 0600 (see SharedMemory).
 class FrameBlockReader {
 public:
-    explicit FrameBlockReader(std::string name = FrameBlockLayout::DefaultName);
+    explicit FrameBlockReader(std::string name);
 
     // Maps a live block and opens its mutex and event by the names it carries.
     bool open();
     void close();
     bool isOpen() const { return memory_.isOpen(); }
 
+    // 0 when not open or the block was cut short.
     int32_t state() const;
     int32_t interval() const;
     size_t blockSize() const { return memory_.size(); }
@@ -41,6 +44,8 @@ public:
 
 private:
     bool openParts();
+    // Reads an int of the header, 0 when the block is not open or was cut short.
+    int32_t headerInt(size_t offset) const;
     bool readName(size_t offset, std::string& name);
     bool fail(const std::string& what);
 

@@ -35,7 +35,7 @@ bool FrameBlockWriter::open(size_t frameBytes)
     if (frameBytes == 0)
         return fail("empty frame size for " + name_);
     if (!writerLock_.tryLock())
-        return fail("frame block " + name_ + " has another writer");
+        return fail("frame block " + name_ + ": " + writerLock_.errorString());
     if (create(frameBytes))
         return true;
     close();
@@ -44,7 +44,8 @@ bool FrameBlockWriter::open(size_t frameBytes)
 
 bool FrameBlockWriter::create(size_t frameBytes)
 {
-    removeNames(); // stale: their writer no longer holds the lock
+    if (!removeStaleNames())
+        return false;
     if (!mutex_.create(mutexName()))
         return fail(mutex_.errorString());
     if (!event_.create(eventName()))
@@ -69,7 +70,7 @@ void FrameBlockWriter::close()
 {
     if (!writerLock_.isLocked())
         return;
-    if (memory_.isOpen())
+    if (blockIntact())
         FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::StateOffset, FrameBlockLayout::StateClosed);
     memory_.close();
     mutex_.close();
@@ -80,8 +81,8 @@ void FrameBlockWriter::close()
 
 bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes)
 {
-    if (!isOpen())
-        return fail("frame block " + name_ + " is not open");
+    if (!blockIntact())
+        return fail("frame block " + name_ + " is not open or was cut short");
     if (pixelBytes == 0 || bitmap.pixelBytes() != pixelBytes)
         return fail("frame description does not match its pixels");
     if (FrameBlockLayout::PixelOffset + pixelBytes > blockSize())
@@ -99,13 +100,18 @@ bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, si
 
 void FrameBlockWriter::setInterval(int32_t ms)
 {
-    if (isOpen())
+    if (blockIntact())
         FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::IntervalOffset, ms);
 }
 
 int32_t FrameBlockWriter::interval() const
 {
-    return isOpen() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+    return blockIntact() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+}
+
+bool FrameBlockWriter::blockIntact() const
+{
+    return memory_.isOpen() && memory_.intact();
 }
 
 void FrameBlockWriter::removeNames()
@@ -113,6 +119,17 @@ void FrameBlockWriter::removeNames()
     SharedMemory::remove(name_);
     NamedMutex::remove(mutexName());
     NamedEvent::remove(eventName());
+}
+
+bool FrameBlockWriter::removeStaleNames()
+{
+    // Their writer no longer holds the lock. Objects of another user under our
+    // names are left alone and refuse the block.
+    std::string why;
+    if (SharedMemory::remove(name_, &why) && NamedMutex::remove(mutexName(), &why)
+        && NamedEvent::remove(eventName(), &why))
+        return true;
+    return fail("frame block " + name_ + " cannot be made: " + why);
 }
 
 bool FrameBlockWriter::fail(const std::string& what)

@@ -15,10 +15,11 @@ namespace ipc {
 // under the mutex and sets the event, and marks the block closed when it closes.
 //
 // While open it holds the lock file of the block name. Objects of that name whose
-// writer no longer holds the lock are stale and are removed before creating.
+// writer no longer holds the lock are stale and are removed before creating;
+// objects of that name that another user made refuse the block, naming their owner.
 class FrameBlockWriter {
 public:
-    explicit FrameBlockWriter(std::string name = FrameBlockLayout::DefaultName);
+    explicit FrameBlockWriter(std::string name);
     ~FrameBlockWriter();
 
     FrameBlockWriter(const FrameBlockWriter&) = delete;
@@ -51,6 +52,9 @@ public:
 private:
     bool create(size_t frameBytes);
     void removeNames();
+    bool removeStaleNames();
+    // Open, and not cut shorter than the mapping by anybody since.
+    bool blockIntact() const;
     void writeHeader();
     bool fail(const std::string& what);
 

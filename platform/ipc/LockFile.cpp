@@ -2,24 +2,22 @@
 
 #include "RuntimeDirectory.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace ipc {
 
 namespace {
 
-int openLockFile(const std::string& key)
+// The whole file, exclusively.
+struct flock wholeFileLock()
 {
-    if (!isSafeName(key))
-        return -1;
-    return ::open(LockFile::pathFor(key).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-}
-
-bool takeLock(int fd)
-{
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return lock;
 }
 
 } // namespace
@@ -35,10 +33,22 @@ bool LockFile::tryLock()
 {
     if (fd_ >= 0)
         return true;
-    const int fd = openLockFile(key_);
-    if (fd < 0)
+    if (!isSafeName(key_)) {
+        error_ = "invalid lock name: " + key_;
         return false;
-    if (!takeLock(fd)) {
+    }
+    const std::string path = pathFor(key_, &error_);
+    if (path.empty())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error_ = "cannot open lock file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct flock lock = wholeFileLock();
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        error_ = errno == EAGAIN || errno == EACCES ? "lock " + key_ + " is held by another process"
+                                                    : "cannot lock " + path + ": " + std::strerror(errno);
         ::close(fd);
         return false;
     }
@@ -50,23 +60,31 @@ void LockFile::unlock()
 {
     if (fd_ < 0)
         return;
-    ::close(fd_); // closing drops the flock
+    ::close(fd_); // closing the last descriptor of the open file drops its lock
     fd_ = -1;
 }
 
 bool LockFile::isHeld(const std::string& key)
 {
-    const int fd = openLockFile(key);
+    if (!isSafeName(key))
+        return false;
+    const std::string path = pathFor(key);
+    if (path.empty())
+        return false;
+    // No O_CREAT: a missing lock file is held by nobody.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool held = !takeLock(fd);
-    ::close(fd); // drops the probe's own lock, if it got one
+    struct flock lock = wholeFileLock();
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
     return held;
 }
 
-std::string LockFile::pathFor(const std::string& key)
+std::string LockFile::pathFor(const std::string& key, std::string* error)
 {
-    return runtimeDirectory() + key + ".lock";
+    const std::string dir = runtimeDirectory(error);
+    return dir.empty() ? std::string() : dir + key + ".lock";
 }
 
 } // namespace ipc

@@ -1,11 +1,14 @@
 #include "NamedEvent.h"
 
 #include "MonotonicDeadline.h"
+#include "OwnerCheck.h"
 #include "RuntimeDirectory.h"
+#include "SharedMemory.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace ipc {
 
@@ -14,6 +17,12 @@ namespace {
 std::string objectName(const std::string& name)
 {
     return "/" + name;
+}
+
+// Where the C library keeps a named semaphore.
+std::string semaphorePath(const std::string& name)
+{
+    return SharedMemory::folder() + "sem." + name;
 }
 
 } // namespace
@@ -25,11 +34,24 @@ NamedEvent::~NamedEvent()
 
 bool NamedEvent::create(const std::string& name)
 {
-    return openWith(name, O_CREAT | O_EXCL);
+    if (!openWith(name, O_CREAT | O_EXCL))
+        return false;
+    // 0600 whatever the umask, which the readers require.
+    if (::chmod(semaphorePath(name).c_str(), 0600) == 0)
+        return true;
+    error_ = "cannot set the access of event " + name + ": " + std::strerror(errno);
+    close();
+    remove(name);
+    return false;
 }
 
 bool NamedEvent::open(const std::string& name)
 {
+    close();
+    // Checked by path before opening: once found ours, nobody else can replace it
+    // in the sticky folder.
+    if (isSafeName(name) && !isOwnPrivatePath(semaphorePath(name), S_IFREG, 0600, "event " + name, error_))
+        return false;
     return openWith(name, 0);
 }
 
@@ -40,9 +62,11 @@ void NamedEvent::close()
     sem_ = nullptr;
 }
 
-bool NamedEvent::remove(const std::string& name)
+bool NamedEvent::remove(const std::string& name, std::string* error)
 {
     if (!isSafeName(name))
+        return false;
+    if (!isAbsentOrOwn(semaphorePath(name), "event " + name, error))
         return false;
     return ::sem_unlink(objectName(name).c_str()) == 0 || errno == ENOENT;
 }

@@ -7,7 +7,8 @@ namespace ipc {
 
 // An auto-reset event that other processes find by name, over a named semaphore:
 // set leaves it signalled (posting only when it is not signalled already), and a
-// successful wait resets it.
+// successful wait resets it. Like shared memory, only an event of this user with
+// mode 0600 is opened.
 class NamedEvent {
 public:
     NamedEvent() = default;
@@ -20,7 +21,9 @@ public:
     bool create(const std::string& name);
     bool open(const std::string& name);
     void close();
-    static bool remove(const std::string& name);
+    // True also when there was none; false, with error set when given, for an
+    // event of another user.
+    static bool remove(const std::string& name, std::string* error = nullptr);
 
     bool isOpen() const { return sem_ != nullptr; }
     void set();

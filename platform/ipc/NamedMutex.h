@@ -9,7 +9,7 @@ namespace ipc {
 // A robust process-shared mutex that other processes find by name. It lives in a
 // small shared-memory object of its own. When a holder dies, the next locker gets
 // the mutex (the data it guarded may be half-written), so a crashed peer never
-// hangs the other side.
+// hangs the other side. Only a mutex of this user with mode 0600 is opened.
 class NamedMutex {
 public:
     NamedMutex() = default;
@@ -25,7 +25,10 @@ public:
     // Unlocks first when this object holds the lock: once unmapped, the kernel could
     // no longer hand a lock left behind at exit to the next locker.
     void close();
-    static bool remove(const std::string& name) { return SharedMemory::remove(name); }
+    static bool remove(const std::string& name, std::string* error = nullptr)
+    {
+        return SharedMemory::remove(name, error);
+    }
 
     bool isOpen() const { return memory_.isOpen(); }
     // Waits as long as it takes; false only when the mutex is unusable.

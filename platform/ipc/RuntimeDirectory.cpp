@@ -1,12 +1,16 @@
 #include "RuntimeDirectory.h"
 
+#include "OwnerCheck.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ipc {
 
-std::string runtimeDirectory()
+std::string runtimeDirectory(std::string* error)
 {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     struct stat st {};
@@ -16,9 +20,23 @@ std::string runtimeDirectory()
             dir += '/';
         return dir;
     }
-    std::string dir = "/tmp/orvexa-" + std::to_string(::getuid()) + "/";
-    ::mkdir(dir.c_str(), 0700);
+    std::string why;
+    std::string dir = fallbackRuntimeDirectory("/tmp/", why);
+    if (error)
+        *error = why;
     return dir;
+}
+
+std::string fallbackRuntimeDirectory(const std::string& parent, std::string& error)
+{
+    const std::string dir = parent + "orvexa-" + std::to_string(::getuid());
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = "cannot create runtime folder " + dir + ": " + std::strerror(errno);
+        return {};
+    }
+    if (!isOwnPrivatePath(dir, S_IFDIR, 0700, "runtime folder " + dir, error))
+        return {};
+    return dir + "/";
 }
 
 bool isSafeName(const std::string& name)

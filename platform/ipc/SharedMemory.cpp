@@ -1,5 +1,6 @@
 #include "SharedMemory.h"
 
+#include "OwnerCheck.h"
 #include "RuntimeDirectory.h"
 
 #include <cerrno>
@@ -32,14 +33,14 @@ bool SharedMemory::create(const std::string& name, size_t size)
         return fail("invalid shared memory name or size: " + name);
     const int fd = ::shm_open(objectName(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        return fail("cannot create shared memory " + name);
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size)) {
-        const bool failed = fail("cannot size or map shared memory " + name);
+        return fail("cannot create shared memory " + name + ": " + std::strerror(errno));
+    // 0600 whatever the umask, which the readers require.
+    if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size)) {
+        const bool failed = fail("cannot size or map shared memory " + name + ": " + std::strerror(errno));
         ::close(fd);
         ::shm_unlink(objectName(name).c_str());
         return failed;
     }
-    ::close(fd);
     return true;
 }
 
@@ -49,27 +50,57 @@ bool SharedMemory::open(const std::string& name)
     if (!isSafeName(name))
         return fail("invalid shared memory name: " + name);
     const int fd = ::shm_open(objectName(name).c_str(), O_RDWR | O_CLOEXEC, 0);
-    if (fd < 0)
-        return fail("cannot open shared memory " + name);
+    if (fd < 0) {
+        // Another user's object is not even readable: say whose it is.
+        const int openError = errno;
+        std::string why;
+        if (openError == EACCES
+            && !isOwnPrivatePath(folder() + name, S_IFREG, 0600, "shared memory " + name, why))
+            return fail(why);
+        return fail("cannot open shared memory " + name + ": " + std::strerror(openError));
+    }
     struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0 && map(fd, static_cast<size_t>(st.st_size));
-    ::close(fd);
-    return ok || fail("cannot map shared memory " + name);
+    std::string why;
+    if (::fstat(fd, &st) != 0 || !isOwnPrivate(st, S_IFREG, 0600, "shared memory " + name, why)) {
+        ::close(fd);
+        return fail(why.empty() ? "cannot check shared memory " + name : why);
+    }
+    if (st.st_size <= 0 || !map(fd, static_cast<size_t>(st.st_size))) {
+        ::close(fd);
+        return fail("cannot map shared memory " + name + ": " + std::strerror(errno));
+    }
+    return true;
 }
 
 void SharedMemory::close()
 {
     if (data_)
         ::munmap(data_, size_);
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
     data_ = nullptr;
     size_ = 0;
 }
 
-bool SharedMemory::remove(const std::string& name)
+bool SharedMemory::intact() const
+{
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size >= 0 && static_cast<size_t>(st.st_size) >= size_;
+}
+
+bool SharedMemory::remove(const std::string& name, std::string* error)
 {
     if (!isSafeName(name))
         return false;
+    if (!isAbsentOrOwn(folder() + name, "shared memory " + name, error))
+        return false;
     return ::shm_unlink(objectName(name).c_str()) == 0 || errno == ENOENT;
+}
+
+std::string SharedMemory::folder()
+{
+    return "/dev/shm/";
 }
 
 bool SharedMemory::map(int fd, size_t size)
@@ -77,6 +108,7 @@ bool SharedMemory::map(int fd, size_t size)
     void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (p == MAP_FAILED)
         return false;
+    fd_ = fd;
     data_ = static_cast<unsigned char*>(p);
     size_ = size;
     return true;
@@ -84,7 +116,7 @@ bool SharedMemory::map(int fd, size_t size)
 
 bool SharedMemory::fail(const std::string& what)
 {
-    error_ = what + ": " + std::strerror(errno);
+    error_ = what;
     return false;
 }
 

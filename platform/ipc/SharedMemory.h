@@ -7,6 +7,11 @@ namespace ipc {
 
 // A named POSIX shared-memory object (/dev/shm/<name>) mapped read-write. The
 // mapping lives until close or destruction; the name lives until remove.
+//
+// Only objects of this user with mode 0600 are opened: any local user can make
+// an object under a name we use. The object stays open while mapped, so that a
+// reader can check before each read that nobody cut it shorter than the mapping
+// (touching a page past its end would end the process with SIGBUS).
 class SharedMemory {
 public:
     SharedMemory() = default;
@@ -18,13 +23,19 @@ public:
     // Creates the object with user-only access and maps it; it starts zero-filled.
     // Fails when the name already exists.
     bool create(const std::string& name, size_t size);
-    // Maps an existing object at its real size.
+    // Maps an existing object of this user at its real size.
     bool open(const std::string& name);
     // Unmaps; the object itself stays until removed.
     void close();
 
-    // Removes the name; mappings that exist stay valid. True also when there was none.
-    static bool remove(const std::string& name);
+    // Whether the object is still as large as the mapping.
+    bool intact() const;
+
+    // Removes the name; mappings that exist stay valid. True also when there was
+    // none; false, with error set when given, for an object of another user.
+    static bool remove(const std::string& name, std::string* error = nullptr);
+    // Where the system keeps the objects, for checks by path ("/dev/shm/").
+    static std::string folder();
 
     bool isOpen() const { return data_ != nullptr; }
     unsigned char* data() const { return data_; }
@@ -35,6 +46,7 @@ private:
     bool map(int fd, size_t size);
     bool fail(const std::string& what);
 
+    int fd_ = -1;
     unsigned char* data_ = nullptr;
     size_t size_ = 0;
     std::string error_;

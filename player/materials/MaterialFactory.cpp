@@ -1,6 +1,7 @@
 #include "MaterialFactory.h"
 
 #include "KVPicture.h"
+#include "flash/VideoFlash.h"
 
 #include <map>
 #include <mutex>
@@ -16,6 +17,7 @@ struct Registry {
     std::mutex mutex;
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
+        {20, &make<VideoFlash>},
     };
 };
 

@@ -7,6 +7,13 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,22 +50,24 @@ protected:
 
     std::string media(const char* name) const { return (root_ + "/media/" + name).toStdString(); }
 
+    // Media paths stand in the records of their materials, as the player writes them.
     QByteArray projectXml() const
     {
         const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
                                 "<LedFile><DisplayDeviceManager><DisplayDevice>"
                                 "<Act><FragmentData><uid>prog-one</uid></FragmentData>"
                                 "<ActContent><WindowData><uid>w1</uid></WindowData>"
-                                "<MaterialBase><path>" + media("a.jpg") + "</path></MaterialBase>"
-                                "<MaterialBase><path>" + media("a.jpg") + "</path></MaterialBase>"
+                                "<Material_Type>11</Material_Type><ImageData><path>" + media("a.jpg") + "</path></ImageData>"
+                                "<Material_Type>11</Material_Type><ImageData><path>" + media("a.jpg") + "</path></ImageData>"
                                 "</ActContent></Act>"
                                 "<Act><FragmentData><uid>../x</uid></FragmentData>"
-                                "<ActContent><MaterialBase><path>" + media("b.png") + "</path>"
-                                "<missing>/nowhere/gone.avi</missing><url>http://example.test/x</url>"
-                                "<relative>media\\a.jpg</relative></MaterialBase></ActContent></Act>"
+                                "<ActContent><ImageData><path>" + media("b.png") + "</path></ImageData>"
+                                "<MediaData><widgetdisplaypath>/nowhere/gone.avi</widgetdisplaypath></MediaData>"
+                                "<WebData><url>http://example.test/x</url></WebData>"
+                                "<TableData><RTFpath>media\\a.rtf</RTFpath></TableData></ActContent></Act>"
                                 "<Act><FragmentData><uid></uid></FragmentData>"
-                                "<ActContent><MaterialBase><path>" + media("c.mp4") + "</path>"
-                                "<path>" + media("v1.0/noext") + "</path></MaterialBase></ActContent></Act>"
+                                "<ActContent><MediaData><widgetdisplaypath>" + media("c.mp4") + "</widgetdisplaypath></MediaData>"
+                                "<ImageData><path>" + media("v1.0/noext") + "</path></ImageData></ActContent></Act>"
                                 "</DisplayDevice></DisplayDeviceManager></LedFile>\n";
         return QByteArray::fromStdString(xml);
     }
@@ -117,6 +126,32 @@ protected:
         return n < found.size() ? found[n] : nullptr;
     }
 
+    static std::string xmlText(const TiXmlDocument& doc)
+    {
+        TiXmlPrinter printer;
+        doc.Accept(&printer);
+        return printer.Str();
+    }
+
+    // What the packer writes to the standard error stream while work runs.
+    static std::string capturedStderr(const std::function<void()>& work)
+    {
+        std::fflush(stderr);
+        FILE* capture = std::tmpfile();
+        const int saved = ::dup(2);
+        ::dup2(::fileno(capture), 2);
+        work();
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        std::string text;
+        std::rewind(capture);
+        for (int c; (c = std::fgetc(capture)) != EOF;)
+            text += char(c);
+        std::fclose(capture);
+        return text;
+    }
+
     static std::string text(const TiXmlElement* e) { return e && e->GetText() ? e->GetText() : ""; }
     static std::string attribute(const TiXmlElement* e, const char* name)
     {
@@ -146,19 +181,19 @@ TEST_F(PackerTest, BackupRewritesMediaToResourceNamesAndListsEachFileOnce)
     EXPECT_EQ(text(a2), abc + ".jpg");
     EXPECT_EQ(text(b), abc + ".png");
     EXPECT_EQ(attribute(b, "sourcename"), "b.png");
-    EXPECT_EQ(text(nth(&doc, "path", 3)), "./resources/5d41402abc4b2a76b9719d911017c592.mp4");
-    // No extension in the file name: the folder's dot is not taken as one.
-    EXPECT_EQ(text(nth(&doc, "path", 4)), "./resources/9dd4e461268c8034f5c8564e155c67a6");
+    EXPECT_EQ(text(nth(&doc, "widgetdisplaypath", 1)), "./resources/5d41402abc4b2a76b9719d911017c592.mp4");
+    // A file without an extension is no picture: left out, as it stands.
+    EXPECT_EQ(text(nth(&doc, "path", 3)), media("v1.0/noext"));
 
     // Unreadable files and relative paths stay as they were.
-    EXPECT_EQ(text(nth(&doc, "missing", 0)), "/nowhere/gone.avi");
-    EXPECT_EQ(attribute(nth(&doc, "missing", 0), "sourcename"), "");
+    EXPECT_EQ(text(nth(&doc, "widgetdisplaypath", 0)), "/nowhere/gone.avi");
+    EXPECT_EQ(attribute(nth(&doc, "widgetdisplaypath", 0), "sourcename"), "");
     EXPECT_EQ(text(nth(&doc, "url", 0)), "http://example.test/x");
-    EXPECT_EQ(text(nth(&doc, "relative", 0)), "media\\a.jpg");
+    EXPECT_EQ(text(nth(&doc, "RTFpath", 0)), "media\\a.rtf");
     EXPECT_EQ(text(nth(&doc, "uid", 0)), "prog-one");
 
     const std::vector<Source> list = sources(out() + "/proj.kvpro0_source");
-    ASSERT_EQ(list.size(), 5u);
+    ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].path, media("a.jpg"));
     EXPECT_EQ(list[0].md5, kAbcMd5);
     EXPECT_EQ(list[1].path, "/nowhere/gone.avi");
@@ -166,7 +201,6 @@ TEST_F(PackerTest, BackupRewritesMediaToResourceNamesAndListsEachFileOnce)
     EXPECT_EQ(list[2].path, "http://example.test/x");
     EXPECT_EQ(list[2].md5, "");
     EXPECT_EQ(list[3].path, media("c.mp4"));
-    EXPECT_EQ(list[4].path, media("v1.0/noext"));
 }
 
 TEST_F(PackerTest, ExportWritesOneDocumentPerProgramInsideTheTarget)
@@ -207,7 +241,7 @@ TEST_F(PackerTest, OtherModesListMediaButLeaveTheTextsAlone)
     EXPECT_EQ(text(path), media("a.jpg"));
     EXPECT_EQ(attribute(path, "sourcename"), "");
     EXPECT_EQ(attribute(path, "MD5"), "");
-    EXPECT_EQ(sources(out() + "/proj.kvpro0_source").size(), 5u);
+    EXPECT_EQ(sources(out() + "/proj.kvpro0_source").size(), 4u);
 }
 
 TEST_F(PackerTest, EmptyTargetWritesBesideTheProjectFile)
@@ -225,10 +259,60 @@ TEST_F(PackerTest, UnreadableProjectFailsAndWritesNothing)
     writeFile("proj.kvpro", "<LedFile>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)
                                 + "</LedFile>");
     EXPECT_EQ(pack(0, out()), -1);
+    // As deep, each tag hiding "/>" in a quoted value.
+    writeFile("proj.kvpro", "<LedFile>" + QByteArray("<a x=\"/>\">").repeated(40000));
+    EXPECT_EQ(pack(1, out()), -1);
     QFile::remove(root_ + "/proj.kvpro");
     EXPECT_EQ(pack(1, out()), -1);
     EXPECT_TRUE(entries(out()).isEmpty());
     EXPECT_EQ(ExportLedProjectFile(nullptr), -1);
+}
+
+// A received project may name devices, FIFOs, sockets, links and private files:
+// none is read or bundled, each is reported; the packer neither blocks nor runs on.
+TEST_F(PackerTest, TakesOnlyPlainFilesOfTheKindTheirMaterialPlays)
+{
+    QDir(root_).mkpath("home/.ssh");
+    writeFile("home/.ssh/id_rsa", "PRIVATE KEY");
+    ASSERT_EQ(::mkfifo((root_ + "/media/pipe.mp4").toUtf8().constData(), 0600), 0);
+    ASSERT_EQ(::symlink((root_ + "/media/a.jpg").toUtf8().constData(), (root_ + "/media/link.jpg").toUtf8().constData()), 0);
+    const QByteArray socketPath = (root_ + "/media/sock.avi").toUtf8();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.constData());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    struct Refused {
+        const char* record;
+        const char* field;
+        std::string path;
+    };
+    const Refused refused[] = {
+        {"MediaData", "widgetdisplaypath", "/dev/zero"},
+        {"MediaData", "widgetdisplaypath", (root_ + "/media/pipe.mp4").toStdString()},
+        {"MediaData", "widgetdisplaypath", socketPath.toStdString()},
+        {"ImageData", "path", (root_ + "/media/link.jpg").toStdString()},
+        {"ImageData", "path", (root_ + "/home/.ssh/id_rsa").toStdString()},
+        {"GifData", "widgetdisplaypath", media("a.jpg")}, // a picture is no GIF
+    };
+    std::string content;
+    for (const Refused& r : refused)
+        content += std::string("<") + r.record + "><" + r.field + ">" + r.path + "</" + r.field + "></" + r.record + ">";
+    writeFile("proj.kvpro", QByteArray::fromStdString("<LedFile><Act><ActContent>" + content + "<ImageData><path>"
+                                                      + media("b.png") + "</path></ImageData></ActContent></Act></LedFile>"));
+
+    const std::string report = capturedStderr([&] { EXPECT_EQ(pack(0, out()), 0); });
+    ::close(sock);
+    const std::vector<Source> list = sources(out() + "/proj.kvpro0_source");
+    ASSERT_EQ(list.size(), 1u) << "only the picture is bundled";
+    EXPECT_EQ(list[0].path, media("b.png"));
+    const std::string written = xmlText(load(out() + "/proj.kvpro0_"));
+    for (const Refused& r : refused) {
+        EXPECT_NE(report.find(r.path + " left out of the bundle"), std::string::npos) << r.path << "\n" << report;
+        EXPECT_NE(written.find(">" + r.path + "<"), std::string::npos) << r.path << " stays as it was";
+    }
 }
 
 TEST_F(PackerTest, WriteFailureIsReported)

@@ -2,12 +2,17 @@
 #include "FrameBlockWriter.h"
 #include "FramePattern.h"
 #include "LockFile.h"
+#include "OtherUser.h"
 #include "ProbeProcess.h"
 #include "UniqueName.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ipc::FrameBitmap;
 using ipc::FrameBlockLayout;
@@ -58,15 +63,17 @@ TEST(FrameBlockLayout, BlockHoldsTheHeaderAndOneFrameRoundedTo64)
         EXPECT_EQ(FrameBlockLayout::blockSize(c.frameBytes), c.blockBytes) << c.frameBytes;
 }
 
-// The player's side and the sending side in two processes, under the block's real
-// name; then a writer killed with SIGKILL must not keep the next one from starting.
+// The player's side and the sending side in two processes; then a writer killed
+// with SIGKILL must not keep the next one from starting.
 TEST(FrameBlock, ReaderProcessSeesLiveFramesAndTheCloseAndAKilledWriterLeavesNoTrace)
 {
-    FrameBlockWriter writer;
+    const std::string name = uniqueName("FBLIVE");
+    const QString qname = QString::fromStdString(name);
+    FrameBlockWriter writer(name);
     ASSERT_TRUE(writer.open(Frame1024x128)) << writer.errorString();
-    ProbeProcess reader({"read", "SHAREMEM_VIDEO"});
+    ProbeProcess reader({"read", qname});
     ASSERT_EQ(reader.readLine(),
-        "opened size=524416 state=1 interval=40 event=SHAREMEM_VIDEO_event mutex=SHAREMEM_VIDEO_mutex");
+        "opened size=524416 state=1 interval=40 event=" + name + "_event mutex=" + name + "_mutex");
 
     for (unsigned seed : {7u, 8u}) {
         const auto pixels = framePattern(Frame1024x128, seed);
@@ -78,12 +85,12 @@ TEST(FrameBlock, ReaderProcessSeesLiveFramesAndTheCloseAndAKilledWriterLeavesNoT
     EXPECT_EQ(reader.ask("state"), "state=-1");
     EXPECT_TRUE(reader.quit());
 
-    ProbeProcess killed({"write", "SHAREMEM_VIDEO", std::to_string(Frame1024x128).c_str()});
+    ProbeProcess killed({"write", qname, QString::number(Frame1024x128)});
     ASSERT_EQ(killed.readLine(), "writing");
     EXPECT_FALSE(writer.open(Frame1024x128)) << "a live writer keeps the block";
     killed.killHard();
     ASSERT_TRUE(writer.open(Frame1024x128)) << writer.errorString();
-    FrameBlockReader again;
+    FrameBlockReader again(name);
     ASSERT_TRUE(again.open()) << again.errorString();
     EXPECT_EQ(again.state(), FrameBlockLayout::StateLive);
     EXPECT_TRUE(again.writerAlive());
@@ -246,4 +253,115 @@ TEST(FrameBlockReader, TrustsNothingInTheBlock)
         ipc::NamedMutex::remove(name + "_mutex");
         ipc::NamedEvent::remove(name + "_event");
     }
+}
+
+namespace {
+
+enum class Part { Block, Mutex, Event };
+constexpr Part kParts[] = {Part::Block, Part::Mutex, Part::Event};
+
+// The three named objects of a block, removed at the end whoever made them.
+struct BlockNames {
+    std::string block = uniqueName("FBU");
+    std::string mutex = block + "_mutex";
+    std::string event = block + "_event";
+
+    ~BlockNames()
+    {
+        ::shm_unlink(("/" + block).c_str());
+        ::shm_unlink(("/" + mutex).c_str());
+        ::sem_unlink(("/" + event).c_str());
+    }
+
+    const std::string& name(Part part) const { return part == Part::Block ? block : part == Part::Mutex ? mutex : event; }
+    std::string path(Part part) const { return SharedMemory::folder() + (part == Part::Event ? "sem." : "") + name(part); }
+    static const char* kind(Part part) { return part == Part::Block ? "block" : part == Part::Mutex ? "mutex" : "event"; }
+
+    // Makes, as this user, every object but the one left out, with a live header.
+    void createAllBut(Part left, SharedMemory& memory, ipc::NamedMutex& namedMutex, ipc::NamedEvent& namedEvent) const
+    {
+        if (left != Part::Block) {
+            ASSERT_TRUE(memory.create(block, 4096));
+            std::strcpy(reinterpret_cast<char*>(memory.data() + 8), event.c_str());
+            std::strcpy(reinterpret_cast<char*>(memory.data() + 40), mutex.c_str());
+            FrameBlockLayout::storeInt(memory.data(), 0, 1);
+        }
+        if (left != Part::Mutex) {
+            ASSERT_TRUE(namedMutex.create(mutex));
+        }
+        if (left != Part::Event) {
+            ASSERT_TRUE(namedEvent.create(event));
+        }
+    }
+};
+
+} // namespace
+
+// Another local user makes one of the block's objects before the player: the
+// writer must neither use nor remove it, and a reader must not trust it.
+TEST(FrameBlock, ObjectsOfAnotherUserAreRefusedNamingTheirOwner)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "making objects as another user needs root";
+    for (Part foreign : kParts) {
+        SCOPED_TRACE(BlockNames::kind(foreign));
+        BlockNames names;
+        ASSERT_TRUE(createAsNobody(BlockNames::kind(foreign), names.name(foreign)));
+
+        FrameBlockWriter writer(names.block);
+        EXPECT_FALSE(writer.open(4096));
+        EXPECT_NE(writer.errorString().find("belongs to user nobody"), std::string::npos) << writer.errorString();
+        struct stat st {};
+        EXPECT_EQ(::lstat(names.path(foreign).c_str(), &st), 0) << "the other user's object stays";
+
+        SharedMemory memory;
+        ipc::NamedMutex mutex;
+        ipc::NamedEvent event;
+        names.createAllBut(foreign, memory, mutex, event);
+        FrameBlockReader reader(names.block);
+        EXPECT_FALSE(reader.open());
+        EXPECT_NE(reader.errorString().find("belongs to user nobody"), std::string::npos) << reader.errorString();
+    }
+}
+
+TEST(FrameBlockReader, RefusesObjectsOthersMayOpen)
+{
+    for (Part opened : kParts) {
+        SCOPED_TRACE(BlockNames::kind(opened));
+        BlockNames names;
+        FrameBlockWriter writer(names.block);
+        ASSERT_TRUE(writer.open(4096)) << writer.errorString();
+        ASSERT_EQ(::chmod(names.path(opened).c_str(), 0644), 0);
+        FrameBlockReader reader(names.block);
+        EXPECT_FALSE(reader.open());
+        EXPECT_NE(reader.errorString().find("has mode 0644"), std::string::npos) << reader.errorString();
+    }
+}
+
+// A block cut short under an open reader and writer: touching pages past its end
+// would end either with SIGBUS; both check the size first.
+TEST(FrameBlockReader, ABlockCutShortIsNoLongerRead)
+{
+    BlockNames names;
+    FrameBlockWriter writer(names.block);
+    ASSERT_TRUE(writer.open(64 * 64 * 4));
+    const auto pixels = framePattern(64 * 64 * 4, 4);
+    ASSERT_TRUE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
+    FrameBlockReader reader(names.block);
+    ASSERT_TRUE(reader.open()) << reader.errorString();
+
+    const int fd = ::shm_open(("/" + names.block).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ::close(fd);
+    FrameBitmap bitmap;
+    std::vector<unsigned char> read;
+    EXPECT_FALSE(reader.readFrame(bitmap, read, 1000));
+    EXPECT_NE(reader.errorString().find("cut shorter"), std::string::npos) << reader.errorString();
+    EXPECT_EQ(reader.state(), 0);
+    EXPECT_EQ(reader.interval(), 0);
+    EXPECT_FALSE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
+    writer.setInterval(0);
+    EXPECT_EQ(writer.interval(), 0);
+    writer.close();
 }

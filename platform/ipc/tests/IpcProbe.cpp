@@ -3,9 +3,13 @@
 //                           "frame <seed> <timeout ms>", "state", "quit"
 //   write <block> <bytes>   open the block as a writer and wait until killed or stdin closes
 //   holdlock <mutex>        lock a named mutex and wait until killed or stdin closes
+//   create block|mutex|event <name>
+//                           make one named object and leave it behind (the tests run
+//                           this as another user)
 #include "FrameBlockReader.h"
 #include "FrameBlockWriter.h"
 #include "FramePattern.h"
+#include "NamedEvent.h"
 #include "NamedMutex.h"
 
 #include <cstdio>
@@ -97,6 +101,19 @@ int holdLock(const std::string& name)
     return 0;
 }
 
+int createObject(const std::string& kind, const std::string& name)
+{
+    ipc::SharedMemory block;
+    ipc::NamedMutex mutex;
+    ipc::NamedEvent event;
+    const bool made = kind == "block" ? block.create(name, 4096)
+        : kind == "mutex"             ? mutex.create(name)
+        : kind == "event"             ? event.create(name)
+                                      : false;
+    say(made ? "created" : "create-failed");
+    return made ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,6 +125,9 @@ int main(int argc, char** argv)
         return writeBlock(argv[2], std::strtoul(argv[3], nullptr, 10));
     if (mode == "holdlock" && argc == 3)
         return holdLock(argv[2]);
-    std::cerr << "usage: ipc_probe read <block> | write <block> <bytes> | holdlock <mutex>\n";
+    if (mode == "create" && argc == 4)
+        return createObject(argv[2], argv[3]);
+    std::cerr << "usage: ipc_probe read <block> | write <block> <bytes> | holdlock <mutex>"
+                 " | create block|mutex|event <name>\n";
     return 2;
 }

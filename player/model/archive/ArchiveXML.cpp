@@ -3,6 +3,7 @@
 #include "archive/TextConversion.h"
 #include "XmlNesting.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 
@@ -105,8 +106,10 @@ bool ArchiveXML::loadDocument(const QString& path)
     // Texts written on Windows may be GBK: the legacy mode keeps their bytes intact
     // for the reads to convert, where UTF-8 mode could swallow the next '<'.
     const std::string_view content(text, bytes.constData() + bytes.size() - text);
-    if (!nestsWithin(content, kXmlNestingLimit))
+    if (!nestsWithin(content, kXmlNestingLimit)) {
+        qWarning("%s nests its elements more than %d levels deep; not read", qUtf8Printable(path), kXmlNestingLimit);
         return false;
+    }
     const bool utf8 = isValidUtf8(content);
     document_.Parse(text, nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     return !document_.Error();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf8Text.h"
+
 #include <QString>
 
 #include <string>
@@ -7,8 +9,6 @@
 
 // Texts inside the player are Unicode or UTF-8. Files written on Windows may hold
 // GBK bytes instead, so 8-bit text that is not valid UTF-8 is taken as GBK.
-
-bool isValidUtf8(std::string_view text);
 
 // 8-bit text to Unicode: UTF-8, or GBK when the bytes are not valid UTF-8.
 QString toWideString(std::string_view text);

@@ -198,6 +198,10 @@ TEST_F(ArchiveXMLTest, DeeplyNestedFileIsRefusedBeforeItIsParsed)
     ArchiveXML archive;
     EXPECT_EQ(archive.open(path("deep.xml"), ILedFile::ModeRead), -1);
     EXPECT_EQ(archive.open(path("deep.xml"), ILedFile::ModeAppend), -1);
+    // As deep, with every tag hiding "/>" in a quoted value (program files,
+    // templates and the system configuration all read through the archive).
+    writeFile(path("quoted.xml"), "<LedFile>" + QByteArray("<a x=\"/>\">").repeated(40000));
+    EXPECT_EQ(archive.open(path("quoted.xml"), ILedFile::ModeRead), -1);
 }
 
 TEST_F(ArchiveXMLTest, WrongModuleVersionOfTheProgramFileIsRefused)

@@ -1,6 +1,8 @@
+#include "CorpusReplay.h"
 #include "ScanPointFuzz.h"
 #include "ScanPointFile.h"
 #include "TraceBuilder.h"
+#include "UnitBoxFuzz.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,19 +13,16 @@
 #include <random>
 #include <vector>
 
-// Without libFuzzer (a g++ build), the fuzz target replays its checked-in corpus and
-// a fixed set of generated inputs; the address-sanitizer pass runs it too.
+// Without libFuzzer, the fuzz targets replay their checked-in corpora; the scan-point
+// one also a fixed set of generated inputs.
 TEST(ScanPointFuzzReplay, CorpusRunsClean)
 {
-    QDir corpus(FUZZ_CORPUS_DIR);
-    const QStringList files = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& name : files) {
-        QFile file(corpus.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        fuzzScanPointInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    }
+    replayFuzzCorpus(FUZZ_CORPUS_DIR "/scanpoint", fuzzScanPointInput);
+}
+
+TEST(UnitBoxFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(FUZZ_CORPUS_DIR "/unitbox", fuzzUnitBoxInput);
 }
 
 TEST(ScanPointFuzzReplay, GeneratedInputsRunClean)

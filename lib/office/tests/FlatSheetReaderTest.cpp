@@ -1,0 +1,156 @@
+#include "FlatSheetReader.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kHead[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+    " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\">\n";
+
+// Styles as LibreOffice writes them: a font face table, a default cell style, a
+// named parent style and automatic styles that inherit from it.
+const char kStyles[] =
+    "<office:font-face-decls><style:font-face style:name=\"Sans1\" svg:font-family=\"'DejaVu Sans'\"/>"
+    "</office:font-face-decls>"
+    "<office:styles>"
+    "<style:default-style style:family=\"table-cell\"><style:text-properties style:font-name=\"Sans1\""
+    " fo:font-size=\"10pt\"/></style:default-style>"
+    "<style:style style:name=\"Default\" style:family=\"table-cell\"/>"
+    "<style:style style:name=\"Loud\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
+    "<style:text-properties fo:font-weight=\"bold\" fo:color=\"#0000ff\"/></style:style>"
+    "</office:styles>"
+    "<office:automatic-styles>"
+    "<style:style style:name=\"co1\" style:family=\"table-column\">"
+    "<style:table-column-properties style:column-width=\"1in\"/></style:style>"
+    "<style:style style:name=\"co2\" style:family=\"table-column\">"
+    "<style:table-column-properties style:column-width=\"2.54cm\"/></style:style>"
+    "<style:style style:name=\"ro1\" style:family=\"table-row\">"
+    "<style:table-row-properties style:row-height=\"0.139in\"/></style:style>"
+    "<style:style style:name=\"ce1\" style:family=\"table-cell\" style:parent-style-name=\"Loud\">"
+    "<style:table-cell-properties fo:background-color=\"#ff0000\" style:vertical-align=\"top\"/>"
+    "<style:paragraph-properties fo:text-align=\"center\"/>"
+    "<style:text-properties fo:font-size=\"14pt\" fo:font-style=\"italic\" style:text-underline-style=\"solid\"/>"
+    "</style:style>"
+    "</office:automatic-styles>\n";
+
+// The used range begins at B3; B3:C4 is merged; the sheet names a million empty rows.
+const char kFirstSheet[] =
+    "<table:table table:name=\"First\">"
+    "<table:table-column table:style-name=\"co1\" table:number-columns-repeated=\"2\"/>"
+    "<table:table-column table:style-name=\"co2\" table:number-columns-repeated=\"1022\"/>"
+    "<table:table-row table:style-name=\"ro1\" table:number-rows-repeated=\"2\">"
+    "<table:table-cell table:number-columns-repeated=\"1024\"/></table:table-row>"
+    "<table:table-row table:style-name=\"ro1\"><table:table-cell/>"
+    "<table:table-cell table:style-name=\"ce1\" office:value-type=\"string\" table:number-columns-spanned=\"2\""
+    " table:number-rows-spanned=\"2\"><text:p>Merged<text:s text:c=\"2\"/>cell</text:p><text:p>two</text:p>"
+    "</table:table-cell><table:covered-table-cell/><table:table-cell table:number-columns-repeated=\"1021\"/>"
+    "</table:table-row>"
+    "<table:table-row-group><table:table-row table:style-name=\"ro1\"><table:table-cell/>"
+    "<table:covered-table-cell table:number-columns-repeated=\"2\"/>"
+    "<table:table-cell office:value-type=\"float\" office:value=\"0.30000000000000004\"><text:p>0.3</text:p>"
+    "</table:table-cell></table:table-row></table:table-row-group>"
+    "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell table:number-columns-repeated=\"1024\"/>"
+    "</table:table-row>"
+    "</table:table>";
+
+const char kOtherSheets[] =
+    "<table:table table:name=\"Second\"><table:table-row><table:table-cell office:value-type=\"string\">"
+    "<text:p>second sheet</text:p></table:table-cell></table:table-row></table:table>"
+    "<table:table table:name=\"Third\"/>";
+
+QByteArray workbook(const QByteArray& sheets)
+{
+    return QByteArray(kHead) + kStyles + "<office:body><office:spreadsheet>" + sheets +
+           "</office:spreadsheet></office:body></office:document>";
+}
+
+FlatSheetReader::Status read(const QByteArray& xml, SheetData* sheet)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return FlatSheetReader::readFirstSheet(buffer, sheet);
+}
+
+const SheetCell& cellAt(const SheetData& sheet, int row, int column)
+{
+    return sheet.cells.at(row * sheet.columnCount + column);
+}
+
+TEST(FlatSheetReaderTest, FirstSheetFromItsUsedRange)
+{
+    SheetData sheet;
+    ASSERT_EQ(read(workbook(QByteArray(kFirstSheet) + kOtherSheets), &sheet), FlatSheetReader::Status::Read);
+    EXPECT_EQ(sheet.firstRow, 3);
+    EXPECT_EQ(sheet.firstColumn, 2);
+    EXPECT_EQ(sheet.rowCount, 2);
+    EXPECT_EQ(sheet.columnCount, 3);
+    ASSERT_EQ(sheet.cells.size(), 6);
+    ASSERT_EQ(sheet.mergedAreas.size(), 1);
+    const MergedArea area = sheet.mergedAreas.first();
+    EXPECT_EQ(area.row, 0);
+    EXPECT_EQ(area.column, 0);
+    EXPECT_EQ(area.rowCount, 2);
+    EXPECT_EQ(area.columnCount, 2);
+
+    const SheetCell& merged = cellAt(sheet, 0, 0);
+    EXPECT_EQ(merged.text, QStringLiteral("Merged  cell\ntwo"));
+    EXPECT_NEAR(merged.rowHeightPoints, 10.0, 0.01);
+    // 1 inch is 96 pixels: (96 - 5) / 7 characters.
+    EXPECT_NEAR(merged.columnWidthChars, 13.0, 0.01);
+    EXPECT_EQ(merged.background, QColor(Qt::red));
+    EXPECT_EQ(merged.alignment, Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(merged.font.family, QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(merged.font.pointSize, 14.0);
+    EXPECT_TRUE(merged.font.bold);
+    EXPECT_TRUE(merged.font.italic);
+    EXPECT_TRUE(merged.font.underline);
+    EXPECT_EQ(merged.font.color, QColor(Qt::blue));
+
+    // The stored number, right-aligned; plain cells take the defaults.
+    const SheetCell& number = cellAt(sheet, 1, 2);
+    EXPECT_EQ(number.text, QStringLiteral("0.3"));
+    EXPECT_EQ(number.alignment, Qt::AlignRight | Qt::AlignBottom);
+    EXPECT_NEAR(number.columnWidthChars, 13.0, 0.01);
+    EXPECT_EQ(number.background, QColor(Qt::white));
+    EXPECT_FALSE(number.font.bold);
+    EXPECT_DOUBLE_EQ(number.font.pointSize, 10.0);
+    EXPECT_TRUE(cellAt(sheet, 1, 1).text.isEmpty());
+}
+
+TEST(FlatSheetReaderTest, WorkbooksWithoutSheetsOrValues)
+{
+    const struct {
+        const char* name;
+        QByteArray xml;
+        FlatSheetReader::Status status;
+        int cells;
+    } cases[] = {
+        {"no worksheet", workbook(""), FlatSheetReader::Status::NoSheet, 0},
+        {"empty first sheet", workbook(QByteArray("<table:table table:name=\"Empty\"/>") + kOtherSheets),
+         FlatSheetReader::Status::Read, 0},
+        {"not a spreadsheet", "<html><body>no</body></html>", FlatSheetReader::Status::Unreadable, 0},
+        {"broken XML", workbook(kFirstSheet).left(900), FlatSheetReader::Status::Unreadable, 0},
+        {"used range too large",
+         workbook("<table:table><table:table-row table:number-rows-repeated=\"100000\">"
+                  "<table:table-cell table:number-columns-repeated=\"100\" office:value-type=\"float\""
+                  " office:value=\"1\"/></table:table-row></table:table>"),
+         FlatSheetReader::Status::Unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetData sheet;
+        EXPECT_EQ(read(c.xml, &sheet), c.status);
+        EXPECT_EQ(sheet.cells.size(), c.cells);
+    }
+}
+
+} // namespace

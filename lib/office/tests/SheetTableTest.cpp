@@ -1,0 +1,144 @@
+#include "SheetTable.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kPage(300, 300);
+
+QColor rowColour(int row)
+{
+    return QColor(row * 6, 100, 200);
+}
+
+// rows x columns cells with text, each row 2 x heightPoints pixels high and painted its own colour.
+SheetData sheetOf(int rows, int columns, const QVector<double>& heightPoints, const QVector<double>& widthChars)
+{
+    SheetData sheet;
+    sheet.rowCount = rows;
+    sheet.columnCount = columns;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            SheetCell cell;
+            cell.row = row;
+            cell.column = column;
+            cell.text = QStringLiteral(".");
+            cell.rowHeightPoints = heightPoints.value(row, 10);
+            cell.columnWidthChars = widthChars.value(column, 10);
+            cell.background = rowColour(row);
+            sheet.cells.append(cell);
+        }
+    }
+    return sheet;
+}
+
+struct Paged {
+    QVector<QImage> pages;
+    int headerHeight = 0;
+};
+
+Paged page(const SheetData& sheet, QSize size = kPage)
+{
+    QTableWidget table;
+    SheetTable::setUp(table, size);
+    SheetTable::copySheet(sheet, table, [] {});
+    Paged paged;
+    paged.headerHeight = table.horizontalHeader()->height();
+    SheetTable::pageRows(table, size, [&](const QImage& image) { paged.pages.append(image); });
+    return paged;
+}
+
+// The colour drawn at the right edge of the first column, in the middle of the row at y.
+QRgb colourAt(const QImage& image, int y)
+{
+    return image.pixel(70, y + 10);
+}
+
+TEST(SheetTableTest, RowsArePagedByHeightWithTheHeaderCounted)
+{
+    // 40 rows of 20 pixels on pages of 300, less the header's height (0 while it is hidden).
+    const Paged paged = page(sheetOf(40, 2, {}, {}));
+    const int perPage = (kPage.height() - paged.headerHeight) / 20;
+    ASSERT_GT(perPage, 0);
+    // The last, partly filled page is kept.
+    ASSERT_EQ(paged.pages.size(), (40 + perPage - 1) / perPage);
+    for (int index = 0; index < paged.pages.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QImage& image = paged.pages[index];
+        EXPECT_EQ(image.size(), kPage);
+        const int rowsOnPage = std::min(perPage, 40 - index * perPage);
+        for (int row = 0; row < rowsOnPage; ++row)
+            EXPECT_EQ(colourAt(image, row * 20), rowColour(index * perPage + row).rgb()) << row;
+        // Nothing from the next page's first row.
+        if (rowsOnPage * 20 + 20 <= kPage.height()) {
+            EXPECT_NE(colourAt(image, rowsOnPage * 20), rowColour(index * perPage + rowsOnPage).rgb());
+        }
+    }
+}
+
+TEST(SheetTableTest, ShortAndTallRows)
+{
+    const struct {
+        const char* name;
+        SheetData sheet;
+        int pages;
+    } cases[] = {
+        {"fits on one page", sheetOf(3, 2, {}, {}), 1},
+        {"row taller than the page after five rows", sheetOf(8, 2, {10, 10, 10, 10, 10, 160}, {}), 1},
+        {"first row taller than the page", sheetOf(3, 2, {200}, {}), 0},
+        {"row exactly as tall as the page", sheetOf(3, 2, {10, 150}, {}), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(page(c.sheet).pages.size(), c.pages);
+    }
+}
+
+TEST(SheetTableTest, ColumnsPastTheWidthAreHiddenFromTheThirdOn)
+{
+    const struct {
+        const char* name;
+        QVector<double> widthChars;
+        int visible;
+    } cases[] = {
+        {"third column crosses", {20, 20, 20, 20, 20}, 2},  // 160, 320, 480 > 400
+        {"fourth column crosses", {10, 10, 10, 30, 10}, 3}, // 80, 160, 240, 480
+        {"first two alone are wider", {40, 40, 1, 1}, 2},
+        {"all fit", {10, 10, 10}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTableWidget table;
+        SheetTable::setUp(table, QSize(400, 300));
+        SheetTable::copySheet(sheetOf(2, c.widthChars.size(), {}, c.widthChars), table, [] {});
+        SheetTable::fitColumns(table, 400);
+        int visible = 0;
+        for (int column = 0; column < table.columnCount(); ++column)
+            visible += !table.isColumnHidden(column);
+        EXPECT_EQ(visible, c.visible);
+    }
+}
+
+TEST(SheetTableTest, CopySetsSizesFromCellsWithTextAndSpansMergedAreas)
+{
+    SheetData sheet = sheetOf(2, 2, {12, 15}, {10, 11});
+    sheet.cells[3].text.clear(); // row 1, column 1: its sizes do not count
+    sheet.cells[3].rowHeightPoints = 99;
+    sheet.mergedAreas.append({0, 0, 1, 2});
+    QTableWidget table;
+    SheetTable::setUp(table, kPage);
+    int cells = 0;
+    SheetTable::copySheet(sheet, table, [&cells] { ++cells; });
+    EXPECT_EQ(cells, 4);
+    EXPECT_EQ(table.rowHeight(0), 24);
+    EXPECT_EQ(table.rowHeight(1), 30);
+    EXPECT_EQ(table.columnWidth(0), 80);
+    EXPECT_EQ(table.columnWidth(1), 88);
+    EXPECT_EQ(table.columnSpan(0, 0), 2);
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "CorpusReplay.h"
+#include "PackerFuzz.h"
+
+TEST(PackerFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(FUZZ_CORPUS_DIR, fuzzPackerInput);
+}

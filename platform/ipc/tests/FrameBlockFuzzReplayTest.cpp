@@ -1,0 +1,7 @@
+#include "CorpusReplay.h"
+#include "FrameBlockFuzz.h"
+
+TEST(FrameBlockFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(FUZZ_CORPUS_DIR, fuzzFrameBlockInput);
+}

@@ -1,0 +1,143 @@
+#include "OfficeConverter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Stand-in converters: small shell scripts that behave like soffice does in the
+// cases under test, so these tests never need LibreOffice itself.
+class OfficeConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath(QStringLiteral("out"));
+        source_ = dir_.filePath(QStringLiteral("my $(touch injected) doc.docx"));
+        QFile(source_).open(QIODevice::WriteOnly);
+    }
+
+    QString script(const QString& name, const QByteArray& body)
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n" + body);
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    OfficeConverter::Result convertWith(const QString& program, int timeLimitMs = 60000)
+    {
+        OfficeConverter converter({program, timeLimitMs});
+        return converter.convert(source_, QStringLiteral("pdf"), outDir());
+    }
+
+    QString outDir() const { return dir_.filePath(QStringLiteral("out")); }
+
+    QTemporaryDir dir_;
+    QString source_;
+};
+
+// Alive and not a zombie waiting for its parent to reap it.
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return !line.mid(line.lastIndexOf(')') + 2, 1).startsWith('Z');
+}
+
+TEST_F(OfficeConverterTest, PassesArgumentsWithoutAShellAndFindsTheOutput)
+{
+    const QString argsFile = dir_.filePath(QStringLiteral("args"));
+    const QString program = script(QStringLiteral("fake-soffice"),
+                                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + argsFile.toUtf8() + "'\n"
+                                   "while [ \"$1\" != --outdir ]; do shift; done\n"
+                                   "echo pdf > \"$2/my doc.pdf\"\n");
+    const auto result = convertWith(program);
+
+    EXPECT_EQ(result.outcome, OfficeConverter::Outcome::Converted);
+    EXPECT_EQ(result.outputFile, QDir(outDir()).filePath(QStringLiteral("my doc.pdf")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("injected"))));
+
+    QFile file(argsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(args.contains(QStringLiteral("--headless")));
+    EXPECT_EQ(args.last(), source_);
+    const int target = args.indexOf(QStringLiteral("--convert-to"));
+    ASSERT_GE(target, 0);
+    EXPECT_EQ(args.value(target + 1), QStringLiteral("pdf"));
+
+    // The private profile exists while the converter lives, with macros turned off.
+    const QString profile = args.filter(QStringLiteral("-env:UserInstallation=file://")).value(0);
+    ASSERT_FALSE(profile.isEmpty());
+    EXPECT_FALSE(profile.contains(QDir::homePath() + QStringLiteral("/.config")));
+}
+
+TEST_F(OfficeConverterTest, ProfileTurnsMacrosOff)
+{
+    const QString xcuCopy = dir_.filePath(QStringLiteral("xcu"));
+    const QString program = script(QStringLiteral("fake-soffice"),
+                                   "for a in \"$@\"; do case \"$a\" in -env:UserInstallation=file://*)"
+                                   " cp \"${a#-env:UserInstallation=file://}/user/registrymodifications.xcu\" '" +
+                                       xcuCopy.toUtf8() + "';; esac; done\n");
+    convertWith(program);
+    QFile xcu(xcuCopy);
+    ASSERT_TRUE(xcu.open(QIODevice::ReadOnly));
+    const QByteArray text = xcu.readAll();
+    EXPECT_TRUE(text.contains("DisableMacrosExecution\" oor:op=\"fuse\"><value>true"));
+    EXPECT_TRUE(text.contains("MacroSecurityLevel\" oor:op=\"fuse\"><value>3"));
+}
+
+TEST_F(OfficeConverterTest, OutcomesOfFailingConverters)
+{
+    const struct {
+        const char* name;
+        QByteArray body;
+        OfficeConverter::Outcome outcome;
+    } cases[] = {
+        {"exits-with-error", "exit 3\n", OfficeConverter::Outcome::Failed},
+        {"crashes", "kill -SEGV $$\n", OfficeConverter::Outcome::Failed},
+        {"writes-nothing", "exit 0\n", OfficeConverter::Outcome::NoOutput},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = convertWith(script(QString::fromLatin1(c.name), c.body));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_TRUE(result.outputFile.isEmpty());
+    }
+    EXPECT_EQ(convertWith(dir_.filePath(QStringLiteral("no-such-soffice"))).outcome,
+              OfficeConverter::Outcome::NotStarted);
+    const QString notExecutable = dir_.filePath(QStringLiteral("plain-file"));
+    QFile(notExecutable).open(QIODevice::WriteOnly);
+    EXPECT_EQ(convertWith(notExecutable).outcome, OfficeConverter::Outcome::NotStarted);
+}
+
+TEST_F(OfficeConverterTest, HungConverterIsEndedWithEverythingItStartedAtTheLimit)
+{
+    const QString pidFile = dir_.filePath(QStringLiteral("pids"));
+    // Like soffice's launcher: a child that does the work while the script waits for it.
+    const QString program = script(QStringLiteral("hung-soffice"), "sleep 600 &\n"
+                                                                   "echo $$ $! > '" + pidFile.toUtf8() + "'\n"
+                                                                   "wait\n");
+    const auto result = convertWith(program, 1000);
+    EXPECT_EQ(result.outcome, OfficeConverter::Outcome::TimedOut);
+
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pids = file.readAll().simplified().split(' ');
+    ASSERT_EQ(pids.size(), 2);
+    for (const QByteArray& pid : pids)
+        EXPECT_FALSE(isRunning(pid.toLongLong())) << pid.constData();
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "flash/VideoFlash.h"
+
+#include "IMessageEngine.h"
+#include "archive/ProjectFolder.h"
+#include "flash/FlashWorker.h"
+#include "surface/DisplaySub.h"
+
+#include <QDebug>
+
+namespace {
+constexpr uint16_t kInfoSize = 48;
+constexpr int kInstanceWaitMs = 15000;
+constexpr int kFrameWaitMs = 3000;
+constexpr int kWorkerEndWaitMs = 6000;
+constexpr int kFirstFrameDelayMs = 1;
+} // namespace
+
+VideoFlash::~VideoFlash()
+{
+    endWorker(0);
+}
+
+void VideoFlash::setFilePath(const QString& path)
+{
+    data().widgetdisplaypath = path.toStdString();
+}
+
+int VideoFlash::start()
+{
+    qDebug("start register Flash");
+    Material::start();
+    endWorker(0);
+    SWF_INFO info;
+    info.cbSize = kInfoSize;
+    info.path = resolveMediaPath(QString::fromStdString(data().widgetdisplaypath)).toStdWString();
+    DisplaySub* target = surface();
+    if (dll_flash_get_swf_file_msg(&info) != 1 || !target)
+        return failStart();
+    worker_ = FlashWorker::launch(info, target->rect().size());
+    if (!worker_ || !worker_->waitForInstance(kInstanceWaitMs, clockOf(engine())))
+        return failStart();
+    qDebug("Flash register ok");
+    return kFirstFrameDelayMs;
+}
+
+int VideoFlash::failStart()
+{
+    finish();
+    return 0;
+}
+
+int VideoFlash::work()
+{
+    DisplaySub* target = surface();
+    worker_->drawFrame(target->beginDraw(), kFrameWaitMs, clockOf(engine()));
+    target->endDraw(true);
+    if (worker_->frameCounter() < worker_->frameCount() - 1)
+        return worker_->frameDelay();
+    worker_->resetFrameCounter();
+    finish();
+    qDebug("Flash call end()");
+    return 0;
+}
+
+void VideoFlash::stop()
+{
+    qDebug("start UNRegister Flash");
+    endWorker(kWorkerEndWaitMs);
+    Material::stop();
+    qDebug("UNRegister Flash ok");
+}
+
+void VideoFlash::endWorker(int timeoutMs)
+{
+    if (!worker_)
+        return;
+    worker_->end(timeoutMs, clockOf(engine()));
+    worker_.reset();
+}
+
+int VideoFlash::serialize(ILedFile& archive, bool saving)
+{
+    return data().serialize(archive, saving);
+}
+
+int VideoFlash::copyTo(Material* other)
+{
+    if (auto* flash = dynamic_cast<VideoFlash*>(other))
+        flash->data() = data();
+    return 0;
+}
