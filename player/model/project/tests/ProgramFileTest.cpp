@@ -77,6 +77,14 @@ void buildProject(Model& model)
     addEveryKind(*addWindow(*plain, "win-3", 7), "win-3");
 }
 
+void addPicture(ActContent& window, const std::string& uid)
+{
+    Material* picture = createMaterial(11);
+    picture->data().itemtype = 11;
+    picture->data().uid = uid;
+    window.addMaterial(picture);
+}
+
 using ProgramFileTest = ProjectFixture;
 
 TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
@@ -138,12 +146,8 @@ TEST_F(ProgramFileTest, UnknownMaterialKindIsPassedOver)
 {
     Model source(engine);
     ActContent* window = source.addScreen("s")->createAct(false)->createActContent();
-    for (const char* uid : {"p1", "p2", "p3"}) {
-        Material* picture = createMaterial(11);
-        picture->data().itemtype = 11;
-        picture->data().uid = uid;
-        window->addMaterial(picture);
-    }
+    for (const char* uid : {"p1", "p2", "p3"})
+        addPicture(*window, uid);
     ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("a.kvpro")), 0);
     QByteArray text = bytes(path("a.kvpro"));
     const QByteArray type = "<Material_Type>11<";
@@ -161,10 +165,7 @@ TEST_F(ProgramFileTest, UnknownMaterialKindIsPassedOver)
 TEST_F(ProgramFileTest, DamagedCountsMakeNothingUp)
 {
     Model source(engine);
-    ActContent* window = source.addScreen("s")->createAct(false)->createActContent();
-    Material* picture = createMaterial(11);
-    picture->data().itemtype = 11;
-    window->addMaterial(picture);
+    addPicture(*source.addScreen("s")->createAct(false)->createActContent(), "p0");
     source.addScreen("second")->createAct(false)->createActContent();
     source.commands.newTask();
     ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("a.kvpro")), 0);
@@ -193,10 +194,7 @@ TEST_F(ProgramFileTest, DamagedCountsMakeNothingUp)
 TEST_F(ProgramFileTest, AWindowReadOutOfOrderLoadsAsFastAsOneReadInOrder)
 {
     Model source(engine);
-    ActContent* window = source.addScreen("s")->createAct(false)->createActContent();
-    Material* picture = createMaterial(11);
-    picture->data().itemtype = 11;
-    window->addMaterial(picture);
+    addPicture(*source.addScreen("s")->createAct(false)->createActContent(), "p0");
     ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("one.kvpro")), 0);
     const QByteArray one = bytes(path("one.kvpro"));
     const int materials = 20000;
