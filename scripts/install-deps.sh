@@ -37,6 +37,9 @@ packages=(
   libreoffice-calc-nogui
   libreoffice-impress-nogui
   libpoppler-qt5-dev
+  # fonts of the text materials: Latin and Chinese faces that fontconfig falls back to
+  fonts-dejavu-core
+  fonts-wqy-zenhei
   # headless display for GL tests
   xvfb
   xauth

@@ -2,6 +2,8 @@
 
 #include "KVPicture.h"
 #include "flash/VideoFlash.h"
+#include "text/SimpleText.h"
+#include "text/TimingText.h"
 
 #include <map>
 #include <mutex>
@@ -17,7 +19,9 @@ struct Registry {
     std::mutex mutex;
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
+        {12, &make<SimpleText>},
         {20, &make<VideoFlash>},
+        {26, &make<TimingText>},
     };
 };
 

@@ -140,7 +140,12 @@ TEST_F(SwfBridgeTest, DrawsEachNewFrameOnce)
     ASSERT_EQ(dll_flash_play(slot, 0), 1);
     EXPECT_EQ(draw(slot), 1);
     EXPECT_EQ(draw(slot), 0);
-    clock_.advance(40);
+    // A refused play neither moves the movie nor lets the drawn frame be drawn again.
+    clock_.advance(20);
+    EXPECT_EQ(dll_flash_play(slot, -1), 0);
+    EXPECT_EQ(dll_flash_play(slot, 100), 0);
+    EXPECT_EQ(draw(slot), 0);
+    clock_.advance(20);
     EXPECT_EQ(dll_flash_GetCurFrameNO(slot), 1);
     EXPECT_EQ(draw(slot), 1);
     EXPECT_EQ(draw(slot), 0);

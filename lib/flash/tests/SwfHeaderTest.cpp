@@ -62,6 +62,20 @@ TEST_F(SwfHeaderTest, ReadsPlainAndCompressedMovies)
     }
 }
 
+// The head of a 550 x 400 movie at 24 fps with 120 frames, as an authoring tool
+// writes it, so the reader is checked against bytes it did not generate itself.
+TEST_F(SwfHeaderTest, ReadsAHeadWrittenByHand)
+{
+    const QByteArray head = QByteArray::fromHex("465753" "0a" "15000000" "7800055f00000fa000" "0018" "7800");
+    SWF_INFO info;
+    ASSERT_EQ(read(writeBytes("hand.swf", head), info), 1);
+    EXPECT_EQ(info.width, 550);
+    EXPECT_EQ(info.height, 400);
+    EXPECT_EQ(info.frameRate, 24);
+    EXPECT_EQ(info.frameCount, 120);
+    EXPECT_EQ(info.fileSize, 21);
+}
+
 TEST_F(SwfHeaderTest, ReadsAPathOutsideAscii)
 {
     SWF_INFO info;

@@ -110,7 +110,9 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_FALSE(a.isEmpty());
     EXPECT_EQ(a, bytes(path("b.kvpro")));
     EXPECT_TRUE(a.contains("<Material_Type>11</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>12</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>20</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>26</Material_Type>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
 }

@@ -1,0 +1,7 @@
+#include "text/ColourCounters.h"
+
+ColourCounters& ColourCounters::shared()
+{
+    static ColourCounters counters;
+    return counters;
+}

@@ -1,0 +1,121 @@
+#include "text/TextStrip.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb kShadowColour = 0x323232;
+
+QRgb halved(QRgb c)
+{
+    return qRgb(qRed(c) >> 1, qGreen(c) >> 1, qBlue(c) >> 1);
+}
+
+} // namespace
+
+TextStrip::TextStrip(const QStringList& characters, const QFont& font, int spacing)
+    : characters_(characters), font_(font)
+{
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    lineHeight_ = metrics.height();
+    for (const QString& character : characters_) {
+        offsets_.push_back(copyWidth_);
+        advances_.push_back(metrics.horizontalAdvance(character) + spacing);
+        heights_.push_back(metrics.height());
+        copyWidth_ += advances_.back();
+    }
+    textWidth_ = characters_.isEmpty() ? 0 : copyWidth_ - spacing;
+    wholeWidth_ = metrics.horizontalAdvance(characters_.join(QString()));
+}
+
+int TextStrip::drawsPerCharacter(const Look& look)
+{
+    return std::max<int>(1, static_cast<int>(strokes(look).size()));
+}
+
+// Shadow: a grey copy moved right and down by an eighth and a sixteenth of the
+// font size. Raised: dark copies one pixel apart, m = font size / 30 (at least 3).
+std::vector<TextStrip::Stroke> TextStrip::strokes(const Look& look)
+{
+    switch (look.style) {
+    case Plain:
+    case Outline:
+        return {{QPoint(), false}};
+    case Shadow:
+        return {{QPoint(std::max(look.fontSize / 8, 5), std::max(look.fontSize / 16, 2)), true}, {QPoint(), false}};
+    case Raised: {
+        std::vector<Stroke> list;
+        const int m = std::max(look.fontSize / 30, 3);
+        for (int j = 1; j < m; ++j)
+            list.push_back({QPoint(j, j), true});
+        list.push_back({QPoint(), false});
+        return list;
+    }
+    default:
+        return {};
+    }
+}
+
+// Where character k may put ink, relative to the first character's corner.
+QRectF TextStrip::footprint(int k, const Look& look) const
+{
+    QPainterPath glyph;
+    glyph.addText(0, ascent_, font_, characters_[k]);
+    const QRectF cell = QRectF(0, 0, advances_[k], heights_[k]) | glyph.boundingRect();
+    const QRectF turned = QTransform().rotate(-look.rotation).mapRect(cell);
+    QRectF all;
+    for (const Stroke& stroke : strokes(look))
+        all |= turned.translated(stroke.offset);
+    return all.translated(offsets_[k], 0);
+}
+
+// One copy is drawn with its transparent surroundings, then laid on black once for
+// every copy, so that ink reaching into a neighbouring copy adds up as it would on
+// the surface.
+void TextStrip::render(const std::vector<QRgb>& colours, const Look& look, int copies)
+{
+    QRectF bounds;
+    for (int k = 0; k < count(); ++k)
+        bounds |= footprint(k, look);
+    const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage copy(area.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    corner_ = -area.topLeft();
+    {
+        QPainter painter(&copy);
+        painter.setFont(font_);
+        painter.translate(corner_);
+        for (int k = 0; k < count(); ++k)
+            drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
+    }
+    picture_ = QImage(copy.width() + (copies - 1) * copyWidth_, copy.height(), QImage::Format_RGB32);
+    picture_.fill(Qt::black);
+    QPainter painter(&picture_);
+    for (int c = 0; c < copies; ++c)
+        painter.drawImage(c * copyWidth_, 0, copy);
+}
+
+void TextStrip::drawCharacter(QPainter& painter, int k, QRgb colour, const Look& look) const
+{
+    const QRgb dark = look.style == Shadow ? kShadowColour : halved(colour);
+    for (const Stroke& stroke : strokes(look)) {
+        const QColor ink(stroke.dark ? dark : colour);
+        painter.save();
+        painter.translate(offsets_[k] + stroke.offset.x(), stroke.offset.y());
+        painter.rotate(-look.rotation);
+        if (look.style == Outline) {
+            QPainterPath path;
+            path.addText(0, ascent_, font_, characters_[k]);
+            painter.strokePath(path, QPen(ink, 1));
+        } else {
+            painter.setPen(ink);
+            painter.drawText(QPointF(0, ascent_), characters_[k]);
+        }
+        painter.restore();
+    }
+}
