@@ -1,4 +1,5 @@
 #include "KVPicture.h"
+#include "FrameCopyFloor.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "PictureLoad.h"
@@ -13,8 +14,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -28,16 +27,9 @@ public:
     void showFrame(const QImage& frame) override { benchmark::DoNotOptimize(frame.constBits()); }
 };
 
-// The floor: copying one frame's bytes once.
 void BM_Memcpy(benchmark::State& state)
 {
-    const size_t bytes = size_t(kWidth) * kHeight * 4;
-    std::vector<unsigned char> from(bytes, 7), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+    copyFrameBytes(state, size_t(kWidth) * kHeight * 4);
 }
 
 // One frame period of a screen with a grid of picture windows already shown:

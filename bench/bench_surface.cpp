@@ -1,3 +1,4 @@
+#include "FrameCopyFloor.h"
 #include "ManualClock.h"
 #include "surface/DisplaySub.h"
 #include "transitions/ISpecialeffects.h"
@@ -46,16 +47,9 @@ void setBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
 }
 
-// The physical floor: one plain copy of a frame's bytes.
 void BM_Memcpy(benchmark::State& state)
 {
-    std::vector<uint8_t> from(kFrameBytes, 0x5A);
-    std::vector<uint8_t> to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-    }
-    setBytes(state);
+    copyFrameBytes(state, kFrameBytes);
 }
 BENCHMARK(BM_Memcpy)->Name("BM_Memcpy/1920x1080");
 

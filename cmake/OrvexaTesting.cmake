@@ -1,7 +1,8 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
-# ctest -j spreads them over the cores. Widgets run headless.
+# ctest -j spreads them over the cores. Widgets run headless. GL runs the binary
+# (listing and every case) under its own Xvfb with Mesa, so OpenGL renders for real.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -12,7 +13,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
@@ -24,9 +25,22 @@ function(orvexa_add_test name)
   foreach(e IN LISTS T_ENV)
     list(APPEND env_props ENVIRONMENT ${e})
   endforeach()
+  set(gl_props "")
+  set(timeout 120)
+  if(T_GL)
+    # gtest_discover_tests runs the listing and each case through this launcher.
+    # xvfb-run -a picks its display by looking for a free one, which two starting
+    # at once can both pick: the lock keeps the GL cases from starting together.
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
+    set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
+    # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
+    set(timeout 300)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${name} ${env_props} TIMEOUT 120)
+    PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
 endfunction()
 
 # Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the

@@ -19,6 +19,8 @@ packages=(
   # Qt 5
   qtbase5-dev
   qtbase5-dev-tools
+  # lrelease, for the translations built into the programs
+  qttools5-dev-tools
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev
   socat
@@ -43,6 +45,12 @@ packages=(
   # headless display for GL tests
   xvfb
   xauth
+  # OpenGL renderer: extension loader, tessellator, Mesa's software GL for the tests
+  libglew-dev
+  libglu1-mesa-dev
+  libgl1-mesa-dri
+  # Chinese glyphs for the clock's texts (its default label is Chinese)
+  fonts-wqy-microhei
 )
 
 missing=()

@@ -14,6 +14,7 @@ orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
 (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp ${LSAN_OPTIONS:-}"
 for san in thread address; do
   label=$([ "$san" = thread ] && echo tsan || echo asan)
   dir="$root/build-$label"

@@ -90,9 +90,10 @@ OfficeProcess::Opening OfficeProcess::openConversion(const QString& file, const 
         return opening;
     }
     startProgress();
-    opening.folder = prepareOutputFolder(outDir, settings_.dataFolder);
-    if (opening.folder.isEmpty())
+    if (prepareOutputFolder(outDir, settings_.dataFolder).isEmpty())
         return opening;
+    // The pictures are listed under the folder as the caller named it.
+    opening.folder = outDir;
     setProgress(readyProgress);
     if (!QFileInfo(file).isFile()) {
         qWarning() << "office document not found:" << file;

@@ -37,7 +37,7 @@ public slots:
 
 private:
     struct Opening {
-        // Empty when the output folder was refused.
+        // The caller's output folder; empty when it was refused.
         QString folder;
         // Where soffice wrote its file; removed with the opening.
         std::unique_ptr<QTemporaryDir> work;

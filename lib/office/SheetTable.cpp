@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,13 @@ QImage renderPage(QTableWidget& table, QSize pageSize)
     image.fill(Qt::transparent);
     table.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
+}
+
+// A page keeps room for the header as tall as the table would lay it out when
+// shown: a hidden header's own geometry is 0 once the table is laid out.
+int shownHeaderHeight(const QHeaderView& header)
+{
+    return std::min(std::max(header.minimumHeight(), header.sizeHint().height()), header.maximumHeight());
 }
 
 void setRowsHidden(QTableWidget& table, bool hidden)
@@ -95,7 +103,7 @@ void SheetTable::fitColumns(QTableWidget& table, int width)
 
 int SheetTable::pageRows(QTableWidget& table, QSize pageSize, const std::function<void(const QImage&)>& onPage)
 {
-    const int header = table.horizontalHeader()->height();
+    const int header = shownHeaderHeight(*table.horizontalHeader());
     setRowsHidden(table, true);
     int pages = 0;
     int sum = header;

@@ -25,10 +25,10 @@ void copySheet(const SheetData& sheet, QTableWidget& table, const std::function<
 // Hides the columns from the first one after column 1 that crosses the width.
 void fitColumns(QTableWidget& table, int width);
 
-// Cuts the rows into pages of pageSize (the header's height as its geometry gives
-// it counts too, which is 0 while it is hidden) and hands each page's picture over in order. A row that does not fit
-// on an empty page ends the paging; the last, partly filled page is kept. Gives the
-// number of pages handed over.
+// Cuts the rows into pages of pageSize and hands each page's picture over in order.
+// Each page keeps room for the header, as tall as it would be if it were shown,
+// although it is hidden. A row that does not fit on an empty page ends the paging;
+// the last, partly filled page is kept. Gives the number of pages handed over.
 int pageRows(QTableWidget& table, QSize pageSize, const std::function<void(const QImage&)>& onPage);
 
 } // namespace SheetTable

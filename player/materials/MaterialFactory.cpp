@@ -1,6 +1,7 @@
 #include "MaterialFactory.h"
 
 #include "KVPicture.h"
+#include "clock/CClock.h"
 #include "flash/VideoFlash.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
@@ -20,6 +21,7 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {12, &make<SimpleText>},
+        {15, &make<CClock>},
         {20, &make<VideoFlash>},
         {26, &make<TimingText>},
     };

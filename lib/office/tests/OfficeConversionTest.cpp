@@ -40,7 +40,7 @@ TEST_F(OfficeConversionTest, DocxPagesWithTheBlankPageLeftOut)
     const QStringList pictures = run(&OfficeInterFace::WordImageList, QStringLiteral("document.docx"),
                                      QStringLiteral("document"), size);
     ASSERT_EQ(pictures.size(), 2);
-    const QString folder = QFileInfo(folders_.outDir(QStringLiteral("document"))).canonicalFilePath();
+    const QString folder = folders_.outDir(QStringLiteral("document"));
     for (int page = 1; page <= 2; ++page) {
         EXPECT_EQ(pictures[page - 1], QStringLiteral("%1/%2.png").arg(folder).arg(page));
         const QImage image(pictures[page - 1]);
@@ -75,8 +75,8 @@ TEST_F(OfficeConversionTest, FirstSheetPagesAndTheirStrip)
     const QSize size(400, 300);
     const QStringList pictures = run(&OfficeInterFace::ExcelImageList, QStringLiteral("workbook.xlsx"),
                                      QStringLiteral("workbook"), size);
-    // 30 rows of 10 points (20 pixels) from B3: 15 to a page.
-    ASSERT_EQ(pictures.size(), 2);
+    // 30 rows of 10 points (20 pixels) from B3: 13 or 14 to a page that keeps room for the header.
+    ASSERT_EQ(pictures.size(), 3);
     for (const QString& picture : pictures)
         EXPECT_EQ(QImage(picture).size(), size);
     const QImage first(pictures.first());
@@ -84,7 +84,7 @@ TEST_F(OfficeConversionTest, FirstSheetPagesAndTheirStrip)
     EXPECT_EQ(first.pixel(4, 4), qRgb(255, 0, 0));
     EXPECT_EQ(first.pixel(150, 30), qRgb(255, 0, 0));
     EXPECT_GT(darkPixels(first, QRect(0, 40, 200, 60)), 5); // the numbers below
-    EXPECT_EQ(QImage(folders_.resourceFolder() + QStringLiteral("excel.png")).size(), QSize(400, 600));
+    EXPECT_EQ(QImage(folders_.resourceFolder() + QStringLiteral("excel.png")).size(), QSize(400, 900));
     EXPECT_TRUE(folders_.messages.isEmpty());
 }
 

@@ -118,7 +118,7 @@ TEST_F(OfficeProcessTest, WordPagesOfOurLayoutNumberedOnWithAStrip)
     layout.setPageSize(kPage);
     ASSERT_EQ(pictures.size(), layout.pageCount() - 1);
     for (int index = 0; index < pictures.size(); ++index) {
-        EXPECT_EQ(pictures[index], QStringLiteral("%1/%2.png").arg(QFileInfo(outDir).canonicalFilePath()).arg(index + 1));
+        EXPECT_EQ(pictures[index], QStringLiteral("%1/%2.png").arg(outDir).arg(index + 1));
         EXPECT_EQ(sizeOf(pictures[index]), kPage);
         EXPECT_GT(darkPixels(QImage(pictures[index])), 50);
     }
@@ -145,11 +145,27 @@ TEST_F(OfficeProcessTest, SheetPagesWithAStripOfTheirHeight)
 {
     OfficeProcess process(folders_.settings(folders_.fakeConverter(converted("fods"))));
     const QStringList pictures = convert(process, Route::Excel, source_, folders_.outDir(QStringLiteral("sheet")));
-    // 30 rows of 20 pixels, 15 to a page of 300 (the hidden header takes no height).
-    ASSERT_EQ(pictures.size(), 2);
+    // 30 rows of 20 pixels: 13 or 14 to a page of 300 that keeps room for the header.
+    ASSERT_EQ(pictures.size(), 3);
     for (const QString& picture : pictures)
         EXPECT_EQ(sizeOf(picture), kPage);
-    EXPECT_EQ(sizeOf(folders_.resourceFolder() + QStringLiteral("excel.png")), QSize(400, 600));
+    EXPECT_EQ(sizeOf(folders_.resourceFolder() + QStringLiteral("excel.png")), QSize(400, 900));
+}
+
+TEST_F(OfficeProcessTest, PicturesAreListedUnderTheOutputFolderAsTheCallerNamedIt)
+{
+    // The documents reached through a link, as a user's may be.
+    ASSERT_TRUE(QFile::link(folders_.path(QStringLiteral("Documents")), folders_.path(QStringLiteral("linked"))));
+    const QString outDir = folders_.path(QStringLiteral("linked/KVLEDDataV5/named"));
+    for (const auto& route : {std::make_pair(Route::Word, "html"), std::make_pair(Route::PowerPoint, "pdf"),
+                              std::make_pair(Route::Excel, "fods")}) {
+        SCOPED_TRACE(route.second);
+        OfficeProcess process(folders_.settings(folders_.fakeConverter(converted(route.second))));
+        const QStringList pictures = convert(process, route.first, source_, outDir);
+        ASSERT_FALSE(pictures.isEmpty());
+        EXPECT_EQ(pictures.first(), outDir + QStringLiteral("/1.png"));
+        EXPECT_EQ(sizeOf(pictures.first()), kPage);
+    }
 }
 
 TEST_F(OfficeProcessTest, NoStripWithoutTheResourceFolderWhichIsNeverCreated)

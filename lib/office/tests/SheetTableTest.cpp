@@ -35,20 +35,17 @@ SheetData sheetOf(int rows, int columns, const QVector<double>& heightPoints, co
     return sheet;
 }
 
-struct Paged {
-    QVector<QImage> pages;
-    int headerHeight = 0;
-};
-
-Paged page(const SheetData& sheet, QSize size = kPage)
+// fixedHeader > 0 fixes the hidden header's height; 0 leaves it as the style makes it.
+QVector<QImage> page(const SheetData& sheet, int fixedHeader = 0)
 {
     QTableWidget table;
-    SheetTable::setUp(table, size);
+    SheetTable::setUp(table, kPage);
+    if (fixedHeader > 0)
+        table.horizontalHeader()->setFixedHeight(fixedHeader);
     SheetTable::copySheet(sheet, table, [] {});
-    Paged paged;
-    paged.headerHeight = table.horizontalHeader()->height();
-    SheetTable::pageRows(table, size, [&](const QImage& image) { paged.pages.append(image); });
-    return paged;
+    QVector<QImage> pages;
+    SheetTable::pageRows(table, kPage, [&](const QImage& image) { pages.append(image); });
+    return pages;
 }
 
 // The colour drawn at the right edge of the first column, in the middle of the row at y.
@@ -57,24 +54,43 @@ QRgb colourAt(const QImage& image, int y)
     return image.pixel(70, y + 10);
 }
 
-TEST(SheetTableTest, RowsArePagedByHeightWithTheHeaderCounted)
+// The height the style gives the header of a shown table with two columns.
+int styledHeaderHeight()
 {
-    // 40 rows of 20 pixels on pages of 300, less the header's height (0 while it is hidden).
-    const Paged paged = page(sheetOf(40, 2, {}, {}));
-    const int perPage = (kPage.height() - paged.headerHeight) / 20;
-    ASSERT_GT(perPage, 0);
-    // The last, partly filled page is kept.
-    ASSERT_EQ(paged.pages.size(), (40 + perPage - 1) / perPage);
-    for (int index = 0; index < paged.pages.size(); ++index) {
-        SCOPED_TRACE(index);
-        const QImage& image = paged.pages[index];
-        EXPECT_EQ(image.size(), kPage);
-        const int rowsOnPage = std::min(perPage, 40 - index * perPage);
-        for (int row = 0; row < rowsOnPage; ++row)
-            EXPECT_EQ(colourAt(image, row * 20), rowColour(index * perPage + row).rgb()) << row;
-        // Nothing from the next page's first row.
-        if (rowsOnPage * 20 + 20 <= kPage.height()) {
-            EXPECT_NE(colourAt(image, rowsOnPage * 20), rowColour(index * perPage + rowsOnPage).rgb());
+    QTableWidget table(1, 2);
+    table.setHorizontalHeaderLabels({QStringLiteral("0"), QStringLiteral("1")});
+    return table.horizontalHeader()->sizeHint().height();
+}
+
+TEST(SheetTableTest, EachPageKeepsRoomForTheHiddenHeaderAsIfShown)
+{
+    const struct {
+        const char* name;
+        int fixedHeader;
+        int perPage;
+    } cases[] = {
+        // 30 + 13 x 20 = 290; row 13 would make 310, so page 2 begins with row 13.
+        {"a 30-pixel header", 30, 13},
+        {"the style's header", 0, (kPage.height() - styledHeaderHeight()) / 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.perPage, 15); // 15 would mean no room kept
+        // 40 rows of 20 pixels.
+        const QVector<QImage> pages = page(sheetOf(40, 2, {}, {}), c.fixedHeader);
+        // The last, partly filled page is kept.
+        ASSERT_EQ(pages.size(), (40 + c.perPage - 1) / c.perPage);
+        for (int index = 0; index < pages.size(); ++index) {
+            SCOPED_TRACE(index);
+            const QImage& image = pages[index];
+            EXPECT_EQ(image.size(), kPage);
+            const int rowsOnPage = std::min(c.perPage, 40 - index * c.perPage);
+            for (int row = 0; row < rowsOnPage; ++row)
+                EXPECT_EQ(colourAt(image, row * 20), rowColour(index * c.perPage + row).rgb()) << row;
+            // Nothing from the next page's first row, although it would be drawn inside the page.
+            if (index + 1 < pages.size()) {
+                EXPECT_NE(colourAt(image, rowsOnPage * 20), rowColour((index + 1) * c.perPage).rgb());
+            }
         }
     }
 }
@@ -89,11 +105,12 @@ TEST(SheetTableTest, ShortAndTallRows)
         {"fits on one page", sheetOf(3, 2, {}, {}), 1},
         {"row taller than the page after five rows", sheetOf(8, 2, {10, 10, 10, 10, 10, 160}, {}), 1},
         {"first row taller than the page", sheetOf(3, 2, {200}, {}), 0},
-        {"row exactly as tall as the page", sheetOf(3, 2, {10, 150}, {}), 3},
+        {"row as tall as the page", sheetOf(3, 2, {10, 150}, {}), 1},
+        {"row that fits only without the header's room", sheetOf(3, 2, {10, 140}, {}), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(page(c.sheet).pages.size(), c.pages);
+        EXPECT_EQ(page(c.sheet, 30).size(), c.pages);
     }
 }
 

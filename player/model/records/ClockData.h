@@ -1,67 +1,12 @@
 #pragma once
 
+#include "ClockParam.h"
 #include "records/MaterialBase.h"
 
-// The record of a clock material (type 15). Colours are 0xRRGGBB.
-struct ClockData : MaterialBase {
+// The record of a clock material (type 15). Colours are 0xRRGGBB. Its settings are
+// the renderer's ClockSettings, so the record hands them over as they stand.
+struct ClockData : MaterialBase, ClockSettings {
     std::string animationname;
-    int AnimationTime = 60000;
-    int Times = 1;
-    int ClockType = 0;
-    int TimedifferenceDays = 0;
-    std::string TimedifferenceTime = "00:00:00";
-    bool TimedifferenceForward = true;
-    bool StaticTextDisplay = true;
-    std::string StaticText = "北京时间";
-    int StaticTextDisplayY = 61;
-    int StaticTextSize = 12;
-    int StaticTextColor = 0xFF0000;
-    std::string StaticTextFont = "楷体";
-    bool StaticTextBold = false;
-    bool StaticTextItalic = false;
-    int shape = 0;
-    int HourScaleWidth = 3;
-    int HourScaleHeight = 15;
-    int HourScaleColor = 0x00FF00;
-    int HourScaleShape = 2;
-    int MinuteScaleWidth = 2;
-    int MinuteScaleHeight = 10;
-    int MinuteScaleColor = 0xFFFF00;
-    int MinuteScaleShape = 0;
-    int HourPointerColor = 0xFFFFFF;
-    int MinutePointerColor = 0x0000FF;
-    int SecondPointerColor = 0xFF0000;
-    bool DateTxtDisplay = true;
-    int DateTxtDisplayY = 131;
-    int DateTxtSize = 9;
-    int DateTxtColor = 0xFF0000;
-    std::string DateTxtFont = "楷体";
-    int DateTxtFormat = 0;
-    bool DateTxtBold = false;
-    bool DateTxtItalic = false;
-    bool CHNCalendarTxtDisplay = false;
-    int CHNCalendarTxtDisplayY = 111;
-    int CHNCalendarTxtSize = 9;
-    int CHNCalendarTxtColor = 0xFF0000;
-    std::string CHNCalendarTxtFont = "楷体";
-    bool CHNCalendarTxtBold = false;
-    bool CHNCalendarTxtItalic = false;
-    bool WeekTxtDisplay = false;
-    int WeekTxtDisplayY = 151;
-    int WeekTxTSize = 9;
-    int WeekTxtColor = 0xFF0000;
-    std::string WeekTxtFont = "楷体";
-    bool WeekTxtBold = false;
-    bool WeekTxtItalic = false;
-    bool TimeTxtDisplay = false;
-    int TimeTxtDisplayY = 171;
-    int TimeTxTSize = 9;
-    int TimeTxtColor = 0xFF0000;
-    std::string TimeTxtFont = "楷体";
-    int TimeTxtFormat = 1;
-    bool TimeTxtBold = false;
-    bool TimeTxtItalic = false;
-    bool SingleLine = false;
 
     ClockData() : MaterialBase(15, "时钟") {}
     int serialize(ILedFile& archive, bool save);

@@ -111,6 +111,7 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_EQ(a, bytes(path("b.kvpro")));
     EXPECT_TRUE(a.contains("<Material_Type>11</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>12</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>15</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>20</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>26</Material_Type>"));
     EXPECT_TRUE(a.contains("<Background>"));

@@ -1,0 +1,62 @@
+#include "AutoStartEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace AutoStartEntry {
+
+namespace {
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
+
+QString execValue(const QString& executablePath)
+{
+    if (executablePath.isEmpty() || hasControlCharacter(executablePath))
+        return {};
+    // Inside double quotes '"', '`', '$' and '\' are escaped by a backslash; the
+    // string escape of the value then doubles every backslash, and '%' is doubled
+    // so that it is no field code.
+    QString quoted;
+    for (QChar c : executablePath) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    quoted.replace(QLatin1String("%"), QLatin1String("%%"));
+    return '"' + quoted + '"';
+}
+
+QString entryPath(const QString& executablePath)
+{
+    const QString autostart
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    return autostart + '/' + QFileInfo(executablePath).completeBaseName() + QStringLiteral(".desktop");
+}
+
+bool registerAutoRun(const QString& executablePath)
+{
+    const QString exec = execValue(executablePath);
+    if (exec.isEmpty())
+        return false;
+    const QString path = entryPath(executablePath);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QString name = QFileInfo(executablePath).completeBaseName();
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
+                              .arg(name, exec);
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+} // namespace AutoStartEntry

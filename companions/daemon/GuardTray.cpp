@@ -1,0 +1,41 @@
+#include "GuardTray.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+const QString kTrayImage = QStringLiteral(":/images/tray.png");
+const QString kProgramName = QStringLiteral("OrvexaDeamonV5");
+constexpr int kBalloonMs = 5000;
+
+} // namespace
+
+GuardTray::GuardTray(QObject* parent)
+    : QObject(parent), trayIcon_(new QSystemTrayIcon(this)), menu_(new QMenu), exitAction_(new QAction(this))
+{
+    trayIcon_->setIcon(QIcon(kTrayImage));
+    trayIcon_->setToolTip(kProgramName);
+    trayIcon_->setVisible(true);
+    trayIcon_->showMessage(kProgramName, tr("The Orvexa Process Monitor"), QSystemTrayIcon::Information, kBalloonMs);
+
+    exitAction_->setText(tr("Exit (&Q)"));
+    connect(exitAction_, &QAction::triggered, qApp, &QCoreApplication::quit);
+    menu_->addAction(exitAction_);
+    menu_->hide();
+    trayIcon_->setContextMenu(menu_);
+}
+
+GuardTray::~GuardTray()
+{
+    delete menu_; // a menu has no QObject parent here: QMenu wants a widget one
+}
+
+void GuardTray::reLoadIcon()
+{
+    trayIcon_->setIcon(QIcon(kTrayImage));
+    trayIcon_->setVisible(true);
+}

@@ -1,0 +1,64 @@
+// The watchdog daemon `OrvexaDeamonV5`: one per user, beside the player `Orvexa`.
+#include "AutoStartEntry.h"
+#include "GuardProcess.h"
+#include "GuardTray.h"
+#include "LockFile.h"
+#include "SystemGuardClock.h"
+#include "SystemProcessControl.h"
+#include "UnixSignalNotifier.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString kPlayerName = QStringLiteral("Orvexa");
+
+QString startSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QStringLiteral("/KVLEDDataV5/startcfg.kvsetting");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));
+
+    // The presence key tells the player that the daemon runs; a second daemon leaves quietly.
+    ipc::LockFile presence("OrvexaDeamonV5");
+    if (!presence.tryLock())
+        return 0;
+
+    // Ending the session ends the daemon the normal way, as "Exit (&Q)" does.
+    UnixSignalNotifier terminate(SIGTERM);
+    QObject::connect(&terminate, &UnixSignalNotifier::activated, &app, &QCoreApplication::quit);
+
+    QTranslator translator;
+    if (translator.load(QStringLiteral(":/orvexadeamon_zh.qm")))
+        QApplication::installTranslator(&translator);
+
+    SystemGuardClock clock;
+    process::SystemProcessControl processes;
+    GuardSetup setup;
+    setup.playerPath = QApplication::applicationDirPath() + '/' + kPlayerName;
+    setup.startSettingsPath = startSettingsPath();
+    auto guard = std::make_unique<GuardProcess>(setup, clock, processes);
+    GuardTray tray;
+    QObject::connect(guard.get(), &GuardProcess::reLoadIcon, &tray, &GuardTray::reLoadIcon);
+
+    AutoStartEntry::registerAutoRun(QApplication::applicationFilePath());
+    guard->slotLoadAtttrs();
+
+    QApplication::exec();
+    guard.reset();
+    return 0;
+}

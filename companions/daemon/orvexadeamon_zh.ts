@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GuardTray</name>
+    <message>
+        <source>The Orvexa Process Monitor</source>
+        <translation>Orvexa 进程监视器</translation>
+    </message>
+    <message>
+        <source>Exit (&amp;Q)</source>
+        <translation>退出 (&amp;Q)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,349 @@
+#include "FakeProcessControl.h"
+#include "GuardFixture.h"
+#include "GuardTray.h"
+#include "IpcFrame.h"
+#include "LockFile.h"
+#include "WaitUntil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+using PlayerRecords::AllStartSettings;
+using PlayerRecords::allStartSettings;
+using PlayerRecords::oneSetting;
+using PlayerRecords::shortRecord;
+using PlayerRecords::usbPlay;
+
+namespace {
+
+using IpcFrame::kHeartbeat;
+using IpcFrame::kNormalClose;
+using IpcFrame::kPlayerStarted;
+constexpr int kWatchTickMs = 3000;
+constexpr int kHeartbeatCheckMs = 5000;
+
+using Frames = QVector<quint16>;
+
+class GuardTest : public GuardFixture {
+protected:
+    void start(QTime at)
+    {
+        startGuard(at, processes);
+        connectPlayer();
+    }
+
+    // Lets the next watch tick fall at exactly `at`: the ticks keep their phase
+    // from the daemon's start, and every step here is a whole period.
+    void tickAt(QTime at)
+    {
+        clock->setTimeOfDay(at.addMSecs(-kWatchTickMs));
+        clock->advance(kWatchTickMs);
+    }
+
+    FakeProcessControl processes;
+};
+
+} // namespace
+
+TEST_F(GuardTest, ShortRecordsInOneWriteAreBothHandled)
+{
+    start(QTime(9, 0));
+    send(shortRecord(kNormalClose));
+    EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerClosed);
+
+    clock->setTimeOfDay(QTime(10, 0, 5));
+    send(shortRecord(kPlayerStarted) + shortRecord(kHeartbeat));
+    EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerStarted);
+    EXPECT_EQ(guard->lastHeartbeat(), QTime(10, 0, 5)) << "only the heartbeat sets it while CrashAutoStart is off";
+}
+
+TEST_F(GuardTest, ASettingsRecordSplitInTwoIsHandledOnceWhenWhole)
+{
+    start(QTime(9, 0));
+    AllStartSettings wanted;
+    wanted.AutoStart = true;
+    wanted.StartTime = "10:00";
+    wanted.CrashAutoStart = true;
+    const QByteArray record = allStartSettings(wanted);
+
+    send(record.left(100));
+    EXPECT_FALSE(guard->settings().AutoStart) << "a partial record waits";
+    send(record.mid(100));
+    EXPECT_TRUE(guard->settings().AutoStart);
+    EXPECT_TRUE(guard->settings().CrashAutoStart);
+    EXPECT_EQ(guard->settings().StartTime, QTime(10, 0));
+    EXPECT_EQ(guard->settings().ExitTime, QTime(0, 0));
+}
+
+TEST_F(GuardTest, UsbPlayIsAnsweredOnlyWhenSwitchedOnAndAClientListens)
+{
+    start(QTime(9, 0));
+    send(usbPlay(false));
+    EXPECT_EQ(takeFrames(), Frames());
+    send(usbPlay(true));
+    EXPECT_EQ(takeFrames(), Frames{4});
+
+    guard->restartMainProcess(); // starts the absent player and lets go of the client
+    ASSERT_EQ(guard->currentClient(), nullptr);
+    send(usbPlay(false));
+    send(usbPlay(true));
+    EXPECT_TRUE(guard->settings().USBPlay) << "still read from the old connection";
+    EXPECT_EQ(takeFrames(), Frames()) << "but nobody to answer";
+}
+
+TEST_F(GuardTest, OneSettingChangesOnlyWhatItsKeyNamesWhenOn)
+{
+    start(QTime(9, 0));
+    AllStartSettings timed;
+    timed.OnTimeReStart = true;
+    timed.RestartTime = "10:00:00";
+    send(allStartSettings(timed));
+
+    send(oneSetting(14, 0, "11:00:00"));
+    send(oneSetting(15, 0, "07:00:00"));
+    send(oneSetting(16, 0, "08:00:00"));
+    EXPECT_TRUE(guard->settings().OnTimeReStart) << "key 14 off stops the timer, not the setting";
+    EXPECT_EQ(guard->settings().RestartTime, QTime(10, 0));
+    EXPECT_EQ(guard->settings().StartTime, QTime(2, 0));
+    EXPECT_EQ(guard->settings().ExitTime, QTime(0, 0));
+    clock->advance(2 * 60 * 60 * 1000);
+    EXPECT_EQ(takeFrames(), Frames()) << "the restart timer was stopped";
+
+    send(oneSetting(15, 1, "07:00:00"));
+    send(oneSetting(16, 1, "08:00"));
+    send(oneSetting(12, 1, "5"));
+    EXPECT_EQ(guard->settings().StartTime, QTime(7, 0));
+    EXPECT_EQ(guard->settings().ExitTime, QTime(8, 0));
+
+    clock->setTimeOfDay(QTime(10, 0, 0, 500));
+    send(oneSetting(14, 1, "10:00:01"));
+    clock->advance(499);
+    EXPECT_EQ(takeFrames(), Frames());
+    clock->advance(1);
+    EXPECT_EQ(takeFrames(), Frames{2}) << "armed again by key 14 on";
+}
+
+TEST_F(GuardTest, TimedStartOnlyJustAfterStartTime)
+{
+    const struct {
+        QTime tick;
+        bool onTimeStart;
+        bool starts;
+    } cases[] = {
+        {QTime(10, 0, 0, 1), true, true},
+        {QTime(10, 0, 4, 999), true, true},
+        {QTime(10, 0, 0, 0), true, false},
+        {QTime(10, 0, 5, 0), true, false},
+        {QTime(10, 0, 0, 1), false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.tick.toString("HH:mm:ss.zzz").toStdString() + (c.onTimeStart ? " on" : " off");
+        FakeProcessControl fresh;
+        player.reset();
+        guard.reset();
+        startGuard(QTime(9, 0), fresh);
+        connectPlayer();
+        AllStartSettings timed;
+        timed.OnTimeStart = c.onTimeStart;
+        timed.StartTime = "10:00:00";
+        timed.ExitTime = "10:00:03"; // OnTimeExit is off: never looked at
+        send(allStartSettings(timed));
+
+        tickAt(c.tick);
+        EXPECT_EQ(fresh.started, c.starts ? QStringList{playerPath()} : QStringList()) << name;
+        EXPECT_EQ(takeFrames(), Frames()) << name;
+        if (c.starts) {
+            clock->advance(kWatchTickMs);
+            EXPECT_EQ(fresh.started.size(), 1) << name << ": a running player is not started again";
+        }
+    }
+}
+
+TEST_F(GuardTest, TimedExitAsksTheClientInEachTickOfTheWindowAndStopsReadingIt)
+{
+    start(QTime(9, 0));
+    AllStartSettings timed;
+    timed.OnTimeExit = true;
+    timed.ExitTime = "22:00:00";
+    send(allStartSettings(timed));
+
+    tickAt(QTime(21, 59, 55, 500));
+    EXPECT_EQ(takeFrames(), Frames{2});
+    send(usbPlay(true));
+    EXPECT_FALSE(guard->settings().USBPlay) << "nothing more is read from that connection";
+    clock->advance(kWatchTickMs);
+    EXPECT_EQ(takeFrames(), Frames{2}) << "again, over the same connection";
+    clock->advance(kWatchTickMs);
+    EXPECT_EQ(takeFrames(), Frames()) << "22:00:01.5 is past the window";
+}
+
+TEST_F(GuardTest, ACrashRestartsThePlayerButANormalCloseDoesNot)
+{
+    start(QTime(9, 0));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash));
+    player->abort();
+    ASSERT_TRUE(waitUntil([&] { return processes.started.size() == 1; }));
+
+    processes.endAll();
+    connectPlayer();
+    send(shortRecord(kNormalClose));
+    player->disconnectFromServer();
+    ASSERT_TRUE(waitUntil([&] { return guard->currentClient() == nullptr; }));
+    EXPECT_EQ(processes.started.size(), 1);
+}
+
+TEST_F(GuardTest, TheWatchCycleGreetsARunningPlayerAndNeverRestartsItForSilence)
+{
+    processes.run(playerPath());
+    start(QTime(10, 0));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash) + shortRecord(kPlayerStarted));
+    EXPECT_EQ(guard->lastHeartbeat(), QTime(10, 0));
+
+    clock->advance(2999);
+    EXPECT_EQ(takeFrames(), Frames());
+    clock->advance(1);
+    EXPECT_EQ(takeFrames(), Frames{1});
+    clock->advance(120 * 1000);
+    EXPECT_EQ(takeFrames(), Frames(40, 1)) << "one frame per period, for a silent player too";
+    EXPECT_TRUE(processes.ended.isEmpty());
+    EXPECT_EQ(processes.started.size(), 0);
+
+    processes.endAll(); // the cycle stops, and the heartbeat check takes over
+    clock->advance(kWatchTickMs + kHeartbeatCheckMs);
+    EXPECT_EQ(processes.started, QStringList{playerPath()});
+    EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
+}
+
+TEST_F(GuardTest, HeartbeatSilenceEndsPlayerAndConfiguratorAndStartsThePlayer)
+{
+    start(QTime(10, 0));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash) + shortRecord(kHeartbeat));
+    clock->advance(kWatchTickMs); // no player: the cycle stops and arms the check
+    processes.run(playerPath());
+    processes.run(folderPath(QStringLiteral("QuenmarV5")));
+
+    clock->setTimeOfDay(QTime(10, 0, 55));
+    clock->advance(kHeartbeatCheckMs);
+    EXPECT_TRUE(processes.ended.isEmpty()) << "60 s are no silence yet";
+    clock->setTimeOfDay(QTime(10, 0, 56));
+    clock->advance(kHeartbeatCheckMs);
+    EXPECT_EQ(processes.ended, (QStringList{QStringLiteral("Orvexa"), QStringLiteral("QuenmarV5")}));
+    EXPECT_EQ(processes.started, QStringList{playerPath()});
+    EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
+    EXPECT_EQ(guard->lastHeartbeat(), QTime(10, 1, 1));
+
+    connectPlayer();
+    send(shortRecord(kPlayerStarted));
+    EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerStarted);
+}
+
+TEST_F(GuardTest, AHeartbeatJustBeforeMidnightNeverLooksSilentAfterIt)
+{
+    start(QTime(23, 59, 50));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash) + shortRecord(kHeartbeat));
+    clock->advance(kWatchTickMs);
+    clock->setTimeOfDay(QTime(0, 4, 55));
+    clock->advance(kHeartbeatCheckMs);
+    EXPECT_TRUE(processes.started.isEmpty());
+    EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerStarted);
+}
+
+TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
+{
+    processes.run(playerPath());
+    start(QTime(2, 59));
+    AllStartSettings timed;
+    timed.OnTimeReStart = true;
+    timed.RestartTime = "03:00:00";
+    send(allStartSettings(timed));
+
+    clock->setTimeOfDay(QTime(2, 59, 0, 500)); // the wall clock runs half a second ahead
+    clock->advance(60 * 1000);
+    EXPECT_EQ(takeFrames(), Frames{2}) << "at 03:00:00.5, inside the tolerance";
+    EXPECT_TRUE(processes.started.isEmpty()) << "the player still runs";
+
+    processes.endAll();
+    clock->advance(1000);
+    connectPlayer();
+    send(oneSetting(14, 1, "03:00:00")); // already past today: the schedule stays
+    clock->advance(24 * 60 * 60 * 1000 - 1500 - 1);
+    EXPECT_EQ(takeFrames(), Frames());
+    EXPECT_TRUE(processes.started.isEmpty());
+    clock->advance(1);
+    EXPECT_EQ(clock->timeOfDay(), QTime(3, 0));
+    EXPECT_EQ(takeFrames(), Frames{2});
+    EXPECT_EQ(processes.started, QStringList{playerPath()}) << "the player is gone, so it starts";
+}
+
+TEST_F(GuardTest, AutoStartFromThePlayersFileOnlyWhenThePlayerKeyIsFree)
+{
+    const QByteArray playerFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE configuration>\n"
+                                  "<StartSettingPanel version=\"%1\">\n <StartSetting>\n"
+                                  "  <AutoStart>1</AutoStart>\n  <AutoPlay>1</AutoPlay>\n  <USBPlay>0</USBPlay>\n"
+                                  "  <copyPath></copyPath>\n  <RestartTime>0, 0, 0, 0</RestartTime>\n"
+                                  "  <StartTime>2, 0, 0, 0</StartTime>\n  <ExitTime>0, 0, 0, 0</ExitTime>\n"
+                                  "  <CrashAutoStart>0</CrashAutoStart>\n </StartSetting>\n</StartSettingPanel>\n";
+    const struct {
+        const char* version;
+        bool keyHeld;
+        bool starts;
+    } cases[] = {{"1.0", false, true}, {"1.0", true, false}, {"1.1", false, false}};
+    for (const auto& c : cases) {
+        QFile file(startSettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QString::fromUtf8(playerFile).arg(QLatin1String(c.version)).toUtf8());
+        file.close();
+        ipc::LockFile playerKey("orvexa");
+        if (c.keyHeld) {
+            ASSERT_TRUE(playerKey.tryLock());
+        }
+        FakeProcessControl fresh;
+        guard.reset();
+        startGuard(QTime(9, 0), fresh);
+
+        guard->slotLoadAtttrs();
+        EXPECT_EQ(fresh.started.size(), c.starts ? 1 : 0) << c.version << (c.keyHeld ? " held" : " free");
+        EXPECT_EQ(guard->settings().StartTime.isValid(), std::string(c.version) != "1.0")
+            << "the player's default times are no times; another version keeps the defaults";
+    }
+}
+
+TEST_F(GuardTest, ExitFromTheTrayQuitsAndTellsThePlayerTheDaemonGoes)
+{
+    start(QTime(9, 0));
+    GuardTray tray;
+    QTimer::singleShot(0, tray.exitAction(), &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
+    guard.reset();
+    EXPECT_EQ(takeFrames(), Frames{3});
+}
+
+TEST_F(GuardTest, AnOlderConnectionBreakingLeavesTheNewClientAlone)
+{
+    start(QTime(9, 0));
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    send(allStartSettings(crash));
+    std::unique_ptr<QLocalSocket> older = std::move(player);
+    const QPointer<QLocalSocket> olderAtDaemon = guard->currentClient();
+    connectPlayer();
+    QLocalSocket* newer = guard->currentClient();
+
+    older->abort();
+    ASSERT_TRUE(waitUntil([&] { return olderAtDaemon.isNull(); })) << "released once closed";
+    send(usbPlay(true));
+    EXPECT_EQ(guard->currentClient(), newer);
+    EXPECT_EQ(takeFrames(), Frames{4}) << "the new client is still read and answered";
+    EXPECT_TRUE(processes.started.isEmpty());
+}

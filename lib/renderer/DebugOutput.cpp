@@ -1,0 +1,8 @@
+#include "DebugOutput.h"
+
+#include <QDebug>
+
+void debugOutput(const QString& text)
+{
+    qDebug().noquote() << text;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "CGLClock.h"
+#include "FrameTarget.h"
+#include "IExportOpenGLLib.h"
+#include "RenderWindow.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+class QThread;
+
+// The renderer object behind IExportOpenGLLib. It owns a hidden surface and one GL
+// context and draws each frame into a multisampled framebuffer object.
+//
+// Host-driven mode (the default, the player's): the host thread calls Start,
+// RenderFrame, Stop and Release; each RenderFrame draws, reads the frame back and
+// stretches it into the host's picture. Preview mode (SetManualRender(false) before
+// Start): a render thread draws every frame interval and nothing reaches the host;
+// the context is handed to that thread while it runs and handed back when it ends.
+//
+// The threads meet through atomics; every wait has a time limit, so a Stop after a
+// failed Start, or a thread that never answers, never hangs the host. The context
+// is current only around each use, on the thread that holds it.
+class OPENGLLIB_UTIL final : public IExportOpenGLLib {
+public:
+    OPENGLLIB_UTIL();
+
+    void Release() override;
+    void SetTargetDC(QImage* target, int width, int height) override;
+    int Start(int x, int y, int width, int height) override;
+    void RenderFrame() override;
+    bool GetPlayState() override;
+    void Stop() override;
+    void SetIntParam(int value) override;
+    void SetManualRender(bool manual) override;
+    void SetTextEffectParam(TextEffectParam param) override;
+    void SetOverlayA(bool on) override;
+    void SetOverlayB(bool on) override;
+    int GetGLVersion() override;
+    std::string GetGLVersionString() override;
+    bool IsEffectSupported(int textEffect, int colourEffect) override;
+    bool IsModeSupported(int textEffect, int textStyle) override;
+    void SetMaterialKind(int kind) override;
+    void SetClockParam(ClockParam param) override;
+    void SetFrameInterval(int milliseconds) override;
+    bool HasGLContext() override;
+
+    // The clock, for a host in the same process that wants to know what it showed.
+    const CGLClock& clock() const { return clock_; }
+    // The last frame read back (empty before the first).
+    const QImage& lastFrame() const { return frame_; }
+
+    static constexpr int kTextKind = 33;
+    static constexpr int kClockKind = 15;
+
+private:
+    ~OPENGLLIB_UTIL();
+
+    bool IniOPENGLWindow32();
+    bool drawFrame(int width, int height);
+    void drawFpsOverlay();
+    void drawGridOverlay();
+    void copyFrameToDC();
+    void startRenderThread();
+    void renderThread();
+    bool stopRenderThread();
+    void resetPlayState();
+
+    std::atomic<bool> started_{false};
+    std::atomic<bool> stopRequest_{false};
+    std::atomic<bool> manual_{true};
+    std::atomic<int> frameInterval_{10};
+    int areaWidth_ = 512;
+    int areaHeight_ = 512;
+    int contextWidth_ = 0;
+    int contextHeight_ = 0;
+    int materialKind_ = 0;
+    QImage* target_ = nullptr;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    bool fpsOverlay_ = false;
+    bool gridOverlay_ = false;
+    double frameCount_ = 0;
+    std::chrono::steady_clock::time_point fpsStart_;
+    int intParam_ = 0;
+
+    RenderWindow window_;
+    FrameTarget frameTarget_;
+    QImage frame_;
+    CGLClock clock_;
+
+    QThread* renderThread_ = nullptr;
+    QThread* hostThread_ = nullptr;
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace localsocket {
+
+// The socket file that stands for the named local socket name: name inside the
+// per-user runtime folder (the folder of the presence locks). Empty when name is
+// not a plain file name, so no name can point outside that folder.
+QString localSocketPath(const QString& name);
+
+} // namespace localsocket

@@ -1,0 +1,98 @@
+#include "ProcessTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+#include <unistd.h>
+
+namespace process {
+
+namespace {
+
+const QString kDeletedSuffix = QStringLiteral(" (deleted)");
+
+struct ProcessStatus {
+    QChar state;
+    qint64 realUid = -1;
+    qint64 effectiveUid = -1;
+};
+
+// The "State:" and "Uid:" lines of /proc/<pid>/status.
+std::optional<ProcessStatus> readStatus(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    ProcessStatus status;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 2 && fields[0] == "State:")
+            status.state = QChar::fromLatin1(fields[1].at(0));
+        else if (fields.size() >= 3 && fields[0] == "Uid:") {
+            status.realUid = fields[1].toLongLong();
+            status.effectiveUid = fields[2].toLongLong();
+        }
+    }
+    return status;
+}
+
+bool isOursAndAlive(const ProcessStatus& status)
+{
+    const qint64 uid = ::getuid();
+    const bool ended = status.state == QLatin1Char('Z') || status.state == QLatin1Char('X');
+    return !ended && status.realUid == uid && status.effectiveUid == uid;
+}
+
+QVector<qint64> listedPids()
+{
+    QVector<qint64> pids;
+    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool isNumber = false;
+        const qint64 pid = name.toLongLong(&isNumber);
+        if (isNumber && pid > 0)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+} // namespace
+
+std::optional<ProcessEntry> ProcessTable::entryFor(qint64 pid)
+{
+    const std::optional<ProcessStatus> status = readStatus(pid);
+    if (!status || !isOursAndAlive(*status))
+        return std::nullopt;
+    // Unreadable once the process is exiting and has let go of its memory.
+    const QByteArray link = QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit();
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+        return std::nullopt;
+    return ProcessEntry{pid, QFile::decodeName(QByteArray(target, static_cast<int>(length)))};
+}
+
+QVector<ProcessEntry> ProcessTable::findByName(const QString& executableName)
+{
+    QVector<ProcessEntry> found;
+    if (executableName.isEmpty())
+        return found;
+    for (qint64 pid : listedPids()) {
+        const std::optional<ProcessEntry> entry = entryFor(pid);
+        if (entry && ProcessTable::executableName(*entry) == executableName)
+            found.append(*entry);
+    }
+    return found;
+}
+
+QString ProcessTable::executableName(const ProcessEntry& entry)
+{
+    QString path = entry.executablePath;
+    if (path.endsWith(kDeletedSuffix))
+        path.chop(kDeletedSuffix.size());
+    return QFileInfo(path).fileName();
+}
+
+} // namespace process

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ProcessEntry.h"
+
+#include <QVector>
+
+#include <optional>
+
+namespace process {
+
+// The live processes of the current user, read from /proc. A process counts only
+// while its real and effective user are ours and it has not exited: one that
+// has ended but is not yet reaped by its parent (a zombie) is not listed, nor is
+// one whose program the kernel no longer shows.
+class ProcessTable {
+public:
+    // Every such process whose executable file name is exactly executableName
+    // (no folder, compared case-sensitively); none for an empty name.
+    static QVector<ProcessEntry> findByName(const QString& executableName);
+
+    // The process pid, when it is such a process.
+    static std::optional<ProcessEntry> entryFor(qint64 pid);
+
+    // The name findByName compares: the file name of the executable path, without
+    // the " (deleted)" the kernel adds when the file was replaced while it runs.
+    static QString executableName(const ProcessEntry& entry);
+};
+
+} // namespace process

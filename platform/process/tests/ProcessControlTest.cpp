@@ -1,0 +1,183 @@
+#include "ProcessTable.h"
+#include "SystemProcessControl.h"
+#include "WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using process::ProcessEntry;
+using process::ProcessTable;
+using process::SystemProcessControl;
+
+namespace {
+
+constexpr int kNobody = 65534;
+
+// Copies of the sleeper under chosen names in a folder of their own.
+class ProcessFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        // Readable by everybody, so a test may run a copy as another user.
+        QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* child : children_) {
+            child->kill();
+            child->waitForFinished(10000);
+            delete child;
+        }
+    }
+
+    // The copy is named name followed by this test process's id, so that tests
+    // running side by side never see each other's programs.
+    QString copyAs(const QString& name)
+    {
+        const QString path = folder_.filePath(name + tag());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), path));
+        return path;
+    }
+
+    // Starts program with arguments as our child and returns the pid it tells.
+    qint64 startChild(const QString& program, const QStringList& arguments = {})
+    {
+        auto* child = new QProcess;
+        children_.append(child);
+        child->start(program, arguments);
+        child->waitForStarted(10000);
+        while (!child->canReadLine() && child->waitForReadyRead(10000)) {
+        }
+        if (!child->canReadLine()) {
+            ADD_FAILURE() << "no pid from " << program.toStdString();
+            return 0;
+        }
+        return child->readLine().trimmed().toLongLong();
+    }
+
+    static QString tag() { return QString::number(::getpid()); }
+    static QString named(const char* name) { return QString::fromLatin1(name) + tag(); }
+
+    QTemporaryDir folder_;
+    QList<QProcess*> children_;
+};
+
+QVector<qint64> pidsOf(const QVector<ProcessEntry>& entries)
+{
+    QVector<qint64> pids;
+    for (const ProcessEntry& entry : entries)
+        pids.append(entry.pid);
+    return pids;
+}
+
+} // namespace
+
+TEST_F(ProcessFixture, FindsOnlyTheExactExecutableName)
+{
+    const qint64 player = startChild(copyAs(QStringLiteral("Orvexa")));
+    startChild(copyAs(QStringLiteral("OrvexaX")));
+    startChild(copyAs(QStringLiteral("orvexa")));
+    SystemProcessControl processes;
+
+    EXPECT_EQ(pidsOf(processes.find(named("Orvexa"))), QVector<qint64>{player});
+    EXPECT_TRUE(processes.find(named("Orvexa") + ".exe").isEmpty());
+    EXPECT_TRUE(processes.find(named("Orvexa") + " ").isEmpty());
+    EXPECT_TRUE(processes.find(QString()).isEmpty());
+    EXPECT_EQ(processes.find(named("Orvexa")).value(0).executablePath, folder_.filePath(named("Orvexa")));
+}
+
+TEST_F(ProcessFixture, AnExitedButUnreapedProcessDoesNotCount)
+{
+    const QByteArray program = QFile::encodeName(copyAs(QStringLiteral("Zombie")));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_TRUE(waitUntil([] { return !ProcessTable::findByName(named("Zombie")).isEmpty(); }));
+
+    ::kill(child, SIGKILL);
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0) << "waits for the exit, leaves it unreaped";
+    QFile status(QStringLiteral("/proc/%1/status").arg(child));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(status.readAll().contains("State:\tZ")) << "still listed, as a zombie";
+    EXPECT_TRUE(ProcessTable::findByName(named("Zombie")).isEmpty());
+    EXPECT_FALSE(ProcessTable::entryFor(child));
+    ::waitpid(child, nullptr, 0);
+}
+
+TEST_F(ProcessFixture, EndKillsTheProcessAndWaitsUntilItIsGone)
+{
+    const qint64 pid = startChild(copyAs(QStringLiteral("QuenmarV5")));
+    SystemProcessControl processes;
+    const QVector<ProcessEntry> found = processes.find(named("QuenmarV5"));
+    ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
+
+    EXPECT_TRUE(processes.end(found.front(), 10000));
+    EXPECT_FALSE(ProcessTable::entryFor(pid)) << "gone or a zombie when end returns";
+    EXPECT_TRUE(processes.find(named("QuenmarV5")).isEmpty());
+    EXPECT_FALSE(processes.end(found.front(), 0)) << "nothing left to end";
+}
+
+TEST_F(ProcessFixture, EndLeavesAPidThatNowRunsAnotherProgram)
+{
+    const qint64 pid = startChild(copyAs(QStringLiteral("Other")));
+    SystemProcessControl processes;
+    EXPECT_FALSE(processes.end(ProcessEntry{pid, folder_.filePath(named("Orvexa"))}, 0));
+    EXPECT_TRUE(ProcessTable::entryFor(pid));
+}
+
+TEST_F(ProcessFixture, StartsDetachedOnlyByAbsolutePath)
+{
+    const QString program = copyAs(QStringLiteral("Detached"));
+    const QString pidFile = folder_.filePath(QStringLiteral("detached.pid"));
+    SystemProcessControl processes;
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    EXPECT_FALSE(processes.startDetached(named("Detached"), {pidFile}));
+    EXPECT_FALSE(processes.startDetached(QStringLiteral("./") + named("Detached"), {pidFile}));
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(processes.startDetached(folder_.filePath(named("Missing")), {pidFile}));
+    EXPECT_FALSE(processes.startDetached(folder_.path(), {pidFile})) << "a folder is no program";
+    EXPECT_FALSE(QFile::exists(pidFile));
+
+    ASSERT_TRUE(processes.startDetached(program, {pidFile}));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pidFile); }));
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 pid = file.readAll().toLongLong();
+    const QVector<ProcessEntry> found = processes.find(named("Detached"));
+    ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
+    EXPECT_TRUE(processes.end(found.front(), 10000));
+}
+
+TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a program as another user";
+    const QString program = copyAs(QStringLiteral("Orvexa"));
+    const qint64 foreign = startChild(QStringLiteral("setpriv"),
+        {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
+            QStringLiteral("--clear-groups"), program});
+    ASSERT_GT(foreign, 0);
+    const qint64 own = startChild(program);
+    SystemProcessControl processes;
+
+    EXPECT_EQ(pidsOf(processes.find(named("Orvexa"))), QVector<qint64>{own});
+    EXPECT_FALSE(processes.end(ProcessEntry{foreign, program}, 0));
+    EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0) << "the other user's process lives on";
+}
