@@ -31,7 +31,7 @@ void readKey(QXmlStreamReader& xml, StartSettings& settings)
     if (flag)
         *flag = isOn(xml.readElementText());
     else if (time)
-        *time = TimeOfDay::parse(xml.readElementText());
+        *time = TimeOfDay::parseWithSeconds(xml.readElementText());
     else
         xml.skipCurrentElement();
 }

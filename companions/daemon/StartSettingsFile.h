@@ -6,7 +6,8 @@
 
 // The player's start-settings file "startcfg.kvsetting", as the daemon reads it:
 // an XML document whose root "StartSettingPanel" (version "1.0") holds a
-// "StartSetting" element with one text element per setting.
+// "StartSetting" element with one text element per setting; its times are
+// "hh:mm:ss".
 namespace StartSettingsFile {
 
 // Resets settings to their defaults (AutoStart kept), then reads the settings the

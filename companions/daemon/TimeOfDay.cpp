@@ -11,12 +11,13 @@ int msecsBetween(const QTime& from, const QTime& to)
 
 QTime parse(const QString& text)
 {
-    for (const char* format : {"HH:mm:ss", "HH:mm"}) {
-        const QTime time = QTime::fromString(text, QString::fromLatin1(format));
-        if (time.isValid())
-            return time;
-    }
-    return {};
+    const QTime time = parseWithSeconds(text);
+    return time.isValid() ? time : QTime::fromString(text, QStringLiteral("HH:mm"));
+}
+
+QTime parseWithSeconds(const QString& text)
+{
+    return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace TimeOfDay

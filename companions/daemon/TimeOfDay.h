@@ -16,4 +16,7 @@ int msecsBetween(const QTime& from, const QTime& to);
 // "hh:mm:ss" or "hh:mm" (ISO 8601 time of day); an invalid time for any other text.
 QTime parse(const QString& text);
 
+// "hh:mm:ss" only; an invalid time for any other text.
+QTime parseWithSeconds(const QString& text);
+
 } // namespace TimeOfDay

@@ -6,6 +6,7 @@
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -26,7 +27,7 @@ class DaemonEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureApplication();
+        ensureApplication<QApplication>(); // the tray tests in this binary need widgets
         ASSERT_TRUE(root_.isValid());
         for (const char* folder : {"home", "run", "config"})
             ASSERT_TRUE(QDir(root_.path()).mkdir(QString::fromLatin1(folder)));

@@ -42,7 +42,7 @@ TEST(StartSettingsFile, ReadsTheKeysTheDaemonUsesAndSkipsTheRest)
     EXPECT_FALSE(settings.OnTimeStart) << "only the number 1 is on";
     EXPECT_FALSE(settings.OnTimeExit);
     EXPECT_EQ(settings.RestartTime, QTime(3, 30));
-    EXPECT_EQ(settings.StartTime, QTime(7, 15));
+    EXPECT_FALSE(settings.StartTime.isValid()) << "the file's times have seconds; a record's need not";
     EXPECT_FALSE(settings.ExitTime.isValid());
     EXPECT_TRUE(settings.CrashAutoStart) << "keys after an unknown element are still read";
 }

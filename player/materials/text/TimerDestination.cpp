@@ -13,8 +13,10 @@ std::optional<int64_t> parseDestination(const std::string& text)
     local.tm_year -= 1900;
     local.tm_mon -= 1;
     local.tm_isdst = -1;
+    // -1 is also the second before 1970; only an untouched weekday marks a failure.
+    local.tm_wday = -1;
     const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1))
+    if (seconds == static_cast<std::time_t>(-1) && local.tm_wday == -1)
         return std::nullopt;
     return static_cast<int64_t>(seconds);
 }

@@ -5,7 +5,7 @@
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "ReplyFrame.h"
-#include "SimulatedSendingCard.h"
+#include "SendingCardSimulator.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -24,14 +24,14 @@ const SupervisorPeriods fast{1000, 8000, 20};
 const AckWaits patient{1000, 1000, 1000};
 constexpr int kDeadlineMs = 10000;
 
-using Reply = SimulatedSendingCard::Reply;
+using Reply = SendingCardSimulator::Reply;
 
 QByteArray frameBytes(uchar command, const QByteArray& payload)
 {
     const int payloadLength = payload.size();
     CmdPackage package;
     package.build(command, reinterpret_cast<const uchar*>(payload.constData()), payloadLength,
-                  CmdPackage::address(SimulatedSendingCard::kAddress, 0), 0xFF);
+                  CmdPackage::address(SendingCardSimulator::kAddress, 0), 0xFF);
     return QByteArray(reinterpret_cast<const char*>(package.data()), package.length());
 }
 
@@ -50,14 +50,17 @@ protected:
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(cardLine.isUp()) << cardLine.error().toStdString();
         ASSERT_TRUE(deadLine.isUp()) << deadLine.error().toStdString();
-        card = std::make_unique<SimulatedSendingCard>(cardLine.deviceEnd());
+        card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
         ASSERT_TRUE(card->isOpen());
-        QObject::connect(card.get(), &SimulatedSendingCard::frameReceived, &cardGot, &FrameLog::add);
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
         // Com1 does not exist, nothing answers on Com2, the card hangs on Com3.
         const QMap<int, QString> ports{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}, {3, cardLine.hostEnd()}};
         link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast, patient);
-        QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies,
-                         [this](uchar* frame, int length) { replies.add(QByteArray(reinterpret_cast<char*>(frame), length)); });
+        // The cards' answers to the probe's searches may come after it: they are not what a test looks at.
+        QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [this](uchar* frame, int length) {
+            if (frame[6] != 0x80)
+                replies.add(QByteArray(reinterpret_cast<char*>(frame), length));
+        });
     }
 
     // Finds the card and waits until it has seen the search on and off.
@@ -89,7 +92,7 @@ protected:
 
     PtyPair cardLine;
     PtyPair deadLine;
-    std::unique_ptr<SimulatedSendingCard> card;
+    std::unique_ptr<SendingCardSimulator> card;
     std::unique_ptr<SerialLink> link;
     FrameLog cardGot;
     FrameLog replies;
@@ -130,9 +133,12 @@ TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
     EXPECT_EQ(failed.count(), 0);
 }
 
-TEST_F(SerialLinkTest, SilentCardGetsTheFrameFiveTimesThenTheError)
+class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
+
+// A corrupt answer is dropped by the link: to the supervisor it is no answer.
+TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
 {
-    card->setReply(Reply::Silent);
+    card->setReply(GetParam());
     openAndQueue({frameBytes(0x85, 3), frameBytes(0x86, 3)});
     QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
@@ -146,7 +152,13 @@ TEST_F(SerialLinkTest, SilentCardGetsTheFrameFiveTimesThenTheError)
     while (cardGot.frames.size() < 5)
         ASSERT_TRUE(got.wait(kDeadlineMs));
     EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x85, 0x85, 0x85, 0x85, 0x85}));
+    EXPECT_TRUE(replies.frames.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Reply::Silent, Reply::Corrupt),
+                         [](const ::testing::TestParamInfo<Reply>& info) {
+                             return std::string(info.param == Reply::Silent ? "Silent" : "Corrupt");
+                         });
 
 TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
 {
@@ -182,7 +194,7 @@ TEST_F(SerialLinkTest, ShortAnswersToTheReceivingCardSearchMoveTheBatchOn)
     EXPECT_EQ(cardGot.frames, (QList<QByteArray>{search, search})) << "each frame went out once";
     ASSERT_EQ(replies.frames.size(), 2);
     for (const QByteArray& reply : replies.frames)
-        EXPECT_EQ(reply, shortReplyFrame(SimulatedSendingCard::kAddress, 0x81));
+        EXPECT_EQ(reply, shortReplyFrame(SendingCardSimulator::kAddress, 0x81));
 }
 
 TEST_F(SerialLinkTest, AcknowledgedCommandIsWaitedForAndNotResent)
@@ -205,7 +217,7 @@ TEST_F(SerialLinkTest, SynchronousCommandReturnsWhenAcknowledged)
     card->setReply(Reply::AcknowledgeThenAnswer);
     open();
     uchar block[16] = {};
-    EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SimulatedSendingCard::kAddress, 0xF, 0xFF), 0xA0);
+    EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SendingCardSimulator::kAddress, 0xF, 0xFF), 0xA0);
     // Addressed to another card: the acknowledgement is not its answer.
     EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, 0x05, 0xF, 0xFF), -1);
 }

@@ -60,6 +60,7 @@ TEST(TimerDestination, ReadsLocalTimeAndRefusesMalformedTexts)
 {
     EXPECT_EQ(parseDestination("2039/01/01 00:00:00"), int64_t(2'177'424'000));
     EXPECT_EQ(parseDestination("1970/01/01 08:00:10"), int64_t(10));
+    EXPECT_EQ(parseDestination("1970/01/01 07:59:59"), int64_t(-1));
     EXPECT_EQ(parseDestination(""), std::nullopt);
     EXPECT_EQ(parseDestination("2024-05-01 10:00:00"), std::nullopt);
     EXPECT_EQ(parseDestination("2024/05/01"), std::nullopt);

@@ -1,0 +1,284 @@
+#include "TransmitterDeck.h"
+
+#include "FrameLog.h"
+#include "PtyPair.h"
+#include "SendingCardSimulator.h"
+#include "SerialLink.h"
+#include "TestApplication.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Reply = SendingCardSimulator::Reply;
+using Card = SendingCardSimulator::Card;
+using RecvCard = SendingCardSimulator::ReceivingCard;
+
+// The supervisor never re-sends within a test; the stop check comes soon, the
+// link-test result late enough for every answer.
+const SupervisorPeriods kNoResend{60000, 120000, 1000};
+const AckWaits kPatient{1000, 1000, 1000};
+const DiscoveryTimings kTimings{700, 1000};
+constexpr int kDeadlineMs = 15000;
+
+RecvCard recvCard(uchar port, uchar last)
+{
+    RecvCard card;
+    card.port = port;
+    card.mac = {0x10, 0x11, 0x12, 0x13, 0x14, last};
+    return card;
+}
+
+// Card 0 (version 2.2.99) with two receiving cards on port 0 and one on port 1,
+// card 1 (version 3.0.0) with one on port 0.
+QList<Card> twoCards()
+{
+    Card first;
+    first.address = 0;
+    first.version = {2, 2, 99};
+    first.receivingCards = {recvCard(0, 1), recvCard(0, 2), recvCard(1, 3)};
+    Card second;
+    second.address = 1;
+    second.version = {3, 0, 0};
+    second.receivingCards = {recvCard(0, 4)};
+    return {first, second};
+}
+
+// The manager bound to a serial link on one end of a pty pair, sending cards on the other.
+class TransmitterDeckLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+    }
+
+    void connectCards(const QList<Card>& cards)
+    {
+        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
+        ASSERT_TRUE(sim->isOpen());
+        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardsGot, &FrameLog::add);
+        link = std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false), kNoResend, kPatient);
+        deck.setupCommunicationInterface(link.get());
+        QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &answers,
+                         [this](uchar* frame, int length) { answers.add(QByteArray(reinterpret_cast<char*>(frame), length)); });
+    }
+
+    // Searches and waits until every card has answered the search.
+    void findCards(int count)
+    {
+        QSignalSpy found(&deck, &TransmitterDeck::signalFoundSendCard);
+        deck.findSendCard(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == count; }, kDeadlineMs)) << dump().toStdString();
+    }
+
+    // Requests with this command and first payload byte that went to one sending card.
+    int sentTo(uchar command, uchar payload, uchar addressByte) const
+    {
+        int n = 0;
+        for (const QByteArray& f : cardsGot.frames)
+            n += uchar(f.at(8)) == command && uchar(f.at(9)) == payload && uchar(f.at(4)) == addressByte;
+        return n;
+    }
+
+    int answersWith(uchar code, int minLength) const
+    {
+        int n = 0;
+        for (const QByteArray& f : answers.frames)
+            n += uchar(f.at(6)) == code && f.size() >= minLength;
+        return n;
+    }
+
+    int answersWithSubCode(uchar code, uchar subCode) const
+    {
+        const QList<uchar> codes = answers.codes();
+        const QList<uchar> subCodes = answers.bytesAt(7);
+        int n = 0;
+        for (int i = 0; i < codes.size(); ++i)
+            n += codes.at(i) == code && subCodes.at(i) == subCode;
+        return n;
+    }
+
+    QString dump() const
+    {
+        QString out;
+        for (const QByteArray& f : cardsGot.frames)
+            out += "got " + QString::fromLatin1(f.toHex()) + "\n";
+        for (const QByteArray& f : answers.frames)
+            out += "ans " + QString::fromLatin1(f.left(12).toHex()) + " " + QString::number(f.size()) + "\n";
+        return out;
+    }
+
+    PtyPair line;
+    TransmitterDeck deck{kTimings};
+    std::unique_ptr<SendingCardSimulator> sim;
+    std::unique_ptr<SerialLink> link;
+    FrameLog cardsGot;
+    FrameLog answers;
+};
+
+TEST_F(TransmitterDeckLine, SearchListsEveryCardOnce)
+{
+    QList<Card> cards = twoCards();
+    cards << cards.first(); // a second card answering as card 0
+    connectCards(cards);
+    QSignalSpy found(&deck, &TransmitterDeck::signalFoundSendCard);
+    deck.findSendCard(0);
+    EXPECT_FALSE(deck.findIsStopped());
+    // Two addresses among three answers: a repeated address was among them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answersWith(0x80, 117) >= 3; }, kDeadlineMs)) << dump().toStdString();
+
+    ASSERT_EQ(deck.getSendCardList()->size(), 2);
+    QList<int> addresses;
+    for (const SendCardInfo* card : *deck.getSendCardList()) {
+        addresses << card->card_addr;
+        EXPECT_EQ(card->comPort, 4);
+    }
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_EQ(addresses, (QList<int>{0, 1}));
+    ASSERT_EQ(found.count(), 2);
+    EXPECT_EQ(found.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(found.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(deck.comPort(), 4);
+
+    // A new search starts from an empty list.
+    found.clear();
+    deck.findSendCard(0);
+    EXPECT_TRUE(deck.getSendCardList()->isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == 2; }, kDeadlineMs));
+
+    deck.stopFindSendCard();
+    EXPECT_TRUE(deck.findIsStopped());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x80, 0x00, 0x0F) >= 2; }, kDeadlineMs)) << "the probe's and ours";
+}
+
+TEST_F(TransmitterDeckLine, ReceivingCardSearchAsksTheOldestCardsWay)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QSignalSpy counted(&deck, &TransmitterDeck::signalFoundRecvCard);
+
+    // 2.2.99 is the first version that counts per port.
+    deck.startFindRecvCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counted.count() == 3; }, kDeadlineMs));
+    EXPECT_EQ(sentTo(0x81, 3, 0xF0), 1);
+    EXPECT_EQ(sentTo(0x81, 3, 0xF1), 1);
+    const QByteArray request = cardsGot.frames.last();
+    EXPECT_EQ(request.size(), 12);
+    EXPECT_EQ(uchar(request.at(5)), 0xFF);
+    ASSERT_EQ(deck.getunitCountList()->size(), 3);
+    QList<QList<int>> records;
+    for (const UnitBoxCountInfo* c : *deck.getunitCountList())
+        records << QList<int>{c->sendCardAddr, c->port, c->count};
+    EXPECT_EQ(records, (QList<QList<int>>{{0, 0, 2}, {0, 1, 1}, {1, 0, 1}}));
+
+    // The parameters of every counted card: one record each behind the template.
+    deck.findRecvCard(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck.unitBoxes() && deck.unitBoxes()->size() == 5; }, kDeadlineMs));
+    QList<QList<int>> boxes;
+    for (int i = 1; i < 5; ++i)
+        boxes << QList<int>{deck.unitBoxes()->at(i)->mSendNum, deck.unitBoxes()->at(i)->mPortNum,
+                            deck.unitBoxes()->at(i)->boxNum};
+    EXPECT_EQ(boxes, (QList<QList<int>>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}));
+
+    // Both cards answered both requests; with a card older than 2.2.99 every
+    // receiving card answers for itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answersWithSubCode(0x81, 7) >= 4; }, kDeadlineMs)) << dump().toStdString();
+    deck.getSendCardList()->first()->firmware_version = 98;
+    counted.clear();
+    deck.startFindRecvCard();
+    EXPECT_EQ(deck.unitBoxes(), nullptr);
+    EXPECT_EQ(deck.getunitCountList(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counted.count() == 4; }, kDeadlineMs));
+    EXPECT_EQ(sentTo(0x81, 1, 0xF0), 1);
+    EXPECT_EQ(sentTo(0x81, 1, 0xF1), 1);
+    EXPECT_EQ(deck.getCurrentUnitboxPara()->cardMac[5], 1);
+}
+
+TEST_F(TransmitterDeckLine, StopIsRepeatedForASilentCardThreeTimesAtMost)
+{
+    connectCards(twoCards());
+    findCards(2);
+    const auto* check = deck.findChild<QTimer*>(QStringLiteral("stopCheck"));
+    ASSERT_NE(check, nullptr);
+
+    // Both acknowledge: sent once.
+    deck.stopFindRecvCard(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !check->isActive(); }, kDeadlineMs));
+    EXPECT_EQ(sentTo(0x81, 0, 0xF0), 1);
+    EXPECT_EQ(sentTo(0x81, 0, 0xF1), 1);
+
+    // Mode 3 is not checked.
+    deck.stopFindRecvCard(3);
+    EXPECT_FALSE(check->isActive());
+
+    // Card 0 goes first in every round, whatever the other card did in the round before.
+    sim->setReply(0, Reply::Silent);
+    deck.stopFindRecvCard(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 2, 0xF0) == 4 && !check->isActive(); }, kDeadlineMs));
+    EXPECT_EQ(sentTo(0x81, 2, 0xF0), 4);
+}
+
+TEST_F(TransmitterDeckLine, CountedLinkTestReportsTheAnswers)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QSignalSpy result(&deck, &TransmitterDeck::reportCommTestRst);
+    deck.communicateTest(5, 20);
+    ASSERT_TRUE(result.wait(kDeadlineMs));
+    EXPECT_EQ(result.at(0).at(0).toInt(), 10) << "both cards answer each of the five frames";
+
+    QList<uchar> addressBytes;
+    for (const QByteArray& f : cardsGot.frames)
+        if (uchar(f.at(8)) == 0x9F) {
+            addressBytes << uchar(f.at(4));
+            EXPECT_EQ(f.mid(9, 4), QByteArray::fromHex("ff9f8001"));
+            EXPECT_EQ(f.size(), 15);
+        }
+    EXPECT_EQ(addressBytes, (QList<uchar>{0x1F, 0x0F, 0x1F, 0x0F, 0x1F}));
+}
+
+TEST_F(TransmitterDeckLine, EndlessLinkTestRunsUntilStopped)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QSignalSpy sent(&deck, &TransmitterDeck::sendPkgNum);
+    QSignalSpy received(&deck, &TransmitterDeck::receivePkgNum);
+    deck.communicateTest(-1, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count() >= 3 && received.count() >= 2; }, kDeadlineMs));
+    deck.stopCommunicationTest(true);
+    const int stoppedAt = sent.count();
+    const auto* next = deck.findChild<QTimer*>(QStringLiteral("linkTestNext"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !next->isActive(); }, kDeadlineMs));
+    EXPECT_LE(sent.count(), stoppedAt + 1) << "at most the frame already due";
+    for (int i = 0; i < sent.count(); ++i)
+        EXPECT_EQ(sent.at(i).at(0).toInt(), i + 1);
+    EXPECT_EQ(received.last().at(0).toInt(), received.count());
+}
+
+TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)
+{
+    connectCards(twoCards());
+    QSignalSpy result(&deck, &TransmitterDeck::reportCommTestRst);
+    deck.startFindRecvCard();
+    deck.findRecvCard(3);
+    deck.stopFindRecvCard(0);
+    deck.communicateTest(3, 20);
+    // The link was opened by the test's own calls; the probe is all the cards saw.
+    link->openCom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cardsGot.frames.size() >= 2; }, kDeadlineMs));
+    for (const QByteArray& f : cardsGot.frames)
+        EXPECT_EQ(uchar(f.at(8)), 0x80);
+    EXPECT_EQ(result.count(), 0);
+}
+
+} // namespace

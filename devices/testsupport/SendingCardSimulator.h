@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+class QSerialPort;
+class FrameReassembler;
+
+// The sending cards on the device end of a serial line (a pty pair), in a thread
+// of their own so that they answer while the link waits synchronously. Each card
+// answers the frames addressed to it (its address or 0xF in the low nibble of
+// byte 4), in line order, from the cards' wire formats:
+//   0x80 search on: acknowledgement 0x98 and its record (versions, 105-byte block);
+//        search off: acknowledgement and the 9-byte answer 0x80;
+//   0x81 one-byte kind 1: one answer per receiving card with its own record image;
+//        kind 3 (one or three bytes): its port counts; three-byte kind 4: versions
+//        and positions; three-byte kind 6 or 7: one parameter set;
+//        any other one-byte mode (stop, apply): acknowledgement and a 9-byte 0x81;
+//   0x9F link test: the test bytes back;
+//   0xF2 (wrapped for a multi-function card): acknowledgement 0xC0;
+//   anything else: one frame echoing the command.
+// A card's Reply shapes how it answers everything but the search 0x80, which the
+// link's probe needs answered whatever a test does to the commands after it.
+// Set-up may change from the test's thread while the cards run.
+class SendingCardSimulator : public QObject {
+    Q_OBJECT
+public:
+    enum class Reply {
+        Answer,                // the answer
+        Silent,                // nothing
+        AcknowledgeThenAnswer, // 0x98 now, the answer after the answer delay
+        Delayed,               // everything after the answer delay
+        Split,                 // every frame in two writes
+        AcknowledgeJoined,     // 0x98 and the answer in one write
+        Short,                 // the shortest answer: 9 bytes, up to the echoed command
+        Corrupt                // the answer with a wrong CRC
+    };
+
+    // A receiving card behind one port of a sending card; its number on the port
+    // is its place among the cards of that port.
+    struct ReceivingCard {
+        uchar port = 0;
+        std::array<uchar, 6> mac{};
+        std::array<uchar, 3> version{{1, 0, 0}};
+        quint16 x = 0;
+        quint16 y = 0;
+        quint16 width = 0;
+        quint16 height = 0;
+        QByteArray parameterBlock = QByteArray(109, 0); // record bytes 22 to 130
+    };
+
+    struct Card {
+        uchar address = kAddress;
+        std::array<uchar, 3> version{{3, 0, 0}};
+        QByteArray parameterBlock = QByteArray(105, 0);
+        QList<ReceivingCard> receivingCards;
+        Reply reply = Reply::Answer;
+    };
+
+    static constexpr uchar kAddress = 0x03;
+
+    // One card at kAddress with no receiving cards, or the cards given, in line order.
+    explicit SendingCardSimulator(const QString& path);
+    SendingCardSimulator(const QString& path, const QList<Card>& cards);
+    ~SendingCardSimulator() override;
+
+    bool isOpen() const { return m_open; }
+    // For every card, or for the card at index in line order.
+    void setReply(Reply reply);
+    void setReply(int index, Reply reply);
+    void setAnswerDelayMs(int ms);
+
+signals:
+    // Every whole frame the cards got; queued to the test's thread.
+    void frameReceived(const QByteArray& frame);
+
+private:
+    // What one card says to one request: an acknowledgement (may be empty) and the answer frames.
+    struct Answer {
+        QByteArray acknowledge;
+        QList<QByteArray> frames;
+    };
+
+    void openPort(const QString& path);
+    void readPort();
+    void handle(const QByteArray& frame);
+    void answer(const Card& card, const QByteArray& request, int answerDelayMs);
+    void write(const QByteArray& bytes);
+    void writeLater(int ms, const QByteArray& bytes);
+
+    static Answer answerOf(const Card& card, const QByteArray& request);
+    static Answer recvCardSearchAnswer(const Card& card, const QByteArray& payload);
+    static QList<QByteArray> singleAnswers(const Card& card);
+    static QByteArray portCounts(const Card& card);
+    static QByteArray positions(const Card& card);
+    static QByteArray parameterSet(const Card& card, uchar kind);
+    static QByteArray recordImage(const ReceivingCard& recvCard);
+
+    QThread m_thread;
+    QSerialPort* m_port = nullptr;
+    std::unique_ptr<FrameReassembler> m_reassembler;
+    mutable QMutex m_setUp;
+    QList<Card> m_cards;
+    int m_answerDelayMs = 0;
+    std::atomic<bool> m_open{false};
+};
