@@ -1,6 +1,15 @@
 // The XML archive on a project of N materials: saving, loading into records, and
-// TinyXML alone parsing the same file (the floor a load cannot beat).
+// TinyXML alone parsing the same file (the floor a load cannot beat); and a whole
+// program file of N materials loaded into the program tree. Loading grows
+// linearly: the times at 5000 stay near ten times those at 500.
+#include "ManualClock.h"
+#include "MaterialFactory.h"
+#include "MessageEngine.h"
 #include "archive/ArchiveXML.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "project/ProgramFile.h"
 #include "records/ClockData.h"
 #include "records/FragmentData.h"
 #include "records/ImageData.h"
@@ -9,6 +18,7 @@
 #include "records/SingleLineTxtData.h"
 #include "records/TableData.h"
 #include "records/WindowData.h"
+#include "system/CommandTimer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,10 +136,63 @@ void BM_TinyXmlParse(benchmark::State& state)
     }
 }
 
+// The screens and timed commands a program file fills, on a manual engine.
+struct ProgramTree {
+    ProgramTree() { engine.init(0); }
+    ~ProgramTree()
+    {
+        while (DisplayDevice* screen = screens.first()) {
+            screen->addRef();
+            screens.remove(screen);
+            screen->clear();
+            screen->release();
+        }
+        engine.shutdown();
+    }
+    int load(const QString& path) { return ProgramFile(screens, commands, engine).load(path); }
+
+    ManualClock clock;
+    MessageEngine engine{clock};
+    ElementManager<DisplayDevice> screens;
+    CommandTimer commands{screens};
+};
+
+// One window of N pictures, every other one stored as a kind this build does not
+// make, whose record the loader passes over.
+QString savedProgram(const QTemporaryDir& dir, int materials)
+{
+    const QString path = dir.filePath("program.kvpro");
+    ProgramTree tree;
+    auto* screen = new DisplayDevice;
+    screen->init(&tree.engine, nullptr);
+    tree.screens.append(screen);
+    ActContent* window = screen->createAct(false)->createActContent();
+    for (int i = 0; i < materials; ++i) {
+        Material* picture = createMaterial(11);
+        picture->data().itemtype = i % 2 ? 11 : 99;
+        picture->data().uid = "picture-" + std::to_string(i);
+        window->addMaterial(picture);
+    }
+    ProgramFile(tree.screens, tree.commands, tree.engine).save(path);
+    return path;
+}
+
+void BM_ProgramFileLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = savedProgram(dir, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ProgramTree tree;
+        if (tree.load(path) != 0)
+            state.SkipWithError("load failed");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ArchiveSave)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArchiveLoad)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TinyXmlParse)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveLoad)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TinyXmlParse)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramFileLoad)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "PictureLoad.h"
 #include "surface/DisplaySub.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 KVPicture::~KVPicture()
@@ -25,14 +26,21 @@ void KVPicture::dropLoad()
     load_.reset();
 }
 
-// The picture is read on a worker; work runs when the worker is done.
+// The picture is read on a worker; work runs when the worker is done. A file that
+// is not there or may not be read finishes at once; one that turns out damaged
+// finishes as soon as its reader has found out.
 int KVPicture::start()
 {
     Material::start();
     drawCount_ = 0;
     image_ = QImage();
     dropLoad();
-    load_ = PictureLoad::start(resolveMediaPath(QString::fromStdString(data().path)), engine(), this);
+    const QFileInfo file(resolveMediaPath(QString::fromStdString(data().path)));
+    if (!file.exists() || file.isDir() || !file.isReadable()) {
+        finish();
+        return 0;
+    }
+    load_ = PictureLoad::start(file.filePath(), this);
     return 0;
 }
 

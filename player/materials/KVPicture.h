@@ -26,6 +26,7 @@ public:
     void stop() override;
     int serialize(ILedFile& archive, bool saving) override;
     int copyTo(Material* other) override;
+    int integerProperty() override { return data().EnterAnimationType; }
 
     // Draws the picture into a surface's back buffer by the fit mode; other modes draw nothing.
     static void drawFitted(QImage& back, const QImage& picture, int fitMode);

@@ -1,6 +1,6 @@
 #include "PictureLoad.h"
 
-#include "IMessageEngine.h"
+#include "playback/Material.h"
 #include "surface/DisplaySub.h"
 
 #include <QImageReader>
@@ -91,9 +91,9 @@ QImage readPicture(const QString& path)
 }
 } // namespace
 
-std::shared_ptr<PictureLoad> PictureLoad::start(const QString& path, IMessageEngine* engine, IWorkEvent* owner)
+std::shared_ptr<PictureLoad> PictureLoad::start(const QString& path, Material* owner)
 {
-    auto load = std::make_shared<PictureLoad>(engine, owner);
+    auto load = std::make_shared<PictureLoad>(owner);
     readers().run([load, path] { load->finish(readPicture(path)); });
     return load;
 }
@@ -108,8 +108,8 @@ void PictureLoad::finish(const QImage& image)
     std::lock_guard<std::mutex> guard(mutex_);
     image_ = image;
     done_ = true;
-    if (owner_ && engine_)
-        engine_->resume(owner_, 0);
+    if (owner_)
+        owner_->wake();
 }
 
 bool PictureLoad::isDone()

@@ -6,16 +6,15 @@
 #include <memory>
 #include <mutex>
 
-class IMessageEngine;
-class IWorkEvent;
+class Material;
 
 // One picture file being read on a worker thread, so the engine thread never waits
-// for the disk. When the file has been read (or failed to), the owner's work is
-// resumed through the engine; the owner then takes the picture.
+// for the disk. When the file has been read (or failed to), the owner is woken
+// (unless it was paused meanwhile) and takes the picture in its work.
 class PictureLoad {
 public:
     // Starts reading. The owner must detach before it goes away.
-    static std::shared_ptr<PictureLoad> start(const QString& path, IMessageEngine* engine, IWorkEvent* owner);
+    static std::shared_ptr<PictureLoad> start(const QString& path, Material* owner);
     // Waits until no file is being read; false when that took longer than msecs.
     static bool waitForAll(int msecs);
 
@@ -26,7 +25,7 @@ public:
     // The owner is gone (or lost interest): nothing is resumed any more.
     void detach();
 
-    PictureLoad(IMessageEngine* engine, IWorkEvent* owner) : engine_(engine), owner_(owner) {}
+    explicit PictureLoad(Material* owner) : owner_(owner) {}
 
 private:
     void finish(const QImage& image);
@@ -34,6 +33,5 @@ private:
     std::mutex mutex_;
     bool done_ = false;
     QImage image_;
-    IMessageEngine* engine_;
-    IWorkEvent* owner_;
+    Material* owner_;
 };

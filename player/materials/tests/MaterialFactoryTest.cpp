@@ -23,6 +23,15 @@ TEST(MaterialFactory, MakesPicturesAndNothingForUnknownNumbers)
         EXPECT_EQ(createMaterial(type), nullptr) << type;
 }
 
+TEST(MaterialFactory, APictureAnswersItsEnterTransitionAsItsProperty)
+{
+    Material* picture = createMaterial(11);
+    picture->addRef();
+    picture->data().EnterAnimationType = 6;
+    EXPECT_EQ(picture->integerProperty(), 6);
+    picture->release();
+}
+
 TEST(MaterialFactory, KindsThatArriveLaterRegisterThemselves)
 {
     EXPECT_EQ(createMaterial(38), nullptr);

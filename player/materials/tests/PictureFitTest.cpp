@@ -51,14 +51,16 @@ TEST(PictureFit, EachModePlacesThePictureAsItSays)
         {"height", KVPicture::FitHeight, {20, 100}, {100, 50}, {{10, 10, kRed}, {60, 40, kBlue}}},
         // full height scaled to the surface, columns 1:1 from the left (stretching would split at 50)
         {"width", KVPicture::FitWidth, {150, 10}, {100, 50}, {{60, 45, kRed}, {70, 45, kRed}, {80, 5, kBlue}}},
-        // zoom keeps the proportions: a 2:1 picture in a square is a centred band
+        // zoom keeps the proportions; the picture's orientation picks the side it fills
         {"zoom wide", KVPicture::Zoom, {200, 100}, {100, 100},
          {{50, 10, kGrey}, {25, 50, kRed}, {75, 50, kBlue}, {50, 90, kGrey}}},
         {"zoom tall", KVPicture::Zoom, {100, 200}, {100, 100},
          {{10, 50, kGrey}, {30, 50, kRed}, {70, 50, kBlue}, {90, 50, kGrey}}},
-        // the whole picture stays inside a surface wider than the picture's proportions
+        {"zoom square", KVPicture::Zoom, {100, 100}, {200, 100},
+         {{40, 50, kGrey}, {60, 0, kRed}, {140, 99, kBlue}, {160, 50, kGrey}}},
+        // landscape into a wider surface: full width from the top edge, the bottom cut off
         {"zoom into wider", KVPicture::Zoom, {100, 50}, {400, 100},
-         {{50, 50, kGrey}, {110, 2, kRed}, {110, 97, kRed}, {290, 97, kBlue}, {350, 50, kGrey}}},
+         {{2, 0, kRed}, {2, 99, kRed}, {190, 50, kRed}, {210, 50, kBlue}, {397, 99, kBlue}}},
         {"unknown mode", 7, {20, 10}, {100, 50}, {{10, 25, kGrey}, {90, 25, kGrey}}},
     };
     for (const FitCase& c : cases) {

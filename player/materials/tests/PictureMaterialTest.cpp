@@ -1,6 +1,70 @@
 #include "PictureFixture.h"
 
+#include <QBuffer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// A picture file whose reader is held until the test lets it go: a named pipe, so
+// reading waits for a writer, which the test becomes when it releases the reader.
+class HeldPicture {
+public:
+    explicit HeldPicture(const QString& path) : name_(QFile::encodeName(path)), path_(path)
+    {
+        made_ = mkfifo(name_.constData(), 0600) == 0;
+    }
+    // A reader that never got its bytes gets the end of the file, if it is waiting;
+    // one still to come finds no file.
+    ~HeldPicture()
+    {
+        if (!released_) {
+            const int fd = ::open(name_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::unlink(name_.constData());
+    }
+    HeldPicture(const HeldPicture&) = delete;
+    HeldPicture& operator=(const HeldPicture&) = delete;
+
+    bool isMade() const { return made_; }
+    const QString& path() const { return path_; }
+    // Waits for the reader to open the file, then gives it these bytes and the end.
+    void release(const QByteArray& bytes)
+    {
+        released_ = true;
+        const int fd = ::open(name_.constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        for (qint64 done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::close(fd);
+    }
+
+private:
+    QByteArray name_;
+    QString path_;
+    bool made_ = false;
+    bool released_ = false;
+};
+
+QByteArray pngOf(QRgb colour)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(QColor(colour));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 using PictureMaterial = PictureFixture;
 
@@ -55,6 +119,67 @@ TEST_F(PictureMaterial, ReadsPngJpegAndBmp)
     EXPECT_LT(qRed(jpeg) + qBlue(jpeg), 30);
     run(100);
     EXPECT_EQ(sink.pixel(50, 50), kBlue);
+}
+
+// Without the pause the picture would be drawn when its file arrives, shown for
+// its time and finished, and the window would have moved on.
+TEST_F(PictureMaterial, APauseDuringTheLoadHoldsThePictureUntilTheResume)
+{
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 100, 100});
+    const QByteArray red = pngOf(kRed); // made before a reader waits with Qt's image plugins in hand
+    HeldPicture held(dir.filePath("held.png"));
+    ASSERT_TRUE(held.isMade());
+    KVPicture* picture = addPicture(window, held.path(), 500);
+    SolidMaterial* after = addSolid(window, kGreen, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    engine.runPending(); // the picture has started and its file is being read
+
+    screen->pause();
+    held.release(red);
+    run(1000);
+    EXPECT_TRUE(window->isPaused());
+    EXPECT_EQ(window->currentMaterial(), picture);
+
+    screen->resume();
+    run(40);
+    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    run(500);
+    EXPECT_EQ(window->currentMaterial(), after);
+}
+
+TEST_F(PictureMaterial, AStopDuringTheLoadDrawsNothingWhenTheFileArrives)
+{
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 100, 100});
+    const QByteArray red = pngOf(kRed);
+    HeldPicture held(dir.filePath("held.png"));
+    ASSERT_TRUE(held.isMade());
+    addPicture(window, held.path(), 500);
+    ASSERT_EQ(screen->play(act), 0);
+    engine.runPending();
+
+    screen->stopPlay();
+    held.release(red);
+    run(100);
+    EXPECT_EQ(window->currentMaterial(), nullptr);
+    EXPECT_FALSE(screen->isPlaying());
+}
+
+// With play logging on, the finish shows as a play record.
+TEST_F(PictureMaterial, AMissingFileFinishesWithinStart)
+{
+    root.config().mEnblelayerlog = true;
+    auto* picture = new KVPicture();
+    picture->addRef();
+    picture->setEngine(&engine);
+    picture->setFilePath(dir.filePath("missing.png"));
+    EXPECT_EQ(picture->start(), 0);
+    EXPECT_EQ(picture->takePlayLogs().size(), 1u) << "finished before any reader ran";
+    picture->stop();
+    picture->release();
 }
 
 } // namespace

@@ -73,7 +73,7 @@ int ArchiveXML::open(const QString& path, int mode, int)
     if (mode == ModeRead) {
         if (!loadDocument(path) || !document_.RootElement())
             return -1;
-        levels_.push_back({document_.RootElement(), nullptr});
+        levels_.push_back({document_.RootElement()});
         return 0;
     }
     if (mode == ModeAppend && QFile::exists(path)) {
@@ -238,29 +238,32 @@ int ArchiveXML::writeWide(const char* name, const char16_t* text, int flags)
     return writeWString(name, QString::fromUtf16(text), flags);
 }
 
-const TiXmlElement* ArchiveXML::findFrom(const TiXmlElement* first, const char* name, const TiXmlElement* stop) const
-{
-    for (const TiXmlElement* element = first; element && element != stop; element = element->NextSiblingElement())
-        if (nameMatches(element, name))
-            return element;
-    return nullptr;
-}
-
-const TiXmlElement* ArchiveXML::takeNext(Level& level, const char* name)
+// Read in order, each child is the one after the last: no index is needed until a
+// child is looked for that is not the next one.
+const TiXmlElement* ArchiveXML::take(Level& level, const char* name, bool earlier)
 {
     if (!level.element)
         return nullptr;
-    const TiXmlElement* found = findFrom(nextChild(level.element, level.position), name, nullptr);
-    if (found)
-        level.position = found;
-    return found;
+    if (!level.unread) {
+        const TiXmlElement* next = nextChild(level.element, level.position);
+        if (!next)
+            return nullptr; // every child is read
+        if (nameMatches(next, name)) {
+            level.position = next;
+            return next;
+        }
+        level.unread = std::make_unique<UnreadChildren>(next);
+    }
+    if (const TiXmlElement* found = level.unread->takeNext(name))
+        return found;
+    return earlier ? level.unread->takeEarlier(name) : nullptr;
 }
 
 int ArchiveXML::enterRecord(const char* name, int flags)
 {
-    const TiXmlElement* found = takeNext(levels_.back(), name);
+    const TiXmlElement* found = take(levels_.back(), name, false);
     if (!(flags & FlagClose))
-        levels_.push_back({found, nullptr});
+        levels_.push_back({found});
     return found ? textLength(found->GetText()) : -1;
 }
 
@@ -273,12 +276,8 @@ int ArchiveXML::takeValue(const char* name, int flags, const char*& text)
         levels_.pop_back();
         return 0;
     }
-    Level& level = levels_.back();
-    const TiXmlElement* found = takeNext(level, name);
-    if (!found && level.element) {
-        // Stored out of order: found by name, the position stays.
-        found = findFrom(level.element->FirstChildElement(), name, nextChild(level.element, level.position));
-    }
+    // A value stored out of order is found by name; the position stays.
+    const TiXmlElement* found = take(levels_.back(), name, true);
     if (flags & FlagClose)
         levels_.pop_back();
     if (!found)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "archive/ILedFile.h"
+#include "archive/UnreadChildren.h"
 
 #include <tinyxml.h>
 
+#include <memory>
 #include <vector>
 
 // The XML archive: a TinyXML document under the root "LedFile", every value the
@@ -14,9 +16,11 @@
 //
 // Reading keeps, per open record, the last element it consumed. A value is looked
 // for from there on, so an unknown element is skipped with its subtree; a value
-// stored out of order is still found by name without moving the position. A record
-// element that is missing is entered as an empty record: the reads inside it find
-// nothing and keep their defaults, and its close keeps the reader in step.
+// stored out of order is still found by name without moving the position. No
+// element is read twice, and the search costs the same however many children a
+// record has. A record element that is missing is entered as an empty record: the
+// reads inside it find nothing and keep their defaults, and its close keeps the
+// reader in step.
 class ArchiveXML final : public ILedFile {
 public:
     ArchiveXML();
@@ -50,11 +54,13 @@ public:
     int readWide(char16_t* buffer, int size, const char* name, int flags) override;
 
 private:
-    // One open record while reading: its element (null for a missing record) and
-    // the child last consumed in order.
+    // One open record while reading: its element (null for a missing record), the
+    // child last consumed while the children are read in order, and from the first
+    // child read out of order on, the children still unread.
     struct Level {
         const TiXmlElement* element;
-        const TiXmlElement* position;
+        const TiXmlElement* position = nullptr;
+        std::unique_ptr<UnreadChildren> unread;
     };
 
     bool loadDocument(const QString& path);
@@ -62,15 +68,15 @@ private:
     int closeTopElement();
     int writeInteger(const char* name, int64_t value, int flags);
 
-    // Consumes the next child called name after the level's position.
-    const TiXmlElement* takeNext(Level& level, const char* name);
+    // Consumes the next unread child called name (any, for null) after the level's
+    // position; with earlier, one before the position when there is none after it.
+    const TiXmlElement* take(Level& level, const char* name, bool earlier);
     int enterRecord(const char* name, int flags);
     // Finds the value element, closes the record when flags ask for it and returns
     // the element's text through text (null when there is none); -1 when missing.
     int takeValue(const char* name, int flags, const char*& text);
     template <typename T>
     int readInteger(T& value, const char* name, int flags);
-    const TiXmlElement* findFrom(const TiXmlElement* first, const char* name, const TiXmlElement* stop) const;
 
     int mode_ = ModeRead;
     QString path_;

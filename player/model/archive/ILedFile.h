@@ -44,7 +44,9 @@ public:
     virtual int readInt(int32_t& value, const char* name, int flags) = 0;
     virtual int readWString(QString& value, const char* name, int flags) = 0;
     virtual int readString(std::string& value, const char* name, int flags) = 0;
-    // With a null buffer and FlagOpen: enters the record element called name.
+    // With a null buffer and FlagOpen: enters the record element called name (the
+    // next element, whatever its name, for a null name); with FlagClose as well it
+    // passes over that element instead.
     virtual int readRaw(char* buffer, int size, const char* name, int flags) = 0;
     // Copies at most size - 1 characters and a terminating zero.
     virtual int readWide(char16_t* buffer, int size, const char* name, int flags) = 0;

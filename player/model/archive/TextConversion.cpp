@@ -31,3 +31,10 @@ std::string toUtf8(std::string_view text)
         return std::string(text);
     return toMultiByteString(toWideString(text));
 }
+
+std::string utf8ToAnsi(std::string_view utf8)
+{
+    if (isValidUtf8(utf8))
+        return std::string(utf8);
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdString();
+}

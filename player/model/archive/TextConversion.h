@@ -18,3 +18,8 @@ std::string toMultiByteString(const QString& text);
 
 // 8-bit text as UTF-8: unchanged when valid, converted from GBK otherwise.
 std::string toUtf8(std::string_view text);
+
+// Text in the system's ANSI code page, for the text, clock, timer and weather
+// materials; that code page is UTF-8 here, so UTF-8 comes back unchanged and
+// anything else comes back with each broken sequence replaced by U+FFFD.
+std::string utf8ToAnsi(std::string_view utf8);

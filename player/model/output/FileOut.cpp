@@ -4,9 +4,21 @@
 #include "output/FrameQueue.h"
 #include "surface/FrameRecord.h"
 
-#include <QSaveFile>
+#include <QFile>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
+
+namespace {
+
+QString partPath(const QString& path)
+{
+    return path + QStringLiteral(".part");
+}
+
+} // namespace
 
 FileOut::FileOut(int64_t segmentLimit) : segmentLimit_(segmentLimit) {}
 
@@ -79,16 +91,27 @@ void FileOut::writeReadyFrames()
 
 bool FileOut::createFile(const QString& path)
 {
-    file_ = std::make_unique<QSaveFile>(path);
+    file_ = std::make_unique<QFile>(partPath(path));
+    filePath_ = path;
     firstFrame_ = true;
     header_.setFrameCount(0);
     const QByteArray zeros(RecordingHeader::FramesOffset - RecordingHeader::Size, '\0');
-    const bool ok = file_->open(QIODevice::WriteOnly)
-        && file_->write(reinterpret_cast<const char*>(header_.data()), RecordingHeader::Size) == RecordingHeader::Size
-        && file_->write(zeros) == zeros.size();
-    if (!ok)
-        file_.reset(); // QSaveFile leaves nothing behind without a commit
+    const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate) && rewriteHeader()
+        && file_->write(zeros) == zeros.size() && file_->flush();
+    if (!ok) {
+        file_->remove();
+        file_.reset();
+    }
     return ok;
+}
+
+bool FileOut::rewriteHeader()
+{
+    header_.seal();
+    const qint64 end = file_->size();
+    return file_->seek(0)
+        && file_->write(reinterpret_cast<const char*>(header_.data()), RecordingHeader::Size) == RecordingHeader::Size
+        && file_->seek(std::max<qint64>(end, RecordingHeader::Size)) && file_->flush();
 }
 
 bool FileOut::writeFrame(const FrameRecord& frame)
@@ -99,14 +122,15 @@ bool FileOut::writeFrame(const FrameRecord& frame)
     const uint8_t* pixels = storedPixels(frame, bytes);
     if (!pixels)
         return true; // nothing this format can hold; not a failure of the file
-    if (file_->write(reinterpret_cast<const char*>(pixels), bytes) != static_cast<qint64>(bytes))
+    // The frame reaches the file before the header counts it.
+    if (file_->write(reinterpret_cast<const char*>(pixels), bytes) != static_cast<qint64>(bytes) || !file_->flush())
         return false;
     if (firstFrame_)
         header_.setFirstFrame(frame.width, frame.height, bytes);
     else
         header_.addFrame();
     firstFrame_ = false;
-    return true;
+    return rewriteHeader();
 }
 
 const uint8_t* FileOut::storedPixels(const FrameRecord& frame, uint32_t& bytes)
@@ -134,13 +158,13 @@ void FileOut::finishFile()
 {
     if (!file_)
         return;
-    header_.seal();
-    const bool ok = file_->seek(0)
-        && file_->write(reinterpret_cast<const char*>(header_.data()), RecordingHeader::Size) == RecordingHeader::Size
-        && file_->commit();
+    const bool ok = rewriteHeader() && ::fsync(file_->handle()) == 0;
+    file_->close();
+    const bool named = ok
+        && std::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(filePath_).constData()) == 0;
     file_.reset();
-    if (!ok)
-        reportFailure();
+    if (!named)
+        reportFailure(); // the ".part" file stays, valid up to its last header
 }
 
 void FileOut::continueInNewFile()

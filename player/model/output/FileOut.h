@@ -9,13 +9,16 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class QFile;
 struct FrameRecord;
 
 // Records frames into a ".bp" file for the stand-alone controller: the header,
 // zeros up to byte 1024, then every frame as a 24-bit picture, top row first.
 // Near 4 GiB the recording continues in a file named by the path followed by 2,
-// 3, ... Each file is written under a temporary name and appears when finished.
+// 3, ... Each file is written as "<name>.part" with its header rewritten after
+// every frame, so a recording cut off by a crash is a valid one of the frames it
+// holds; the file takes its name when finished, and only then replaces an earlier
+// recording of that name.
 class FileOut final : public DataOut {
 public:
     // 0.95 x 4 GiB: the format's sizes are 32 bits.
@@ -49,6 +52,8 @@ private:
     void writeReadyFrames();
     bool createFile(const QString& path);
     bool writeFrame(const FrameRecord& frame);
+    // The header as it stands, sealed, over the one at the start of the file.
+    bool rewriteHeader();
     // The frame's pixels as stored: 24-bit rows padded to 4 bytes. Null for a
     // frame this output cannot convert.
     const uint8_t* storedPixels(const FrameRecord& frame, uint32_t& bytes);
@@ -60,7 +65,8 @@ private:
     IMessageEngine* engine_ = nullptr;
     FrameQueue* queue_ = nullptr;
     std::atomic<bool> busy_{false};
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QFile> file_;
+    QString filePath_; // the name the file takes when finished
     bool firstFrame_ = true;
     RecordingHeader header_;
     QString basePath_;

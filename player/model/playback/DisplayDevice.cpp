@@ -217,18 +217,30 @@ Act* DisplayDevice::createAct(bool global)
         if (Act* existing = globalAct())
             return existing;
     }
-    auto* act = new Act(this);
+    Act* act = newAct();
     act->data().bGlobal = global;
+    addAct(act);
+    return act;
+}
+
+Act* DisplayDevice::newAct()
+{
+    auto* act = new Act(this);
     act->setEngine(engine_);
+    return act;
+}
+
+void DisplayDevice::addAct(Act* act)
+{
+    CThreadLockHandle tree(&treeLock(), true);
     engine_->registerObject(act, 0);
-    if (global) {
+    if (act->data().bGlobal && !globalAct()) {
         add(act, act); // not yet an element: goes first
         act->addRef();
         global_ = act;
     } else {
         append(act);
     }
-    return act;
 }
 
 // The screen keeps no pointer to an act it no longer holds.
@@ -349,7 +361,10 @@ int DisplayDevice::play(Act* act, bool repeatOne)
     } else {
         requested_ = act;
     }
-    return switchToRequested();
+    // The request stands even when nothing could be switched to: the act plays
+    // once it has content, through the screen's next switch.
+    switchToRequested();
+    return 0;
 }
 
 int DisplayDevice::switchToRequested()
@@ -516,9 +531,21 @@ void DisplayDevice::onActOver(Act* act)
         play(act, true);
         return;
     }
-    previous_ = current_;
-    if (current_)
-        current_->stopPlay();
+    moveOnFrom(current_);
+}
+
+void DisplayDevice::endAct(Act* act)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (act && act->isPlaying())
+        moveOnFrom(act);
+}
+
+void DisplayDevice::moveOnFrom(Act* over)
+{
+    previous_ = over;
+    if (over)
+        over->stopPlay();
     requested_ = nextPlayable(true);
     switchToRequested();
 }

@@ -40,8 +40,13 @@ public:
     AssistantList& assistants() { return assistants_; }
 
     // Plays this act, or (none) the global act and the next playable act. With
-    // repeatOne the act plays again whenever it ends. 0 when an act was switched to.
+    // repeatOne the act plays again whenever it ends. 0 once the request is made,
+    // also when there was nothing to switch to; -1 without an output window, or
+    // with repeatOne and no act with content.
     int play(Act* act = nullptr, bool repeatOne = false);
+    // A playing act whose time is up: it stops and the screen moves on to the
+    // next playable act, also when it would repeat one act.
+    void endAct(Act* act);
     int playNext();
     int playPrevious();
     void stopPlay();
@@ -52,6 +57,12 @@ public:
     bool playRequested();
 
     Act* createAct(bool global);
+    // An act of this screen that is in no list yet, for the caller to fill and then
+    // add, or clear and release.
+    Act* newAct();
+    // Registers an act made by newAct and lists it: first, as the screen's global
+    // act, when it is global and the screen has none; otherwise at the end.
+    void addAct(Act* act);
     void removeAct(Act* act);
     // Stops, leaves the engine and drops every act. The caller must not hold the tree lock.
     void clear();
@@ -91,6 +102,7 @@ private:
     void drawActBackground(QImage& back);
     void forgetAct(Act* act);
     void onActOver(Act* act);
+    void moveOnFrom(Act* over);
     void closeRecorder();
 
     bool attached_ = false;

@@ -24,7 +24,19 @@ int Material::start()
     return 0;
 }
 
+std::pair<int, int> Material::playState(int value, bool flag)
+{
+    if (hasTransparentBlack())
+        return {2, 0};
+    return flag ? std::make_pair(1, value) : std::make_pair(0, 0);
+}
+
 bool Material::cropRect(QRect&)
+{
+    return false;
+}
+
+bool Material::load(const QString&)
 {
     return false;
 }
@@ -53,23 +65,37 @@ void Material::finish()
     }
 }
 
-void Material::pause()
+void Material::stop()
 {
     {
         CThreadLockHandle guard(&lock_, true);
-        pauseTime_ = now();
+        paused_ = false;
     }
+    LedBase<Material>::stop();
+}
+
+void Material::pause()
+{
+    CThreadLockHandle guard(&lock_, true);
+    pauseTime_ = now();
+    paused_ = true;
     if (engine_)
         engine_->suspend(this);
 }
 
 void Material::resume()
 {
-    {
-        CThreadLockHandle guard(&lock_, true);
-        pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
-    }
+    CThreadLockHandle guard(&lock_, true);
+    pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
+    paused_ = false;
     if (engine_)
+        engine_->resume(this, 0);
+}
+
+void Material::wake()
+{
+    CThreadLockHandle guard(&lock_, true);
+    if (!paused_ && engine_)
         engine_->resume(this, 0);
 }
 
@@ -84,6 +110,12 @@ void Material::setWindow(ActContent* window)
         return;
     window->addRef();
     window_ = window;
+}
+
+void Material::setNoticeValues(int32_t first, int32_t second)
+{
+    noticeValues_[0] = first;
+    noticeValues_[1] = second;
 }
 
 void Material::clearPauseTime()
@@ -116,8 +148,9 @@ int64_t Material::now() const
     return clockOf(engine_).calendarSeconds();
 }
 
-// The side that the picture fills is the one whose ratio is the smaller, so the
-// whole picture always stays inside the target.
+// The picture's own orientation decides the side it fills, not the target's
+// proportions: a landscape picture always takes the full width and, when that
+// makes it taller than the target, starts at the top and is cut off at the bottom.
 QRect Material::fitRectKeepRatio(const QRect& target, const QRect& source)
 {
     const int w = target.width();
@@ -126,7 +159,7 @@ QRect Material::fitRectKeepRatio(const QRect& target, const QRect& source)
     const int sh = source.height();
     if (sw <= 0 || sh <= 0)
         return QRect();
-    if (int64_t(sw) * h > int64_t(sh) * w) {
+    if (sw > sh) {
         const int scaled = static_cast<int>(float(sh) / float(sw) * float(w));
         const int top = std::max(0, (h - scaled) / 2);
         return QRect(target.left(), target.top() + top, w, scaled);

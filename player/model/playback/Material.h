@@ -5,8 +5,10 @@
 #include "runtime/LedBase.h"
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ActContent;
@@ -23,6 +25,8 @@ public:
     // Start time now, paused total 0, one reference; no periodic work by default.
     int start() override;
     int work() override { return 33; }
+    // Play is over: no longer paused, and the reference start took is dropped.
+    void stop() override;
 
     // The window surface keeps its back buffer as plain memory the kind fills.
     virtual bool usesFrameBuffer() const { return false; }
@@ -30,15 +34,27 @@ public:
     virtual bool hasTransparentBlack() const { return false; }
     // The kind's record, which starts with the common material part.
     virtual MaterialBase& data() = 0;
+    // The play state the material reports with a value: (2, 0) for a kind drawn
+    // with black transparent, else (1, value) when flag is set, else (0, 0).
+    virtual std::pair<int, int> playState(int value, bool flag);
     // Fills the part of the picture to show; true makes the surface centre that part.
     virtual bool cropRect(QRect& source);
+    // 0; the picture and table kinds answer their enter transition.
+    virtual int integerProperty() { return 0; }
     virtual int serialize(ILedFile& archive, bool saving);
     // Copies this material's record into another material of the same kind.
     virtual int copyTo(Material* other);
+    // Takes a file to show on a surface of its own, for an inserted item; a
+    // material of a window loads nothing.
+    virtual bool load(const QString& path);
     // Keeps a play record (when play logging is on) and tells the window.
     virtual void finish();
     virtual void pause();
     virtual void resume();
+    // Resumes the periodic work that a kind stopped while something was done for
+    // it elsewhere (a file read on a worker thread); nothing while it is paused,
+    // so the resume that ends the pause runs it instead.
+    void wake();
 
     // The surface of the window playing this material; null before it has one.
     DisplaySub* surface() const;
@@ -48,6 +64,9 @@ public:
     IMessageEngine* engine() const { return engine_; }
     void setEngine(IMessageEngine* engine) { engine_ = engine; }
     void clearPauseTime();
+    // Two numbers the notice gives its text material; playback does not read them.
+    void setNoticeValues(int32_t first, int32_t second);
+    std::pair<int32_t, int32_t> noticeValues() const { return {noticeValues_[0], noticeValues_[1]}; }
     int32_t pausedSeconds();
 
     // Hands the pending play records to the play-log writer.
@@ -56,8 +75,9 @@ public:
     // writer's next pass, which would no longer find them here.
     void flushPlayLog();
 
-    // The rectangle inside target that shows all of source with its proportions
-    // kept: scaled by the smaller of the two ratios and centred.
+    // Source scaled with its proportions kept: a landscape source takes the full
+    // width, any other the full height, centred on the other side (from the edge
+    // when it is larger than the target there).
     static QRect fitRectKeepRatio(const QRect& target, const QRect& source);
 
 protected:
@@ -70,12 +90,15 @@ protected:
 private:
     ActContent* window_ = nullptr;
     IMessageEngine* engine_ = nullptr;
+    int32_t noticeValues_[2] = {0, 0};
     int64_t pauseTime_ = 0;
     int64_t startTime_ = 0;
     int64_t endTime_ = 0;
     int32_t pausedTotal_ = 0;
-    // Guards the times and the play records: the engine thread plays the material
-    // while the GUI thread pauses and resumes it.
+    bool paused_ = false;
+    // Guards the times, the pause and the play records: the engine thread plays the
+    // material while the GUI thread pauses and resumes it and workers wake it. The
+    // engine is told under it, so a pause and a wake never cross.
     CThreadLock lock_;
     std::vector<PlayLog> playLogs_;
 };

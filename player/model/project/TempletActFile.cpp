@@ -45,11 +45,19 @@ Act* TempletActFile::load(const QString& path)
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeRead) != 0)
         return nullptr;
-    Act* act = owner_->createAct(false);
-    setAct(act);
-    TreeArchive(archive, false, TreeArchive::maxItemsIn(QFileInfo(path).size())).act(*act);
-    archive.close();
-    return act;
+    // Read aside and added only once there was an act to read: a file without one
+    // leaves the screen as it was.
+    Act* act = owner_->newAct();
+    act->addRef();
+    const bool read = TreeArchive(archive, false, TreeArchive::maxItemsIn(QFileInfo(path).size())).act(*act) == 0;
+    if (read) {
+        owner_->addAct(act);
+        setAct(act);
+    } else {
+        act->clear();
+    }
+    act->release();
+    return read ? act : nullptr;
 }
 
 int TempletActFile::save(const QString& path)

@@ -20,7 +20,7 @@ public:
     Act* act() const { return act_; }
 
     // Appends a new act to the owner screen, read from the file; null without an
-    // owner or when the file cannot be read (then no act is made).
+    // owner, or when the file cannot be read or holds no act (then none is added).
     Act* load(const QString& path);
     // 0 when written; -1 without an owner or act, or when the file could not be written.
     int save(const QString& path);

@@ -150,12 +150,13 @@ void TreeArchive::materials(ActContent& window, int count)
         int32_t type = 0;
         if (s.field("Material_Type", type) < 0)
             return;
-        // An unknown kind makes nothing; the next type is looked for by name, so
-        // its record is passed over. A made material whose record is missing ends
-        // the list; the limit ends it when only unknown kinds are left to find.
+        // An unknown kind makes nothing and its record, the element after its type,
+        // is passed over. A made material whose record is missing ends the list.
         Material* material = createMaterial(static_cast<unsigned>(type));
-        if (!material)
+        if (!material) {
+            archive_.readRaw(nullptr, 0, nullptr, ILedFile::FlagOpen | ILedFile::FlagClose);
             continue;
+        }
         if (material->serialize(archive_, false) != 0) {
             material->addRef(); // and the release frees it
             material->release();

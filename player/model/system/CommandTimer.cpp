@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kActOver = 5;
-
 // The number of the first armed timed-play task that is due, or -1.
 int dueTimedPlay(timingtask_list& list, int64_t now)
 {
@@ -131,8 +129,7 @@ void CommandTimer::checkAct(DisplayDevice& screen, Act& act, int64_t time)
     if (act.data().bGlobal)
         return;
     if (act.isPlaying() && act.isOver()) {
-        Act* over = &act;
-        screen.onEvent(kActOver, &over);
+        screen.endAct(&act);
         return;
     }
     if (act.data().playMode != Act::EndsByTimedTask)

@@ -34,4 +34,21 @@ TEST(TextConversion, GbkIsTheFallback)
     EXPECT_EQ(toMultiByteString(QStringLiteral("时钟")), "时钟");
 }
 
+TEST(TextConversion, AnsiTextIsTheUtf8ItCameFrom)
+{
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Korvane 42", "Korvane 42"},
+        {"\xE7\xAE\x80\xE5\x8D\x95\xE6\x96\x87\xE5\xAD\x97", "\xE7\xAE\x80\xE5\x8D\x95\xE6\x96\x87\xE5\xAD\x97"},
+        {"\xEF\xBB\xBFlabel", "\xEF\xBB\xBFlabel"}, // a byte-order mark is text like any other
+        {"a\xFFz", "a\xEF\xBF\xBDz"},                   // a broken byte becomes U+FFFD
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8ToAnsi(c.in), c.out) << c.in;
+}
+
 } // namespace

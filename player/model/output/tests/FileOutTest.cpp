@@ -6,6 +6,7 @@
 #include "output/tests/RecordingTestFiles.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,63 @@ TEST(FileOut, ContinuesInNumberedFilesAndOnlyTheLastIsMarkedLast)
         }
     }
     EXPECT_FALSE(QFile::exists(path + "4"));
+}
+
+// The recording is written as "<name>.part": an earlier recording of the same name
+// stays as it was until the new one is finished.
+TEST(FileOut, AnEarlierRecordingStaysUntilTheNewOneIsFinished)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("KV_P7.bp");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier recording");
+    }
+    Recording rec;
+    ASSERT_EQ(rec.open(path), 0);
+    rec.record(101, 5, 1);
+    rec.record(101, 5, 2);
+    EXPECT_EQ(readWholeFile(path), "earlier recording");
+    const RecordingCheck partial = checkRecording(readWholeFile(path + ".part"));
+    EXPECT_TRUE(partial.accepted) << partial.fault;
+    EXPECT_EQ(partial.frames, 2u);
+
+    rec.stop();
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+    const RecordingCheck finished = checkRecording(readWholeFile(path));
+    ASSERT_TRUE(finished.accepted) << finished.fault;
+    EXPECT_EQ(finished.frames, 2u);
+}
+
+// A recorder killed mid-way leaves its ".part" file with every frame written before
+// the kill, and a header that counts them.
+TEST(FileOut, ARecorderKilledMidWayLeavesAValidPartFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("killed.bp");
+    const int frames = 7;
+    QProcess recorder;
+    recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    recorder.start(QStringLiteral(RECORD_PROBE_PATH), {path, QString::number(frames)});
+    ASSERT_TRUE(recorder.waitForStarted(10000));
+    while (!recorder.canReadLine() && recorder.waitForReadyRead(30000)) {
+    }
+    ASSERT_EQ(recorder.readLine().trimmed().toStdString(), "recorded " + std::to_string(frames));
+    recorder.kill();
+    ASSERT_TRUE(recorder.waitForFinished(10000));
+    EXPECT_EQ(recorder.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_FALSE(QFile::exists(path));
+    const QByteArray file = readWholeFile(path + ".part");
+    const RecordingCheck check = checkRecording(file);
+    ASSERT_TRUE(check.accepted) << check.fault;
+    ASSERT_EQ(check.frames, uint32_t(frames));
+    for (unsigned seed = 1; seed <= unsigned(frames); ++seed) {
+        const auto expected = storedPattern(101, 5, seed);
+        EXPECT_EQ(std::memcmp(file.constData() + 1024 + (seed - 1) * check.frameBytes, expected.data(), expected.size()), 0)
+            << seed;
+    }
 }
 
 TEST(FileOut, AFileThatCannotBeMadeFailsTheOpen)

@@ -10,14 +10,17 @@ struct FitCase {
     QRect expected;
 };
 
-TEST(MaterialFit, KeepsTheWholePictureInsideAndCentred)
+// The picture's orientation picks the side it fills, whatever the target's shape.
+TEST(MaterialFit, ALandscapePictureTakesTheFullWidthAnyOtherTheFullHeight)
 {
     const FitCase cases[] = {
-        {{0, 0, 100, 100}, {0, 0, 200, 100}, {0, 25, 100, 50}},  // wide picture: full width
+        {{0, 0, 100, 100}, {0, 0, 200, 100}, {0, 25, 100, 50}},  // wide picture: full width, centred band
         {{0, 0, 100, 100}, {0, 0, 100, 200}, {25, 0, 50, 100}},  // tall picture: full height
-        {{0, 0, 200, 100}, {0, 0, 100, 100}, {50, 0, 100, 100}}, // square into a wider target
-        {{0, 0, 400, 100}, {0, 0, 100, 50}, {100, 0, 200, 100}}, // wide picture, wider target: full height
-        {{0, 0, 100, 100}, {0, 0, 400, 100}, {0, 37, 100, 25}},
+        {{0, 0, 200, 100}, {0, 0, 100, 100}, {50, 0, 100, 100}}, // square: full height, centred
+        {{0, 0, 100, 200}, {0, 0, 100, 100}, {0, 0, 200, 200}},  // square into a tall target: cut off at the right
+        {{0, 0, 400, 100}, {0, 0, 100, 50}, {0, 0, 400, 200}},   // wide picture, wider target: from the top, cut off
+        {{0, 0, 100, 100}, {0, 0, 400, 100}, {0, 37, 100, 25}},  // top truncated toward zero
+        {{10, 20, 100, 100}, {0, 0, 200, 100}, {10, 45, 100, 50}}, // placed inside the target
         {{0, 0, 100, 100}, {0, 0, 0, 10}, {}},                   // no picture, no rectangle
     };
     for (const FitCase& c : cases)
@@ -77,6 +80,49 @@ TEST_F(MaterialTiming, FinishKeepsAPlayRecordOnlyWhenPlayLoggingIsOn)
     EXPECT_EQ(logs[0].endTime - logs[0].startTime, 6);
     EXPECT_EQ(logs[0].pausedSeconds, 2);
     EXPECT_TRUE(material->takePlayLogs().empty());
+}
+
+// A kind copied with black as the transparent colour, as the text kinds are.
+class TransparentSolid : public SolidMaterial {
+public:
+    TransparentSolid() : SolidMaterial(kRed, 1000) {}
+    bool hasTransparentBlack() const override { return true; }
+};
+
+TEST(MaterialSlots, PlayStateFollowsTheKindAndTheFlag)
+{
+    auto* plain = new SolidMaterial(kRed, 1000);
+    auto* transparent = new TransparentSolid();
+    plain->addRef();
+    transparent->addRef();
+    struct Case {
+        Material* material;
+        int value;
+        bool flag;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {plain, 7, true, {1, 7}},
+        {plain, 7, false, {0, 0}},
+        {transparent, 7, true, {2, 0}},
+        {transparent, 7, false, {2, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.material->playState(c.value, c.flag), c.expected) << c.value << " " << c.flag;
+    plain->release();
+    transparent->release();
+}
+
+TEST(MaterialSlots, TheBaseLoadsNothingAndKeepsTheNoticeValues)
+{
+    auto* material = new SolidMaterial(kRed, 1000);
+    material->addRef();
+    material->data().EnterAnimationType = 5;
+    EXPECT_EQ(material->integerProperty(), 0) << "only pictures and tables answer their transition";
+    EXPECT_FALSE(material->load(QStringLiteral("/any/file.png")));
+    EXPECT_EQ(material->noticeValues(), std::make_pair(0, 0));
+    material->setNoticeValues(9, 0);
+    EXPECT_EQ(material->noticeValues(), std::make_pair(9, 0));
+    material->release();
 }
 
 } // namespace

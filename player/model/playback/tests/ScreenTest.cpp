@@ -113,7 +113,7 @@ TEST_F(ScreenTest, WithOnlyTimedActsOnlyTheGlobalActPlays)
     addSolid(addWindow(global, {0, 0, 100, 100}), kRed, 1000);
     Act* timed = addAct(false, Act::EndsByTimedTask);
     addSolid(addWindow(timed, {0, 0, 100, 100}), kGreen, 1000);
-    EXPECT_EQ(screen->play(), -1);
+    EXPECT_EQ(screen->play(), 0);
     EXPECT_TRUE(global->isPlaying());
     EXPECT_EQ(screen->currentAct(), nullptr);
     EXPECT_TRUE(screen->isPlaying());

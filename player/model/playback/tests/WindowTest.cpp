@@ -15,7 +15,8 @@ TEST_F(WindowTest, AnEmptyWindowNeverRunsNorAsksItsAct)
     EXPECT_EQ(window->run(true), -1);
     EXPECT_EQ(window->passCount(), 0);
     EXPECT_EQ(act->passCount(), 0);
-    EXPECT_EQ(screen->play(act), -1); // nothing to play
+    EXPECT_EQ(screen->play(act), 0); // asked for, but nothing to play
+    EXPECT_TRUE(act->isStopped());
 }
 
 TEST_F(WindowTest, ASingleMaterialWrapsAtEveryEndAndAsksTheActEachTime)

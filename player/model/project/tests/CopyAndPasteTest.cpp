@@ -199,4 +199,19 @@ TEST_F(CopyAndPasteTest, TemplateRoundTripsWithItsStoredUids)
     EXPECT_EQ(templet.save(path("no/folder/x.kvtempl")), -1);
 }
 
+TEST_F(CopyAndPasteTest, ATemplateWithoutAnActAddsNothing)
+{
+    QFile file(path("windowonly.kvtempl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<LedFile><ActContent><module_ver>1.030000</module_ver></ActContent></LedFile>");
+    file.close();
+
+    DisplayDevice* target = model.addScreen("target");
+    TempletActFile loader;
+    loader.setOwner(target);
+    EXPECT_EQ(loader.load(file.fileName()), nullptr);
+    EXPECT_EQ(target->count(), 0);
+    EXPECT_EQ(loader.act(), nullptr);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "project/tests/ProjectFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -76,6 +77,14 @@ void buildProject(Model& model)
     addEveryKind(*addWindow(*plain, "win-3", 7), "win-3");
 }
 
+void addPicture(ActContent& window, const std::string& uid)
+{
+    Material* picture = createMaterial(11);
+    picture->data().itemtype = 11;
+    picture->data().uid = uid;
+    window.addMaterial(picture);
+}
+
 using ProgramFileTest = ProjectFixture;
 
 TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
@@ -140,12 +149,8 @@ TEST_F(ProgramFileTest, UnknownMaterialKindIsPassedOver)
 {
     Model source(engine);
     ActContent* window = source.addScreen("s")->createAct(false)->createActContent();
-    for (const char* uid : {"p1", "p2", "p3"}) {
-        Material* picture = createMaterial(11);
-        picture->data().itemtype = 11;
-        picture->data().uid = uid;
-        window->addMaterial(picture);
-    }
+    for (const char* uid : {"p1", "p2", "p3"})
+        addPicture(*window, uid);
     ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("a.kvpro")), 0);
     QByteArray text = bytes(path("a.kvpro"));
     const QByteArray type = "<Material_Type>11<";
@@ -163,10 +168,7 @@ TEST_F(ProgramFileTest, UnknownMaterialKindIsPassedOver)
 TEST_F(ProgramFileTest, DamagedCountsMakeNothingUp)
 {
     Model source(engine);
-    ActContent* window = source.addScreen("s")->createAct(false)->createActContent();
-    Material* picture = createMaterial(11);
-    picture->data().itemtype = 11;
-    window->addMaterial(picture);
+    addPicture(*source.addScreen("s")->createAct(false)->createActContent(), "p0");
     source.addScreen("second")->createAct(false)->createActContent();
     source.commands.newTask();
     ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("a.kvpro")), 0);
@@ -186,6 +188,60 @@ TEST_F(ProgramFileTest, DamagedCountsMakeNothingUp)
     EXPECT_EQ(loaded.screens.first()->first()->count(), 1);
     EXPECT_EQ(loaded.screens.first()->first()->first()->count(), 0);
     EXPECT_EQ(loaded.commands.count(), 1);
+}
+
+// The same window twice: each type followed by its record, and all types before
+// all records, so that every record and every type after the first is read out of
+// order. Each such lookup used to rescan the window from its first child, and the
+// second file took many times as long as the first.
+TEST_F(ProgramFileTest, AWindowReadOutOfOrderLoadsAsFastAsOneReadInOrder)
+{
+    Model source(engine);
+    addPicture(*source.addScreen("s")->createAct(false)->createActContent(), "p0");
+    ASSERT_EQ(ProgramFile(source.screens, source.commands, engine).save(path("one.kvpro")), 0);
+    const QByteArray one = bytes(path("one.kvpro"));
+    const int materials = 20000;
+    const QByteArray type = "<Material_Type>11</Material_Type>";
+    auto record = [](int i) -> QByteArray {
+        if (i != 0 && i != materials - 1)
+            return "<ImageData/>";
+        return "<ImageData><MaterialBase><uid>p" + QByteArray::number(i) + "</uid></MaterialBase></ImageData>";
+    };
+    QByteArray inOrder, crossed, records;
+    for (int i = 0; i < materials; ++i) {
+        inOrder += type + record(i);
+        crossed += type;
+        records += record(i);
+    }
+    crossed += records;
+
+    auto loadWith = [&](const QByteArray& content, const QString& name) -> qint64 {
+        QByteArray text = one;
+        const QByteArray countOfOne = "<count_ele>1</count_ele>"; // the window's is the last
+        text.replace(text.lastIndexOf(countOfOne), countOfOne.size(),
+                     "<count_ele>" + QByteArray::number(materials) + "</count_ele>");
+        const QByteArray recordEnd = "</ImageData>";
+        const int first = text.indexOf("<Material_Type>");
+        text.replace(first, text.indexOf(recordEnd, first) + recordEnd.size() - first, content);
+        writeBytes(path(name), text);
+
+        Model loaded(engine);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(ProgramFile(loaded.screens, loaded.commands, engine).load(path(name)), 0);
+        const qint64 elapsed = timer.elapsed();
+        ActContent* read = loaded.screens.first()->first()->first();
+        EXPECT_EQ(read->count(), materials) << name.toStdString();
+        if (read->count() == materials) {
+            EXPECT_EQ(read->first()->data().uid, "p0");
+            EXPECT_EQ(read->at(materials - 1)->data().uid, numbered("p", materials - 1));
+        }
+        return elapsed;
+    };
+    loadWith(inOrder, "inorder.kvpro"); // the first load also grows the heap
+    const qint64 inOrderMs = loadWith(inOrder, "inorder.kvpro");
+    const qint64 crossedMs = loadWith(crossed, "crossed.kvpro");
+    EXPECT_LT(crossedMs, 3 * inOrderMs + 200) << "in order: " << inOrderMs << " ms";
 }
 
 TEST_F(ProgramFileTest, FailedSaveIsReportedAndLeavesNoFile)

@@ -91,6 +91,26 @@ TEST_F(ArchiveXMLTest, ValuesInAnotherOrderAreFoundByName)
     EXPECT_TRUE(loaded.ReserveColor);
 }
 
+// A value found out of order is consumed like any other: asked for again, the
+// next one of that name is found, and none once they are all read.
+TEST_F(ArchiveXMLTest, EveryElementIsReadOnce)
+{
+    writeFile(path("once.xml"), "<LedFile><R><a>1</a><b>2</b><a>3</a><c>4</c></R></LedFile>");
+    ArchiveXML archive;
+    ASSERT_EQ(archive.open(path("once.xml"), ILedFile::ModeRead), 0);
+    ASSERT_EQ(archive.readRaw(nullptr, 0, "R", ILedFile::FlagOpen), 0);
+    struct Read {
+        const char* name;
+        int length;
+        int32_t value;
+    } reads[] = {{"b", 1, 2}, {"a", 1, 3}, {"a", 1, 1}, {"a", -1, 0}, {"b", -1, 0}, {"c", 1, 4}};
+    for (const Read& r : reads) {
+        int32_t value = 0;
+        EXPECT_EQ(archive.readInt(value, r.name, ILedFile::FlagValue), r.length) << r.name;
+        EXPECT_EQ(value, r.value) << r.name;
+    }
+}
+
 // Unknown elements (with children of known names) in front of a nested record,
 // inside it and at the end of a record: everything after them is still read.
 TEST_F(ArchiveXMLTest, UnknownElementIsSkippedWithItsSubtree)
@@ -392,7 +412,8 @@ TEST_F(ArchiveXMLTest, PrimitivesReportWhatTheyFound)
     EXPECT_EQ(archive.readInt(number, "x", ILedFile::FlagValue), -1);
     EXPECT_EQ(archive.writeInt("x", 1, ILedFile::FlagValue), -1);
 
-    writeFile(path("p.xml"), "<LedFile><R><n> 42abc</n><word>abc</word><long>123456789012</long><e/></R></LedFile>");
+    writeFile(path("p.xml"),
+              "<LedFile><R><n> 42abc</n><word>abc</word><wide>abc</wide><long>123456789012</long><e/></R></LedFile>");
     ASSERT_EQ(archive.open(path("p.xml"), ILedFile::ModeRead), 0);
     EXPECT_EQ(archive.readRaw(nullptr, 0, "R", ILedFile::FlagOpen), 0);
     EXPECT_EQ(archive.readInt(number, "n", ILedFile::FlagValue), 6);
@@ -401,7 +422,7 @@ TEST_F(ArchiveXMLTest, PrimitivesReportWhatTheyFound)
     EXPECT_EQ(archive.readRaw(buffer, sizeof buffer, "word", ILedFile::FlagValue), 3);
     EXPECT_STREQ(buffer, "ab");
     char16_t wide[8];
-    EXPECT_EQ(archive.readWide(wide, 8, "word", ILedFile::FlagValue), 3);
+    EXPECT_EQ(archive.readWide(wide, 8, "wide", ILedFile::FlagValue), 3);
     EXPECT_EQ(QString::fromUtf16(wide), "abc");
     int16_t truncated = 0;
     EXPECT_EQ(archive.readShort(truncated, "long", ILedFile::FlagValue), 12);

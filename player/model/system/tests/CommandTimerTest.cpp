@@ -258,4 +258,47 @@ TEST_F(TimedProgram, NeverStartsWithoutItsValidFlag)
     screens.remove(screen);
 }
 
+// The 800 ms check on a screen whose acts end by their time.
+class ActTimeUp : public PlaybackFixture {
+protected:
+    ActTimeUp()
+    {
+        attach();
+        screens.append(screen);
+        timer.setEngine(&engine);
+        timer.addRef();
+        engine.registerObject(&timer, 0);
+    }
+    ~ActTimeUp() override
+    {
+        engine.unregisterObject(&timer, 0);
+        engine.runPending();
+        screens.remove(screen);
+    }
+    void runSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds * 10; ++i)
+            engine.advance(100);
+    }
+
+    ElementManager<DisplayDevice> screens;
+    CommandTimer timer{screens};
+};
+
+// Repeating one act replays it when its windows end a pass; an act whose time is
+// up ends all the same.
+TEST_F(ActTimeUp, ADurationActMovesOnAlsoWhenTheScreenRepeatsOneAct)
+{
+    Act* limited = addSolidAct(kRed, 60000, Act::EndsAfterDuration);
+    limited->data().duration = 2;
+    Act* next = addSolidAct(kGreen, 60000);
+    ASSERT_EQ(screen->play(limited, true), 0);
+    runSeconds(1);
+    EXPECT_EQ(screen->currentAct(), limited);
+    runSeconds(2);
+    EXPECT_EQ(screen->currentAct(), next);
+    EXPECT_TRUE(next->isPlaying());
+    EXPECT_TRUE(limited->isStopped());
+}
+
 } // namespace
