@@ -96,7 +96,7 @@ bool FileOut::createFile(const QString& path)
     firstFrame_ = true;
     header_.setFrameCount(0);
     const QByteArray zeros(RecordingHeader::FramesOffset - RecordingHeader::Size, '\0');
-    const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate) && rewriteHeader()
+    const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && rewriteHeader()
         && file_->write(zeros) == zeros.size() && file_->flush();
     if (!ok) {
         file_->remove();
@@ -122,9 +122,14 @@ bool FileOut::writeFrame(const FrameRecord& frame)
     const uint8_t* pixels = storedPixels(frame, bytes);
     if (!pixels)
         return true; // nothing this format can hold; not a failure of the file
-    // The frame reaches the file before the header counts it.
-    if (file_->write(reinterpret_cast<const char*>(pixels), bytes) != static_cast<qint64>(bytes) || !file_->flush())
+    // The frame reaches the file before the header counts it. A frame cut off is
+    // taken back, so the frames after it sit where the count puts them.
+    const qint64 end = file_->pos();
+    if (file_->write(reinterpret_cast<const char*>(pixels), bytes) != static_cast<qint64>(bytes)) {
+        file_->resize(end);
+        file_->seek(end);
         return false;
+    }
     if (firstFrame_)
         header_.setFirstFrame(frame.width, frame.height, bytes);
     else

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -278,4 +279,40 @@ TEST(FileOut, AFailedWriteIsPostedAsOutputFailed)
 
     EXPECT_GE(rec.events.failures, 1);
     rec.stop();
+}
+
+// A frame cut off by a failed write is left out: the frames written after it stay
+// where the header's count says they are.
+TEST(FileOut, AFrameCutOffByAFailedWriteIsLeftOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.bp");
+    Recording rec;
+    ASSERT_EQ(rec.open(path), 0);
+    rec.record(101, 5, 1);
+    const qint64 frameBytes = qint64(storedPattern(101, 5, 1).size());
+
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(1024 + frameBytes + frameBytes / 2);
+    setrlimit(RLIMIT_FSIZE, &small);
+    rec.record(101, 5, 2);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_GE(rec.events.failures, 1);
+
+    rec.record(101, 5, 3);
+    rec.stop();
+    const QByteArray file = readWholeFile(path);
+    const RecordingCheck check = checkRecording(file);
+    ASSERT_TRUE(check.accepted) << check.fault;
+    ASSERT_EQ(check.frames, 2u);
+    EXPECT_EQ(file.size(), 1024 + 2 * frameBytes);
+    for (const auto& [index, seed] : {std::pair<int, unsigned>{0, 1}, {1, 3}}) {
+        const auto expected = storedPattern(101, 5, seed);
+        EXPECT_EQ(std::memcmp(file.constData() + 1024 + index * frameBytes, expected.data(), expected.size()), 0)
+            << "frame " << index;
+    }
 }
