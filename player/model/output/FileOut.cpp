@@ -96,6 +96,8 @@ bool FileOut::createFile(const QString& path)
     firstFrame_ = true;
     header_.setFrameCount(0);
     const QByteArray zeros(RecordingHeader::FramesOffset - RecordingHeader::Size, '\0');
+    // Unbuffered: a frame that failed to reach the file must not stay in a buffer
+    // and land later, behind frames the header counts.
     const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && rewriteHeader()
         && file_->write(zeros) == zeros.size() && file_->flush();
     if (!ok) {
