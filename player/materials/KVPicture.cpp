@@ -102,14 +102,3 @@ void KVPicture::drawFitted(QImage& back, const QImage& picture, int fitMode)
     }
 }
 
-int KVPicture::serialize(ILedFile& archive, bool saving)
-{
-    return data().serialize(archive, saving);
-}
-
-int KVPicture::copyTo(Material* other)
-{
-    if (auto* picture = dynamic_cast<KVPicture*>(other))
-        picture->data() = data();
-    return 0;
-}

@@ -24,8 +24,6 @@ public:
     int start() override;
     int work() override;
     void stop() override;
-    int serialize(ILedFile& archive, bool saving) override;
-    int copyTo(Material* other) override;
     int integerProperty() override { return data().EnterAnimationType; }
 
     // Draws the picture into a surface's back buffer by the fit mode; other modes draw nothing.

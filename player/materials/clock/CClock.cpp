@@ -94,14 +94,3 @@ void CClock::stop()
     Material::stop();
 }
 
-int CClock::serialize(ILedFile& archive, bool saving)
-{
-    return data().serialize(archive, saving);
-}
-
-int CClock::copyTo(Material* other)
-{
-    if (auto* clock = dynamic_cast<CClock*>(other))
-        clock->data() = data();
-    return 0;
-}

@@ -19,8 +19,6 @@ public:
     int work() override;
     void stop() override;
     bool hasTransparentBlack() const override { return true; }
-    int serialize(ILedFile& archive, bool saving) override;
-    int copyTo(Material* other) override;
 
     // The record as the renderer takes it: the area in front, the colours with red in
     // the low byte. The texts stay UTF-8, which is what the renderer reads.

@@ -78,14 +78,3 @@ void VideoFlash::endWorker(int timeoutMs)
     worker_.reset();
 }
 
-int VideoFlash::serialize(ILedFile& archive, bool saving)
-{
-    return data().serialize(archive, saving);
-}
-
-int VideoFlash::copyTo(Material* other)
-{
-    if (auto* flash = dynamic_cast<VideoFlash*>(other))
-        flash->data() = data();
-    return 0;
-}

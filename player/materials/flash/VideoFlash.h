@@ -26,8 +26,6 @@ public:
     int start() override;
     int work() override;
     void stop() override;
-    int serialize(ILedFile& archive, bool saving) override;
-    int copyTo(Material* other) override;
 
 private:
     ~VideoFlash() override;

@@ -46,14 +46,6 @@ public:
     }
 
     bool hasTransparentBlack() const override { return true; }
-    int serialize(ILedFile& archive, bool saving) override { return this->data().serialize(archive, saving); }
-    int copyTo(Material* other) override
-    {
-        if (auto* same = dynamic_cast<Kind*>(other))
-            same->data() = this->data();
-        return 0;
-    }
-
 protected:
     TextMaterial() = default;
     // Draws one step on the black back buffer; true when play is over.
