@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QString>
+
+// Outlines are taken from fonts at this pixel size and scaled to one unit per em.
+namespace GlyphFont {
+
+constexpr qreal kEmPixels = 64;
+
+// The face at the em size: bold or regular (faces rarely come in the thin weight a
+// non-bold request asks for), no kerning.
+QFont font(const QString& face, bool bold, bool italic);
+
+// Lays the text out on one line, falling back to other fonts for characters the face
+// lacks (a Latin face still draws "北京时间"); sets *width to the line's advance in pixels.
+QList<QGlyphRun> layout(const QString& text, const QFont& font, qreal* width);
+
+}  // namespace GlyphFont
