@@ -28,4 +28,14 @@ QList<QGlyphRun> layout(const QString& text, const QFont& font, qreal* width)
     return textLayout.glyphRuns();
 }
 
+QList<QPolygonF> emContours(const QPainterPath& path, qreal xOffset)
+{
+    QTransform toEm = QTransform::fromScale(1 / kEmPixels, -1 / kEmPixels);
+    toEm.translate(xOffset, 0);
+    QList<QPolygonF> contours = path.toSubpathPolygons();
+    for (QPolygonF& contour : contours)
+        contour = toEm.map(contour);
+    return contours;
+}
+
 }  // namespace GlyphFont

@@ -38,7 +38,7 @@ const GlyphShapes::Shape& GlyphShapes::shape(const TextGlyph& glyph)
         made.metrics.height = static_cast<float>(box.height() / em);
         made.metrics.pivotX = static_cast<float>(box.center().x() / em);
         made.metrics.pivotY = static_cast<float>(-box.center().y() / em);
-        made.mesh = GlyphMesh(path.toSubpathPolygons(QTransform::fromScale(1 / em, -1 / em)), glyph.extrusion);
+        made.mesh = GlyphMesh(GlyphFont::emContours(path), glyph.extrusion);
         ++tessellations_;
     }
     return shapes_.emplace(key, std::move(made)).first->second;

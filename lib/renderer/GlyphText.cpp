@@ -3,7 +3,6 @@
 #include "GlyphFont.h"
 #include "GlyphMesh.h"
 
-#include <QPainterPath>
 #include <QRawFont>
 
 namespace {
@@ -44,9 +43,7 @@ void GlyphText::draw() const
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < indexes.size(); ++i) {
-            QTransform toUnits = QTransform::fromScale(1 / GlyphFont::kEmPixels, -1 / GlyphFont::kEmPixels);
-            toUnits.translate(positions[i].x(), 0);
-            GlyphMesh(font.pathForGlyph(indexes[i]).toSubpathPolygons(toUnits), kDepth).draw();
+            GlyphMesh(GlyphFont::emContours(font.pathForGlyph(indexes[i]), positions[i].x()), kDepth).draw();
         }
     }
 }
