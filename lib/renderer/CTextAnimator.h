@@ -71,6 +71,9 @@ private:
     void finish() { finished_ = true; }
     // Counts one cycle; true when that was the last.
     bool countCycle();
+    // The end of a distance cycle once the text has passed its way: counts it, and is
+    // true when the effect goes on with the next cycle.
+    bool nextDistanceCycle(bool passed);
     bool holdOver();
     bool timedCycleOver();
     void beginHold();
@@ -92,6 +95,8 @@ private:
     void swellingWave();
     void ring(bool carousel);
     void placeRing(bool carousel);
+    // Each glyph's place becomes its target, and it waits hidden above it.
+    void hideAtTargets();
     void blink();
     void typewriter();
     void spin();

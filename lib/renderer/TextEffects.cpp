@@ -77,6 +77,17 @@ bool CTextAnimator::countCycle()
     return ++state_.cycleCount >= settings_.repeatCount;
 }
 
+bool CTextAnimator::nextDistanceCycle(bool passed)
+{
+    if (!passed || finished_)
+        return false;
+    if (countCycle()) {
+        finish();
+        return false;
+    }
+    return true;
+}
+
 void CTextAnimator::beginHold()
 {
     state_.holding = true;
@@ -171,30 +182,19 @@ void CTextAnimator::horizontalScroll()
         g.moveTo(g.x + g.vx, g.y + g.vy, g.z + g.vz);
         addSpin(g);
     }
-    if (finished_)
-        return;
     const TextGlyph& first = glyphs_.front();
     if (s.continuous) {
         const float copyWidth = glyphs_[length].x - first.x;
         const bool passed = left ? glyphs_[length - 1].x + glyphs_[length - 1].advance < -1 : first.x >= -1;
-        if (!passed)
-            return;
-        if (countCycle()) {
-            finish();
-            return;
+        if (nextDistanceCycle(passed)) {
+            for (TextGlyph& g : glyphs_)
+                g.x += left ? copyWidth : -copyWidth;
         }
-        for (TextGlyph& g : glyphs_)
-            g.x += left ? copyWidth : -copyWidth;
         return;
     }
     const TextGlyph& last = glyphs_.back();
-    const bool passed = left ? last.x + last.advance < -1 : first.x > 1;
-    if (!passed)
+    if (!nextDistanceCycle(left ? last.x + last.advance < -1 : first.x > 1))
         return;
-    if (countCycle()) {
-        finish();
-        return;
-    }
     if (left) {
         float x = 1;
         for (TextGlyph& g : glyphs_) {
@@ -233,16 +233,9 @@ void CTextAnimator::verticalScroll()
     }
     for (TextGlyph& g : glyphs_)
         g.moveTo(g.x + g.vx, g.y + g.vy, g.z + g.vz);
-    if (finished_)
-        return;
     const TextGlyph& h = glyphs_[tallestGlyph()];
-    const bool passed = up ? h.y - h.height / 2 > 1 : h.height + h.y < -1;
-    if (!passed)
+    if (!nextDistanceCycle(up ? h.y - h.height / 2 > 1 : h.height + h.y < -1))
         return;
-    if (countCycle()) {
-        finish();
-        return;
-    }
     for (TextGlyph& g : glyphs_)
         g.y = up ? -1 - line_.height : 1;
 }
@@ -265,15 +258,9 @@ void CTextAnimator::risingTumble()
         if (g.angleX >= 360 || g.angleY >= 360)
             resetAngles(g);
     }
-    if (finished_)
-        return;
     const TextGlyph& h = glyphs_[tallestGlyph()];
-    if (h.y - h.height / 2 <= 1)
+    if (!nextDistanceCycle(h.y - h.height / 2 > 1))
         return;
-    if (countCycle()) {
-        finish();
-        return;
-    }
     for (TextGlyph& g : glyphs_)
         g.y = -1 - line_.height;
 }
@@ -493,6 +480,19 @@ void CTextAnimator::placeRing(bool carousel)
     }
 }
 
+void CTextAnimator::hideAtTargets()
+{
+    for (TextGlyph& g : glyphs_) {
+        g.targetX = g.x;
+        g.targetY = g.y;
+        g.targetZ = g.z;
+        g.startX = g.x;
+        g.startY = kHiddenY;
+        g.startZ = g.z;
+        g.toStart();
+    }
+}
+
 void CTextAnimator::blink()
 {
     if (!state_.initialised) {
@@ -500,15 +500,7 @@ void CTextAnimator::blink()
         layoutCentred();
         state_.blinkShown = true;
         state_.subFrame = 0;
-        for (TextGlyph& g : glyphs_) {
-            g.targetX = g.x;
-            g.targetY = g.y;
-            g.targetZ = g.z;
-            g.startX = g.x;
-            g.startY = kHiddenY;
-            g.startZ = g.z;
-            g.toStart();
-        }
+        hideAtTargets();
     }
     if (timedCycleOver()) {
         if (countCycle()) {
@@ -537,15 +529,7 @@ void CTextAnimator::typewriter()
     if (!state_.initialised) {
         state_.initialised = true;
         layoutCentred();
-        for (TextGlyph& g : glyphs_) {
-            g.targetX = g.x;
-            g.targetY = g.y;
-            g.targetZ = g.z;
-            g.startX = g.x;
-            g.startY = kHiddenY;
-            g.startZ = g.z;
-            g.toStart();
-        }
+        hideAtTargets();
         state_.subFrame = 0;
         state_.current = 0;
         state_.cycleCount = 0;
