@@ -6,7 +6,8 @@ namespace GlyphFont {
 
 QFont font(const QString& face, bool bold, bool italic)
 {
-    QFont f(face);
+    // Face names are kept to the 31 characters a font request could ever carry.
+    QFont f(face.left(31));
     f.setPixelSize(static_cast<int>(kEmPixels));
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     f.setItalic(italic);

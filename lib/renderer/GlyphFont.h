@@ -12,7 +12,7 @@ namespace GlyphFont {
 
 constexpr qreal kEmPixels = 64;
 
-// The face at the em size: bold or regular (faces rarely come in the thin weight a
+// The face (its name cut to 31 characters) at the em size: bold or regular (faces rarely come in the thin weight a
 // non-bold request asks for), no kerning.
 QFont font(const QString& face, bool bold, bool italic);
 

@@ -107,6 +107,23 @@ TEST(TextRender, AGradientOverlayColoursWhiteGlyphsAcrossTheArea)
     EXPECT_EQ(frame.pixel(2, 2) & 0xFFFFFF, 0u) << "black stays black under the overlay";
 }
 
+TEST(TextRender, TheEdgeMaskFadesAScrollOutAtBothEnds)
+{
+    TextEffectParam p = textRecord(QString(4, kBlock.at(0)), 0, 402);
+    p.colourEffect = 41;
+    p.continuous = true;  // the line fills the whole width
+    RendererPtr renderer = startText(p);
+    renderer->RenderFrame();
+    const QImage frame = renderer->lastFrame();
+    const int y = static_cast<int>(inkCentroid(frame).y());
+    ASSERT_GT(y, 0);
+    EXPECT_GT(qGray(frame.pixel(kWidth / 2, y)), 200);
+    EXPECT_LT(qGray(frame.pixel(3, y)), 20) << "transparent at the left edge";
+    EXPECT_LT(qGray(frame.pixel(kWidth - 4, y)), 20) << "and at the right";
+    const int halfWay = static_cast<int>(0.15 * kWidth / 2);  // half way along the fade of 0.3 units
+    EXPECT_NEAR(qGray(frame.pixel(halfWay, y)), 128, 40);
+}
+
 TEST(TextRender, PlayStateFollowsTheEffectAndStopStartsItOver)
 {
     TextEffectParam p = textRecord(QStringLiteral("ab"), 33);

@@ -91,6 +91,7 @@ TEST(DynamicTextParam, ANewMaterialHasItsTestText)
 {
     Material* material = createMaterial(33);
     ASSERT_NE(material, nullptr);
+    material->addRef();
     auto* text = dynamic_cast<DynamicText*>(material);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->data().simpletext, "炫彩字测试文本");
