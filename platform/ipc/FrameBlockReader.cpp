@@ -3,6 +3,7 @@
 #include "LockFile.h"
 #include "RuntimeDirectory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ipc {
@@ -20,7 +21,7 @@ bool FrameBlockReader::open()
 
 bool FrameBlockReader::openParts()
 {
-    if (!memory_.open(name_))
+    if (!memory_.open(name_, SharedMemory::Access::ReadOnly))
         return fail(memory_.errorString());
     if (memory_.size() < FrameBlockLayout::PixelOffset)
         return fail("frame block " + name_ + " is smaller than its header");
@@ -70,7 +71,7 @@ bool FrameBlockReader::waitForFrame(int timeoutMs)
     return event_.wait(timeoutMs);
 }
 
-bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs)
+bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs, int maxRows)
 {
     if (!isOpen())
         return fail("frame block " + name_ + " is not open");
@@ -82,10 +83,12 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>
     }
     std::memcpy(&bitmap, memory_.data() + FrameBlockLayout::BitmapOffset, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
-    const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
-    if (fits)
-        pixels.assign(memory_.data() + FrameBlockLayout::PixelOffset,
-            memory_.data() + FrameBlockLayout::PixelOffset + bytes);
+    const bool fits = bytes > 0 && maxRows > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
+    if (fits) {
+        const size_t rows = std::min<size_t>(size_t(bitmap.height), size_t(maxRows));
+        const unsigned char* first = memory_.data() + FrameBlockLayout::PixelOffset;
+        pixels.assign(first, first + rows * size_t(bitmap.widthBytes));
+    }
     mutex_.unlock();
     return fits || fail("frame block " + name_ + " holds no frame that fits it");
 }

@@ -5,16 +5,18 @@
 #include "NamedMutex.h"
 #include "SharedMemory.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace ipc {
 
 // The reading side of a shared frame block, for the process that sends the
-// player's frames on. It trusts nothing in the block: names must be terminated and
-// safe, and every size is checked against the real size of the mapping, which is
-// checked again before each read. Block, mutex and event must be this user's own
-// with mode 0600 (see SharedMemory).
+// player's frames on. It maps the block read-only and never writes into it. It
+// trusts nothing in the block: names must be terminated and safe, and every size
+// is checked against the real size of the mapping, which is checked again before
+// each read. Block, mutex and event must be this user's own with mode 0600 (see
+// SharedMemory).
 class FrameBlockReader {
 public:
     explicit FrameBlockReader(std::string name);
@@ -36,9 +38,13 @@ public:
 
     // Waits at most timeoutMs for the next frame signal.
     bool waitForFrame(int timeoutMs);
-    // Copies the last frame out under the mutex, waiting at most timeoutMs for it.
-    // False when there is no frame yet or its description does not fit the block.
-    bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs);
+    // Copies the last frame out under the mutex, waiting at most timeoutMs for it:
+    // its description, and in one move the pixels of its first maxRows rows (all
+    // rows by default), so that a reader that shows only the top of a frame keeps
+    // the writer waiting no longer than that. False when there is no frame yet or
+    // its description does not fit the block.
+    bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs,
+        int maxRows = std::numeric_limits<int>::max());
 
     const std::string& errorString() const { return error_; }
 

@@ -178,6 +178,12 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     ASSERT_TRUE(reader.readFrame(got, read, 1000));
     EXPECT_EQ(got.width, 1920);
     EXPECT_TRUE(matchesFramePattern(read, 5));
+
+    ASSERT_TRUE(reader.readFrame(got, read, 1000, 512));
+    EXPECT_EQ(got.height, 1080) << "the description stays the whole frame's";
+    EXPECT_EQ(read.size(), 512u * 1920 * 4) << "only the rows asked for are copied";
+    EXPECT_TRUE(matchesFramePattern(read, 5));
+    EXPECT_FALSE(reader.readFrame(got, read, 1000, 0));
 }
 
 TEST(FrameBlock, PublishRefusesFramesThatDoNotFitOrDoNotMatch)
