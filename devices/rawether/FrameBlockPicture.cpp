@@ -39,9 +39,16 @@ QImage FrameBlockPicture::take(int printWidth, int printHeight)
         m_reader.close();
         return {};
     }
-    if (!m_reader.readFrame(m_bitmap, m_pixels, kMutexWaitMs, printHeight))
+    preparePicture(printWidth, printHeight);
+    QSize shown;
+    const bool read = m_reader.readFrame(m_bitmap, kMutexWaitMs,
+        [&](const ipc::FrameBitmap& frame, const unsigned char* pixels) { shown = copyShown(frame, pixels); });
+    if (!read || shown.isEmpty())
         return {};
-    return toPicture(printWidth, printHeight);
+    if (m_bitmap.bitsPixel != 32)
+        convertStaged(shown);
+    blackenBeyond(shown);
+    return m_picture;
 }
 
 bool FrameBlockPicture::ensureOpen()
@@ -54,25 +61,47 @@ bool FrameBlockPicture::writerGone() const
     return m_reader.state() == ipc::FrameBlockLayout::StateClosed || !m_reader.writerAlive();
 }
 
-QImage FrameBlockPicture::toPicture(int printWidth, int printHeight) const
+void FrameBlockPicture::preparePicture(int printWidth, int printHeight)
 {
-    const QImage::Format format = formatOf(m_bitmap.bitsPixel);
-    const int width = m_bitmap.width;
-    if (format == QImage::Format_Invalid || width < 1
-        || int64_t(width) * bytesPerPixel(m_bitmap.bitsPixel) > m_bitmap.widthBytes)
-        return {};
-    const int shownWidth = std::min(width, printWidth);
-    const int shownHeight = int(m_pixels.size() / size_t(m_bitmap.widthBytes));
-    // A view of the copied rows, cut at the print width without copying.
-    QImage shown(m_pixels.data(), shownWidth, shownHeight, m_bitmap.widthBytes, format);
-    if (format != QImage::Format_RGB32)
-        shown = shown.convertToFormat(QImage::Format_RGB32);
+    if (m_picture.size() != QSize(printWidth, printHeight))
+        m_picture = QImage(printWidth, printHeight, QImage::Format_RGB32);
+    // Takes the picture back from a caller that kept the last one now, not under the mutex.
+    m_picture.bits();
+}
 
-    QImage picture(printWidth, printHeight, QImage::Format_RGB32);
-    if (shownWidth < printWidth || shownHeight < printHeight)
-        picture.fill(Qt::black);
-    const size_t rowBytes = size_t(shownWidth) * 4;
-    for (int y = 0; y < shownHeight; ++y)
-        std::memcpy(picture.scanLine(y), shown.constScanLine(y), rowBytes);
-    return picture;
+QSize FrameBlockPicture::copyShown(const ipc::FrameBitmap& frame, const unsigned char* pixels)
+{
+    if (formatOf(frame.bitsPixel) == QImage::Format_Invalid || frame.width < 1
+        || int64_t(frame.width) * bytesPerPixel(frame.bitsPixel) > frame.widthBytes)
+        return {};
+    const QSize shown(std::min(frame.width, m_picture.width()), std::min(frame.height, m_picture.height()));
+    if (frame.bitsPixel == 32)
+        copyRows(pixels, frame.widthBytes, shown);
+    else
+        m_staged.assign(pixels, pixels + size_t(shown.height()) * size_t(frame.widthBytes));
+    return shown;
+}
+
+void FrameBlockPicture::convertStaged(QSize shown)
+{
+    // A view of the staged rows, cut at the shown width without copying.
+    const QImage staged(m_staged.data(), shown.width(), shown.height(), m_bitmap.widthBytes,
+        formatOf(m_bitmap.bitsPixel));
+    const QImage converted = staged.convertToFormat(QImage::Format_RGB32);
+    copyRows(converted.constBits(), converted.bytesPerLine(), shown);
+}
+
+void FrameBlockPicture::copyRows(const unsigned char* from, int bytesPerLine, QSize shown)
+{
+    const size_t rowBytes = size_t(shown.width()) * 4;
+    for (int y = 0; y < shown.height(); ++y)
+        std::memcpy(m_picture.scanLine(y), from + size_t(y) * size_t(bytesPerLine), rowBytes);
+}
+
+void FrameBlockPicture::blackenBeyond(QSize shown)
+{
+    for (int y = 0; y < m_picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_picture.scanLine(y));
+        std::fill(line + (y < shown.height() ? shown.width() : 0), line + m_picture.width(), qRgb(0, 0, 0));
+    }
 }

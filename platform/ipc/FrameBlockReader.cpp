@@ -3,7 +3,6 @@
 #include "LockFile.h"
 #include "RuntimeDirectory.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace ipc {
@@ -71,7 +70,13 @@ bool FrameBlockReader::waitForFrame(int timeoutMs)
     return event_.wait(timeoutMs);
 }
 
-bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs, int maxRows)
+bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs)
+{
+    return readFrame(bitmap, timeoutMs,
+        [&pixels](const FrameBitmap& frame, const unsigned char* first) { pixels.assign(first, first + frame.pixelBytes()); });
+}
+
+bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy)
 {
     if (!isOpen())
         return fail("frame block " + name_ + " is not open");
@@ -83,12 +88,9 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>
     }
     std::memcpy(&bitmap, memory_.data() + FrameBlockLayout::BitmapOffset, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
-    const bool fits = bytes > 0 && maxRows > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
-    if (fits) {
-        const size_t rows = std::min<size_t>(size_t(bitmap.height), size_t(maxRows));
-        const unsigned char* first = memory_.data() + FrameBlockLayout::PixelOffset;
-        pixels.assign(first, first + rows * size_t(bitmap.widthBytes));
-    }
+    const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
+    if (fits)
+        copy(bitmap, memory_.data() + FrameBlockLayout::PixelOffset);
     mutex_.unlock();
     return fits || fail("frame block " + name_ + " holds no frame that fits it");
 }

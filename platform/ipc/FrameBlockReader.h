@@ -5,7 +5,7 @@
 #include "NamedMutex.h"
 #include "SharedMemory.h"
 
-#include <limits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,13 +38,16 @@ public:
 
     // Waits at most timeoutMs for the next frame signal.
     bool waitForFrame(int timeoutMs);
-    // Copies the last frame out under the mutex, waiting at most timeoutMs for it:
-    // its description, and in one move the pixels of its first maxRows rows (all
-    // rows by default), so that a reader that shows only the top of a frame keeps
-    // the writer waiting no longer than that. False when there is no frame yet or
-    // its description does not fit the block.
-    bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs,
-        int maxRows = std::numeric_limits<int>::max());
+    // Called under the mutex with the frame's description and its pixels
+    // (bitmap.pixelBytes() of them, checked to lie inside the block).
+    using FrameCopy = std::function<void(const FrameBitmap& bitmap, const unsigned char* pixels)>;
+
+    // Copies the last frame out under the mutex, waiting at most timeoutMs for it.
+    // False when there is no frame yet or its description does not fit the block.
+    bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs);
+    // The same, with the copy left to copy, for a reader that takes only part of
+    // the frame; it should be quick, as the writer waits meanwhile.
+    bool readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy);
 
     const std::string& errorString() const { return error_; }
 

@@ -179,11 +179,12 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     EXPECT_EQ(got.width, 1920);
     EXPECT_TRUE(matchesFramePattern(read, 5));
 
-    ASSERT_TRUE(reader.readFrame(got, read, 1000, 512));
-    EXPECT_EQ(got.height, 1080) << "the description stays the whole frame's";
-    EXPECT_EQ(read.size(), 512u * 1920 * 4) << "only the rows asked for are copied";
-    EXPECT_TRUE(matchesFramePattern(read, 5));
-    EXPECT_FALSE(reader.readFrame(got, read, 1000, 0));
+    std::vector<unsigned char> firstRows;
+    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const unsigned char* first) {
+        EXPECT_EQ(frame.height, 1080);
+        firstRows.assign(first, first + 2 * frame.widthBytes);
+    }));
+    EXPECT_EQ(std::vector<unsigned char>(read.begin(), read.begin() + 2 * 1920 * 4), firstRows);
 }
 
 TEST(FrameBlock, PublishRefusesFramesThatDoNotFitOrDoNotMatch)
