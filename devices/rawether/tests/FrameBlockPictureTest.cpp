@@ -2,6 +2,7 @@
 #include "FrameBlockWriter.h"
 #include "FrameTestPatterns.h"
 #include "NamedMutex.h"
+#include "ProbeProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +156,32 @@ TEST(FrameBlockPicture, AMutexThatStaysHeldCostsOnePictureNotAHang)
     changed.notify_all();
     holder.join();
     EXPECT_EQ(block.reader.take(64, 32), expectedPicture(64, 32, 1, 64, 32)) << "the next tick reads again";
+}
+
+TEST(FrameBlockPicture, AWriterThatDiedIsLetGoAndItsSuccessorRead)
+{
+    Block block;
+    ProbeProcess writer({"write", QString::fromStdString(block.name), "4096"});
+    ASSERT_EQ(writer.readLine(), "writing");
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "no frame yet";
+    ASSERT_TRUE(block.reader.isOpen());
+    writer.killHard(); // the block stays live: nobody marked it closed
+
+    EXPECT_TRUE(block.reader.take(32, 32).isNull());
+    EXPECT_FALSE(block.reader.isOpen()) << "a block without its writer is let go";
+    ASSERT_TRUE(block.writer.open(32 * 32 * 4)) << block.writer.errorString();
+    ASSERT_TRUE(block.publish(32, 32, 6));
+    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 6, 32, 32)) << "the successor's block";
+}
+
+TEST(FrameBlockPicture, AWriterThatDiedHoldingTheMutexDoesNotStopTheReader)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(32, 32, 2));
+    ProbeProcess holder({"holdlock", QString::fromStdString(block.writer.mutexName())});
+    ASSERT_EQ(holder.readLine(), "locked");
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "held: this tick gives up";
+    holder.killHard();
+    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 2, 32, 32));
 }

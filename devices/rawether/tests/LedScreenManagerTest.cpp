@@ -4,6 +4,8 @@
 #include "LedScreenManager.h"
 #include "ManualClock.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -380,6 +382,15 @@ TEST_F(LedScreenManagerTest, LeavingTheFrameBlockClosesItAndComingBackOpensItAga
     manager->frameTick();
     EXPECT_TRUE(images.back().isNull()) << "an empty picture is sent too";
     EXPECT_EQ(images.size(), 3u);
+}
+
+TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)
+{
+    QDeadlineTimer deadline(10000);
+    while (pictures.size() < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(pictures.size(), 3u);
+    EXPECT_EQ(manager->frameTimerWait(), 40) << "no clock time passed in the ticks";
 }
 
 } // namespace
