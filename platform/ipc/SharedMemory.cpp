@@ -26,7 +26,7 @@ bool SharedMemory::create(const std::string& name, size_t size)
     if (fd < 0)
         return fail("cannot create shared memory " + name + ": " + std::strerror(errno));
     // 0600 whatever the umask, which the readers require.
-    if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size)) {
+    if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size, Access::ReadWrite)) {
         const bool failed = fail("cannot size or map shared memory " + name + ": " + std::strerror(errno));
         ::close(fd);
         ::shm_unlink(posixObjectName(name).c_str());
@@ -35,12 +35,13 @@ bool SharedMemory::create(const std::string& name, size_t size)
     return true;
 }
 
-bool SharedMemory::open(const std::string& name)
+bool SharedMemory::open(const std::string& name, Access access)
 {
     close();
     if (!isSafeName(name))
         return fail("invalid shared memory name: " + name);
-    const int fd = ::shm_open(posixObjectName(name).c_str(), O_RDWR | O_CLOEXEC, 0);
+    const int flags = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
+    const int fd = ::shm_open(posixObjectName(name).c_str(), flags | O_CLOEXEC, 0);
     if (fd < 0) {
         // Another user's object is not even readable: say whose it is.
         const int openError = errno;
@@ -56,7 +57,7 @@ bool SharedMemory::open(const std::string& name)
         ::close(fd);
         return fail(why.empty() ? "cannot check shared memory " + name : why);
     }
-    if (st.st_size <= 0 || !map(fd, static_cast<size_t>(st.st_size))) {
+    if (st.st_size <= 0 || !map(fd, static_cast<size_t>(st.st_size), access)) {
         ::close(fd);
         return fail("cannot map shared memory " + name + ": " + std::strerror(errno));
     }
@@ -94,9 +95,10 @@ std::string SharedMemory::folder()
     return "/dev/shm/";
 }
 
-bool SharedMemory::map(int fd, size_t size)
+bool SharedMemory::map(int fd, size_t size, Access access)
 {
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    const int protection = access == Access::ReadOnly ? PROT_READ : PROT_READ | PROT_WRITE;
+    void* p = ::mmap(nullptr, size, protection, MAP_SHARED, fd, 0);
     if (p == MAP_FAILED)
         return false;
     fd_ = fd;
