@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QVector>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -194,9 +195,10 @@ bool LinuxProbeBackend::hasRawSocketRight()
                                     &capabilities, sizeof capabilities);
     if (size < static_cast<ssize_t>(XATTR_CAPS_SZ_1))
         return false;
+    // The attribute is stored little-endian whatever the processor.
     const quint32 rawBit = 1u << CAP_NET_RAW;
-    const bool effective = capabilities.magic_etc & VFS_CAP_FLAGS_EFFECTIVE;
-    return effective && (capabilities.data[0].permitted & rawBit);
+    const bool effective = qFromLittleEndian(capabilities.magic_etc) & VFS_CAP_FLAGS_EFFECTIVE;
+    return effective && (qFromLittleEndian(capabilities.data[0].permitted) & rawBit);
 }
 
 QString LinuxProbeBackend::rawSocketProgram()
