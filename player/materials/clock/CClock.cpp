@@ -1,13 +1,6 @@
 #include "clock/CClock.h"
 
-namespace {
-
-constexpr int kClockKind = 15;
-constexpr int kFrameMs = 200;
-
-}  // namespace
-
-CClock::CClock() : RendererMaterial(kClockKind, kFrameMs)
+CClock::CClock() : RendererMaterial(kKind, kFrameMs)
 {
 }
 

@@ -7,6 +7,9 @@
 // record's play time (AnimationTime × Times) is over.
 class CClock : public RendererMaterial<ClockData> {
 public:
+    static constexpr int kKind = 15;
+    static constexpr int kFrameMs = 200;
+
     CClock();
 
     // The record as the renderer takes it: the area in front, the colours with red in

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kColourfulTextKind = 33;
-constexpr int kFrameMs = 33;
 // The variant that also takes the plain colour after the mode's list.
 constexpr int kPlainColourVariant = 300;
 
@@ -17,9 +15,9 @@ QString rendererText(const std::string& utf8)
 
 }  // namespace
 
-DynamicText::DynamicText() : RendererMaterial(kColourfulTextKind, kFrameMs)
+DynamicText::DynamicText() : RendererMaterial(kKind, kFrameMs)
 {
-    data() = SingleLineTxtData(kColourfulTextKind);
+    data() = SingleLineTxtData(kKind);
 }
 
 std::vector<std::uint32_t> DynamicText::colourList(const SingleLineTxtData& record)

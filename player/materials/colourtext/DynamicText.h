@@ -8,6 +8,9 @@
 // has played its repeats. The record is the single-line text's.
 class DynamicText : public RendererMaterial<SingleLineTxtData> {
 public:
+    static constexpr int kKind = 33;
+    static constexpr int kFrameMs = 33;
+
     DynamicText();
 
     // The record as the renderer takes it, for a surface of width × height pixels.
