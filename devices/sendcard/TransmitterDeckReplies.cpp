@@ -21,6 +21,12 @@ constexpr uchar kPositions = 4;
 constexpr uchar kCountedParametersA = 6;
 constexpr uchar kCountedParametersB = 7;
 
+// A read-back answer names at byte 8 what follows from byte 9.
+constexpr int kReadBackKind = 8;
+constexpr int kReadBackData = 9;
+constexpr uchar kReadBackRegisters = 2;
+constexpr uchar kReadBackRowTable = 3;
+
 constexpr int kPorts = 8;
 constexpr int kCountMask = 0x07FF;       // counts and positions: 11 bits on the wire
 constexpr int kEntryCountMask = 0x3FFF;
@@ -74,7 +80,10 @@ void TransmitterDeck::dispatch(const CmdReply& reply)
     case kSearchRecvCard:
         switch (reply.subCode()) {
         case kReadBack:
-            // Register block and row table of the read-back; not taken here.
+            if (frame[kReadBackKind] == kReadBackRegisters)
+                processScreenPara_readBack(frame + kReadBackData);
+            else if (frame[kReadBackKind] == kReadBackRowTable)
+                processRowPythonTable(frame + kReadBackData);
             break;
         case kPortCounts:
             recordPortCounts(reply);

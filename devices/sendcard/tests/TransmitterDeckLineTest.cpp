@@ -265,6 +265,35 @@ TEST_F(TransmitterDeckLine, EndlessLinkTestRunsUntilStopped)
     EXPECT_EQ(received.last().at(0).toInt(), received.count());
 }
 
+TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
+{
+    QList<Card> cards = twoCards();
+    cards[1].registerBlock[104] = 0x07;
+    for (int i = 0; i < 512; ++i)
+        cards[1].rowTable[2 * i] = char(i & 0xFF), cards[1].rowTable[2 * i + 1] = char(i >> 8);
+    connectCards(cards);
+    findCards(2);
+    SendSelectMode select;
+    select.sendCardIndex = 1;
+    select.portIndex = 2;
+    deck.setSendSelectmode(select);
+    QSignalSpy finished(&deck, &TransmitterDeck::readbackParaFinish);
+
+    deck.readScreenParaBack(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck.readback().readback_rgb_height == 7; }, kDeadlineMs))
+        << dump().toStdString();
+    const QByteArray request = cardsGot.frames.last();
+    EXPECT_EQ(request.size(), 15);
+    EXPECT_EQ(uchar(request.at(4)), 0x21);
+    EXPECT_EQ(uchar(request.at(5)), 0);
+    EXPECT_EQ(request.mid(8, 5), QByteArray::fromHex("8101020002"));
+
+    deck.readScreenParaBack(3);
+    ASSERT_TRUE(finished.wait(kDeadlineMs)) << dump().toStdString();
+    EXPECT_TRUE(deck.getReadbackPytonTabFlag());
+    EXPECT_EQ(deck.readback().mReadbackRowPythonTable[300], 300);
+}
+
 TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)
 {
     connectCards(twoCards());
