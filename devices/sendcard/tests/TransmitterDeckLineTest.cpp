@@ -294,6 +294,90 @@ TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
     EXPECT_EQ(deck.readback().mReadbackRowPythonTable[300], 300);
 }
 
+RecvCardPosInfo placed(int sendNum, int num, int x, int y)
+{
+    RecvCardPosInfo c;
+    c.num = num;
+    c.sendNum = sendNum;
+    c.screenNum = 1;
+    c.startX = x;
+    c.startY = y;
+    c.width = 128;
+    c.height = 64;
+    return c;
+}
+
+TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
+    const int before = cardsGot.frames.size();
+
+    RecvCardPosInoListInSend port0;
+    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
+    RecvCardPosInoListInSend card1;
+    card1.sendNum = 1;
+    card1.recvCardList = {placed(1, 0, 0, 64)};
+    deck.clearUnitBoxInfoList();
+    deck.addUnitBoxInfoList({port0, card1});
+    EXPECT_EQ(started.count(), 0) << "the card-order frames wait in the batch";
+    deck.setRecvCardPosition();
+    EXPECT_EQ(started.count(), 1);
+
+    auto sentNow = [&] { return cardsGot.frames.mid(before); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 2, 0xF0) + sentTo(0x8E, 2, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    QList<uchar> commands;
+    for (const QByteArray& f : sentNow())
+        commands << uchar(f.at(8));
+    EXPECT_EQ(commands, (QList<uchar>{0x90, 0x90, 0x8D, 0x8D, 0x8E, 0x8E}));
+
+    const QByteArray order = sentNow().at(0);
+    EXPECT_EQ(order.size(), 16);
+    EXPECT_EQ(order.left(6), QByteArray::fromHex("aa88100000ff"));
+    EXPECT_EQ(order.mid(8, 6), QByteArray::fromHex("900102000001"));
+
+    // Each card's number, place and size, then the scan width and channel offset of its geometry.
+    const QByteArray places = sentNow().at(2);
+    const UnitBoxPara* current = deck.getCurrentUnitboxPara();
+    EXPECT_EQ(places.size(), 12 * 2 + 13);
+    EXPECT_EQ(uchar(places.at(4)), 0x00);
+    EXPECT_EQ(uchar(places.at(5)), 0xFF);
+    EXPECT_EQ(places.mid(9, 2), QByteArray::fromHex("0200"));
+    EXPECT_EQ(places.mid(11, 9), QByteArray::fromHex("000000000080004000"));
+    EXPECT_EQ(places.mid(23, 9), QByteArray::fromHex("018000000080004000"));
+    EXPECT_EQ(uchar(places.at(20)) | (uchar(places.at(21)) << 8), current->boxScanWidth);
+    EXPECT_EQ(uchar(places.at(22)), current->boxChannelOffset);
+    EXPECT_EQ(current->boxWidth, 128);
+
+    const QByteArray apply = sentNow().at(4);
+    EXPECT_EQ(apply.size(), 12);
+    EXPECT_EQ(apply.mid(5, 5), QByteArray::fromHex("ff00008e02"));
+}
+
+TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
+{
+    connectCards(twoCards());
+    findCards(2);
+    const int before = cardsGot.frames.size();
+    deck.setBoxPhonyType(254); // the main scan-point record: the default one, read in order
+
+    deck.SetRowPythonTable(nullptr, 8, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 4, 0xF0) + sentTo(0x8E, 4, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    const QByteArray table = cardsGot.frames.at(before);
+    ASSERT_EQ(table.size(), 1037);
+    EXPECT_EQ(table.left(11), QByteArray::fromHex("aa880d04ffff0000aa0201"));
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(uchar(table.at(11 + 2 * i)) | (uchar(table.at(12 + 2 * i)) << 8), i);
+
+    // Parameters without a table: every card is told that none applies.
+    deck.SetRowPythonTable(nullptr, 8, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0xAA, 3, 0xF0) + sentTo(0xAA, 3, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+}
+
 TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)
 {
     connectCards(twoCards());
