@@ -6,6 +6,7 @@
 #include "ICommunication.h"
 
 #include <QDebug>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ constexpr int kPrintCapByCards = 1024;
 
 void putWord(uchar* at, int value)
 {
-    at[0] = uchar(value & 0xFF);
-    at[1] = uchar((value >> 8) & 0xFF);
+    qToLittleEndian<quint16>(quint16(value), at);
 }
 
 bool isEveryCard(int sendCardIndex)

@@ -6,6 +6,8 @@
 #include "PointScan.h"
 #include "UnitBoxScanGeometry.h"
 
+#include <QtEndian>
+
 #include <cstring>
 
 namespace {
@@ -85,10 +87,8 @@ int TransmitterDeck::appendRowTable(uchar kind, const RowPythonTable::Table& tab
     m_payload.fill(0);
     m_payload[0] = kind;
     m_payload[1] = kind == kTableFollows ? 1 : 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        m_payload[kTableHeader + 2 * i] = uchar(table[i] & 0xFF);
-        m_payload[kTableHeader + 2 * i + 1] = uchar(table[i] >> 8);
-    }
+    for (size_t i = 0; i < table.size(); ++i)
+        qToLittleEndian<quint16>(table[i], &m_payload[kTableHeader + 2 * i]);
     const int length = kTableHeader + int(sizeof table);
     return appendFrame(kRowTable, m_payload.data(), length, sendCard, kEveryPort, CmdPackage::kEveryRecvCard);
 }

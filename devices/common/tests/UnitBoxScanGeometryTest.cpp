@@ -1,4 +1,5 @@
 #include "BoxPhonyTypeTable.h"
+#include "ConnectionCards.h"
 #include "UnitBoxPositionTables.h"
 #include "UnitBoxScanGeometry.h"
 
@@ -102,13 +103,7 @@ TEST(UnitBoxScanGeometry, AddressHeightZeroIsNoDivision)
 
 RecvCardPosInfo card(int num, int x, int y, int width, int height)
 {
-    RecvCardPosInfo c;
-    c.num = num;
-    c.startX = x;
-    c.startY = y;
-    c.width = width;
-    c.height = height;
-    return c;
+    return placedCard(num, x, y, width, height);
 }
 
 TEST(UnitBoxPositionTables, CardsThenTheLargestSize)

@@ -1,5 +1,6 @@
 #include "TransmitterDeck.h"
 
+#include "ConnectionCards.h"
 #include "SendingCardFrames.h"
 #include "TestApplication.h"
 
@@ -13,14 +14,7 @@ namespace {
 
 RecvCardPosInfo card(int num, int x, int y, int width, int height, int screen = 0)
 {
-    RecvCardPosInfo c;
-    c.num = num;
-    c.startX = x;
-    c.startY = y;
-    c.width = width;
-    c.height = height;
-    c.screenNum = screen;
-    return c;
+    return placedCard(num, x, y, width, height, screen);
 }
 
 RecvCardPosInoListInSend port(int sendNum, int portNum, const QList<RecvCardPosInfo>& cards)

@@ -1,5 +1,6 @@
 #include "TransmitterDeck.h"
 
+#include "ConnectionCards.h"
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
@@ -296,15 +297,7 @@ TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
 
 RecvCardPosInfo placed(int sendNum, int num, int x, int y)
 {
-    RecvCardPosInfo c;
-    c.num = num;
-    c.sendNum = sendNum;
-    c.screenNum = 1;
-    c.startX = x;
-    c.startY = y;
-    c.width = 128;
-    c.height = 64;
-    return c;
+    return placedCard(num, x, y, 128, 64, 1, sendNum);
 }
 
 TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
