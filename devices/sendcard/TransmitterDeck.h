@@ -138,7 +138,7 @@ public:
 
     // Print area and the sending cards' output areas.
     void calculateScreenPosByConnect(const QList<RecvCardPosInoListInSend>& = {});
-    void calculateScreenPosition(QList<UnitBoxPara*>* = nullptr) override;
+    void calculateScreenPosition(QList<UnitBoxPara*>*) override;
     void updateCalculateScreenPosition() override;
     int getScreenPrintWidth() override { return m_printWidth; }
     int getScreenPrintHeight() override { return m_printHeight; }
@@ -186,6 +186,7 @@ public:
     void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
     int getBrokeLineCount() override { return m_brokenLineCount; }
     int getBoxPhonyType() override { return m_current ? m_current->boxPhonyType : 0; }
+    int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
     void setBoxPhonyType(int type) override;
     void setPhonyLineType(int type) override { setBoxPhonyType(type); }
     void setBoxWidth(int width) override;
@@ -243,7 +244,6 @@ public:
     void setBlueColorTemp(int) override {}
     void setSeveralGrayLevel(int) override {}
     void setRedGammaValue(int) override {}
-    int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
     void updateAdvanceValue(AdvancedSetValue) override {}
     int getRGB() override { return 0; }
     void setRGB(int) override {}

@@ -312,6 +312,11 @@ TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
     RecvCardPosInoListInSend card1;
     card1.sendNum = 1;
     card1.recvCardList = {placed(1, 0, 0, 64)};
+    // A list replaced before it was sent: its card order never goes out.
+    RecvCardPosInoListInSend dropped;
+    dropped.portNum = 3;
+    dropped.recvCardList = {placed(0, 9, 0, 0)};
+    deck.addUnitBoxInfoList({dropped});
     deck.clearUnitBoxInfoList();
     deck.addUnitBoxInfoList({port0, card1});
     EXPECT_EQ(started.count(), 0) << "the card-order frames wait in the batch";
@@ -364,6 +369,25 @@ TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
     EXPECT_EQ(table.left(11), QByteArray::fromHex("aa880d04ffff0000aa0201"));
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(uchar(table.at(11 + 2 * i)) | (uchar(table.at(12 + 2 * i)) << 8), i);
+
+    // A custom unit box: the table of the traced points, two rows of 256.
+    QList<QPoint> traced;
+    for (int y : {5, 6})
+        for (int x = 1; x <= 256; ++x)
+            traced << QPoint(x, y);
+    deck.setCustomUnitBoxPara(true, traced);
+    deck.setReadbackPytonTabFlag(true);
+    const int beforeCustom = cardsGot.frames.size();
+    deck.SetRowPythonTable(&traced, 1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 4, 0xF0) == 2 && sentTo(0x8E, 4, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    EXPECT_FALSE(deck.getReadbackPytonTabFlag());
+    const QByteArray custom = cardsGot.frames.at(beforeCustom);
+    ASSERT_EQ(custom.size(), 1037);
+    auto entry = [&custom](int i) { return uchar(custom.at(11 + 2 * i)) | (uchar(custom.at(12 + 2 * i)) << 8); };
+    EXPECT_EQ(entry(16), 32) << "row 0 reads every other block";
+    EXPECT_EQ(entry(256), 16) << "row 1 from the second block";
+    EXPECT_EQ(entry(511), 511);
 
     // Parameters without a table: every card is told that none applies.
     deck.SetRowPythonTable(nullptr, 8, 1);
