@@ -102,7 +102,9 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
     const int count = int(std::count_if(cards.cbegin(), cards.cend(), selected));
     if (count == 0)
         return 0;
-    if (count > kMaxPlaces || !m_current) {
+    if (!m_current)
+        return -1;
+    if (count > kMaxPlaces) {
         qWarning("TransmitterDeck: %d receiving cards on one port do not fit a frame of at most %d", count, kMaxPlaces);
         return -1;
     }
