@@ -34,12 +34,12 @@ TEST(UnitBoxScanGeometry, CustomScanTableOfSixteenRows)
 {
     UnitBoxPara r = record(254, 15, 128, 64, 1);
     calculateOffset(r, 0, mainRecord(16), 1);
-    EXPECT_EQ(r.mBoxScanAddHedght, 16);
-    EXPECT_EQ(r.boxAddrChannelOffset, 2048u);
-    EXPECT_EQ(r.boxChannelOffset, 3);
-    EXPECT_EQ(r.boxScanWidth, 128);
-    EXPECT_EQ(r.boxScanHeight, 128);
-    EXPECT_EQ(r.boxFrameCount, 22);
+    EXPECT_EQ(+r.mBoxScanAddHedght, 16);
+    EXPECT_EQ(+r.boxAddrChannelOffset, 2048u);
+    EXPECT_EQ(+r.boxChannelOffset, 3);
+    EXPECT_EQ(+r.boxScanWidth, 128);
+    EXPECT_EQ(+r.boxScanHeight, 128);
+    EXPECT_EQ(+r.boxFrameCount, 22);
 }
 
 TEST(UnitBoxScanGeometry, AddressHeightByTypeModuleHeightAndBrokenLines)
@@ -61,7 +61,7 @@ TEST(UnitBoxScanGeometry, AddressHeightByTypeModuleHeightAndBrokenLines)
     for (const auto& c : cases) {
         UnitBoxPara r = record(c.type, c.moduleHeight, 0, 0, 1);
         calculateBoxAddrHeight(r, mainRecord(16), c.brokenLines);
-        EXPECT_EQ(r.mBoxScanAddHedght, c.expected) << "type " << c.type << " module height " << c.moduleHeight;
+        EXPECT_EQ(+r.mBoxScanAddHedght, c.expected) << "type " << c.type << " module height " << c.moduleHeight;
     }
 }
 
@@ -72,33 +72,33 @@ TEST(UnitBoxScanGeometry, ModesAndOutputs)
     fromCard.boxScanWidth = 100;
     fromCard.boxChannelOffset = 200;
     calculateOffset(fromCard, 1, mainRecord(16), 1);
-    EXPECT_EQ(fromCard.screen_output_mode, 1);
-    EXPECT_EQ(fromCard.boxAddrChannelOffset, 400u);
-    EXPECT_EQ(fromCard.boxChannelOffset, 31);
-    EXPECT_EQ(fromCard.boxFrameCount, 5);
+    EXPECT_EQ(+fromCard.screen_output_mode, 1);
+    EXPECT_EQ(+fromCard.boxAddrChannelOffset, 400u);
+    EXPECT_EQ(+fromCard.boxChannelOffset, 31);
+    EXPECT_EQ(+fromCard.boxFrameCount, 5);
 
     // Other modes only count the frames; no size at all wraps to 65535.
     UnitBoxPara empty = record(254, 3, 0, 32, 2);
     empty.boxScanWidth = 7;
     calculateOffset(empty, 5, mainRecord(16), 1);
-    EXPECT_EQ(empty.boxScanWidth, 7);
-    EXPECT_EQ(empty.boxFrameCount, 65535);
+    EXPECT_EQ(+empty.boxScanWidth, 7);
+    EXPECT_EQ(+empty.boxFrameCount, 65535);
 
     // Tall cards: the channel offset stops at 31.
     UnitBoxPara tall = record(254, 15, 32, 1024, 2);
     calculateOffset(tall, 2, mainRecord(16), 1);
-    EXPECT_EQ(tall.boxChannelOffset, 31);
-    EXPECT_EQ(tall.boxAddrChannelOffset, 32u * 16 / 2);
+    EXPECT_EQ(+tall.boxChannelOffset, 31);
+    EXPECT_EQ(+tall.boxAddrChannelOffset, 32u * 16 / 2);
 }
 
 TEST(UnitBoxScanGeometry, AddressHeightZeroIsNoDivision)
 {
     UnitBoxPara r = record(254, 15, 128, 64, 1);
     calculateOffset(r, 0, mainRecord(0), 1);
-    EXPECT_EQ(r.mBoxScanAddHedght, 0);
-    EXPECT_EQ(r.boxAddrChannelOffset, 0u);
-    EXPECT_EQ(r.boxChannelOffset, 31) << "no address rows: -1 as a byte, capped";
-    EXPECT_EQ(r.boxScanWidth, 0);
+    EXPECT_EQ(+r.mBoxScanAddHedght, 0);
+    EXPECT_EQ(+r.boxAddrChannelOffset, 0u);
+    EXPECT_EQ(+r.boxChannelOffset, 31) << "no address rows: -1 as a byte, capped";
+    EXPECT_EQ(+r.boxScanWidth, 0);
 }
 
 RecvCardPosInfo card(int num, int x, int y, int width, int height)

@@ -97,7 +97,7 @@ TEST_F(TransmitterDeckConnections, PrintAreaFromTheReceivingCards)
     deck.setScreenPrintWidth(5000);
     EXPECT_EQ(deck.getScreenPrintWidth(), 5000) << "the setters store without a cap";
     deck.getCurrentUnitboxPara()->boxWidth = 77;
-    EXPECT_EQ(deck.getUniboxList()->first()->boxWidth, 77);
+    EXPECT_EQ(+deck.getUniboxList()->first()->boxWidth, 77);
     EXPECT_EQ(deck.getUniboxList()->size(), 2);
 }
 
@@ -129,7 +129,7 @@ TEST_F(TransmitterDeckConnections, PortMapsBecomeTheSendingCardsAreas)
     deck.addUnitBoxInfoList({});
     EXPECT_EQ(QList<int>({card2->sub_xpos1, card2->sub_ypos1, card2->sub_width1, card2->sub_height1}),
               QList<int>({512, 0, 512, 256}));
-    EXPECT_EQ(card2->sub_xpos0, 11) << "the first area stays";
+    EXPECT_EQ(+card2->sub_xpos0, 11) << "the first area stays";
     EXPECT_EQ(QList<int>({card3->sub_xpos1, card3->sub_ypos1, card3->sub_width1, card3->sub_height1}),
               QList<int>({0, 0, 0, 0}));
 
@@ -171,22 +171,22 @@ TEST_F(TransmitterDeckConnections, SizeFramesCarryEachCardThroughTheCurrentRecor
     const RecvCardPosInoListInSend entry = port(0, 1, {card(0, 0, 0, 128, 64, 1), card(1, 128, 0, 96, 32, 2)});
     current->boxWidth = 10;
     EXPECT_EQ(deck.sendUnitBoxByScreen(entry, 5), 0) << "no card on screen 5";
-    EXPECT_EQ(current->boxWidth, 10);
+    EXPECT_EQ(+current->boxWidth, 10);
     EXPECT_EQ(deck.sendUnitBoxBySend(entry, 3, 255, 255), 0) << "no card of sending card 3";
 
     // Without a transport the frame is refused, but the cards went through the record.
     EXPECT_EQ(deck.sendUnitBoxBySend(entry, 255, 7, 7), -1);
-    EXPECT_EQ(current->boxWidth, 96);
-    EXPECT_EQ(current->boxHeight, 32);
+    EXPECT_EQ(+current->boxWidth, 96);
+    EXPECT_EQ(+current->boxHeight, 32);
     EXPECT_EQ(deck.sendUnitBoxByScreen(entry, 1), -1);
-    EXPECT_EQ(current->boxWidth, 128);
+    EXPECT_EQ(+current->boxWidth, 128);
 
     // More cards than one frame holds: refused before anything changes.
     QList<RecvCardPosInfo> many;
     for (int i = 0; i < 124; ++i)
         many << card(i, 0, 0, 8, 8);
     EXPECT_EQ(deck.sendUnitBoxBySend(port(0, 1, many), 255, 255, 255), -1);
-    EXPECT_EQ(current->boxWidth, 128);
+    EXPECT_EQ(+current->boxWidth, 128);
 
     // A card's place goes into the record of the same sending card, port and number.
     UnitBoxPara record{};

@@ -345,9 +345,9 @@ TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
     EXPECT_EQ(places.mid(9, 2), QByteArray::fromHex("0200"));
     EXPECT_EQ(places.mid(11, 9), QByteArray::fromHex("000000000080004000"));
     EXPECT_EQ(places.mid(23, 9), QByteArray::fromHex("018000000080004000"));
-    EXPECT_EQ(uchar(places.at(20)) | (uchar(places.at(21)) << 8), current->boxScanWidth);
+    EXPECT_EQ(uchar(places.at(20)) | (uchar(places.at(21)) << 8), +current->boxScanWidth);
     EXPECT_EQ(uchar(places.at(22)), current->boxChannelOffset);
-    EXPECT_EQ(current->boxWidth, 128);
+    EXPECT_EQ(+current->boxWidth, 128);
 
     const QByteArray apply = sentNow().at(4);
     EXPECT_EQ(apply.size(), 12);
@@ -377,6 +377,8 @@ TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
             traced << QPoint(x, y);
     deck.setCustomUnitBoxPara(true, traced);
     deck.setReadbackPytonTabFlag(true);
+    // Row tables are appended to the batch: a new one starts, or the last table would go out again first.
+    deck.clearUnitBoxInfoList();
     const int beforeCustom = cardsGot.frames.size();
     deck.SetRowPythonTable(&traced, 1, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 4, 0xF0) == 2 && sentTo(0x8E, 4, 0xF1) == 2; }, kDeadlineMs))
@@ -390,6 +392,7 @@ TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
     EXPECT_EQ(entry(511), 511);
 
     // Parameters without a table: every card is told that none applies.
+    deck.clearUnitBoxInfoList();
     deck.SetRowPythonTable(nullptr, 8, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0xAA, 3, 0xF0) + sentTo(0xAA, 3, 0xF1) == 2; }, kDeadlineMs))
         << dump().toStdString();
