@@ -4,11 +4,14 @@
 
 #include "BoxPhonyTypeTable.h"
 #include "PointScan.h"
+#include "SendCardCodes.h"
 #include "UnitBoxScanGeometry.h"
 
 #include <QtEndian>
 
 #include <cstring>
+
+using namespace SendCardCodes;
 
 namespace {
 
@@ -16,7 +19,6 @@ constexpr uchar kRowTable = 0xAA;
 constexpr uchar kApplyRowTable = 4;
 constexpr uchar kTableFollows = 2;
 constexpr uchar kNoTable = 3;
-constexpr int kEveryPort = 0x0F;
 constexpr int kSendTable = 2;
 constexpr int kWithParameters = 1;
 constexpr int kTableHeader = 2;
