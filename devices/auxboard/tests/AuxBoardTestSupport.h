@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         ensureCoreApplication();
+        qRegisterMetaType<unsigned char*>("unsigned char*"); // for spies on the operator reply
         board = AuxBoard::instance();
     }
     void TearDown() override { AuxBoard::destroyInstance(); }
