@@ -102,7 +102,6 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     findCard(CommSerialViaSendCard);
     QByteArray block(105, 0);
     qToLittleEndian<float>(1.5f, block.data() + 26); // the two ratios
-
     qToLittleEndian<float>(0.25f, block.data() + 30);
     block[0] = 7;
     feed(SendingCardFrames::sendCardRecord(0x03, {{2, 4, 8}}, block));
