@@ -169,7 +169,7 @@ private:
     uchar m_spareCardMac[6] = {};
     uchar m_cardMac[6] = {};
     WorkingMode m_workingMode = WorkingAuxCard;
-    WorkingMode m_oldWorkingMode = WorkingRawEthernet;
+    WorkingMode m_oldWorkingMode = WorkingSendingCard;
     CommMode m_commMode = CommSerialViaSendCard;
     int m_busy = 0;
     QList<LocalMulFuncCardInfo> m_foundCards;

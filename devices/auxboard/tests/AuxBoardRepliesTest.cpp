@@ -157,20 +157,43 @@ TEST_P(AuxBoardReplies, IgnoredRepliesLeaveTheBusyFlagSet)
 
 TEST_P(AuxBoardReplies, OnlyTheCurrentCardIsHeardExceptInASearch)
 {
+    const struct {
+        const Mac* card;
+        uchar code;
+        bool taken;
+    } cases[] = {
+        {&kSecond, ReadDetectionParam, false}, {&kSecond, SingleRelayState, false},
+        {&kSecond, SaveParaToMulFuncCard, false}, {&kSecond, FindMulFuncCard, true},
+        {&kFirst, ReadDetectionParam, true},    {&kFirst, SingleRelayState, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        searchAnswered(kFirst);
+        board->prepareSendCMD(SaveParaToMulFuncCard, 0, 0, nullptr);
+        QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
+        QSignalSpy operatorReply(board, &AuxBoard::signalReturnOperatorRet);
+        QSignalSpy searchReply(board, GetParam() == CommSerialViaSendCard ? &AuxBoard::signalRecvLocalFuncCard
+                                                                          : &AuxBoard::signalUpdateMulFuncCardInfo);
+        const QByteArray data = c.code == FindMulFuncCard ? searchRecord(*c.card).mid(7) : QByteArray::fromHex("010103");
+        answer(reply(*c.card, c.code, data));
+        EXPECT_EQ(readings.count() + operatorReply.count() + searchReply.count(), c.taken ? 1 : 0);
+    }
+    EXPECT_EQ(board->getCurFuncCardMac(), QStringLiteral("0a35123"));
+}
+
+TEST_P(AuxBoardReplies, SensorReadingsAreTheFirst36BytesOfTheReply)
+{
     searchAnswered(kFirst);
-    QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
     board->prepareSendCMD(ReadDetectionParam, 0, 0, nullptr);
-    answer(reply(kSecond, ReadDetectionParam, QByteArray(29, 0x22)));
-    EXPECT_EQ(readings.count(), 0) << "another card's reply is dropped";
-    answer(searchRecord(kSecond));
-    EXPECT_EQ(board->getFindMulFuncCardList().size(), 2) << "search replies come from any card";
-    answer(reply(kSecond, ReadDetectionParam, QByteArray(29, 0x22)));
+    QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
+    const QByteArray cardReply = reply(kFirst, ReadDetectionParam, QByteArray(29, 0x22) + "more");
+    answer(cardReply);
     ASSERT_EQ(readings.count(), 1);
     const FunctionCard_detection got = readings[0][0].value<FunctionCard_detection>();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.bytes), 36),
-              reply(kSecond, ReadDetectionParam, QByteArray(29, 0x22)));
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(board->getFunctionSensorInfo().bytes), 36),
-              QByteArray(reinterpret_cast<const char*>(got.bytes), 36));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.bytes), 36), cardReply.left(36));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(board->getFunctionSensorInfo().bytes), 36), cardReply.left(36));
+    board->prepareSendCMD(ReadDetectionParam, 0, 0, nullptr);
+    EXPECT_EQ(board->getFunctionSensorInfo().bytes[0], 0) << "cleared by the next request";
 }
 
 TEST_P(AuxBoardReplies, RefreshReplyCarriesTheBytesBehindTheCode)
