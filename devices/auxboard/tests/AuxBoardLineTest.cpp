@@ -1,13 +1,10 @@
 #include "AuxBoardTestSupport.h"
 
-#include "FakeAdapters.h"
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
 #include "PtyPair.h"
-#include "RawEtherLink.h"
+#include "RawEtherLinkOnVeth.h"
 #include "RawTestSupport.h"
-#include "RawVethLink.h"
-#include "SystemNetInterfaceTable.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -125,10 +122,7 @@ protected:
         if (!veth.unavailableReason().isEmpty())
             GTEST_SKIP() << veth.unavailableReason().toStdString();
         ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
-        auto devices = std::make_shared<FakeSystem>();
-        devices->devices = {{"lo", ""}, {veth.localInterface(), "veth"}};
-        link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
-                                              std::make_unique<FakeCaptureDeviceList>(devices));
+        link = rawEtherLinkOn(veth);
         link->networkDevicesOpen(0);
         board->setCurrentCommMode(WorkingAuxCard, CommRawEthernet);
         board->setupCommunicationInterface(link.get());
