@@ -1,5 +1,6 @@
 #include "AuxBoard.h"
 
+#include "AdapterDirectory.h"
 #include "CardMacText.h"
 #include "RawEtherLink.h"
 #include "SerialLink.h"
@@ -16,8 +17,10 @@ namespace {
 const uchar kEveryCard[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 const QString kCaptureDeviceMark = QStringLiteral("NPF");
 
-// The adapter name inside a capture device text: the words that contain the
-// capture device mark, without "Device"; the last such word when wantLast.
+// The adapter name inside a capture device text: a word that contains the
+// capture device mark, without "Device" (the last such word when wantLast);
+// failing that, the interface name of a text as the raw-Ethernet transport
+// lists it ("1. eth0 (description)"), which is how adapters are named here.
 QString adapterNameIn(const QString& text, bool wantLast)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -29,7 +32,7 @@ QString adapterNameIn(const QString& text, bool wantLast)
         if (!wantLast)
             break;
     }
-    return name;
+    return name.isEmpty() ? AdapterDirectory::adapterNameOf(text) : name;
 }
 
 } // namespace

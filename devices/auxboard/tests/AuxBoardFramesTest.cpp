@@ -200,6 +200,7 @@ TEST_F(AuxBoardTest, AdapterNameIsTheCaptureDeviceWordWithoutDevice)
         {"1. \\Device\\NPF_{A1B2} (Intel)", "\\\\NPF_{A1B2}"},
         {"  Realtek   PCIe  ", "  Realtek   PCIe  "},
         {"eth0 NPF_one NPF_two", "NPF_one"},
+        {"1. eth0 (Intel PRO)", "eth0"},
     };
     for (const auto& c : cases) {
         board->setNetDevName(QString::fromLatin1(c.text));

@@ -158,6 +158,13 @@ protected:
     std::unique_ptr<RawEtherLink> link;
 };
 
+TEST_F(AuxBoardRawLine, TheAdapterIsNamedByItsInterface)
+{
+    EXPECT_EQ(board->getNetDevNum(), link->getNetDevNum());
+    EXPECT_TRUE(board->getNetDevName().contains(veth.localInterface()));
+    EXPECT_EQ(board->getLoadNetDevName(), veth.localInterface());
+}
+
 TEST_F(AuxBoardRawLine, SearchFindsTheCardsAndOnlyTheCurrentCardIsHeardAfter)
 {
     QSignalSpy updated(board, &AuxBoard::signalUpdateMulFuncCardInfo);
