@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 namespace AuxSendCardXml {
@@ -15,25 +17,51 @@ struct Key {
     void (*set)(SendCardInfo&, const QString&);
 };
 
-template <auto member>
-QString numberText(const SendCardInfo& card)
+template <typename Field>
+QString numberText(Field value)
 {
-    const auto value = card.*member;
-    if constexpr (std::is_floating_point_v<decltype(value)>)
+    if constexpr (std::is_floating_point_v<Field>)
         return QString::number(value, 'g', 6);
     else
         return QString::number(value);
 }
 
 // Numbers are kept to the field's width; text that is no number reads as 0.
-template <auto member>
-void setNumber(SendCardInfo& card, const QString& text)
+template <typename Field>
+Field numberOf(const QString& text)
 {
-    using Field = std::decay_t<decltype(card.*member)>;
     if constexpr (std::is_floating_point_v<Field>)
-        card.*member = text.toFloat();
+        return text.toFloat();
     else
-        card.*member = static_cast<Field>(text.toLongLong());
+        return static_cast<Field>(text.toLongLong());
+}
+
+// The parameter block is packed: its fields are copied by offset, never read in place.
+template <typename Field, size_t offset>
+QString blockText(const SendCardInfo& card)
+{
+    Field value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&card.parameterBlock()) + offset, sizeof value);
+    return numberText(value);
+}
+
+template <typename Field, size_t offset>
+void setBlock(SendCardInfo& card, const QString& text)
+{
+    const Field value = numberOf<Field>(text);
+    std::memcpy(reinterpret_cast<char*>(&card.parameterBlock()) + offset, &value, sizeof value);
+}
+
+template <uint8_t SendCardInfo::*member>
+QString byteText(const SendCardInfo& card)
+{
+    return numberText(card.*member);
+}
+
+template <uint8_t SendCardInfo::*member>
+void setByte(SendCardInfo& card, const QString& text)
+{
+    card.*member = numberOf<uint8_t>(text);
 }
 
 QString imagePathText(const SendCardInfo& card)
@@ -46,13 +74,16 @@ void setImagePath(SendCardInfo& card, const QString& text)
     card.Image_Path = text;
 }
 
-#define SENDCARD_NUMBER(field) {#field, &numberText<&SendCardInfo::field>, &setNumber<&SendCardInfo::field>}
+#define SENDCARD_BYTE(field) {#field, &byteText<&SendCardInfo::field>, &setByte<&SendCardInfo::field>}
+#define SENDCARD_NUMBER(field)                                                                            \
+    {#field, &blockText<decltype(SendCardParameterBlock::field), offsetof(SendCardParameterBlock, field)>, \
+     &setBlock<decltype(SendCardParameterBlock::field), offsetof(SendCardParameterBlock, field)>}
 const Key kKeys[] = {
-    SENDCARD_NUMBER(comPort),
-    SENDCARD_NUMBER(main_version),
-    SENDCARD_NUMBER(hardware_version),
-    SENDCARD_NUMBER(firmware_version),
-    SENDCARD_NUMBER(card_addr),
+    SENDCARD_BYTE(comPort),
+    SENDCARD_BYTE(main_version),
+    SENDCARD_BYTE(hardware_version),
+    SENDCARD_BYTE(firmware_version),
+    SENDCARD_BYTE(card_addr),
     SENDCARD_NUMBER(work_mode),
     SENDCARD_NUMBER(screen_width),
     SENDCARD_NUMBER(screen_height),
@@ -91,6 +122,7 @@ const Key kKeys[] = {
     SENDCARD_NUMBER(frame_ratio),
 };
 #undef SENDCARD_NUMBER
+#undef SENDCARD_BYTE
 
 static_assert(sizeof kKeys / sizeof kKeys[0] == 41, "the element has 41 keys");
 
