@@ -140,8 +140,8 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     EXPECT_EQ(sendCard.main_version, 2);
     EXPECT_EQ(sendCard.firmware_version, 8);
     EXPECT_EQ(sendCard.work_mode, 7);
-    EXPECT_EQ(sendCard.Width_Ratio, 1.5f);
-    EXPECT_EQ(sendCard.Height_Ratio, 0.25f);
+    EXPECT_EQ(float(sendCard.Width_Ratio), 1.5f); // packed: read by value
+    EXPECT_EQ(float(sendCard.Height_Ratio), 0.25f);
 }
 
 TEST_F(AuxBoardFiles, WhatIsWrittenDependsOnTheCommMode)
