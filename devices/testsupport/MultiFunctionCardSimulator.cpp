@@ -9,25 +9,25 @@
 
 namespace {
 
-constexpr uchar kSendCardSearch = 0x80;
-constexpr uchar kAcknowledge = 0x98;
-constexpr uchar kWrapped = 0xF2;
-constexpr uchar kSearch = 0xC1;
-constexpr uchar kRelay = 0xC3;
-constexpr uchar kSensors = 0xC9;
-constexpr int kPlainPayload = 9;
-constexpr int kWrappedCommand = 11;
-constexpr int kWrappedMac = 14;
-constexpr int kWrappedPayload = 20;
-const QByteArray kEveryCard(6, char(0xFF));
+constexpr uchar kSimSendCardSearch = 0x80;
+constexpr uchar kSimAcknowledge = 0x98;
+constexpr uchar kSimWrapped = 0xF2;
+constexpr uchar kSimCardSearch = 0xC1;
+constexpr uchar kSimRelay = 0xC3;
+constexpr uchar kSimSensors = 0xC9;
+constexpr int kSimPlainPayload = 9;
+constexpr int kSimWrappedCommand = 11;
+constexpr int kSimWrappedMac = 14;
+constexpr int kSimWrappedPayload = 20;
+const QByteArray kSimEveryCard(6, char(0xFF));
 
-bool addresses(uchar addressByte, uchar card)
+bool isAddressed(uchar addressByte, uchar card)
 {
     const uchar low = addressByte & 0x0F;
     return low == 0x0F || low == card;
 }
 
-QByteArray macOf(const MultiFunctionCardSimulator::Card& card)
+QByteArray macBytesOf(const MultiFunctionCardSimulator::Card& card)
 {
     return QByteArray(reinterpret_cast<const char*>(card.mac.data()), int(card.mac.size()));
 }
@@ -80,35 +80,35 @@ void MultiFunctionCardSimulator::handle(const QByteArray& frame)
 {
     emit frameReceived(frame);
     const uchar command = uchar(frame.at(8));
-    if (command == kSendCardSearch && !m_sendCards.isEmpty())
+    if (command == kSimSendCardSearch && !m_sendCards.isEmpty())
         answerSendCards(frame);
-    else if (command == kWrapped && frame.size() >= kWrappedPayload + 2)
+    else if (command == kSimWrapped && frame.size() >= kSimWrappedPayload + 2)
         answerCards(frame);
 }
 
 void MultiFunctionCardSimulator::answerSendCards(const QByteArray& frame)
 {
-    const bool on = frame.at(kPlainPayload) == 1;
+    const bool on = frame.at(kSimPlainPayload) == 1;
     for (uchar address : m_sendCards) {
-        if (!addresses(uchar(frame.at(4)), address))
+        if (!isAddressed(uchar(frame.at(4)), address))
             continue;
-        write(replyFrame(address, kAcknowledge, kSendCardSearch, QByteArray(2, 0)));
+        write(replyFrame(address, kSimAcknowledge, kSimSendCardSearch, QByteArray(2, 0)));
         write(on ? SendingCardFrames::sendCardRecord(address, {{3, 1, 0}}, QByteArray(105, char(address)))
-                 : shortReplyFrame(address, kSendCardSearch));
+                 : shortReplyFrame(address, kSimSendCardSearch));
     }
 }
 
 void MultiFunctionCardSimulator::answerCards(const QByteArray& frame)
 {
     const uchar address = uchar(frame.at(4));
-    const uchar command = uchar(frame.at(kWrappedCommand));
-    const QByteArray mac = frame.mid(kWrappedMac, 6);
-    const QByteArray payload = frame.mid(kWrappedPayload, frame.size() - 2 - kWrappedPayload);
+    const uchar command = uchar(frame.at(kSimWrappedCommand));
+    const QByteArray mac = frame.mid(kSimWrappedMac, 6);
+    const QByteArray payload = frame.mid(kSimWrappedPayload, frame.size() - 2 - kSimWrappedPayload);
     QList<QByteArray> answers;
     {
         QMutexLocker lock(&m_cardsMutex);
         for (Card& card : m_cards) {
-            if (passesTo(card, address) && (mac == kEveryCard || mac == macOf(card)))
+            if (passesTo(card, address) && (mac == kSimEveryCard || mac == macBytesOf(card)))
                 answers << MultiFunctionCardFrames::serialReply(uchar(0xF0 | card.sendCard),
                                                                 answerOf(card, command, payload));
         }
@@ -120,24 +120,24 @@ void MultiFunctionCardSimulator::answerCards(const QByteArray& frame)
 QByteArray MultiFunctionCardSimulator::answerOf(Card& card, uchar command, const QByteArray& payload) const
 {
     using namespace MultiFunctionCardFrames;
-    if (command == kSearch)
+    if (command == kSimCardSearch)
         return payload.startsWith("\xC1\x01") ? searchRecord(card.mac, 0, card.powerStates)
                                               : reply(card.mac, 0x00, QByteArray());
-    if (command == kRelay && payload.size() >= 3) {
+    if (command == kSimRelay && payload.size() >= 3) {
         const uchar channel = uchar(payload.at(1));
         const uchar state = uchar(payload.at(2));
         const uchar bit = uchar(1 << channel);
         card.powerStates = state ? uchar(card.powerStates | bit) : uchar(card.powerStates & ~bit);
         return reply(card.mac, command, QByteArray(1, 1) + char(state) + char(channel));
     }
-    if (command == kSensors)
+    if (command == kSimSensors)
         return reply(card.mac, command, QByteArray::fromHex("1112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d"));
     return reply(card.mac, command, QByteArray(1, 1));
 }
 
 bool MultiFunctionCardSimulator::passesTo(const Card& card, uchar address) const
 {
-    return m_sendCards.isEmpty() || (m_sendCards.contains(card.sendCard) && addresses(address, card.sendCard));
+    return m_sendCards.isEmpty() || (m_sendCards.contains(card.sendCard) && isAddressed(address, card.sendCard));
 }
 
 void MultiFunctionCardSimulator::write(const QByteArray& bytes)

@@ -13,7 +13,6 @@ using MultiFunctionCardFrames::Mac;
 using MultiFunctionCardFrames::searchRecord;
 using MultiFunctionCardFrames::serialReply;
 
-const Mac kCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
 
 QByteArray readAll(const QString& path)
 {
@@ -72,7 +71,7 @@ protected:
         bindSerial(mode == CommRawEthernet ? CommSerialDirect : mode);
         board->setCurrentSendCardAddr(5);
         board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
-        feed(serialReply(0x71, searchRecord(kCard, 1, 0x21)));
+        feed(serialReply(0x71, searchRecord(kFirstCard, 1, 0x21)));
         board->setFuncCardotherName(QStringLiteral("0a35123"), QStringLiteral("Hall & <Stage>"));
         QMap<int, QString> remarks;
         for (int i = 0; i < 7; ++i)
@@ -108,7 +107,7 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     board->saveDeviceInfo();
 
     const QByteArray record = readAll(folder + "0a35123.mfcpara");
-    EXPECT_EQ(record, cardFile(searchRecord(kCard, 1, 0x21)));
+    EXPECT_EQ(record, cardFile(searchRecord(kFirstCard, 1, 0x21)));
     const QString list = QString::fromUtf8(readAll(folder + "mfc.kvcxml"));
     EXPECT_TRUE(list.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"))) << list.toStdString();
     for (const QString& element :
@@ -125,7 +124,7 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     for (const QList<LocalMulFuncCardInfo>& cards : {board->getFindMulFuncCardList(), board->getLocalMulFuncCardList()}) {
         ASSERT_EQ(cards.size(), 1);
         const LocalMulFuncCardInfo& card = cards[0];
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&card.info), 425), searchRecord(kCard, 1, 0x21));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&card.info), 425), searchRecord(kFirstCard, 1, 0x21));
         EXPECT_EQ(card.mCardMac, QStringLiteral("0a35123"));
         EXPECT_EQ(card.otherName, QStringLiteral("Hall & <Stage>"));
         EXPECT_EQ(card.indexFile, folder + "0a35123.mfcpara");
@@ -202,7 +201,7 @@ TEST_F(AuxBoardFiles, AWrongWorkingModeEndsTheReadingAndAWrongRootIsIgnored)
 
 TEST_F(AuxBoardFiles, OnlyAWholeRecordFileWithBothMarkersIsTaken)
 {
-    const QByteArray record = searchRecord(kCard);
+    const QByteArray record = searchRecord(kFirstCard);
     const struct {
         const char* name;
         QByteArray bytes;
@@ -225,7 +224,7 @@ TEST_F(AuxBoardFiles, OnlyAWholeRecordFileWithBothMarkersIsTaken)
 
 TEST_F(AuxBoardFiles, AMacTextThatIsNoHexNumberNamesNoFile)
 {
-    writeFile(dir.path() + "/x.mfcpara", cardFile(searchRecord(kCard)));
+    writeFile(dir.path() + "/x.mfcpara", cardFile(searchRecord(kFirstCard)));
     writeFile(folder + "mfc.kvcxml",
               cardList("<CommMode>1</CommMode><FunctionCardList><MulFuncCardInfo><mCardMac>../x</mCardMac>"
                        "<otherName>outside</otherName></MulFuncCardInfo></FunctionCardList>"));

@@ -7,7 +7,6 @@
 
 namespace {
 
-const MultiFunctionCardFrames::Mac kCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
 constexpr int kWrappedPayload = 20;
 constexpr int kWrappedPayloadEnd = 1038;
 
@@ -68,7 +67,7 @@ TEST_F(AuxBoardTest, BehindSendingCardsTheSearchGoesToEachAndLaterCommandsToTheL
         feed(SendingCardFrames::sendCardRecord(address, {{3, 1, 0}}, QByteArray(105, 0)));
     ASSERT_EQ(board->getSendCardList().size(), 2);
     board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
-    board->setFuncCardMac(kCard.data());
+    board->setFuncCardMac(kFirstCard.data());
     board->prepareSendCMD(SingleRelayState, 4, 1, nullptr);
     ASSERT_EQ(serial.sent.size(), 3);
     expectWrapped(serial.sent[0].bytes, hex("aa881004f1000001f20100c10000ffffffffffff"), hex("c101"));
@@ -124,7 +123,7 @@ TEST_F(AuxBoardTest, EveryCommandCarriesItsPayload)
         {TimingTaskSwitchReset, 0, 0, {}, hex("cf00"), 0, true},
     };
     bindSerial(CommSerialDirect);
-    board->setFuncCardMac(kCard.data());
+    board->setFuncCardMac(kFirstCard.data());
     QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.cmd);
@@ -134,12 +133,12 @@ TEST_F(AuxBoardTest, EveryCommandCarriesItsPayload)
         EXPECT_EQ(board->prepareSendCMD(c.cmd, c.a, c.b, reinterpret_cast<uchar*>(data.data())), 0);
         ASSERT_EQ(serial.sent.size(), 1);
         // No search has set the address sources: they are still zero.
-        QByteArray header = hex("aa88100400000001f20100") + char(c.cmd) + hex("0000") + macBytes(kCard);
+        QByteArray header = hex("aa88100400000001f20100") + char(c.cmd) + hex("0000") + macBytes(kFirstCard);
         expectWrapped(serial.sent[0].bytes, header, c.payload);
         EXPECT_EQ(serial.sent[0].wait, c.wait);
         // Whether a reply is taken now shows the busy flag.
         const int before = readings.count();
-        feed(MultiFunctionCardFrames::serialReply(0xFF, MultiFunctionCardFrames::reply(kCard, 0xC9, {})));
+        feed(MultiFunctionCardFrames::serialReply(0xFF, MultiFunctionCardFrames::reply(kFirstCard, 0xC9, {})));
         EXPECT_EQ(readings.count() - before, c.busy ? 1 : 0);
     }
 }
@@ -149,14 +148,14 @@ TEST_F(AuxBoardTest, RawCommandsPassTheWaitFlagAsCardIndex)
     RecordingLink raw;
     board->setCurrentCommMode(WorkingAuxCard, CommRawEthernet);
     board->setupCommunicationInterface(&raw);
-    board->setFuncCardMac(kCard.data());
+    board->setFuncCardMac(kFirstCard.data());
     board->prepareSendCMD(GroupIoState, 0x0102, 0, nullptr);
     board->prepareSendCMD(ReadAudioStatus, 0, 0, nullptr);
     ASSERT_EQ(raw.sent.size(), 2);
     EXPECT_EQ(raw.sent[0].wait, 1);
-    EXPECT_EQ(raw.sent[0].bytes.left(9), macBytes(kCard) + hex("c60201"));
+    EXPECT_EQ(raw.sent[0].bytes.left(9), macBytes(kFirstCard) + hex("c60201"));
     EXPECT_EQ(raw.sent[1].wait, 0);
-    EXPECT_EQ(raw.sent[1].bytes, macBytes(kCard) + QByteArray(1018, 0)) << "0xCD has no payload";
+    EXPECT_EQ(raw.sent[1].bytes, macBytes(kFirstCard) + QByteArray(1018, 0)) << "0xCD has no payload";
 }
 
 TEST_F(AuxBoardTest, UnknownCodesAndMissingTransportSendNothing)
@@ -184,7 +183,7 @@ TEST_F(AuxBoardTest, ATaskListLongerThanThePayloadIsRefused)
 
 TEST_F(AuxBoardTest, MacTextIsUnpaddedLowerCaseHex)
 {
-    board->setFuncCardMac(kCard.data());
+    board->setFuncCardMac(kFirstCard.data());
     EXPECT_EQ(board->getCurFuncCardMac(), QStringLiteral("0a35123"));
     const uchar other[6] = {0xAB, 0xFF, 0x10, 0x00, 0x0F, 0xC4};
     board->setFuncCardMac(other);

@@ -17,8 +17,7 @@ namespace {
 using Card = MultiFunctionCardSimulator::Card;
 using MultiFunctionCardFrames::Mac;
 
-const Mac kFirst = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
-const Mac kSecond = {0x02, 0x1B, 0x00, 0xFF, 0x10, 0x04};
+const Mac kFarCard = {0x02, 0x1B, 0x00, 0xFF, 0x10, 0x04};
 const SupervisorPeriods kNoResend{60000, 120000, 1000};
 const AckWaits kPatient{1000, 1000, 1000};
 constexpr int kDeadlineMs = 15000;
@@ -66,13 +65,13 @@ protected:
 
 TEST_F(AuxBoardSerialLine, DirectSearchFindsEveryCardAndARelaySwitches)
 {
-    connectCards(CommSerialDirect, {{kFirst, 0, 0}, {kSecond, 0, 0}});
+    connectCards(CommSerialDirect, {{kFirstCard, 0, 0}, {kFarCard, 0, 0}});
     board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
     ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 2; }));
     EXPECT_EQ(macTexts(board->getFindMulFuncCardList()), kBothCards);
     EXPECT_EQ(macTexts(board->getLocalMulFuncCardList()), kBothCards);
 
-    board->setFuncCardMac(kFirst.data());
+    board->setFuncCardMac(kFirstCard.data());
     QSignalSpy operatorReply(board, &AuxBoard::signalReturnOperatorRet);
     board->prepareSendCMD(SingleRelayState, 3, 1, nullptr);
     ASSERT_TRUE(operatorReply.wait(kDeadlineMs));
@@ -84,7 +83,7 @@ TEST_F(AuxBoardSerialLine, DirectSearchFindsEveryCardAndARelaySwitches)
 
 TEST_F(AuxBoardSerialLine, SearchBehindSendingCardsAsksEachOfThem)
 {
-    connectCards(CommSerialViaSendCard, {{kFirst, 1, 0}, {kSecond, 2, 0}}, {1, 2});
+    connectCards(CommSerialViaSendCard, {{kFirstCard, 1, 0}, {kFarCard, 2, 0}}, {1, 2});
     QSignalSpy sendCardAdded(board, &AuxBoard::signalUpdateSendCard);
     EXPECT_EQ(board->prepareSendCMD(FindSendCard, 1, 0, nullptr), -1);
     ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
@@ -174,16 +173,16 @@ TEST_F(AuxBoardRawLine, SearchFindsTheCardsAndOnlyTheCurrentCardIsHeardAfter)
     EXPECT_EQ(uchar(command.at(9)), FindMulFuncCard);
     EXPECT_EQ(command.mid(14, 9).toHex(), QByteArray("ffffffffffffc10100"));
 
-    send(MultiFunctionCardFrames::searchRecord(kFirst));
-    send(MultiFunctionCardFrames::searchRecord(kSecond));
+    send(MultiFunctionCardFrames::searchRecord(kFirstCard));
+    send(MultiFunctionCardFrames::searchRecord(kFarCard));
     ASSERT_TRUE(QTest::qWaitFor([&] { return updated.count() == 2; }, kDeadlineMs));
     EXPECT_EQ(macTexts(board->getFindMulFuncCardList()), kBothCards);
     EXPECT_EQ(macTexts(board->getLocalMulFuncCardList()), kBothCards);
     EXPECT_EQ(board->getCurFuncCardMac(), kBothCards[1]);
 
     QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
-    send(MultiFunctionCardFrames::reply(kFirst, ReadDetectionParam, QByteArray(29, 0x11)));
-    send(MultiFunctionCardFrames::reply(kSecond, ReadDetectionParam, QByteArray(29, 0x22)));
+    send(MultiFunctionCardFrames::reply(kFirstCard, ReadDetectionParam, QByteArray(29, 0x11)));
+    send(MultiFunctionCardFrames::reply(kFarCard, ReadDetectionParam, QByteArray(29, 0x22)));
     ASSERT_TRUE(readings.wait(kDeadlineMs));
     ASSERT_EQ(readings.count(), 1) << "the first card is not the current one";
     EXPECT_EQ(readings[0][0].value<FunctionCard_detection>().bytes[7], 0x22);

@@ -12,8 +12,6 @@ using MultiFunctionCardFrames::reply;
 using MultiFunctionCardFrames::searchRecord;
 using MultiFunctionCardFrames::serialReply;
 
-const Mac kFirst = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
-const Mac kSecond = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x04};
 
 // Comm mode 1 or 4 on the recording serial link.
 class AuxBoardReplies : public AuxBoardTest, public ::testing::WithParamInterface<CommMode> {
@@ -37,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(SerialModes, AuxBoardReplies, ::testing::Values(CommSer
 
 TEST_P(AuxBoardReplies, NothingIsTakenWhileNoCommandWaits)
 {
-    board->setFuncCardMac(kFirst.data());
+    board->setFuncCardMac(kFirstCard.data());
     QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
-    answer(reply(kFirst, ReadDetectionParam, QByteArray(29, 0x55)));
-    answer(searchRecord(kSecond));
+    answer(reply(kFirstCard, ReadDetectionParam, QByteArray(29, 0x55)));
+    answer(searchRecord(kSecondCard));
     EXPECT_EQ(readings.count(), 0);
     EXPECT_EQ(board->getFunctionSensorInfo().bytes[6], 0);
     EXPECT_TRUE(board->getFindMulFuncCardList().isEmpty());
@@ -53,15 +51,15 @@ TEST_P(AuxBoardReplies, EveryCardThatAnswersASearchIsFoundAndStored)
                                               : &AuxBoard::signalUpdateMulFuncCardInfo);
     board->setCurrentSendCardAddr(0x102);
     search();
-    answer(searchRecord(kFirst, 0, 0x05), 0x31);
-    answer(searchRecord(kSecond), 0x31);
+    answer(searchRecord(kFirstCard, 0, 0x05), 0x31);
+    answer(searchRecord(kSecondCard), 0x31);
     EXPECT_EQ(updated.count(), 2);
     const QList<LocalMulFuncCardInfo> found = board->getFindMulFuncCardList();
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(board->getLocalMulFuncCardList().size(), 2);
     EXPECT_EQ(board->getCurFuncCardMac(), QStringLiteral("0a35124"));
     const LocalMulFuncCardInfo& first = found[0];
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&first.info), 425), searchRecord(kFirst, 0, 0x05));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&first.info), 425), searchRecord(kFirstCard, 0, 0x05));
     EXPECT_EQ(first.mCardMac, QStringLiteral("0a35123"));
     EXPECT_EQ(first.otherName, first.mCardMac);
     EXPECT_TRUE(first.indexFile.isEmpty());
@@ -70,7 +68,7 @@ TEST_P(AuxBoardReplies, EveryCardThatAnswersASearchIsFoundAndStored)
     for (int i = 0; i < LocalMulFuncCardInfo::kRemarks; ++i)
         EXPECT_EQ(first.powerRemark[size_t(i)], qMakePair(i, QString()));
 
-    answer(searchRecord(kFirst, 0, 0x06));
+    answer(searchRecord(kFirstCard, 0, 0x06));
     ASSERT_EQ(board->getFindMulFuncCardList().size(), 2) << "a second answer replaces the first";
     EXPECT_EQ(board->getFindMulFuncCardList()[0].info.powerStates, 0x06);
     search();
@@ -88,7 +86,7 @@ TEST_P(AuxBoardReplies, AStoredCardKeepsItsNameFileAndRemarks)
     for (int i = 0; i < LocalMulFuncCardInfo::kRemarks; ++i)
         stored.powerRemark[size_t(i)] = {i, QStringLiteral("lamp %1").arg(i)};
     EXPECT_EQ(board->updateLocalMulFuncCardList(stored), -1);
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     const LocalMulFuncCardInfo found = board->getFindMulFuncCardList().value(0);
     EXPECT_EQ(found.otherName, QStringLiteral("Hall"));
     EXPECT_EQ(found.indexFile, stored.indexFile);
@@ -111,7 +109,7 @@ TEST_P(AuxBoardReplies, RelayRepliesSwitchTheCurrentCardsChannel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        searchAnswered(kFirst, c.before);
+        searchAnswered(kFirstCard, c.before);
         QSignalSpy operatorReply(board, &AuxBoard::signalReturnOperatorRet);
         QByteArray signalled;
         QObject::connect(board, &AuxBoard::signalReturnOperatorRet, board,
@@ -119,7 +117,7 @@ TEST_P(AuxBoardReplies, RelayRepliesSwitchTheCurrentCardsChannel)
                              signalled = QByteArray(reinterpret_cast<char*>(buf), len);
                          });
         board->prepareSendCMD(SingleRelayState, 3, 1, nullptr);
-        answer(reply(kFirst, SingleRelayState, QByteArray::fromHex(c.data)));
+        answer(reply(kFirstCard, SingleRelayState, QByteArray::fromHex(c.data)));
         ASSERT_EQ(operatorReply.count(), 1);
         EXPECT_EQ(operatorReply[0][0].value<MulFuncCardCMD>(), SingleRelayState);
         EXPECT_EQ(operatorReply[0][2].toInt(), 3);
@@ -127,28 +125,28 @@ TEST_P(AuxBoardReplies, RelayRepliesSwitchTheCurrentCardsChannel)
         EXPECT_EQ(board->getFindMulFuncCardList()[0].info.powerStates, c.after);
         EXPECT_EQ(board->getLocalMulFuncCardList()[0].info.powerStates, c.before) << "stored cards stay";
         board->disconnect(board, &AuxBoard::signalReturnOperatorRet, board, nullptr);
-        answer(reply(kFirst, SingleRelayState, QByteArray::fromHex("010107")));
+        answer(reply(kFirstCard, SingleRelayState, QByteArray::fromHex("010107")));
         EXPECT_EQ(operatorReply.count(), 1) << "the reply cleared the busy flag";
     }
 }
 
 TEST_P(AuxBoardReplies, AudioReplySetsTheAudioState)
 {
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     board->prepareSendCMD(FuncCardAudioState, 1, 1, nullptr);
-    answer(reply(kFirst, FuncCardAudioState, QByteArray::fromHex("0101")));
+    answer(reply(kFirstCard, FuncCardAudioState, QByteArray::fromHex("0101")));
     EXPECT_EQ(board->getFindMulFuncCardList()[0].info.audioState, 1);
 }
 
 TEST_P(AuxBoardReplies, IgnoredRepliesLeaveTheBusyFlagSet)
 {
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     QSignalSpy operatorReply(board, &AuxBoard::signalReturnOperatorRet);
     QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
     for (uchar code : {0xC4, 0xC5, 0xC6, 0xCD, 0xD0}) {
         board->prepareSendCMD(SaveParaToMulFuncCard, 0, 0, nullptr);
-        answer(reply(kFirst, code, QByteArray(1, 1)));
-        answer(reply(kFirst, ReadDetectionParam, QByteArray(29, char(code))));
+        answer(reply(kFirstCard, code, QByteArray(1, 1)));
+        answer(reply(kFirstCard, ReadDetectionParam, QByteArray(29, char(code))));
         ASSERT_EQ(readings.count(), 1) << int(code);
         EXPECT_EQ(readings.takeFirst()[0].value<FunctionCard_detection>().bytes[7], code);
     }
@@ -162,13 +160,13 @@ TEST_P(AuxBoardReplies, OnlyTheCurrentCardIsHeardExceptInASearch)
         uchar code;
         bool taken;
     } cases[] = {
-        {&kSecond, ReadDetectionParam, false}, {&kSecond, SingleRelayState, false},
-        {&kSecond, SaveParaToMulFuncCard, false}, {&kSecond, FindMulFuncCard, true},
-        {&kFirst, ReadDetectionParam, true},    {&kFirst, SingleRelayState, true},
+        {&kSecondCard, ReadDetectionParam, false}, {&kSecondCard, SingleRelayState, false},
+        {&kSecondCard, SaveParaToMulFuncCard, false}, {&kSecondCard, FindMulFuncCard, true},
+        {&kFirstCard, ReadDetectionParam, true},    {&kFirstCard, SingleRelayState, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.code));
-        searchAnswered(kFirst);
+        searchAnswered(kFirstCard);
         board->prepareSendCMD(SaveParaToMulFuncCard, 0, 0, nullptr);
         QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
         QSignalSpy operatorReply(board, &AuxBoard::signalReturnOperatorRet);
@@ -183,10 +181,10 @@ TEST_P(AuxBoardReplies, OnlyTheCurrentCardIsHeardExceptInASearch)
 
 TEST_P(AuxBoardReplies, SensorReadingsAreTheFirst36BytesOfTheReply)
 {
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     board->prepareSendCMD(ReadDetectionParam, 0, 0, nullptr);
     QSignalSpy readings(board, &AuxBoard::signalRecvDetectionInfo);
-    const QByteArray cardReply = reply(kFirst, ReadDetectionParam, QByteArray(29, 0x22) + "more");
+    const QByteArray cardReply = reply(kFirstCard, ReadDetectionParam, QByteArray(29, 0x22) + "more");
     answer(cardReply);
     ASSERT_EQ(readings.count(), 1);
     const FunctionCard_detection got = readings[0][0].value<FunctionCard_detection>();
@@ -198,13 +196,13 @@ TEST_P(AuxBoardReplies, SensorReadingsAreTheFirst36BytesOfTheReply)
 
 TEST_P(AuxBoardReplies, RefreshReplyCarriesTheBytesBehindTheCode)
 {
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     board->prepareSendCMD(RefreshTimingParam, 0, 0, nullptr);
     QByteArray data(342, 0);
     for (int i = 0; i < data.size(); ++i)
         data[i] = char(i * 3);
     QSignalSpy refreshed(board, &AuxBoard::signalRefreshcurrentFuncCard);
-    answer(reply(kFirst, RefreshTimingParam, data));
+    answer(reply(kFirstCard, RefreshTimingParam, data));
     ASSERT_EQ(refreshed.count(), 1);
     const auto got = refreshed[0][0].value<MulFuncCardRefreshTimeData>();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.bytes), 342), data);
@@ -212,13 +210,13 @@ TEST_P(AuxBoardReplies, RefreshReplyCarriesTheBytesBehindTheCode)
 
 TEST_P(AuxBoardReplies, AShortReplyReadsZerosNotTheReplyBeforeIt)
 {
-    searchAnswered(kFirst);
-    answer(searchRecord(kSecond).left(20));
+    searchAnswered(kFirstCard);
+    answer(searchRecord(kSecondCard).left(20));
     const QList<LocalMulFuncCardInfo> found = board->getFindMulFuncCardList();
     ASSERT_EQ(found.size(), 2);
     const QByteArray second(reinterpret_cast<const char*>(&found[1].info), 425);
     EXPECT_EQ(second.mid(22), QByteArray(425 - 22, 0)) << "the 2 CRC bytes follow the 20 sent";
-    QByteArray tooShort = serialReply(0xF1, reply(kFirst, FindMulFuncCard, {})).left(12);
+    QByteArray tooShort = serialReply(0xF1, reply(kFirstCard, FindMulFuncCard, {})).left(12);
     feed(tooShort);
     EXPECT_EQ(board->getFindMulFuncCardList().size(), 2);
 }
@@ -228,7 +226,7 @@ TEST_P(AuxBoardReplies, RenamingAndRemarksNeedAFoundCard)
     LocalMulFuncCardInfo onlyStored;
     onlyStored.mCardMac = QStringLiteral("0a35124");
     board->updateLocalMulFuncCardList(onlyStored);
-    searchAnswered(kFirst);
+    searchAnswered(kFirstCard);
     board->setFuncCardotherName(QStringLiteral("0a35124"), QStringLiteral("Lobby"));
     EXPECT_EQ(board->getLocalMulFuncCardList()[0].otherName, QString()) << "not found: nothing changes";
     board->setFuncCardotherName(QStringLiteral("0a35123"), QStringLiteral("Stage"));

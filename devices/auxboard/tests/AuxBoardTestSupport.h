@@ -79,6 +79,10 @@ protected:
     RecordingSerialLink serial;
 };
 
+// Two cards whose MAC texts are 0a35123 and 0a35124.
+inline const MultiFunctionCardFrames::Mac kFirstCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
+inline const MultiFunctionCardFrames::Mac kSecondCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x04};
+
 inline QByteArray macBytes(const MultiFunctionCardFrames::Mac& mac)
 {
     return QByteArray(reinterpret_cast<const char*>(mac.data()), 6);
