@@ -15,12 +15,6 @@ using namespace FrameTestPatterns;
 
 namespace {
 
-std::string blockName()
-{
-    static int counter = 0;
-    return "FWP" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-}
-
 struct Block {
     std::string name = blockName();
     ipc::FrameBlockWriter writer{name};

@@ -33,12 +33,6 @@ public:
     std::vector<QRect> requests;
 };
 
-std::string blockName()
-{
-    static int counter = 0;
-    return "FWM" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-}
-
 class LedScreenManagerTest : public ::testing::Test {
 protected:
     LedScreenManagerTest()
@@ -79,7 +73,7 @@ protected:
     ManualClock clock;
     FakeRawLink link;
     FakeDesktop* desktop;
-    std::string block = blockName();
+    std::string block = FrameTestPatterns::blockName();
     std::unique_ptr<LedScreenManager> manager;
     std::vector<QSize> pictures;
 };
