@@ -3,6 +3,7 @@
 #include "KVPicture.h"
 #include "clock/CClock.h"
 #include "flash/VideoFlash.h"
+#include "gif/GifPlay.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
 
@@ -21,6 +22,7 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {12, &make<SimpleText>},
+        {14, &make<GifPlay>},
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
         {26, &make<TimingText>},
