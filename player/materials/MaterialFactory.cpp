@@ -6,6 +6,7 @@
 #include "gif/GifPlay.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
+#include "video/VideoVlc.h"
 
 #include <map>
 #include <mutex>
@@ -25,7 +26,9 @@ struct Registry {
         {14, &make<GifPlay>},
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
+        {21, &make<VideoVlc>},
         {26, &make<TimingText>},
+        {40, &make<VideoVlc>},
     };
 };
 
