@@ -3,6 +3,7 @@
 #include "CaptureDeviceList.h"
 #include "archive/ProjectFolder.h"
 #include "surface/DisplaySub.h"
+#include "video/VlcFrameTarget.h"
 
 #include <vlc/vlc.h>
 
@@ -28,6 +29,8 @@ Settings& settings()
 
 std::atomic<VideoVlc::ProgressCallback> progressCallback{nullptr};
 } // namespace
+
+VideoVlc::VideoVlc() = default;
 
 VideoVlc::~VideoVlc()
 {
@@ -92,22 +95,25 @@ int VideoVlc::start()
 // a camera that fails, it shows no frames.
 bool VideoVlc::open(int& delayMs)
 {
-    target_ = surface();
+    DisplaySub* target = surface();
     bool deviceMissing = false;
     libvlc_media_t* media = isCapture() ? openCapture(delayMs, deviceMissing) : openMedia(delayMs);
     if (deviceMissing)
         return true;
-    if (!media || !target_)
+    if (!media || !target) {
+        if (media)
+            libvlc_media_release(media);
         return false;
+    }
     player_ = libvlc_media_player_new_from_media(media);
     libvlc_media_release(media);
     if (!player_)
         return false;
     libvlc_event_attach(libvlc_media_player_event_manager(player_), libvlc_MediaPlayerEndReached, &VideoVlc::endReached, this);
-    libvlc_video_set_callbacks(player_, &VideoVlc::lockFrame, &VideoVlc::unlockFrame, &VideoVlc::displayFrame, this);
-    const QSize size = target_->rect().size();
+    frames_ = std::make_unique<VlcFrameTarget>(*target);
     lastPosition_ = 0.0f;
-    libvlc_video_set_format(player_, "RV32", unsigned(size.width()), unsigned(size.height()), linePitch(unsigned(size.width())));
+    updateShowing();
+    frames_->attach(player_);
     libvlc_media_player_play(player_);
     if (data().NeedsExcerpt)
         libvlc_media_player_set_position(player_, float(data().mfstart));
@@ -160,6 +166,7 @@ void VideoVlc::closePlayer()
         libvlc_media_player_release(player_);
         player_ = nullptr;
     }
+    frames_.reset();
     if (instance_) {
         libvlc_release(instance_);
         instance_ = nullptr;
@@ -177,9 +184,9 @@ int VideoVlc::work()
     if (!player_)
         return 0;
     record.DelayTime = int(libvlc_media_player_get_length(player_));
-    const float position = libvlc_media_player_get_position(player_);
-    lastPosition_ = position;
-    if (!record.NeedsExcerpt || position < float(record.mfend)) {
+    lastPosition_ = libvlc_media_player_get_position(player_);
+    updateShowing();
+    if (!record.NeedsExcerpt || lastPosition_ < float(record.mfend)) {
         if (ProgressCallback callback = progressCallback)
             callback(int32_t(libvlc_media_player_get_time(player_)), this, player_);
         return kFramePeriodMs;
@@ -215,25 +222,11 @@ bool VideoVlc::cropRect(QRect& source)
     return record.mcutleft != 0 || record.mcuttop != 0 || record.mcutright != 0 || record.mcutdown != 0;
 }
 
-bool VideoVlc::showsFrames() const
+// Frames decoded before an excerpt's start are written but not shown.
+void VideoVlc::updateShowing()
 {
-    return !data().NeedsExcerpt || lastPosition_ >= float(data().mfstart);
+    frames_->setShowing(!data().NeedsExcerpt || lastPosition_ >= float(data().mfstart));
 }
-
-void* VideoVlc::lockFrame(void* opaque, void** planes)
-{
-    auto* self = static_cast<VideoVlc*>(opaque);
-    planes[0] = self->target_->beginDraw().bits();
-    return nullptr;
-}
-
-void VideoVlc::unlockFrame(void* opaque, void*, void* const*)
-{
-    auto* self = static_cast<VideoVlc*>(opaque);
-    self->target_->endDraw(self->showsFrames());
-}
-
-void VideoVlc::displayFrame(void*, void*) {}
 
 void VideoVlc::endReached(const libvlc_event_t*, void* opaque)
 {

@@ -5,13 +5,13 @@
 
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CaptureDeviceList;
-class DisplaySub;
+class VlcFrameTarget;
 struct libvlc_event_t;
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
@@ -20,9 +20,8 @@ struct libvlc_media_t;
 // A video file (type 21) or a camera (type 40) played in its window by libvlc.
 //
 // libvlc decodes on threads of its own and writes every frame, scaled to the
-// window, straight into the window surface's back buffer: its lock callback takes
-// the surface lock (beginDraw) and its unlock callback commits (endDraw), so the
-// compositor never reads a half-written frame. work only watches the position,
+// window, straight into the window surface's back buffer (VlcFrameTarget); frames
+// decoded before an excerpt's start are not shown. work only watches the position,
 // reports progress and ends an excerpt; the end of a whole file comes from libvlc's
 // end-of-media event, which finishes the material from libvlc's event thread.
 // A media that fails while playing does not finish: its window stops it.
@@ -41,7 +40,7 @@ public:
     static constexpr const char* kCapturePrefix = "Capture::";
     static constexpr int kFramePeriodMs = 33;
 
-    VideoVlc() = default;
+    VideoVlc();
 
     void setFilePath(const QString& path);
     void setCaptureDevice(const std::string& name);
@@ -67,8 +66,6 @@ public:
     static void setProgressCallback(ProgressCallback callback);
     // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
     static void setAudioOutput(const std::string& module);
-    // The line pitch of the frames libvlc writes for a surface this wide.
-    static unsigned linePitch(unsigned width) { return (width * 32 / 8 + 3) / 4 * 4; }
 
 private:
     ~VideoVlc() override;
@@ -77,15 +74,12 @@ private:
     libvlc_media_t* openMedia(int& delayMs);
     libvlc_media_t* openCapture(int& delayMs, bool& deviceMissing);
     void closePlayer();
-    bool showsFrames() const;
+    void updateShowing();
 
-    static void* lockFrame(void* opaque, void** planes);
-    static void unlockFrame(void* opaque, void* picture, void* const* planes);
-    static void displayFrame(void* opaque, void* picture);
     static void endReached(const libvlc_event_t* event, void* opaque);
 
     libvlc_instance_t* instance_ = nullptr;
     libvlc_media_player_t* player_ = nullptr;
-    DisplaySub* target_ = nullptr;
-    std::atomic<float> lastPosition_{0.0f};
+    std::unique_ptr<VlcFrameTarget> frames_;
+    float lastPosition_ = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "VideoClips.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "video/VideoVlc.h"
+#include "video/VlcFrameTarget.h"
 
 #include <vlc/vlc.h>
 
@@ -227,8 +228,8 @@ TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
 
 TEST(VideoPitch, IsFourBytesAPixelRoundedToFour)
 {
-    EXPECT_EQ(VideoVlc::linePitch(101), 404u);
-    EXPECT_EQ(VideoVlc::linePitch(1920), 7680u);
+    EXPECT_EQ(VlcFrameTarget::linePitch(101), 404u);
+    EXPECT_EQ(VlcFrameTarget::linePitch(1920), 7680u);
 }
 
 } // namespace
