@@ -56,6 +56,8 @@ packages=(
   vlc-plugin-base
   # the media the video and GIF tests play, made by the tests
   ffmpeg
+  # web page material: pages rendered off screen by Qt WebEngine
+  qtwebengine5-dev
 )
 
 missing=()

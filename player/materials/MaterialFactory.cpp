@@ -4,6 +4,8 @@
 #include "clock/CClock.h"
 #include "flash/VideoFlash.h"
 #include "gif/GifPlay.h"
+#include "live/DesktopShotcut.h"
+#include "live/WebItem.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
 #include "video/VideoVlc.h"
@@ -28,6 +30,8 @@ struct Registry {
         {20, &make<VideoFlash>},
         {21, &make<VideoVlc>},
         {26, &make<TimingText>},
+        {29, &make<WebItem>},
+        {30, &make<DesktopShotcut>},
         {40, &make<VideoVlc>},
     };
 };
