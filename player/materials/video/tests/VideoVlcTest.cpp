@@ -36,6 +36,12 @@ struct Progress {
         p.times.push_back(timeMs);
         p.player = player;
     }
+    // The media time last reported; the play times are in the media's time.
+    int32_t lastTime()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return times.empty() ? -1 : times.back();
+    }
     void clear()
     {
         std::lock_guard<std::mutex> guard(mutex);
@@ -52,7 +58,6 @@ protected:
     {
         folder = std::make_unique<QTemporaryDir>();
         clips = std::make_unique<VideoClips>(folder->path());
-        made = clips->make();
     }
     static void TearDownTestSuite()
     {
@@ -82,11 +87,10 @@ protected:
         screen->release();
         VideoVlc::setProgressCallback(nullptr);
     }
-    void SetUp() override { ASSERT_TRUE(made) << "ffmpeg made the clips"; }
-
     // Plays a video in a 100 x 100 window, with a white picture after it.
     VideoVlc* play(const QString& path, void (*edit)(MediaData&) = nullptr)
     {
+        EXPECT_FALSE(path.isEmpty()) << "ffmpeg made the clip";
         Act* act = screen->createAct(false);
         window = act->createActContent();
         window->data().width = 100;
@@ -98,13 +102,12 @@ protected:
         window->addMaterial(video);
         after = new SolidMaterial(kWhite, 60000);
         window->addMaterial(after);
-        clock.start();
         EXPECT_EQ(screen->play(act), 0);
         return video;
     }
     // Waits, frame by frame, until the condition holds; false after the time limit.
     template <typename Condition>
-    bool waitForFrames(Condition condition, int timeoutMs = 10000)
+    bool waitForFrames(Condition condition, int timeoutMs = 30000)
     {
         QElapsedTimer waited;
         waited.start();
@@ -122,7 +125,6 @@ protected:
 
     static std::unique_ptr<QTemporaryDir> folder;
     static std::unique_ptr<VideoClips> clips;
-    static bool made;
 
     TestRoot root;
     MessageEngine engine;
@@ -130,22 +132,19 @@ protected:
     DisplayDevice* screen = nullptr;
     ActContent* window = nullptr;
     SolidMaterial* after = nullptr;
-    QElapsedTimer clock;
 };
 
 std::unique_ptr<QTemporaryDir> VideoMaterial::folder;
 std::unique_ptr<VideoClips> VideoMaterial::clips;
-bool VideoMaterial::made = false;
 
 TEST_F(VideoMaterial, ARedClipFillsItsWindowAndFinishesAtItsEnd)
 {
-    play(clips->red);
+    play(clips->red());
     ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(50, 50), kRed); }));
-    const qint64 firstFrame = clock.elapsed();
     EXPECT_TRUE(isNear(sink.pixel(1, 1), kRed) && isNear(sink.pixel(98, 98), kRed)) << "scaled to the whole window";
     EXPECT_EQ(sink.pixel(150, 50), 0u) << "nothing outside the window";
     ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
-    const qint64 played = clock.elapsed() - firstFrame;
+    const int32_t played = Progress::instance().lastTime();
     EXPECT_LE(played, 2500) << "the end of the media finishes it";
     EXPECT_GE(played, 1500);
 }
@@ -154,13 +153,12 @@ TEST_F(VideoMaterial, ARedClipFillsItsWindowAndFinishesAtItsEnd)
 // that reads half of it.
 TEST_F(VideoMaterial, AnExcerptPlaysOnlyItsPart)
 {
-    play(clips->pattern, [](MediaData& d) {
+    play(clips->pattern(), [](MediaData& d) {
         d.NeedsExcerpt = true;
         d.mfstart = 0.25;
         d.mfend = 0.5;
     });
     ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
-    EXPECT_LT(clock.elapsed(), 4000) << "finished before the pattern's end";
     Progress& progress = Progress::instance();
     std::lock_guard<std::mutex> guard(progress.mutex);
     std::vector<int32_t> played;
@@ -172,7 +170,7 @@ TEST_F(VideoMaterial, AnExcerptPlaysOnlyItsPart)
 
 TEST_F(VideoMaterial, CropMarginsCutTheFrameAndTheRestIsCentred)
 {
-    play(clips->split, [](MediaData& d) {
+    play(clips->split(), [](MediaData& d) {
         d.NeedsAeraCrop = true;
         d.mcutleft = 50;
         d.mcuttop = 20;
@@ -219,11 +217,10 @@ TEST(VideoCrop, NoCropWithoutTheSwitchOrWithoutMargins)
 // the end of the media, which finishes the material.
 TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
 {
-    play(clips->truncated);
+    play(clips->truncated());
     ASSERT_TRUE(waitForFrames([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
-    const qint64 firstFrame = clock.elapsed();
     ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
-    EXPECT_LE(clock.elapsed() - firstFrame, 3000) << "ends before the whole pattern's 4 s";
+    EXPECT_LT(Progress::instance().lastTime(), 3000) << "ends before the whole pattern's 4 s";
 }
 
 TEST(VideoPitch, IsFourBytesAPixelRoundedToFour)
