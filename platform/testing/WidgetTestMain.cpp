@@ -1,5 +1,6 @@
-// A main for the desktop and web page tests: a widget application on the X server
-// (the web engine renders only there, and wants GL contexts shared from the start).
+// A main for tests that need a widget application on the X server: desktop grabs
+// and web pages (the web engine renders only there, and wants GL contexts shared
+// from the start).
 #include <gtest/gtest.h>
 
 #include <QApplication>
