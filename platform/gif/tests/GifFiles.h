@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MediaTool.h"
+#include "NearColour.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdlib>
 #include <vector>
 
 // An animated GIF of one solid colour per frame, 100 ms each: Qt writes the frames
@@ -23,13 +23,6 @@ inline bool makeSolidGif(const QString& path, const std::vector<QRgb>& colours, 
             return false;
     }
     return runFfmpeg({"-framerate", "10", "-start_number", "1", "-i", path + "-frame%d.png", "-loop", "0", path});
-}
-
-// GIF palettes are coarse: ffmpeg's keeps each channel within a few steps.
-inline bool isNearColour(QRgb actual, QRgb expected, int tolerance = 8)
-{
-    return std::abs(qRed(actual) - qRed(expected)) <= tolerance && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
 // Sets every frame's stored delay of a GIF file to 0.

@@ -1,3 +1,4 @@
+#include "NearColour.h"
 #include "VideoClips.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "video/VideoVlc.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-bool isNear(QRgb actual, QRgb expected, int tolerance = 24)
+bool isNear(QRgb actual, QRgb expected)
 {
-    return std::abs(qRed(actual) - qRed(expected)) <= tolerance && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
-        && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    return isNearColour(actual, expected, 24); // through YUV and back
 }
 
 // What the progress callback was told, for the test to look at.
