@@ -4,10 +4,6 @@
 #include "callgif.h"
 #include "surface/DisplaySub.h"
 
-namespace {
-constexpr int kFirstFrameDelayMs = 1;
-}
-
 GifPlay::GifPlay() = default;
 GifPlay::~GifPlay() = default;
 

@@ -17,6 +17,8 @@ class callgif;
 // file again; a file the decoder cannot load finishes at once.
 class GifPlay : public MaterialKind<GifData> {
 public:
+    static constexpr int kFirstFrameDelayMs = 1;
+
     GifPlay();
 
     void setFilePath(const QString& path);
