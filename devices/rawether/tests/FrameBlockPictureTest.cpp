@@ -3,26 +3,20 @@
 #include "FrameTestPatterns.h"
 #include "NamedMutex.h"
 #include "ProbeProcess.h"
+#include "UniqueName.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 using namespace FrameTestPatterns;
 
 namespace {
 
-std::string blockName()
-{
-    static int counter = 0;
-    return "FWP" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-}
-
 struct Block {
-    std::string name = blockName();
+    std::string name = uniqueName("FWP");
     ipc::FrameBlockWriter writer{name};
     FrameBlockPicture reader{name};
 

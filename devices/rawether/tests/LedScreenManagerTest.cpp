@@ -3,6 +3,7 @@
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "ManualClock.h"
+#include "UniqueName.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -32,12 +32,6 @@ public:
     bool answer = true;
     std::vector<QRect> requests;
 };
-
-std::string blockName()
-{
-    static int counter = 0;
-    return "FWM" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-}
 
 class LedScreenManagerTest : public ::testing::Test {
 protected:
@@ -79,7 +73,7 @@ protected:
     ManualClock clock;
     FakeRawLink link;
     FakeDesktop* desktop;
-    std::string block = blockName();
+    std::string block = uniqueName("FWM");
     std::unique_ptr<LedScreenManager> manager;
     std::vector<QSize> pictures;
 };
