@@ -168,6 +168,22 @@ TEST(FrameBlockPicture, AWriterThatDiedIsLetGoAndItsSuccessorRead)
     EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 6, 32, 32)) << "the successor's block";
 }
 
+TEST(FrameBlockPicture, AWriterThatDiedAndWasFollowedBetweenTwoPicturesIsLetGo)
+{
+    Block block;
+    ProbeProcess writer({"write", QString::fromStdString(block.name), "4096"});
+    ASSERT_EQ(writer.readLine(), "writing");
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "no frame yet";
+    ASSERT_TRUE(block.reader.isOpen());
+    writer.killHard();
+    // The successor starts before the next picture: the old block is still marked live.
+    ASSERT_TRUE(block.writer.open(32 * 32 * 4)) << block.writer.errorString();
+    ASSERT_TRUE(block.publish(32, 32, 8));
+
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "the old block is let go";
+    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 8, 32, 32)) << "the successor's block";
+}
+
 TEST(FrameBlockPicture, AWriterThatDiedHoldingTheMutexDoesNotStopTheReader)
 {
     Block block;
