@@ -1,5 +1,6 @@
 #include "CheckProcess.h"
 
+#include "CheckKind.h"
 #include "IDialogs.h"
 #include "IProbeBackend.h"
 
@@ -18,7 +19,6 @@ const QStringList kOfficePackages = {QStringLiteral("libreoffice-writer"), QStri
                                      QStringLiteral("libreoffice-impress")};
 
 // The row kinds that have an install action.
-enum Kind { kPacketCapture = 5, kUsbSerial = 7, kRuntime = 8, kOffice = 9 };
 
 constexpr int kDisplaySlots = 3;
 const QString kDisplaySlotEnd = QStringLiteral("    ");
@@ -153,13 +153,13 @@ void CheckProcess::startInstall(int kind)
 QString CheckProcess::installAdvice(int kind)
 {
     switch (kind) {
-    case kPacketCapture:
+    case CheckKind::kPacketCapture:
         return packetCaptureAdvice();
-    case kUsbSerial:
+    case CheckKind::kUsbSerial:
         return usbSerialAdvice();
-    case kRuntime:
+    case CheckKind::kRuntime:
         return packagesAdvice(backend_.missingPackages(kRuntimePackages));
-    case kOffice:
+    case CheckKind::kOffice:
         return packagesAdvice(backend_.missingPackages(kOfficePackages));
     default:
         return {};

@@ -1,6 +1,7 @@
 #include "ToolsListPanel.h"
 
 #include "CButton.h"
+#include "CheckKind.h"
 #include "CheckProcess.h"
 #include "ItemEntry.h"
 #include "LocalServer.h"
@@ -36,7 +37,6 @@ constexpr int kRowHeight = 34;
 constexpr int kMargin = 20;
 const QRect kStartRect(500, 300, 751, 540);
 
-enum Kind { kFirewallKind = 6, kOfficeKind = 9 };
 
 QString documentsFolder()
 {
@@ -193,7 +193,7 @@ void ToolsListPanel::addRow(int kind, const char* title, const QString& value, i
     list_->setFlingEnabled(true);
     list_->show();
     list_->repaint();
-    if (kind != kOfficeKind)
+    if (kind != CheckKind::kOffice)
         showProgress(progress_ + kProgressStep);
 }
 
@@ -223,7 +223,7 @@ void ToolsListPanel::runChecks()
 
     const bool domainOn = checks_.isDomainFirewallEnabled();
     const bool publicOn = checks_.isPublicFirewallEnabled();
-    addRow(kFirewallKind, "Windows fire wall",
+    addRow(CheckKind::kFirewall, "Windows fire wall",
            QObject::tr(domainOn ? "Domain network: Enabled  " : "Domain network: Disabled  ")
                + QObject::tr(publicOn ? "Public network: Enabled  " : "Public network: Disabled  "),
            domainOn || publicOn ? ItemEntry::kAttention : ItemEntry::kFine);
@@ -235,7 +235,7 @@ void ToolsListPanel::runChecks()
     const bool word = checks_.isOfficeAppInstalled(1);
     const bool excel = checks_.isOfficeAppInstalled(2);
     const bool powerPoint = checks_.isOfficeAppInstalled(3);
-    addRow(kOfficeKind, "MS Office",
+    addRow(CheckKind::kOffice, "MS Office",
            QObject::tr(word ? "Word: Installed  " : "Word: Not installed  ")
                + QObject::tr(excel ? "Excel: Installed  " : "Excel: Not installed  ")
                + QObject::tr(powerPoint ? "PowerPoint: Installed  " : "PowerPoint: Not installed  "),
@@ -255,7 +255,7 @@ void ToolsListPanel::slotItemClicked(int index)
     if (!row || !row->m_buttonRect.contains(list_->m_pressPos) || !row->m_buttonRect.contains(list_->m_releasePos))
         return;
     // The firewall row only shows the state: the checker never switches the firewall.
-    if (row->m_state == ItemEntry::kFine || row->m_kind == kFirewallKind)
+    if (row->m_state == ItemEntry::kFine || row->m_kind == CheckKind::kFirewall)
         return;
     const int kind = row->m_kind;
     checks_.startInstall(kind);

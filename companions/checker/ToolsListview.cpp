@@ -1,5 +1,6 @@
 #include "ToolsListview.h"
 
+#include "CheckKind.h"
 #include "ItemEntry.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,6 @@ constexpr int kButtonAreaHeight = 22;
 const int kColumnLines[] = {220, 580, 611};
 
 // Kinds of rows with an action (the checker's check kinds).
-enum Kind { kPacketCapture = 5, kUsbSerial = 7, kRuntime = 8, kOffice = 9, kDotNet = 10 };
 
 QFont valueFont()
 {
@@ -66,9 +66,9 @@ QString ToolsListview::shownValue(const QString& value)
 
 const QPixmap* ToolsListview::actionPicture(int kind, int state) const
 {
-    if (state == ItemEntry::kMissing && (kind == kPacketCapture || kind == kUsbSerial || kind == kRuntime))
+    if (state == ItemEntry::kMissing && (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime))
         return &installDevicePicture_;
-    if ((state == ItemEntry::kMissing && kind == kDotNet) || (state == ItemEntry::kAttention && kind == kOffice))
+    if ((state == ItemEntry::kMissing && kind == CheckKind::kDotNet) || (state == ItemEntry::kAttention && kind == CheckKind::kOffice))
         return &installPicture_;
     return nullptr;
 }

@@ -3,20 +3,20 @@
 #include "FrameTestPatterns.h"
 #include "NamedMutex.h"
 #include "ProbeProcess.h"
-#include "UniqueName.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 using namespace FrameTestPatterns;
 
 namespace {
 
 struct Block {
-    std::string name = uniqueName("FWP");
+    std::string name = blockName();
     ipc::FrameBlockWriter writer{name};
     FrameBlockPicture reader{name};
 

@@ -5,12 +5,21 @@
 #include <QImage>
 
 #include <cstdint>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 // Frames of a known pattern as the player's writer stores them (32 bits per
 // pixel, blue green red x in memory, rows top first), and the pictures they
 // must give.
 namespace FrameTestPatterns {
+
+// A block name of this process that no other test uses.
+inline std::string blockName()
+{
+    static int counter = 0;
+    return "FWT" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+}
 
 inline uint32_t pixelAt(int x, int y, unsigned seed)
 {

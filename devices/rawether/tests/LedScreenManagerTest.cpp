@@ -3,7 +3,6 @@
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "ManualClock.h"
-#include "UniqueName.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
     ManualClock clock;
     FakeRawLink link;
     FakeDesktop* desktop;
-    std::string block = uniqueName("FWM");
+    std::string block = FrameTestPatterns::blockName();
     std::unique_ptr<LedScreenManager> manager;
     std::vector<QSize> pictures;
 };
