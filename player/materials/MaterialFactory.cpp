@@ -2,6 +2,7 @@
 
 #include "KVPicture.h"
 #include "clock/CClock.h"
+#include "colourtext/DynamicText.h"
 #include "flash/VideoFlash.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
@@ -24,6 +25,7 @@ struct Registry {
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
         {26, &make<TimingText>},
+        {33, &make<DynamicText>},
     };
 };
 
