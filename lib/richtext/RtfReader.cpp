@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,11 @@ struct GroupState {
     bool italic = false;
     bool underline = false;
     int unicodeSkip = 1;
+    // After \dbch the text is double-byte (CJK) and takes the associated font and
+    // size (\af, \afs) where one is given; \loch, \hich, \ltrch, \rtlch end it.
+    bool doubleByteText = false;
+    int associatedFont = -1;
+    int associatedHalfPoints = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
     int lineSpacing = 0; // twips, or 240ths of a line with multiple
     bool lineMultiple = false;
@@ -131,12 +137,13 @@ private:
         unicodeToSkip_ = 0;
         if (state_.destination == Destination::FontTable && fontNumber_ >= 0)
             commitFont();
-        if (stack_.isEmpty()) {
+        if (stack_.empty()) {
             finished_ = true;
             return;
         }
-        state_ = stack_.takeLast();
-        if (stack_.isEmpty())
+        state_ = stack_.back();
+        stack_.pop_back();
+        if (stack_.empty())
             finished_ = true; // the document's own group is over
     }
 
@@ -268,6 +275,14 @@ private:
             resetParagraphFormat();
         else if (word == "f")
             state_.font = value;
+        else if (word == "dbch")
+            state_.doubleByteText = true;
+        else if (word == "loch" || word == "hich" || word == "ltrch" || word == "rtlch")
+            state_.doubleByteText = false;
+        else if (word == "af" && state_.doubleByteText)
+            state_.associatedFont = value;
+        else if (word == "afs" && state_.doubleByteText)
+            state_.associatedHalfPoints = value;
         else if (word == "fs")
             state_.halfPoints = value > 0 ? value : state_.halfPoints;
         else if (word == "cf")
@@ -304,6 +319,8 @@ private:
         const GroupState defaults;
         state_.font = -1;
         state_.halfPoints = defaults.halfPoints;
+        state_.associatedFont = defaults.associatedFont;
+        state_.associatedHalfPoints = defaults.associatedHalfPoints;
         state_.colour = defaults.colour;
         state_.bold = state_.italic = state_.underline = false;
     }
@@ -366,7 +383,18 @@ private:
         return font != fonts_.cend() && font->codec ? font->codec : codePageCodec_;
     }
 
-    int currentFont() const { return state_.font >= 0 ? state_.font : defaultFont_; }
+    int currentFont() const
+    {
+        if (state_.doubleByteText && state_.associatedFont >= 0)
+            return state_.associatedFont;
+        return state_.font >= 0 ? state_.font : defaultFont_;
+    }
+
+    int currentHalfPoints() const
+    {
+        return state_.doubleByteText && state_.associatedHalfPoints > 0 ? state_.associatedHalfPoints
+                                                                         : state_.halfPoints;
+    }
 
     void flushText()
     {
@@ -419,7 +447,7 @@ private:
         const auto font = fonts_.constFind(currentFont());
         if (font != fonts_.cend() && !font->family.isEmpty())
             format.setFontFamily(font->family);
-        format.setFontPointSize(state_.halfPoints / 2.0);
+        format.setFontPointSize(currentHalfPoints() / 2.0);
         if (state_.colour > 0 && state_.colour < colours_.size() && colours_.at(state_.colour))
             format.setForeground(*colours_.at(state_.colour));
         format.setFontWeight(state_.bold ? QFont::Bold : QFont::Normal);
@@ -446,7 +474,7 @@ private:
     QTextCursor cursor_;
     QTextCodec* codePageCodec_;
     GroupState state_;
-    QVector<GroupState> stack_;
+    std::vector<GroupState> stack_;
     QHash<int, FontEntry> fonts_;
     int defaultFont_ = -1;
     int fontNumber_ = -1;
