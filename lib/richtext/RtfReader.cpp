@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -92,6 +93,15 @@ const QHash<QByteArray, QChar>& specialCharacters()
         {"ldblquote", QChar(0x201C)}, {"rdblquote", QChar(0x201D)}, {"bullet", QChar(0x2022)},
         {"emspace", QChar(0x2003)}, {"enspace", QChar(0x2002)}, {"qmspace", QChar(0x2005)}};
     return characters;
+}
+
+// Control characters mean nothing in text, and the document's own frame marks
+// must not come from a file.
+QString withoutControlCharacters(QString text)
+{
+    static const QRegularExpression controls(QStringLiteral("[\\x00-\\x08\\x0A-\\x1F\\x7F\\x{FDD0}\\x{FDD1}]"));
+    text.remove(controls);
+    return text;
 }
 
 class RtfParser {
@@ -405,7 +415,7 @@ private:
             fontEntry_.family += text_;
         } else if (state_.destination == Destination::Text) {
             startPendingParagraph();
-            cursor_.insertText(text_, charFormat());
+            cursor_.insertText(withoutControlCharacters(text_), charFormat());
         }
         text_.clear();
     }

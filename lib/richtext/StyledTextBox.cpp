@@ -32,7 +32,6 @@ QHash<const QWidget*, StyledTextBox*>& editorTable()
 
 constexpr int kMaxPathCharacters = 259;
 constexpr int kToolbarHeight = 36;
-const char* const kDefaultFace = "\u5B8B\u4F53"; // SimSun
 
 } // namespace
 
@@ -228,7 +227,7 @@ void StyledTextBox::set_char_format()
 void StyledTextBox::set_char_format_font(const QString& face)
 {
     QTextCharFormat format;
-    format.setFontFamily(face.isEmpty() ? QString::fromUtf8(kDefaultFace) : face);
+    format.setFontFamily(face.isEmpty() ? StyledTextEditor::defaultFace() : face);
     mergeSelectionFormat(format);
 }
 

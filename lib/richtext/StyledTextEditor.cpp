@@ -18,7 +18,6 @@ constexpr int kFirstNumber = 8;
 constexpr int kLastNumber = 256;
 constexpr int kDefaultSizeIndex = 5; // 13 points
 constexpr int kDefaultSpacingIndex = 10; // 18 twentieths of a line
-const char* const kDefaultFace = "\u5B8B\u4F53"; // SimSun
 
 } // namespace
 
@@ -78,7 +77,7 @@ void StyledTextEditor::buildToolbar(int language)
     families.sort();
     faces_->addItems(families);
     if (faces_->count() > 0)
-        faces_->setCurrentText(QString::fromUtf8(kDefaultFace));
+        faces_->setCurrentText(defaultFace());
     connect(faces_, QOverload<int>::of(&QComboBox::activated), this,
             [this] { box_.set_char_format_font(faces_->currentText()); });
     row->addWidget(faces_);

@@ -20,6 +20,8 @@ class StyledTextEditor : public QWidget {
 public:
     static constexpr int kDefaultSize = 13;
     static constexpr int kTimerMs = 100;
+    // The face of new text, also when none is chosen: SimSun.
+    static QString defaultFace() { return QString::fromUtf8("\u5B8B\u4F53"); }
 
     StyledTextEditor(StyledTextBox& box, int language, QWidget* parent);
     ~StyledTextEditor() override;

@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "RtfReaderFuzz.h"
+#include "CorpusReplay.h"
 
 #include <QTextBlock>
 #include <QTextCodec>
@@ -166,4 +168,9 @@ TEST(RtfWriter, WhatItWritesReadsBackTheSame)
     }
     // The empty paragraph keeps the size of its mark.
     EXPECT_DOUBLE_EQ(copy.begin().next().charFormat().fontPointSize(), 20.0);
+}
+
+TEST(RtfReader, CorpusReadsAndWritesBackTheSameText)
+{
+    replayFuzzCorpus(QStringLiteral(FUZZ_CORPUS_DIR), fuzzRtfReader);
 }
