@@ -47,6 +47,14 @@ struct DoneCall {
     quint32 backColour = 0xFFFFFFFF;
 };
 
+void writeFile(const QString& path, const QByteArray& content = QByteArray())
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
+    out.write(content);
+}
+
 void processDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,10 +162,8 @@ TEST_F(StyledTextBoxTest, SavedTextGivesPagesAndStripsOfTheArea)
     ASSERT_NE(open(true, 0x000000), nullptr);
     box.setPreviewTarget(QRect(100, 50, 400, 300), &screen);
     type(QStringLiteral("A first line of rich text that is long enough to wrap at the area's width."));
-    QDir().mkpath(pageFolder());
     QFile old(QDir(pageFolder()).filePath(QStringLiteral("old.bmp")));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.close();
+    writeFile(old.fileName());
 
     box.editorWindow()->findChild<QAbstractButton*>(QStringLiteral("button1000"))->click();
 
@@ -237,10 +243,8 @@ TEST_F(StyledTextBoxTest, WithoutATargetTheFoldersAreMadeAndEmptiedButNothingIsR
 {
     ASSERT_NE(open(), nullptr);
     type(QStringLiteral("text"));
-    QDir().mkpath(stripFolder());
     QFile stale(QDir(stripFolder()).filePath(QStringLiteral("0.bmp")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    writeFile(stale.fileName());
 
     box.save_rtf_to_image(rtfFile);
     EXPECT_TRUE(QFileInfo(pageFolder()).isDir());
@@ -254,11 +258,8 @@ TEST_F(StyledTextBoxTest, ARtfNamedOnlyByDotsGivesNoPicturesOutsideItsFolder)
 {
     ASSERT_NE(open(), nullptr);
     box.setPreviewTarget(QRect(0, 0, 200, 100), &screen);
-    const QString sibling = folder.filePath(QStringLiteral("Common/keep.txt"));
-    QDir().mkpath(QFileInfo(sibling).path());
-    QFile keep(sibling);
-    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-    keep.close();
+    QFile keep(folder.filePath(QStringLiteral("Common/keep.txt")));
+    writeFile(keep.fileName());
     box.save_rtf_to_image(folder.filePath(QStringLiteral("sub/...rtf")));
     EXPECT_TRUE(keep.exists());
     EXPECT_TRUE(box.pageFiles().isEmpty());
@@ -464,10 +465,7 @@ TEST_F(StyledTextBoxTest, FilesThatCannotBeReadOrWrittenLoseNothing)
     type(QStringLiteral("kept"));
     EXPECT_EQ(box.load_rtf_file(folder.filePath(QStringLiteral("missing.rtf"))), -1);
     const QString notRtf = folder.filePath(QStringLiteral("plain.rtf"));
-    QFile plain(notRtf);
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("just text");
-    plain.close();
+    writeFile(notRtf, "just text");
     dialogs->file = notRtf;
     box.button10_click_func();
     EXPECT_FALSE(box.isModified());
@@ -482,10 +480,7 @@ TEST_F(StyledTextBoxTest, OpeningAnotherFileMarksTheTextChanged)
 {
     ASSERT_NE(open(), nullptr);
     const QString other = folder.filePath(QStringLiteral("other.rtf"));
-    QFile rtf(other);
-    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-    rtf.write("{\\rtf1 Other text\\par}");
-    rtf.close();
+    writeFile(other, "{\\rtf1 Other text\\par}");
     dialogs->file = other;
     box.button10_click_func();
     EXPECT_TRUE(box.isModified());
