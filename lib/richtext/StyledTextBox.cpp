@@ -30,7 +30,6 @@ QHash<const QWidget*, StyledTextBox*>& editorTable()
     return table;
 }
 
-constexpr int kMaxPathCharacters = 259;
 constexpr int kToolbarHeight = 36;
 
 } // namespace
@@ -97,7 +96,7 @@ QWidget* StyledTextBox::open_edit_dlg(const QString& path, bool previewMode, qui
     previewMode_ = previewMode;
     saved_ = false;
     parentWindow_ = parent;
-    rtfPath_ = path.left(kMaxPathCharacters);
+    rtfPath_ = path;
     GET_SCREEN_DC_INFO();
 
     auto* editor = new StyledTextEditor(*this, currentLanguage_, parent);

@@ -156,7 +156,7 @@ private:
     std::shared_ptr<EditorDialogs> dialogs_;
     std::unique_ptr<BmpWriter> writer_;
     QPointer<StyledTextEditor> editor_;
-    QWidget* parentWindow_ = nullptr;
+    QPointer<QWidget> parentWindow_;
     DoneCallback doneCallback_;
     bool previewMode_ = false;
     QString rtfPath_;
