@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr qint64 kGigabit = 1000000000;
-
 std::unique_ptr<RawEtherLink> makeLink(const std::shared_ptr<FakeSystem>& system, int watchMs = 60000)
 {
     return std::make_unique<RawEtherLink>(std::make_unique<FakeInterfaceTable>(system),
