@@ -51,6 +51,8 @@ packages=(
   libgl1-mesa-dri
   # Chinese glyphs for the clock's texts (its default label is Chinese)
   fonts-wqy-microhei
+  # answers of the weather web service
+  libjsoncpp-dev
 )
 
 missing=()

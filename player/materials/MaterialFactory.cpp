@@ -5,6 +5,7 @@
 #include "flash/VideoFlash.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
+#include "weather/WeatherItem.h"
 
 #include <map>
 #include <mutex>
@@ -24,6 +25,7 @@ struct Registry {
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
         {26, &make<TimingText>},
+        {28, &make<WeatherItem>},
     };
 };
 
