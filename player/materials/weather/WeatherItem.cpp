@@ -14,7 +14,6 @@ int WeatherItem::start()
     Material::start();
     paging_.pageOffset = 0;
     finishPending_ = false;
-    dayLines_ = buildDayLines(data(), sinks_);
     requestWeather(data().dirctCityId);
     startTick_ = tickMs();
     return 1;
@@ -52,7 +51,6 @@ int WeatherItem::work()
         return 0;
     }
     QImage& back = target->beginDraw();
-    dayLines_ = buildDayLines(data(), sinks_);
     back.fill(Qt::black);
     {
         PainterCanvas canvas(back);
@@ -68,7 +66,8 @@ int WeatherItem::work()
 
 void WeatherItem::drawLayout(WeatherCanvas& canvas)
 {
-    WeatherFrame frame(data(), sinks_, dayLines_, QString::fromStdString(iconFolder_), canvas, paging_);
+    const QStringList dayLines = buildDayLines(data(), sinks_);
+    WeatherFrame frame(data(), sinks_, dayLines, QString::fromStdString(iconFolder_), canvas, paging_);
     switch (data().drawMode) {
     case 0:
         drawRowLayout(frame);

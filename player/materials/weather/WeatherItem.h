@@ -5,8 +5,6 @@
 #include "playback/MaterialKind.h"
 #include "records/WeatherData.h"
 
-#include <QStringList>
-
 #include <cstdint>
 #include <string>
 
@@ -46,7 +44,8 @@ public:
     void setAlarmSink(Weather_ListData* sink) { sinks_.alarm = sink; }
     const WeatherSinks& sinks() const { return sinks_; }
 
-    // One frame of the record's layout on a canvas filled black.
+    // One frame of the record's layout, from what the sinks hold now, on a canvas
+    // filled black.
     void drawLayout(WeatherCanvas& canvas);
     const WeatherPaging& paging() const { return paging_; }
 
@@ -57,7 +56,6 @@ private:
 
     WeatherSinks sinks_;
     WeatherPaging paging_;
-    QStringList dayLines_;
     std::string iconFolder_;
     int64_t startTick_ = 0;
     bool finishPending_ = false;
