@@ -198,7 +198,8 @@ void WeatherDataTransfer::loadCities(const std::string& provinceId, bool fetchWe
 {
     cities_.clear();
     districts_.clear();
-    if (!connected())
+    // Without a province the request would be the province list itself.
+    if (!connected() || provinceId.empty())
         return;
     if (record_)
         record_->cityId = provinceId;
@@ -224,7 +225,7 @@ void WeatherDataTransfer::loadCities(const std::string& provinceId, bool fetchWe
 void WeatherDataTransfer::loadDistricts(const std::string& provinceId, const std::string& cityId, bool fetchWeather)
 {
     districts_.clear();
-    if (!connected())
+    if (!connected() || provinceId.empty() || cityId.empty())
         return;
     provinceKey_ = provinceId;
     if (!withRetry([&] { return client_.cityList(&districtsSink_, provinceId, cityId); }))

@@ -5,7 +5,14 @@
 
 #include <QString>
 
+#include <ostream>
 #include <string>
+
+// Texts in test messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The weather service as a local web server with canned answers at the service's
 // paths, and a web client pointed at it with a short time limit.
