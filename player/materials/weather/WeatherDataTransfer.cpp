@@ -38,15 +38,6 @@ bool withRetry(Request request)
     return request() || request();
 }
 
-// The entry at a position in identifier order; false past either end.
-bool entryAt(const QMap<QString, QString>& map, int index, QMap<QString, QString>::const_iterator& it)
-{
-    if (index < 0 || index >= map.size())
-        return false;
-    it = map.constBegin() + index;
-    return true;
-}
-
 } // namespace
 
 WeatherDataTransfer::WeatherDataTransfer()
@@ -111,49 +102,48 @@ QStringList WeatherDataTransfer::districtNames() const
 
 QString WeatherDataTransfer::selectProvince(int index)
 {
-    QMap<QString, QString>::const_iterator it;
-    if (!entryAt(provinces_, index, it))
+    if (!selectEntry(provinces_, index, provinceKey_, &WeatherData::cityId, &WeatherData::provinceName))
         return {};
-    const QString id = it.key();
-    provinceKey_ = id.toStdString();
-    if (record_) {
-        record_->cityId = provinceKey_;
-        record_->provinceName = it.value().toStdString();
-    }
-    if (!id.isEmpty())
+    if (!provinceKey_.empty())
         loadCities(provinceKey_, true);
-    return id;
+    return QString::fromStdString(provinceKey_);
 }
 
 QString WeatherDataTransfer::selectCity(int index)
 {
-    QMap<QString, QString>::const_iterator it;
-    if (!entryAt(cities_, index, it))
+    if (!selectEntry(cities_, index, cityKey_, &WeatherData::preCityId, &WeatherData::cityName))
         return {};
-    const QString id = it.key();
-    cityKey_ = id.toStdString();
-    if (record_) {
-        record_->preCityId = cityKey_;
-        record_->cityName = it.value().toStdString();
-    }
-    if (!id.isEmpty())
+    if (!cityKey_.empty())
         loadDistricts(record_ ? record_->cityId : provinceKey_, cityKey_, true);
-    return id;
+    return QString::fromStdString(cityKey_);
 }
 
 QString WeatherDataTransfer::selectDistrict(int index)
 {
-    QMap<QString, QString>::const_iterator it;
-    if (!entryAt(districts_, index, it))
+    if (!selectEntry(districts_, index, districtKey_, &WeatherData::dirctCityId, &WeatherData::region))
         return {};
-    const QString id = it.key();
-    districtKey_ = id.toStdString();
-    if (record_) {
-        record_->dirctCityId = districtKey_;
-        record_->region = it.value().toStdString();
-    }
     requestWeather(districtKey_);
-    return id;
+    return QString::fromStdString(districtKey_);
+}
+
+bool WeatherDataTransfer::selectEntry(const QMap<QString, QString>& places, int index, std::string& key,
+                                      TextField idField, TextField nameField)
+{
+    if (index < 0 || index >= places.size())
+        return false;
+    const auto entry = places.constBegin() + index;
+    key = entry.key().toStdString();
+    setRecordPlace(idField, key, nameField, entry.value());
+    return true;
+}
+
+void WeatherDataTransfer::setRecordPlace(TextField idField, const std::string& id, TextField nameField,
+                                         const QString& name)
+{
+    if (!record_)
+        return;
+    record_->*idField = id;
+    record_->*nameField = name.toStdString();
 }
 
 void WeatherDataTransfer::setLocation(const std::string& provinceId, const std::string& cityId,
@@ -171,26 +161,17 @@ void WeatherDataTransfer::setLocation(const std::string& provinceId, const std::
     const auto province = provinces_.constFind(QString::fromStdString(provinceId));
     if (province == provinces_.constEnd())
         return;
-    if (record_) {
-        record_->cityId = provinceId;
-        record_->provinceName = province.value().toStdString();
-    }
+    setRecordPlace(&WeatherData::cityId, provinceId, &WeatherData::provinceName, province.value());
     loadCities(provinceId, true);
     const auto city = cities_.constFind(QString::fromStdString(cityId));
     if (city == cities_.constEnd())
         return;
-    if (record_) {
-        record_->preCityId = cityId;
-        record_->cityName = city.value().toStdString();
-    }
+    setRecordPlace(&WeatherData::preCityId, cityId, &WeatherData::cityName, city.value());
     loadDistricts(record_ ? record_->cityId : provinceId, cityId, true);
     const auto district = districts_.constFind(QString::fromStdString(districtId));
     if (district == districts_.constEnd())
         return;
-    if (record_) {
-        record_->dirctCityId = districtId;
-        record_->region = district.value().toStdString();
-    }
+    setRecordPlace(&WeatherData::dirctCityId, districtId, &WeatherData::region, district.value());
     requestWeather(districtId);
 }
 
@@ -277,17 +258,31 @@ void WeatherDataTransfer::requestForecast(const std::string& districtId)
 {
     WeatherData& r = *record_;
     const bool ok = client_.forecast7d(&forecast_, districtId);
-    struct Field {
-        const char* key;
-        std::string* field;
-    } fields[] = {{"tq1", &r.tq1},     {"tq2", &r.tq2},       {"numtq1", &r.numtq1}, {"numtq2", &r.numtq2},
-                  {"qw1", &r.qw1},     {"qw2", &r.qw2},       {"fl1", &r.fl1},       {"numfl1", &r.numfl1},
-                  {"fl2", &r.fl2},     {"numfl2", &r.numfl2}, {"fx1", &r.fx1},       {"numfx1", &r.numfx1},
-                  {"fx2", &r.fx2},     {"numfx2", &r.numfx2}, {"date", &r.date}};
-    for (const Field& f : fields)
-        *f.field = ok ? forecastValue(0, f.key) : std::string();
+    copyAnswer({{"tq1", &WeatherData::tq1},
+                {"tq2", &WeatherData::tq2},
+                {"numtq1", &WeatherData::numtq1},
+                {"numtq2", &WeatherData::numtq2},
+                {"qw1", &WeatherData::qw1},
+                {"qw2", &WeatherData::qw2},
+                {"fl1", &WeatherData::fl1},
+                {"numfl1", &WeatherData::numfl1},
+                {"fl2", &WeatherData::fl2},
+                {"numfl2", &WeatherData::numfl2},
+                {"fx1", &WeatherData::fx1},
+                {"numfx1", &WeatherData::numfx1},
+                {"fx2", &WeatherData::fx2},
+                {"numfx2", &WeatherData::numfx2},
+                {"date", &WeatherData::date}},
+               ok, [this](const char* key) { return forecastValue(0, key); });
     r.dayIconName = ok ? weatherIconName(r.numtq1, WeatherHalf::Day) : std::string();
     r.nightIconName = ok ? weatherIconName(r.numtq2, WeatherHalf::Night) : std::string();
+}
+
+void WeatherDataTransfer::copyAnswer(std::initializer_list<std::pair<const char*, TextField>> fields, bool ok,
+                                     const std::function<std::string(const char*)>& read)
+{
+    for (const auto& [key, field] : fields)
+        record_->*field = ok ? read(key) : std::string();
 }
 
 void WeatherDataTransfer::requestObservation(const std::string& districtId)
@@ -310,16 +305,19 @@ void WeatherDataTransfer::requestObservation(const std::string& districtId)
 
 void WeatherDataTransfer::requestAir(const std::string& districtId)
 {
-    WeatherData& r = *record_;
     const bool ok = client_.air(&air_, districtId);
-    struct Field {
-        const char* key;
-        std::string* field;
-    } fields[] = {{"aqi", &r.aqi},     {"pollutant", &r.pollutant}, {"pm25", &r.pm25},   {"pm10", &r.pm10},
-                  {"so2", &r.so2},     {"no2", &r.no2},             {"level", &r.level}, {"grade", &r.grade},
-                  {"color", &r.color}, {"health", &r.health},       {"measure", &r.measure}};
-    for (const Field& f : fields)
-        *f.field = ok ? sinks_.airValue(f.key) : std::string();
+    copyAnswer({{"aqi", &WeatherData::aqi},
+                {"pollutant", &WeatherData::pollutant},
+                {"pm25", &WeatherData::pm25},
+                {"pm10", &WeatherData::pm10},
+                {"so2", &WeatherData::so2},
+                {"no2", &WeatherData::no2},
+                {"level", &WeatherData::level},
+                {"grade", &WeatherData::grade},
+                {"color", &WeatherData::color},
+                {"health", &WeatherData::health},
+                {"measure", &WeatherData::measure}},
+               ok, [this](const char* key) { return sinks_.airValue(key); });
 }
 
 std::string WeatherDataTransfer::forecastValue(int index, const std::string& key) const

@@ -4,6 +4,7 @@
 #include "WeatherWebClient.h"
 #include "Weather_Base.h"
 #include "Weather_ListData.h"
+#include "records/WeatherData.h"
 
 #include <QMap>
 #include <QObject>
@@ -11,9 +12,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
-struct WeatherData;
 class WeatherItem;
 
 // The player's one weather data store: the place hierarchy of the weather service
@@ -60,14 +62,25 @@ public:
     WeatherDataTransfer();
 
 private:
+    // A text field of the record.
+    using TextField = std::string WeatherData::*;
+
     bool connected() const { return serviceToken_ != nullptr; }
     void fillProvinces();
     void loadCities(const std::string& provinceId, bool fetchWeather);
     void loadDistricts(const std::string& provinceId, const std::string& cityId, bool fetchWeather);
     void fillDistricts();
+    // The entry at a position in identifier order becomes the selected key and, with
+    // a record, the record's place; false past either end.
+    bool selectEntry(const QMap<QString, QString>& places, int index, std::string& key, TextField idField,
+                     TextField nameField);
+    void setRecordPlace(TextField idField, const std::string& id, TextField nameField, const QString& name);
     void requestForecast(const std::string& districtId);
     void requestObservation(const std::string& districtId);
     void requestAir(const std::string& districtId);
+    // Each field from its key of an accepted answer, or empty after a failed request.
+    void copyAnswer(std::initializer_list<std::pair<const char*, TextField>> fields, bool ok,
+                    const std::function<std::string(const char*)>& read);
 
     bool warnOnce_ = true;
     const void* context_ = nullptr;

@@ -39,6 +39,11 @@ protected:
         return canvas.textList();
     }
     QPoint at(const QString& text) const { return canvas.find(text).at; }
+    void expectPlaces(const std::vector<std::pair<QString, QPoint>>& places) const
+    {
+        for (const auto& [text, place] : places)
+            EXPECT_EQ(at(text), place) << text.toStdString();
+    }
 
     // Icon files of the given codes in both icon folders.
     void writeIcons(const QStringList& names, QSize size)
@@ -189,28 +194,28 @@ TEST_F(WeatherLayoutTest, CurrentConditionsInALargeWindow)
     EXPECT_EQ(record().iconName, "00_0.png");
     EXPECT_EQ(canvas.find("晴").at, QPoint(180, 150));
     EXPECT_EQ(canvas.find("晴").fontHeight, 36);
-    EXPECT_EQ(at("气温："), QPoint(200, 80));
-    EXPECT_EQ(at("6℃"), QPoint(260, 80));
-    EXPECT_EQ(at("风力："), QPoint(200, 110));
-    EXPECT_EQ(at("2级"), QPoint(260, 110));
-    EXPECT_EQ(at("湿度："), QPoint(300, 80));
-    EXPECT_EQ(at("30%"), QPoint(360, 80));
-    EXPECT_EQ(at("北风"), QPoint(360, 110));
+    expectPlaces({{"气温：", {200, 80}},
+                  {"6℃", {260, 80}},
+                  {"风力：", {200, 110}},
+                  {"2级", {260, 110}},
+                  {"湿度：", {300, 80}},
+                  {"30%", {360, 80}},
+                  {"北风", {360, 110}}});
     ASSERT_EQ(canvas.lines.size(), 2u);
     EXPECT_EQ(canvas.lines[0], std::make_pair(QPoint(86, 20), QPoint(86, 60)));
     EXPECT_EQ(canvas.lines[1], std::make_pair(QPoint(10, 200), QPoint(390, 200)));
 
-    EXPECT_EQ(at("空气质量"), QPoint(20, 210));
-    EXPECT_EQ(at("良"), QPoint(20, 235));
     EXPECT_EQ(canvas.find("良").colour, WeatherFrame::kGradeColour);
-    EXPECT_EQ(at("AQI: "), QPoint(120, 235));
-    EXPECT_EQ(at("55"), QPoint(170, 235));
-    EXPECT_EQ(at("pm25："), QPoint(180, 235));
-    EXPECT_EQ(at("40"), QPoint(230, 235));
-    EXPECT_EQ(at("级别："), QPoint(240, 235));
-    EXPECT_EQ(at("二级"), QPoint(300, 235));
-    EXPECT_EQ(at("少数人应减少户外活动"), QPoint(20, 260));
-    EXPECT_EQ(at("一般人群可正常活动"), QPoint(20, 285));
+    expectPlaces({{"空气质量", {20, 210}},
+                  {"良", {20, 235}},
+                  {"AQI: ", {120, 235}},
+                  {"55", {170, 235}},
+                  {"pm25：", {180, 235}},
+                  {"40", {230, 235}},
+                  {"级别：", {240, 235}},
+                  {"二级", {300, 235}},
+                  {"少数人应减少户外活动", {20, 260}},
+                  {"一般人群可正常活动", {20, 285}}});
 }
 
 TEST_F(WeatherLayoutTest, CurrentConditionsInASmallWindowRightAlignTheValues)
