@@ -114,6 +114,8 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_TRUE(a.contains("<Material_Type>15</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>20</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>26</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>28</Material_Type>"));
+    EXPECT_TRUE(a.contains("<WeatherData>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
 }
