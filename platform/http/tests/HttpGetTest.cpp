@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class HttpGetTest : public ::testing::Test {
@@ -28,6 +30,18 @@ TEST_F(HttpGetTest, ReturnsTheBodyOfAnAnsweredTargetAndNothingForOthers)
     EXPECT_EQ(HttpGet().get(at("/a/b?x=1")), QByteArray("{\"msg\":\"ok\"}"));
     EXPECT_TRUE(HttpGet().get(at("/a/b?x=2")).isEmpty()); // 404
     EXPECT_EQ(server.targets(), QStringList({"/a/b?x=1", "/a/b?x=2"}));
+}
+
+TEST_F(HttpGetTest, AnswersCallersOnThreadsWithoutAnEventLoop)
+{
+    server.setAnswer("/t", "body");
+    QByteArray first, second;
+    std::thread a([&] { first = HttpGet().get(at("/t")); });
+    std::thread b([&] { second = HttpGet().get(at("/t")); });
+    a.join();
+    b.join();
+    EXPECT_EQ(first, QByteArray("body"));
+    EXPECT_EQ(second, QByteArray("body"));
 }
 
 TEST_F(HttpGetTest, GivesUpOnAServerThatNeverAnswersAtTheTimeLimit)
