@@ -7,7 +7,8 @@
 //
 // Each call makes its own network access manager and runs a local event loop on the
 // calling thread (any thread, with or without a Qt event loop of its own), so calls
-// from different threads never share state. A request is given up after timeoutMs,
+// from different threads never share state; while it waits, the thread's other
+// events (not user input) are still delivered. A request is given up after timeoutMs,
 // and a body longer than maxBytes is refused, so a peer can neither hold the caller
 // nor make it buffer without bound. Every failure (no answer in time, an HTTP or
 // transport error, a body over the limit) gives an empty body, as the callers expect.

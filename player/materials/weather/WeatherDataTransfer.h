@@ -13,8 +13,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 class WeatherItem;
 
@@ -23,10 +23,12 @@ class WeatherItem;
 // chosen place, and the answer sinks that every attached weather material reads.
 //
 // Its operations run on the GUI thread; a weather material reads the sinks (and
-// fills them when it starts) on the engine's thread. Nothing is locked: the sinks
-// are shared, so of two playing weather materials the one that started last decides
+// fills them when it starts) on the engine's thread. Each sink locks its own calls;
+// the store's maps and the attached record belong to the GUI thread. The sinks are
+// shared, so of two playing weather materials the one that started last decides
 // what both show. The store is connected once loadCityList had a context; only then
-// does it, or an attached material, ask the service.
+// does it, or an attached material, ask the service. The process has one store
+// (instance); tests make their own.
 class WeatherDataTransfer : public QObject {
 public:
     // Tells the operator something (title, text); the shell puts up a message box.

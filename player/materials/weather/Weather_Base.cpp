@@ -13,12 +13,14 @@ bool Weather_Base::put(int32_t level, int32_t index, const std::string& key, std
     cleanValue(value);
     if (level != 0 || index != -1)
         return false;
+    std::lock_guard<std::mutex> guard(mutex_);
     values_[key] = value;
     return true;
 }
 
 bool Weather_Base::get(const std::string& key, std::string& value) const
 {
+    std::lock_guard<std::mutex> guard(mutex_);
     return lookUp(values_, key, value);
 }
 

@@ -7,7 +7,8 @@ bool Weather_ListData::put(int32_t level, int32_t index, const std::string& key,
     if (index < 0)
         return Weather_Base::put(level, index, key, value);
     cleanValue(value);
-    if (index >= count())
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (index >= static_cast<int>(elements_.size()))
         return false;
     elements_[static_cast<size_t>(index)][key] = value;
     return true;
@@ -15,13 +16,21 @@ bool Weather_ListData::put(int32_t level, int32_t index, const std::string& key,
 
 bool Weather_ListData::setCount(int32_t count)
 {
+    std::lock_guard<std::mutex> guard(mutex_);
     elements_.resize(static_cast<size_t>(std::max(count, 0)));
     return true;
 }
 
 bool Weather_ListData::get(int index, const std::string& key, std::string& value) const
 {
-    if (index < 0 || index >= count())
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (index < 0 || index >= static_cast<int>(elements_.size()))
         return false;
     return lookUp(elements_[static_cast<size_t>(index)], key, value);
+}
+
+int Weather_ListData::count() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return static_cast<int>(elements_.size());
 }

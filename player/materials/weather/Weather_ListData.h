@@ -17,7 +17,7 @@ public:
     using Weather_Base::get;
     // False for an index outside the list.
     bool get(int index, const std::string& key, std::string& value) const;
-    int count() const { return static_cast<int>(elements_.size()); }
+    int count() const;
 
 private:
     std::vector<std::map<std::string, std::string>> elements_;
