@@ -1,11 +1,14 @@
 #include "LocalHttpServer.h"
 
+#include "TestApplication.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 LocalHttpServer::LocalHttpServer()
 {
+    ensureApplication();
     start();
     std::unique_lock<std::mutex> lock(mutex_);
     listening_.wait(lock, [this] { return started_; });
@@ -15,6 +18,9 @@ LocalHttpServer::~LocalHttpServer()
 {
     quit();
     wait();
+    // The thread is gone; taking its lock once more orders its last writes before
+    // the members go, in a way ThreadSanitizer sees (it cannot see into QThread).
+    std::lock_guard<std::mutex> guard(mutex_);
 }
 
 void LocalHttpServer::setAnswer(const QString& target, const QByteArray& body)
@@ -44,11 +50,13 @@ void LocalHttpServer::run()
             serve(socket);
     });
     {
+        // Told under the lock, so the constructor cannot return (and the server be
+        // destroyed) while this thread still uses the condition.
         std::lock_guard<std::mutex> guard(mutex_);
         port_ = ok ? server.serverPort() : 0;
         started_ = true;
+        listening_.notify_all();
     }
-    listening_.notify_all();
     exec();
 }
 

@@ -14,7 +14,8 @@ class QTcpSocket;
 // client blocking its caller (and that caller's event loop) still gets answers.
 // It answers a GET of a known request target (path and query) with its canned body,
 // anything else with 404, and keeps every target it was asked for. Silent, it takes
-// connections and never answers, like a service that has hung.
+// connections and never answers, like a service that has hung. It makes the
+// process's application object when there is none yet.
 class LocalHttpServer : public QThread {
 public:
     LocalHttpServer();
