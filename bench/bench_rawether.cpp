@@ -1,9 +1,15 @@
 // The raw-Ethernet sender's hot path: cutting a picture into row frames, and
 // sending a picture over a veth pair against a plain AF_PACKET socket loop that
-// sends the same frames. The veth benchmarks need root (network namespaces).
+// sends the same frames; and the screen manager's frame tick, which takes the
+// player's frame out of the shared block and hands it over, against one plain
+// copy of a frame. The veth benchmarks need root (network namespaces).
+#include "FrameBlockWriter.h"
+#include "ICommunication.h"
 #include "ImageSendThread.h"
+#include "LedScreenManager.h"
 #include "NetnsScope.h"
 #include "PcapAdapter.h"
+#include "PictureBuffer.h"
 #include "RowSlicer.h"
 #include "SendQueue.h"
 #include "VethTestbed.h"
@@ -66,6 +72,49 @@ void BM_SliceRows(benchmark::State& state, int width, int height)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pixels.size()));
+}
+
+// A bound transport that takes nothing: the picture is copied by the receiver of the signal.
+class IdleLink : public ICommunication {
+public:
+    int sendPackage(const uchar*, uint, uchar, uchar, uint) override { return 0; }
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+    void setStartPos(int) override {}
+};
+
+// One tick with a frame of width x height waiting in the block: the copy out under
+// the block's mutex, the picture of the default print size, and the hand-over, in
+// which the transport copies the picture (as its slot does) before the emit returns.
+void BM_FrameTick(benchmark::State& state, int width, int height)
+{
+    const std::string name = "BMFT" + std::to_string(::getpid());
+    ipc::FrameBlockWriter writer(name);
+    ipc::FrameBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.widthBytes = width * 4;
+    const std::vector<uchar> frame(bitmap.pixelBytes(), 0x5A);
+    if (!writer.open(frame.size()) || !writer.publish(bitmap, frame.data(), frame.size())) {
+        state.SkipWithError(writer.errorString().c_str());
+        return;
+    }
+    LedScreenManager manager(SystemClock::instance(), nullptr, name);
+    IdleLink link;
+    manager.setupCommunicationInterface(&link);
+    manager.setPlayWinMode({2, 0, 0, 0, 0});
+    PictureBuffer taken;
+    bool handedOver = false;
+    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage,
+        [&](QImage* picture) { handedOver = taken.copyFrom(*picture); });
+    for (auto _ : state) {
+        manager.frameTick();
+        benchmark::DoNotOptimize(taken.pixels());
+    }
+    if (!handedOver)
+        state.SkipWithError("no picture was handed over");
 }
 
 // A veth pair in namespaces of the benchmark's own, the calling thread in the local one.
@@ -153,6 +202,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv); // the test bed runs the ip tool through QProcess
     QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=false"));
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy, 1920, 1080);
+    benchmark::RegisterBenchmark("BM_FrameTick/1920x1080", BM_FrameTick, 1920, 1080);
     benchmark::RegisterBenchmark("BM_SliceRows/1920x1080", BM_SliceRows, 1920, 1080);
     benchmark::RegisterBenchmark("BM_SendPicture/1024x512", BM_SendPicture, 1024, 512)->UseRealTime();
     benchmark::RegisterBenchmark("BM_RawSocketBaseline/1024x512", BM_RawSocketBaseline, 1024, 512)->UseRealTime();

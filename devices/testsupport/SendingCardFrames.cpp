@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr uchar kSearch = 0x80;
-constexpr uchar kRecvCardSearch = 0x81;
 constexpr int kImageLength = 131;
 
 void putWord(QByteArray& bytes, quint16 value)

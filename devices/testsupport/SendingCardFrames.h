@@ -9,6 +9,9 @@
 // and for tests that hand answers straight to a manager.
 namespace SendingCardFrames {
 
+constexpr uchar kSearch = 0x80;
+constexpr uchar kRecvCardSearch = 0x81;
+
 // The answer to the search: versions at bytes 7-9, the 105-byte block from byte 10.
 QByteArray sendCardRecord(uchar address, const std::array<uchar, 3>& version, const QByteArray& parameterBlock);
 

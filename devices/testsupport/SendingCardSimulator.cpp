@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uchar kSearch = 0x80;
-constexpr uchar kRecvCardSearch = 0x81;
+using SendingCardFrames::kRecvCardSearch;
+using SendingCardFrames::kSearch;
 constexpr uchar kLinkTest = 0x9F;
 constexpr uchar kAcknowledge = 0x98;
 constexpr uchar kMultiFunction = 0xF2;

@@ -9,7 +9,7 @@
 namespace {
 
 const int kPixelsPerCharacter = 8;
-const int kPixelsPerPoint = 2;
+const int kRowPixelsPerPoint = 2;
 
 QTableWidgetItem* makeItem(const SheetCell& cell)
 {
@@ -82,7 +82,7 @@ void SheetTable::copySheet(const SheetData& sheet, QTableWidget& table, const st
         if (cell.text.isEmpty())
             continue;
         table.setColumnWidth(cell.column, kPixelsPerCharacter * static_cast<int>(std::lround(cell.columnWidthChars)));
-        table.setRowHeight(cell.row, kPixelsPerPoint * static_cast<int>(std::lround(cell.rowHeightPoints)));
+        table.setRowHeight(cell.row, kRowPixelsPerPoint * static_cast<int>(std::lround(cell.rowHeightPoints)));
     }
     for (const MergedArea& area : sheet.mergedAreas)
         table.setSpan(area.row, area.column, area.rowCount, area.columnCount);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kExport = 1;
-
 // Where the documents go and how they are named: target folder + project file name.
 class ExportNames {
 public:
@@ -87,6 +85,6 @@ int ExportLedProjectFile(EXPORT_PARA* para)
     if (!XmlFile::load(doc, QString::fromStdWString(para->projectFile)))
         return -1;
     const ExportNames names(*para);
-    const bool written = para->mode == kExport ? exportPrograms(doc, *para, names) : backUp(doc, *para, names);
+    const bool written = para->mode == EXPORT_PARA::kExport ? exportPrograms(doc, *para, names) : backUp(doc, *para, names);
     return written ? 0 : -1;
 }

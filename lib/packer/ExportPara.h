@@ -8,5 +8,7 @@
 struct EXPORT_PARA {
     std::wstring targetFolder; // receives the documents; empty means the project file's folder
     std::wstring projectFile;  // full path of the program file to read
-    int32_t mode = 0;          // 0 backup, 1 export one document per program; others: as 0, texts untouched
+    static constexpr int32_t kBackup = 0;
+    static constexpr int32_t kExport = 1;
+    int32_t mode = kBackup;    // kBackup, kExport one document per program; others: as kBackup, texts untouched
 };

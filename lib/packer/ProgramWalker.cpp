@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int32_t kBackup = 0;
-constexpr int32_t kExport = 1;
-
 void appendTextElement(TiXmlElement& parent, const char* name, const QByteArray& text)
 {
     TiXmlElement child(name);
@@ -34,7 +31,7 @@ void ProgramWalker::process(TiXmlNode* node)
 
 void ProgramWalker::visit(TiXmlElement* element)
 {
-    if (para_.mode == kExport)
+    if (para_.mode == EXPORT_PARA::kExport)
         noteProgramName(element);
     const char* raw = element->GetText();
     const QString text = raw ? QString::fromUtf8(raw) : QString();
@@ -85,11 +82,11 @@ void ProgramWalker::list(const QString& path, const QByteArray& md5)
 
 void ProgramWalker::rewrite(TiXmlElement* element, const QString& path, const QByteArray& md5) const
 {
-    if (para_.mode == kExport) {
+    if (para_.mode == EXPORT_PARA::kExport) {
         element->SetAttribute("MD5", md5.constData());
         return;
     }
-    if (para_.mode != kBackup)
+    if (para_.mode != EXPORT_PARA::kBackup)
         return;
     element->SetAttribute("sourcename", MediaPath::fileName(path).toUtf8().constData());
     const QByteArray stored = "./resources/" + md5 + MediaPath::extension(path).toUtf8();

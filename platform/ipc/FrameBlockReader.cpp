@@ -20,7 +20,7 @@ bool FrameBlockReader::open()
 
 bool FrameBlockReader::openParts()
 {
-    if (!memory_.open(name_))
+    if (!memory_.open(name_, SharedMemory::Access::ReadOnly))
         return fail(memory_.errorString());
     if (memory_.size() < FrameBlockLayout::PixelOffset)
         return fail("frame block " + name_ + " is smaller than its header");
@@ -72,6 +72,12 @@ bool FrameBlockReader::waitForFrame(int timeoutMs)
 
 bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs)
 {
+    return readFrame(bitmap, timeoutMs,
+        [&pixels](const FrameBitmap& frame, const unsigned char* first) { pixels.assign(first, first + frame.pixelBytes()); });
+}
+
+bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy)
+{
     if (!isOpen())
         return fail("frame block " + name_ + " is not open");
     if (!mutex_.tryLockFor(timeoutMs))
@@ -84,8 +90,7 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>
     const size_t bytes = bitmap.pixelBytes();
     const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
     if (fits)
-        pixels.assign(memory_.data() + FrameBlockLayout::PixelOffset,
-            memory_.data() + FrameBlockLayout::PixelOffset + bytes);
+        copy(bitmap, memory_.data() + FrameBlockLayout::PixelOffset);
     mutex_.unlock();
     return fits || fail("frame block " + name_ + " holds no frame that fits it");
 }

@@ -5,16 +5,18 @@
 #include "NamedMutex.h"
 #include "SharedMemory.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ipc {
 
 // The reading side of a shared frame block, for the process that sends the
-// player's frames on. It trusts nothing in the block: names must be terminated and
-// safe, and every size is checked against the real size of the mapping, which is
-// checked again before each read. Block, mutex and event must be this user's own
-// with mode 0600 (see SharedMemory).
+// player's frames on. It maps the block read-only and never writes into it. It
+// trusts nothing in the block: names must be terminated and safe, and every size
+// is checked against the real size of the mapping, which is checked again before
+// each read. Block, mutex and event must be this user's own with mode 0600 (see
+// SharedMemory).
 class FrameBlockReader {
 public:
     explicit FrameBlockReader(std::string name);
@@ -36,9 +38,16 @@ public:
 
     // Waits at most timeoutMs for the next frame signal.
     bool waitForFrame(int timeoutMs);
+    // Called under the mutex with the frame's description and its pixels
+    // (bitmap.pixelBytes() of them, checked to lie inside the block).
+    using FrameCopy = std::function<void(const FrameBitmap& bitmap, const unsigned char* pixels)>;
+
     // Copies the last frame out under the mutex, waiting at most timeoutMs for it.
     // False when there is no frame yet or its description does not fit the block.
     bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs);
+    // The same, with the copy left to copy, for a reader that takes only part of
+    // the frame; it should be quick, as the writer waits meanwhile.
+    bool readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy);
 
     const std::string& errorString() const { return error_; }
 

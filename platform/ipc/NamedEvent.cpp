@@ -14,11 +14,6 @@ namespace ipc {
 
 namespace {
 
-std::string objectName(const std::string& name)
-{
-    return "/" + name;
-}
-
 // Where the C library keeps a named semaphore.
 std::string semaphorePath(const std::string& name)
 {
@@ -68,7 +63,7 @@ bool NamedEvent::remove(const std::string& name, std::string* error)
         return false;
     if (!isAbsentOrOwn(semaphorePath(name), "event " + name, error))
         return false;
-    return ::sem_unlink(objectName(name).c_str()) == 0 || errno == ENOENT;
+    return ::sem_unlink(posixObjectName(name).c_str()) == 0 || errno == ENOENT;
 }
 
 void NamedEvent::set()
@@ -100,7 +95,7 @@ bool NamedEvent::openWith(const std::string& name, int flags)
         error_ = "invalid event name: " + name;
         return false;
     }
-    sem_t* sem = ::sem_open(objectName(name).c_str(), flags, 0600, 0);
+    sem_t* sem = ::sem_open(posixObjectName(name).c_str(), flags, 0600, 0);
     if (sem == SEM_FAILED) {
         error_ = "cannot open event " + name + ": " + std::strerror(errno);
         return false;

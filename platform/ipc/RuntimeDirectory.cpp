@@ -52,4 +52,9 @@ bool isSafeName(const std::string& name)
     return true;
 }
 
+std::string posixObjectName(const std::string& name)
+{
+    return "/" + name;
+}
+
 } // namespace ipc

@@ -20,4 +20,7 @@ std::string fallbackRuntimeDirectory(const std::string& parent, std::string& err
 // characters of letters, digits, '_', '-' and '.', not starting with '.'.
 bool isSafeName(const std::string& name);
 
+// What shm_open and sem_open take for a safe name.
+std::string posixObjectName(const std::string& name);
+
 } // namespace ipc

@@ -12,15 +12,6 @@
 
 namespace ipc {
 
-namespace {
-
-std::string objectName(const std::string& name)
-{
-    return "/" + name;
-}
-
-} // namespace
-
 SharedMemory::~SharedMemory()
 {
     close();
@@ -31,25 +22,26 @@ bool SharedMemory::create(const std::string& name, size_t size)
     close();
     if (!isSafeName(name) || size == 0)
         return fail("invalid shared memory name or size: " + name);
-    const int fd = ::shm_open(objectName(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::shm_open(posixObjectName(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return fail("cannot create shared memory " + name + ": " + std::strerror(errno));
     // 0600 whatever the umask, which the readers require.
-    if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size)) {
+    if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !map(fd, size, Access::ReadWrite)) {
         const bool failed = fail("cannot size or map shared memory " + name + ": " + std::strerror(errno));
         ::close(fd);
-        ::shm_unlink(objectName(name).c_str());
+        ::shm_unlink(posixObjectName(name).c_str());
         return failed;
     }
     return true;
 }
 
-bool SharedMemory::open(const std::string& name)
+bool SharedMemory::open(const std::string& name, Access access)
 {
     close();
     if (!isSafeName(name))
         return fail("invalid shared memory name: " + name);
-    const int fd = ::shm_open(objectName(name).c_str(), O_RDWR | O_CLOEXEC, 0);
+    const int flags = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
+    const int fd = ::shm_open(posixObjectName(name).c_str(), flags | O_CLOEXEC, 0);
     if (fd < 0) {
         // Another user's object is not even readable: say whose it is.
         const int openError = errno;
@@ -65,7 +57,7 @@ bool SharedMemory::open(const std::string& name)
         ::close(fd);
         return fail(why.empty() ? "cannot check shared memory " + name : why);
     }
-    if (st.st_size <= 0 || !map(fd, static_cast<size_t>(st.st_size))) {
+    if (st.st_size <= 0 || !map(fd, static_cast<size_t>(st.st_size), access)) {
         ::close(fd);
         return fail("cannot map shared memory " + name + ": " + std::strerror(errno));
     }
@@ -95,7 +87,7 @@ bool SharedMemory::remove(const std::string& name, std::string* error)
         return false;
     if (!isAbsentOrOwn(folder() + name, "shared memory " + name, error))
         return false;
-    return ::shm_unlink(objectName(name).c_str()) == 0 || errno == ENOENT;
+    return ::shm_unlink(posixObjectName(name).c_str()) == 0 || errno == ENOENT;
 }
 
 std::string SharedMemory::folder()
@@ -103,9 +95,10 @@ std::string SharedMemory::folder()
     return "/dev/shm/";
 }
 
-bool SharedMemory::map(int fd, size_t size)
+bool SharedMemory::map(int fd, size_t size, Access access)
 {
-    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    const int protection = access == Access::ReadOnly ? PROT_READ : PROT_READ | PROT_WRITE;
+    void* p = ::mmap(nullptr, size, protection, MAP_SHARED, fd, 0);
     if (p == MAP_FAILED)
         return false;
     fd_ = fd;

@@ -5,7 +5,8 @@
 
 namespace ipc {
 
-// A named POSIX shared-memory object (/dev/shm/<name>) mapped read-write. The
+// A named POSIX shared-memory object (/dev/shm/<name>), mapped read-write, or
+// read-only by a reader that must never write into the owner's object. The
 // mapping lives until close or destruction; the name lives until remove.
 //
 // Only objects of this user with mode 0600 are opened: any local user can make
@@ -14,6 +15,8 @@ namespace ipc {
 // (touching a page past its end would end the process with SIGBUS).
 class SharedMemory {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     SharedMemory() = default;
     ~SharedMemory();
 
@@ -23,8 +26,9 @@ public:
     // Creates the object with user-only access and maps it; it starts zero-filled.
     // Fails when the name already exists.
     bool create(const std::string& name, size_t size);
-    // Maps an existing object of this user at its real size.
-    bool open(const std::string& name);
+    // Maps an existing object of this user at its real size. A read-only mapping's
+    // data must not be written: the pages are mapped without write access.
+    bool open(const std::string& name, Access access = Access::ReadWrite);
     // Unmaps; the object itself stays until removed.
     void close();
 
@@ -43,7 +47,7 @@ public:
     const std::string& errorString() const { return error_; }
 
 private:
-    bool map(int fd, size_t size);
+    bool map(int fd, size_t size, Access access);
     bool fail(const std::string& what);
 
     int fd_ = -1;

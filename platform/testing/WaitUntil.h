@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+// For what a started process does: generous, as a loaded machine starts them slowly.
+constexpr int kLongWaitMs = 20000;
+
 // Runs the event loop (when there is one) until condition holds or timeoutMs have
 // passed; true when it holds. Tests wait on what they expect, never for a fixed time.
 template <typename Condition>

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kLongWaitMs = 20000;
-
 // The daemon and a stand-in `Orvexa` copied into a folder whose name has a space,
 // with a home, runtime folder and configuration folder of their own.
 class DaemonEndToEnd : public ::testing::Test {

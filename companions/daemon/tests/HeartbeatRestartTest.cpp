@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kNobody = 65534;
-constexpr int kLongWaitMs = 20000;
 
 // The heartbeat restart on real processes: stand-ins under the names of player
 // and configurator (names of this test's own, so that tests running side by side

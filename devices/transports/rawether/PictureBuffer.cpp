@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <new>
 
 PictureBuffer::PictureBuffer()
@@ -39,6 +42,18 @@ bool PictureBuffer::copyFrom(const QImage& picture)
 
 void PictureBuffer::packRow(const uchar* in, uchar* out, int width)
 {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool byteShuffle = __builtin_cpu_supports("ssse3");
+    if (byteShuffle) {
+        packRowShuffled(in, out, width);
+        return;
+    }
+#endif
+    packRowWords(in, out, width);
+}
+
+void PictureBuffer::packRowWords(const uchar* in, uchar* out, int width)
+{
     // Four pixels at a time: four 32-bit words in, three out, dropping each fourth byte.
     int x = 0;
     for (; x + 4 <= width; x += 4, in += 16, out += 12) {
@@ -57,3 +72,19 @@ void PictureBuffer::packRow(const uchar* in, uchar* out, int width)
         out[2] = in[2];
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("ssse3"))) void PictureBuffer::packRowShuffled(const uchar* in, uchar* out, int width)
+{
+    // One byte shuffle packs four pixels into the low 12 bytes; the 4 bytes stored
+    // beyond them are overwritten by the next four. The last pixels, which must not
+    // store past the row, go the plain way.
+    const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 8 <= width; x += 4, in += 16, out += 12) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(pixels, order));
+    }
+    packRowWords(in, out, width - x);
+}
+#endif

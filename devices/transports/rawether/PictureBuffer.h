@@ -27,7 +27,12 @@ public:
     const uchar* pixels() const { return m_pixels.get(); }
 
 private:
+    // Packs width pixels: with a byte shuffle where the processor has one.
     static void packRow(const uchar* in, uchar* out, int width);
+    static void packRowWords(const uchar* in, uchar* out, int width);
+#if defined(__x86_64__) || defined(__i386__)
+    static void packRowShuffled(const uchar* in, uchar* out, int width);
+#endif
 
     std::unique_ptr<uchar[]> m_pixels;
     int m_width = 0;

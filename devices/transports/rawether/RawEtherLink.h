@@ -2,6 +2,7 @@
 
 #include "AdapterDirectory.h"
 #include "ICommunication.h"
+#include "IRawEtherControl.h"
 #include "PcapAdapter.h"
 #include "Step4ColorData.h"
 
@@ -19,7 +20,7 @@ struct UnitBoxPara;
 // The raw-Ethernet transport: chooses a fast Ethernet adapter, opens it with
 // libpcap, receives frames in its receive thread and sends everything through
 // its image thread, commands queued by sendPackage between the picture rows.
-class RawEtherLink : public QObject, public ICommunication {
+class RawEtherLink : public QObject, public ICommunication, public IRawEtherControl {
     Q_OBJECT
 public:
     static constexpr int kLinkWatchMs = 5000;
@@ -63,14 +64,14 @@ public:
     void setLoadNetDevName(const QString& name);
     void initNetWorkLoad(int index);
     void networkDevicesOpen(int i);
-    void refreshNetDevice();
-    void updateNetDevList();
-    void setFindStart();
-    void setFindStop();
-    void setRecvBufA(uchar* destination, int length, bool exact);
-    void setRecvBufB(uchar* destination, int length, bool exact);
-    void addExitImage(QImage* picture);
-    void setIsExit(bool exit);
+    void refreshNetDevice() override;
+    void updateNetDevList() override;
+    void setFindStart() override;
+    void setFindStop() override;
+    void setRecvBufA(uchar* destination, int length, bool exact) override;
+    void setRecvBufB(uchar* destination, int length, bool exact) override;
+    void addExitImage(QImage* picture) override;
+    void setIsExit(bool exit) override;
     void setImageThreadLocked();
     void setImageThreadUnLocked();
 

@@ -1,5 +1,7 @@
 #include "NetworkOpt.h"
 
+#include "SearchCodes.h"
+
 #include <QDebug>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -11,8 +13,8 @@
 namespace {
 
 constexpr int kPlayerBoxW1 = 13;
-constexpr uchar kSearchBox = 0x80;
-constexpr uchar kSearchRecvCard = 0x81;
+using SearchCodes::kSearchBox;
+using SearchCodes::kSearchRecvCard;
 constexpr uchar kWrapped = 0xFF;
 // A wrapped reply carries its command and sub-code further in.
 constexpr int kWrappedCommandAt = 15;

@@ -1,8 +1,10 @@
 #include "TcpSendManager.h"
 
+#include "SearchCodes.h"
+
 namespace {
 
-constexpr int kSearchRecvCard = 0x81;
+using SearchCodes::kSearchRecvCard;
 constexpr int kSearchMode = 6;
 constexpr int kMaxOtherAnswers = 5;
 

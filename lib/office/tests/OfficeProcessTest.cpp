@@ -12,8 +12,6 @@
 
 namespace {
 
-const QSize kPage(400, 300);
-
 enum class Route { Word, PowerPoint, Excel };
 
 QStringList convert(OfficeProcess& process, Route route, const QString& file, const QString& outDir)

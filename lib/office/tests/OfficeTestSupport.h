@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The page size the page tests render at.
+const QSize kPage(400, 300);
+
 // A data folder, a resource folder and a recorder of the messages shown, all in a
 // temporary folder, so no test touches the user's documents.
 class OfficeTestFolders {

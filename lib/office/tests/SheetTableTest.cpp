@@ -7,7 +7,7 @@
 
 namespace {
 
-const QSize kPage(300, 300);
+const QSize kSheetPage(300, 300);
 
 QColor rowColour(int row)
 {
@@ -39,12 +39,12 @@ SheetData sheetOf(int rows, int columns, const QVector<double>& heightPoints, co
 QVector<QImage> page(const SheetData& sheet, int fixedHeader = 0)
 {
     QTableWidget table;
-    SheetTable::setUp(table, kPage);
+    SheetTable::setUp(table, kSheetPage);
     if (fixedHeader > 0)
         table.horizontalHeader()->setFixedHeight(fixedHeader);
     SheetTable::copySheet(sheet, table, [] {});
     QVector<QImage> pages;
-    SheetTable::pageRows(table, kPage, [&](const QImage& image) { pages.append(image); });
+    SheetTable::pageRows(table, kSheetPage, [&](const QImage& image) { pages.append(image); });
     return pages;
 }
 
@@ -71,7 +71,7 @@ TEST(SheetTableTest, EachPageKeepsRoomForTheHiddenHeaderAsIfShown)
     } cases[] = {
         // 30 + 13 x 20 = 290; row 13 would make 310, so page 2 begins with row 13.
         {"a 30-pixel header", 30, 13},
-        {"the style's header", 0, (kPage.height() - styledHeaderHeight()) / 20},
+        {"the style's header", 0, (kSheetPage.height() - styledHeaderHeight()) / 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +83,7 @@ TEST(SheetTableTest, EachPageKeepsRoomForTheHiddenHeaderAsIfShown)
         for (int index = 0; index < pages.size(); ++index) {
             SCOPED_TRACE(index);
             const QImage& image = pages[index];
-            EXPECT_EQ(image.size(), kPage);
+            EXPECT_EQ(image.size(), kSheetPage);
             const int rowsOnPage = std::min(c.perPage, 40 - index * c.perPage);
             for (int row = 0; row < rowsOnPage; ++row)
                 EXPECT_EQ(colourAt(image, row * 20), rowColour(index * c.perPage + row).rgb()) << row;
@@ -146,7 +146,7 @@ TEST(SheetTableTest, CopySetsSizesFromCellsWithTextAndSpansMergedAreas)
     sheet.cells[3].rowHeightPoints = 99;
     sheet.mergedAreas.append({0, 0, 1, 2});
     QTableWidget table;
-    SheetTable::setUp(table, kPage);
+    SheetTable::setUp(table, kSheetPage);
     int cells = 0;
     SheetTable::copySheet(sheet, table, [&cells] { ++cells; });
     EXPECT_EQ(cells, 4);

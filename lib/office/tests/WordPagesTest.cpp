@@ -7,8 +7,6 @@
 
 namespace {
 
-const QSize kPage(400, 300);
-
 // Twenty lines that need more than one page of 300 pixels, a blank page, a page with only a
 // picture, and a last page of text on a red background.
 QString document()

@@ -178,6 +178,13 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     ASSERT_TRUE(reader.readFrame(got, read, 1000));
     EXPECT_EQ(got.width, 1920);
     EXPECT_TRUE(matchesFramePattern(read, 5));
+
+    std::vector<unsigned char> firstRows;
+    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const unsigned char* first) {
+        EXPECT_EQ(frame.height, 1080);
+        firstRows.assign(first, first + 2 * frame.widthBytes);
+    }));
+    EXPECT_EQ(std::vector<unsigned char>(read.begin(), read.begin() + 2 * 1920 * 4), firstRows);
 }
 
 TEST(FrameBlock, PublishRefusesFramesThatDoNotFitOrDoNotMatch)

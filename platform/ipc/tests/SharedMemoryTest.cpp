@@ -22,6 +22,20 @@ TEST(SharedMemory, CreatesZeroFilledAndOpensAtRealSize)
     EXPECT_TRUE(SharedMemory::remove(name));
 }
 
+TEST(SharedMemory, AReadOnlyMappingSeesWritesAndCannotWrite)
+{
+    const std::string name = uniqueName("shm");
+    SharedMemory writer;
+    ASSERT_TRUE(writer.create(name, 4096));
+    SharedMemory reader;
+    ASSERT_TRUE(reader.open(name, SharedMemory::Access::ReadOnly)) << reader.errorString();
+    writer.data()[10] = 0x77;
+    EXPECT_EQ(reader.data()[10], 0x77);
+    EXPECT_DEATH(reader.data()[10] = 1, "") << "the reader's pages carry no write access";
+    EXPECT_EQ(writer.data()[10], 0x77);
+    EXPECT_TRUE(SharedMemory::remove(name));
+}
+
 TEST(SharedMemory, CreateFailsWhenTheNameExistsAndOpenWhenItIsGone)
 {
     const std::string name = uniqueName("shm");

@@ -31,12 +31,6 @@ bool isPastedWindowType(int type)
     return type == 7 || type == 8 || type == 9 || (type >= 34 && type <= 37);
 }
 
-std::string newUid()
-{
-    char buffer[37];
-    return generateUid(buffer);
-}
-
 template <typename T>
 bool contains(const std::vector<T*>& list, const T* item)
 {

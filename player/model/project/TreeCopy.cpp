@@ -9,16 +9,6 @@
 #include "runtime/ElementWalk.h"
 #include "runtime/GenerateUid.h"
 
-namespace {
-
-std::string newUid()
-{
-    char buffer[37];
-    return generateUid(buffer);
-}
-
-} // namespace
-
 namespace TreeCopy {
 
 void copyAct(Act& source, Act& target)

@@ -35,3 +35,9 @@ char* generateUid(char* buffer)
     *out = '\0';
     return buffer;
 }
+
+std::string newUid()
+{
+    char buffer[37];
+    return generateUid(buffer);
+}

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr qint64 kGigabit = 1000000000;
 constexpr qint64 kFast = 100000000;
 
 class AdapterDirectoryTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <memory>
 
+constexpr qint64 kGigabit = 1000000000;
+
 // What the fakes report; shared with the test so it can change the system underneath.
 struct FakeSystem {
     QVector<NetIfRecord> interfaces;

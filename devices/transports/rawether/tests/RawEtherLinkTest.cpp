@@ -2,6 +2,7 @@
 #include "LinkCapture.h"
 #include "PcapDeviceList.h"
 #include "RawEtherLink.h"
+#include "RawEtherLinkOnVeth.h"
 #include "RawVethLink.h"
 #include "SystemNetInterfaceTable.h"
 #include "RawTestSupport.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr qint64 kGigabit = 1000000000;
 
 std::unique_ptr<RawEtherLink> makeLink(const std::shared_ptr<FakeSystem>& system, int watchMs = 60000)
 {
@@ -110,10 +109,7 @@ protected:
         if (!veth.unavailableReason().isEmpty())
             GTEST_SKIP() << veth.unavailableReason().toStdString();
         ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
-        auto devices = std::make_shared<FakeSystem>();
-        devices->devices = {{"lo", ""}, {veth.localInterface(), "veth"}};
-        link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
-                                              std::make_unique<FakeCaptureDeviceList>(devices));
+        link = rawEtherLinkOn(veth);
     }
 
     QByteArray frameFrom(const QByteArray& source, int length, char fill)

@@ -196,20 +196,22 @@ QImage patterned(int width, int height, QImage::Format format)
 TEST(PictureBufferTest, KeepsBlueGreenRedOfEach32BitPixel)
 {
     PictureBuffer buffer;
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
-        const QImage image = patterned(5, 3, format);
-        ASSERT_TRUE(buffer.copyFrom(image));
-        ASSERT_EQ(buffer.width(), 5);
-        ASSERT_EQ(buffer.height(), 3);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                const uchar* packed = buffer.pixels() + 3 * (y * 5 + x);
-                EXPECT_EQ(packed[0], qBlue(pixel));
-                EXPECT_EQ(packed[1], qGreen(pixel));
-                EXPECT_EQ(packed[2], qRed(pixel));
-            }
-    }
+    // Widths around the four and eight pixels the packer takes at once.
+    for (const int width : {1, 4, 5, 7, 8, 9, 12, 15, 16, 321})
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+            const QImage image = patterned(width, 3, format);
+            ASSERT_TRUE(buffer.copyFrom(image));
+            ASSERT_EQ(buffer.width(), width);
+            ASSERT_EQ(buffer.height(), 3);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    const uchar* packed = buffer.pixels() + 3 * (y * width + x);
+                    ASSERT_EQ(packed[0], qBlue(pixel)) << width << ": " << x << "," << y;
+                    ASSERT_EQ(packed[1], qGreen(pixel)) << width << ": " << x << "," << y;
+                    ASSERT_EQ(packed[2], qRed(pixel)) << width << ": " << x << "," << y;
+                }
+        }
 }
 
 TEST(PictureBufferTest, KeepsWhatFitsAndRefusesWhatWouldBeSentWrong)

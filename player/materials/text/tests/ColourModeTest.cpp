@@ -1,5 +1,6 @@
 #include "records/SingleLineTxtData.h"
 #include "text/ColourMode.h"
+#include "text/tests/TextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ using ColourMode::buildColourList;
 using ColourMode::characterColour;
 using ColourMode::colourPair;
 
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kGreen = 0x00FF00;
-constexpr QRgb kBlue = 0x0000FF;
-constexpr QRgb kWhite = 0xFFFFFF;
+using TextFixture::kBlue;
+using TextFixture::kGreen;
+using TextFixture::kRed;
+using TextFixture::kWhite;
 
 SingleLineTxtData record(int mode, std::vector<int> list, int fontColour = 0x123456)
 {

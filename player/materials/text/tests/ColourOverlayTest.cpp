@@ -2,6 +2,7 @@
 #include "text/ColourCounters.h"
 #include "text/ColourMode.h"
 #include "text/ColourOverlay.h"
+#include "text/tests/TextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,11 @@
 
 namespace {
 
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kGreen = 0x00FF00;
-constexpr QRgb kBlue = 0x0000FF;
-constexpr QRgb kMagenta = 0xFF00FF;
-constexpr QRgb kYellow = 0xFFFF00;
+using TextFixture::kBlue;
+using TextFixture::kGreen;
+using TextFixture::kMagenta;
+using TextFixture::kRed;
+using TextFixture::kYellow;
 
 // A surface on which white text covers everything, so it shows the image itself.
 QImage white(int w, int h)

@@ -15,6 +15,14 @@ namespace TextFixture {
 
 const std::string kBlock = "\xE2\x96\x88";
 
+// Plain colours (0xRRGGBB) the tests draw with and look for.
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGreen = 0x00FF00;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kMagenta = 0xFF00FF;
+constexpr QRgb kYellow = 0xFFFF00;
+
 inline SingleLineTxtData textRecord(const std::string& text, int motion, int size = 20)
 {
     SingleLineTxtData r;

@@ -12,10 +12,6 @@ using namespace SurfaceTestImages;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-
 struct FreeRecord {
     void operator()(FrameRecord* r) const { std::free(r); }
 };

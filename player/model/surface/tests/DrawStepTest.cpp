@@ -11,9 +11,6 @@ using namespace SurfaceTestImages;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-
 bool inside(const QRect& r, int x, int y)
 {
     return r.contains(x, y);

@@ -14,6 +14,10 @@
 // Small pictures and checks shared by the surface and transition tests.
 namespace SurfaceTestImages {
 
+constexpr uint32_t kGrey = 0xFF808080u;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+
 inline QImage solid(int w, int h, uint32_t pixel)
 {
     QImage image(w, h, DisplaySub::kFormat);

@@ -10,10 +10,6 @@ using namespace SurfaceTestImages;
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
-
 class WindowBorderTest : public ::testing::Test {
 protected:
     // A picture whose top row is red and the rest blue: the red shows which way it faces.

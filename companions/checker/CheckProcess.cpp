@@ -1,0 +1,188 @@
+#include "CheckProcess.h"
+
+#include "CheckKind.h"
+#include "IDialogs.h"
+#include "IProbeBackend.h"
+
+namespace {
+
+const QString kPacketCapturePackage = QStringLiteral("libpcap0.8");
+// The libraries the player and the configurator load.
+const QStringList kRuntimePackages = {
+    QStringLiteral("libqt5core5a"),     QStringLiteral("libqt5gui5"),        QStringLiteral("libqt5widgets5"),
+    QStringLiteral("libqt5network5"),   QStringLiteral("libqt5serialport5"), QStringLiteral("libgl1"),
+    QStringLiteral("libglew2.2"),       QStringLiteral("zlib1g"),            QStringLiteral("libtinyxml2.6.2v5"),
+    QStringLiteral("libpoppler-qt5-1"),
+};
+// Writer, Calc and Impress stand in for Word, Excel and PowerPoint.
+const QStringList kOfficePackages = {QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc"),
+                                     QStringLiteral("libreoffice-impress")};
+
+// The row kinds that have an install action.
+
+constexpr int kDisplaySlots = 3;
+const QString kDisplaySlotEnd = QStringLiteral("    ");
+
+// A path as the shell reads it back in one piece, for commands the user copies.
+QString shellQuoted(QString text)
+{
+    return '\'' + text.replace('\'', QStringLiteral("'\\''")) + '\'';
+}
+
+QString packagesAdvice(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return {};
+    return QObject::tr("Install these Debian packages:") + '\n' + QStringLiteral("sudo apt-get install ")
+        + missing.join(' ');
+}
+
+QString joinedAdvice(const QStringList& parts)
+{
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            present.append(part);
+    return present.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+CheckProcess::CheckProcess(IProbeBackend& backend, dialogs::IDialogs& dialogs)
+    : backend_(backend)
+    , dialogs_(dialogs)
+{
+}
+
+QString CheckProcess::getSystemName()
+{
+    const QString name = backend_.systemName();
+    if (name.isEmpty())
+        return {};
+    return name + ' ' + (backend_.is64BitSystem() ? QStringLiteral("64-bit") : QStringLiteral("32-bit"));
+}
+
+QString CheckProcess::getCpuName()
+{
+    return backend_.processorBrand();
+}
+
+QString CheckProcess::getMemoryInfo()
+{
+    struct Texts {
+        const char* physical;
+        const char* virtualMemory;
+    };
+    static const Texts kByLanguage[] = {
+        {"Physical Memory:%1 MB", "Virtual Memory:%1 MB"},
+        {"物理内存:%1 MB", "虚拟内存:%1 MB"},
+        {"物理內存:%1 MB", "虛擬內存:%1 MB"},
+    };
+    const auto totals = backend_.memoryTotals();
+    if (m_language < 0 || m_language > 2 || !totals)
+        return {};
+    const Texts& texts = kByLanguage[m_language];
+    // 64-bit counts: memory above 4 GiB must not wrap.
+    return QString::fromUtf8(texts.physical).arg(totals->physicalBytes >> 20) + QStringLiteral("   ")
+        + QString::fromUtf8(texts.virtualMemory).arg(totals->virtualBytes >> 20);
+}
+
+QString CheckProcess::getDisplayCard()
+{
+    const QStringList adapters = backend_.displayAdapters();
+    QString text;
+    for (int slot = 0; slot < kDisplaySlots; ++slot)
+        text += adapters.value(slot) + kDisplaySlotEnd;
+    return text;
+}
+
+QString CheckProcess::getDirectXVersion()
+{
+    return backend_.openGlVersion();
+}
+
+bool CheckProcess::isWinPcapInstalled()
+{
+    return backend_.missingPackages({kPacketCapturePackage}).isEmpty() && backend_.hasRawSocketRight();
+}
+
+bool CheckProcess::isDomainFirewallEnabled()
+{
+    return backend_.isHostFirewallActive();
+}
+
+bool CheckProcess::isPublicFirewallEnabled()
+{
+    return backend_.isHostFirewallActive();
+}
+
+bool CheckProcess::isUsbSerialDriverInstalled()
+{
+    return backend_.isUsbSerialModuleInstalled() && backend_.canUseSerialPorts();
+}
+
+bool CheckProcess::isUsbSerialDriverListed()
+{
+    return backend_.isUsbSerialDeviceBound() && backend_.canUseSerialPorts();
+}
+
+bool CheckProcess::isVcRuntimeInstalled()
+{
+    return backend_.missingPackages(kRuntimePackages).isEmpty();
+}
+
+bool CheckProcess::isOfficeAppInstalled(int application)
+{
+    if (application < 1 || application > kOfficePackages.size())
+        return true;
+    return backend_.missingPackages({kOfficePackages[application - 1]}).isEmpty();
+}
+
+bool CheckProcess::isDotNetReady()
+{
+    return true;
+}
+
+void CheckProcess::startInstall(int kind)
+{
+    const QString advice = installAdvice(kind);
+    if (!advice.isEmpty())
+        dialogs_.information(nullptr, QObject::tr("Running Environment Detection"), advice);
+}
+
+QString CheckProcess::installAdvice(int kind)
+{
+    switch (kind) {
+    case CheckKind::kPacketCapture:
+        return packetCaptureAdvice();
+    case CheckKind::kUsbSerial:
+        return usbSerialAdvice();
+    case CheckKind::kRuntime:
+        return packagesAdvice(backend_.missingPackages(kRuntimePackages));
+    case CheckKind::kOffice:
+        return packagesAdvice(backend_.missingPackages(kOfficePackages));
+    default:
+        return {};
+    }
+}
+
+QString CheckProcess::packetCaptureAdvice()
+{
+    QString rightAdvice;
+    if (!backend_.hasRawSocketRight())
+        rightAdvice = QObject::tr("Give the configurator the right to use raw sockets:") + '\n'
+            + QStringLiteral("sudo setcap cap_net_raw+ep ") + shellQuoted(backend_.rawSocketProgram());
+    return joinedAdvice({packagesAdvice(backend_.missingPackages({kPacketCapturePackage})), rightAdvice});
+}
+
+QString CheckProcess::usbSerialAdvice()
+{
+    QString moduleAdvice;
+    if (!backend_.isUsbSerialModuleInstalled() && !backend_.isUsbSerialDeviceBound())
+        moduleAdvice = packagesAdvice({QStringLiteral("linux-image-") + backend_.kernelRelease()});
+    QString groupAdvice;
+    if (!backend_.canUseSerialPorts())
+        groupAdvice = QObject::tr("Let your user open the USB serial ports, then log in again:") + '\n'
+            + QStringLiteral("sudo usermod -a -G dialout \"$USER\"");
+    return joinedAdvice({moduleAdvice, groupAdvice});
+}

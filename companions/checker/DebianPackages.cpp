@@ -1,0 +1,46 @@
+#include "DebianPackages.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kQueryLimitMs = 15000;
+
+} // namespace
+
+DebianPackages::DebianPackages(QString databaseFolder)
+    : databaseFolder_(std::move(databaseFolder))
+{
+}
+
+QStringList DebianPackages::missing(const QStringList& packages) const
+{
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
+    if (query.isEmpty() || packages.isEmpty())
+        return packages;
+    QProcess process;
+    // Packages it does not know make dpkg-query exit with 1 but still list the others.
+    process.start(query, QStringList{QStringLiteral("--admindir=") + databaseFolder_, QStringLiteral("--show"),
+                                     QStringLiteral("--showformat=${Package}\\t${db:Status-Abbrev}\\n"),
+                                     QStringLiteral("--")}
+                             + packages);
+    if (!process.waitForFinished(kQueryLimitMs)) {
+        process.kill();
+        process.waitForFinished();
+        return packages;
+    }
+    QSet<QString> installed;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 2 && fields[1].startsWith(QStringLiteral("ii")))
+            installed.insert(fields[0]);
+    }
+    QStringList result;
+    for (const QString& package : packages)
+        if (!installed.contains(package))
+            result.append(package);
+    return result;
+}

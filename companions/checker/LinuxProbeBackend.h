@@ -1,0 +1,47 @@
+#pragma once
+
+#include "IProbeBackend.h"
+
+#include <functional>
+
+// The checker's probes on Linux. They only read: files under fileRoot ("/etc",
+// "/proc", "/sys", "/dev", "/lib", dpkg's database under "/var/lib/dpkg"), the
+// processor's identification instruction and an OpenGL context. Tests point
+// fileRoot at a fake tree.
+struct ProbeSetup {
+    QString fileRoot;         // empty: the real system
+    QString rawSocketProgram; // the configurator's absolute path
+    // The processor's brand string from the identification instruction; empty
+    // when the processor has none, and the brand comes from "/proc/cpuinfo".
+    std::function<QString()> identifiedProcessorBrand;
+};
+
+class LinuxProbeBackend : public IProbeBackend {
+public:
+    explicit LinuxProbeBackend(ProbeSetup setup);
+
+    // The brand string of cpuid's extended leaves 0x80000002..4, cut at the first
+    // zero byte; empty on other processors.
+    static QString cpuidBrand();
+
+    QString systemName() override;
+    bool is64BitSystem() override;
+    QString processorBrand() override;
+    std::optional<MemoryTotals> memoryTotals() override;
+    QStringList displayAdapters() override;
+    QString openGlVersion() override;
+    QStringList missingPackages(const QStringList& packages) override;
+    bool hasRawSocketRight() override;
+    QString rawSocketProgram() override;
+    bool isHostFirewallActive() override;
+    bool isUsbSerialModuleInstalled() override;
+    bool isUsbSerialDeviceBound() override;
+    bool canUseSerialPorts() override;
+    QString kernelRelease() override;
+
+private:
+    QString path(const QString& systemPath) const;
+    QString displayAdapter(const QString& cardFolder) const;
+
+    ProbeSetup setup_;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+
+class CButton;
+class CheckProcess;
+class QCheckBox;
+class QProgressBar;
+class QTranslator;
+class ToolsListview;
+namespace localsocket {
+class LocalServer;
+}
+
+// The checker's one window: a progress bar, the list of the eleven checks with
+// their states and actions, the "check at start" flag box (the flag file
+// "validate.kvck" in the documents folder) and the ReCheck and Close buttons.
+// The player switches its language and theme through 4-byte records on the local
+// socket "ToolsCheckServer". Checks and actions run in the GUI thread, so the
+// window does not repaint until they return. Its translator is installed in the
+// application while the window lives.
+class ToolsListPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolsListPanel(CheckProcess& checks, QWidget* parent = nullptr);
+    ~ToolsListPanel() override;
+
+    // Listens for the player's records; false when the socket cannot be had.
+    bool listenForPlayer();
+    void layoutIn(const QRect& rect);
+    void runChecks();
+    void switchLanguage(int language);
+    void changeTheme(int theme);
+
+    int language() const { return language_; }
+    ToolsListview* list() const { return list_; }
+    QProgressBar* progressBar() const { return progressBar_; }
+    QCheckBox* flagBox() const { return flagBox_; }
+    CButton* recheckButton() const { return recheckButton_; }
+    CButton* closeButton() const { return closeButton_; }
+
+public slots:
+    void slotFlagChanged(int state);
+    void slotClose();
+    void slotItemClicked(int index);
+    void slotRecheck();
+    // One whole 4-byte record of the player.
+    void socketReadyReadHandler(const QByteArray& record);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static int languageFromFlagFiles();
+    void installTranslation(int language);
+    void buildUi();
+    CButton* makeButton(const QString& text);
+    void applyStyleSheet(const QString& name);
+    void addRow(int kind, const char* title, const QString& value, int state);
+    void showProgress(int progress);
+    void acceptPlayer();
+
+    CheckProcess& checks_;
+    QTranslator* translator_ = nullptr;
+    int language_ = 1;
+    QString flagPath_;
+    int progress_ = 0;
+    QProgressBar* progressBar_ = nullptr;
+    ToolsListview* list_ = nullptr;
+    QCheckBox* flagBox_ = nullptr;
+    CButton* recheckButton_ = nullptr;
+    CButton* closeButton_ = nullptr;
+    localsocket::LocalServer* server_ = nullptr;
+};

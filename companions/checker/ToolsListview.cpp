@@ -1,0 +1,110 @@
+#include "ToolsListview.h"
+
+#include "CheckKind.h"
+#include "ItemEntry.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int kValueColumnWidth = 345;
+constexpr int kFrameWidth = 3;
+// Columns of a row, from its left.
+constexpr int kTitleLeft = 5;
+constexpr int kValueLeft = 242;
+constexpr int kIconLeft = 585;
+constexpr int kButtonLeft = 631;
+constexpr int kTextAboveBottom = 10;
+constexpr int kIconAboveBottom = 25;
+constexpr int kButtonAboveBottom = 28;
+constexpr int kButtonAreaHeight = 22;
+const int kColumnLines[] = {220, 580, 611};
+
+// Kinds of rows with an action (the checker's check kinds).
+
+QFont valueFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+ToolsListview::ToolsListview(QWidget* parent)
+    : AbstractListView(parent)
+    , valueFont_(valueFont())
+    , errorIcon_(QStringLiteral(":/images/error_icon.png"))
+    , correctIcon_(QStringLiteral(":/images/correct_icon.png"))
+    , warningIcon_(QStringLiteral(":/images/waring_icon.png"))
+    , rowLine_(QStringLiteral(":/images/cut_line_hor_center.png"))
+    , columnLine_(QStringLiteral(":/images/cut_line_ver.png"))
+    , installDevicePicture_(QStringLiteral(":/images/normal_btn_pix.png"))
+    , installPicture_(QStringLiteral(":/images/install_cn.png"))
+{
+}
+
+void ToolsListview::loadButtonPictures(int language)
+{
+    if (language < 0 || language > 2)
+        return;
+    const bool english = language == 0;
+    installDevicePicture_.load(english ? QStringLiteral(":/images/normal_btn_pix.png")
+                                       : QStringLiteral(":/images/normal_btn_pix2.png"));
+    installPicture_.load(english ? QStringLiteral(":/images/install_en.png") : QStringLiteral(":/images/install_cn.png"));
+    pictureLanguage_ = language;
+}
+
+QString ToolsListview::shownValue(const QString& value)
+{
+    if (QFontMetrics(valueFont()).horizontalAdvance(value) <= kValueColumnWidth)
+        return value;
+    const int half = value.size() / 2;
+    return value.left(half) + QStringLiteral("...") + value.mid(half + half / 3);
+}
+
+const QPixmap* ToolsListview::actionPicture(int kind, int state) const
+{
+    if (state == ItemEntry::kMissing && (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime))
+        return &installDevicePicture_;
+    if ((state == ItemEntry::kMissing && kind == CheckKind::kDotNet) || (state == ItemEntry::kAttention && kind == CheckKind::kOffice))
+        return &installPicture_;
+    return nullptr;
+}
+
+void ToolsListview::paintItem(QPainter* painter, SItem* item, const QRect& rect, bool)
+{
+    auto* row = static_cast<ItemEntry*>(item);
+    const int x = rect.left();
+    const int bottom = rect.bottom();
+    painter->save();
+    painter->setPen(Qt::white);
+    painter->drawText(QPoint(x + kTitleLeft, bottom - kTextAboveBottom), row->m_title);
+    painter->drawText(QPoint(x + kValueLeft, bottom - kTextAboveBottom), shownValue(row->m_value));
+    row->setButtonRect(QRect(QPoint(x + kButtonLeft, bottom), QPoint(x + width() - 1, bottom + kButtonAreaHeight)));
+
+    const QPixmap* icon = row->m_state == ItemEntry::kFine ? &correctIcon_
+        : row->m_state == ItemEntry::kMissing              ? &errorIcon_
+        : row->m_state == ItemEntry::kAttention            ? &warningIcon_
+                                                           : nullptr;
+    if (icon)
+        painter->drawPixmap(x + kIconLeft, bottom - kIconAboveBottom, *icon);
+    if (const QPixmap* picture = actionPicture(row->m_kind, row->m_state))
+        painter->drawPixmap(x + kButtonLeft, bottom - kButtonAboveBottom, *picture);
+
+    painter->drawTiledPixmap(QRect(x, bottom, rect.width(), 1), rowLine_);
+    for (int column : kColumnLines)
+        painter->drawTiledPixmap(QRect(column, 0, 1, bottom), columnLine_);
+    painter->restore();
+}
+
+void ToolsListview::paintEvent(QPaintEvent* event)
+{
+    AbstractListView::paintEvent(event);
+    QPainter painter(this);
+    painter.drawTiledPixmap(QRect(0, 0, width(), kFrameWidth), rowLine_);
+    painter.drawTiledPixmap(QRect(0, height() - kFrameWidth, width(), kFrameWidth), rowLine_);
+    painter.drawTiledPixmap(QRect(0, 0, kFrameWidth, height()), columnLine_);
+    painter.drawTiledPixmap(QRect(width() - kFrameWidth, 0, kFrameWidth, height()), columnLine_);
+}

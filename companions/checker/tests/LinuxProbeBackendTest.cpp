@@ -1,0 +1,153 @@
+#include "CheckProcess.h"
+#include "FakeTree.h"
+#include "LinuxProbeBackend.h"
+#include "RecordingDialogs.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class LinuxProbeBackendTest : public ::testing::Test {
+protected:
+    LinuxProbeBackend backend(std::function<QString()> brand = [] { return QString(); })
+    {
+        return LinuxProbeBackend({tree_.root(), tree_.root() + QStringLiteral("/opt/QuenmarV5"), std::move(brand)});
+    }
+
+    FakeTree tree_;
+    dialogs::RecordingDialogs dialogs_;
+};
+
+TEST_F(LinuxProbeBackendTest, SystemNameComesFromOsRelease)
+{
+    tree_.write(QStringLiteral("/etc/os-release"),
+                "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n");
+    auto probes = backend();
+    CheckProcess checks(probes, dialogs_);
+    if (!probes.is64BitSystem())
+        GTEST_SKIP() << "the expected text is that of a 64-bit system";
+    EXPECT_EQ(checks.getSystemName(), QStringLiteral("Debian GNU/Linux 12 (bookworm) 64-bit"));
+
+    FakeTree empty;
+    EXPECT_TRUE(LinuxProbeBackend({empty.root(), {}, {}}).systemName().isEmpty());
+}
+
+TEST_F(LinuxProbeBackendTest, ProcessorBrandFallsBackToCpuinfo)
+{
+    tree_.write(QStringLiteral("/proc/cpuinfo"),
+                "processor\t: 0\nvendor_id\t: ARM\nmodel name\t: Cortex-A72  r0p3\nprocessor\t: 1\n"
+                "model name\t: Cortex-A72  r0p3\n");
+    EXPECT_EQ(backend().processorBrand(), QStringLiteral("Cortex-A72  r0p3"));
+    EXPECT_EQ(backend([] { return QStringLiteral("  Brand CPU  "); }).processorBrand(), QStringLiteral("  Brand CPU  "));
+}
+
+TEST_F(LinuxProbeBackendTest, MemoryFromMeminfoInEveryLanguage)
+{
+    tree_.write(QStringLiteral("/proc/meminfo"),
+                "MemTotal:       16777216 kB\nMemFree:         1000000 kB\nSwapTotal:       2097152 kB\n");
+    auto probes = backend();
+    CheckProcess checks(probes, dialogs_);
+    checks.m_language = 0;
+    EXPECT_EQ(checks.getMemoryInfo(), QStringLiteral("Physical Memory:16384 MB   Virtual Memory:18432 MB"));
+    checks.m_language = 3;
+    EXPECT_TRUE(checks.getMemoryInfo().isEmpty());
+
+    tree_.write(QStringLiteral("/proc/meminfo"), "MemTotal: garbage\n");
+    checks.m_language = 0;
+    EXPECT_TRUE(checks.getMemoryInfo().isEmpty());
+}
+
+TEST_F(LinuxProbeBackendTest, DisplayCardsAreTheFirstThreeDrmCards)
+{
+    auto probes = backend();
+    CheckProcess checks(probes, dialogs_);
+    EXPECT_EQ(checks.getDisplayCard(), QString(12, ' '));
+
+    const auto card = [this](const QString& name, const QByteArray& uevent) {
+        tree_.write(QStringLiteral("/sys/class/drm/%1/device/uevent").arg(name), uevent);
+    };
+    card(QStringLiteral("card10"), "DRIVER=radeon\nPCI_ID=1002:6779\n");
+    card(QStringLiteral("card2"), "DRIVER=nouveau\nPCI_ID=10DE:1C82\n");
+    card(QStringLiteral("card0"), "DRIVER=i915\nPCI_CLASS=30000\nPCI_ID=8086:46A6\n");
+    card(QStringLiteral("card1"), "DRIVER=virtio-pci\n");
+    tree_.makeFolder(QStringLiteral("/sys/class/drm/card0-HDMI-A-1"));
+    EXPECT_EQ(checks.getDisplayCard(), QStringLiteral("i915 (8086:46A6)    virtio-pci    nouveau (10DE:1C82)    "));
+}
+
+TEST_F(LinuxProbeBackendTest, HostFirewallIsOnWhenUfwOrABootServiceSwitchesItOn)
+{
+    auto probes = backend();
+    EXPECT_FALSE(probes.isHostFirewallActive()); // nothing readable: off
+    tree_.write(QStringLiteral("/etc/ufw/ufw.conf"), "# comment\nENABLED=no\nLOGLEVEL=low\n");
+    EXPECT_FALSE(probes.isHostFirewallActive());
+    tree_.write(QStringLiteral("/etc/ufw/ufw.conf"), "ENABLED=yes\n");
+    EXPECT_TRUE(probes.isHostFirewallActive());
+
+    for (const char* service : {"/etc/systemd/system/sysinit.target.wants/nftables.service",
+                                "/etc/systemd/system/multi-user.target.wants/firewalld.service"}) {
+        FakeTree other;
+        other.write(QString::fromLatin1(service), "");
+        EXPECT_TRUE(LinuxProbeBackend({other.root(), {}, {}}).isHostFirewallActive()) << service;
+    }
+}
+
+TEST_F(LinuxProbeBackendTest, UsbSerialModuleAndBoundDevice)
+{
+    auto probes = backend();
+    tree_.write(QStringLiteral("/proc/sys/kernel/osrelease"), "6.1.0-13-amd64\n");
+    EXPECT_EQ(probes.kernelRelease(), QStringLiteral("6.1.0-13-amd64"));
+    EXPECT_FALSE(probes.isUsbSerialModuleInstalled());
+    tree_.write(QStringLiteral("/lib/modules/6.1.0-13-amd64/modules.dep"),
+                "kernel/drivers/usb/serial/cp210x_extra.ko.xz:\n");
+    EXPECT_FALSE(probes.isUsbSerialModuleInstalled());
+    tree_.write(QStringLiteral("/lib/modules/6.1.0-13-amd64/modules.dep"),
+                "kernel/drivers/usb/serial/cp210x.ko.xz: kernel/drivers/usb/serial/usbserial.ko.xz\n");
+    EXPECT_TRUE(probes.isUsbSerialModuleInstalled());
+
+    EXPECT_FALSE(probes.isUsbSerialDeviceBound());
+    tree_.write(QStringLiteral("/sys/bus/usb-serial/drivers/cp210x/ttyUSB0"), "");
+    EXPECT_TRUE(probes.isUsbSerialDeviceBound());
+
+    tree_.write(QStringLiteral("/dev/ttyUSB0"), "");
+    EXPECT_TRUE(probes.canUseSerialPorts());
+    if (::geteuid() != 0) {
+        QFile(tree_.root() + QStringLiteral("/dev/ttyUSB0")).setPermissions(QFile::ReadOwner);
+        EXPECT_FALSE(probes.canUseSerialPorts());
+    }
+}
+
+TEST_F(LinuxProbeBackendTest, PackagesComeFromTheDpkgDatabase)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
+        GTEST_SKIP() << "no dpkg-query";
+    tree_.installPackages({QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc")});
+    auto probes = backend();
+    EXPECT_EQ(probes.missingPackages({QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-impress"),
+                                      QStringLiteral("libreoffice-calc"), QStringLiteral("no-such-package")}),
+              (QStringList{QStringLiteral("libreoffice-impress"), QStringLiteral("no-such-package")}));
+
+    FakeTree noDatabase;
+    EXPECT_EQ(LinuxProbeBackend({noDatabase.root(), {}, {}}).missingPackages({QStringLiteral("libreoffice-calc")}),
+              QStringList{QStringLiteral("libreoffice-calc")});
+}
+
+TEST_F(LinuxProbeBackendTest, RawSocketRightIsTheProgramsFileCapability)
+{
+    tree_.write(QStringLiteral("/opt/QuenmarV5"), "#!/bin/sh\n");
+    auto probes = backend();
+    EXPECT_FALSE(probes.hasRawSocketRight());
+    const QString setcap = QStandardPaths::findExecutable(QStringLiteral("setcap"), {"/usr/sbin", "/sbin"});
+    if (::geteuid() != 0 || setcap.isEmpty())
+        GTEST_SKIP() << "setting a file capability needs root and setcap";
+    ASSERT_EQ(QProcess::execute(setcap, {QStringLiteral("cap_net_raw+ep"), probes.rawSocketProgram()}), 0);
+    EXPECT_TRUE(probes.hasRawSocketRight());
+    ASSERT_EQ(QProcess::execute(setcap, {QStringLiteral("cap_net_admin+ep"), probes.rawSocketProgram()}), 0);
+    EXPECT_FALSE(probes.hasRawSocketRight());
+}
+
+} // namespace

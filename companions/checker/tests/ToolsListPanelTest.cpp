@@ -1,0 +1,257 @@
+#include "CButton.h"
+#include "FakeTree.h"
+#include "ForeignPeer.h"
+#include "ItemEntry.h"
+#include "LinuxProbeBackend.h"
+#include "LocalSocketPath.h"
+#include "MouseEvents.h"
+#include "PanelFixture.h"
+#include "ToolsListview.h"
+#include "WaitUntil.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProgressBar>
+
+namespace {
+
+class ToolsListPanelTest : public PanelFixture {
+protected:
+    QString flagPath() const { return QDir(documents()).filePath(QStringLiteral("validate.kvck")); }
+    QString title(int kind) const { return row(kind)->m_title; }
+
+    // Whether a picture is drawn in the row's button area: the pictures are blue.
+    bool hasActionPicture(int kind)
+    {
+        const QImage shot = panel_->list()->grab().toImage();
+        const QRect rect = panel_->list()->itemRect(kind);
+        const QRect area(rect.left() + 631, rect.bottom() - 28, 65, 28);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
+                if (QColor(shot.pixel(x, y)) == QColor(0x2b, 0x7d, 0xe1))
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(ToolsListPanelTest, ElevenRowsInKindOrderWithTheChecksValuesAndStates)
+{
+    backend_.processor = QStringLiteral("  Test CPU @ 3.00GHz  ");
+    backend_.adapters.clear();
+    backend_.missing = {QStringLiteral("libqt5gui5")};
+    touchDocument(QStringLiteral("0.kvjudg"));
+    openPanel();
+
+    const struct {
+        const char* title;
+        const char* value;
+        int state;
+    } expected[] = {
+        {"Operating system name", "Debian GNU/Linux 12 (bookworm) 64-bit", 1},
+        {"CPU", "Test CPU @ 3.00GHz", 1},
+        {"Memory", "Physical Memory:8192 MB   Virtual Memory:10240 MB", 1},
+        {"Display card", "", 2},
+        {"DirectX version", "4.6 (Core Profile) Mesa 22.3.6", 1},
+        {"Network device (WinPcap)", "Installed", 1},
+        {"Windows fire wall", "Domain network: Disabled Public network: Disabled ", 1},
+        {"USB to port device", "Has installed", 1},
+        {"Visual C++ 32-bit runtime library", "Not installed", 2},
+        {"MS Office", "Word: Installed Excel: Installed PowerPoint: Installed ", 1},
+        {".NET Framework Version", "Meet demand", 1},
+    };
+    ASSERT_EQ(panel_->list()->count(), 11);
+    for (int kind = 0; kind < 11; ++kind) {
+        EXPECT_EQ(row(kind)->m_kind, kind);
+        EXPECT_EQ(title(kind), QString::fromUtf8(expected[kind].title)) << kind;
+        EXPECT_EQ(row(kind)->m_value, QString::fromUtf8(expected[kind].value)) << kind;
+        EXPECT_EQ(row(kind)->m_state, expected[kind].state) << kind;
+    }
+}
+
+TEST_F(ToolsListPanelTest, ProgressCountsInFivesToFiftyThenHundredAndHides)
+{
+    openPanel();
+    QVector<int> shown;
+    QObject::connect(panel_->progressBar(), &QProgressBar::valueChanged, [&](int value) { shown << value; });
+    panel_->runChecks();
+    EXPECT_EQ(shown, (QVector<int>{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 100}));
+    EXPECT_TRUE(panel_->progressBar()->isHidden());
+}
+
+TEST_F(ToolsListPanelTest, ChildrenLieAsTheLayoutSays)
+{
+    openPanel();
+    EXPECT_EQ(panel_->size(), QSize(751, 540));
+    EXPECT_EQ(panel_->progressBar()->geometry(), QRect(20, 5, 711, 23));
+    EXPECT_EQ(panel_->list()->geometry(), QRect(20, 33, 711, 454));
+    EXPECT_EQ(panel_->flagBox()->geometry(), QRect(20, 502, 255, 29));
+    EXPECT_EQ(panel_->recheckButton()->geometry(), QRect(568, 499, 79, 29));
+    EXPECT_EQ(panel_->closeButton()->geometry(), QRect(652, 499, 79, 29));
+    EXPECT_EQ(panel_->list()->itemRect(1), QRect(0, 34, 751, 34));
+    EXPECT_FALSE(panel_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(panel_->windowModality(), Qt::ApplicationModal);
+}
+
+TEST_F(ToolsListPanelTest, LanguageComesFromTheHighestFlagFile)
+{
+    const struct {
+        QStringList files;
+        int language;
+        const char* osTitle;
+        const char* closeText;
+    } cases[] = {
+        {{}, 1, "操作系统", "关闭"},
+        {{"0.kvjudg"}, 0, "Operating system name", "Close"},
+        {{"0.kvjudg", "2.kvjudg"}, 2, "Operating system name", "Close"},
+    };
+    for (const auto& c : cases) {
+        useLanguageFiles(c.files);
+        openPanel();
+        EXPECT_EQ(panel_->language(), c.language);
+        EXPECT_EQ(title(0), QString::fromUtf8(c.osTitle)) << c.language;
+        EXPECT_EQ(panel_->closeButton()->text(), QString::fromUtf8(c.closeText));
+        EXPECT_EQ(panel_->list()->pictureLanguage(), c.language);
+        panel_.reset();
+    }
+}
+
+TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
+{
+    backend_.missing = {QStringLiteral("libreoffice-impress")};
+    const struct {
+        const char* file;
+        const char* value;
+    } cases[] = {
+        {"0.kvjudg", "Word: Installed Excel: Installed PowerPoint: Not installed "},
+        {"2.kvjudg", "Word: Installed  Excel: Installed  PowerPoint: Not installed  "},
+        {"1.kvjudg", "MS Word 已安装 MS Excel 已安装 MS PowerPoint 未安装 "},
+    };
+    for (const auto& c : cases) {
+        useLanguageFiles({QString::fromLatin1(c.file)});
+        openPanel();
+        EXPECT_EQ(row(9)->m_value, QString::fromUtf8(c.value));
+        EXPECT_EQ(row(9)->m_state, ItemEntry::kAttention);
+        panel_.reset();
+    }
+}
+
+TEST_F(ToolsListPanelTest, ButtonOfAMissingRowNamesWhatToInstallThenChecksAgain)
+{
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    openPanel();
+    ASSERT_EQ(row(5)->m_state, ItemEntry::kMissing);
+    EXPECT_TRUE(hasActionPicture(5));
+    const int runs = backend_.runs;
+
+    MouseEvents::click(panel_->list(), buttonPoint(5), buttonPoint(5));
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_TRUE(dialogs_.shown[0].text.contains(QStringLiteral("sudo apt-get install libpcap0.8")));
+    EXPECT_EQ(backend_.runs, runs + 1);
+    EXPECT_EQ(panel_->list()->count(), 11);
+}
+
+TEST_F(ToolsListPanelTest, ClicksThatDoNothing)
+{
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    backend_.firewallActive = true;
+    openPanel();
+    ASSERT_EQ(row(6)->m_state, ItemEntry::kAttention);
+    ASSERT_EQ(row(0)->m_state, ItemEntry::kFine);
+    const int runs = backend_.runs;
+
+    // Press on the button's left edge, release just outside it (a click, but not on the button).
+    const QPoint edge(615, buttonPoint(5).y());
+    MouseEvents::click(panel_->list(), edge, edge - QPoint(6, 0));
+    MouseEvents::click(panel_->list(), buttonPoint(0), buttonPoint(0)); // a state-1 row
+    MouseEvents::click(panel_->list(), buttonPoint(6), buttonPoint(6)); // the firewall row only shows
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+    EXPECT_EQ(backend_.runs, runs);
+    EXPECT_FALSE(hasActionPicture(6));
+}
+
+TEST_F(ToolsListPanelTest, FlagBoxCreatesAndRemovesTheEmptyFlagFile)
+{
+    openPanel();
+    EXPECT_FALSE(panel_->flagBox()->isChecked());
+    panel_->flagBox()->setChecked(true);
+    ASSERT_TRUE(QFileInfo::exists(flagPath()));
+    EXPECT_EQ(QFileInfo(flagPath()).size(), 0);
+    panel_->flagBox()->setChecked(false);
+    EXPECT_FALSE(QFileInfo::exists(flagPath()));
+
+    touchDocument(QStringLiteral("validate.kvck"));
+    openPanel();
+    EXPECT_TRUE(panel_->flagBox()->isChecked());
+}
+
+TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
+{
+    openPanel();
+    QLocalSocket player;
+    player.connectToServer(localsocket::localSocketPath(QStringLiteral("ToolsCheckServer")));
+    ASSERT_TRUE(player.waitForConnected(5000));
+    const auto send = [&player](const QByteArray& bytes) {
+        player.write(bytes);
+        player.flush();
+    };
+
+    int runs = backend_.runs;
+    send(QByteArray::fromHex("12000000"));
+    ASSERT_TRUE(waitUntil([&] { return backend_.runs == runs + 1; }));
+    EXPECT_EQ(title(0), QStringLiteral("Operating system name"));
+
+    // A language it does not know is ignored; two records in one write both act.
+    runs = backend_.runs;
+    send(QByteArray::fromHex("12050000" "12010000" "12020000"));
+    ASSERT_TRUE(waitUntil([&] { return panel_->language() == 2; }));
+    EXPECT_EQ(backend_.runs, runs + 2);
+
+    // A record split over two writes acts once, when whole.
+    runs = backend_.runs;
+    send(QByteArray::fromHex("1201"));
+    ASSERT_TRUE(player.waitForBytesWritten(5000) || player.bytesToWrite() == 0);
+    send(QByteArray::fromHex("0000"));
+    ASSERT_TRUE(waitUntil([&] { return panel_->language() == 1; }));
+    EXPECT_EQ(backend_.runs, runs + 1);
+    EXPECT_EQ(title(0), QStringLiteral("操作系统"));
+}
+
+TEST_F(ToolsListPanelTest, PeerOfAnotherUserIsDropped)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "changing to another user needs root";
+    openPanel();
+    // Open the way on purpose: the user check must hold without the file modes.
+    const QString socketPath = localsocket::localSocketPath(QStringLiteral("ToolsCheckServer"));
+    QFile::setPermissions(runtimeFolder(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(socketPath, QFileDevice::Permissions(0x7777));
+    const int runs = backend_.runs;
+    const pid_t peer = ForeignPeer::connectAs(65534, socketPath, QByteArray::fromHex("12000000"));
+    int outcome = ForeignPeer::kNoOutcome;
+    // The panel's server must run while the peer waits for its answer.
+    ASSERT_TRUE(waitUntil([&] {
+        int status = 0;
+        if (::waitpid(peer, &status, WNOHANG) != peer)
+            return false;
+        outcome = WIFEXITED(status) ? WEXITSTATUS(status) : ForeignPeer::kNoOutcome;
+        return true;
+    }, 20000));
+    EXPECT_EQ(outcome, ForeignPeer::kClosed);
+    EXPECT_EQ(backend_.runs, runs);
+    EXPECT_EQ(panel_->language(), 1);
+}
+
+TEST_F(ToolsListPanelTest, RealProbesOnAFakeTreeShowAnActiveUfw)
+{
+    FakeTree tree;
+    tree.write(QStringLiteral("/etc/ufw/ufw.conf"), "ENABLED=yes\n");
+    LinuxProbeBackend probes({tree.root(), {}, [] { return QString(); }});
+    openPanel(&probes);
+    EXPECT_EQ(row(6)->m_state, ItemEntry::kAttention);
+    EXPECT_EQ(row(6)->m_value, QStringLiteral("专用网络：启用 公用网络： 启用 "));
+    EXPECT_EQ(row(0)->m_state, ItemEntry::kMissing); // no os-release
+    EXPECT_EQ(row(3)->m_state, ItemEntry::kMissing); // no DRM card
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "AuxBoardTestSupport.h"
+
+#include "SendingCardFrames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace {
+
+using MultiFunctionCardFrames::Mac;
+using MultiFunctionCardFrames::searchRecord;
+using MultiFunctionCardFrames::serialReply;
+
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray cardFile(const QByteArray& record, quint32 trailer = 0x87654321)
+{
+    QByteArray bytes(4, 0);
+    qToLittleEndian<quint32>(0x12345678, bytes.data());
+    bytes += record;
+    QByteArray end(4, 0);
+    qToLittleEndian<quint32>(trailer, end.data());
+    return bytes + end;
+}
+
+// A card list around the given children of config.
+QByteArray cardList(const QByteArray& children)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"
+           + children + "</config>\n";
+}
+
+class AuxBoardFiles : public AuxBoardTest {
+protected:
+    void SetUp() override
+    {
+        AuxBoardTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/') + QStringLiteral("data/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+
+    // Loads folder into a fresh manager.
+    AuxBoard* reload()
+    {
+        AuxBoard::destroyInstance();
+        board = AuxBoard::instance();
+        board->loadDeviceInfo(folder);
+        return board;
+    }
+
+    // A card found by a search (on the serial line, which comm mode 0 has not),
+    // named and with remarks; then comm mode mode.
+    void findCard(CommMode mode)
+    {
+        board->loadDeviceInfo(folder);
+        bindSerial(mode == CommRawEthernet ? CommSerialDirect : mode);
+        board->setCurrentSendCardAddr(5);
+        board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
+        feed(serialReply(0x71, searchRecord(kFirstCard, 1, 0x21)));
+        board->setFuncCardotherName(QStringLiteral("0a35123"), QStringLiteral("Hall & <Stage>"));
+        QMap<int, QString> remarks;
+        for (int i = 0; i < 7; ++i)
+            remarks[i] = QStringLiteral("relay text %1").arg(i);
+        board->updatePowerRemark(remarks);
+        board->setCurrentCommModeByLoad(WorkingAuxCard, mode);
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+TEST_F(AuxBoardFiles, WithoutAFileNoCardIsKnownAndCommMode4IsUsed)
+{
+    board->setCurrentCommModeByLoad(WorkingPlayerBox, CommSerialDirect);
+    board->loadDeviceInfo(folder);
+    EXPECT_EQ(board->getWorkingMode(), WorkingAuxCard);
+    EXPECT_EQ(board->getCurrentCommMode(), CommSerialViaSendCard);
+    EXPECT_TRUE(board->getFindMulFuncCardList().isEmpty());
+    EXPECT_TRUE(board->getLocalMulFuncCardList().isEmpty());
+    board->saveDeviceInfo();
+    EXPECT_FALSE(QFile::exists(folder + "mfc.kvcxml")) << "no card, nothing written";
+}
+
+TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
+{
+    findCard(CommSerialViaSendCard);
+    QByteArray block(105, 0);
+    qToLittleEndian<float>(1.5f, block.data() + 26); // the two ratios
+    qToLittleEndian<float>(0.25f, block.data() + 30);
+    block[0] = 7;
+    feed(SendingCardFrames::sendCardRecord(0x03, {{2, 4, 8}}, block));
+    board->saveDeviceInfo();
+
+    const QByteArray record = readAll(folder + "0a35123.mfcpara");
+    EXPECT_EQ(record, cardFile(searchRecord(kFirstCard, 1, 0x21)));
+    const QString list = QString::fromUtf8(readAll(folder + "mfc.kvcxml"));
+    EXPECT_TRUE(list.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"))) << list.toStdString();
+    for (const QString& element :
+         {QStringLiteral("<WorkingMode>8</WorkingMode>"), QStringLiteral("<CommMode>4</CommMode>"),
+          QStringLiteral("<mCardMac>0a35123</mCardMac>"), "<indexFile>" + folder + "0a35123.mfcpara</indexFile>",
+          QStringLiteral("<mSendCardAddr>5</mSendCardAddr>"), QStringLiteral("<mSendCardPort>7</mSendCardPort>"),
+          QStringLiteral("<relay6>relay text 6</relay6>"), QStringLiteral("<Width_Ratio>1.5</Width_Ratio>"),
+          QStringLiteral("<Height_Ratio>0.25</Height_Ratio>"), QStringLiteral("<card_addr>3</card_addr>")})
+        EXPECT_TRUE(list.contains(element)) << element.toStdString() << "\n" << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("netDevNum")));
+
+    reload();
+    EXPECT_EQ(board->getCurrentCommMode(), CommSerialViaSendCard);
+    for (const QList<LocalMulFuncCardInfo>& cards : {board->getFindMulFuncCardList(), board->getLocalMulFuncCardList()}) {
+        ASSERT_EQ(cards.size(), 1);
+        const LocalMulFuncCardInfo& card = cards[0];
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&card.info), 425), searchRecord(kFirstCard, 1, 0x21));
+        EXPECT_EQ(card.mCardMac, QStringLiteral("0a35123"));
+        EXPECT_EQ(card.otherName, QStringLiteral("Hall & <Stage>"));
+        EXPECT_EQ(card.indexFile, folder + "0a35123.mfcpara");
+        EXPECT_EQ(card.mSendCardAddr, 5);
+        EXPECT_EQ(card.mSendCardPort, 7);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(card.powerRemark[size_t(i)], qMakePair(i, QStringLiteral("relay text %1").arg(i)));
+    }
+    ASSERT_EQ(board->getSendCardList().size(), 1);
+    const SendCardInfo sendCard = board->getSendCardList()[0];
+    EXPECT_EQ(sendCard.card_addr, 3);
+    EXPECT_EQ(sendCard.main_version, 2);
+    EXPECT_EQ(sendCard.firmware_version, 8);
+    EXPECT_EQ(sendCard.work_mode, 7);
+    EXPECT_EQ(float(sendCard.Width_Ratio), 1.5f); // packed: read by value
+    EXPECT_EQ(float(sendCard.Height_Ratio), 0.25f);
+}
+
+TEST_F(AuxBoardFiles, WhatIsWrittenDependsOnTheCommMode)
+{
+    const struct {
+        CommMode mode;
+        bool adapter;
+        bool sendCardBytes;
+    } cases[] = {{CommRawEthernet, true, false}, {CommSerialDirect, false, false}, {CommSerialViaSendCard, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        findCard(c.mode);
+        board->setNetDevName(QStringLiteral("eth1"));
+        board->saveDeviceInfo();
+        const QString list = QString::fromUtf8(readAll(folder + "mfc.kvcxml"));
+        EXPECT_EQ(list.contains(QStringLiteral("<netDevNum>-1</netDevNum>")), c.adapter) << list.toStdString();
+        EXPECT_EQ(list.contains(QStringLiteral("<netDevName>eth1</netDevName>")), c.adapter);
+        EXPECT_EQ(list.contains(QStringLiteral("mSendCardAddr")), c.sendCardBytes);
+        EXPECT_EQ(list.contains(QStringLiteral("mSendCardPort")), c.sendCardBytes);
+        EXPECT_FALSE(list.contains(QStringLiteral("SendCardList"))) << "no sending card";
+        reload();
+        EXPECT_EQ(board->getCurrentCommMode(), c.mode);
+        EXPECT_EQ(board->getLoadNetDevName(), c.adapter ? QStringLiteral("eth1") : QString());
+        EXPECT_EQ(board->getLoadNetDevNum(), c.adapter ? -1 : 0);
+    }
+}
+
+TEST_F(AuxBoardFiles, ReadingFollowsTheCommModeReadSoFar)
+{
+    writeFile(folder + "mfc.kvcxml",
+              cardList("<Unknown><CommMode>1</CommMode></Unknown><CommMode>0</CommMode><netDevNum>3</netDevNum>"
+                       "<FunctionCardList><MulFuncCardInfo><mCardMac>a1</mCardMac><mSendCardAddr>3</mSendCardAddr>"
+                       "<powerRemark><relay2>two</relay2><other>x</other><relay0>zero</relay0></powerRemark>"
+                       "</MulFuncCardInfo><Other/></FunctionCardList>"
+                       "<CommMode>4</CommMode><netDevNum>9</netDevNum>"));
+    reload();
+    EXPECT_EQ(board->getCurrentCommMode(), CommSerialViaSendCard);
+    EXPECT_EQ(board->getLoadNetDevNum(), 3) << "read while the comm mode was 0 only";
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0].mSendCardAddr, 0) << "read in comm mode 4 only";
+    EXPECT_EQ(cards[0].powerRemark[0], qMakePair(2, QStringLiteral("two")));
+    EXPECT_EQ(cards[0].powerRemark[1], qMakePair(0, QStringLiteral("zero")));
+    EXPECT_EQ(cards[0].powerRemark[2], qMakePair(0, QString()));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&cards[0].info), 425), QByteArray(425, 0)) << "no record file";
+}
+
+TEST_F(AuxBoardFiles, AWrongWorkingModeEndsTheReadingAndAWrongRootIsIgnored)
+{
+    writeFile(folder + "mfc.kvcxml", cardList("<CommMode>1</CommMode><WorkingMode>0</WorkingMode><CommMode>0</CommMode>"));
+    reload();
+    EXPECT_EQ(board->getCurrentCommMode(), CommSerialDirect);
+
+    writeFile(folder + "mfc.kvcxml", "<config version=\"2.0\"><CommMode>1</CommMode></config>");
+    reload();
+    EXPECT_EQ(board->getCurrentCommMode(), CommSerialViaSendCard);
+}
+
+TEST_F(AuxBoardFiles, OnlyAWholeRecordFileWithBothMarkersIsTaken)
+{
+    const QByteArray record = searchRecord(kFirstCard);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"whole", cardFile(record), true},
+        {"longer", cardFile(record) + "tail", true},
+        {"bad trailer", cardFile(record, 0x87654320), false},
+        {"short", cardFile(record).left(432), false},
+        {"bad leader", QByteArray(4, 0) + cardFile(record).mid(4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder + "card.mfcpara", c.bytes);
+        MulFuncCardInfo info{};
+        board->loadFuncCardParaFromFile(&info, folder + "card.mfcpara");
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&info), 425), c.taken ? record : QByteArray(425, 0));
+    }
+}
+
+TEST_F(AuxBoardFiles, AMacTextThatIsNoHexNumberNamesNoFile)
+{
+    writeFile(dir.path() + "/x.mfcpara", cardFile(searchRecord(kFirstCard)));
+    writeFile(folder + "mfc.kvcxml",
+              cardList("<CommMode>1</CommMode><FunctionCardList><MulFuncCardInfo><mCardMac>../x</mCardMac>"
+                       "<otherName>outside</otherName></MulFuncCardInfo></FunctionCardList>"));
+    const QByteArray before = readAll(dir.path() + "/x.mfcpara");
+    reload();
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    ASSERT_EQ(cards.size(), 1) << "the card is still listed";
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&cards[0].info), 425), QByteArray(425, 0));
+    board->saveDeviceInfo();
+    EXPECT_EQ(readAll(dir.path() + "/x.mfcpara"), before) << "nothing written outside the folder";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("mfc.kvcxml")});
+}
+
+} // namespace

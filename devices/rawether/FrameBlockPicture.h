@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FrameBlockReader.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+// Pictures of the print size from the player's shared frame block, one per call.
+// The block is opened on the first call and kept open until its writer marks it
+// closed or is gone, or until close(); a later call opens the block again. Under
+// the block's mutex only the part of the frame that shows is copied, straight
+// into the picture when the frame has 32 bits per pixel; other depths are
+// converted after the mutex is released. So the writer waits as little as
+// possible. Size and pixel format come from the block's own header. A mutex that
+// stays held (a hung writer) costs one empty picture, never a hang.
+// The picture's memory is kept from call to call. Not thread-safe: one thread
+// takes the pictures.
+class FrameBlockPicture {
+public:
+    static constexpr int kMutexWaitMs = 20;
+
+    explicit FrameBlockPicture(std::string blockName);
+
+    // The top-left printWidth x printHeight of the current frame, black where the
+    // frame ends, 32-bit RGB; a null picture when no frame could be read.
+    QImage take(int printWidth, int printHeight);
+    void close() { m_reader.close(); }
+    bool isOpen() const { return m_reader.isOpen(); }
+
+private:
+    bool ensureOpen();
+    // The block has no writer any more: closed by it, or left behind by one that died.
+    bool writerGone() const;
+    void preparePicture(int printWidth, int printHeight);
+    // Under the mutex: copies the part of the frame that shows; its size, empty
+    // when the frame cannot be shown.
+    QSize copyShown(const ipc::FrameBitmap& frame, const unsigned char* pixels);
+    void convertStaged(QSize shown);
+    void copyRows(const unsigned char* from, int bytesPerLine, QSize shown);
+    void blackenBeyond(QSize shown);
+
+    ipc::FrameBlockReader m_reader;
+    ipc::FrameBitmap m_bitmap;
+    std::vector<unsigned char> m_staged; // frames of other depths, before conversion
+    QImage m_picture;
+};

@@ -1,0 +1,229 @@
+#include "LedScreenManager.h"
+
+#include "ICommunication.h"
+#include "IRawEtherControl.h"
+#include "ScreenDesktopGrab.h"
+#include "UnitBoxDefaults.h"
+
+#include <QDebug>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <thread>
+
+LedScreenManager::LedScreenManager(IClock& clock, std::unique_ptr<IDesktopGrab> desktop, const std::string& blockName)
+    : m_clock(clock)
+    , m_desktop(desktop ? std::move(desktop) : std::make_unique<ScreenDesktopGrab>())
+    , m_current(new UnitBoxPara(UnitBoxDefaults::ledScreenManager()))
+    , m_readback(UnitBoxDefaults::ledScreenManagerReadback())
+    , m_frameBlock(blockName)
+{
+    startFrameTimer(m_frameInterval);
+}
+
+LedScreenManager::~LedScreenManager()
+{
+    delete m_current;
+    clearUnitBoxList();
+}
+
+void LedScreenManager::setupCommunicationInterface(ICommunication* link)
+{
+    if (!link)
+        return;
+    m_link = link;
+    m_raw = dynamic_cast<IRawEtherControl*>(link);
+}
+
+int LedScreenManager::sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra)
+{
+    return m_link ? m_link->sendPackage(data, length, command, card, extra) : -1;
+}
+
+int LedScreenManager::queueCommand(uchar command, uchar card, uint extra)
+{
+    return sendPackage(m_commandBuffer.data(), kCommandBlockSize, command, card, extra);
+}
+
+void LedScreenManager::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_timerId)
+        frameTick();
+    else
+        QObject::timerEvent(event);
+}
+
+void LedScreenManager::frameTick()
+{
+    killTimer(m_timerId);
+    const int64_t started = m_clock.tickMs();
+    const bool sending = m_workMode == LedScreenSendingImages || m_workMode == LedScreenQueryRunning;
+    if (sending && m_gigabit)
+        sendScreenImage();
+    ++m_tickCount;
+    if (m_workMode == LedScreenQueryRunning && m_tickCount >= 2) {
+        m_tickCount = 0;
+        queueCommand(kQueryCommand, static_cast<uchar>(m_queryCard), m_queryKind);
+    } else if (m_tickCount > kKeepAliveTicks && m_gigabit) {
+        m_tickCount = 0;
+        queueCommand(kKeepAliveCommand, kEveryCard, 1);
+    }
+    const int64_t elapsed = m_clock.tickMs() - started;
+    startFrameTimer(int(std::max<int64_t>(m_frameInterval - elapsed, kMinTickWaitMs)));
+}
+
+void LedScreenManager::startFrameTimer(int ms)
+{
+    m_timerWait = ms;
+    m_timerId = startTimer(ms, Qt::CoarseTimer);
+}
+
+void LedScreenManager::setFrameRate(int fps)
+{
+    m_frameRate = fps;
+    m_frameInterval = 1000 / std::clamp(fps, 10, 50);
+    killTimer(m_timerId);
+    startFrameTimer(m_frameInterval);
+}
+
+void LedScreenManager::findRecvCard(int kind)
+{
+    if (kind == 3) {
+        loadclear();
+        startQuery(QueryCardData, 0);
+    } else if (kind == 7) {
+        m_workMode = LedScreenSendingImages;
+    }
+}
+
+void LedScreenManager::startFindRecvCard()
+{
+    loadclear();
+    startQuery(m_queryKind, m_queryCard);
+}
+
+void LedScreenManager::readScreenParaBack(uchar kind)
+{
+    if (m_raw)
+        m_raw->setFindStart();
+    std::fill_n(m_commandBuffer.begin(), kCommandBlockSize, 0);
+    if (kind == QueryRegisterBlock)
+        m_readbackPending = true;
+    startQuery(kind, m_sendSelect.recvCardIndex);
+}
+
+void LedScreenManager::startQuery(uchar kind, int cardIndex)
+{
+    m_queryKind = kind;
+    m_queryCard = cardIndex;
+    m_tickCount = 0;
+    m_workMode = LedScreenQueryRunning;
+}
+
+int LedScreenManager::PowerOnScreen()
+{
+    powerOnScreen();
+    m_powerOn = true;
+    return 1;
+}
+
+int LedScreenManager::PowerOffScreen()
+{
+    powerOffScreen();
+    m_powerOn = false;
+    return 1;
+}
+
+int LedScreenManager::powerOnScreen()
+{
+    queueCommand(kPowerCommand, kEveryCard, 1);
+    return 0;
+}
+
+int LedScreenManager::powerOffScreen()
+{
+    queueCommand(kPowerCommand, kEveryCard, 2);
+    return 0;
+}
+
+void LedScreenManager::setShurtDownBack()
+{
+    if (m_raw)
+        m_raw->setIsExit(true);
+    if (m_powerOn)
+        return;
+    QImage black(kClosingPictureWidth, kClosingPictureHeight, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    for (int i = 0; i < kClosingPictureCount; ++i) {
+        waitMs(kClosingPictureWaitMs);
+        // The transport drops a closing picture while it still sends the last one.
+        if (m_raw)
+            m_raw->addExitImage(&black);
+    }
+}
+
+void LedScreenManager::waitMs(int ms) const
+{
+    const int64_t until = m_clock.tickMs() + ms;
+    while (m_clock.tickMs() < until)
+        std::this_thread::yield();
+}
+
+void LedScreenManager::clearUnitBoxList()
+{
+    if (!m_unitBoxes)
+        return;
+    qDeleteAll(*m_unitBoxes);
+    delete m_unitBoxes;
+    m_unitBoxes = nullptr;
+}
+
+QList<UnitBoxPara*>* LedScreenManager::unitBoxList()
+{
+    if (!m_unitBoxes)
+        m_unitBoxes = new QList<UnitBoxPara*>;
+    return m_unitBoxes;
+}
+
+int LedScreenManager::getScreenType() const
+{
+    return m_current ? m_current->mScreenType : 0;
+}
+
+void LedScreenManager::setScreenType(int type)
+{
+    if (m_current)
+        m_current->mScreenType = type;
+}
+
+void LedScreenManager::slotSetVirtualScreen(int fourColour)
+{
+    if (m_current)
+        m_current->screen_have_four_color = static_cast<uint8_t>(fourColour);
+}
+
+void LedScreenManager::setNetDevName(const QString& text)
+{
+    const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto device = std::find_if(parts.begin(), parts.end(),
+        [](const QString& part) { return part.contains(QLatin1String("NPF")); });
+    if (device == parts.end()) {
+        m_netDevName = text;
+        return;
+    }
+    m_netDevName = *device;
+    m_netDevName.remove(QLatin1String("Device"));
+    qDebug() << "network adapter:" << m_netDevName;
+}
+
+void LedScreenManager::refreshNetDevice()
+{
+    if (m_raw)
+        m_raw->refreshNetDevice();
+}
+
+void LedScreenManager::updateNetDeviceList()
+{
+    if (m_raw)
+        m_raw->updateNetDevList();
+}

@@ -1,0 +1,181 @@
+#include "FrameBlockPicture.h"
+#include "FrameBlockWriter.h"
+#include "FrameTestPatterns.h"
+#include "NamedMutex.h"
+#include "ProbeProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+using namespace FrameTestPatterns;
+
+namespace {
+
+struct Block {
+    std::string name = blockName();
+    ipc::FrameBlockWriter writer{name};
+    FrameBlockPicture reader{name};
+
+    bool open() { return writer.open(size_t(1920) * 1080 * 4); }
+    bool publish(int width, int height, unsigned seed)
+    {
+        const std::vector<uint32_t> pixels = frame(width, height, seed);
+        return writer.publish(bitmap(width, height), pixels.data(), pixels.size() * 4);
+    }
+};
+
+} // namespace
+
+TEST(FrameBlockPicture, TakesTheTopLeftOfTheFrameOnBlackAtThePrintSize)
+{
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{1920, 1080}, Case{800, 400}, Case{1024, 512}, Case{1, 1}}) {
+        Block block;
+        ASSERT_TRUE(block.open()) << block.writer.errorString();
+        ASSERT_TRUE(block.publish(c.width, c.height, 3));
+        const QImage picture = block.reader.take(1024, 512);
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        EXPECT_EQ(picture, expectedPicture(c.width, c.height, 3, 1024, 512)) << c.width << "x" << c.height;
+    }
+}
+
+TEST(FrameBlockPicture, FollowsTheFrameSizeTheBlockGives)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(800, 400, 1));
+    ASSERT_EQ(block.reader.take(1024, 512), expectedPicture(800, 400, 1, 1024, 512));
+    ASSERT_TRUE(block.publish(800, 300, 2));
+    EXPECT_EQ(block.reader.take(1024, 512), expectedPicture(800, 300, 2, 1024, 512)) << "the new height";
+    ASSERT_TRUE(block.publish(1200, 300, 4));
+    EXPECT_EQ(block.reader.take(640, 480), expectedPicture(1200, 300, 4, 640, 480)) << "another print size";
+}
+
+TEST(FrameBlockPicture, TakesTheDepthFromTheBlock)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    // Two pixels of 24 bits (blue, green, red) and two of 16 bits (5-6-5).
+    const uint8_t rgb24[8] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0, 0};
+    ASSERT_TRUE(block.writer.publish(bitmap(2, 1, 24), rgb24, sizeof rgb24));
+    QImage picture = block.reader.take(2, 1);
+    EXPECT_EQ(picture.pixel(0, 0), 0xFF302010u);
+    EXPECT_EQ(picture.pixel(1, 0), 0xFF605040u);
+
+    const uint16_t rgb16[2] = {0xF800, 0x07E0};
+    ASSERT_TRUE(block.writer.publish(bitmap(2, 1, 16), rgb16, sizeof rgb16));
+    picture = block.reader.take(2, 1);
+    EXPECT_EQ(picture.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(picture.pixel(1, 0), 0xFF00FF00u);
+}
+
+TEST(FrameBlockPicture, GivesAnEmptyPictureWhenThereIsNoFrameToShow)
+{
+    Block block;
+    EXPECT_TRUE(block.reader.take(1024, 512).isNull()) << "no block";
+    ASSERT_TRUE(block.open());
+    EXPECT_TRUE(block.reader.take(1024, 512).isNull()) << "nothing published";
+    EXPECT_TRUE(block.reader.isOpen());
+
+    const std::vector<uint32_t> row = frame(10, 1, 0);
+    ipc::FrameBitmap noWidth = bitmap(10, 1);
+    noWidth.width = 0;
+    ASSERT_TRUE(block.writer.publish(noWidth, row.data(), row.size() * 4));
+    EXPECT_TRUE(block.reader.take(1024, 512).isNull()) << "zero width";
+
+    ipc::FrameBitmap tooWide = bitmap(10, 1);
+    tooWide.width = 11;
+    ASSERT_TRUE(block.writer.publish(tooWide, row.data(), row.size() * 4));
+    EXPECT_TRUE(block.reader.take(1024, 512).isNull()) << "rows shorter than the width";
+
+    ipc::FrameBitmap depth = bitmap(10, 1);
+    depth.bitsPixel = 8;
+    ASSERT_TRUE(block.writer.publish(depth, row.data(), row.size() * 4));
+    EXPECT_TRUE(block.reader.take(1024, 512).isNull()) << "a depth without a format";
+}
+
+TEST(FrameBlockPicture, AClosedBlockIsLetGoAndALaterOneOpened)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(64, 32, 1));
+    ASSERT_FALSE(block.reader.take(64, 32).isNull());
+    block.writer.close();
+    EXPECT_TRUE(block.reader.take(64, 32).isNull());
+    EXPECT_FALSE(block.reader.isOpen()) << "state -1 closes the reader";
+
+    ipc::FrameBlockWriter next(block.name);
+    ASSERT_TRUE(next.open(64 * 32 * 4));
+    const std::vector<uint32_t> pixels = frame(64, 32, 9);
+    ASSERT_TRUE(next.publish(bitmap(64, 32), pixels.data(), pixels.size() * 4));
+    EXPECT_EQ(block.reader.take(64, 32), expectedPicture(64, 32, 9, 64, 32)) << "the new block";
+}
+
+TEST(FrameBlockPicture, AMutexThatStaysHeldCostsOnePictureNotAHang)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(64, 32, 1));
+    ASSERT_FALSE(block.reader.take(64, 32).isNull());
+
+    std::mutex m;
+    std::condition_variable changed;
+    bool locked = false;
+    bool release = false;
+    std::thread holder([&] {
+        ipc::NamedMutex mutex;
+        ASSERT_TRUE(mutex.open(block.writer.mutexName()));
+        ASSERT_TRUE(mutex.lock());
+        std::unique_lock<std::mutex> lock(m);
+        locked = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        mutex.unlock();
+    });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return locked; }));
+    }
+    EXPECT_TRUE(block.reader.take(64, 32).isNull());
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    changed.notify_all();
+    holder.join();
+    EXPECT_EQ(block.reader.take(64, 32), expectedPicture(64, 32, 1, 64, 32)) << "the next tick reads again";
+}
+
+TEST(FrameBlockPicture, AWriterThatDiedIsLetGoAndItsSuccessorRead)
+{
+    Block block;
+    ProbeProcess writer({"write", QString::fromStdString(block.name), "4096"});
+    ASSERT_EQ(writer.readLine(), "writing");
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "no frame yet";
+    ASSERT_TRUE(block.reader.isOpen());
+    writer.killHard(); // the block stays live: nobody marked it closed
+
+    EXPECT_TRUE(block.reader.take(32, 32).isNull());
+    EXPECT_FALSE(block.reader.isOpen()) << "a block without its writer is let go";
+    ASSERT_TRUE(block.writer.open(32 * 32 * 4)) << block.writer.errorString();
+    ASSERT_TRUE(block.publish(32, 32, 6));
+    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 6, 32, 32)) << "the successor's block";
+}
+
+TEST(FrameBlockPicture, AWriterThatDiedHoldingTheMutexDoesNotStopTheReader)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(32, 32, 2));
+    ProbeProcess holder({"holdlock", QString::fromStdString(block.writer.mutexName())});
+    ASSERT_EQ(holder.readLine(), "locked");
+    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "held: this tick gives up";
+    holder.killHard();
+    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 2, 32, 32));
+}

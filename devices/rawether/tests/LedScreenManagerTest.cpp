@@ -1,0 +1,390 @@
+#include "FakeRawLink.h"
+#include "FrameBlockWriter.h"
+#include "FrameTestPatterns.h"
+#include "LedScreenManager.h"
+#include "ManualClock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Command = FakeRawLink::Command;
+
+// A desktop of one colour that remembers the rectangles asked for.
+class FakeDesktop : public IDesktopGrab {
+public:
+    QPixmap grab(int x, int y, int width, int height) override
+    {
+        requests.push_back(QRect(x, y, width, height));
+        if (!answer || width < 1 || height < 1)
+            return {};
+        QPixmap pixmap(width, height);
+        pixmap.fill(Qt::blue);
+        return pixmap;
+    }
+    bool answer = true;
+    std::vector<QRect> requests;
+};
+
+class LedScreenManagerTest : public ::testing::Test {
+protected:
+    LedScreenManagerTest()
+    {
+        auto fake = std::make_unique<FakeDesktop>();
+        desktop = fake.get();
+        desktop->answer = false; // most tests count pictures, not pixels
+        manager = std::make_unique<LedScreenManager>(clock, std::move(fake), block);
+        manager->setupCommunicationInterface(&link);
+        QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+            [this](QImage* picture) { pictures.push_back(picture->size()); });
+    }
+
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            manager->frameTick();
+    }
+
+    // The reply frame of a card: 0xBB, the card's index, the command answered and the kind.
+    static QByteArray reply(int card, uchar command, uchar kind, int length = 1344)
+    {
+        QByteArray frame(length, '\0');
+        frame[0] = char(0xBB);
+        frame[5] = char(card);
+        frame[6] = char(card >> 8);
+        frame[9] = char(command);
+        frame[11] = char(kind);
+        return frame;
+    }
+
+    void answer(const QByteArray& frame, int buffer = 0)
+    {
+        link.reply = frame;
+        manager->recvNetData(frame.size(), buffer);
+    }
+
+    ManualClock clock;
+    FakeRawLink link;
+    FakeDesktop* desktop;
+    std::string block = FrameTestPatterns::blockName();
+    std::unique_ptr<LedScreenManager> manager;
+    std::vector<QSize> pictures;
+};
+
+TEST_F(LedScreenManagerTest, TheTimerIsArmedForTheRestOfTheIntervalButAtLeast10Ms)
+{
+    EXPECT_EQ(manager->frameTimerWait(), 40);
+    int tickCost = 0;
+    QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage, [&] { clock.advance(tickCost); });
+    struct Case {
+        int costMs, waitMs;
+    };
+    for (const Case c : {Case{0, 40}, Case{12, 28}, Case{30, 10}, Case{35, 10}, Case{39, 10}, Case{100, 10}}) {
+        tickCost = c.costMs;
+        manager->frameTick();
+        EXPECT_EQ(manager->frameTimerWait(), c.waitMs) << c.costMs;
+    }
+}
+
+TEST_F(LedScreenManagerTest, FrameRateGivesTheIntervalAndIsKeptAsGiven)
+{
+    EXPECT_EQ(manager->getFrameRate(), 25);
+    struct Case {
+        int fps, intervalMs;
+    };
+    for (const Case c : {Case{5, 100}, Case{25, 40}, Case{100, 20}, Case{10, 100}, Case{50, 20}, Case{0, 100}}) {
+        manager->setFrameRate(c.fps);
+        EXPECT_EQ(manager->getFrameRate(), c.fps);
+        EXPECT_EQ(manager->frameInterval(), c.intervalMs) << c.fps;
+        EXPECT_EQ(manager->frameTimerWait(), c.intervalMs) << c.fps;
+        manager->frameTick();
+        EXPECT_EQ(manager->frameTimerWait(), c.intervalMs) << "each tick re-arms for the interval";
+    }
+}
+
+TEST_F(LedScreenManagerTest, AQueryAsksEverySecondTickAndPicturesKeepGoing)
+{
+    manager->findRecvCard(3);
+    EXPECT_EQ(manager->getWorkMode(), LedScreenQueryRunning);
+    ticks(6);
+    EXPECT_EQ(pictures.size(), 6u);
+    const Command query{0x28, 0, 1, 1024};
+    EXPECT_EQ(link.commands, (std::vector<Command>{query, query, query}));
+
+    link.commands.clear();
+    manager->setIsGigoNet(false);
+    ticks(2);
+    EXPECT_EQ(pictures.size(), 6u) << "no pictures without the gigabit flag";
+    EXPECT_EQ(link.commands, std::vector<Command>{query}) << "but the query goes on";
+
+    link.commands.clear();
+    manager->setIsGigoNet(true);
+    manager->disableSendImage();
+    ticks(4);
+    EXPECT_EQ(pictures.size(), 6u);
+    EXPECT_TRUE(link.commands.empty()) << "work mode 6 sends neither";
+
+    manager->enableSendImage();
+    ticks(4);
+    EXPECT_EQ(pictures.size(), 10u);
+    EXPECT_TRUE(link.commands.empty()) << "no query after it ended";
+}
+
+TEST_F(LedScreenManagerTest, AKeepAliveGoesOutAfter15000Ticks)
+{
+    ticks(15000);
+    EXPECT_TRUE(link.commands.empty());
+    manager->frameTick();
+    EXPECT_EQ(link.commands, (std::vector<Command>{{0x36, 255, 1, 1024}}));
+    ticks(15000);
+    EXPECT_EQ(link.commands.size(), 1u) << "the count starts again";
+
+    manager->setIsGigoNet(false);
+    ticks(20000);
+    EXPECT_EQ(link.commands.size(), 1u) << "no keep-alive without the gigabit flag";
+}
+
+TEST_F(LedScreenManagerTest, ThePowerCommandsGoToEveryCard)
+{
+    EXPECT_EQ(manager->PowerOnScreen(), 1);
+    EXPECT_TRUE(manager->getShurtDownState());
+    EXPECT_EQ(manager->powerOffScreen(), 0);
+    EXPECT_TRUE(manager->getShurtDownState()) << "the lower-case pair keeps the state";
+    EXPECT_EQ(manager->PowerOffScreen(), 1);
+    EXPECT_FALSE(manager->getShurtDownState());
+    EXPECT_EQ(manager->powerOnScreen(), 0);
+    EXPECT_FALSE(manager->getShurtDownState());
+    EXPECT_EQ(link.commands,
+        (std::vector<Command>{{0x27, 255, 1, 1024}, {0x27, 255, 2, 1024}, {0x27, 255, 2, 1024}, {0x27, 255, 1, 1024}}));
+}
+
+TEST_F(LedScreenManagerTest, ShuttingDownHandsOverThreeBlackPicturesASecondApart)
+{
+    link.clock = &clock;
+    const int64_t start = clock.tickMs();
+    std::thread time([this] {
+        while (link.exitPictureCount.load() < 3) {
+            clock.advance(10);
+            std::this_thread::yield();
+        }
+    });
+    manager->setShurtDownBack();
+    time.join();
+    ASSERT_EQ(link.exitTimes.size(), 3u);
+    EXPECT_GE(link.exitTimes[0] - start, 1000);
+    EXPECT_GE(link.exitTimes[1] - link.exitTimes[0], 1000);
+    EXPECT_GE(link.exitTimes[2] - link.exitTimes[1], 1000);
+    EXPECT_TRUE(link.exitSet);
+    ASSERT_EQ(link.exitPictures.size(), 3u);
+    QImage black(1280, 1024, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    for (const QImage& picture : link.exitPictures)
+        EXPECT_EQ(picture, black);
+}
+
+TEST_F(LedScreenManagerTest, ShuttingDownWithThePowerOnOnlyStopsThePictures)
+{
+    manager->setShurtDownState(true);
+    manager->setShurtDownBack();
+    EXPECT_TRUE(link.exitSet);
+    EXPECT_TRUE(link.exitPictures.empty());
+}
+
+TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
+{
+    manager->findRecvCard(3);
+    QByteArray card0 = reply(0, 0x28, 1);
+    card0[24] = 1, card0[25] = 2, card0[26] = 3;
+    card0[27] = 7;
+    card0[37] = char(0x40), card0[38] = 1; // x 320
+    card0[39] = 16;
+    card0[41] = char(0x80);
+    card0[43] = 64;
+    card0[52] = 16;
+    answer(card0, 1);
+    EXPECT_EQ(link.lastBuffer, 1);
+    QList<UnitBoxPara*>* list = manager->getUniboxList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2) << "the template copy, then the card";
+    EXPECT_EQ(list->at(0)->boxWidth, manager->getCurrentUnitboxPara()->boxWidth);
+    const UnitBoxPara& found = *list->at(1);
+    EXPECT_EQ(found.version[0] + found.version[1] + found.version[2], 6);
+    EXPECT_EQ(found.boxNum, 7);
+    EXPECT_EQ(found.boxStartX, 320);
+    EXPECT_EQ(found.boxStartY, 16);
+    EXPECT_EQ(found.boxWidth, 128);
+    EXPECT_EQ(found.boxHeight, 64);
+    EXPECT_EQ(found.boxModuleHeight, 16);
+    EXPECT_EQ(found.boxScanWidth, 0) << "every other field is zero";
+    EXPECT_EQ(manager->queryCardIndex(), 1);
+
+    // Ignored: another card's answer, an answer to another command, another start byte.
+    answer(reply(0, 0x28, 1));
+    answer(reply(1, 0x29, 1));
+    QByteArray wrongStart = reply(1, 0x28, 1);
+    wrongStart[0] = char(0xBA);
+    answer(wrongStart);
+    answer(reply(1, 0x28, 9));
+    EXPECT_EQ(list->size(), 2);
+
+    answer(reply(1, 0x28, 1));
+    EXPECT_EQ(manager->getUniboxList()->size(), 3);
+    ticks(2);
+    EXPECT_EQ(link.commands.back(), (Command{0x28, 2, 1, 1024})) << "the next card is asked";
+
+    manager->findRecvCard(7);
+    answer(reply(2, 0x28, 1));
+    EXPECT_EQ(manager->getUniboxList()->size(), 3) << "outside a query";
+    manager->findRecvCard(3);
+    EXPECT_EQ(manager->getUniboxList(), nullptr) << "a new search starts empty";
+}
+
+TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesOnce)
+{
+    QSignalSpy finished(manager.get(), &LedScreenManager::readbackParaFinish);
+    SendSelectMode select;
+    select.recvCardIndex = 4;
+    manager->setSendSelectmode(select);
+    manager->readScreenParaBack(2);
+    EXPECT_EQ(link.findStarts, 1);
+    ticks(2);
+    EXPECT_EQ(link.commands.back(), (Command{0x28, 4, 2, 1024}));
+
+    QByteArray block = reply(4, 0x28, 2);
+    block[14 + 104] = 0x34, block[14 + 105] = 0x12;
+    block[14 + 106] = 0x02;
+    answer(block);
+    EXPECT_EQ(manager->readback().readback_rgb_height, 0x1234);
+    EXPECT_EQ(manager->readback().readback_trun_back, 2);
+    EXPECT_EQ(finished.count(), 0);
+    ticks(2);
+    EXPECT_EQ(link.commands.back(), (Command{0x28, 4, 3, 1024})) << "then the row table";
+
+    QByteArray table = reply(4, 0x28, 3);
+    table[14] = 0x21, table[15] = 0x43;
+    table[14 + 1022] = 0x11;
+    answer(table);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(link.findStops, 1);
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages);
+    EXPECT_TRUE(manager->readback().useReadbackRowPythonTab);
+    EXPECT_EQ(manager->readback().mReadbackRowPythonTable[0], 0x4321);
+    EXPECT_EQ(manager->readback().mReadbackRowPythonTable[511], 0x11);
+
+    manager->readScreenParaBack(3);
+    answer(table);
+    EXPECT_EQ(finished.count(), 1) << "a row table asked for alone finishes nothing";
+}
+
+TEST_F(LedScreenManagerTest, AReplyLongerThanTheCopyAreaIsCutToIt)
+{
+    manager->findRecvCard(3);
+    answer(reply(0, 0x28, 1, 4000));
+    EXPECT_EQ(manager->getUniboxList()->size(), 2);
+}
+
+TEST_F(LedScreenManagerTest, TheAdapterNameIsTheDevicePartOfTheText)
+{
+    struct Case {
+        QString text, name;
+    };
+    for (const Case& c : {Case{"Intel   \\Device\\NPF_{1234}", "\\\\NPF_{1234}"}, Case{"enp3s0 (wired)", "enp3s0 (wired)"},
+             Case{"a NPFDeviceX NPF2", "NPFX"}}) {
+        manager->setNetDevName(c.text);
+        EXPECT_EQ(manager->getNetDevName(), c.name) << c.text.toStdString();
+    }
+    manager->refreshNetDevice();
+    manager->updateNetDeviceList();
+    EXPECT_EQ(link.refreshes, 1);
+    EXPECT_EQ(link.listUpdates, 1);
+}
+
+TEST_F(LedScreenManagerTest, WithoutATransportNothingIsSentOrEmitted)
+{
+    LedScreenManager alone(clock, std::make_unique<FakeDesktop>(), block);
+    int emitted = 0;
+    QObject::connect(&alone, &LedScreenManager::signalSendScreenImage, [&] { ++emitted; });
+    alone.frameTick();
+    EXPECT_EQ(emitted, 0);
+    EXPECT_EQ(alone.PowerOnScreen(), 1);
+    const uchar payload[1] = {1};
+    EXPECT_EQ(alone.sendPackage(payload, 1, 0x10, 255, 0), -1);
+    alone.recvNetData(10, 0);
+}
+
+TEST_F(LedScreenManagerTest, DesktopPicturesAreTheRectangleScaledOrThePrintArea)
+{
+    desktop->answer = true;
+    std::vector<QImage> images;
+    QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+        [&](QImage* picture) { images.push_back(*picture); });
+    manager->setPlayWinMode({1, 10, 20, 640, 480});
+    manager->frameTick();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(desktop->requests.back(), QRect(10, 20, 640, 480));
+    EXPECT_EQ(images.back().size(), QSize(1024, 512));
+    EXPECT_EQ(images.back().format(), QImage::Format_RGB32);
+    EXPECT_EQ(images.back().pixel(1023, 511), 0xFF0000FFu);
+
+    manager->setPlayWinMode({0, 0, 0, 0, 0});
+    manager->setScreenPrintX(5);
+    manager->setScreenPrintWidth(20000);
+    manager->frameTick();
+    EXPECT_EQ(desktop->requests.back(), QRect(0, 0, 1024, 512)) << "an area beyond 16384 starts again from 0, 0";
+    EXPECT_EQ(manager->getScreenPrintWidth(), 1024);
+    manager->setScreenPrintX(100);
+    manager->setScreenPrintWidth(300);
+    manager->setScreenPrintHeight(200);
+    manager->frameTick();
+    EXPECT_EQ(desktop->requests.back(), QRect(100, 0, 300, 200));
+    EXPECT_EQ(images.back().size(), QSize(300, 200));
+}
+
+TEST_F(LedScreenManagerTest, LeavingTheFrameBlockClosesItAndComingBackOpensItAgain)
+{
+    ipc::FrameBlockWriter writer(block);
+    ASSERT_TRUE(writer.open(64 * 32 * 4));
+    const std::vector<uint32_t> pixels = FrameTestPatterns::frame(64, 32, 5);
+    ASSERT_TRUE(writer.publish(FrameTestPatterns::bitmap(64, 32), pixels.data(), pixels.size() * 4));
+    std::vector<QImage> images;
+    QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+        [&](QImage* picture) { images.push_back(*picture); });
+
+    manager->setPlayWinMode({2, 0, 0, 0, 0});
+    manager->setScreenPrintWidth(64);
+    manager->setScreenPrintHeight(32);
+    manager->frameTick();
+    EXPECT_TRUE(manager->frameBlockOpen());
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images.back(), FrameTestPatterns::expectedPicture(64, 32, 5, 64, 32));
+
+    manager->setPlayWinMode({0, 0, 0, 0, 0});
+    EXPECT_FALSE(manager->frameBlockOpen());
+    manager->setPlayWinMode({2, 0, 0, 0, 0});
+    manager->frameTick();
+    EXPECT_TRUE(manager->frameBlockOpen());
+    EXPECT_EQ(images.back(), FrameTestPatterns::expectedPicture(64, 32, 5, 64, 32));
+
+    writer.close();
+    manager->frameTick();
+    EXPECT_TRUE(images.back().isNull()) << "an empty picture is sent too";
+    EXPECT_EQ(images.size(), 3u);
+}
+
+TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)
+{
+    QDeadlineTimer deadline(10000);
+    while (pictures.size() < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(pictures.size(), 3u);
+    EXPECT_EQ(manager->frameTimerWait(), 40) << "no clock time passed in the ticks";
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "FakeAdapters.h"
+#include "FrameTestPatterns.h"
+#include "LedScreenManager.h"
+#include "LinkCapture.h"
+#include "RawEtherLink.h"
+#include "RawTestSupport.h"
+#include "RawVethLink.h"
+#include "SystemNetInterfaceTable.h"
+#include "output/FrameQueue.h"
+#include "output/NetOut.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The player's frame output publishing into a block of the test's own name.
+struct PlayerOutput {
+    PlayerOutput() : out(new NetOut) { out->addRef(); }
+    ~PlayerOutput()
+    {
+        out->close();
+        out->release();
+    }
+
+    bool publish(int width, int height, unsigned seed)
+    {
+        FrameRecord* frame = FrameRecord::allocate(width, height, 32);
+        if (!frame)
+            return false;
+        const std::vector<uint32_t> pixels = FrameTestPatterns::frame(width, height, seed);
+        std::memcpy(frame->pixels(), pixels.data(), pixels.size() * 4);
+        queue.putReady(frame);
+        out->kick();
+        return true;
+    }
+
+    QString name = QStringLiteral("FWL%1").arg(::getpid());
+    FrameQueue queue;
+    NetOut* out;
+};
+
+TEST(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
+{
+    prepareRawTest();
+    RawVethLink veth;
+    if (!veth.unavailableReason().isEmpty())
+        GTEST_SKIP() << veth.unavailableReason().toStdString();
+    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+    auto system = std::make_shared<FakeSystem>();
+    system->devices = {{veth.localInterface(), "veth"}};
+    RawEtherLink link(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
+        std::make_unique<FakeCaptureDeviceList>(system));
+    link.networkDevicesOpen(0);
+
+    PlayerOutput player;
+    ASSERT_EQ(player.out->open(nullptr, &player.queue, player.name, 800 * 10 * 4), 0);
+    ASSERT_TRUE(player.publish(800, 10, 7));
+
+    LedScreenManager manager(SystemClock::instance(), nullptr, player.name.toStdString());
+    manager.setupCommunicationInterface(&link);
+    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, &link, &RawEtherLink::slotSendScreenImage);
+    manager.setPlayWinMode({2, 0, 0, 0, 0});
+    manager.setScreenPrintWidth(640);
+    manager.setScreenPrintHeight(8);
+    manager.frameTick();
+
+    const int expected = LinkCapture::framesOfPicture(640, 8);
+    const std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), expected);
+    ASSERT_EQ(int(frames.size()), expected);
+    EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, FrameTestPatterns::expectedPicture(800, 10, 7, 640, 8)).toStdString(),
+        "");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace dialogs {
+
+// Message boxes and file choosers behind one interface, so that code below the
+// windows can tell or ask the user without making a widget itself, and tests put
+// a recording double (RecordingDialogs) in place of real modal dialogs. Call it on
+// the GUI thread only. parent may be null.
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    // True when the user answers yes.
+    virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The chosen file, or empty when the user cancels. filter as Qt writes it,
+    // e.g. "Images (*.png *.jpg)".
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+};
+
+} // namespace dialogs

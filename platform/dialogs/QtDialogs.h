@@ -1,0 +1,19 @@
+#pragma once
+
+#include "IDialogs.h"
+
+namespace dialogs {
+
+// The real dialogs: Qt's message boxes and file dialogs, shown modally.
+class QtDialogs : public IDialogs {
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+};
+
+} // namespace dialogs

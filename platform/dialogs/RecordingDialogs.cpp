@@ -1,0 +1,40 @@
+#include "RecordingDialogs.h"
+
+namespace dialogs {
+
+void RecordingDialogs::information(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({Kind::Information, title, text, {}});
+}
+
+void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({Kind::Warning, title, text, {}});
+}
+
+bool RecordingDialogs::question(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({Kind::Question, title, text, {}});
+    return !questionAnswers.isEmpty() && questionAnswers.dequeue();
+}
+
+QString RecordingDialogs::openFileName(QWidget*, const QString& caption, const QString& folder,
+                                       const QString& filter)
+{
+    shown.append({Kind::OpenFile, caption, folder, filter});
+    return nextFile();
+}
+
+QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder,
+                                       const QString& filter)
+{
+    shown.append({Kind::SaveFile, caption, folder, filter});
+    return nextFile();
+}
+
+QString RecordingDialogs::nextFile()
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+} // namespace dialogs

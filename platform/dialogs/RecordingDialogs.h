@@ -1,0 +1,40 @@
+#pragma once
+
+#include "IDialogs.h"
+
+#include <QQueue>
+#include <QVector>
+
+namespace dialogs {
+
+// The test double: records every dialog it is asked to show and answers from
+// queues the test fills (no answer left: no / cancel). Shows nothing, so tests
+// never wait on a modal dialog.
+class RecordingDialogs : public IDialogs {
+public:
+    enum class Kind { Information, Warning, Question, OpenFile, SaveFile };
+
+    struct Shown {
+        Kind kind;
+        QString title; // caption for the file choosers
+        QString text;  // folder for the file choosers
+        QString filter;
+    };
+
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+
+    QVector<Shown> shown;
+    QQueue<bool> questionAnswers;
+    QQueue<QString> fileAnswers;
+
+private:
+    QString nextFile();
+};
+
+} // namespace dialogs

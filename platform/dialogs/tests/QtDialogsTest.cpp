@@ -1,0 +1,96 @@
+#include "QtDialogs.h"
+#include "TestApplication.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs answer on the first modal dialog that shows up, from inside its own event
+// loop, as a user would.
+void answerNextDialog(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start(1);
+}
+
+struct Seen {
+    QString title;
+    QString text;
+};
+
+// Presses the message box's button of role, noting what it showed.
+void pressButton(Seen& seen, QMessageBox::StandardButton button)
+{
+    answerNextDialog([&seen, button](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text()};
+        box->button(button)->click();
+    });
+}
+
+class QtDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureApplication<QApplication>(); }
+    dialogs::QtDialogs dialogs_;
+};
+
+TEST_F(QtDialogsTest, MessageBoxesShowTheirTitleAndText)
+{
+    Seen seen;
+    pressButton(seen, QMessageBox::Ok);
+    dialogs_.information(nullptr, QStringLiteral("Notice"), QStringLiteral("Install libpcap0.8"));
+    EXPECT_EQ(seen.title, QStringLiteral("Notice"));
+    EXPECT_EQ(seen.text, QStringLiteral("Install libpcap0.8"));
+
+    pressButton(seen, QMessageBox::Ok);
+    dialogs_.warning(nullptr, QStringLiteral("Zerur"), QStringLiteral("Card not found"));
+    EXPECT_EQ(seen.text, QStringLiteral("Card not found"));
+}
+
+TEST_F(QtDialogsTest, QuestionIsTrueOnlyForYes)
+{
+    Seen seen;
+    pressButton(seen, QMessageBox::Yes);
+    EXPECT_TRUE(dialogs_.question(nullptr, QStringLiteral("Zerur"), QStringLiteral("Delete?")));
+    pressButton(seen, QMessageBox::No);
+    EXPECT_FALSE(dialogs_.question(nullptr, QStringLiteral("Zerur"), QStringLiteral("Delete?")));
+}
+
+TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("show.png"));
+    QFile(path).open(QIODevice::WriteOnly);
+
+    answerNextDialog([path](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        chooser->selectFile(path);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    EXPECT_EQ(dialogs_.openFileName(nullptr, QStringLiteral("Open"), folder.path(), QStringLiteral("Images (*.png)")),
+              path);
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_TRUE(dialogs_.saveFileName(nullptr, QStringLiteral("Save"), folder.path(), QString()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "RecordingDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dialogs::RecordingDialogs;
+
+TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
+{
+    RecordingDialogs dialogs;
+    dialogs.questionAnswers.enqueue(true);
+    dialogs.fileAnswers.enqueue(QStringLiteral("/tmp/a.png"));
+
+    dialogs.information(nullptr, QStringLiteral("T"), QStringLiteral("told"));
+    EXPECT_TRUE(dialogs.question(nullptr, QStringLiteral("T"), QStringLiteral("first")));
+    EXPECT_FALSE(dialogs.question(nullptr, QStringLiteral("T"), QStringLiteral("no answer left")));
+    EXPECT_EQ(dialogs.openFileName(nullptr, QStringLiteral("Open"), QStringLiteral("/tmp"), QStringLiteral("*.png")),
+              QStringLiteral("/tmp/a.png"));
+    EXPECT_TRUE(dialogs.saveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("/tmp"), QString()).isEmpty());
+
+    ASSERT_EQ(dialogs.shown.size(), 5);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Information);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("told"));
+    EXPECT_EQ(dialogs.shown[3].kind, RecordingDialogs::Kind::OpenFile);
+    EXPECT_EQ(dialogs.shown[3].filter, QStringLiteral("*.png"));
+    EXPECT_EQ(dialogs.shown[4].kind, RecordingDialogs::Kind::SaveFile);
+}
+
+} // namespace
