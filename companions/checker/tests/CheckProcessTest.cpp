@@ -62,19 +62,39 @@ TEST_F(CheckProcessTest, PresenceChecksCombineTheirFacts)
     backend_.serialAccess = false; // a driver the user cannot use counts as missing
     EXPECT_FALSE(checks_.isUsbSerialDriverInstalled());
 
-    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libqt5serialport5")};
+    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libreoffice-impress-nogui"),
+                        QStringLiteral("libqt5serialport5")};
     EXPECT_TRUE(checks_.isOfficeAppInstalled(1));
     EXPECT_TRUE(checks_.isOfficeAppInstalled(2));
     EXPECT_FALSE(checks_.isOfficeAppInstalled(3));
     EXPECT_TRUE(checks_.isOfficeAppInstalled(4));
     EXPECT_FALSE(checks_.isVcRuntimeInstalled());
+    backend_.missing = {QStringLiteral("libglu1-mesa")}; // the renderer's tessellator
+    EXPECT_FALSE(checks_.isVcRuntimeInstalled());
     EXPECT_TRUE(checks_.isDotNetReady());
+}
+
+TEST_F(CheckProcessTest, LibreOfficeWithoutWindowsCountsAndIsCompletedInItsOwnVariant)
+{
+    // LibreOffice without windows: the "-nogui" packages, which exclude the others.
+    backend_.missing = {QStringLiteral("libreoffice-core"), QStringLiteral("libreoffice-writer"),
+                        QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-impress"),
+                        QStringLiteral("libreoffice-impress-nogui")};
+    EXPECT_TRUE(checks_.isOfficeAppInstalled(1));
+    EXPECT_TRUE(checks_.isOfficeAppInstalled(2));
+    EXPECT_FALSE(checks_.isOfficeAppInstalled(3));
+    checks_.startInstall(9);
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_TRUE(dialogs_.shown[0].text.endsWith(QStringLiteral("sudo apt-get install libreoffice-impress-nogui")))
+        << dialogs_.shown[0].text.toStdString();
 }
 
 TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
 {
-    backend_.missing = {QStringLiteral("libpcap0.8"), QStringLiteral("libvlc5"), QStringLiteral("libqt5gui5"),
-                        QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc")};
+    backend_.missing = {QStringLiteral("libpcap0.8"),         QStringLiteral("libvlc5"),
+                        QStringLiteral("libqt5gui5"),         QStringLiteral("libreoffice-writer"),
+                        QStringLiteral("libreoffice-writer-nogui"), QStringLiteral("libreoffice-calc"),
+                        QStringLiteral("libreoffice-calc-nogui")};
     backend_.rawSocketRight = false;
     backend_.usbModule = false;
     backend_.serialAccess = false;

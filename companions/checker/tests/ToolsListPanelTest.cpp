@@ -118,7 +118,7 @@ TEST_F(ToolsListPanelTest, LanguageComesFromTheHighestFlagFile)
 
 TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
 {
-    backend_.missing = {QStringLiteral("libreoffice-impress")};
+    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libreoffice-impress-nogui")};
     const struct {
         const char* file;
         const char* value;
