@@ -185,6 +185,14 @@ TEST_F(ToolsListPanelTest, FlagBoxCreatesAndRemovesTheEmptyFlagFile)
     EXPECT_TRUE(panel_->flagBox()->isChecked());
 }
 
+TEST_F(ToolsListPanelTest, FlagBoxMakesTheDocumentsFolderWhenItIsMissing)
+{
+    ASSERT_TRUE(QDir(documents()).removeRecursively());
+    openPanel();
+    panel_->flagBox()->setChecked(true);
+    EXPECT_TRUE(QFileInfo::exists(flagPath()));
+}
+
 TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
 {
     openPanel();
