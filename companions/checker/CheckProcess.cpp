@@ -7,12 +7,15 @@
 namespace {
 
 const QString kPacketCapturePackage = QStringLiteral("libpcap0.8");
-// The libraries the player and the configurator load.
+// The libraries the player and the configurator load (libvlc with its decoders).
 const QStringList kRuntimePackages = {
-    QStringLiteral("libqt5core5a"),     QStringLiteral("libqt5gui5"),        QStringLiteral("libqt5widgets5"),
-    QStringLiteral("libqt5network5"),   QStringLiteral("libqt5serialport5"), QStringLiteral("libgl1"),
-    QStringLiteral("libglew2.2"),       QStringLiteral("libglu1-mesa"),      QStringLiteral("zlib1g"),
+    QStringLiteral("libqt5core5a"),      QStringLiteral("libqt5gui5"),
+    QStringLiteral("libqt5widgets5"),    QStringLiteral("libqt5network5"),
+    QStringLiteral("libqt5serialport5"), QStringLiteral("libqt5webenginewidgets5"),
+    QStringLiteral("libgl1"),            QStringLiteral("libglew2.2"),
+    QStringLiteral("libglu1-mesa"),      QStringLiteral("zlib1g"),
     QStringLiteral("libtinyxml2.6.2v5"), QStringLiteral("libpoppler-qt5-1"),
+    QStringLiteral("libvlc5"),           QStringLiteral("vlc-plugin-base"),
 };
 // Writer, Calc and Impress stand in for Word, Excel and PowerPoint. Each comes with
 // its windows or without them ("-nogui", enough for the suite's conversions); the

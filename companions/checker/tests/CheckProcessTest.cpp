@@ -69,8 +69,11 @@ TEST_F(CheckProcessTest, PresenceChecksCombineTheirFacts)
     EXPECT_FALSE(checks_.isOfficeAppInstalled(3));
     EXPECT_TRUE(checks_.isOfficeAppInstalled(4));
     EXPECT_FALSE(checks_.isVcRuntimeInstalled());
-    backend_.missing = {QStringLiteral("libglu1-mesa")}; // the renderer's tessellator
-    EXPECT_FALSE(checks_.isVcRuntimeInstalled());
+    // The renderer's tessellator, the video material's player and decoders, the web page material.
+    for (const char* library : {"libglu1-mesa", "libvlc5", "vlc-plugin-base", "libqt5webenginewidgets5"}) {
+        backend_.missing = {QString::fromLatin1(library)};
+        EXPECT_FALSE(checks_.isVcRuntimeInstalled()) << library;
+    }
     EXPECT_TRUE(checks_.isDotNetReady());
 }
 
@@ -104,7 +107,7 @@ TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
     } cases[] = {
         {5, {"sudo apt-get install libpcap0.8", "sudo setcap cap_net_raw+ep '/opt/led tools/QuenmarV5'"}},
         {7, {"sudo apt-get install linux-image-6.1.0-13-amd64", "sudo usermod -a -G dialout \"$USER\""}},
-        {8, {"sudo apt-get install libqt5gui5\n"}},
+        {8, {"sudo apt-get install libqt5gui5 libvlc5\n"}},
         {9, {"sudo apt-get install libreoffice-writer libreoffice-calc"}},
     };
     for (const auto& c : cases) {
