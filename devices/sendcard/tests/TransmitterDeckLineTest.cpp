@@ -226,7 +226,8 @@ TEST_F(TransmitterDeckLine, StopIsRepeatedForASilentCardThreeTimesAtMost)
     sim->setReply(0, Reply::Silent);
     QElapsedTimer clock;
     QList<qint64> sentAt;
-    QObject::connect(&cardsGot, &FrameLog::added, &cardsGot, [&] {
+    QObject timing; // ends the connection with the test, before the times it writes
+    QObject::connect(&cardsGot, &FrameLog::added, &timing, [&] {
         const QByteArray& f = cardsGot.frames.last();
         if (uchar(f.at(8)) == 0x81 && uchar(f.at(9)) == 2 && uchar(f.at(4)) == 0xF0)
             sentAt << clock.elapsed();
