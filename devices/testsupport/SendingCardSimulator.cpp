@@ -242,7 +242,8 @@ QByteArray SendingCardSimulator::recordImage(const ReceivingCard& r)
 
 void SendingCardSimulator::write(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    // A delayed answer may come due after the destructor closed the port.
+    if (bytes.isEmpty() || !m_port)
         return;
     m_port->write(bytes);
     m_port->waitForBytesWritten(1000);
