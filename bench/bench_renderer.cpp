@@ -46,6 +46,47 @@ void BM_RenderClock(benchmark::State& state)
     setBytes(state);
 }
 
+// One frame of a still line of 100 colourful glyphs across an LED strip, drawn, read
+// back and copied into the host's picture. The glyphs' outlines were tessellated on
+// the first frame; the counter shows that the measured frames tessellate none.
+void BM_ColourfulText(benchmark::State& state)
+{
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 128;
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    auto* renderer = new OPENGLLIB_UTIL;
+    renderer->SetTargetDC(&picture, kWidth, kHeight);
+    renderer->SetMaterialKind(OPENGLLIB_UTIL::kTextKind);
+    TextEffectParam param;
+    const QString line = QStringLiteral("LED 显示屏 Colourful text 炫彩字 0123456789 ");
+    while (param.text.size() < 100)
+        param.text += line;
+    param.text.truncate(100);
+    param.fontFace = QStringLiteral("DejaVu Sans");
+    param.fontSize = 18;
+    param.effect = 1;
+    param.colourEffect = 3;
+    param.colours = {0x0000FF, 0x00FF00, 0xFF0000};
+    param.pauseMs = 1000000;
+    param.topOffset = 50;
+    param.width = kWidth;
+    param.height = kHeight;
+    renderer->SetTextEffectParam(param);
+    renderer->Start(0, 0, kWidth, kHeight);
+    if (!renderer->HasGLContext())
+        state.SkipWithError("no GL context: run under xvfb-run");
+    renderer->RenderFrame();
+    const int tessellated = renderer->glyphShapes().tessellations();
+    for (auto _ : state) {
+        renderer->RenderFrame();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["first_frame_tessellations"] = tessellated;
+    state.counters["steady_tessellations"] = renderer->glyphShapes().tessellations() - tessellated;
+    renderer->Stop();
+    renderer->Release();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +94,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_Memcpy/512x512", BM_Memcpy);
     benchmark::RegisterBenchmark("BM_RenderClock/512x512", BM_RenderClock)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ColourfulText/1920x128/100glyphs", BM_ColourfulText)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

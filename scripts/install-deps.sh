@@ -51,6 +51,13 @@ packages=(
   libgl1-mesa-dri
   # Chinese glyphs for the clock's texts (its default label is Chinese)
   fonts-wqy-microhei
+  # video and camera material: libvlc with its decoders, V4L2 input and memory video output
+  libvlc-dev
+  vlc-plugin-base
+  # the media the video and GIF tests play, made by the tests
+  ffmpeg
+  # web page material: pages rendered off screen by Qt WebEngine
+  qtwebengine5-dev
 )
 
 missing=()

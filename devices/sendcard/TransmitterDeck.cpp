@@ -1,13 +1,19 @@
 #include "TransmitterDeck.h"
 
+#include "Crc16.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
+
+#include <QColor>
 
 TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
     : m_timings(timings)
     , m_sender([this](int start, int mode) { emit signalSendPagea(start, mode); })
     , m_current(new UnitBoxPara(UnitBoxDefaults::transmitterDeck()))
+    , m_scanPoint(defaultScanPointPara())
+    , m_customScanPoint(defaultScanPointPara())
 {
+    m_readback.readback_rgb_height = 4;
     for (QTimer* timer : {&m_stopCheck, &m_linkTestNext, &m_linkTestReport}) {
         timer->setParent(this);
         timer->setSingleShot(true);
@@ -126,7 +132,22 @@ int TransmitterDeck::matchCard(const QList<UnitBoxPara*>& list, const uchar* dat
     return -1;
 }
 
-int TransmitterDeck::getScreenType() const
+ushort TransmitterDeck::GetCRC(void* data, ushort length)
+{
+    return Crc16::GetCRC(data, length);
+}
+
+ushort TransmitterDeck::GetMultiCRC(uchar* data, ushort length, ushort crc)
+{
+    return Crc16::GetMultiCRC(data, length, crc);
+}
+
+int TransmitterDeck::sendPackage(const uchar* data, uint length, uchar command, uchar sync, uint extra)
+{
+    return m_sender.sendPackage(data, length, command, sync, extra);
+}
+
+int TransmitterDeck::getScreenType()
 {
     return m_current ? m_current->mScreenType : 0;
 }
@@ -142,3 +163,81 @@ void TransmitterDeck::openCom()
     if (m_link)
         m_link->openCom();
 }
+
+void TransmitterDeck::setBackupUnitBoxPara(UnitBoxPara* record)
+{
+    if (record && m_current)
+        *m_current = *record;
+}
+
+void TransmitterDeck::setBoxPhonyType(int type)
+{
+    if (m_current)
+        m_current->boxPhonyType = uint8_t(type);
+}
+
+void TransmitterDeck::setBoxWidth(int width)
+{
+    if (m_current)
+        m_current->boxWidth = uint16_t(width);
+}
+
+void TransmitterDeck::setBoxHeight(int height)
+{
+    if (m_current)
+        m_current->boxHeight = uint16_t(height);
+}
+
+void TransmitterDeck::setModuleWidth(int width)
+{
+    if (m_current)
+        m_current->moduleWidth = width;
+}
+
+void TransmitterDeck::setModuleHeight(int height)
+{
+    if (m_current)
+        m_current->moduleHeight = height;
+}
+
+void TransmitterDeck::setBoxChannel(int channel)
+{
+    if (m_current)
+        m_current->boxChannel = uint8_t(channel);
+}
+
+void TransmitterDeck::setLineMode(int mode)
+{
+    if (m_unitBoxes) {
+        for (UnitBoxPara* record : qAsConst(*m_unitBoxes))
+            record->moduleScanType = uint8_t(mode);
+    }
+    if (m_current)
+        m_current->moduleScanType = uint8_t(mode);
+}
+
+void TransmitterDeck::setScanMode(int n)
+{
+    if (m_current)
+        m_current->moduleHeight = n == 0 ? 0 : n - 1;
+}
+
+void TransmitterDeck::setDataReverse(int reverse)
+{
+    if (m_current)
+        m_current->screen_data_invert = reverse != 0 ? 1 : 0;
+}
+
+void TransmitterDeck::setOEPolarity(int polarity)
+{
+    if (m_current)
+        m_current->oePolarity = polarity != 0 ? 1 : 0;
+}
+
+void TransmitterDeck::setColorHueIndex(int index)
+{
+    if (m_current)
+        m_current->mHueIndex = index;
+}
+
+void TransmitterDeck::setParaSettingTestBColor(QColor) {}

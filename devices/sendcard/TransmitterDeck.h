@@ -4,35 +4,51 @@
 #include "CmdReply.h"
 #include "CommMode.h"
 #include "DiscoveryTimings.h"
+#include "LedScreenBase.h"
 #include "LedScreenMode.h"
 #include "PlayWinMode.h"
+#include "RecvCardPosInoListInSend.h"
+#include "RowPythonTable.h"
+#include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "SendCardPortShip.h"
+#include "SendScreenPosShip.h"
 #include "SendSelectMode.h"
 #include "Step4ColorData.h"
 #include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
+#include "UnitBoxPositionTables.h"
+#include "UnitBoxReadback.h"
 #include "WorkingMode.h"
 
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 class ICommunication;
 class SerialLink;
 
 // The device manager of sending cards on a serial port. It finds the sending
 // cards on the line and the receiving cards behind their ports, keeps what it
-// found as records, and tests the link. Frames go out through the bound serial
-// transport (not owned); every answer comes back through readMyCom, which
-// copies it into the manager's reply buffer before reading it, so a short
-// answer reads zeros where its bytes end. Everything runs on the thread that
-// owns the manager; its waits are one-shot timers of that thread's event loop.
-// The lists and records it hands out stay its own.
-class TransmitterDeck : public QObject {
+// found as records, tests the link, and carries the connection list, the
+// receiving-card positions and the row tables to the cards. Frames go out
+// through the bound serial transport (not owned), appended to its batch and
+// started with signalSendPagea(0, 1); every answer comes back through
+// readMyCom, which copies it into the manager's cleared reply buffer before
+// reading it, so a short answer reads zeros where its bytes end.
+// Everything runs on the thread that owns the manager; its waits are one-shot
+// timers of that thread's event loop. The lists and records it hands out stay
+// its own. Deleted through its QObject side, never through LedScreenBase.
+// Operations whose behaviour belongs to the parameter commands, the firmware
+// update and the configuration file are not carried yet: they send nothing
+// and report -1 where they return a result.
+class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
     static constexpr int kFrameBufferSize = CmdPackage::kMaxLength;
@@ -50,56 +66,204 @@ public:
     void setCommunicationMsgDlg(bool quiet);
     ICommunication* getCommunicationInterface() const;
 
+    // CRC-16/MODBUS of the device frames, and the same continued from a running value.
+    ushort GetCRC(void* data, ushort length) override;
+    ushort GetMultiCRC(uchar* data, ushort length, ushort crc) override;
+
     // Sending-card search.
-    void findSendCard(int mode);
-    void stopFindSendCard();
+    void findSendCard(int mode) override;
+    void stopFindSendCard() override;
     bool findIsStopped() const { return m_findStopped; }
 
     // Receiving-card search: kind 3 port counts, 4 versions and positions, 7 parameters.
-    void startFindRecvCard();
-    void findRecvCard(int kind);
+    void startFindRecvCard() override;
+    void findRecvCard(int kind) override;
     // Ends the receiving-card search or applies its result; modes 0, 2, 6 and 7
     // are checked for acknowledgements and sent again, at most three times more.
-    void stopFindRecvCard(int mode);
+    void stopFindRecvCard(int mode) override;
     void mFuncStopFindRecvCard(int mode);
     void setStopFindState() { m_stopRetryCount = 0; }
 
     // Link test: count -1 runs until stopped; interval in ms between frames.
     void communicateTest(int count, int interval);
     void stopCommunicationTest(bool stop) { m_linkTestStopped = stop; }
-    bool checkCommunicationStatus() const { return false; }
+    bool checkCommunicationStatus() override { return false; }
 
-    // Records.
-    QList<SendCardInfo*>* getSendCardList() const { return m_sendCards; }
+    // Read-back of a receiving card's parameters: kind 2 the register block, 3 the row table.
+    void readScreenParaBack(uchar kind) override;
+    bool getReadbackPytonTabFlag() const { return m_readback.useReadbackRowPythonTab; }
+    void setReadbackPytonTabFlag(bool use) { m_readback.useReadbackRowPythonTab = use; }
+    int getReadbackScreenModuleHeight() const { return m_readback.screenModuleHeight; }
+    const UnitBoxReadback& readback() const { return m_readback; }
+
+    // Sending-card records.
+    QList<SendCardInfo*>* getSendCardList() override { return m_sendCards; }
     // Replaces the list pointer; the previous list is not released.
-    void setSendCardList(QList<SendCardInfo*>* list) { m_sendCards = list; }
-    // The receiving-card list with the current record copied into its first element.
-    QList<UnitBoxPara*>* getUniboxList();
+    void setSendCardList(QList<SendCardInfo*>* list) override { m_sendCards = list; }
+    void setSendCardList(QList<SendCardInfo*>*, bool) override {}
+
+    // Receiving-card records.
+    // The receiving-card list with the current record copied into its first element; never null.
+    QList<UnitBoxPara*>* getUniboxList() override;
     // The receiving-card list as it is, null when there is none.
     const QList<UnitBoxPara*>* unitBoxes() const { return m_unitBoxes; }
-    void clearUnitBoxList();
+    void clearUnitBoxList() override;
     QList<UnitBoxCountInfo*>* getunitCountList() const { return m_unitCounts; }
     void clearUnitBoxCountList();
-    UnitBoxPara* getCurrentUnitboxPara() const { return m_current; }
+    UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
+    UnitBoxPara* getSendUnitBox() const { return m_current; }
+    // Replaces the pointer to the current record; the old record is neither copied nor freed.
+    void setSendUnitBox(UnitBoxPara* record) { m_current = record; }
+    void setBackupUnitBoxPara(UnitBoxPara* record) override;
     // The index of the first record whose card address is the 6 bytes at data + 6, or -1.
     static int matchCard(const QList<UnitBoxPara*>& list, const uchar* data);
 
+    // Connection list and the positions derived from it.
+    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries) override;
+    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return &m_connections; }
+    void setSendUnitBoxList(QList<RecvCardPosInoListInSend> entries) override { m_connections = entries; }
+    void clearUnitBoxInfoList() override;
+    const UnitBoxPositionTables& positionTables() const { return m_positions; }
+    // Queues one card-order frame per entry.
+    void setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>& entries);
+    // Queues one size-and-place frame for the entry's cards that match send, port
+    // and card (255 any), or whose screen is screen. 0: no card matched (nothing
+    // queued); -1: more cards than a frame holds, or the transport refused.
+    int sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int send, int port, int card);
+    int sendUnitBoxByScreen(const RecvCardPosInoListInSend& entry, int screen);
+    // Sends the sizes and places of the selected receiving cards and starts the batch.
+    void setRecvCardPosition() override;
+    void getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list, UnitBoxPara* record) const;
+    void SetSizeToUnitBoxList();
+
+    // Print area and the sending cards' output areas.
+    void calculateScreenPosByConnect(const QList<RecvCardPosInoListInSend>& = {});
+    void calculateScreenPosition(QList<UnitBoxPara*>*) override;
+    void updateCalculateScreenPosition() override;
+    int getScreenPrintWidth() override { return m_printWidth; }
+    int getScreenPrintHeight() override { return m_printHeight; }
+    int getScreenPrintX() override { return m_printX; }
+    int getScreenPrintY() override { return m_printY; }
+    void setScreenPrintWidth(int width) override { m_printWidth = width; }
+    void setScreenPrintHeight(int height) override { m_printHeight = height; }
+    void setScreenPrintX(int x) override { m_printX = x; }
+    void setScreenPrintY(int y) override { m_printY = y; }
+    void setSendCardPortMapShipList(const QList<SendCardPortShip>& list) { m_portShips = list; }
+    QList<SendCardPortShip> getSendCardPortMapShipList() const { return m_portShips; }
+    void updateSendCardPrintSize(const QList<RecvCardPosInoListInSend>& = {});
+    void updateSendCardOffset(const QMap<int, QPoint>& offsets) { m_sendCardOffsets = offsets; }
+    QPoint getSendCardOffset(int key) const { return m_sendCardOffsets.value(key); }
+    void updateSendCardPosShip(const QMap<int, SendScreenPosShip>& ships) { m_sendCardPosShips = ships; }
+    SendScreenPosShip getSendCardPosShip(int key) const { return m_sendCardPosShips.value(key); }
+
+    // Row tables and scan geometry.
+    int SetRowPythonTable(QList<QPoint>* points, int scan, int mode) override;
+    void setCustomUnitBoxPara(bool custom, QList<QPoint> points) override;
+    bool getRowPythonTableByPointList(RowPythonTable::Table& out, const QList<QPoint>* points) const;
+    void calculateBoxAddrHeight(UnitBoxPara* record) const;
+    void calculateOffset(UnitBoxPara* record, int mode) const;
+    scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
+    const scanPoint_para& customScanPoint() const { return m_customScanPoint; }
+    uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return 0; }
+
     // Plain stores.
-    int getScreenType() const;
-    void setScreenType(int type);
-    bool getShurtDownState() const { return m_shutDown; }
-    void setShurtDownState(bool off) { m_shutDown = off; }
+    int getScreenType() override;
+    void setScreenType(int type) override;
+    bool getShurtDownState() override { return m_shutDown; }
+    void setShurtDownState(bool off) override { m_shutDown = off; }
     LedScreenMode getWorkMode() const { return m_workMode; }
     void setWorkMode(LedScreenMode mode) { m_workMode = mode; }
     void setProductMode(bool on) { m_productMode = on; }
     void setProductTestFlag(bool on) { m_productTest = on; }
-    SendSelectMode getSendSelectMode() const { return m_sendSelect; }
-    void setSendSelectmode(SendSelectMode mode) { m_sendSelect = mode; }
-    Step4ColorData getStep4ColorData() const { return m_step4Colors; }
-    void setStep4ColorData(Step4ColorData data) { m_step4Colors = data; }
-    PlayWinMode getPlayWinMode() const { return {}; }
-    void setPlayWinMode(PlayWinMode) {}
+    SendSelectMode getSendSelectMode() override { return m_sendSelect; }
+    void setSendSelectmode(SendSelectMode mode) override { m_sendSelect = mode; }
+    Step4ColorData getStep4ColorData() override { return m_step4Colors; }
+    void setStep4ColorData(Step4ColorData data) override { m_step4Colors = data; }
+    PlayWinMode getPlayWinMode() override { return {}; }
+    void setPlayWinMode(PlayWinMode) override {}
+    void setScreenColorType(int type) override { m_screenColorType = type; }
+    int getScreenColorType() override { return m_screenColorType; }
+    void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
+    int getBrokeLineCount() override { return m_brokenLineCount; }
+    int getBoxPhonyType() override { return m_current ? m_current->boxPhonyType : 0; }
+    int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
+    void setBoxPhonyType(int type) override;
+    void setPhonyLineType(int type) override { setBoxPhonyType(type); }
+    void setBoxWidth(int width) override;
+    void setBoxHeight(int height) override;
+    void setModuleWidth(int width) override;
+    void setModuleHeight(int height) override;
+    void setBoxChannel(int channel) override;
+    void setLineMode(int mode) override;
+    void setScanMode(int n) override;
+    void setDataReverse(int reverse) override;
+    void setOEPolarity(int polarity) override;
+    void setColorHueIndex(int index) override;
     int comPort() const { return m_comPort; }
+
+    // Operations the sending cards have no use for: they do nothing and return 0.
+    void getColorTemp(int&, int&, int&) override {}
+    void setParaSettingTestState(int, int, int) override {}
+    void setParaSettingTestBColor(QColor) override;
+    void setParaSettingTestPara(ParSettingParam) override {}
+    int getAllParameter() override { return 0; }
+    int getBrightness() override { return 0; }
+    int getFrameRate() override { return 0; }
+    void setFrameRate(int) override {}
+    int getGammaValue() override { return 0; }
+    void setGammaValue(float) override {}
+    void setGammaValue(float, int) override {}
+    int getLightTime() override { return 0; }
+    void setLightTime(int) override {}
+    int getLineChangeTime() override { return 0; }
+    void setLineChangeTime(int) override {}
+    int getLowGrayAdjustValue() override { return 0; }
+    void setLowGrayAdjustValue(int) override {}
+    int getUnitBoxSamePara() override { return 0; }
+    int powerOnScreen() override { return 0; }
+    int powerOffScreen() override { return 0; }
+    void enableSendImage() override {}
+    void disableSendImage() override {}
+    void sendGammaData() override {}
+    void sendRedGammaDataToCard() override {}
+    void sendRedGammaExDataToCard() override {}
+    void sendGreenGammaExDataToCard() override {}
+    void sendBlueGammaExDataToCard() override {}
+    void saveGammaData() override {}
+
+    // Not carried yet (see the class comment).
+    int SetUnitBoxPara() override { return -1; }
+    int SaveUnitBoxPara() override { return -1; }
+    int PowerOnScreen() override { return -1; }
+    int PowerOffScreen() override { return -1; }
+    void setShurtDownBack() override {}
+    void setGammaValue(int) override {}
+    void setBrightness(int) override {}
+    void setRedColorTemp(int) override {}
+    void setGreenColorTemp(int) override {}
+    void setBlueColorTemp(int) override {}
+    void setSeveralGrayLevel(int) override {}
+    void setRedGammaValue(int) override {}
+    void updateAdvanceValue(AdvancedSetValue) override {}
+    int getRGB() override { return 0; }
+    void setRGB(int) override {}
+    void setColorTemp(int, int, int) override {}
+    int processPointsData(QList<QPoint>*) override { return -1; }
+    void setNoSignalImage(int, QString) override {}
+    int setAllParameter(int) override { return -1; }
+    int setUnitBoxSamePara(int) override { return -1; }
+    int setSendCardAddr(int, int) override { return -1; }
+    void loadUnitBoxParaFromFile(QString) override {}
+    void initUnitBoxPara() override {}
+    void LoadFromFile(QXmlStreamReader*) override {}
+    void SaveToFile(QXmlStreamWriter*) override {}
+    void loadclear() override {}
+    void setCurrentUnitboxPara(UnitBoxPara*, SendSelectMode) override {}
+    void setSendCardParameter() override {}
+    void getLoadConfigInfo(QList<QString>&) override {}
+    int firmwareUpdate(QString) override { return -1; }
+    void setPortDataGroup(QString) override {}
+    int setBasicScreenParameters() override { return -1; }
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -113,13 +277,26 @@ signals:
     void signalSendPagea(int start, int mode);
     void signalFoundRecvCard(int count);
     void signalFoundSendCard(int count);
+    void signalProcessRatio(int done, int total);
+    void signalProcessFinished();
+    void changeFileSize(int size);
+    void changeProcessBarMaxValue(int value);
+    void signalSendMessage(int kind, int value);
     void reportCommTestRst(int answers);
     void signalSendOK();
     void signalSaveOK();
     void sendPkgNum(int sent);
     void receivePkgNum(int answers);
+    void readbackParaFinish();
 
 private:
+    // The only way out for every frame: the bound transport's sendPackage, -1 without one.
+    int sendPackage(const uchar* data, uint length, uchar command, uchar sync, uint extra) override;
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+
     void dispatch(const CmdReply& reply);
     void recordSendCard(const CmdReply& reply);
     void recordPortCounts(const CmdReply& reply);
@@ -128,6 +305,8 @@ private:
     void recordSingleCard(const CmdReply& reply, const uchar* raw);
     void acknowledgeStop(int sendCard);
     void countLinkTestAnswer();
+    void processScreenPara_readBack(const uchar* data);
+    void processRowPythonTable(const uchar* data);
 
     UnitBoxPara* newRecord(const uchar* raw, int boxNum, int sendCard, int port) const;
     void analysisPara(UnitBoxPara* record, const uchar* raw) const;
@@ -137,6 +316,20 @@ private:
     // One frame per listed sending card to all its ports and receiving cards, as one batch.
     void sendToEveryCard(uchar command, uchar payload);
     void sendNewBatch(uchar command, const uchar* payload, int length, int sendCard, int port, int recvCardIndex);
+    // Appends a frame to the batch without starting it.
+    int appendFrame(uchar command, const uchar* payload, int length, int sendCard, int port, int recvCardIndex);
+
+    int setSizeParameter();
+    int setSizeScreenParameter();
+    int sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry, int sendCard, int port, int recvCardIndex,
+                              const std::function<bool(const RecvCardPosInfo&)>& selected);
+    // The apply frames 0x8E with payload to the selected sending cards, as the positions and row tables use them.
+    void appendApplyFrames(uchar payload);
+    // One row-table frame with the given kind per listed sending card, to all its ports.
+    void appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table);
+    int appendRowTable(uchar kind, const RowPythonTable::Table& table, int sendCard);
+    void rebuildCustomScanPoint(const QList<QPoint>* points, int scan);
+    RowPythonTable::Table selectedRowTable();
 
     DiscoveryTimings m_timings;
     SerialLink* m_link = nullptr;
@@ -144,19 +337,34 @@ private:
     CmdPackageSender m_sender;
     std::array<uchar, kFrameBufferSize> m_replyBuffer{};
     std::array<uchar, kFrameBufferSize> m_testPattern{};
+    std::array<uchar, kFrameBufferSize> m_payload{};
 
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
     QList<UnitBoxCountInfo*>* m_unitCounts = nullptr;
     UnitBoxPara* m_current;
+    QList<RecvCardPosInoListInSend> m_connections;
+    UnitBoxPositionTables m_positions;
+    QList<SendCardPortShip> m_portShips;
+    QMap<int, QPoint> m_sendCardOffsets;
+    QMap<int, SendScreenPosShip> m_sendCardPosShips;
+    scanPoint_para m_scanPoint;
+    scanPoint_para m_customScanPoint;
     SendSelectMode m_sendSelect;
     Step4ColorData m_step4Colors{{2, 1, 0, 3}};
     int m_comPort = 0;
+    int m_screenColorType = 0;
+    int m_brokenLineCount = 1;
+    int m_printX = 0;
+    int m_printY = 0;
+    int m_printWidth = 256;
+    int m_printHeight = 128;
     bool m_shutDown = false;
     LedScreenMode m_workMode = LedScreenSendingImages;
     bool m_productMode = false;
     bool m_productTest = false;
     bool m_customUnitBox = false;
+    QList<QPoint> m_customPoints;
 
     bool m_findStopped = true;
     QMap<int, bool> m_stopAcknowledged;
@@ -172,4 +380,9 @@ private:
     bool m_linkTestStopped = false;
     QTimer m_linkTestNext;
     QTimer m_linkTestReport;
+
+    static constexpr int kRegisterBlockSize = 1330;
+    std::array<uchar, kRegisterBlockSize> m_readbackRegisters{};
+    UnitBoxReadback m_readback;
+    bool m_readbackPending = false;
 };

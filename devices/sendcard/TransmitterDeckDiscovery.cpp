@@ -11,8 +11,6 @@ using namespace SendCardCodes;
 
 namespace {
 
-constexpr int kEveryCard = 0x0F;
-constexpr int kEveryPort = 0x0F;
 constexpr int kEveryRecvCard = CmdPackage::kEveryRecvCard;
 // From this version on (main x 10000 + hardware x 100 + firmware) the cards count
 // their receiving cards per port; older ones make every receiving card answer.

@@ -3,6 +3,8 @@
 
 #include "FrameReassembler.h"
 #include "SendCardCodes.h"
+
+#include <QtEndian>
 #include "SerialLink.h"
 
 #include <QDebug>
@@ -21,6 +23,10 @@ constexpr uchar kPositions = 4;
 constexpr uchar kCountedParametersA = 6;
 constexpr uchar kCountedParametersB = 7;
 
+// A read-back answer names at byte 8 what follows from byte 9.
+constexpr int kReadBackKind = 8;
+constexpr int kReadBackData = 9;
+
 constexpr int kPorts = 8;
 constexpr int kCountMask = 0x07FF;       // counts and positions: 11 bits on the wire
 constexpr int kEntryCountMask = 0x3FFF;
@@ -35,16 +41,12 @@ constexpr int kSingleImage = 7;          // one receiving card answered: its ima
 constexpr int kCountedImage = 8;         // one image for every counted card: from byte 8
 constexpr int kCrcLength = 2;
 
-uint16_t word(const uchar* bytes)
-{
-    return uint16_t(bytes[0] | (bytes[1] << 8));
-}
-
 // The answer no longer than the shortest frame: its reply code, or -1.
 int shortAnswerCode(const uchar* frame, int received)
 {
     const bool shortFrame = received >= FrameReassembler::kMinFrame && frame[0] == CmdPackage::kStart1
-                            && frame[1] == CmdPackage::kStart2 && word(frame + 2) == FrameReassembler::kMinFrame;
+                            && frame[1] == CmdPackage::kStart2
+                            && qFromLittleEndian<quint16>(frame + 2) == FrameReassembler::kMinFrame;
     return shortFrame ? frame[6] : -1;
 }
 
@@ -74,7 +76,10 @@ void TransmitterDeck::dispatch(const CmdReply& reply)
     case kSearchRecvCard:
         switch (reply.subCode()) {
         case kReadBack:
-            // Register block and row table of the read-back; not taken here.
+            if (frame[kReadBackKind] == kReadBackRegisters)
+                processScreenPara_readBack(frame + kReadBackData);
+            else if (frame[kReadBackKind] == kReadBackRowTable)
+                processRowPythonTable(frame + kReadBackData);
             break;
         case kPortCounts:
             recordPortCounts(reply);
@@ -137,7 +142,7 @@ void TransmitterDeck::recordPortCounts(const CmdReply& reply)
     if (!m_unitCounts)
         m_unitCounts = new QList<UnitBoxCountInfo*>;
     for (int port = 0; port < kPorts; ++port) {
-        const int count = word(reply.data() + 2 * port) & kCountMask;
+        const int count = qFromLittleEndian<quint16>(reply.data() + 2 * port) & kCountMask;
         if (count == 0)
             continue;
         const auto same = std::find_if(m_unitCounts->begin(), m_unitCounts->end(), [&](const UnitBoxCountInfo* c) {
@@ -157,7 +162,7 @@ void TransmitterDeck::recordPositions(const CmdReply& reply)
         return;
     // The count field could name up to 16383 entries; only those that arrived are read.
     const int arrived = std::max(0, (reply.length() - kCrcLength - kPositionsStart) / kPositionEntry);
-    const int entries = std::min(word(reply.data()) & kEntryCountMask, arrived);
+    const int entries = std::min(qFromLittleEndian<quint16>(reply.data()) & kEntryCountMask, arrived);
     for (int i = 0; i < entries; ++i) {
         const uchar* entry = m_replyBuffer.data() + kPositionsStart + i * kPositionEntry;
         for (int r = 1; r < m_unitBoxes->size(); ++r) {
@@ -165,10 +170,10 @@ void TransmitterDeck::recordPositions(const CmdReply& reply)
             if (record->mSendNum != reply.sendCard() || record->mPortNum != entry[0] || record->boxNum != entry[1])
                 continue;
             std::copy(entry + 2, entry + 5, record->version);
-            record->boxStartX = word(entry + 5) & kCountMask;
-            record->boxStartY = word(entry + 7) & kCountMask;
-            record->boxWidth = word(entry + 9) & kCountMask;
-            record->boxHeight = word(entry + 11) & kCountMask;
+            record->boxStartX = qFromLittleEndian<quint16>(entry + 5) & kCountMask;
+            record->boxStartY = qFromLittleEndian<quint16>(entry + 7) & kCountMask;
+            record->boxWidth = qFromLittleEndian<quint16>(entry + 9) & kCountMask;
+            record->boxHeight = qFromLittleEndian<quint16>(entry + 11) & kCountMask;
         }
     }
 }

@@ -66,4 +66,9 @@ QByteArray countedParameters(uchar address, uchar kind, const QByteArray& image)
     return replyFrame(address, kRecvCardSearch, kind, image);
 }
 
+QByteArray readBack(uchar address, uchar kind, const QByteArray& data)
+{
+    return replyFrame(address, kRecvCardSearch, 1, QByteArray(1, char(kind)) + data);
+}
+
 } // namespace SendingCardFrames

@@ -44,4 +44,7 @@ QByteArray singleCard(uchar address, uchar port, uchar number, const QByteArray&
 // One image for every counted receiving card, from byte 8 (sub-code 6 or 7).
 QByteArray countedParameters(uchar address, uchar kind, const QByteArray& image);
 
+// A read-back answer (sub-code 1): what it answers (2 register block, 3 row table) at byte 8, the data from byte 9.
+QByteArray readBack(uchar address, uchar kind, const QByteArray& data);
+
 } // namespace SendingCardFrames

@@ -161,6 +161,11 @@ SendingCardSimulator::Answer SendingCardSimulator::recvCardSearchAnswer(const Ca
     const uchar kind = payload.isEmpty() ? 0 : uchar(payload.at(0));
     if (payload.size() == 1 && kind == 1)
         return {{}, singleAnswers(card)};
+    if (payload.size() == 4 && kind == 1) {
+        const uchar what = uchar(payload.at(3));
+        const QByteArray data = what == 2 ? card.registerBlock : what == 3 ? card.rowTable : QByteArray();
+        return {{}, {SendingCardFrames::readBack(card.address, what, data)}};
+    }
     if (kind == 3)
         return {{}, {portCounts(card)}};
     if (payload.size() == 3 && kind == 4)

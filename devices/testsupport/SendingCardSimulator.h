@@ -16,6 +16,8 @@
 //   0x81 one-byte kind 1: one answer per receiving card with its own record image;
 //        kind 3 (one or three bytes): its port counts; three-byte kind 4: versions
 //        and positions; three-byte kind 6 or 7: one parameter set;
+//        four-byte read-back (1, port, 0, kind): kind 2 its register block, kind 3
+//        its row table, as sub-code 1;
 //        any other one-byte mode (stop, apply): acknowledgement and a 9-byte 0x81;
 //   0x9F link test: the test bytes back;
 //   0xF2 (wrapped for a multi-function card): acknowledgement 0xC0;
@@ -55,6 +57,8 @@ public:
         std::array<uchar, 3> version{{3, 0, 0}};
         QByteArray parameterBlock = QByteArray(105, 0);
         QList<ReceivingCard> receivingCards;
+        QByteArray registerBlock = QByteArray(1330, 0); // what a read-back of kind 2 returns
+        QByteArray rowTable = QByteArray(1024, 0);      // and of kind 3
         Reply reply = Reply::Answer;
     };
 

@@ -143,6 +143,7 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
         return false;
     }
     clock_.setViewport(width, height);
+    textAnimator_.setView(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-1, 1, -1, 1, -1000, 1000);
@@ -161,6 +162,8 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (materialKind_ == kClockKind)
         clock_.frame();
+    else if (materialKind_ == kTextKind)
+        textDrawer_.drawTextFrame(textAnimator_);
     if (fpsOverlay_)
         drawFpsOverlay();
     if (gridOverlay_)
@@ -231,8 +234,11 @@ void OPENGLLIB_UTIL::copyFrameToDC()
 
 bool OPENGLLIB_UTIL::GetPlayState()
 {
-    // The colourful text has no effects to play yet, so it counts as finished.
-    return materialKind_ == kClockKind ? clock_.finished() : true;
+    if (materialKind_ == kClockKind)
+        return clock_.finished();
+    if (materialKind_ == kTextKind)
+        return textAnimator_.finished();
+    return true;
 }
 
 void OPENGLLIB_UTIL::Stop()
@@ -290,6 +296,7 @@ void OPENGLLIB_UTIL::resetPlayState()
 {
     frame_ = QImage();
     clock_.resetPlayTimer();
+    textAnimator_.restart();
 }
 
 void OPENGLLIB_UTIL::SetIntParam(int value)
@@ -302,8 +309,9 @@ void OPENGLLIB_UTIL::SetManualRender(bool manual)
     manual_ = manual;
 }
 
-void OPENGLLIB_UTIL::SetTextEffectParam(TextEffectParam)
+void OPENGLLIB_UTIL::SetTextEffectParam(TextEffectParam param)
 {
+    textAnimator_.setParam(param);
 }
 
 void OPENGLLIB_UTIL::SetOverlayA(bool on)

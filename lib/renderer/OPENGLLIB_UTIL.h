@@ -1,9 +1,12 @@
 #pragma once
 
 #include "CGLClock.h"
+#include "CTextAnimator.h"
 #include "FrameTarget.h"
+#include "GlyphShapes.h"
 #include "IExportOpenGLLib.h"
 #include "RenderWindow.h"
+#include "TextFrameDrawer.h"
 
 #include <QImage>
 
@@ -52,6 +55,9 @@ public:
 
     // The clock, for a host in the same process that wants to know what it showed.
     const CGLClock& clock() const { return clock_; }
+    // The colourful text and its glyph outlines, likewise.
+    const CTextAnimator& textAnimator() const { return textAnimator_; }
+    const GlyphShapes& glyphShapes() const { return glyphShapes_; }
     // The last frame read back (empty before the first).
     const QImage& lastFrame() const { return frame_; }
 
@@ -93,6 +99,9 @@ private:
     FrameTarget frameTarget_;
     QImage frame_;
     CGLClock clock_;
+    GlyphShapes glyphShapes_;
+    CTextAnimator textAnimator_{glyphShapes_};
+    TextFrameDrawer textDrawer_{glyphShapes_};
 
     QThread* renderThread_ = nullptr;
     QThread* hostThread_ = nullptr;

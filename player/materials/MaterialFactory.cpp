@@ -2,9 +2,14 @@
 
 #include "KVPicture.h"
 #include "clock/CClock.h"
+#include "colourtext/DynamicText.h"
 #include "flash/VideoFlash.h"
+#include "gif/GifPlay.h"
+#include "live/DesktopShotcut.h"
+#include "live/WebItem.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
+#include "video/VideoVlc.h"
 
 #include <map>
 #include <mutex>
@@ -21,9 +26,15 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {12, &make<SimpleText>},
+        {14, &make<GifPlay>},
         {15, &make<CClock>},
         {20, &make<VideoFlash>},
+        {21, &make<VideoVlc>},
         {26, &make<TimingText>},
+        {29, &make<WebItem>},
+        {30, &make<DesktopShotcut>},
+        {33, &make<DynamicText>},
+        {40, &make<VideoVlc>},
     };
 };
 

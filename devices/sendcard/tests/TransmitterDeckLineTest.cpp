@@ -1,5 +1,6 @@
 #include "TransmitterDeck.h"
 
+#include "ConnectionCards.h"
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
@@ -263,6 +264,138 @@ TEST_F(TransmitterDeckLine, EndlessLinkTestRunsUntilStopped)
     for (int i = 0; i < sent.count(); ++i)
         EXPECT_EQ(sent.at(i).at(0).toInt(), i + 1);
     EXPECT_EQ(received.last().at(0).toInt(), received.count());
+}
+
+TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
+{
+    QList<Card> cards = twoCards();
+    cards[1].registerBlock[104] = 0x07;
+    for (int i = 0; i < 512; ++i)
+        cards[1].rowTable[2 * i] = char(i & 0xFF), cards[1].rowTable[2 * i + 1] = char(i >> 8);
+    connectCards(cards);
+    findCards(2);
+    SendSelectMode select;
+    select.sendCardIndex = 1;
+    select.portIndex = 2;
+    deck.setSendSelectmode(select);
+    QSignalSpy finished(&deck, &TransmitterDeck::readbackParaFinish);
+
+    deck.readScreenParaBack(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck.readback().readback_rgb_height == 7; }, kDeadlineMs))
+        << dump().toStdString();
+    const QByteArray request = cardsGot.frames.last();
+    EXPECT_EQ(request.size(), 15);
+    EXPECT_EQ(uchar(request.at(4)), 0x21);
+    EXPECT_EQ(uchar(request.at(5)), 0);
+    EXPECT_EQ(request.mid(8, 5), QByteArray::fromHex("8101020002"));
+
+    deck.readScreenParaBack(3);
+    ASSERT_TRUE(finished.wait(kDeadlineMs)) << dump().toStdString();
+    EXPECT_TRUE(deck.getReadbackPytonTabFlag());
+    EXPECT_EQ(deck.readback().mReadbackRowPythonTable[300], 300);
+}
+
+RecvCardPosInfo placed(int sendNum, int num, int x, int y)
+{
+    return placedCard(num, x, y, 128, 64, 1, sendNum);
+}
+
+TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
+    const int before = cardsGot.frames.size();
+
+    RecvCardPosInoListInSend port0;
+    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
+    RecvCardPosInoListInSend card1;
+    card1.sendNum = 1;
+    card1.recvCardList = {placed(1, 0, 0, 64)};
+    // A list replaced before it was sent: its card order never goes out.
+    RecvCardPosInoListInSend dropped;
+    dropped.portNum = 3;
+    dropped.recvCardList = {placed(0, 9, 0, 0)};
+    deck.addUnitBoxInfoList({dropped});
+    deck.clearUnitBoxInfoList();
+    deck.addUnitBoxInfoList({port0, card1});
+    EXPECT_EQ(started.count(), 0) << "the card-order frames wait in the batch";
+    deck.setRecvCardPosition();
+    EXPECT_EQ(started.count(), 1);
+
+    auto sentNow = [&] { return cardsGot.frames.mid(before); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 2, 0xF0) + sentTo(0x8E, 2, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    QList<uchar> commands;
+    for (const QByteArray& f : sentNow())
+        commands << uchar(f.at(8));
+    EXPECT_EQ(commands, (QList<uchar>{0x90, 0x90, 0x8D, 0x8D, 0x8E, 0x8E}));
+
+    const QByteArray order = sentNow().at(0);
+    EXPECT_EQ(order.size(), 16);
+    EXPECT_EQ(order.left(6), QByteArray::fromHex("aa88100000ff"));
+    EXPECT_EQ(order.mid(8, 6), QByteArray::fromHex("900102000001"));
+
+    // Each card's number, place and size, then the scan width and channel offset of its geometry.
+    const QByteArray places = sentNow().at(2);
+    const UnitBoxPara* current = deck.getCurrentUnitboxPara();
+    EXPECT_EQ(places.size(), 12 * 2 + 13);
+    EXPECT_EQ(uchar(places.at(4)), 0x00);
+    EXPECT_EQ(uchar(places.at(5)), 0xFF);
+    EXPECT_EQ(places.mid(9, 2), QByteArray::fromHex("0200"));
+    EXPECT_EQ(places.mid(11, 9), QByteArray::fromHex("000000000080004000"));
+    EXPECT_EQ(places.mid(23, 9), QByteArray::fromHex("018000000080004000"));
+    EXPECT_EQ(uchar(places.at(20)) | (uchar(places.at(21)) << 8), +current->boxScanWidth);
+    EXPECT_EQ(uchar(places.at(22)), current->boxChannelOffset);
+    EXPECT_EQ(+current->boxWidth, 128);
+
+    const QByteArray apply = sentNow().at(4);
+    EXPECT_EQ(apply.size(), 12);
+    EXPECT_EQ(apply.mid(5, 5), QByteArray::fromHex("ff00008e02"));
+}
+
+TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
+{
+    connectCards(twoCards());
+    findCards(2);
+    const int before = cardsGot.frames.size();
+    deck.setBoxPhonyType(254); // the main scan-point record: the default one, read in order
+
+    deck.SetRowPythonTable(nullptr, 8, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 4, 0xF0) + sentTo(0x8E, 4, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    const QByteArray table = cardsGot.frames.at(before);
+    ASSERT_EQ(table.size(), 1037);
+    EXPECT_EQ(table.left(11), QByteArray::fromHex("aa880d04ffff0000aa0201"));
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(uchar(table.at(11 + 2 * i)) | (uchar(table.at(12 + 2 * i)) << 8), i);
+
+    // A custom unit box: the table of the traced points, two rows of 256.
+    QList<QPoint> traced;
+    for (int y : {5, 6})
+        for (int x = 1; x <= 256; ++x)
+            traced << QPoint(x, y);
+    deck.setCustomUnitBoxPara(true, traced);
+    deck.setReadbackPytonTabFlag(true);
+    // Row tables are appended to the batch: a new one starts, or the last table would go out again first.
+    deck.clearUnitBoxInfoList();
+    const int beforeCustom = cardsGot.frames.size();
+    deck.SetRowPythonTable(&traced, 1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x8E, 4, 0xF0) == 2 && sentTo(0x8E, 4, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    EXPECT_FALSE(deck.getReadbackPytonTabFlag());
+    const QByteArray custom = cardsGot.frames.at(beforeCustom);
+    ASSERT_EQ(custom.size(), 1037);
+    auto entry = [&custom](int i) { return uchar(custom.at(11 + 2 * i)) | (uchar(custom.at(12 + 2 * i)) << 8); };
+    EXPECT_EQ(entry(16), 32) << "row 0 reads every other block";
+    EXPECT_EQ(entry(256), 16) << "row 1 from the second block";
+    EXPECT_EQ(entry(511), 511);
+
+    // Parameters without a table: every card is told that none applies.
+    deck.clearUnitBoxInfoList();
+    deck.SetRowPythonTable(nullptr, 8, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0xAA, 3, 0xF0) + sentTo(0xAA, 3, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
 }
 
 TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)

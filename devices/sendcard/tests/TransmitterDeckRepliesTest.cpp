@@ -50,7 +50,7 @@ protected:
 
     void give(QByteArray frame) { deck.readMyCom(reinterpret_cast<uchar*>(frame.data()), frame.size()); }
 
-    QList<int> sendCardAddresses() const
+    QList<int> sendCardAddresses()
     {
         QList<int> result;
         if (deck.getSendCardList())
@@ -277,6 +277,89 @@ TEST_F(TransmitterDeckReplies, BindingTheLinkAgainConnectsOnce)
     EXPECT_EQ(found.count(), 1);
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(deck.comPort(), -1) << "the number of the port that answered: none here";
+}
+
+
+// A row table on the wire: entry i reads i * 3, low byte first.
+QByteArray rowTableBytes(int entries = 512)
+{
+    QByteArray table;
+    for (int i = 0; i < entries; ++i)
+        table.append(char((i * 3) & 0xFF)).append(char((i * 3) >> 8));
+    return table;
+}
+
+TEST_F(TransmitterDeckReplies, ReadBackAnswersAreKept)
+{
+    give(sendCardRecord(0, {3, 0, 0}, block105()));
+    QSignalSpy finished(&deck, &TransmitterDeck::readbackParaFinish);
+    const UnitBoxReadback& readback = deck.readback();
+    EXPECT_EQ(readback.readback_rgb_height, 4);
+
+    // A row table asked for on its own: kept, nothing finished.
+    give(readBack(0, 3, rowTableBytes()));
+    EXPECT_TRUE(deck.getReadbackPytonTabFlag());
+    EXPECT_EQ(readback.mReadbackRowPythonTable[511], 1533);
+    EXPECT_EQ(finished.count(), 0);
+
+    // The register block of a read-back of kind 2, then its row table.
+    deck.readScreenParaBack(2);
+    QByteArray block(1330, 0);
+    block[104] = 0x02;
+    block[105] = 0x01;
+    block[106] = 0x04;
+    block[107] = 0x03;
+    give(readBack(0, 2, block));
+    EXPECT_EQ(readback.readback_rgb_height, 0x0102);
+    EXPECT_EQ(readback.readback_trun_back, 0x0304);
+    EXPECT_EQ(finished.count(), 0);
+    // A short table: entry 4 reads the frame's CRC, the entries past it zeros from the cleared buffer.
+    give(readBack(0, 3, rowTableBytes(4)));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(readback.mReadbackRowPythonTable[3], 9);
+    EXPECT_EQ(readback.mReadbackRowPythonTable[5], 0);
+    EXPECT_EQ(readback.mReadbackRowPythonTable[511], 0);
+
+    // Other kinds are ignored; the read-back is no longer pending.
+    give(readBack(0, 5, rowTableBytes()));
+    give(readBack(0, 3, rowTableBytes()));
+    EXPECT_EQ(readback.mReadbackRowPythonTable[4], 12);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(TransmitterDeckReplies, ManagerServesTheDeviceInterface)
+{
+    LedScreenBase& base = deck;
+    EXPECT_FALSE(base.checkCommunicationStatus());
+    EXPECT_EQ(base.getScreenPrintX(), 0);
+    EXPECT_EQ(base.getScreenPrintY(), 0);
+    EXPECT_EQ(base.getScreenPrintWidth(), 256);
+    EXPECT_EQ(base.getScreenPrintHeight(), 128);
+    EXPECT_EQ(base.getBrokeLineCount(), 1);
+    EXPECT_EQ(base.getScreenColorType(), 0);
+    base.setScreenType(3);
+    EXPECT_EQ(base.getScreenType(), 3);
+    const Step4ColorData colours = base.getStep4ColorData();
+    EXPECT_EQ(QList<int>({colours.color[0], colours.color[1], colours.color[2], colours.color[3]}),
+              QList<int>({2, 1, 0, 3}));
+    const PlayWinMode win = base.getPlayWinMode();
+    EXPECT_EQ(QList<int>({win.type, win.x, win.y, win.width, win.height}), QList<int>({0, 0, 0, 0, 0}));
+    const uchar* scan = reinterpret_cast<const uchar*>(base.getUnitBoxPapr());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(scan), 8), QByteArray::fromHex("0800010108080800"));
+    EXPECT_EQ(scan[135], 0);
+    EXPECT_EQ(scan[263], 0);
+
+    // The frame checksum, whole and continued.
+    QByteArray bytes = QByteArray::fromHex("aa880c000f0000008001");
+    auto* data = reinterpret_cast<uchar*>(bytes.data());
+    EXPECT_EQ(base.GetCRC(data, 0), 0xFFFF);
+    const ushort whole = base.GetCRC(data, ushort(bytes.size()));
+    EXPECT_EQ(base.GetMultiCRC(data + 4, 6, base.GetMultiCRC(data, 4, 0xFFFF)), whole);
+
+    // Nothing to send to: no sending card, no transport.
+    EXPECT_EQ(base.getSendCardList(), nullptr);
+    base.findSendCard(0);
+    EXPECT_EQ(base.getSendCardList(), nullptr);
 }
 
 } // namespace

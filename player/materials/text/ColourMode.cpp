@@ -11,12 +11,12 @@ namespace {
 const std::vector<QRgb> kRainbow{0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00,
                                  0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
 
-// The record's list when it has at least two colours (the first `limit` of them), else white.
-std::vector<QRgb> recordListOrWhite(const SingleLineTxtData& record, size_t limit)
+// The record's list when it has at least two colours (the first `limit` of them), else the fallback.
+std::vector<QRgb> recordListOr(const SingleLineTxtData& record, size_t limit, QRgb fallback)
 {
     const std::vector<int>& stored = record.FontColorList;
     if (stored.size() < 2)
-        return {kWhite};
+        return {fallback};
     std::vector<QRgb> list;
     for (size_t i = 0; i < stored.size() && i < limit; ++i)
         list.push_back(storedColour(stored[i]));
@@ -31,17 +31,17 @@ int blendChannel(int p, int q, float t)
 
 } // namespace
 
-std::vector<QRgb> buildColourList(const SingleLineTxtData& record)
+std::vector<QRgb> buildColourList(const SingleLineTxtData& record, QRgb fallback)
 {
     const int mode = record.TxtColorMode;
     if (mode == 0 || mode == 41)
         return {storedColour(record.FontColor)};
     if ((mode >= 1 && mode <= 30) || (mode >= 35 && mode <= 39))
-        return recordListOrWhite(record, record.FontColorList.size());
+        return recordListOr(record, record.FontColorList.size(), fallback);
     if (mode >= 31 && mode <= 34)
         return kRainbow;
     if (mode == 40)
-        return recordListOrWhite(record, 2);
+        return recordListOr(record, 2, fallback);
     return {};
 }
 

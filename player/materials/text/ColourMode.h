@@ -20,7 +20,10 @@ inline QRgb storedColour(int stored)
 }
 
 // The colour list of a mode, built from the record; empty for a mode outside 0 to 41.
-std::vector<QRgb> buildColourList(const SingleLineTxtData& record);
+// A mode that takes the record's list but finds fewer than two colours there gets
+// the fallback alone (white for the single-line text, its plain colour for the
+// colourful text).
+std::vector<QRgb> buildColourList(const SingleLineTxtData& record, QRgb fallback = kWhite);
 
 // The two colours the characters are blended between.
 struct ColourPair {

@@ -289,6 +289,7 @@ void ActContent::layoutFor(Material* material)
         rect.adjust(own.BorderWidth, own.BorderHeight, -own.BorderWidth, -own.BorderHeight);
     surface_.open(outputWindow(), material->usesFrameBuffer(), rect);
     MaterialLook look;
+    look.sourceRect = QRect(QPoint(0, 0), rect.size()); // the whole frame, for the material to crop
     look.cropped = material->cropRect(look.sourceRect);
     look.transparentBlack = material->hasTransparentBlack();
     look.windowTransparent = own.IsTransparent;

@@ -114,6 +114,12 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_TRUE(a.contains("<Material_Type>15</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>20</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>26</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>14</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>21</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>29</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>30</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>40</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>33</Material_Type>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
 }

@@ -1,0 +1,115 @@
+#include "FrameCopyFloor.h"
+#include "MediaTool.h"
+#include "surface/DisplaySub.h"
+#include "video/VlcFrameTarget.h"
+
+#include <benchmark/benchmark.h>
+#include <vlc/vlc.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 4;
+
+void BM_Memcpy(benchmark::State& state)
+{
+    copyFrameBytes(state, kFrameBytes);
+}
+
+// The video callbacks of the material, timed from lock to the commit that follows
+// unlock: libvlc's copy of the frame into the surface and the surface's commit.
+struct TimedFrames {
+    VlcFrameTarget* target = nullptr;
+    DisplaySub* surface = nullptr;
+    std::chrono::steady_clock::time_point locked;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<double> seconds;
+
+    static void* lock(void* opaque, void** planes)
+    {
+        auto* self = static_cast<TimedFrames*>(opaque);
+        self->locked = std::chrono::steady_clock::now();
+        return VlcFrameTarget::lock(self->target, planes);
+    }
+    static void unlock(void* opaque, void* picture, void* const* planes)
+    {
+        auto* self = static_cast<TimedFrames*>(opaque);
+        VlcFrameTarget::unlock(self->target, picture, planes);
+        self->surface->present(nullptr);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - self->locked;
+        std::lock_guard<std::mutex> guard(self->mutex);
+        self->seconds.push_back(took.count());
+        self->arrived.notify_one();
+    }
+    bool next(double& took)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!arrived.wait_for(lock, std::chrono::seconds(10), [&] { return !seconds.empty(); }))
+            return false;
+        took = seconds.front();
+        seconds.pop_front();
+        return true;
+    }
+};
+
+// One decoded 1920 x 1080 frame arriving through the callbacks into a window's
+// memory-mode surface and committed, from a clip that loops; decoding is not timed.
+void BM_VideoFrame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("loop.mkv");
+    if (!runFfmpeg({"-f", "lavfi", "-i", "testsrc=s=1920x1080:r=25:d=0.2", "-c:v", "png", "-pix_fmt", "bgra", clip})) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    DisplaySub surface;
+    surface.open(nullptr, true, QRect(0, 0, kWidth, kHeight));
+    VlcFrameTarget target(surface);
+    TimedFrames timed;
+    timed.target = &target;
+    timed.surface = &surface;
+
+    const char* const args[] = {"--no-xlib", "--aout=adummy", "--quiet"};
+    libvlc_instance_t* instance = libvlc_new(3, args);
+    libvlc_media_t* media = libvlc_media_new_path(instance, clip.toUtf8().constData());
+    libvlc_media_add_option(media, ":input-repeat=65535");
+    libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
+    libvlc_media_release(media);
+    target.attach(player);
+    libvlc_video_set_callbacks(player, &TimedFrames::lock, &TimedFrames::unlock, &VlcFrameTarget::display, &timed);
+    libvlc_media_player_play(player);
+
+    for (auto _ : state) {
+        double took = 0;
+        if (!timed.next(took)) {
+            state.SkipWithError("no frame within 10 s");
+            break;
+        }
+        state.SetIterationTime(took);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
+    libvlc_media_player_stop(player);
+    libvlc_media_player_release(player);
+    libvlc_release(instance);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy);
+    benchmark::RegisterBenchmark("BM_VideoFrame/1920x1080", BM_VideoFrame)->UseManualTime()->Iterations(100);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "UnitBoxScanGeometry.h"
+
+#include "BoxPhonyTypeTable.h"
+
+namespace UnitBoxScanGeometry {
+namespace {
+
+constexpr int kTypeByModuleHeight = 255; // and 0: the type follows the module height
+constexpr int kFramePiece = 1472;        // bytes of picture per frame piece
+constexpr int kBytesPerPixel = 4;
+constexpr int kMaxChannelOffset = 31;
+
+int typeForModuleHeight(int moduleHeight)
+{
+    switch (moduleHeight) {
+    case 3: return 36;
+    case 5: return 40;
+    case 15: return 48;
+    case 31: return 121;
+    default: return 44;
+    }
+}
+
+} // namespace
+
+void calculateBoxAddrHeight(UnitBoxPara& record, const scanPoint_para& mainRecord, int brokenLineCount)
+{
+    if (record.boxPhonyType == kCustomScanTable) {
+        record.mBoxScanAddHedght = mainRecord.blockHeight;
+    } else if (record.boxModuleHeight == 0) {
+        record.mBoxScanAddHedght = uint16_t(brokenLineCount >= 1 && brokenLineCount <= 32 ? brokenLineCount : 4);
+    } else {
+        int type = record.boxPhonyType;
+        if (type == 0 || type == kTypeByModuleHeight)
+            type = typeForModuleHeight(record.boxModuleHeight);
+        const int height = BoxPhonyTypeTable::getDefaultBoxAddrHeight(type);
+        record.mBoxScanAddHedght =
+            uint16_t(record.boxPhonyType == kTypeByModuleHeight ? brokenLineCount * height : height);
+    }
+}
+
+void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount)
+{
+    if (record.screen_output_mode == 0)
+        record.screen_output_mode = 1;
+    const int outputs = record.screen_output_mode;
+    calculateBoxAddrHeight(record, mainRecord, brokenLineCount);
+    const int width = record.boxWidth;
+    const int height = record.boxHeight;
+    const int addrHeight = record.mBoxScanAddHedght;
+    if (mode == 0 || mode == 2) {
+        record.boxAddrChannelOffset = uint32_t(width * addrHeight / outputs);
+        const int addressRows = addrHeight == 0 ? 0 : height / addrHeight;
+        const uint8_t channelOffset = uint8_t(addressRows * outputs - 1);
+        record.boxChannelOffset = channelOffset > kMaxChannelOffset ? kMaxChannelOffset : channelOffset;
+        const int scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
+        record.boxScanWidth = uint16_t(scan);
+        record.boxScanHeight = uint16_t(scan);
+    } else if (mode == 1) {
+        record.boxAddrChannelOffset = uint32_t((record.boxModuleHeight + 1) * record.boxScanWidth);
+        if (record.boxChannelOffset > kMaxChannelOffset)
+            record.boxChannelOffset = kMaxChannelOffset;
+    }
+    const int pieces = (width * height * kBytesPerPixel + kFramePiece - 1) / kFramePiece;
+    record.boxFrameCount = uint16_t(pieces - 1);
+}
+
+} // namespace UnitBoxScanGeometry

@@ -1,0 +1,293 @@
+// The connection list: which receiving cards hang on which port in which order and
+// where each sits, the position tables derived from it, and the frames that carry
+// the card order (0x90), the sizes and places (0x8D) and their apply command (0x8E).
+#include "TransmitterDeck.h"
+
+#include "ICommunication.h"
+
+#include <QDebug>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uchar kCardOrder = 0x90;
+constexpr uchar kCardPlaces = 0x8D;
+constexpr uchar kApply = 0x8E;
+constexpr uchar kApplyPositions = 2;
+constexpr int kEvery = 255;
+constexpr int kEveryCardOnLine = 15;
+// What one frame holds: card numbers of one port, size-and-place records of 12 bytes.
+constexpr int kCardOrderHeader = 3;
+constexpr int kMaxCardOrder = CmdPackage::kMaxPayload - kCardOrderHeader;
+constexpr int kPlaceRecord = 12;
+constexpr int kPlacesHeader = 2;
+constexpr int kMaxPlaces = (CmdPackage::kMaxPayload - kPlacesHeader) / kPlaceRecord;
+constexpr int kPrintCapByConnect = 4096;
+constexpr int kPrintCapByCards = 1024;
+
+void putWord(uchar* at, int value)
+{
+    qToLittleEndian<quint16>(quint16(value), at);
+}
+
+bool isEveryCard(int sendCardIndex)
+{
+    return sendCardIndex == kEvery || sendCardIndex == kEveryCardOnLine;
+}
+
+} // namespace
+
+void TransmitterDeck::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries)
+{
+    if (UnitBoxPositionTables::cardCount(entries) > UnitBoxPositionTables::kEntries) {
+        qWarning("TransmitterDeck: a connection list of %d receiving cards is refused; the cards take at most %d",
+                 UnitBoxPositionTables::cardCount(entries), UnitBoxPositionTables::kEntries);
+        return;
+    }
+    m_connections = entries;
+    m_positions.rebuild(m_connections);
+    updateSendCardPrintSize(m_connections);
+    setScreenUnitBoxList(m_connections);
+}
+
+void TransmitterDeck::clearUnitBoxInfoList()
+{
+    m_connections.clear();
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+}
+
+void TransmitterDeck::setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>& entries)
+{
+    const bool fits = std::all_of(entries.cbegin(), entries.cend(), [](const RecvCardPosInoListInSend& entry) {
+        return entry.recvCardList.size() <= kMaxCardOrder;
+    });
+    if (!fits) {
+        qWarning("TransmitterDeck: a port with more than %d receiving cards is refused", kMaxCardOrder);
+        return;
+    }
+    for (const RecvCardPosInoListInSend& entry : entries) {
+        const QList<RecvCardPosInfo>& cards = entry.recvCardList;
+        // The screen is the last card's; a port without cards names screen 0.
+        m_payload[0] = cards.isEmpty() ? 0 : uchar(cards.last().screenNum);
+        putWord(&m_payload[1], cards.size());
+        for (int i = 0; i < cards.size(); ++i)
+            m_payload[size_t(kCardOrderHeader + i)] = uchar(cards.at(i).num);
+        appendFrame(kCardOrder, m_payload.data(), kCardOrderHeader + cards.size(), entry.sendNum, entry.portNum,
+                    CmdPackage::kEveryRecvCard);
+    }
+}
+
+int TransmitterDeck::sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int send, int port, int card)
+{
+    return sendSelectedUnitBoxes(entry, send, port, uchar(card), [&](const RecvCardPosInfo& c) {
+        return send == kEvery
+               || (c.sendNum == send && (port == kEvery || (c.portNum == port && (card == kEvery || c.num == card))));
+    });
+}
+
+int TransmitterDeck::sendUnitBoxByScreen(const RecvCardPosInoListInSend& entry, int screen)
+{
+    return sendSelectedUnitBoxes(entry, entry.sendNum, entry.portNum, CmdPackage::kEveryRecvCard,
+                                 [&](const RecvCardPosInfo& c) { return c.screenNum == screen; });
+}
+
+int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry, int sendCard, int port,
+                                           int recvCardIndex,
+                                           const std::function<bool(const RecvCardPosInfo&)>& selected)
+{
+    const QList<RecvCardPosInfo>& cards = entry.recvCardList;
+    const int count = int(std::count_if(cards.cbegin(), cards.cend(), selected));
+    if (count == 0)
+        return 0;
+    if (!m_current)
+        return -1;
+    if (count > kMaxPlaces) {
+        qWarning("TransmitterDeck: %d receiving cards on one port do not fit a frame of at most %d", count, kMaxPlaces);
+        return -1;
+    }
+    m_payload.fill(0);
+    int m = 0;
+    for (const RecvCardPosInfo& card : cards) {
+        if (!selected(card))
+            continue;
+        // The current record carries each card's size through the geometry; it keeps the last one's.
+        m_current->boxWidth = uint16_t(card.width);
+        m_current->boxHeight = uint16_t(card.height);
+        calculateOffset(m_current, 0);
+        uchar* record = &m_payload[size_t(kPlacesHeader + kPlaceRecord * m)];
+        record[0] = uchar(card.num);
+        putWord(record + 1, card.startX);
+        putWord(record + 3, card.startY);
+        putWord(record + 5, card.width);
+        putWord(record + 7, card.height);
+        putWord(record + 9, m_current->boxScanWidth);
+        record[11] = m_current->boxChannelOffset;
+        ++m;
+    }
+    putWord(&m_payload[0], m);
+    return appendFrame(kCardPlaces, m_payload.data(), kPlacesHeader + kPlaceRecord * m, sendCard, port,
+                       recvCardIndex);
+}
+
+int TransmitterDeck::setSizeParameter()
+{
+    const SendSelectMode& select = m_sendSelect;
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        int result = 0;
+        if (select.sendCardIndex == kEvery) {
+            result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
+        } else if (entry.sendNum != select.sendCardIndex) {
+            continue;
+        } else if (select.portIndex == kEvery) {
+            result = sendUnitBoxBySend(entry, select.sendCardIndex, kEvery, kEvery);
+        } else if (entry.portNum != select.portIndex) {
+            continue;
+        } else {
+            result = sendUnitBoxBySend(entry, select.sendCardIndex, select.portIndex, select.recvCardIndex);
+        }
+        if (result == -1)
+            return -1;
+    }
+    return 0;
+}
+
+int TransmitterDeck::setSizeScreenParameter()
+{
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        const int result = m_sendSelect.screenIndex == kEvery
+                               ? sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery)
+                               : sendUnitBoxByScreen(entry, m_sendSelect.screenIndex);
+        if (result == -1)
+            return -1;
+    }
+    return 0;
+}
+
+void TransmitterDeck::setRecvCardPosition()
+{
+    const int result = m_sendSelect.bySendCard != 0 ? setSizeParameter() : setSizeScreenParameter();
+    if (result != -1)
+        appendApplyFrames(kApplyPositions);
+    emit signalSendPagea(0, 1);
+}
+
+void TransmitterDeck::appendApplyFrames(uchar payload)
+{
+    const SendSelectMode& select = m_sendSelect;
+    if (!isEveryCard(select.sendCardIndex)) {
+        appendFrame(kApply, &payload, 1, select.sendCardIndex, select.portIndex, select.recvCardIndex);
+    } else if (hasSendCards()) {
+        for (const SendCardInfo* card : qAsConst(*m_sendCards))
+            appendFrame(kApply, &payload, 1, card->card_addr, select.portIndex, select.recvCardIndex);
+    } else {
+        appendFrame(kApply, &payload, 1, 0, select.portIndex, select.recvCardIndex);
+    }
+}
+
+void TransmitterDeck::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list,
+                                                UnitBoxPara* record) const
+{
+    if (!record)
+        return;
+    for (const RecvCardPosInoListInSend& entry : list) {
+        if (entry.portNum != record->mPortNum || entry.sendNum != record->mSendNum)
+            continue;
+        for (const RecvCardPosInfo& card : entry.recvCardList) {
+            if (card.num != record->boxNum)
+                continue;
+            record->boxStartX = uint16_t(card.startX);
+            record->boxStartY = uint16_t(card.startY);
+            record->boxWidth = uint16_t(card.width);
+            record->boxHeight = uint16_t(card.height);
+        }
+    }
+}
+
+void TransmitterDeck::SetSizeToUnitBoxList()
+{
+    if (!m_unitBoxes)
+        return;
+    for (UnitBoxPara* record : qAsConst(*m_unitBoxes))
+        getCurrectSendUnitBoxList(m_connections, record);
+}
+
+void TransmitterDeck::calculateScreenPosByConnect(const QList<RecvCardPosInoListInSend>&)
+{
+    // The area starts at the first card of the list; ports without cards before it are passed over.
+    const RecvCardPosInfo* first = nullptr;
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        if (!entry.recvCardList.isEmpty()) {
+            first = &entry.recvCardList.first();
+            break;
+        }
+    }
+    if (!first)
+        return;
+    int width = first->startX + first->width;
+    int height = first->startY + first->height;
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        for (const RecvCardPosInfo& card : entry.recvCardList) {
+            width = std::max(width, card.startX + card.width);
+            height = std::max(height, card.startY + card.height);
+        }
+    }
+    m_printX = first->startX;
+    m_printY = first->startY;
+    m_printWidth = std::min(width, kPrintCapByConnect);
+    m_printHeight = std::min(height, kPrintCapByConnect);
+}
+
+void TransmitterDeck::calculateScreenPosition(QList<UnitBoxPara*>*)
+{
+    if (!m_unitBoxes || m_unitBoxes->isEmpty())
+        return;
+    int width = 0;
+    int height = 0;
+    for (const UnitBoxPara* record : qAsConst(*m_unitBoxes)) {
+        width = std::max(width, record->boxStartX + record->boxWidth);
+        height = std::max(height, record->boxStartY + record->boxHeight);
+    }
+    m_printWidth = std::min(width, kPrintCapByCards);
+    m_printHeight = std::min(height, kPrintCapByCards);
+}
+
+void TransmitterDeck::updateCalculateScreenPosition()
+{
+    if (m_unitBoxes)
+        calculateScreenPosition(m_unitBoxes);
+}
+
+void TransmitterDeck::updateSendCardPrintSize(const QList<RecvCardPosInoListInSend>&)
+{
+    if (!m_sendCards)
+        return;
+    for (SendCardInfo* card : qAsConst(*m_sendCards)) {
+        for (const SendCardPortShip& ship : qAsConst(m_portShips)) {
+            if (ship.sendNum != card->card_addr)
+                continue;
+            const int area = ship.portNum == 0 ? 0 : 1;
+            const QPoint position = ship.portPosMap.value(area);
+            const QPoint size = ship.portSizeMap.value(area);
+            if (area == 0) {
+                card->sub_xpos0 = uint16_t(position.x());
+                card->sub_ypos0 = uint16_t(position.y());
+                card->sub_width0 = uint16_t(size.x());
+                card->sub_height0 = uint16_t(size.y());
+            } else {
+                card->sub_xpos1 = uint16_t(position.x());
+                card->sub_ypos1 = uint16_t(position.y());
+                card->sub_width1 = uint16_t(size.x());
+                card->sub_height1 = uint16_t(size.y());
+            }
+        }
+    }
+}
+
+int TransmitterDeck::appendFrame(uchar command, const uchar* payload, int length, int sendCard, int port,
+                                 int recvCardIndex)
+{
+    return m_sender.sendCmdPackage(command, payload, length, ComSendAppend, sendCard, port, recvCardIndex);
+}

@@ -1,0 +1,119 @@
+// Row tables: from the operator's traced points, from a table read back from a
+// card, or from a scan-point record; and the scan geometry of a receiving card.
+#include "TransmitterDeck.h"
+
+#include "BoxPhonyTypeTable.h"
+#include "PointScan.h"
+#include "SendCardCodes.h"
+#include "UnitBoxScanGeometry.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+using namespace SendCardCodes;
+
+namespace {
+
+constexpr uchar kRowTable = 0xAA;
+constexpr uchar kApplyRowTable = 4;
+constexpr uchar kTableFollows = 2;
+constexpr uchar kNoTable = 3;
+constexpr int kSendTable = 2;
+constexpr int kWithParameters = 1;
+constexpr int kTableHeader = 2;
+
+} // namespace
+
+int TransmitterDeck::SetRowPythonTable(QList<QPoint>* points, int scan, int mode)
+{
+    if (mode == kSendTable) {
+        RowPythonTable::Table table{};
+        if (m_customUnitBox) {
+            rebuildCustomScanPoint(points, scan);
+            m_readback.useReadbackRowPythonTab = false;
+            getRowPythonTableByPointList(table, &m_customPoints);
+        } else {
+            table = selectedRowTable();
+        }
+        appendRowTable(kTableFollows, table, m_sendSelect.sendCardIndex);
+        appendApplyFrames(kApplyRowTable);
+        emit signalSendPagea(0, 1);
+    } else if (mode == kWithParameters && !points) {
+        appendRowTableToEveryCard(kNoTable, RowPythonTable::Table{});
+        emit signalSendPagea(0, 1);
+    } else {
+        rebuildCustomScanPoint(points, scan);
+        if (mode != kWithParameters)
+            return 0;
+        RowPythonTable::Table table{};
+        getRowPythonTableByPointList(table, &m_customPoints);
+        appendRowTableToEveryCard(kTableFollows, table);
+        emit signalSendPagea(0, 1);
+    }
+    return 0;
+}
+
+RowPythonTable::Table TransmitterDeck::selectedRowTable()
+{
+    const int type = m_current ? m_current->boxPhonyType : 0;
+    const bool customType = type == UnitBoxScanGeometry::kCustomScanTable;
+    if (m_readback.useReadbackRowPythonTab && customType && m_current
+        && m_readback.screenModuleHeight == m_current->boxModuleHeight)
+        return m_readback.mReadbackRowPythonTable;
+    if (customType)
+        return RowPythonTable::calu_python_line(m_scanPoint);
+    scanPoint_para entry;
+    std::memset(&entry, 0, sizeof entry);
+    BoxPhonyTypeTable::getDefaultScanPara(entry, type);
+    return RowPythonTable::calu_python_line(entry);
+}
+
+void TransmitterDeck::rebuildCustomScanPoint(const QList<QPoint>* points, int scan)
+{
+    m_customScanPoint = defaultScanPointPara();
+    const int searchMode = m_screenColorType != 0 ? 2 : 3;
+    PointScan::getBoxPhonyTypeByPointList(points, m_customScanPoint, scan, searchMode);
+}
+
+void TransmitterDeck::appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table)
+{
+    if (!m_sendCards)
+        return;
+    for (const SendCardInfo* card : qAsConst(*m_sendCards))
+        appendRowTable(kind, table, card->card_addr);
+}
+
+int TransmitterDeck::appendRowTable(uchar kind, const RowPythonTable::Table& table, int sendCard)
+{
+    m_payload.fill(0);
+    m_payload[0] = kind;
+    m_payload[1] = kind == kTableFollows ? 1 : 0;
+    for (size_t i = 0; i < table.size(); ++i)
+        qToLittleEndian<quint16>(table[i], &m_payload[kTableHeader + 2 * i]);
+    const int length = kTableHeader + int(sizeof table);
+    return appendFrame(kRowTable, m_payload.data(), length, sendCard, kEveryPort, CmdPackage::kEveryRecvCard);
+}
+
+void TransmitterDeck::setCustomUnitBoxPara(bool custom, QList<QPoint> points)
+{
+    m_customUnitBox = custom;
+    m_customPoints = points;
+}
+
+bool TransmitterDeck::getRowPythonTableByPointList(RowPythonTable::Table& out, const QList<QPoint>* points) const
+{
+    return points && RowPythonTable::getRowPythonTableByPointList(out, *points);
+}
+
+void TransmitterDeck::calculateBoxAddrHeight(UnitBoxPara* record) const
+{
+    if (record)
+        UnitBoxScanGeometry::calculateBoxAddrHeight(*record, m_scanPoint, m_brokenLineCount);
+}
+
+void TransmitterDeck::calculateOffset(UnitBoxPara* record, int mode) const
+{
+    if (record)
+        UnitBoxScanGeometry::calculateOffset(*record, mode, m_scanPoint, m_brokenLineCount);
+}

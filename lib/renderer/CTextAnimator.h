@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ClockPlayTimer.h"
+#include "ColourEffects.h"
+#include "TextEffectParam.h"
+#include "TextGlyph.h"
+#include "TextSettings.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// The colourful text of a renderer object: its settings, its glyphs and the motion
+// effect that moves them one frame at a time, counting cycles until the effect has
+// finished. Nothing here draws; TextFrameDrawer draws what it holds. Times are taken
+// from a 32-bit millisecond tick count, differences unsigned so a wrap does no harm.
+class CTextAnimator {
+public:
+    struct State {
+        bool initialised = false;
+        bool holding = false;        // pausing between cycles; ring effects: a turn is complete
+        std::uint32_t holdStart = 0;
+        int cycleCount = 0;
+        int current = 0;             // the glyph a sequential effect works on
+        int subFrame = 0;
+        bool blinkShown = false;
+        int waveFrames = 0;
+        float turn = 0;              // ring effects, degrees
+        float ringRadius = 0;
+    };
+    struct LineMeasure {
+        float advance = 0;
+        float width = 0;
+        float height = 0;
+    };
+
+    CTextAnimator(GlyphMetricsSource& metrics, ClockPlayTimer::TickSource ticks = ClockPlayTimer::systemTicks);
+
+    // Applies a record: reset, settings, then the text (which rebuilds the glyphs).
+    void setParam(const TextEffectParam& param);
+    // Settings and play state back to their defaults; the glyphs stay.
+    void reset();
+    // Clears the play state only (cycles, finished, hold), from now.
+    void resetPlayState();
+    // The play state cleared and the glyphs built again from the text, so the effect
+    // starts over as after its record arrived.
+    void restart();
+    void setText(const QString& text);
+    // The view of the frame about to be drawn.
+    void setView(int width, int height) { settings_.setView(width, height); }
+
+    // One frame of the motion effect.
+    void animate();
+
+    bool finished() const { return finished_; }
+    const TextSettings& settings() const { return settings_; }
+    const State& state() const { return state_; }
+    const std::vector<TextGlyph>& glyphs() const { return glyphs_; }
+    const LineMeasure& line() const { return line_; }
+    ColourEffects& colourEffects() { return colourEffects_; }
+
+    // Sets each glyph's x (the running advance), y = 0, sizes and pivot; returns the measures.
+    LineMeasure measure();
+
+private:
+    void rebuildGlyphs();
+    void buildLine(bool moving);
+    void layoutCentred();
+    std::uint32_t elapsed() const { return ticks_() - state_.holdStart; }
+    int glyphCount() const { return static_cast<int>(glyphs_.size()); }
+    void finish() { finished_ = true; }
+    // Counts one cycle; true when that was the last.
+    bool countCycle();
+    // The end of a distance cycle once the text has passed its way: counts it, and is
+    // true when the effect goes on with the next cycle.
+    bool nextDistanceCycle(bool passed);
+    bool holdOver();
+    bool timedCycleOver();
+    void beginHold();
+    void addSpin(TextGlyph& glyph) const;
+    int tallestGlyph() const;
+    void resetAngles(TextGlyph& glyph) const;
+    void applyStyleOnFirstFrame();
+    // Sequential arrival of glyph `current`; true when every glyph has arrived.
+    bool arriveNext(bool turnOnTheWay);
+
+    void horizontalScroll();
+    void stillText();
+    void verticalScroll();
+    void risingTumble();
+    void sequentialEntry();
+    void setUpFlyIn();
+    void setUpRollIn();
+    void setUpZoomIn();
+    void swellingWave();
+    void ring(bool carousel);
+    void placeRing(bool carousel);
+    // Each glyph's place becomes its target, and it waits hidden above it.
+    void hideAtTargets();
+    void blink();
+    void typewriter();
+    void spin();
+
+    GlyphMetricsSource& metrics_;
+    ClockPlayTimer::TickSource ticks_;
+    TextSettings settings_;
+    State state_;
+    // Read by the host while a preview's render thread draws.
+    std::atomic<bool> finished_{false};
+    std::vector<TextGlyph> glyphs_;
+    LineMeasure line_;
+    ColourEffects colourEffects_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// A picture of part of the desktop: the root window of the primary screen (X11),
+// read through Qt's screen grab.
+//
+// Qt's platform may only be used from the GUI thread, so a call from any other
+// thread waits while the GUI thread grabs. The caller must therefore hold no lock
+// the GUI thread may wait for (grab before taking a surface lock, not inside it).
+class DesktopGrab {
+public:
+    // The rectangle in desktop pixels; parts off the desktop are black. Null when
+    // there is no GUI application or screen.
+    static QImage grab(const QRect& rect);
+};

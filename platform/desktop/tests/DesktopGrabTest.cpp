@@ -1,0 +1,49 @@
+#include "DesktopGrab.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include <thread>
+
+namespace {
+
+TEST(DesktopGrab, GrabsTheDesktopFromTheGuiThreadAndFromAnyOther)
+{
+    QWidget window(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    window.setGeometry(0, 0, 60, 40);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::green);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    const QImage here = DesktopGrab::grab(QRect(10, 10, 30, 20));
+    ASSERT_EQ(here.size(), QSize(30, 20));
+    EXPECT_EQ(here.pixel(15, 10) & 0xFFFFFF, 0x00FF00u);
+
+    // The worker's grab waits for the GUI thread, which runs its events meanwhile.
+    QImage there;
+    bool done = false;
+    std::thread worker([&] {
+        there = DesktopGrab::grab(QRect(0, 0, 60, 40));
+        done = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!QTest::qWaitFor([&] { return done; }, 100) && waited.elapsed() < 30000) {
+    }
+    worker.join();
+    ASSERT_EQ(there.size(), QSize(60, 40));
+    EXPECT_EQ(there.pixel(30, 20) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST(DesktopGrab, NothingForAnEmptyRectangle)
+{
+    EXPECT_TRUE(DesktopGrab::grab(QRect()).isNull());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "WebEnginePageRenderer.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QWebEngineView>
+
+// The view and its timer, on the GUI thread.
+class WebEnginePageRenderer::PageHost : public QObject {
+public:
+    explicit PageHost(std::shared_ptr<Frames> frames) : frames_(std::move(frames))
+    {
+        view_.setAttribute(Qt::WA_DontShowOnScreen);
+        timer_.setInterval(kFramePeriodMs);
+        connect(&timer_, &QTimer::timeout, this, &PageHost::grab);
+        connect(&view_, &QWebEngineView::loadFinished, &timer_, qOverload<>(&QTimer::start));
+    }
+    void load(const QUrl& url, const QSize& size)
+    {
+        view_.resize(size);
+        view_.show();
+        view_.load(url);
+    }
+
+private:
+    void grab()
+    {
+        const QImage picture = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::lock_guard<std::mutex> guard(frames_->mutex);
+        frames_->latest = picture;
+        ++frames_->number;
+    }
+
+    std::shared_ptr<Frames> frames_;
+    QWebEngineView view_;
+    QTimer timer_;
+};
+
+namespace {
+// Runs the call on the GUI thread, later; false when there is no widget application.
+template <typename Call>
+bool onGuiThread(Call call)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    return QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+} // namespace
+
+WebEnginePageRenderer::WebEnginePageRenderer()
+    : frames_(std::make_shared<Frames>()), host_(std::make_shared<PageHost*>(nullptr))
+{
+}
+
+WebEnginePageRenderer::~WebEnginePageRenderer()
+{
+    // The host may not be made yet: the deletion is queued behind the making.
+    onGuiThread([host = host_] { delete *host; });
+}
+
+void WebEnginePageRenderer::load(const QUrl& url, const QSize& size)
+{
+    if (!onGuiThread([frames = frames_, host = host_, url, size] {
+            *host = new PageHost(frames);
+            (*host)->load(url, size);
+        }))
+        qWarning() << "No widget application: the web page is not rendered:" << url.toDisplayString();
+}
+
+uint64_t WebEnginePageRenderer::takeFrame(uint64_t seen, QImage& frame)
+{
+    std::lock_guard<std::mutex> guard(frames_->mutex);
+    if (frames_->number == seen)
+        return seen;
+    frame = frames_->latest;
+    return frames_->number;
+}
+
+std::unique_ptr<IPageRenderer> createPageRenderer()
+{
+    return std::make_unique<WebEnginePageRenderer>();
+}

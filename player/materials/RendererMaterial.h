@@ -1,0 +1,100 @@
+#pragma once
+
+#include "IExportOpenGLLib.h"
+#include "PixelForgeLibrary.h"
+#include "playback/MaterialKind.h"
+#include "surface/DisplaySub.h"
+
+#include <QRect>
+
+// 0xRRGGBB to red in the low byte, as the renderer takes colours: the lowest and the
+// third byte change places.
+inline int toRendererColour(int rgb)
+{
+    return (rgb & ~0xFFFFFF) | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+// A material (record D) that a PixelForge renderer draws into the window's surface:
+// the kind's record goes to the renderer at start, one frame is drawn then and one
+// every frame period after, until the renderer reports the end. The material owns
+// one renderer object from construction to destruction; all its calls come from the
+// engine's thread. A renderer that cannot be made or gets no GL context, or a surface
+// without area, would never draw nor report the end, so the material then finishes
+// at start.
+template <typename D>
+class RendererMaterial : public MaterialKind<D> {
+public:
+    int start() override
+    {
+        Material::start();
+        finished_ = false;
+        DisplaySub* target = this->surface();
+        if (!renderer_ || !target) {
+            this->finish();
+            return 0;
+        }
+        const QRect area = target->rect();
+        renderer_->SetTargetDC(&target->beginDraw(), area.width(), area.height());
+        target->endDraw(true);
+        renderer_->SetMaterialKind(kind_);
+        applyParams(*renderer_, area.width(), area.height());
+        if (area.width() <= 0 || area.height() <= 0) {
+            this->finish();
+            return 0;
+        }
+        renderer_->Start(area.left(), area.top(), area.width(), area.height());
+        // Start answers 0 whatever happened; without a context no frame and no end would come.
+        if (!renderer_->HasGLContext()) {
+            this->finish();
+            return 0;
+        }
+        renderFrame();
+        return 1;
+    }
+
+    int work() override
+    {
+        if (finished_)
+            return 0;
+        renderFrame();
+        finished_ = renderer_->GetPlayState();
+        if (finished_) {
+            this->finish();
+            return 0;
+        }
+        return frameMs_;
+    }
+
+    void stop() override
+    {
+        if (renderer_)
+            renderer_->Stop();
+        Material::stop();
+    }
+
+    bool hasTransparentBlack() const override { return true; }
+
+protected:
+    // The renderer's material kind and the milliseconds between frames.
+    RendererMaterial(int kind, int frameMs) : renderer_(PixelForgeLibrary::create()), kind_(kind), frameMs_(frameMs) {}
+    ~RendererMaterial() override { PixelForgeLibrary::destroy(renderer_); }
+
+    // Hands the kind's record to the renderer for an area of width × height pixels.
+    virtual void applyParams(IExportOpenGLLib& renderer, int width, int height) = 0;
+
+private:
+    void renderFrame()
+    {
+        DisplaySub* target = this->surface();
+        if (!target)
+            return;
+        target->beginDraw();
+        renderer_->RenderFrame();
+        target->endDraw(true);
+    }
+
+    IExportOpenGLLib* renderer_;
+    const int kind_;
+    const int frameMs_;
+    bool finished_ = false;
+};

@@ -1,0 +1,84 @@
+#include "GifFiles.h"
+#include "gif/GifPlay.h"
+#include "playback/tests/PlaybackFixture.h"
+
+namespace {
+
+class GifMaterial : public PlaybackFixture {
+protected:
+    GifPlay* addGif(ActContent* window, const QString& path)
+    {
+        auto* gif = new GifPlay();
+        gif->setFilePath(path);
+        window->addMaterial(gif);
+        return gif;
+    }
+    // Plays a GIF in a window with a solid material after it.
+    void play(const QString& path)
+    {
+        attach();
+        Act* act = addAct(false);
+        window = addWindow(act, {0, 0, 100, 100});
+        gif = addGif(window, path);
+        after = addSolid(window, kWhite, 60000);
+        ASSERT_EQ(screen->play(act), 0);
+        engine.runPending();
+    }
+    ActContent* window = nullptr;
+    GifPlay* gif = nullptr;
+    SolidMaterial* after = nullptr;
+};
+
+// The fourth step draws index 3 (the last frame again) and finishes: 300 ms after
+// the first frame, which the first step draws 1 ms after the start.
+TEST_F(GifMaterial, ShowsEachFrameForItsDelayAndFinishesAfterOnePass)
+{
+    const QString path = dir.filePath("three.gif");
+    ASSERT_TRUE(makeSolidGif(path, {kRed, kGreen, kBlue}));
+    play(path);
+    const struct {
+        int untilMs;
+        QRgb colour;
+    } shown[] = {{100, kRed}, {200, kGreen}, {300, kBlue}};
+    int now = 0;
+    for (const auto& frame : shown) {
+        run(frame.untilMs - now);
+        now = frame.untilMs;
+        EXPECT_TRUE(isNearColour(sink.pixel(50, 50), frame.colour)) << now;
+        EXPECT_EQ(window->currentMaterial(), gif) << now;
+    }
+    run(2);
+    EXPECT_EQ(window->currentMaterial(), after);
+    run(40);
+    EXPECT_EQ(sink.pixel(50, 50), kWhite);
+}
+
+TEST_F(GifMaterial, FramesStoredWithoutADelayStillAdvance)
+{
+    const QString path = dir.filePath("nodelay.gif");
+    ASSERT_TRUE(makeSolidGif(path, {kRed, kGreen, kBlue}));
+    ASSERT_TRUE(zeroGifDelays(path));
+    play(path);
+    run(150);
+    EXPECT_TRUE(isNearColour(sink.pixel(50, 50), kGreen));
+    run(300);
+    EXPECT_EQ(window->currentMaterial(), after);
+}
+
+TEST_F(GifMaterial, AFileThatDoesNotLoadFinishesAtOnce)
+{
+    const QString notGif = pictureFile("still.png", kRed);
+    for (const QString& path : {dir.filePath("missing.gif"), notGif}) {
+        auto* material = new GifPlay();
+        material->addRef();
+        material->setEngine(&engine);
+        material->setFilePath(path);
+        root.config().mEnblelayerlog = true;
+        EXPECT_EQ(material->start(), 0);
+        EXPECT_EQ(material->takePlayLogs().size(), 1u) << "finished within start";
+        material->stop();
+        material->release();
+    }
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "playback/MaterialKind.h"
+#include "records/WinPrintData.h"
+
+#include <QRect>
+
+#include <cstdint>
+
+// A rectangle of the desktop copied into its window every MidAnimationTime ms for
+// timeLast seconds; it finishes on the first step after that time. With zoom the
+// rectangle is scaled to the window, without it the window's size is copied from
+// the rectangle's corner; with invert the copy is combined by exclusive or; with
+// gray set nothing is drawn. The desktop is grabbed before the surface lock is taken.
+class DesktopShotcut : public MaterialKind<WinPrintData> {
+public:
+    DesktopShotcut() = default;
+
+    int start() override;
+    int work() override;
+    // Sets this object's capture rectangle; the next start takes it from the record again.
+    void setCaptureRect(int32_t left, int32_t right, int32_t top, int32_t bottom);
+
+private:
+    QRect grabRect(const QSize& window) const;
+
+    int64_t startTick_ = 0;
+    bool over_ = false;
+    QRect captureRect_;
+};

@@ -1,0 +1,96 @@
+#include "live/DesktopShotcut.h"
+#include "playback/tests/PlaybackFixture.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// A window at the desktop's corner: left half blue, right half red.
+class ColourWindow : public QWidget {
+public:
+    ColourWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
+    {
+        setGeometry(0, 0, 200, 200);
+        QWidget* left = new QWidget(this);
+        left->setGeometry(0, 0, 100, 200);
+        paint(left, Qt::blue);
+        paint(this, Qt::red);
+    }
+
+private:
+    static void paint(QWidget* widget, QColor colour)
+    {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+};
+
+class DesktopCapture : public PlaybackFixture {
+protected:
+    void SetUp() override
+    {
+        desktop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop));
+        QCoreApplication::processEvents();
+        attach();
+    }
+    DesktopShotcut* play(int zoom, int timeLast = 10, bool gray = false)
+    {
+        Act* act = addAct(false);
+        window = addWindow(act, {0, 0, 100, 100});
+        auto* capture = new DesktopShotcut();
+        WinPrintData& d = capture->data();
+        d.width = 200;
+        d.height = 200;
+        d.zoom = zoom;
+        d.timeLast = timeLast;
+        d.MidAnimationTime = 500;
+        d.grayLevelData.enableGray = gray;
+        window->addMaterial(capture);
+        after = addSolid(window, kWhite, 60000);
+        EXPECT_EQ(screen->play(act), 0);
+        return capture;
+    }
+    ColourWindow desktop;
+    ActContent* window = nullptr;
+    SolidMaterial* after = nullptr;
+};
+
+// Scaled, the window shows the whole 200 x 200 rectangle; copied 1:1, only its
+// top-left 100 x 100, which is all blue.
+TEST_F(DesktopCapture, ShowsTheDesktopScaledOrFromItsCorner)
+{
+    for (int zoom : {1, 0}) {
+        play(zoom);
+        run(40);
+        EXPECT_EQ(sink.pixel(20, 50), kBlue) << zoom;
+        EXPECT_EQ(sink.pixel(90, 50), zoom ? kRed : kBlue) << zoom;
+        screen->stopPlay();
+        engine.runPending();
+    }
+}
+
+// Steps at 1, 501 and 1001 ms after the start; the one at 1001 finds the second
+// past, so the next one, at 1501, finishes.
+TEST_F(DesktopCapture, FinishesOnTheStepAfterItsTimeHasPassed)
+{
+    DesktopShotcut* capture = play(1, 1);
+    run(1490);
+    EXPECT_EQ(window->currentMaterial(), capture);
+    run(20);
+    EXPECT_EQ(window->currentMaterial(), after);
+}
+
+TEST_F(DesktopCapture, GrayDrawsNothingAndStillFinishesOnTime)
+{
+    play(1, 1, true);
+    run(40);
+    EXPECT_EQ(sink.pixel(20, 50), 0u);
+    run(1490);
+    EXPECT_EQ(window->currentMaterial(), after);
+}
+
+} // namespace

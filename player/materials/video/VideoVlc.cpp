@@ -1,0 +1,263 @@
+#include "video/VideoVlc.h"
+
+#include "CaptureDeviceList.h"
+#include "archive/ProjectFolder.h"
+#include "surface/DisplaySub.h"
+#include "video/VlcFrameTarget.h"
+
+#include <vlc/vlc.h>
+
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+constexpr const char* kCaptureCaching = ":live-caching=300";
+constexpr const char* kCaptureMrl = "v4l2://";
+
+struct Settings {
+    std::mutex mutex;
+    CaptureDeviceList devices;
+    std::string audioOutput = "any";
+};
+
+Settings& settings()
+{
+    static Settings instance;
+    return instance;
+}
+
+std::atomic<VideoVlc::ProgressCallback> progressCallback{nullptr};
+} // namespace
+
+VideoVlc::VideoVlc() = default;
+
+VideoVlc::~VideoVlc()
+{
+    closePlayer();
+}
+
+void VideoVlc::setFilePath(const QString& path)
+{
+    data().widgetdisplaypath = path.toStdString();
+}
+
+void VideoVlc::setCaptureDevice(const std::string& name)
+{
+    data().widgetdisplaypath = kCapturePrefix + name;
+}
+
+void VideoVlc::setPosition(float fraction)
+{
+    if (player_)
+        libvlc_media_player_set_position(player_, fraction);
+}
+
+void VideoVlc::setVolume(int volume)
+{
+    data().Volume = volume;
+    if (player_)
+        libvlc_audio_set_volume(player_, volume);
+}
+
+void VideoVlc::setMute(bool muted)
+{
+    data().IsMuted = muted;
+    if (player_)
+        libvlc_audio_set_mute(player_, muted ? 1 : 0);
+}
+
+bool VideoVlc::isCapture() const
+{
+    return data().widgetdisplaypath.find(kCapturePrefix) != std::string::npos;
+}
+
+int VideoVlc::start()
+{
+    std::string audio;
+    {
+        std::lock_guard<std::mutex> guard(settings().mutex);
+        audio = "--aout=" + settings().audioOutput;
+    }
+    const char* const args[] = {"--no-xlib", audio.c_str()};
+    instance_ = libvlc_new(2, args);
+    Material::start();
+    int delayMs = 0;
+    if (!instance_ || !open(delayMs)) {
+        closePlayer();
+        finish();
+        return 0;
+    }
+    return delayMs;
+}
+
+// A capture device that is not listed opens nothing, yet plays for its time: like
+// a camera that fails, it shows no frames.
+bool VideoVlc::open(int& delayMs)
+{
+    DisplaySub* target = surface();
+    bool deviceMissing = false;
+    libvlc_media_t* media = isCapture() ? openCapture(delayMs, deviceMissing) : openMedia(delayMs);
+    if (deviceMissing)
+        return true;
+    if (!media || !target) {
+        if (media)
+            libvlc_media_release(media);
+        return false;
+    }
+    player_ = libvlc_media_player_new_from_media(media);
+    libvlc_media_release(media);
+    if (!player_)
+        return false;
+    libvlc_event_attach(libvlc_media_player_event_manager(player_), libvlc_MediaPlayerEndReached, &VideoVlc::endReached, this);
+    frames_ = std::make_unique<VlcFrameTarget>(*target);
+    lastPosition_ = 0.0f;
+    updateShowing();
+    frames_->attach(player_);
+    libvlc_media_player_play(player_);
+    if (data().NeedsExcerpt)
+        libvlc_media_player_set_position(player_, float(data().mfstart));
+    libvlc_audio_set_volume(player_, data().Volume);
+    libvlc_audio_set_mute(player_, data().IsMuted ? 1 : 0);
+    return true;
+}
+
+// libvlc takes any path; one that is not a readable file is refused here, as a
+// media libvlc could not create.
+libvlc_media_t* VideoVlc::openMedia(int& delayMs)
+{
+    delayMs = kFramePeriodMs;
+    const QFileInfo file(resolveMediaPath(QString::fromStdString(data().widgetdisplaypath)));
+    if (!file.isFile() || !file.isReadable())
+        return nullptr;
+    return libvlc_media_new_path(instance_, file.absoluteFilePath().toUtf8().constData());
+}
+
+// The device node and the caching go to libvlc as options of their own, so no part
+// of a device name can become a further option.
+libvlc_media_t* VideoVlc::openCapture(int& delayMs, bool& deviceMissing)
+{
+    const std::string& path = data().widgetdisplaypath;
+    delayMs = data().MidAnimationType != 0 ? kFramePeriodMs : data().MidAnimationTime;
+    const size_t separator = path.find("::");
+    if (separator == std::string::npos || separator + 2 >= path.size())
+        return nullptr;
+    CaptureDevice device;
+    {
+        std::lock_guard<std::mutex> guard(settings().mutex);
+        device = settings().devices.find(path.substr(separator + 2));
+    }
+    if (device.path.isEmpty()) {
+        deviceMissing = true;
+        return nullptr;
+    }
+    libvlc_media_t* media = libvlc_media_new_location(instance_, kCaptureMrl);
+    if (media) {
+        libvlc_media_add_option(media, (":v4l2-dev=" + device.path.toStdString()).c_str());
+        libvlc_media_add_option(media, kCaptureCaching);
+    }
+    return media;
+}
+
+void VideoVlc::closePlayer()
+{
+    if (player_) {
+        libvlc_media_player_stop(player_);
+        libvlc_media_player_release(player_);
+        player_ = nullptr;
+    }
+    frames_.reset();
+    if (instance_) {
+        libvlc_release(instance_);
+        instance_ = nullptr;
+    }
+}
+
+int VideoVlc::work()
+{
+    MediaData& record = data();
+    if (isCapture()) {
+        if (record.MidAnimationType == 0)
+            finish();
+        return 0;
+    }
+    if (!player_)
+        return 0;
+    record.DelayTime = int(libvlc_media_player_get_length(player_));
+    lastPosition_ = libvlc_media_player_get_position(player_);
+    updateShowing();
+    if (!record.NeedsExcerpt || lastPosition_ < float(record.mfend)) {
+        if (ProgressCallback callback = progressCallback)
+            callback(int32_t(libvlc_media_player_get_time(player_)), this, player_);
+        return kFramePeriodMs;
+    }
+    finish();
+    return 0;
+}
+
+void VideoVlc::stop()
+{
+    closePlayer();
+    Material::stop();
+}
+
+void VideoVlc::pause()
+{
+    if (player_)
+        libvlc_media_player_set_pause(player_, 1);
+}
+
+void VideoVlc::resume()
+{
+    if (player_)
+        libvlc_media_player_set_pause(player_, 0);
+}
+
+bool VideoVlc::cropRect(QRect& source)
+{
+    const MediaData& record = data();
+    if (!record.NeedsAeraCrop)
+        return false;
+    source.setCoords(record.mcutleft, record.mcuttop, source.right() - record.mcutright, source.bottom() - record.mcutdown);
+    return record.mcutleft != 0 || record.mcuttop != 0 || record.mcutright != 0 || record.mcutdown != 0;
+}
+
+// Frames decoded before an excerpt's start are written but not shown.
+void VideoVlc::updateShowing()
+{
+    frames_->setShowing(!data().NeedsExcerpt || lastPosition_ >= float(data().mfstart));
+}
+
+void VideoVlc::endReached(const libvlc_event_t*, void* opaque)
+{
+    static_cast<VideoVlc*>(opaque)->finish();
+}
+
+int VideoVlc::listCaptureDevices(std::vector<std::string>& names)
+{
+    std::vector<CaptureDevice> devices;
+    {
+        std::lock_guard<std::mutex> guard(settings().mutex);
+        devices = settings().devices.devices();
+    }
+    for (const CaptureDevice& device : devices)
+        names.push_back(device.name);
+    return int(devices.size());
+}
+
+void VideoVlc::setCaptureDeviceList(const CaptureDeviceList& list)
+{
+    std::lock_guard<std::mutex> guard(settings().mutex);
+    settings().devices = list;
+}
+
+void VideoVlc::setProgressCallback(ProgressCallback callback)
+{
+    progressCallback = callback;
+}
+
+void VideoVlc::setAudioOutput(const std::string& module)
+{
+    std::lock_guard<std::mutex> guard(settings().mutex);
+    settings().audioOutput = module;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "playback/MaterialKind.h"
+#include "records/MediaData.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CaptureDeviceList;
+class VlcFrameTarget;
+struct libvlc_event_t;
+struct libvlc_instance_t;
+struct libvlc_media_player_t;
+struct libvlc_media_t;
+
+// A video file (type 21) or a camera (type 40) played in its window by libvlc.
+//
+// libvlc decodes on threads of its own and writes every frame, scaled to the
+// window, straight into the window surface's back buffer (VlcFrameTarget); frames
+// decoded before an excerpt's start are not shown. work only watches the position,
+// reports progress and ends an excerpt; the end of a whole file comes from libvlc's
+// end-of-media event, which finishes the material from libvlc's event thread.
+// A media that fails while playing does not finish: its window stops it.
+//
+// Each start makes a libvlc instance and player of its own; stop releases both,
+// waiting for libvlc's threads, so no callback outlives the play. Pause and resume
+// act on the player only.
+//
+// A camera's record names its device by card name ("Capture::" + name); only a name
+// of the listed capture devices is opened, through V4L2 with the device node as an
+// option. Any other name shows nothing, and a timed camera still ends on time.
+class VideoVlc : public MaterialKind<MediaData> {
+public:
+    using ProgressCallback = void (*)(int32_t timeMs, VideoVlc* material, libvlc_media_player_t* player);
+
+    static constexpr const char* kCapturePrefix = "Capture::";
+    static constexpr int kFramePeriodMs = 33;
+
+    VideoVlc();
+
+    void setFilePath(const QString& path);
+    void setCaptureDevice(const std::string& name);
+    void setPosition(float fraction);
+    void setVolume(int volume);
+    void setMute(bool muted);
+
+    int start() override;
+    int work() override;
+    void stop() override;
+    void pause() override;
+    void resume() override;
+    bool usesFrameBuffer() const override { return true; }
+    // The playing media player (as the progress callback gets it); null while idle
+    // and for a capture device that was not opened.
+    libvlc_media_player_t* mediaPlayer() const { return player_; }
+    bool cropRect(QRect& source) override;
+
+    // Appends the card names of the capture devices; returns how many there are.
+    static int listCaptureDevices(std::vector<std::string>& names);
+    // Where the capture devices are looked for (tests stand their own folders in).
+    static void setCaptureDeviceList(const CaptureDeviceList& list);
+    static void setProgressCallback(ProgressCallback callback);
+    // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
+    static void setAudioOutput(const std::string& module);
+
+private:
+    ~VideoVlc() override;
+    bool isCapture() const;
+    bool open(int& delayMs);
+    libvlc_media_t* openMedia(int& delayMs);
+    libvlc_media_t* openCapture(int& delayMs, bool& deviceMissing);
+    void closePlayer();
+    void updateShowing();
+
+    static void endReached(const libvlc_event_t* event, void* opaque);
+
+    libvlc_instance_t* instance_ = nullptr;
+    libvlc_media_player_t* player_ = nullptr;
+    std::unique_ptr<VlcFrameTarget> frames_;
+    float lastPosition_ = 0.0f;
+};

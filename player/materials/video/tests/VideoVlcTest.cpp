@@ -1,0 +1,232 @@
+#include "NearColour.h"
+#include "VideoClips.h"
+#include "playback/tests/PlaybackFixture.h"
+#include "video/VideoVlc.h"
+#include "video/VlcFrameTarget.h"
+
+#include <vlc/vlc.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool isNear(QRgb actual, QRgb expected)
+{
+    return isNearColour(actual, expected, 24); // through YUV and back
+}
+
+// What the progress callback was told, for the test to look at.
+struct Progress {
+    std::mutex mutex;
+    std::vector<int32_t> times;
+    libvlc_media_player_t* player = nullptr;
+
+    static Progress& instance()
+    {
+        static Progress progress;
+        return progress;
+    }
+    static void record(int32_t timeMs, VideoVlc*, libvlc_media_player_t* player)
+    {
+        Progress& p = instance();
+        std::lock_guard<std::mutex> guard(p.mutex);
+        p.times.push_back(timeMs);
+        p.player = player;
+    }
+    // The media time last reported; the play times are in the media's time.
+    int32_t lastTime()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return times.empty() ? -1 : times.back();
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        times.clear();
+        player = nullptr;
+    }
+};
+
+// Video decodes in real time, so these tests play on a running engine and wait on
+// the frames the screen shows.
+class VideoMaterial : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        clips = std::make_unique<VideoClips>(folder->path());
+    }
+    static void TearDownTestSuite()
+    {
+        clips.reset();
+        folder.reset();
+    }
+
+    VideoMaterial() : sink(320, 240)
+    {
+        VideoVlc::setAudioOutput("adummy");
+        VideoVlc::setProgressCallback(&Progress::record);
+        Progress::instance().clear();
+        root.config().mFrequency = 20;
+        engine.init(0);
+        screen = new DisplayDevice();
+        screen->addRef();
+        screen->data().screenWidth = 320;
+        screen->data().screenHeight = 240;
+        screen->init(&engine, &sink);
+    }
+    ~VideoMaterial() override
+    {
+        screen->stopPlay();
+        waitForFrames([&] { return !screen->isPlaying(); });
+        engine.shutdown();
+        screen->clear();
+        screen->release();
+        VideoVlc::setProgressCallback(nullptr);
+    }
+    // Plays a video in a 100 x 100 window, with a white picture after it.
+    VideoVlc* play(const QString& path, void (*edit)(MediaData&) = nullptr)
+    {
+        EXPECT_FALSE(path.isEmpty()) << "ffmpeg made the clip";
+        Act* act = screen->createAct(false);
+        window = act->createActContent();
+        window->data().width = 100;
+        window->data().height = 100;
+        auto* video = new VideoVlc();
+        video->setFilePath(path);
+        if (edit)
+            edit(video->data());
+        window->addMaterial(video);
+        after = new SolidMaterial(kWhite, 60000);
+        window->addMaterial(after);
+        EXPECT_EQ(screen->play(act), 0);
+        return video;
+    }
+    // Waits, frame by frame, until the condition holds; false after the time limit.
+    template <typename Condition>
+    bool waitForFrames(Condition condition, int timeoutMs = 30000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > timeoutMs)
+                return false;
+            sink.waitForFramesAbove(sink.frames(), std::chrono::milliseconds(200));
+        }
+        return true;
+    }
+    bool windowMovedOn()
+    {
+        return window->currentMaterial() == after;
+    }
+
+    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<VideoClips> clips;
+
+    TestRoot root;
+    MessageEngine engine;
+    RecordingSink sink;
+    DisplayDevice* screen = nullptr;
+    ActContent* window = nullptr;
+    SolidMaterial* after = nullptr;
+};
+
+std::unique_ptr<QTemporaryDir> VideoMaterial::folder;
+std::unique_ptr<VideoClips> VideoMaterial::clips;
+
+TEST_F(VideoMaterial, ARedClipFillsItsWindowAndFinishesAtItsEnd)
+{
+    play(clips->red());
+    ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(50, 50), kRed); }));
+    EXPECT_TRUE(isNear(sink.pixel(1, 1), kRed) && isNear(sink.pixel(98, 98), kRed)) << "scaled to the whole window";
+    EXPECT_EQ(sink.pixel(150, 50), 0u) << "nothing outside the window";
+    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    const int32_t played = Progress::instance().lastTime();
+    EXPECT_LE(played, 2500) << "the end of the media finishes it";
+    EXPECT_GE(played, 1500);
+}
+
+// Playback starts at a quarter of the 4 s pattern and ends on the first work step
+// that reads half of it.
+TEST_F(VideoMaterial, AnExcerptPlaysOnlyItsPart)
+{
+    play(clips->pattern(), [](MediaData& d) {
+        d.NeedsExcerpt = true;
+        d.mfstart = 0.25;
+        d.mfend = 0.5;
+    });
+    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    Progress& progress = Progress::instance();
+    std::lock_guard<std::mutex> guard(progress.mutex);
+    std::vector<int32_t> played;
+    std::copy_if(progress.times.begin(), progress.times.end(), std::back_inserter(played), [](int32_t t) { return t > 0; });
+    ASSERT_FALSE(played.empty());
+    EXPECT_GE(*std::min_element(played.begin(), played.end()), 900) << "started at 1 s";
+    EXPECT_LE(*std::max_element(played.begin(), played.end()), 2100) << "ended at 2 s";
+}
+
+TEST_F(VideoMaterial, CropMarginsCutTheFrameAndTheRestIsCentred)
+{
+    play(clips->split(), [](MediaData& d) {
+        d.NeedsAeraCrop = true;
+        d.mcutleft = 50;
+        d.mcuttop = 20;
+    });
+    // The window shows the frame's columns 50 to 99 (red) at 25 to 74, rows 20 to 99 at 10 to 89.
+    ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(50, 50), kRed); }));
+    EXPECT_EQ(sink.pixel(10, 50), 0u);
+    EXPECT_TRUE(isNear(sink.pixel(30, 50), kRed));
+    EXPECT_EQ(sink.pixel(90, 50), 0u);
+    EXPECT_EQ(sink.pixel(50, 5), 0u);
+    EXPECT_TRUE(isNear(sink.pixel(50, 85), kRed));
+    EXPECT_EQ(sink.pixel(50, 95), 0u);
+}
+
+TEST(VideoCrop, NoCropWithoutTheSwitchOrWithoutMargins)
+{
+    const struct {
+        bool needsCrop;
+        int left, top, right, bottom;
+        bool cropped;
+        QRect shown;
+    } cases[] = {
+        {false, 5, 5, 5, 5, false, QRect(0, 0, 100, 80)},
+        {true, 0, 0, 0, 0, false, QRect(0, 0, 100, 80)},
+        {true, 10, 5, 20, 15, true, QRect(10, 5, 70, 60)},
+    };
+    for (const auto& c : cases) {
+        auto* video = new VideoVlc();
+        video->addRef();
+        MediaData& d = video->data();
+        d.NeedsAeraCrop = c.needsCrop;
+        d.mcutleft = c.left;
+        d.mcuttop = c.top;
+        d.mcutright = c.right;
+        d.mcutdown = c.bottom;
+        QRect source(0, 0, 100, 80);
+        EXPECT_EQ(video->cropRect(source), c.cropped);
+        EXPECT_EQ(source, c.shown);
+        video->release();
+    }
+}
+
+// libvlc plays a cut file as far as it can and reports the end of what it read as
+// the end of the media, which finishes the material.
+TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
+{
+    play(clips->truncated());
+    ASSERT_TRUE(waitForFrames([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
+    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    EXPECT_LT(Progress::instance().lastTime(), 3000) << "ends before the whole pattern's 4 s";
+}
+
+TEST(VideoPitch, IsFourBytesAPixelRoundedToFour)
+{
+    EXPECT_EQ(VlcFrameTarget::linePitch(101), 404u);
+    EXPECT_EQ(VlcFrameTarget::linePitch(1920), 7680u);
+}
+
+} // namespace
