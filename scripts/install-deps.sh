@@ -58,6 +58,8 @@ packages=(
   ffmpeg
   # web page material: pages rendered off screen by Qt WebEngine
   qtwebengine5-dev
+  # answers of the weather web service
+  libjsoncpp-dev
 )
 
 missing=()

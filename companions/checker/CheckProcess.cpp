@@ -7,18 +7,23 @@
 namespace {
 
 const QString kPacketCapturePackage = QStringLiteral("libpcap0.8");
-// The libraries the player and the configurator load.
+// The libraries the player and the configurator load (libvlc with its decoders).
 const QStringList kRuntimePackages = {
-    QStringLiteral("libqt5core5a"),     QStringLiteral("libqt5gui5"),        QStringLiteral("libqt5widgets5"),
-    QStringLiteral("libqt5network5"),   QStringLiteral("libqt5serialport5"), QStringLiteral("libgl1"),
-    QStringLiteral("libglew2.2"),       QStringLiteral("zlib1g"),            QStringLiteral("libtinyxml2.6.2v5"),
-    QStringLiteral("libpoppler-qt5-1"),
+    QStringLiteral("libqt5core5a"),      QStringLiteral("libqt5gui5"),
+    QStringLiteral("libqt5widgets5"),    QStringLiteral("libqt5network5"),
+    QStringLiteral("libqt5serialport5"), QStringLiteral("libqt5webenginewidgets5"),
+    QStringLiteral("libgl1"),            QStringLiteral("libglew2.2"),
+    QStringLiteral("libglu1-mesa"),      QStringLiteral("zlib1g"),
+    QStringLiteral("libtinyxml2.6.2v5"), QStringLiteral("libpoppler-qt5-1"),
+    QStringLiteral("libvlc5"),           QStringLiteral("vlc-plugin-base"),
 };
-// Writer, Calc and Impress stand in for Word, Excel and PowerPoint.
+// Writer, Calc and Impress stand in for Word, Excel and PowerPoint. Each comes with
+// its windows or without them ("-nogui", enough for the suite's conversions); the
+// two variants of LibreOffice exclude each other.
 const QStringList kOfficePackages = {QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc"),
                                      QStringLiteral("libreoffice-impress")};
-
-// The row kinds that have an install action.
+const QString kNoGuiSuffix = QStringLiteral("-nogui");
+const QString kOfficeCore = QStringLiteral("libreoffice-core");
 
 constexpr int kDisplaySlots = 3;
 const QString kDisplaySlotEnd = QStringLiteral("    ");
@@ -135,7 +140,9 @@ bool CheckProcess::isOfficeAppInstalled(int application)
 {
     if (application < 1 || application > kOfficePackages.size())
         return true;
-    return backend_.missingPackages({kOfficePackages[application - 1]}).isEmpty();
+    const QString& package = kOfficePackages[application - 1];
+    const QStringList variants = {package, package + kNoGuiSuffix};
+    return backend_.missingPackages(variants).size() < variants.size();
 }
 
 bool CheckProcess::isDotNetReady()
@@ -160,7 +167,7 @@ QString CheckProcess::installAdvice(int kind)
     case CheckKind::kRuntime:
         return packagesAdvice(backend_.missingPackages(kRuntimePackages));
     case CheckKind::kOffice:
-        return packagesAdvice(backend_.missingPackages(kOfficePackages));
+        return officeAdvice();
     default:
         return {};
     }
@@ -173,6 +180,17 @@ QString CheckProcess::packetCaptureAdvice()
         rightAdvice = QObject::tr("Give the configurator the right to use raw sockets:") + '\n'
             + QStringLiteral("sudo setcap cap_net_raw+ep ") + shellQuoted(backend_.rawSocketProgram());
     return joinedAdvice({packagesAdvice(backend_.missingPackages({kPacketCapturePackage})), rightAdvice});
+}
+
+QString CheckProcess::officeAdvice()
+{
+    // Named in the variant already there, so installing them removes nothing.
+    const bool noGui = backend_.missingPackages({kOfficeCore, kOfficeCore + kNoGuiSuffix}) == QStringList{kOfficeCore};
+    QStringList missing;
+    for (int application = 1; application <= kOfficePackages.size(); ++application)
+        if (!isOfficeAppInstalled(application))
+            missing.append(kOfficePackages[application - 1] + (noGui ? kNoGuiSuffix : QString()));
+    return packagesAdvice(missing);
 }
 
 QString CheckProcess::usbSerialAdvice()

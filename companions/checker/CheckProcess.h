@@ -31,7 +31,8 @@ public:
     bool isUsbSerialDriverInstalled();
     bool isUsbSerialDriverListed();
     bool isVcRuntimeInstalled();
-    // application: 1 Word, 2 Excel, 3 PowerPoint (the LibreOffice programs); any other number is true.
+    // application: 1 Word, 2 Excel, 3 PowerPoint (the LibreOffice programs, with or
+    // without windows); any other number is true.
     bool isOfficeAppInstalled(int application);
     // Nothing in the suite needs .NET on Linux.
     bool isDotNetReady();
@@ -44,6 +45,7 @@ public:
 private:
     QString installAdvice(int kind);
     QString packetCaptureAdvice();
+    QString officeAdvice();
     QString usbSerialAdvice();
 
     IProbeBackend& backend_;

@@ -35,7 +35,9 @@ QStringList DebianPackages::missing(const QStringList& packages) const
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const QStringList fields = line.split('\t');
-        if (fields.size() == 2 && fields[1].startsWith(QStringLiteral("ii")))
+        // The second letter is the package's state; the first only what the user
+        // wants next, so a held package ("hi") is installed too.
+        if (fields.size() == 2 && fields[1].size() >= 2 && fields[1][1] == 'i')
             installed.insert(fields[0]);
     }
     QStringList result;

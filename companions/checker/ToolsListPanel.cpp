@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QPainter>
 #include <QProgressBar>
@@ -36,7 +37,6 @@ constexpr int kProgressStep = 5;
 constexpr int kRowHeight = 34;
 constexpr int kMargin = 20;
 const QRect kStartRect(500, 300, 751, 540);
-
 
 QString documentsFolder()
 {
@@ -266,7 +266,8 @@ void ToolsListPanel::slotFlagChanged(int state)
 {
     QFile flag(flagPath_);
     if (state != 0) {
-        if (!flag.exists() && flag.open(QIODevice::ReadWrite))
+        // A fresh account may have no documents folder yet.
+        if (!flag.exists() && QDir().mkpath(QFileInfo(flagPath_).path()) && flag.open(QIODevice::ReadWrite))
             flag.close();
     } else if (flag.exists()) {
         flag.remove();

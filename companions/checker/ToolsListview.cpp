@@ -21,8 +21,6 @@ constexpr int kButtonAboveBottom = 28;
 constexpr int kButtonAreaHeight = 22;
 const int kColumnLines[] = {220, 580, 611};
 
-// Kinds of rows with an action (the checker's check kinds).
-
 QFont valueFont()
 {
     QFont font(QStringLiteral("Arial"));

@@ -58,7 +58,7 @@ bool FrameBlockPicture::ensureOpen()
 
 bool FrameBlockPicture::writerGone() const
 {
-    return m_reader.state() == ipc::FrameBlockLayout::StateClosed || !m_reader.writerAlive();
+    return m_reader.state() == ipc::FrameBlockLayout::StateClosed || !m_reader.writerAlive() || !m_reader.isCurrent();
 }
 
 void FrameBlockPicture::preparePicture(int printWidth, int printHeight)

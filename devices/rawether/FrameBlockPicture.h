@@ -31,7 +31,8 @@ public:
 
 private:
     bool ensureOpen();
-    // The block has no writer any more: closed by it, or left behind by one that died.
+    // The block has no writer any more: closed by it, or left behind by one that
+    // died, perhaps with a successor writing a new block under its name.
     bool writerGone() const;
     void preparePicture(int printWidth, int printHeight);
     // Under the mutex: copies the part of the frame that shows; its size, empty

@@ -24,7 +24,7 @@ LedScreenManager::LedScreenManager(IClock& clock, std::unique_ptr<IDesktopGrab> 
 LedScreenManager::~LedScreenManager()
 {
     delete m_current;
-    clearUnitBoxList();
+    loadclear();
 }
 
 void LedScreenManager::setupCommunicationInterface(ICommunication* link)
@@ -174,6 +174,12 @@ void LedScreenManager::clearUnitBoxList()
     if (!m_unitBoxes)
         return;
     qDeleteAll(*m_unitBoxes);
+    m_unitBoxes->clear();
+}
+
+void LedScreenManager::loadclear()
+{
+    clearUnitBoxList();
     delete m_unitBoxes;
     m_unitBoxes = nullptr;
 }

@@ -115,8 +115,10 @@ public:
 
     // Records.
     QList<UnitBoxPara*>* getUniboxList() const { return m_unitBoxes; }
+    // Deletes the records; the list itself stays.
     void clearUnitBoxList();
-    void loadclear() { clearUnitBoxList(); }
+    // Deletes the records and the list: the next search starts without one.
+    void loadclear();
     UnitBoxPara* getCurrentUnitboxPara() const { return m_current; }
     const UnitBoxReadback& readback() const { return m_readback; }
     const std::array<uchar, kRegisterBlockSize>& readbackRegisterBlock() const { return m_readbackBlock; }
@@ -155,6 +157,9 @@ public slots:
 
 signals:
     void signalSendScreenImage(QImage* picture);
+    // For the configuration program to connect to; a card found by a search is
+    // only added to the list, never reported.
+    void signalFoundRecvCard(int count);
     void readbackParaFinish();
 
 protected:

@@ -28,6 +28,8 @@ void LedScreenManager::recvNetData(int lenth, int ab)
         m_raw->setRecvBufA(m_reply.data(), length, true);
     else
         m_raw->setRecvBufB(m_reply.data(), length, true);
+    // Bytes the reply does not reach must not be read as the last reply's.
+    std::fill(m_reply.begin() + length, m_reply.end(), uchar(0));
     if (m_reply[0] != kReplyStart || m_reply[kCommandByte] != kQueryCommand)
         return;
     switch (m_reply[kKindByte]) {

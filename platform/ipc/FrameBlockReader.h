@@ -35,6 +35,9 @@ public:
     // Whether a writer still holds the block's lock file; a live state without one
     // is a block left behind by a writer that died.
     bool writerAlive() const;
+    // Whether the name still leads to the mapped block: a writer that follows one
+    // that died makes a new block under the same name.
+    bool isCurrent() const { return memory_.isNamed(name_); }
 
     // Waits at most timeoutMs for the next frame signal.
     bool waitForFrame(int timeoutMs);

@@ -81,6 +81,14 @@ bool SharedMemory::intact() const
     return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size >= 0 && static_cast<size_t>(st.st_size) >= size_;
 }
 
+bool SharedMemory::isNamed(const std::string& name) const
+{
+    struct stat mapped {};
+    struct stat named {};
+    return fd_ >= 0 && isSafeName(name) && ::fstat(fd_, &mapped) == 0 && ::stat((folder() + name).c_str(), &named) == 0
+        && mapped.st_dev == named.st_dev && mapped.st_ino == named.st_ino;
+}
+
 bool SharedMemory::remove(const std::string& name, std::string* error)
 {
     if (!isSafeName(name))

@@ -34,6 +34,8 @@ public:
 
     // Whether the object is still as large as the mapping.
     bool intact() const;
+    // Whether name still stands for the mapped object, not removed nor made anew.
+    bool isNamed(const std::string& name) const;
 
     // Removes the name; mappings that exist stay valid. True also when there was
     // none; false, with error set when given, for an object of another user.

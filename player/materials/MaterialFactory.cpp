@@ -10,6 +10,7 @@
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
 #include "video/VideoVlc.h"
+#include "weather/WeatherItem.h"
 
 #include <map>
 #include <mutex>
@@ -31,6 +32,7 @@ struct Registry {
         {20, &make<VideoFlash>},
         {21, &make<VideoVlc>},
         {26, &make<TimingText>},
+        {28, &make<WeatherItem>},
         {29, &make<WebItem>},
         {30, &make<DesktopShotcut>},
         {33, &make<DynamicText>},

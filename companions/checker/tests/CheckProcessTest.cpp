@@ -62,19 +62,42 @@ TEST_F(CheckProcessTest, PresenceChecksCombineTheirFacts)
     backend_.serialAccess = false; // a driver the user cannot use counts as missing
     EXPECT_FALSE(checks_.isUsbSerialDriverInstalled());
 
-    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libqt5serialport5")};
+    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libreoffice-impress-nogui"),
+                        QStringLiteral("libqt5serialport5")};
     EXPECT_TRUE(checks_.isOfficeAppInstalled(1));
     EXPECT_TRUE(checks_.isOfficeAppInstalled(2));
     EXPECT_FALSE(checks_.isOfficeAppInstalled(3));
     EXPECT_TRUE(checks_.isOfficeAppInstalled(4));
     EXPECT_FALSE(checks_.isVcRuntimeInstalled());
+    // The renderer's tessellator, the video material's player and decoders, the web page material.
+    for (const char* library : {"libglu1-mesa", "libvlc5", "vlc-plugin-base", "libqt5webenginewidgets5"}) {
+        backend_.missing = {QString::fromLatin1(library)};
+        EXPECT_FALSE(checks_.isVcRuntimeInstalled()) << library;
+    }
     EXPECT_TRUE(checks_.isDotNetReady());
+}
+
+TEST_F(CheckProcessTest, LibreOfficeWithoutWindowsCountsAndIsCompletedInItsOwnVariant)
+{
+    // LibreOffice without windows: the "-nogui" packages, which exclude the others.
+    backend_.missing = {QStringLiteral("libreoffice-core"), QStringLiteral("libreoffice-writer"),
+                        QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-impress"),
+                        QStringLiteral("libreoffice-impress-nogui")};
+    EXPECT_TRUE(checks_.isOfficeAppInstalled(1));
+    EXPECT_TRUE(checks_.isOfficeAppInstalled(2));
+    EXPECT_FALSE(checks_.isOfficeAppInstalled(3));
+    checks_.startInstall(9);
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_TRUE(dialogs_.shown[0].text.endsWith(QStringLiteral("sudo apt-get install libreoffice-impress-nogui")))
+        << dialogs_.shown[0].text.toStdString();
 }
 
 TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
 {
-    backend_.missing = {QStringLiteral("libpcap0.8"), QStringLiteral("libvlc5"), QStringLiteral("libqt5gui5"),
-                        QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc")};
+    backend_.missing = {QStringLiteral("libpcap0.8"),         QStringLiteral("libvlc5"),
+                        QStringLiteral("libqt5gui5"),         QStringLiteral("libreoffice-writer"),
+                        QStringLiteral("libreoffice-writer-nogui"), QStringLiteral("libreoffice-calc"),
+                        QStringLiteral("libreoffice-calc-nogui")};
     backend_.rawSocketRight = false;
     backend_.usbModule = false;
     backend_.serialAccess = false;
@@ -84,7 +107,7 @@ TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
     } cases[] = {
         {5, {"sudo apt-get install libpcap0.8", "sudo setcap cap_net_raw+ep '/opt/led tools/QuenmarV5'"}},
         {7, {"sudo apt-get install linux-image-6.1.0-13-amd64", "sudo usermod -a -G dialout \"$USER\""}},
-        {8, {"sudo apt-get install libqt5gui5\n"}},
+        {8, {"sudo apt-get install libqt5gui5 libvlc5\n"}},
         {9, {"sudo apt-get install libreoffice-writer libreoffice-calc"}},
     };
     for (const auto& c : cases) {

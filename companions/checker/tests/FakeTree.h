@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 // A fake system tree for the Linux probes: files written under a temporary root.
@@ -24,10 +25,18 @@ public:
     // A dpkg database in which exactly installed are installed.
     void installPackages(const QStringList& installed)
     {
-        QByteArray status;
+        QMap<QString, QByteArray> statuses;
         for (const QString& package : installed)
-            status += "Package: " + package.toUtf8()
-                + "\nStatus: install ok installed\nMaintainer: Test <test@example.org>\nVersion: 1.0\n"
+            statuses.insert(package, "install ok installed");
+        writePackageDatabase(statuses);
+    }
+
+    // A dpkg database with these packages in these states ("hold ok installed", ...).
+    void writePackageDatabase(const QMap<QString, QByteArray>& statusByPackage)
+    {
+        QByteArray status;
+        for (auto it = statusByPackage.begin(); it != statusByPackage.end(); ++it)
+            status += "Package: " + it.key().toUtf8() + "\nStatus: " + it.value() + "\nMaintainer: Test <test@example.org>\nVersion: 1.0\n"
                   "Architecture: amd64\nDescription: test package\n\n";
         write(QStringLiteral("/var/lib/dpkg/status"), status);
         makeFolder(QStringLiteral("/var/lib/dpkg/updates"));

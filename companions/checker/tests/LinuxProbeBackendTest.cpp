@@ -131,6 +131,16 @@ TEST_F(LinuxProbeBackendTest, PackagesComeFromTheDpkgDatabase)
                                       QStringLiteral("libreoffice-calc"), QStringLiteral("no-such-package")}),
               (QStringList{QStringLiteral("libreoffice-impress"), QStringLiteral("no-such-package")}));
 
+    // Held packages are installed; packages unpacked only or removed down to their
+    // configuration files are not.
+    tree_.writePackageDatabase({{QStringLiteral("libpcap0.8"), "hold ok installed"},
+                                {QStringLiteral("libglew2.2"), "deinstall ok installed"},
+                                {QStringLiteral("libreoffice-calc"), "deinstall ok config-files"},
+                                {QStringLiteral("libreoffice-writer"), "install ok unpacked"}});
+    EXPECT_EQ(probes.missingPackages({QStringLiteral("libpcap0.8"), QStringLiteral("libglew2.2"),
+                                      QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-writer")}),
+              (QStringList{QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-writer")}));
+
     FakeTree noDatabase;
     EXPECT_EQ(LinuxProbeBackend({noDatabase.root(), {}, {}}).missingPackages({QStringLiteral("libreoffice-calc")}),
               QStringList{QStringLiteral("libreoffice-calc")});

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPropertyAnimation>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,22 @@ TEST_F(ListWidgetsTest, ValuesWiderThanTheColumnAreCutInTheMiddle)
     ASSERT_GT(QFontMetrics(font).horizontalAdvance(longValue), 345);
     const int half = longValue.size() / 2;
     EXPECT_EQ(ToolsListview::shownValue(longValue), longValue.left(half) + "..." + longValue.mid(half + half / 3));
+}
+
+TEST_F(ListWidgetsTest, ActionPicturesKeepTheirLetteringInside)
+{
+    // White lettering at a picture's left or right edge is cut off.
+    for (const char* name : {":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png", ":/images/install_en.png",
+                             ":/images/install_cn.png"}) {
+        const QImage picture = QImage(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(65, 28)) << name;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x : {0, 1, 2, 62, 63, 64}) {
+                const QColor pixel = picture.pixelColor(x, y);
+                EXPECT_FALSE(pixel.alpha() > 128 && pixel.red() > 160 && pixel.green() > 160 && pixel.blue() > 160)
+                    << name << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(ListWidgetsTest, NarrowButtonDrawsItsTextFromTheLeftShortened)

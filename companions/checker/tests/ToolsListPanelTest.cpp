@@ -118,7 +118,7 @@ TEST_F(ToolsListPanelTest, LanguageComesFromTheHighestFlagFile)
 
 TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
 {
-    backend_.missing = {QStringLiteral("libreoffice-impress")};
+    backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libreoffice-impress-nogui")};
     const struct {
         const char* file;
         const char* value;
@@ -183,6 +183,14 @@ TEST_F(ToolsListPanelTest, FlagBoxCreatesAndRemovesTheEmptyFlagFile)
     touchDocument(QStringLiteral("validate.kvck"));
     openPanel();
     EXPECT_TRUE(panel_->flagBox()->isChecked());
+}
+
+TEST_F(ToolsListPanelTest, FlagBoxMakesTheDocumentsFolderWhenItIsMissing)
+{
+    ASSERT_TRUE(QDir(documents()).removeRecursively());
+    openPanel();
+    panel_->flagBox()->setChecked(true);
+    EXPECT_TRUE(QFileInfo::exists(flagPath()));
 }
 
 TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)

@@ -154,18 +154,28 @@ TEST(FrameBlockPicture, AMutexThatStaysHeldCostsOnePictureNotAHang)
 
 TEST(FrameBlockPicture, AWriterThatDiedIsLetGoAndItsSuccessorRead)
 {
-    Block block;
-    ProbeProcess writer({"write", QString::fromStdString(block.name), "4096"});
-    ASSERT_EQ(writer.readLine(), "writing");
-    EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "no frame yet";
-    ASSERT_TRUE(block.reader.isOpen());
-    writer.killHard(); // the block stays live: nobody marked it closed
+    // The successor may also start before the next picture, while the dead
+    // writer's block still reads as live.
+    for (const bool successorFirst : {false, true}) {
+        Block block;
+        ProbeProcess writer({"write", QString::fromStdString(block.name), "4096"});
+        ASSERT_EQ(writer.readLine(), "writing");
+        EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "no frame yet";
+        ASSERT_TRUE(block.reader.isOpen());
+        writer.killHard(); // the block stays live: nobody marked it closed
+        const auto succeed = [&] {
+            ASSERT_TRUE(block.writer.open(32 * 32 * 4)) << block.writer.errorString();
+            ASSERT_TRUE(block.publish(32, 32, 6));
+        };
+        if (successorFirst)
+            succeed();
 
-    EXPECT_TRUE(block.reader.take(32, 32).isNull());
-    EXPECT_FALSE(block.reader.isOpen()) << "a block without its writer is let go";
-    ASSERT_TRUE(block.writer.open(32 * 32 * 4)) << block.writer.errorString();
-    ASSERT_TRUE(block.publish(32, 32, 6));
-    EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 6, 32, 32)) << "the successor's block";
+        EXPECT_TRUE(block.reader.take(32, 32).isNull()) << successorFirst;
+        EXPECT_FALSE(block.reader.isOpen()) << "a block without its writer is let go";
+        if (!successorFirst)
+            succeed();
+        EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 6, 32, 32)) << "the successor's block";
+    }
 }
 
 TEST(FrameBlockPicture, AWriterThatDiedHoldingTheMutexDoesNotStopTheReader)

@@ -199,6 +199,7 @@ TEST_F(LedScreenManagerTest, ShuttingDownWithThePowerOnOnlyStopsThePictures)
 
 TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
 {
+    QSignalSpy reported(manager.get(), &LedScreenManager::signalFoundRecvCard);
     manager->findRecvCard(3);
     QByteArray card0 = reply(0, 0x28, 1);
     card0[24] = 1, card0[25] = 2, card0[26] = 3;
@@ -242,8 +243,13 @@ TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
     manager->findRecvCard(7);
     answer(reply(2, 0x28, 1));
     EXPECT_EQ(manager->getUniboxList()->size(), 3) << "outside a query";
+    EXPECT_EQ(reported.count(), 0) << "found cards are listed, not reported";
+
+    manager->clearUnitBoxList();
+    EXPECT_EQ(manager->getUniboxList(), list) << "clearing keeps the list a caller may hold";
+    EXPECT_TRUE(list->isEmpty());
     manager->findRecvCard(3);
-    EXPECT_EQ(manager->getUniboxList(), nullptr) << "a new search starts empty";
+    EXPECT_EQ(manager->getUniboxList(), nullptr) << "a new search starts without a list";
 }
 
 TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesOnce)
@@ -283,11 +289,18 @@ TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesO
     EXPECT_EQ(finished.count(), 1) << "a row table asked for alone finishes nothing";
 }
 
-TEST_F(LedScreenManagerTest, AReplyLongerThanTheCopyAreaIsCutToIt)
+TEST_F(LedScreenManagerTest, AReplyIsReadOnlyAsFarAsItGoesAndTheCopyArea)
 {
     manager->findRecvCard(3);
     answer(reply(0, 0x28, 1, 4000));
-    EXPECT_EQ(manager->getUniboxList()->size(), 2);
+    EXPECT_EQ(manager->getUniboxList()->size(), 2) << "cut to the copy area";
+
+    QByteArray block = reply(0, 0x28, 2);
+    block[14 + 104] = 0x34;
+    answer(block);
+    EXPECT_EQ(manager->readback().readback_rgb_height, 0x34);
+    answer(reply(0, 0x28, 2, 100));
+    EXPECT_EQ(manager->readback().readback_rgb_height, 0) << "nothing of the last reply is read again";
 }
 
 TEST_F(LedScreenManagerTest, TheAdapterNameIsTheDevicePartOfTheText)

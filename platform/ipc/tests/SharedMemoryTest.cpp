@@ -53,6 +53,24 @@ TEST(SharedMemory, CreateFailsWhenTheNameExistsAndOpenWhenItIsGone)
     EXPECT_EQ(first.data()[0], 1);
 }
 
+TEST(SharedMemory, KnowsWhenItsNameStandsForAnotherObject)
+{
+    const std::string name = uniqueName("shm");
+    SharedMemory first;
+    ASSERT_TRUE(first.create(name, 64));
+    SharedMemory reader;
+    ASSERT_TRUE(reader.open(name, SharedMemory::Access::ReadOnly));
+    EXPECT_TRUE(reader.isNamed(name));
+    EXPECT_FALSE(reader.isNamed(name + "x"));
+    ASSERT_TRUE(SharedMemory::remove(name));
+    EXPECT_FALSE(reader.isNamed(name)) << "removed";
+    SharedMemory second;
+    ASSERT_TRUE(second.create(name, 64));
+    EXPECT_FALSE(reader.isNamed(name)) << "made anew under the same name";
+    EXPECT_TRUE(second.isNamed(name));
+    EXPECT_TRUE(SharedMemory::remove(name));
+}
+
 TEST(SharedMemory, RefusesNamesThatAreNoPlainName)
 {
     SharedMemory memory;

@@ -36,14 +36,17 @@ std::vector<T*> children(ElementManager<T>& list)
     return out;
 }
 
-// Every uid below an act: its own, its windows' and their materials'.
-std::vector<std::string> uidsOf(Act& act)
+// Every uid below an act: its own, its windows' and their materials'. As a file
+// keeps them, a weather material has none: its record stores no common part.
+std::vector<std::string> uidsOf(Act& act, bool asStored = false)
 {
     std::vector<std::string> uids{act.data().uid};
     for (ActContent* window : children<ActContent>(act)) {
         uids.push_back(window->data().uid);
-        for (Material* material : children<Material>(*window))
-            uids.push_back(material->data().uid);
+        for (Material* material : children<Material>(*window)) {
+            const bool kept = !asStored || material->data().itemtype != 28;
+            uids.push_back(kept ? material->data().uid : std::string());
+        }
     }
     return uids;
 }
@@ -190,7 +193,7 @@ TEST_F(CopyAndPasteTest, TemplateRoundTripsWithItsStoredUids)
     Act* loaded = loader.load(path("a.kvtempl"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(target->count(), 1);
-    EXPECT_EQ(uidsOf(*loaded), uidsOf(*source));
+    EXPECT_EQ(uidsOf(*loaded), uidsOf(*source, true));
     ASSERT_EQ(loader.save(path("b.kvtempl")), 0);
     EXPECT_EQ(bytes(path("a.kvtempl")), bytes(path("b.kvtempl")));
 

@@ -120,6 +120,8 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_TRUE(a.contains("<Material_Type>30</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>40</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>33</Material_Type>"));
+    EXPECT_TRUE(a.contains("<Material_Type>28</Material_Type>"));
+    EXPECT_TRUE(a.contains("<WeatherData>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
 }

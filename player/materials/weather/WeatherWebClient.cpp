@@ -1,0 +1,185 @@
+#include "WeatherWebClient.h"
+
+#include "HttpGet.h"
+#include "IKeyValue.h"
+
+#include <json/json.h>
+
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+constexpr char kSuccess[] = "Sucess"; // the service's own spelling
+
+bool parseJson(const std::string& text, Json::Value& root)
+{
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+}
+
+// A value as JSON text. UTF-8 stays as it is, so answers in Chinese keep their text.
+std::string jsonText(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true;
+    builder["precision"] = 15;
+    return Json::writeString(builder, value);
+}
+
+// What a scalar stores: a string's own text, anything else its JSON text.
+std::string scalarText(const Json::Value& value)
+{
+    return value.isString() ? value.asString() : jsonText(value);
+}
+
+void flatten(const Json::Value& value, int level, IKeyValue& sink)
+{
+    if (value.isArray() || value.isNull()) {
+        sink.setCount(static_cast<int32_t>(value.size()));
+        for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+            const Json::Value& element = value[i];
+            if (!element.isObject())
+                continue;
+            for (const std::string& name : element.getMemberNames()) {
+                std::string text = scalarText(element[name]);
+                sink.put(level, static_cast<int32_t>(i), name, text);
+            }
+        }
+        return;
+    }
+    if (!value.isObject())
+        return;
+    // getMemberNames is in ascending byte order, as the sinks expect.
+    for (const std::string& name : value.getMemberNames()) {
+        const Json::Value& member = value[name];
+        if (member.isObject() || member.isNull()) {
+            std::string text = jsonText(member);
+            Json::Value copy;
+            if (parseJson(text, copy))
+                flatten(copy, level + 1, sink);
+            sink.put(level, -1, name, text);
+        } else if (member.isArray()) {
+            flatten(member, level + 1, sink);
+        } else {
+            std::string text = scalarText(member);
+            sink.put(level, -1, name, text);
+        }
+    }
+}
+
+} // namespace
+
+std::string WeatherService::address() const
+{
+    return "http://" + host + ":" + std::to_string(port) + "/cws/";
+}
+
+WeatherWebClient::WeatherWebClient(WeatherService service) : service_(std::move(service))
+{
+}
+
+void WeatherWebClient::setService(const WeatherService& service)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    service_ = service;
+}
+
+WeatherService WeatherWebClient::service() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return service_;
+}
+
+bool WeatherWebClient::isPlaceKey(const std::string& key)
+{
+    if (key.empty())
+        return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+bool WeatherWebClient::forecast7d(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/forecast7d", cityId);
+}
+
+bool WeatherWebClient::observe(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/observe", cityId);
+}
+
+bool WeatherWebClient::weatherIndex(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/weatherindex", cityId);
+}
+
+bool WeatherWebClient::air(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/air", cityId);
+}
+
+bool WeatherWebClient::aqi(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/aqi", cityId);
+}
+
+bool WeatherWebClient::alarmInfo(IKeyValue* sink, const std::string& cityId) const
+{
+    return requestForCity(sink, "/api/1.0/weather/alarminfo", cityId);
+}
+
+bool WeatherWebClient::cityList(IKeyValue* sink, const std::string& firstKey, const std::string& secondKey) const
+{
+    std::string path = "/api/1.0/weather/citylist";
+    for (const std::string* key : {&firstKey, &secondKey}) {
+        if (key->empty())
+            break;
+        if (!isPlaceKey(*key))
+            return false;
+        path += "/" + QUrl::toPercentEncoding(QString::fromStdString(*key)).toStdString();
+    }
+    return request(sink, path);
+}
+
+bool WeatherWebClient::requestForCity(IKeyValue* sink, const char* path, const std::string& cityId) const
+{
+    if (!isPlaceKey(cityId))
+        return false;
+    return request(sink, path + ("?cityId=" + QUrl::toPercentEncoding(QString::fromStdString(cityId)).toStdString()));
+}
+
+bool WeatherWebClient::request(IKeyValue* sink, const std::string& pathAndQuery) const
+{
+    if (!sink)
+        return false;
+    const WeatherService where = service();
+    // The address ends with "/" and every path begins with one: the service is
+    // reached with the two slashes between "cws" and "api".
+    const QUrl url(QString::fromStdString(where.address() + pathAndQuery), QUrl::StrictMode);
+    const QByteArray body = HttpGet(where.timeoutMs).get(url);
+    if (body.isEmpty())
+        return false;
+    return acceptAnswer(body.toStdString(), *sink);
+}
+
+bool WeatherWebClient::acceptAnswer(const std::string& body, IKeyValue& sink)
+{
+    Json::Value root;
+    if (!parseJson(body, root) || !root.isObject())
+        return false;
+    const Json::Value& msg = root["msg"];
+    if (!msg.isString() || msg.asString() != kSuccess)
+        return false;
+    Json::Value answer;
+    if (!parseJson(jsonText(root["data"]), answer))
+        return false;
+    flatten(answer, 0, sink);
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "WeatherService.h"
+
+#include <mutex>
+#include <string>
+
+class IKeyValue;
+
+// Fetches one answer of the weather web service and flattens its "data" into a
+// key/value sink. Each request blocks the calling thread until the answer is there
+// or the time limit has passed; true only when an answer was accepted (its "msg" is
+// the service's "Sucess") and flattened. A failed request leaves the sink as it was.
+//
+// City identifiers (and city list keys) must be made of ASCII letters and digits,
+// as the service's are; any other is refused without a request. The client keeps no
+// state between requests but its service address, which another thread may change.
+class WeatherWebClient {
+public:
+    explicit WeatherWebClient(WeatherService service = {});
+
+    void setService(const WeatherService& service);
+    WeatherService service() const;
+
+    bool forecast7d(IKeyValue* sink, const std::string& cityId) const;
+    bool observe(IKeyValue* sink, const std::string& cityId) const;
+    bool weatherIndex(IKeyValue* sink, const std::string& cityId) const;
+    bool air(IKeyValue* sink, const std::string& cityId) const;
+    bool aqi(IKeyValue* sink, const std::string& cityId) const;
+    bool alarmInfo(IKeyValue* sink, const std::string& cityId) const;
+    // The list of one level of places: provinces without keys, a province's cities
+    // with its key, a city's districts with both.
+    bool cityList(IKeyValue* sink, const std::string& firstKey = {}, const std::string& secondKey = {}) const;
+
+    // Checks a reply body and flattens its "data" into the sink; false, with the sink
+    // untouched, for anything but an object whose "msg" is "Sucess".
+    static bool acceptAnswer(const std::string& body, IKeyValue& sink);
+    static bool isPlaceKey(const std::string& key);
+
+private:
+    bool requestForCity(IKeyValue* sink, const char* path, const std::string& cityId) const;
+    bool request(IKeyValue* sink, const std::string& pathAndQuery) const;
+
+    mutable std::mutex mutex_;
+    WeatherService service_;
+};

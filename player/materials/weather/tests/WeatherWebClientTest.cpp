@@ -1,0 +1,157 @@
+#include "weather/tests/WeatherServiceFixture.h"
+#include "weather/Weather_ListData.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string valueOf(const Weather_Base& sink, const std::string& key)
+{
+    std::string value;
+    return sink.get(key, value) ? value : "<none>";
+}
+
+std::string valueOf(const Weather_ListData& sink, int index, const std::string& key)
+{
+    std::string value;
+    return sink.get(index, key, value) ? value : "<none>";
+}
+
+class WeatherWebClientTest : public ::testing::Test, public WeatherServiceFixture {};
+
+TEST(WeatherSinks, MapKeepsOnlyTopLevelPairsCleanedOfQuotesAndLineFeeds)
+{
+    Weather_Base map;
+    std::string value = "a\"b\nc\"";
+    EXPECT_TRUE(map.put(0, -1, "k", value));
+    EXPECT_EQ(value, "abc");
+    std::string other = "x";
+    EXPECT_FALSE(map.put(1, -1, "deep", other));
+    EXPECT_FALSE(map.put(0, 0, "element", other));
+    EXPECT_FALSE(map.setCount(3));
+    EXPECT_EQ(valueOf(map, "k"), "abc");
+    EXPECT_EQ(valueOf(map, "deep"), "<none>");
+}
+
+TEST(WeatherSinks, ListStoresElementsWithinItsCountOnly)
+{
+    Weather_ListData list;
+    std::string value = "v";
+    EXPECT_FALSE(list.put(0, 0, "k", value)); // no elements yet
+    EXPECT_TRUE(list.setCount(2));
+    EXPECT_TRUE(list.put(3, 1, "k", value));
+    EXPECT_EQ(valueOf(list, 1, "k"), "v");
+    EXPECT_EQ(valueOf(list, 2, "k"), "<none>");
+    EXPECT_EQ(valueOf(list, -1, "k"), "<none>");
+    EXPECT_TRUE(list.setCount(1));
+    EXPECT_EQ(valueOf(list, 1, "k"), "<none>");
+}
+
+TEST_F(WeatherWebClientTest, ObjectAnswerFillsAMapWithBareStrings)
+{
+    answer("observe?cityId=101010100", R"({"tq":"晴","numtq":"00","qw":12,"ok":true,"note":"say \"hi\"\nnow"})");
+    Weather_Base sink;
+    ASSERT_TRUE(client.observe(&sink, "101010100"));
+    EXPECT_EQ(valueOf(sink, "tq"), "晴");
+    EXPECT_EQ(valueOf(sink, "numtq"), "00");
+    EXPECT_EQ(valueOf(sink, "qw"), "12");
+    EXPECT_EQ(valueOf(sink, "ok"), "true");
+    EXPECT_EQ(valueOf(sink, "note"), "say hinow");
+    EXPECT_EQ(server.targets(), QStringList({target("observe?cityId=101010100")}));
+}
+
+TEST_F(WeatherWebClientTest, OnlyTheServicesOwnSpellingOfSuccessIsAccepted)
+{
+    const struct {
+        const char* body;
+        bool accepted;
+    } cases[] = {
+        {R"({"msg":"Sucess","data":{"tq":"new"}})", true},
+        {R"({"msg":"Success","data":{"tq":"new"}})", false},
+        {R"({"msg":"error","data":{"tq":"new"}})", false},
+        {R"({"data":{"tq":"new"}})", false},
+        {R"({"msg":1,"data":{"tq":"new"}})", false},
+        {R"([{"msg":"Sucess"}])", false},
+        {R"(not json)", false},
+        {R"(/* the service may comment */ {"msg":"Sucess","data":{"tq":"new"}})", true},
+    };
+    for (const auto& c : cases) {
+        answerBody("air?cityId=1", c.body);
+        Weather_Base sink;
+        std::string old = "old";
+        sink.put(0, -1, "tq", old);
+        EXPECT_EQ(client.air(&sink, "1"), c.accepted) << c.body;
+        EXPECT_EQ(valueOf(sink, "tq"), c.accepted ? "new" : "old") << c.body;
+    }
+}
+
+TEST_F(WeatherWebClientTest, ArrayAnswerFillsOneMapPerElement)
+{
+    answer("citylist", R"([{"cityId":"01","name":"北京"},{"cityId":"02","name":"上海"}])");
+    Weather_ListData sink;
+    ASSERT_TRUE(client.cityList(&sink));
+    ASSERT_EQ(sink.count(), 2);
+    EXPECT_EQ(valueOf(sink, 1, "cityId"), "02");
+    EXPECT_EQ(valueOf(sink, 1, "name"), "上海");
+}
+
+TEST_F(WeatherWebClientTest, ASecondAnswerKeepsKeysItLacks)
+{
+    Weather_Base sink;
+    answer("observe?cityId=7", R"({"tq":"雨","sd":"80"})");
+    ASSERT_TRUE(client.observe(&sink, "7"));
+    answer("observe?cityId=7", R"({"tq":"晴"})");
+    ASSERT_TRUE(client.observe(&sink, "7"));
+    EXPECT_EQ(valueOf(sink, "tq"), "晴");
+    EXPECT_EQ(valueOf(sink, "sd"), "80");
+}
+
+TEST_F(WeatherWebClientTest, ANullMemberEmptiesAListAndNestedArraysFillIt)
+{
+    Weather_ListData sink;
+    answer("forecast7d?cityId=5", R"({"days":[{"date":"d0"},{"date":"d1"},{"date":"d2"}],"city":"x"})");
+    ASSERT_TRUE(client.forecast7d(&sink, "5"));
+    EXPECT_EQ(sink.count(), 3);
+    EXPECT_EQ(valueOf(sink, 2, "date"), "d2");
+    EXPECT_EQ(valueOf(sink, "city"), "x");
+    answer("forecast7d?cityId=5", R"({"alarm":null})");
+    ASSERT_TRUE(client.forecast7d(&sink, "5"));
+    EXPECT_EQ(sink.count(), 0);
+}
+
+TEST_F(WeatherWebClientTest, CityListPathsTakeUpToTwoKeys)
+{
+    answer("citylist/01", "[]");
+    answer("citylist/01/0101", "[]");
+    Weather_ListData sink;
+    EXPECT_TRUE(client.cityList(&sink, "01"));
+    EXPECT_TRUE(client.cityList(&sink, "01", "0101"));
+    EXPECT_EQ(server.targets(), QStringList({target("citylist/01"), target("citylist/01/0101")}));
+}
+
+TEST_F(WeatherWebClientTest, PlaceKeysOtherThanLettersAndDigitsAreRefusedUnasked)
+{
+    Weather_ListData sink;
+    for (const char* key : {"", "10/../x", "1&cityId=2", "北京", "1 2", "a%2F"})
+        EXPECT_FALSE(client.forecast7d(&sink, key)) << key;
+    EXPECT_FALSE(client.cityList(&sink, "01", "../x"));
+    EXPECT_FALSE(client.observe(nullptr, "1"));
+    EXPECT_TRUE(server.targets().isEmpty());
+}
+
+TEST_F(WeatherWebClientTest, AServiceThatNeverAnswersIsGivenUpAtTheTimeLimit)
+{
+    answer("observe?cityId=9", R"({"tq":"new"})");
+    server.setSilent(true);
+    Weather_Base sink;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(client.observe(&sink, "9"));
+    EXPECT_GE(timer.elapsed(), kTimeoutMs - 50);
+    EXPECT_LT(timer.elapsed(), 10 * kTimeoutMs);
+    EXPECT_EQ(valueOf(sink, "tq"), "<none>");
+}
+
+} // namespace
