@@ -1,10 +1,12 @@
 #include "LedScreenManager.h"
 
+#include "Crc16.h"
 #include "ICommunication.h"
 #include "IRawEtherControl.h"
 #include "ScreenDesktopGrab.h"
 #include "UnitBoxDefaults.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QTimerEvent>
 
@@ -39,6 +41,18 @@ int LedScreenManager::sendPackage(const uchar* data, uint length, uchar command,
 {
     return m_link ? m_link->sendPackage(data, length, command, card, extra) : -1;
 }
+
+ushort LedScreenManager::GetCRC(void* data, ushort length)
+{
+    return Crc16::GetCRC(data, length);
+}
+
+ushort LedScreenManager::GetMultiCRC(uchar* data, ushort length, ushort crc)
+{
+    return Crc16::GetMultiCRC(data, length, crc);
+}
+
+void LedScreenManager::setParaSettingTestBColor(QColor) {}
 
 int LedScreenManager::queueCommand(uchar command, uchar card, uint extra)
 {
@@ -191,7 +205,7 @@ QList<UnitBoxPara*>* LedScreenManager::unitBoxList()
     return m_unitBoxes;
 }
 
-int LedScreenManager::getScreenType() const
+int LedScreenManager::getScreenType()
 {
     return m_current ? m_current->mScreenType : 0;
 }

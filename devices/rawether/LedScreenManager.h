@@ -3,7 +3,9 @@
 #include "FrameBlockLayout.h"
 #include "FrameBlockPicture.h"
 #include "IDesktopGrab.h"
+#include "LedScreenBase.h"
 #include "LedScreenMode.h"
+#include "ParSettingParam.h"
 #include "PlayWinMode.h"
 #include "SendSelectMode.h"
 #include "SystemClock.h"
@@ -33,8 +35,12 @@ class IRawEtherControl;
 // (queued from the transport's receive thread) and all operations. The picture
 // passed with the signal lives only during the emit; the receiver copies it.
 // setShurtDownBack blocks that thread for three seconds. The transport is bound,
-// not owned; the records the manager hands out stay its own.
-class LedScreenManager : public QObject {
+// not owned; the records the manager hands out stay its own. Deleted through
+// its QObject side, never through LedScreenBase.
+// Operations whose behaviour belongs to the parameter commands, the gamma tables,
+// the firmware update, the receiving-card areas and the configuration file are
+// not carried yet: they send nothing and report -1 where they return a result.
+class LedScreenManager : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
     static constexpr int kDefaultFrameInterval = 40;
@@ -72,7 +78,10 @@ public:
     void setupCommunicationInterface(ICommunication* link);
     ICommunication* getCommunicationInterface() const { return m_link; }
     // The transport's sendPackage; -1 without a transport.
-    int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra);
+    int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
+    // CRC-16/MODBUS of the device frames, and the same continued from a running value.
+    ushort GetCRC(void* data, ushort length) override;
+    ushort GetMultiCRC(uchar* data, ushort length, ushort crc) override;
 
     // One tick of the frame timer: a picture, the query or keep-alive, and the
     // timer armed again for the rest of the interval, at least kMinTickWaitMs.
@@ -80,12 +89,12 @@ public:
     // What the timer was last armed with, in ms.
     int frameTimerWait() const { return m_timerWait; }
     // fps is kept as given; the interval is 1000 / fps with fps held to 10 .. 50.
-    void setFrameRate(int fps);
-    int getFrameRate() const { return m_frameRate; }
+    void setFrameRate(int fps) override;
+    int getFrameRate() override { return m_frameRate; }
     int frameInterval() const { return m_frameInterval; }
 
-    void enableSendImage() { m_workMode = LedScreenSendingImages; }
-    void disableSendImage() { m_workMode = LedScreenImageOff; }
+    void enableSendImage() override { m_workMode = LedScreenSendingImages; }
+    void disableSendImage() override { m_workMode = LedScreenImageOff; }
     LedScreenMode getWorkMode() const { return m_workMode; }
     void setWorkMode(LedScreenMode mode) { m_workMode = mode; }
     // Pictures and the keep-alive go out only while the flag is set.
@@ -94,38 +103,38 @@ public:
 
     // Receiving-card search: kind 3 starts asking the cards from index 0 for their
     // data, kind 7 ends the query; other kinds do nothing.
-    void findRecvCard(int kind);
-    void startFindRecvCard();
-    void stopFindRecvCard(int) { m_workMode = LedScreenSendingImages; }
+    void findRecvCard(int kind) override;
+    void startFindRecvCard() override;
+    void stopFindRecvCard(int) override { m_workMode = LedScreenSendingImages; }
     bool findIsStopped() const { return m_findStopped; }
     // Asks the selected receiving card for kind (2 register block, 3 row table).
-    void readScreenParaBack(uchar kind);
+    void readScreenParaBack(uchar kind) override;
     int queryCardIndex() const { return m_queryCard; }
 
     // 0x27 on / off to every card: the first pair keeps the power state, the second does not.
-    int PowerOnScreen();
-    int PowerOffScreen();
-    int powerOnScreen();
-    int powerOffScreen();
-    void setShurtDownState(bool on) { m_powerOn = on; }
-    bool getShurtDownState() const { return m_powerOn; }
+    int PowerOnScreen() override;
+    int PowerOffScreen() override;
+    int powerOnScreen() override;
+    int powerOffScreen() override;
+    void setShurtDownState(bool on) override { m_powerOn = on; }
+    bool getShurtDownState() override { return m_powerOn; }
     // Stops the ordinary pictures; with the power state off, hands the transport
     // three black closing pictures a second apart.
-    void setShurtDownBack();
+    void setShurtDownBack() override;
 
     // Records.
-    QList<UnitBoxPara*>* getUniboxList() const { return m_unitBoxes; }
+    QList<UnitBoxPara*>* getUniboxList() override { return m_unitBoxes; }
     // Deletes the records; the list itself stays.
-    void clearUnitBoxList();
+    void clearUnitBoxList() override;
     // Deletes the records and the list: the next search starts without one.
-    void loadclear();
-    UnitBoxPara* getCurrentUnitboxPara() const { return m_current; }
+    void loadclear() override;
+    UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
     const UnitBoxReadback& readback() const { return m_readback; }
     const std::array<uchar, kRegisterBlockSize>& readbackRegisterBlock() const { return m_readbackBlock; }
-    SendSelectMode getSendSelectMode() const { return m_sendSelect; }
-    void setSendSelectmode(SendSelectMode mode) { m_sendSelect = mode; }
-    int getScreenType() const;
-    void setScreenType(int type);
+    SendSelectMode getSendSelectMode() override { return m_sendSelect; }
+    void setSendSelectmode(SendSelectMode mode) override { m_sendSelect = mode; }
+    int getScreenType() override;
+    void setScreenType(int type) override;
     void slotSetVirtualScreen(int fourColour);
 
     // The network adapter.
@@ -133,23 +142,121 @@ public:
     QString getNetDevName() const { return m_netDevName; }
     void refreshNetDevice();
     void updateNetDeviceList();
-    bool checkCommunicationStatus() const { return false; }
+    bool checkCommunicationStatus() override { return false; }
+    void setParaSettingTestState(int, int, int) override {}
+    void setParaSettingTestBColor(QColor) override;
+    void setParaSettingTestPara(ParSettingParam) override {}
 
     // Pictures.
     void sendScreenImage();
     QPixmap grapWindows(int x, int y, int width, int height);
-    PlayWinMode getPlayWinMode() const { return m_playWin; }
+    PlayWinMode getPlayWinMode() override { return m_playWin; }
     // Leaving type 2 closes the frame block.
-    void setPlayWinMode(PlayWinMode mode);
-    int getScreenPrintX() const { return m_printX; }
-    int getScreenPrintY() const { return m_printY; }
-    int getScreenPrintWidth() const { return m_printWidth; }
-    int getScreenPrintHeight() const { return m_printHeight; }
-    void setScreenPrintX(int x) { m_printX = x; }
-    void setScreenPrintY(int y) { m_printY = y; }
-    void setScreenPrintWidth(int width) { m_printWidth = width; }
-    void setScreenPrintHeight(int height) { m_printHeight = height; }
+    void setPlayWinMode(PlayWinMode mode) override;
+    int getScreenPrintX() override { return m_printX; }
+    int getScreenPrintY() override { return m_printY; }
+    int getScreenPrintWidth() override { return m_printWidth; }
+    int getScreenPrintHeight() override { return m_printHeight; }
+    void setScreenPrintX(int x) override { m_printX = x; }
+    void setScreenPrintY(int y) override { m_printY = y; }
+    void setScreenPrintWidth(int width) override { m_printWidth = width; }
+    void setScreenPrintHeight(int height) override { m_printHeight = height; }
     bool frameBlockOpen() const { return m_frameBlock.isOpen(); }
+
+    // Parameter commands and gamma tables: not carried yet (see the class comment).
+    int SetUnitBoxPara() override { return -1; }
+    int setBasicScreenParameters() override { return -1; }
+    void setPortDataGroup(QString) override {}
+    int setUnitBoxSamePara(int) override { return -1; }
+    int getBrightness() override { return 0; }
+    void setBrightness(int) override {}
+    void sendGammaData() override {}
+    void sendRedGammaDataToCard() override {}
+    void sendRedGammaExDataToCard() override {}
+    void sendGreenGammaExDataToCard() override {}
+    void sendBlueGammaExDataToCard() override {}
+    void setGammaValue(float) override {}
+    void setGammaValue(int) override {}
+    int getGammaValue() override { return 0; }
+    void saveGammaData() override {}
+    void setRedGammaValue(int) override {}
+    int getRedGammaValue() override { return 0; }
+    void setRedColorTemp(int) override {}
+    void setGreenColorTemp(int) override {}
+    void setBlueColorTemp(int) override {}
+    void getColorTemp(int&, int&, int&) override {}
+    void setColorTemp(int, int, int) override {}
+    void setColorHueIndex(int) override {}
+    void setSeveralGrayLevel(int) override {}
+    void updateAdvanceValue(AdvancedSetValue) override {}
+    int getRGB() override { return 0; }
+    void setRGB(int) override {}
+    int getLightTime() override { return 0; }
+    void setLightTime(int) override {}
+    int getLineChangeTime() override { return 0; }
+    void setLineChangeTime(int) override {}
+    int getLowGrayAdjustValue() override { return 0; }
+    void setLowGrayAdjustValue(int) override {}
+    Step4ColorData getStep4ColorData() override { return {}; }
+    void setStep4ColorData(Step4ColorData) override {}
+    void setScreenColorType(int) override {}
+    int getScreenColorType() override { return 0; }
+    void setBrokeLineCount(int) override {}
+    int getBrokeLineCount() override { return 0; }
+    int getBoxPhonyType() override { return 0; }
+    void setBoxPhonyType(int) override {}
+    void setPhonyLineType(int) override {}
+    void setBoxWidth(int) override {}
+    void setBoxHeight(int) override {}
+    void setModuleWidth(int) override {}
+    void setModuleHeight(int) override {}
+    void setBoxChannel(int) override {}
+    void setLineMode(int) override {}
+    void setScanMode(int) override {}
+    void setDataReverse(int) override {}
+    void setOEPolarity(int) override {}
+    int processPointsData(QList<QPoint>*) override { return -1; }
+    // These do nothing on raw Ethernet: the cards take their parameters as one register block.
+    int SaveUnitBoxPara() override { return 0; }
+    int setAllParameter(int) override { return 0; }
+    int setSendCardAddr(int, int) override { return 0; }
+    void setNoSignalImage(int, QString) override {}
+    void setGammaValue(float, int) override {}
+
+    // Firmware update: not carried yet.
+    int firmwareUpdate(QString) override { return -1; }
+
+    // Receiving-card positions, areas and row tables: not carried yet.
+    void calculateScreenPosition(QList<UnitBoxPara*>*) override {}
+    void updateCalculateScreenPosition() override {}
+    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend>) override {}
+    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return nullptr; }
+    void setSendUnitBoxList(QList<RecvCardPosInoListInSend>) override {}
+    void clearUnitBoxInfoList() override {}
+    void setRecvCardPosition() override {}
+    int SetRowPythonTable(QList<QPoint>*, int, int) override { return -1; }
+    void setCustomUnitBoxPara(bool, QList<QPoint>) override {}
+    scanPoint_para* getUnitBoxPapr() override { return nullptr; }
+    uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return 0; }
+
+    // Configuration file: not carried yet.
+    void LoadFromFile(QXmlStreamReader*) override {}
+    void SaveToFile(QXmlStreamWriter*) override {}
+    void loadUnitBoxParaFromFile(QString) override {}
+    void initUnitBoxPara() override {}
+    void setCurrentUnitboxPara(UnitBoxPara*, SendSelectMode) override {}
+    void setBackupUnitBoxPara(UnitBoxPara*) override {}
+    void getLoadConfigInfo(QList<QString>&) override {}
+    void setSendCardParameter() override {}
+
+    // No use here: the hardware on the wire is found and read through its receiving cards.
+    int getAllParameter() override { return 0; }
+    int getUnitBoxSamePara() override { return 0; }
+    void findSendCard(int) override {}
+    void stopFindSendCard() override {}
+    void setSendCardList(QList<SendCardInfo*>*, bool) override {}
+    void setSendCardList(QList<SendCardInfo*>*) override {}
+    QList<SendCardInfo*>* getSendCardList() override { return nullptr; }
 
 public slots:
     // A received frame of lenth bytes waits in the transport's buffer A (ab 0) or B.
@@ -164,6 +271,11 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    // Commands are queued between pictures by the transport, never batched here.
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
 
 private:
     void startFrameTimer(int ms);

@@ -165,6 +165,19 @@ TEST_F(LedScreenManagerTest, ThePowerCommandsGoToEveryCard)
         (std::vector<Command>{{0x27, 255, 1, 1024}, {0x27, 255, 2, 1024}, {0x27, 255, 2, 1024}, {0x27, 255, 1, 1024}}));
 }
 
+// The hub holds every manager as a LedScreenBase.
+TEST_F(LedScreenManagerTest, TheHubDrivesItThroughTheDeviceInterface)
+{
+    LedScreenBase* device = manager.get();
+    EXPECT_EQ(device->PowerOnScreen(), 1);
+    EXPECT_TRUE(device->getShurtDownState());
+    device->setFrameRate(50);
+    EXPECT_EQ(manager->frameInterval(), 20);
+    EXPECT_EQ(device->firmwareUpdate("update.bin"), -1) << "not carried yet";
+    EXPECT_EQ(device->SetUnitBoxPara(), -1) << "not carried yet";
+    EXPECT_EQ(link.commands, (std::vector<Command>{{0x27, 255, 1, 1024}})) << "the stubs send nothing";
+}
+
 TEST_F(LedScreenManagerTest, ShuttingDownHandsOverThreeBlackPicturesASecondApart)
 {
     link.clock = &clock;
