@@ -57,6 +57,8 @@ public:
     ~TransmitterDeck() override;
 
     virtual void clearSendCardList();
+    // Stops a running firmware update; not carried yet (see the class comment).
+    virtual int firmwareUpdateStop() { return -1; }
 
     // The serial transport: bound, not owned; a null or non-serial link binds nothing.
     void setupCommunicationInterface(ICommunication* link);

@@ -138,11 +138,21 @@ void TransmitterDeck::recordSendCard(const CmdReply& reply)
 void TransmitterDeck::recordPortCounts(const CmdReply& reply)
 {
     // Every sending card answers for its own ports: the counts of the others stay,
-    // and a port counted again is updated in place. A new search starts from none.
+    // a port counted again is updated in place, and a port of the answering card
+    // that now counts none loses its record. A new search starts from none.
     if (!m_unitCounts)
         m_unitCounts = new QList<UnitBoxCountInfo*>;
+    const auto countOf = [&reply](int port) {
+        return qFromLittleEndian<quint16>(reply.data() + 2 * port) & kCountMask;
+    };
+    const auto uncounted = std::stable_partition(m_unitCounts->begin(), m_unitCounts->end(),
+                                                 [&](const UnitBoxCountInfo* c) {
+                                                     return c->sendCardAddr != reply.sendCard() || countOf(c->port) != 0;
+                                                 });
+    std::for_each(uncounted, m_unitCounts->end(), [](UnitBoxCountInfo* c) { delete c; });
+    m_unitCounts->erase(uncounted, m_unitCounts->end());
     for (int port = 0; port < kPorts; ++port) {
-        const int count = qFromLittleEndian<quint16>(reply.data() + 2 * port) & kCountMask;
+        const int count = countOf(port);
         if (count == 0)
             continue;
         const auto same = std::find_if(m_unitCounts->begin(), m_unitCounts->end(), [&](const UnitBoxCountInfo* c) {

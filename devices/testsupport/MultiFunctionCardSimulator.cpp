@@ -1,11 +1,9 @@
 #include "MultiFunctionCardSimulator.h"
 
-#include "FrameReassembler.h"
 #include "ReplyFrame.h"
 #include "SendingCardFrames.h"
 
 #include <QMutexLocker>
-#include <QSerialPort>
 
 namespace {
 
@@ -36,20 +34,15 @@ QByteArray macBytesOf(const MultiFunctionCardSimulator::Card& card)
 
 MultiFunctionCardSimulator::MultiFunctionCardSimulator(const QString& path, const QList<Card>& cards,
                                                        const QList<uchar>& sendCards)
-    : m_reassembler(std::make_unique<FrameReassembler>())
-    , m_cards(cards)
+    : m_cards(cards)
     , m_sendCards(sendCards)
 {
-    moveToThread(&m_thread);
-    m_thread.start();
-    QMetaObject::invokeMethod(this, [this, path] { openPort(path); }, Qt::BlockingQueuedConnection);
+    start(path);
 }
 
 MultiFunctionCardSimulator::~MultiFunctionCardSimulator()
 {
-    QMetaObject::invokeMethod(this, [this] { delete m_port; m_port = nullptr; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    stop();
 }
 
 QList<MultiFunctionCardSimulator::Card> MultiFunctionCardSimulator::cards() const
@@ -58,27 +51,8 @@ QList<MultiFunctionCardSimulator::Card> MultiFunctionCardSimulator::cards() cons
     return m_cards;
 }
 
-void MultiFunctionCardSimulator::openPort(const QString& path)
-{
-    m_port = new QSerialPort(path);
-    connect(m_port, &QSerialPort::readyRead, this, &MultiFunctionCardSimulator::readPort);
-    m_open = m_port->open(QIODevice::ReadWrite);
-}
-
-void MultiFunctionCardSimulator::readPort()
-{
-    // Answering waits for the write, and the port reads what comes meanwhile
-    // without a second readyRead: take it before returning.
-    while (m_port->bytesAvailable() > 0) {
-        const QByteArray bytes = m_port->readAll();
-        m_reassembler->feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(),
-                            [this](uchar* frame, int length) { handle(QByteArray(reinterpret_cast<char*>(frame), length)); });
-    }
-}
-
 void MultiFunctionCardSimulator::handle(const QByteArray& frame)
 {
-    emit frameReceived(frame);
     const uchar command = uchar(frame.at(8));
     if (command == kSimSendCardSearch && !m_sendCards.isEmpty())
         answerSendCards(frame);
@@ -138,10 +112,4 @@ QByteArray MultiFunctionCardSimulator::answerOf(Card& card, uchar command, const
 bool MultiFunctionCardSimulator::passesTo(const Card& card, uchar address) const
 {
     return m_sendCards.isEmpty() || (m_sendCards.contains(card.sendCard) && isAddressed(address, card.sendCard));
-}
-
-void MultiFunctionCardSimulator::write(const QByteArray& bytes)
-{
-    m_port->write(bytes);
-    m_port->waitForBytesWritten(1000);
 }

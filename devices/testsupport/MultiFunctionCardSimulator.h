@@ -1,21 +1,13 @@
 #pragma once
 
 #include "MultiFunctionCardFrames.h"
+#include "PtyDeviceSimulator.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
-#include <QObject>
-#include <QThread>
 
-#include <atomic>
-#include <memory>
-
-class QSerialPort;
-class FrameReassembler;
-
-// Multi-function cards on the device end of a serial line (a pty pair), in a
-// thread of their own so that they answer while the link waits synchronously.
+// Multi-function cards on the device end of a serial line (a pty pair).
 // Directly on the line (comm mode 1) every card hears every frame; behind
 // sending cards (comm mode 4) the sending cards answer their own frames and
 // pass the 0xF2 frames for their address (or 0xF, every card) on to the cards
@@ -27,7 +19,7 @@ class FrameReassembler;
 //   0xF2 with any other command, to the card's MAC: 0xC3 answers 01, state,
 //        channel and switches the channel; 0xC9 answers 29 bytes of readings;
 //        anything else answers 01.
-class MultiFunctionCardSimulator : public QObject {
+class MultiFunctionCardSimulator : public PtyDeviceSimulator {
     Q_OBJECT
 public:
     struct Card {
@@ -40,28 +32,16 @@ public:
     MultiFunctionCardSimulator(const QString& path, const QList<Card>& cards, const QList<uchar>& sendCards = {});
     ~MultiFunctionCardSimulator() override;
 
-    bool isOpen() const { return m_open; }
     QList<Card> cards() const;
 
-signals:
-    // Every whole frame the cards got; queued to the test's thread.
-    void frameReceived(const QByteArray& frame);
-
 private:
-    void openPort(const QString& path);
-    void readPort();
-    void handle(const QByteArray& frame);
+    void handle(const QByteArray& frame) override;
     void answerSendCards(const QByteArray& frame);
     void answerCards(const QByteArray& frame);
     QByteArray answerOf(Card& card, uchar command, const QByteArray& payload) const;
     bool passesTo(const Card& card, uchar address) const;
-    void write(const QByteArray& bytes);
 
-    QThread m_thread;
-    QSerialPort* m_port = nullptr;
-    std::unique_ptr<FrameReassembler> m_reassembler;
     mutable QMutex m_cardsMutex;
     QList<Card> m_cards;
     const QList<uchar> m_sendCards;
-    std::atomic<bool> m_open{false};
 };

@@ -1,11 +1,9 @@
 #include "SendingCardSimulator.h"
 
-#include "FrameReassembler.h"
 #include "ReplyFrame.h"
 #include "SendingCardFrames.h"
 
 #include <QMutexLocker>
-#include <QSerialPort>
 #include <QTimer>
 
 namespace {
@@ -45,19 +43,14 @@ SendingCardSimulator::SendingCardSimulator(const QString& path)
 }
 
 SendingCardSimulator::SendingCardSimulator(const QString& path, const QList<Card>& cards)
-    : m_reassembler(std::make_unique<FrameReassembler>())
-    , m_cards(cards)
+    : m_cards(cards)
 {
-    moveToThread(&m_thread);
-    m_thread.start();
-    QMetaObject::invokeMethod(this, [this, path] { openPort(path); }, Qt::BlockingQueuedConnection);
+    start(path);
 }
 
 SendingCardSimulator::~SendingCardSimulator()
 {
-    QMetaObject::invokeMethod(this, [this] { delete m_port; m_port = nullptr; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    stop();
 }
 
 void SendingCardSimulator::setReply(Reply reply)
@@ -79,28 +72,8 @@ void SendingCardSimulator::setAnswerDelayMs(int ms)
     m_answerDelayMs = ms;
 }
 
-void SendingCardSimulator::openPort(const QString& path)
-{
-    m_port = new QSerialPort(path);
-    connect(m_port, &QSerialPort::readyRead, this, &SendingCardSimulator::readPort);
-    m_open = m_port->open(QIODevice::ReadWrite);
-}
-
-void SendingCardSimulator::readPort()
-{
-    // Answering waits for the write, and the port reads what comes meanwhile
-    // without a second readyRead: take it before returning.
-    while (m_port->bytesAvailable() > 0) {
-        const QByteArray bytes = m_port->readAll();
-        m_reassembler->feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), [this](uchar* frame, int length) {
-            handle(QByteArray(reinterpret_cast<char*>(frame), length));
-        });
-    }
-}
-
 void SendingCardSimulator::handle(const QByteArray& frame)
 {
-    emit frameReceived(frame);
     QList<Card> cards;
     int answerDelayMs = 0;
     {
@@ -238,14 +211,6 @@ QByteArray SendingCardSimulator::parameterSet(const Card& card, uchar kind)
 QByteArray SendingCardSimulator::recordImage(const ReceivingCard& r)
 {
     return SendingCardFrames::recordImage(r.mac, r.version, r.parameterBlock);
-}
-
-void SendingCardSimulator::write(const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        return;
-    m_port->write(bytes);
-    m_port->waitForBytesWritten(1000);
 }
 
 void SendingCardSimulator::writeLater(int ms, const QByteArray& bytes)

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "PtyDeviceSimulator.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
-#include <QObject>
-#include <QThread>
 
 #include <array>
-#include <atomic>
-#include <memory>
 
-class QSerialPort;
-class FrameReassembler;
-
-// The sending cards on the device end of a serial line (a pty pair), in a thread
-// of their own so that they answer while the link waits synchronously. Each card
+// The sending cards on the device end of a serial line (a pty pair). Each card
 // answers the frames addressed to it (its address or 0xF in the low nibble of
 // byte 4), in line order, from the cards' wire formats:
 //   0x80 search on: acknowledgement 0x98 and its record (versions, 105-byte block);
@@ -31,7 +25,7 @@ class FrameReassembler;
 // A card's Reply shapes how it answers everything but the search 0x80, which the
 // link's probe needs answered whatever a test does to the commands after it.
 // Set-up may change from the test's thread while the cards run.
-class SendingCardSimulator : public QObject {
+class SendingCardSimulator : public PtyDeviceSimulator {
     Q_OBJECT
 public:
     enum class Reply {
@@ -75,15 +69,10 @@ public:
     SendingCardSimulator(const QString& path, const QList<Card>& cards);
     ~SendingCardSimulator() override;
 
-    bool isOpen() const { return m_open; }
     // For every card, or for the card at index in line order.
     void setReply(Reply reply);
     void setReply(int index, Reply reply);
     void setAnswerDelayMs(int ms);
-
-signals:
-    // Every whole frame the cards got; queued to the test's thread.
-    void frameReceived(const QByteArray& frame);
 
 private:
     // What one card says to one request: an acknowledgement (may be empty) and the answer frames.
@@ -92,11 +81,8 @@ private:
         QList<QByteArray> frames;
     };
 
-    void openPort(const QString& path);
-    void readPort();
-    void handle(const QByteArray& frame);
+    void handle(const QByteArray& frame) override;
     void answer(const Card& card, const QByteArray& request, int answerDelayMs);
-    void write(const QByteArray& bytes);
     void writeLater(int ms, const QByteArray& bytes);
 
     static Answer answerOf(const Card& card, const QByteArray& request);
@@ -107,11 +93,7 @@ private:
     static QByteArray parameterSet(const Card& card, uchar kind);
     static QByteArray recordImage(const ReceivingCard& recvCard);
 
-    QThread m_thread;
-    QSerialPort* m_port = nullptr;
-    std::unique_ptr<FrameReassembler> m_reassembler;
     mutable QMutex m_setUp;
     QList<Card> m_cards;
     int m_answerDelayMs = 0;
-    std::atomic<bool> m_open{false};
 };

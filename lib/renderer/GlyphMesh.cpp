@@ -38,6 +38,18 @@ struct FaceCollector {
     }
 };
 
+// Twice the area the contours enclose, y up: positive when the outer contours run
+// counter-clockwise (ink on their left), negative when they run clockwise as TrueType's do.
+double signedArea(const QList<QPolygonF>& contours)
+{
+    double area = 0;
+    for (const QPolygonF& contour : contours) {
+        for (int i = 0; i + 1 < contour.size(); ++i)
+            area += contour[i].x() * contour[i + 1].y() - contour[i + 1].x() * contour[i].y();
+    }
+    return area;
+}
+
 void drawArray(const std::vector<float>& vertices, GLenum mode)
 {
     if (vertices.empty())
@@ -89,6 +101,8 @@ void GlyphMesh::addFace(const QList<QPolygonF>& contours, float z, float normalZ
 
 void GlyphMesh::addSides(const QList<QPolygonF>& contours, float depth)
 {
+    // The side's normal points away from the ink, whichever way the font runs its outlines.
+    const double outward = signedArea(contours) < 0 ? -1 : 1;
     for (const QPolygonF& contour : contours) {
         for (int i = 0; i + 1 < contour.size(); ++i) {
             const QPointF a = contour[i];
@@ -98,8 +112,8 @@ void GlyphMesh::addSides(const QList<QPolygonF>& contours, float depth)
             const double length = std::hypot(dx, dy);
             if (length == 0)
                 continue;
-            const float nx = static_cast<float>(dy / length);
-            const float ny = static_cast<float>(-dx / length);
+            const float nx = static_cast<float>(outward * dy / length);
+            const float ny = static_cast<float>(-outward * dx / length);
             push(triangles_, a.x(), a.y(), 0, nx, ny, 0);
             push(triangles_, a.x(), a.y(), -depth, nx, ny, 0);
             push(triangles_, b.x(), b.y(), -depth, nx, ny, 0);

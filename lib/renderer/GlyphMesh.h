@@ -17,6 +17,8 @@ public:
     bool empty() const { return triangles_.empty(); }
     // Filled faces and sides, or (outline) the contours of both faces as lines.
     void draw(bool outline = false) const;
+    // The filled triangles: x, y, z, then the normal's x, y, z, for each vertex.
+    const std::vector<float>& triangles() const { return triangles_; }
 
 private:
     void addFace(const QList<QPolygonF>& contours, float z, float normalZ);

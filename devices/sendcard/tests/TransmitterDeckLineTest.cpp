@@ -7,6 +7,7 @@
 #include "SerialLink.h"
 #include "TestApplication.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -223,9 +224,22 @@ TEST_F(TransmitterDeckLine, StopIsRepeatedForASilentCardThreeTimesAtMost)
 
     // Card 0 goes first in every round, whatever the other card did in the round before.
     sim->setReply(0, Reply::Silent);
+    QElapsedTimer clock;
+    QList<qint64> sentAt;
+    QObject timing; // ends the connection with the test, before the times it writes
+    QObject::connect(&cardsGot, &FrameLog::added, &timing, [&] {
+        const QByteArray& f = cardsGot.frames.last();
+        if (uchar(f.at(8)) == 0x81 && uchar(f.at(9)) == 2 && uchar(f.at(4)) == 0xF0)
+            sentAt << clock.elapsed();
+    });
+    clock.start();
     deck.stopFindRecvCard(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 2, 0xF0) == 4 && !check->isActive(); }, kDeadlineMs));
     EXPECT_EQ(sentTo(0x81, 2, 0xF0), 4);
+    // One check interval apart (a coarse timer may fire a little early).
+    ASSERT_EQ(sentAt.size(), 4);
+    for (int i = 1; i < sentAt.size(); ++i)
+        EXPECT_GE(sentAt.at(i) - sentAt.at(i - 1), kTimings.stopCheckMs * 9 / 10) << "send " << i;
 }
 
 TEST_F(TransmitterDeckLine, CountedLinkTestReportsTheAnswers)

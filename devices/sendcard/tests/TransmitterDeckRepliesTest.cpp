@@ -139,13 +139,21 @@ TEST_F(TransmitterDeckReplies, PortCountsAreMaskedAndBecomeRecords)
     EXPECT_EQ(port2->count, 2);
 
     // The 11-bit count: 0x0FFF counts as 0x07FF, of which the record keeps 0xFF; 300 keeps 44.
-    // Another card's counts join the list; a port counted again is updated in place.
+    // Another card's counts join the list; a port counted again is updated in place,
+    // and a port of the answering card that now counts none is no longer listed.
     give(portCounts(0x02, {0x0FFF, 300, 0, 0, 0, 0, 0, 0}));
+    found.clear();
     give(portCounts(0x01, {5, 0, 0, 0, 0, 0, 0, 0}));
-    ASSERT_EQ(deck.getunitCountList()->size(), 4);
-    EXPECT_EQ(deck.getunitCountList()->at(2)->count, 0xFF);
-    EXPECT_EQ(deck.getunitCountList()->at(3)->count, 44);
-    EXPECT_EQ(deck.getunitCountList()->at(0)->count, 5);
+    QList<QList<int>> records;
+    for (const UnitBoxCountInfo* c : *deck.getunitCountList())
+        records << QList<int>{c->sendCardAddr, c->port, c->count};
+    EXPECT_EQ(records, (QList<QList<int>>{{1, 0, 5}, {2, 0, 0xFF}, {2, 1, 44}}));
+    ASSERT_EQ(found.count(), 1);
+    EXPECT_EQ(found.at(0).at(0).toInt(), 3);
+
+    // Counted cards are made only for ports still counted.
+    give(countedParameters(1, 7, image(0x20)));
+    EXPECT_EQ(deck.unitBoxes()->size(), 1 + 5 + 255 + 44);
 }
 
 TEST_F(TransmitterDeckReplies, CountedCardsShareOneParameterSetBehindTheTemplate)
@@ -179,7 +187,8 @@ TEST_F(TransmitterDeckReplies, PositionsAreReadOnlyAsFarAsTheyArrived)
     // entry for card 0 on port 0.
     give(positions(0, 0xFFFF, {{0, 1, {7, 8, 9}, 30, 40, 50, 60}}));
 
-    const QList<UnitBoxPara*>& list = *deck.getUniboxList();
+    // The list as it is: getUniboxList would copy the current record over element 0.
+    const QList<UnitBoxPara*>& list = *deck.unitBoxes();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(list.at(1)->version), 3), QByteArray("\x04\x05\x06"));
     EXPECT_EQ(list.at(1)->boxStartX, 10);
     EXPECT_EQ(list.at(1)->boxStartY, 20);
@@ -188,6 +197,8 @@ TEST_F(TransmitterDeckReplies, PositionsAreReadOnlyAsFarAsTheyArrived)
     EXPECT_EQ(list.at(2)->boxStartX, 30);
     EXPECT_EQ(list.at(2)->boxHeight, 60);
     EXPECT_EQ(list.at(3)->boxWidth, 64) << "no entry for card 2";
+    // The template at index 0 also reads card 0 on port 0 of sending card 0, yet stays as it was.
+    ASSERT_EQ(list.at(0)->mSendNum + list.at(0)->mPortNum + list.at(0)->boxNum, 0);
     EXPECT_EQ(std::memcmp(list.at(0), deck.getCurrentUnitboxPara(), sizeof(UnitBoxPara)), 0);
 }
 

@@ -127,7 +127,8 @@ constexpr QRgb kWhite = 0xFFFFFF;
 // A screen of 1024 x 128 on a manual engine.
 class PlaybackFixture : public ::testing::Test {
 protected:
-    PlaybackFixture() : engine(clock), sink(1024, 128)
+    // Tests that play for many seconds take a small screen: every frame composes it.
+    explicit PlaybackFixture(QSize screenSize = {1024, 128}) : engine(clock), sink(screenSize.width(), screenSize.height())
     {
         engine.init(0);
         screen = new DisplayDevice();

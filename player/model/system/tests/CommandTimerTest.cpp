@@ -189,7 +189,7 @@ namespace {
 // from three to nine seconds after the start.
 class TimedProgram : public PlaybackFixture {
 protected:
-    TimedProgram()
+    TimedProgram() : PlaybackFixture({64, 64})
     {
         attach();
         ordinary = addAct(false);
@@ -261,7 +261,7 @@ TEST_F(TimedProgram, NeverStartsWithoutItsValidFlag)
 // The 800 ms check on a screen whose acts end by their time.
 class ActTimeUp : public PlaybackFixture {
 protected:
-    ActTimeUp()
+    ActTimeUp() : PlaybackFixture({100, 100})
     {
         attach();
         screens.append(screen);
