@@ -125,9 +125,10 @@ Table calu_python_line(const scanPoint_para& source)
     const std::vector<uint16_t> addresses = fill_read_addr(kEntries, rows);
     relocation_y(record);
 
+    // The rows lie one after another: a column past a row's end reads on into the next row.
     auto addressAt = [&](int row, int column) -> uint16_t {
         const int index = rowLength * row + column;
-        return row < rows && column < rowLength && index < kEntries ? addresses[size_t(index)] : 0;
+        return index < kEntries ? addresses[size_t(index)] : 0;
     };
     int written = 0;
     uint16_t base = 0;

@@ -45,15 +45,16 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
         record.screen_output_mode = 1;
     const int outputs = record.screen_output_mode;
     calculateBoxAddrHeight(record, mainRecord, brokenLineCount);
-    const int width = record.boxWidth;
-    const int height = record.boxHeight;
-    const int addrHeight = record.mBoxScanAddHedght;
+    // 64 bits: a product of two 16-bit sizes (times 4) does not fit an int.
+    const int64_t width = record.boxWidth;
+    const int64_t height = record.boxHeight;
+    const int64_t addrHeight = record.mBoxScanAddHedght;
     if (mode == 0 || mode == 2) {
         record.boxAddrChannelOffset = uint32_t(width * addrHeight / outputs);
-        const int addressRows = addrHeight == 0 ? 0 : height / addrHeight;
+        const int64_t addressRows = addrHeight == 0 ? 0 : height / addrHeight;
         const uint8_t channelOffset = uint8_t(addressRows * outputs - 1);
         record.boxChannelOffset = channelOffset > kMaxChannelOffset ? kMaxChannelOffset : channelOffset;
-        const int scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
+        const int64_t scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
         record.boxScanWidth = uint16_t(scan);
         record.boxScanHeight = uint16_t(scan);
     } else if (mode == 1) {
@@ -61,7 +62,7 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
         if (record.boxChannelOffset > kMaxChannelOffset)
             record.boxChannelOffset = kMaxChannelOffset;
     }
-    const int pieces = (width * height * kBytesPerPixel + kFramePiece - 1) / kFramePiece;
+    const int64_t pieces = (width * height * kBytesPerPixel + kFramePiece - 1) / kFramePiece;
     record.boxFrameCount = uint16_t(pieces - 1);
 }
 

@@ -99,6 +99,21 @@ TEST(RowPythonTable, RunsTowardsLowerColumnsStopAtZero)
     EXPECT_EQ(std::vector<int>(table.begin(), table.begin() + 8), (std::vector<int>{2, 1, 0, 0, 6, 5, 4, 3}));
 }
 
+TEST(RowPythonTable, ColumnsPastARowReadOnIntoTheNextRow)
+{
+    // Three groups on rows 0, 8 and 16: R = 3, rows of 170. The last pass reads row 0 up to
+    // column 175; columns 170 on lie in the single array where row 0's dealt overflow won.
+    scanPoint_para record = defaultScanPointPara();
+    record.groupCount = 3;
+    record.runRow[1][0] = 8;
+    record.runRow[2][0] = 16;
+    ASSERT_EQ(calu_row_per_col_data(record), 3);
+    const Table table = calu_python_line(record);
+    EXPECT_EQ(table[504], dealt(3, 0, 168));
+    EXPECT_EQ(table[506], dealt(3, 0, 170));
+    EXPECT_EQ(table[511], dealt(3, 0, 175));
+}
+
 TEST(RowPythonTable, DamagedRecordsEndWithAWholeTable)
 {
     struct Case {

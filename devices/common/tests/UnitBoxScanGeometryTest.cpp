@@ -101,6 +101,16 @@ TEST(UnitBoxScanGeometry, AddressHeightZeroIsNoDivision)
     EXPECT_EQ(+r.boxScanWidth, 0);
 }
 
+TEST(UnitBoxScanGeometry, LargestSizesDoNotOverflow)
+{
+    // 65535 x 65535 x 4 bytes: 11670751 pieces, the count minus one cut to 16 bits.
+    UnitBoxPara r = record(254, 0, 65535, 65535, 1);
+    calculateOffset(r, 0, mainRecord(255), 1);
+    EXPECT_EQ(+r.boxFrameCount, 11670750 % 65536);
+    EXPECT_EQ(+r.boxAddrChannelOffset, 65535u * 255);
+    EXPECT_EQ(+r.boxScanWidth, uint16_t(255 * 65535));
+}
+
 RecvCardPosInfo card(int num, int x, int y, int width, int height)
 {
     return placedCard(num, x, y, width, height);

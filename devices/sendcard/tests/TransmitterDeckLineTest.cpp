@@ -391,7 +391,8 @@ TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
             traced << QPoint(x, y);
     deck.setCustomUnitBoxPara(true, traced);
     deck.setReadbackPytonTabFlag(true);
-    // Row tables are appended to the batch: a new one starts, or the last table would go out again first.
+    // Row tables are appended to the batch, which empties when its last answer is in; the test does
+    // not wait for that answer, so it starts the new batch itself.
     deck.clearUnitBoxInfoList();
     const int beforeCustom = cardsGot.frames.size();
     deck.SetRowPythonTable(&traced, 1, 2);

@@ -5,6 +5,7 @@
 #include "records/WeatherData.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <functional>
 
@@ -29,6 +30,15 @@ void forEachPlace(const Weather_ListData& list, const PlaceVisitor& visit)
 void insertPlace(QMap<QString, QString>& map, const std::string& id, const std::string& name)
 {
     map.insert(QString::fromStdString(id), QString::fromStdString(name));
+}
+
+// The names of a place map in identifier order, each also written to the debug log.
+QStringList loggedNames(const QMap<QString, QString>& places)
+{
+    const QStringList names = places.values();
+    for (const QString& name : names)
+        qDebug().noquote() << name;
+    return names;
 }
 
 // The request once more when it fails the first time.
@@ -87,17 +97,17 @@ void WeatherDataTransfer::fillProvinces()
 
 QStringList WeatherDataTransfer::provinceNames() const
 {
-    return provinces_.values();
+    return loggedNames(provinces_);
 }
 
 QStringList WeatherDataTransfer::cityNames() const
 {
-    return cities_.values();
+    return loggedNames(cities_);
 }
 
 QStringList WeatherDataTransfer::districtNames() const
 {
-    return districts_.values();
+    return loggedNames(districts_);
 }
 
 QString WeatherDataTransfer::selectProvince(int index)
@@ -153,8 +163,8 @@ void WeatherDataTransfer::setLocation(const std::string& provinceId, const std::
         fillProvinces();
     if (provinces_.isEmpty() && warnOnce_) {
         warnOnce_ = false;
-        if (notice_)
-            notice_(QCoreApplication::translate("WeatherDataTransfer", "Hint"),
+        if (dialogs_)
+            dialogs_->information(nullptr, QCoreApplication::translate("WeatherDataTransfer", "Hint"),
                     QCoreApplication::translate("WeatherDataTransfer", "The weather forecast requires a clear network. "
                                                                        "Please check your network connection!"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IDialogs.h"
 #include "WeatherSinks.h"
 #include "WeatherWebClient.h"
 #include "Weather_Base.h"
@@ -31,14 +32,12 @@ class WeatherItem;
 // (instance); tests make their own.
 class WeatherDataTransfer : public QObject {
 public:
-    // Tells the operator something (title, text); the shell puts up a message box.
-    using Notice = std::function<void(const QString& title, const QString& text)>;
-
     static WeatherDataTransfer* instance();
 
     // The web client every request of the store and its materials goes through.
     WeatherWebClient& webClient() { return client_; }
-    void setNotice(Notice notice) { notice_ = std::move(notice); }
+    // Where the network warning is shown; none: it is not shown.
+    void setDialogs(dialogs::IDialogs* dialogs) { dialogs_ = dialogs; }
 
     bool loadCityList(const void* context);
     QMap<QString, QString> loadProvinces();
@@ -88,7 +87,7 @@ private:
     const void* context_ = nullptr;
     WeatherWebClient* serviceToken_ = nullptr;
     WeatherWebClient client_;
-    Notice notice_;
+    dialogs::IDialogs* dialogs_ = nullptr;
     Weather_ListData forecast_;
     Weather_Base observe_;
     Weather_ListData index_;

@@ -32,14 +32,19 @@ QStringList wrapText(const QString& text, int width, int charWidth)
     const int lineBytes = 2 * std::max(1, charWidth > 0 ? width / charWidth : 1);
     QString line;
     int bytes = 0;
-    for (QChar c : text) {
-        if (bytes + charBytes(c) > lineBytes && !line.isEmpty()) {
+    for (int i = 0; i < text.size();) {
+        // A character outside the BMP is a surrogate pair: it is never cut in two.
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        const int characterBytes = byteLength(character);
+        if (bytes + characterBytes > lineBytes && !line.isEmpty()) {
             lines << line;
             line.clear();
             bytes = 0;
         }
-        line += c;
-        bytes += charBytes(c);
+        line += character;
+        bytes += characterBytes;
+        i += character.size();
     }
     lines << line;
     return lines;

@@ -1,3 +1,4 @@
+#include "RecordingDialogs.h"
 #include "weather/WeatherDataTransfer.h"
 #include "weather/tests/WeatherAnswers.h"
 #include "weather/tests/WeatherServiceFixture.h"
@@ -13,7 +14,7 @@ protected:
     {
         item->addRef();
         store.webClient().setService(service());
-        store.setNotice([this](const QString& title, const QString& text) { notices << title + ": " + text; });
+        store.setDialogs(&dialogs);
         answer("citylist", R"([{"cityId":"01","name":"北京"},{"cityId":"02","name":"上海"}])");
         answer("citylist/01", R"([{"cityId":"0101","name":"北京"}])");
         answer("citylist/01/0101", R"([{"cityId":"101010100","name":"北京"},{"cityId":"101010200","name":"海淀"}])");
@@ -39,7 +40,7 @@ protected:
 
     WeatherDataTransfer store;
     WeatherItem* item;
-    QStringList notices;
+    dialogs::RecordingDialogs dialogs;
     const int context = 0;
 };
 
@@ -115,7 +116,7 @@ TEST_F(WeatherDataTransferTest, UnknownProvinceChangesNothingAndFetchesNothing)
     store.setLocation("99", "0101", "101010100");
     EXPECT_EQ(server.targets().size(), before);
     EXPECT_EQ(item->data().cityId, "CH01");
-    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(WeatherDataTransferTest, NoRequestWithoutContextRecordOrPlace)
@@ -161,8 +162,11 @@ TEST_F(WeatherDataTransferTest, AServiceDownAtStartWarnsOnce)
     EXPECT_NE(item->sinks().service, nullptr); // connected all the same
     store.setLocation("01", "0101", "101010100");
     store.setLocation("01", "0101", "101010100");
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0], "Hint: The weather forecast requires a clear network. Please check your network connection!");
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Information);
+    EXPECT_EQ(dialogs.shown[0].title, "Hint");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "The weather forecast requires a clear network. Please check your network connection!");
     EXPECT_TRUE(store.provinceNames().isEmpty());
 }
 

@@ -307,6 +307,7 @@ TEST(WeatherText, WrapsTwoByteAndOneByteCharactersWithoutCuttingOne)
     EXPECT_EQ(wrapText("abcde", 20, 10), QStringList({"abcd", "e"}));
     EXPECT_EQ(wrapText("a一二", 20, 10), QStringList({"a一", "二"}));
     EXPECT_EQ(wrapText("一二", 5, 10), QStringList({"一", "二"}));
+    EXPECT_EQ(wrapText("一😀二", 20, 10), QStringList({"一", "😀", "二"}));
     EXPECT_EQ(WeatherText::estimatedWidth("北京 ab", 10), 30);
 }
 
