@@ -114,6 +114,9 @@ QWidget* StyledTextBox::open_edit_dlg(const QString& path, bool previewMode, qui
     editor_ = editor;
     auto_fit_wm_size();
 
+    // Each window starts from its own file: one that cannot be read leaves the text
+    // empty rather than showing (and later saving) what an earlier window held.
+    document_->clear();
     const long characters = load_rtf_file(rtfPath_);
     init_formview_control();
     if (characters > 0)
@@ -417,10 +420,9 @@ void StyledTextBox::save_rtf_to_image(const QString& rtfPath)
     }
     if (QFileInfo(stripFolder).isDir()) {
         removeInvalidImage(stripFolder);
-        if (!targetRect_.isEmpty()) {
-            create_Compatible_MEMDC(get_rtf_scroll_rect2());
-            print_doc_to_memdc();
-        }
+        // Without an area there is no document picture: none of an earlier save is cut.
+        create_Compatible_MEMDC(targetRect_.isEmpty() ? QRect() : get_rtf_scroll_rect2());
+        print_doc_to_memdc();
         save_rtf_to_split_image(stripFolder);
     }
 }
@@ -494,6 +496,8 @@ void StyledTextBox::create_Compatible_MEMDC(const QRect& rect)
 
 void StyledTextBox::print_doc_to_memdc()
 {
+    if (docPicture_.isNull())
+        return;
     RichTextPrinter(*document_, docRect_.width()).drawDocument(docPicture_);
 }
 

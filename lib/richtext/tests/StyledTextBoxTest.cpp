@@ -254,6 +254,21 @@ TEST_F(StyledTextBoxTest, WithoutATargetTheFoldersAreMadeAndEmptiedButNothingIsR
     EXPECT_TRUE(box.stripFiles().isEmpty());
 }
 
+TEST_F(StyledTextBoxTest, AnAreaOfNoWidthCutsNoStripsOfAnEarlierSave)
+{
+    ASSERT_NE(open(false), nullptr);
+    box.setPreviewTarget(QRect(0, 0, 200, 100), &screen);
+    type(QStringLiteral("first"));
+    box.save_rtf_to_image(rtfFile);
+    ASSERT_EQ(box.stripFiles(), QStringList({stripFile(0)}));
+
+    box.setPreviewTarget(QRect(0, 0, 0, 100), &screen);
+    type(QStringLiteral(" second"));
+    box.save_rtf_to_image(rtfFile);
+    EXPECT_TRUE(box.stripFiles().isEmpty());
+    EXPECT_TRUE(QDir(stripFolder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(StyledTextBoxTest, ARtfNamedOnlyByDotsGivesNoPicturesOutsideItsFolder)
 {
     ASSERT_NE(open(), nullptr);
@@ -474,6 +489,21 @@ TEST_F(StyledTextBoxTest, FilesThatCannotBeReadOrWrittenLoseNothing)
     EXPECT_EQ(box.save_rtf_file(folder.filePath(QStringLiteral("no/such/folder/a.rtf"))), -1);
     EXPECT_EQ(dialogs->messages.size(), 1);
     EXPECT_FALSE(box.isSaved());
+}
+
+TEST_F(StyledTextBoxTest, AWindowOnAFileThatCannotBeReadStartsEmpty)
+{
+    ASSERT_NE(open(), nullptr);
+    type(QStringLiteral("earlier"));
+    dialogs->answer = EditorDialogs::Answer::No;
+    box.editorWindow()->close();
+    processDeletes();
+    ASSERT_EQ(box.editorWindow(), nullptr);
+
+    rtfFile = folder.filePath(QStringLiteral("missing.rtf"));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(box.get_rich_txt_total_chars(), 0);
+    EXPECT_FALSE(box.document().isUndoAvailable());
 }
 
 TEST_F(StyledTextBoxTest, OpeningAnotherFileMarksTheTextChanged)

@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -27,18 +30,32 @@ TEST(DesktopGrab, GrabsTheDesktopFromTheGuiThreadAndFromAnyOther)
 
     // The worker's grab waits for the GUI thread, which runs its events meanwhile.
     QImage there;
-    bool done = false;
+    std::atomic<bool> done{false};
     std::thread worker([&] {
         there = DesktopGrab::grab(QRect(0, 0, 60, 40));
         done = true;
     });
     QElapsedTimer waited;
     waited.start();
-    while (!QTest::qWaitFor([&] { return done; }, 100) && waited.elapsed() < 30000) {
+    while (!QTest::qWaitFor([&] { return done.load(); }, 100) && waited.elapsed() < 30000) {
     }
     worker.join();
     ASSERT_EQ(there.size(), QSize(60, 40));
     EXPECT_EQ(there.pixel(30, 20) & 0xFFFFFF, 0x00FF00u);
+}
+
+// The GUI thread joining a grabbing thread (as at shutdown) runs no events: the
+// grab gives up instead of waiting for it for ever.
+TEST(DesktopGrab, AGuiThreadThatWaitsForTheGrabberGetsItBackWithoutAPicture)
+{
+    QImage there(1, 1, QImage::Format_RGB32);
+    QElapsedTimer took;
+    took.start();
+    std::thread worker([&] { there = DesktopGrab::grab(QRect(0, 0, 60, 40)); });
+    worker.join();
+    EXPECT_TRUE(there.isNull());
+    EXPECT_GE(took.elapsed(), DesktopGrab::kGuiWaitMs - 50);
+    QCoreApplication::processEvents(); // the late grab runs and is dropped
 }
 
 TEST(DesktopGrab, NothingForAnEmptyRectangle)

@@ -37,7 +37,7 @@ protected:
         QCoreApplication::processEvents();
         attach();
     }
-    DesktopShotcut* play(int zoom, int timeLast = 10, bool gray = false)
+    DesktopShotcut* play(int zoom, int timeLast = 10, bool gray = false, int invert = 0)
     {
         Act* act = addAct(false);
         window = addWindow(act, {0, 0, 100, 100});
@@ -49,6 +49,7 @@ protected:
         d.timeLast = timeLast;
         d.MidAnimationTime = 500;
         d.grayLevelData.enableGray = gray;
+        d.invert = invert;
         window->addMaterial(capture);
         after = addSolid(window, kWhite, 60000);
         EXPECT_EQ(screen->play(act), 0);
@@ -82,6 +83,19 @@ TEST_F(DesktopCapture, FinishesOnTheStepAfterItsTimeHasPassed)
     EXPECT_EQ(window->currentMaterial(), capture);
     run(20);
     EXPECT_EQ(window->currentMaterial(), after);
+}
+
+// Each copy is combined with what the window shows by exclusive or: the first turns
+// its black into the desktop's colours, the second turns them back to black.
+TEST_F(DesktopCapture, InvertCombinesEachCopyWithTheWindowsPicture)
+{
+    play(1, 10, false, 1);
+    run(40);
+    EXPECT_EQ(sink.pixel(20, 50), kBlue);
+    EXPECT_EQ(sink.pixel(90, 50), kRed);
+    run(500);
+    EXPECT_EQ(sink.pixel(20, 50), 0u);
+    EXPECT_EQ(sink.pixel(90, 50), 0u);
 }
 
 TEST_F(DesktopCapture, GrayDrawsNothingAndStillFinishesOnTime)
