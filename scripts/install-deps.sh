@@ -42,6 +42,8 @@ packages=(
   # fonts of the text materials: Latin and Chinese faces that fontconfig falls back to
   fonts-dejavu-core
   fonts-wqy-zenhei
+  # the checker's test of the configurator's packet-capture right sets a file capability
+  libcap2-bin
   # headless display for GL tests
   xvfb
   xauth
