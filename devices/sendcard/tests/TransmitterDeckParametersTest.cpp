@@ -176,6 +176,50 @@ TEST_F(TransmitterDeckParameters, BasicParametersWithOldCardsOnly)
     EXPECT_EQ(scan.at(1).mid(kPayload, 6), QByteArray::fromHex("020001008701"));
 }
 
+TEST_F(TransmitterDeckParameters, NewCardsGetTheRowTableReadBackFromTheCard)
+{
+    connectTwoCards({5, 2, 0});
+    deck.getCurrentUnitboxPara()->boxModuleHeight = 15; // the read-back table's module height
+    deck.setReadbackPytonTabFlag(true);
+    EXPECT_NE(deck.SetUnitBoxPara(), -1);
+    const QList<uchar> sequence{0x88, 0x87, 0x88, 0x87, 0x8C, 0xAD, 0xA7, 0xAA, 0xAA, 0x8D, 0x8D,
+                                0x8C, 0xAD, 0xA7, 0xAA, 0xAA, 0x8D, 0x8D, 0x8E, 0x8E};
+    waitForFrames(sequence.size());
+    EXPECT_EQ(commandsSinceSetUp(), sequence) << "no scan tables while the read-back table is in use";
+    const QByteArray table = framesOf(0xAA).at(1);
+    EXPECT_EQ(table.size(), 1037);
+    EXPECT_EQ(table.mid(4, 2), QByteArray::fromHex("f1ff"));
+    EXPECT_EQ(table.mid(kPayload, 2), QByteArray::fromHex("0201"));
+    // The register block takes the scan and row codes the card reported.
+    EXPECT_EQ(wordAt(framesOf(0xAD).at(0), 2 + 104), deck.readback().readback_rgb_height);
+    EXPECT_TRUE(deck.getReadbackPytonTabFlag());
+}
+
+TEST_F(TransmitterDeckParameters, SaveAndWholeScreenBlocks)
+{
+    connectTwoCards({5, 1, 9});
+    deck.getUniboxList();
+    EXPECT_NE(deck.SaveUnitBoxPara(), -1);
+    waitForFrames(2);
+    EXPECT_EQ(framesOf(0x8F).size(), 2);
+    EXPECT_EQ(framesOf(0x8F).at(1).mid(4, 2), QByteArray::fromHex("f1ff"));
+    EXPECT_EQ(link->comSend()->supervisor()->unitBoxCount(), 1) << "one receiving-card record answers";
+
+    EXPECT_NE(deck.setAllParameter(0x1234), -1);
+    waitForFrames(3);
+    const QByteArray screen = framesOf(0x95).at(0);
+    EXPECT_EQ(screen.size(), 122);
+    EXPECT_EQ(screen.mid(4, 2), QByteArray::fromHex("ffff"));
+    EXPECT_EQ(screen.mid(kPayload, 2), QByteArray::fromHex("3400"));
+    EXPECT_EQ(screen.mid(kPayload + 2, 2), QByteArray::fromHex("8000")) << "the scan width, as in the 0x8C block";
+
+    const uchar payload[2] = {7, 8};
+    EXPECT_NE(deck.SetAllSendPraramenter(0x9A, payload, 2, ComSendAppend), -1);
+    waitForFrames(5);
+    EXPECT_EQ(framesOf(0x9A).at(0).mid(4, 2), QByteArray::fromHex("f0ff"));
+    EXPECT_EQ(framesOf(0x9A).at(1).mid(4, 2) + framesOf(0x9A).at(1).mid(kPayload, 2), QByteArray::fromHex("f1ff0708"));
+}
+
 TEST_F(TransmitterDeckParameters, ShortCommandsGoWhereTheSelectionSays)
 {
     connectTwoCards({5, 1, 9});
