@@ -435,11 +435,11 @@ void DisplayScreenWidget::fitWindowsToScreen(const QRect& rect)
 void DisplayScreenWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // While playing the engine's frames cover the background; nothing of the view's own is drawn.
-    if (host_.isPlaying()) {
-        frameSink_.paint(painter);
+    // The engine's pictures lie over the background and under the view's own drawing,
+    // of which there is none while the screens play.
+    frameSink_.paint(painter);
+    if (host_.isPlaying())
         return;
-    }
     paintLabels(painter);
     if (!showWindows_)
         return;

@@ -12,7 +12,6 @@
 
 class ActContent;
 class GlobalPlayerWidget;
-class IFrameSink;
 class IScreenHost;
 struct WindowData;
 
@@ -60,7 +59,7 @@ public:
     void setWindowsShown(bool on);
 
     // Where the engine presents this screen's frames.
-    IFrameSink* frameSink() { return &frameSink_; }
+    ViewFrameSink* frameSink() { return &frameSink_; }
 
 public slots:
     void slotGeometryChanged(const QRect& rect) { setScreenRect(rect); }

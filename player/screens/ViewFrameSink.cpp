@@ -28,14 +28,20 @@ void ViewFrameSink::setClientSize(const QSize& size)
     client_ = QRect(QPoint(0, 0), size);
 }
 
+void ViewFrameSink::clear()
+{
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        latest_ = QImage();
+    }
+    view_.update();
+}
+
 void ViewFrameSink::paint(QPainter& painter)
 {
     repaintQueued_ = false;
-    QImage frame;
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        frame = latest_;
-    }
-    if (!frame.isNull())
-        painter.drawImage(0, 0, frame);
+    // Drawn under the lock, so the frame's pixels are never shared between the threads.
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!latest_.isNull())
+        painter.drawImage(0, 0, latest_);
 }

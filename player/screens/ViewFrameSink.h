@@ -26,6 +26,9 @@ public:
 
     // GUI thread: the view's size changed.
     void setClientSize(const QSize& size);
+    // GUI thread: forgets the last frame, so the view shows its own background again.
+    // The engine presents nothing once its screen stops, so the owner calls this then.
+    void clear();
     // GUI thread: draws the latest frame at the view's origin, if one came.
     void paint(QPainter& painter);
 

@@ -8,7 +8,20 @@ using WindowGeometry::rectOf;
 
 namespace {
 
-class ScreenViewTest : public ScreenFixture {};
+class ScreenViewTest : public ScreenFixture {
+protected:
+    // A picture of the view's size in one colour, written by Qt's own writer.
+    QString pictureFile(Qt::GlobalColor colour)
+    {
+        QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(int(colour)));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
 
 struct DragCase {
     const char* name;
@@ -170,12 +183,7 @@ TEST_F(ScreenViewTest, KeyPressesStopAtTheView)
 
 TEST_F(ScreenViewTest, WhilePlayingTheViewShowsOnlyItsBackgroundAndTheEngineFrames)
 {
-    QTemporaryDir dir;
-    QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    const QString path = dir.filePath("back.png");
-    ASSERT_TRUE(picture.save(path));
-    view().setBackgroundPixmap(path);
+    view().setBackgroundPixmap(pictureFile(Qt::red));
     ActContent* window = addWindow({120, 40, 60, 40});
     window->data().BackColor = 0x00FF00;
     press(view(), {150, 60});
@@ -208,13 +216,23 @@ TEST_F(ScreenViewTest, WhilePlayingTheViewShowsOnlyItsBackgroundAndTheEngineFram
 
 TEST_F(ScreenViewTest, WhileEditingTheViewDrawsItsWindowsOverTheBackground)
 {
-    view().setBackgroundPixmap(QString()); // transparent: only our own drawing shows
     ActContent* window = addWindow({120, 40, 60, 40});
     window->data().bBackGround = true;
     window->data().BackColor = 0x00FF00;
-    const QImage shown = view().grab().toImage();
+    QImage frame(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    view().frameSink()->showFrame(frame);
+
+    QImage shown = view().grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 50) & 0xFFFFFF, 0x0000FFu); // the engine's picture, where nothing is drawn on it
     EXPECT_EQ(shown.pixel(150, 60) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(shown.pixel(120, 40) & 0xFFFFFF, QRgb(window->data().BorderColor) & 0xFFFFFF); // a handle
+
+    // Once the screens stop, the background shows again.
+    view().setBackgroundPixmap(pictureFile(Qt::red));
+    view().frameSink()->clear();
+    shown = view().grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 50) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST_F(ScreenViewTest, ANewScreenSizeFitsTheWindowsOfTheCurrentScreen)
