@@ -12,3 +12,5 @@ struct LogStatisticItem {
     int32_t successCount = 0;
     int32_t failureCount = 0;
 };
+
+Q_DECLARE_TYPEINFO(LogStatisticItem, Q_MOVABLE_TYPE);

@@ -6,45 +6,55 @@
 namespace {
 
 // Base-10 text to a 32-bit number; anything else reads 0.
-int32_t logNumber(const QString& text)
+int32_t logNumber(const QStringRef& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
-// Stores the text of the element the reader stands on in its field of item, when
-// the element is one of the record's.
-void readLogField(QXmlStreamReader& reader, PlayLogItem& item)
-{
-    const QStringRef name = reader.name();
+// Where the text of a record's element goes: a text field or a number field of
+// the working item, or nowhere ("module_ver").
+struct FieldTarget {
     QString* text = nullptr;
     int32_t* number = nullptr;
+};
+
+// False when the element is none of the record's.
+bool targetOf(const QStringRef& name, PlayLogItem& item, FieldTarget& target)
+{
+    target = {};
     if (name == QLatin1String("mMaterialname"))
-        text = &item.materialName;
+        target.text = &item.materialName;
     else if (name == QLatin1String("mStartTime"))
-        number = &item.startTime;
+        target.number = &item.startTime;
     else if (name == QLatin1String("mStopTime"))
-        number = &item.stopTime;
+        target.number = &item.stopTime;
     else if (name == QLatin1String("mDuration"))
-        number = &item.duration;
+        target.number = &item.duration;
     else if (name == QLatin1String("mfPlayResult"))
-        number = &item.playResult;
+        target.number = &item.playResult;
     else if (name == QLatin1String("mledname"))
-        text = &item.screenName;
+        target.text = &item.screenName;
     else if (name == QLatin1String("mactname"))
-        text = &item.actName;
+        target.text = &item.actName;
     else if (name == QLatin1String("mcontextname"))
-        text = &item.windowName;
+        target.text = &item.windowName;
     else if (name == QLatin1String("Region"))
-        text = &item.region;
-    else if (name != QLatin1String("module_ver"))
-        return;
-    const QString value = reader.readElementText();
-    if (text)
-        *text = value;
-    else if (number)
-        *number = logNumber(value);
+        target.text = &item.region;
+    else
+        return name == QLatin1String("module_ver");
+    return true;
+}
+
+// Stores a field element's text. Names repeat from record to record, so an
+// unchanged text keeps the copy the item already holds.
+void storeField(const FieldTarget& target, const QString& text)
+{
+    if (target.text && *target.text != text)
+        *target.text = QString(text.constData(), text.size());
+    else if (target.number)
+        *target.number = logNumber(QStringRef(&text));
 }
 
 } // namespace
@@ -81,12 +91,31 @@ void PlayLogFile::loadLogFile(const QString& path, const ItemSink& sink)
         return;
     reader_.setDevice(&file);
     PlayLogItem item;
+    FieldTarget field;
+    bool inField = false; // inside one of the record's elements, gathering its text
     while (!reader_.atEnd() && !reader_.hasError()) {
-        const QXmlStreamReader::TokenType token = reader_.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            readLogField(reader_, item);
-        else if (token == QXmlStreamReader::EndElement && reader_.name() == QLatin1String("LOG_RECORD"))
-            sink(item);
+        switch (reader_.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (inField)
+                reader_.raiseError(QStringLiteral("A field holds an element."));
+            else if ((inField = targetOf(reader_.name(), item, field)))
+                fieldText_.resize(0);
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (inField)
+                fieldText_ += reader_.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (inField)
+                storeField(field, fieldText_);
+            else if (reader_.name() == QLatin1String("LOG_RECORD"))
+                sink(item);
+            inField = false;
+            break;
+        default:
+            break;
+        }
     }
     reader_.clear();
 }

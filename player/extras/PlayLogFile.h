@@ -32,4 +32,5 @@ public:
 
 private:
     QXmlStreamReader reader_;
+    QString fieldText_; // kept between fields so its buffer is reused
 };

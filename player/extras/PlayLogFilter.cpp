@@ -1,5 +1,26 @@
 #include "PlayLogFilter.h"
 
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+const int64_t kEpochJulianDay = QDate(1970, 1, 1).toJulianDay();
+
+// A moment as local day (Julian day number) and time of day, by plain arithmetic:
+// counting runs over every play of a range.
+struct LocalMoment {
+    explicit LocalMoment(int32_t utcSeconds)
+    {
+        const int64_t local = int64_t(utcSeconds) + PlayLogItem::localOffset(utcSeconds);
+        const int64_t days = (local - (local < 0 ? kSecondsPerDay - 1 : 0)) / kSecondsPerDay;
+        julianDay = kEpochJulianDay + days;
+        msecsOfDay = int((local - days * kSecondsPerDay) * 1000);
+    }
+    int64_t julianDay;
+    int msecsOfDay;
+};
+
+} // namespace
+
 PlayLogFilter::PlayLogFilter(bool specificMedia, const QString& keyWord, bool wholeDay, const QTime& from,
                              const QTime& to)
     : keyWord_(specificMedia ? keyWord : QString()), timeOn_(!wholeDay), from_(from), to_(to)
@@ -21,9 +42,9 @@ bool PlayLogFilter::passes(const PlayLogItem& item) const
 
 bool PlayLogFilter::passesTime(const PlayLogItem& item) const
 {
-    const QDateTime start = item.localStart();
-    const QDateTime stop = item.localStop();
-    if (firstDay_.isValid() && (stop.date() < firstDay_ || start.date() > lastDay_))
+    const LocalMoment start(item.startTime);
+    const LocalMoment stop(item.stopTime);
+    if (firstDay_.isValid() && (stop.julianDay < firstDay_.toJulianDay() || start.julianDay > lastDay_.toJulianDay()))
         return false;
-    return stop.time() >= from_ && start.time() <= to_;
+    return stop.msecsOfDay >= from_.msecsSinceStartOfDay() && start.msecsOfDay <= to_.msecsSinceStartOfDay();
 }

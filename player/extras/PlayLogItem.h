@@ -25,5 +25,15 @@ struct PlayLogItem {
     QDateTime localStart() const { return toLocal(startTime); }
     QDateTime localStop() const { return toLocal(stopTime); }
 
-    static QDateTime toLocal(int32_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toLocalTime(); }
+    static QDateTime toLocal(int32_t seconds)
+    {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, localOffset(seconds));
+    }
+    // Seconds the local zone is ahead of UTC at that moment. Asking the zone is slow
+    // and the plays of a file lie close together, so each thread keeps the offset
+    // of the last quarter hour.
+    static int localOffset(int32_t seconds);
 };
+
+// Lists of plays grow by the hundred thousand: move them as plain memory.
+Q_DECLARE_TYPEINFO(PlayLogItem, Q_MOVABLE_TYPE);
