@@ -9,6 +9,7 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -64,9 +65,8 @@ QByteArray utf8(const QString& text)
 }
 
 // The column formats, the title, date and making-time lines and the header row.
-void fillHeader(lxw_workbook* book, lxw_worksheet* ws, const ExportSheet& sheet, const QString& dateText)
+void fillHeader(lxw_worksheet* ws, const SheetFormats& formats, const ExportSheet& sheet, const QString& dateText)
 {
-    const SheetFormats formats(book);
     const QStringList& headers = sheet.headers;
     const lxw_col_t lastColumn = lxw_col_t(headers.size() - 1);
     const lxw_col_t dateEnd = lxw_col_t(sheet.dateColumns - 1);
@@ -84,13 +84,13 @@ void fillHeader(lxw_workbook* book, lxw_worksheet* ws, const ExportSheet& sheet,
         worksheet_write_string(ws, 2, lxw_col_t(c), utf8(headers[c]).constData(), formats.header);
 }
 
-void fillRows(lxw_workbook* book, lxw_worksheet* ws, const QVector<QStringList>& rows)
+// Every value as text, in the columns' own format.
+void fillRows(lxw_worksheet* ws, const SheetFormats& formats, const QVector<QStringList>& rows)
 {
-    lxw_format* column = SheetFormats::make(book, LXW_ALIGN_LEFT);
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows[r].size(); ++c)
             worksheet_write_string(ws, lxw_row_t(kFirstDataRow + r), lxw_col_t(c), utf8(rows[r][c]).constData(),
-                                   column);
+                                   formats.column);
     }
 }
 
@@ -126,6 +126,38 @@ ExportSheet statisticSheet(const QVector<LogStatisticItem>& items)
     return sheet;
 }
 
+// Builds the workbook of sheet beside the save path and moves it over it; false when it could not.
+bool writeWorkbook(const ExportSheet& sheet, const QString& dateText, const QString& savePath,
+                   const std::function<void(EXCEL_RETRUN_CMD)>& progress)
+{
+    progress(EXCEL_FILL_HEADER);
+    const QFileInfo target(savePath);
+    QTemporaryFile building(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!building.open())
+        return false;
+    // As readable as any other file the user saves; the temporary file starts private.
+    building.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::ReadOther);
+    building.close();
+
+    lxw_workbook* book = workbook_new(QFile::encodeName(building.fileName()).constData());
+    if (!book)
+        return false;
+    const SheetFormats formats(book);
+    lxw_worksheet* ws = workbook_add_worksheet(book, utf8(sheet.name).constData());
+    if (ws)
+        fillHeader(ws, formats, sheet, dateText);
+    progress(EXCEL_EXPORT_ITEMS);
+    if (ws)
+        fillRows(ws, formats, sheet.rows);
+    // Closing writes the file and frees the workbook, also when it fails.
+    const bool saved = workbook_close(book) == LXW_NO_ERROR && ws;
+    if (!saved || !replaceTarget(building.fileName(), savePath))
+        return false;
+    building.setAutoRemove(false); // renamed: nothing of it is left to remove
+    return true;
+}
+
 } // namespace
 
 LogExportThread::LogExportThread(int mode) : mode_(mode) {}
@@ -141,37 +173,9 @@ void LogExportThread::setDateRange(const QDate& first, const QDate& second)
 void LogExportThread::run()
 {
     emit signalExcelReturnCmd(EXCEL_CREATE_ENVIRONMENT);
-    const bool written = mode_ == StatisticsMode ? exportSheet(statisticSheet(statisticItems_))
-                                                 : exportSheet(playLogSheet(playLogItems_));
+    const auto progress = [this](EXCEL_RETRUN_CMD cmd) { emit signalExcelReturnCmd(cmd); };
+    const ExportSheet sheet = mode_ == StatisticsMode ? statisticSheet(statisticItems_) : playLogSheet(playLogItems_);
+    const bool written = writeWorkbook(sheet, dateText_, savePath_, progress);
     emit signalExcelReturnCmd(written ? EXCEL_EXPORT_SUCCEED : EXCEL_EXPORT_FAILED);
 }
 
-template <typename Sheet>
-bool LogExportThread::exportSheet(const Sheet& sheet)
-{
-    emit signalExcelReturnCmd(EXCEL_FILL_HEADER);
-    const QFileInfo target(savePath_);
-    QTemporaryFile building(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!building.open())
-        return false;
-    // As readable as any other file the user saves; the temporary file starts private.
-    building.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                            | QFileDevice::ReadOther);
-    building.close();
-
-    lxw_workbook* book = workbook_new(QFile::encodeName(building.fileName()).constData());
-    if (!book)
-        return false;
-    lxw_worksheet* ws = workbook_add_worksheet(book, utf8(sheet.name).constData());
-    if (ws)
-        fillHeader(book, ws, sheet, dateText_);
-    emit signalExcelReturnCmd(EXCEL_EXPORT_ITEMS);
-    if (ws)
-        fillRows(book, ws, sheet.rows);
-    // Closing writes the file and frees the workbook, also when it fails.
-    const bool saved = workbook_close(book) == LXW_NO_ERROR && ws;
-    if (!saved || !replaceTarget(building.fileName(), savePath_))
-        return false;
-    building.setAutoRemove(false); // renamed: nothing of it is left to remove
-    return true;
-}

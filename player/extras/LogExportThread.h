@@ -48,10 +48,6 @@ protected:
     void run() override;
 
 private:
-    // Builds the workbook of sheet and moves it over the save path; false when it could not.
-    template <typename Sheet>
-    bool exportSheet(const Sheet& sheet);
-
     QString savePath_;
     int mode_;
     QString dateText_;
