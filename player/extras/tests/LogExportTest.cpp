@@ -185,6 +185,26 @@ TEST_F(LogExportTest, NothingToExportOrNoFileChosenStartsNothing)
     EXPECT_EQ(widget->exportWorker(), nullptr);
 }
 
+TEST_F(LogExportTest, ExportWhileAnExportRunsIsRefused)
+{
+    // A long day, so the first export is still running at the second press.
+    std::vector<LOG_RECORD> plays;
+    const int64_t start = localSeconds(kDay, {0, 0});
+    for (int i = 0; i < 5000; ++i)
+        plays.push_back(play("Material " + std::to_string(i % 50), start + i * 4, start + i * 4 + 3));
+    ASSERT_TRUE(writeLogFile(logFile("REC_20170414000000.log"), plays));
+    selectDay(kDay);
+
+    const QString first = out.filePath("first.xlsx");
+    dialogs.fileAnswers.enqueue(first);
+    dialogs.fileAnswers.enqueue(out.filePath("second.xlsx"));
+    child<QPushButton>("pBtn_exportLog")->click();
+    child<QPushButton>("pBtn_exportLog")->click();
+    ASSERT_TRUE(waitUntil([this] { return note() == "Exporting log succeed!"; }, kLongWaitMs));
+    EXPECT_EQ(dialogs.shown.size(), 1) << "the second press asks for no file";
+    EXPECT_EQ(filesIn(out.path()), QStringList{"first.xlsx"});
+}
+
 TEST_F(LogExportTest, AWorkbookThatCannotBeWrittenIsReportedAndLeavesNoFile)
 {
     QDir(out.path()).mkdir("taken.xlsx");
