@@ -44,6 +44,26 @@ protected:
 
     static QImage picture() { return testWindow()->grab().toImage(); }
 
+    template <typename Predicate>
+    static bool anyPixel(const QImage& image, Predicate predicate)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (predicate(image.pixel(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Replaces the starting diagonals with one family.
+    void showOnlyLines(LineType type)
+    {
+        stage.testSetLineType(false, LineRising);
+        stage.testSetLineType(false, LineFalling);
+        stage.testSetLineType(true, type);
+    }
+
     static QList<int> timerIntervals(QObject* object)
     {
         QList<int> intervals;
@@ -137,14 +157,8 @@ TEST_F(TestWindowTest, GreyScanCaptionsRunThroughTheLevelsThenTheNextChannel)
     EXPECT_EQ(window->caption(), "G[1]");
     EXPECT_EQ(picture().pixel(0, 0), qRgb(5, 1, 5));
 
-    // The caption is drawn white over the fill.
-    const QImage image = picture();
-    bool captionInk = false;
-    for (int x = 0; x < image.width() && !captionInk; ++x) {
-        for (int y = 0; y < image.height() && !captionInk; ++y)
-            captionInk = qGreen(image.pixel(x, y)) > 100; // antialiased white on (5, 1, 5)
-    }
-    EXPECT_TRUE(captionInk);
+    // The caption is drawn white (antialiased) over the fill.
+    EXPECT_TRUE(anyPixel(picture(), [](QRgb pixel) { return qGreen(pixel) > 100; }));
 }
 
 TEST_F(TestWindowTest, GreyScanOnWhiteKeepsTheColourAndShowsNoPrefix)
@@ -179,13 +193,7 @@ TEST_F(TestWindowTest, SolidColourCaptionNamesTheChannel)
     }
 
     // On white the caption is red.
-    const QImage image = picture();
-    bool redInk = false;
-    for (int y = 0; y < image.height() && !redInk; ++y) {
-        for (int x = 0; x < image.width() && !redInk; ++x)
-            redInk = qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)) > 100;
-    }
-    EXPECT_TRUE(redInk);
+    EXPECT_TRUE(anyPixel(picture(), [](QRgb pixel) { return qRed(pixel) - qGreen(pixel) > 100; }));
 
     stage.changeRGB(100);
     EXPECT_EQ(window->caption(), "White[100]");
@@ -221,9 +229,7 @@ TEST_F(TestWindowTest, DiagonalsTakeTheBarColoursInTurn)
 TEST_F(TestWindowTest, MovingLinesDrawTheChosenFamiliesAtTheGridSpacing)
 {
     open(TestMovingLines);
-    stage.testSetLineType(false, LineRising);
-    stage.testSetLineType(false, LineFalling);
-    stage.testSetLineType(true, LineHorizontal);
+    showOnlyLines(LineHorizontal);
     stage.testSetGridSpace(10);
 
     const QImage image = picture();
@@ -235,9 +241,7 @@ TEST_F(TestWindowTest, FourColourModeCyclesGreenBlueWhiteRed)
 {
     open(TestMovingLines);
     // Vertical lines on every column fill the window in the current colour.
-    stage.testSetLineType(false, LineRising);
-    stage.testSetLineType(false, LineFalling);
-    stage.testSetLineType(true, LineVertical);
+    showOnlyLines(LineVertical);
     stage.testSetGridSpace(1);
     stage.testSetColorMode(ColorFour);
 
