@@ -155,6 +155,8 @@ void CTextAnimator::dissolveIn()
         state_.phase = 0;
         makeEffectTexture(EffectTextureData::Kind::Noise, 1,
                           [this](std::uint8_t* texel) { *texel = random_.next() % 2 == 0 ? 0 : 255; });
+        // Drawn at phase 0, the first frame shows nothing: the dissolve starts empty.
+        return;
     }
     if (holdRule([this] { state_.phase = 0; }))
         return;
