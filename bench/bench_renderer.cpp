@@ -87,6 +87,50 @@ void BM_ColourfulText(benchmark::State& state)
     renderer->Release();
 }
 
+// One frame of the particle burst (effect 6) across an LED strip: 20 glyphs, each
+// bursting into 200 stars that are moved and drawn one by one through the text program,
+// then read back and copied into the host's picture. The burst starts over every time
+// all glyphs have landed, so the figure averages a whole burst.
+void BM_ParticleEffect(benchmark::State& state)
+{
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 128;
+    constexpr int kGlyphs = 20;
+    constexpr int kFramesPerBurst = kGlyphs * 7;  // 7 frames a glyph at speed 1
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    auto* renderer = new OPENGLLIB_UTIL;
+    renderer->SetTargetDC(&picture, kWidth, kHeight);
+    renderer->SetMaterialKind(OPENGLLIB_UTIL::kTextKind);
+    TextEffectParam param;
+    param.text = QStringLiteral("LED 显示屏 Particles 0123");
+    param.text.truncate(kGlyphs);
+    param.fontFace = QStringLiteral("DejaVu Sans");
+    param.fontSize = 60;
+    param.effect = 6;
+    param.speed = 1;
+    param.colours = {0x0000FF, 0x00FF00, 0xFF0000};
+    param.pauseMs = 1000000;
+    param.topOffset = 30;
+    param.width = kWidth;
+    param.height = kHeight;
+    renderer->SetTextEffectParam(param);
+    renderer->Start(0, 0, kWidth, kHeight);
+    if (!renderer->HasGLContext() || !renderer->program())
+        state.SkipWithError("no GL context with shaders: run under xvfb-run");
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesPerBurst == 0) {
+            state.PauseTiming();
+            renderer->SetTextEffectParam(param);
+            state.ResumeTiming();
+        }
+        renderer->RenderFrame();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    renderer->Stop();
+    renderer->Release();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +140,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_RenderClock/512x512", BM_RenderClock)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ColourfulText/1920x128/100glyphs", BM_ColourfulText)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ParticleEffect/1920x128", BM_ParticleEffect)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
