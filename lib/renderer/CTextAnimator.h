@@ -132,6 +132,8 @@ private:
     // Once the cycle's time is over: counted, then finished or restarted. True when
     // the effect has finished (the frame does nothing more).
     template <typename Restart> bool timedCycleRule(Restart restart);
+    // The phase moves by delta; once at the bound (or past it) it stays there and the hold begins.
+    void phaseToward(float bound, float delta);
     void particleBurst();
     void resetEmitters();
     void splitAndJoin();

@@ -48,6 +48,15 @@ void CTextAnimator::makeEffectTexture(EffectTextureData::Kind kind, int channels
     ++t.generation;
 }
 
+void CTextAnimator::phaseToward(float bound, float delta)
+{
+    state_.phase += delta;
+    if (delta >= 0 ? state_.phase >= bound : state_.phase <= bound) {
+        state_.phase = bound;
+        beginHold();
+    }
+}
+
 void CTextAnimator::setupParticles(unsigned program)
 {
     particles_.particlesPerPoint = kParticlesPerPoint;
@@ -83,20 +92,8 @@ void CTextAnimator::particleBurst()
         state_.initialised = true;
         state_.subFrame = 0;
         state_.current = 0;
-        state_.cycleCount = 0;
-        finished_ = false;
-        measure();
-        for (TextGlyph& g : glyphs_) {
-            g.x -= line_.width / 2;
-            g.y = settings_.lineTop - line_.height;
-            g.targetX = g.x;
-            g.targetY = g.y;
-            g.targetZ = g.z;
-            g.startX = g.x;
-            g.startY = kHiddenY;
-            g.startZ = g.z;
-            g.toStart();
-        }
+        layoutCentred();
+        hideAtTargets();
         resetEmitters();
     }
     if (state_.holding) {
@@ -140,11 +137,7 @@ void CTextAnimator::splitAndJoin()
     }
     if (holdRule([this] { state_.phase = 1; }))
         return;
-    state_.phase -= 4 * settings_.step;
-    if (state_.phase <= 0) {
-        state_.phase = 0;
-        beginHold();
-    }
+    phaseToward(0, -4 * settings_.step);
 }
 
 void CTextAnimator::dissolveIn()
@@ -160,11 +153,7 @@ void CTextAnimator::dissolveIn()
     }
     if (holdRule([this] { state_.phase = 0; }))
         return;
-    state_.phase += 5 * settings_.step;
-    if (state_.phase >= 1) {
-        state_.phase = 1;
-        beginHold();
-    }
+    phaseToward(1, 5 * settings_.step);
 }
 
 void CTextAnimator::speckle()
@@ -226,11 +215,7 @@ void CTextAnimator::rampPhase(float start, float end, float step)
     }
     if (holdRule([this, start] { state_.phase = start; }))
         return;
-    state_.phase += step;
-    if (state_.phase >= end) {
-        state_.phase = end;
-        beginHold();
-    }
+    phaseToward(end, step);
 }
 
 void CTextAnimator::lightSweep()
@@ -266,11 +251,7 @@ void CTextAnimator::inflateAndSpin()
     }
     if (holdRule([this] { state_.phase = 1; }))
         return;
-    state_.phase -= 5 * s.step;
-    if (state_.phase <= 0) {
-        state_.phase = 0;
-        beginHold();
-    }
+    phaseToward(0, -5 * s.step);
 }
 
 void CTextAnimator::setUpFlagMesh()
