@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ClockPlayTimer.h"
-#include "CParticalSystemShader.h"
+#include "particles/CParticalSystemShader.h"
 #include "ColourEffects.h"
-#include "EffectTexture.h"
-#include "RandomSource.h"
+#include "shader/EffectTexture.h"
+#include "particles/RandomSource.h"
 #include "TextEffectParam.h"
 #include "TextGlyph.h"
 #include "TextSettings.h"

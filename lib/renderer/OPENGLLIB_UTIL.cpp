@@ -4,8 +4,8 @@
 #include "GLCapabilities.h"
 #include "GLProcess.h"
 #include "GlyphText.h"
-#include "ShaderProgram.h"
-#include "TextShaderSource.h"
+#include "shader/ShaderProgram.h"
+#include "shader/TextShaderSource.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ColourEffects.h"
-#include "EffectTexture.h"
-#include "RenderTarget.h"
-#include "TextShader.h"
+#include "shader/EffectTexture.h"
+#include "shader/RenderTarget.h"
+#include "shader/TextShader.h"
 
 class CTextAnimator;
 class GlyphShapes;

@@ -1,7 +1,7 @@
 #include "CParticalSystemShader.h"
 
 #include "MathConstants.h"
-#include "ShaderProgram.h"
+#include "shader/ShaderProgram.h"
 
 #include <GL/glew.h>
 
@@ -22,7 +22,9 @@ void CParticalSystemShader::Emit(Particle& p)
     const float a = random_.unit() * 2 * kPi - kPi;
     p.serial = static_cast<int>(particles_.size());
     p.position = {0, 0, 500};
-    p.velocity = {std::cos(a) * v, std::sin(a) * v * scaleY / scaleX, 0};
+    // Text of no size has no scale: the emission keeps round then.
+    const float aspect = scaleX != 0 ? scaleY / scaleX : 1;
+    p.velocity = {std::cos(a) * v, std::sin(a) * v * aspect, 0};
     p.acceleration = {0, effectType == 8 || effectType == 9 ? -25.0f : -1.5f, 0};
     p.colour = currentColour;
     p.colour.alpha = 1;

@@ -1,4 +1,4 @@
-#include "CParticalSystemShader.h"
+#include "particles/CParticalSystemShader.h"
 
 #include <gtest/gtest.h>
 

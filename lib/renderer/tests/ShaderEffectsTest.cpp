@@ -1,4 +1,4 @@
-#include "TextShader.h"
+#include "shader/TextShader.h"
 #include "TextTestSupport.h"
 
 #include <gtest/gtest.h>

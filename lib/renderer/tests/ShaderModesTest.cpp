@@ -3,9 +3,9 @@
 #include "FrameTarget.h"
 #include "GLProcess.h"
 #include "RenderWindow.h"
-#include "ShaderProgram.h"
-#include "TextShader.h"
-#include "TextShaderSource.h"
+#include "shader/ShaderProgram.h"
+#include "shader/TextShader.h"
+#include "shader/TextShaderSource.h"
 
 #include <GL/glew.h>
 
