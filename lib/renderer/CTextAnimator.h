@@ -135,6 +135,8 @@ private:
     // The phase moves by delta; once at the bound (or past it) it stays there and the hold begins.
     void phaseToward(float bound, float delta);
     void particleBurst();
+    // The particles take this effect's type and speed and the glyphs' colours.
+    void aimParticles();
     void resetEmitters();
     void splitAndJoin();
     void dissolveIn();

@@ -62,26 +62,27 @@ void CTextAnimator::setupParticles(unsigned program)
     particles_.particlesPerPoint = kParticlesPerPoint;
     particles_.program = program;
     particles_.texture = 0;
+    aimParticles();
+    particles_.Init();
+}
+
+void CTextAnimator::aimParticles()
+{
     particles_.effectType = settings_.effect;
     particles_.speed = settings_.rawSpeed;
     particles_.colours.clear();
     for (const TextGlyph& g : glyphs_)
         particles_.colours.push_back({g.red, g.green, g.blue, g.alpha});
-    particles_.Init();
 }
 
 void CTextAnimator::resetEmitters()
 {
     // The record may have come after the context was made: burst with this text's
     // colours and this effect's gravity and speed.
-    particles_.effectType = settings_.effect;
-    particles_.speed = settings_.rawSpeed;
-    particles_.colours.clear();
+    aimParticles();
     std::vector<QVector3D> points;
-    for (const TextGlyph& g : glyphs_) {
-        particles_.colours.push_back({g.red, g.green, g.blue, g.alpha});
+    for (const TextGlyph& g : glyphs_)
         points.emplace_back(g.targetX + g.cellWidth / 2, g.targetY + g.boxHeight / 2, g.targetZ);
-    }
     particles_.Burst(points);
     particles_.visibleLimit = particles_.particlesPerPoint;
 }

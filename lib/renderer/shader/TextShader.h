@@ -31,6 +31,8 @@ public:
     // line, cut toward zero to hundredths.
     static float centre(float lineTop, float lineHeight);
 
+    TextShader() { locations_.fill(-1); }
+
     void setProgram(unsigned program) { program_ = program; }
     unsigned program() const { return program_; }
 
@@ -42,5 +44,5 @@ public:
 
 private:
     unsigned program_ = 0;
-    std::array<int, InputCount> locations_{};
+    std::array<int, InputCount> locations_;  // -1 while not looked up
 };
