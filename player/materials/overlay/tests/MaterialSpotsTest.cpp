@@ -1,11 +1,10 @@
 #include "overlay/MaterialSpots.h"
 
+#include "NearColour.h"
 #include "VideoClips.h"
 #include "playback/ISpotsManager.h"
 #include "tests/PictureFixture.h"
 #include "video/VideoVlc.h"
-
-#include <QElapsedTimer>
 
 #include <deque>
 #include <mutex>
@@ -101,19 +100,8 @@ TEST_F(InsertedPictures, ANewFileCutsTheWaitShortAndUnknownTypesShowNothing)
 }
 
 // A picture and then a video, on the real clock, as the player runs them.
-class InsertedFiles : public ::testing::Test {
+class InsertedFiles : public VideoClipSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        clips = std::make_unique<VideoClips>(folder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        clips.reset();
-        folder.reset();
-    }
-
     InsertedFiles() : sink(320, 240), spots(engine)
     {
         VideoVlc::setAudioOutput("adummy");
@@ -131,26 +119,7 @@ protected:
         screen->clear();
         screen->release();
     }
-    template <typename Condition>
-    bool waitForFrames(Condition condition, int timeoutMs = 30000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            sink.waitForFramesAbove(sink.frames(), std::chrono::milliseconds(200));
-        }
-        return true;
-    }
-    static bool isNear(QRgb colour, QRgb wanted)
-    {
-        return std::abs(qRed(colour) - qRed(wanted)) < 40 && std::abs(qGreen(colour) - qGreen(wanted)) < 40 &&
-               std::abs(qBlue(colour) - qBlue(wanted)) < 40;
-    }
-
-    static std::unique_ptr<QTemporaryDir> folder;
-    static std::unique_ptr<VideoClips> clips;
+    bool shows(QRgb colour) { return isNearColour(sink.pixel(160, 120), colour, 40); }
 
     TestRoot root;
     MessageEngine engine;
@@ -159,8 +128,6 @@ protected:
     InsertQueue queue;
     MaterialSpots spots;
 };
-std::unique_ptr<QTemporaryDir> InsertedFiles::folder;
-std::unique_ptr<VideoClips> InsertedFiles::clips;
 
 TEST_F(InsertedFiles, APictureThenAVideoPlayOverTheScreenAndTheProgramResumes)
 {
@@ -173,7 +140,7 @@ TEST_F(InsertedFiles, APictureThenAVideoPlayOverTheScreenAndTheProgramResumes)
     window->addMaterial(new SolidMaterial(kGreen, 600000));
     ASSERT_EQ(screen->play(program), 0);
     ASSERT_TRUE(sink.waitForFramesAbove(0));
-    ASSERT_TRUE(waitForFrames([&] { return sink.pixel(160, 120) == kGreen; }));
+    ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(160, 120) == kGreen; }));
 
     QImage white(64, 64, QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -182,12 +149,12 @@ TEST_F(InsertedFiles, APictureThenAVideoPlayOverTheScreenAndTheProgramResumes)
     queue.add(video, 21);
     spots.attachDevice(screen);
     spots.showFile(picture, 11);
-    ASSERT_TRUE(waitForFrames([&] { return sink.pixel(160, 120) == kWhite; }));
-    ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(160, 120), kRed); })) << "the video follows";
+    ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(160, 120) == kWhite; }));
+    ASSERT_TRUE(sink.waitUntil([&] { return shows(kRed); })) << "the video follows";
     EXPECT_TRUE(program->isPaused());
 
     spots.detachDevice();
-    ASSERT_TRUE(waitForFrames([&] { return sink.pixel(160, 120) == kGreen; })) << "the program shows again";
+    ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(160, 120) == kGreen; })) << "the program shows again";
     EXPECT_FALSE(program->isPaused());
 }
 
