@@ -75,7 +75,7 @@ void RichTextCopy::duplicate(TableData& copy)
     copy.RTFpath = folder + newName + ".rtf";
     for (auto* list : {&copy.imgList, &copy.stripImgList})
         for (std::string& entry : *list)
-            entry = renameFolder(entry, name, newName);
+            entry = renameFolder(entry, folder, name, newName);
 }
 
 void RichTextCopy::copyFolder(const QString& source, const QString& destination)
@@ -115,9 +115,14 @@ void RichTextCopy::copyFiles(const QString& source, const QString& destination, 
         copyFileBytes(source + "/" + name, destination + "/" + name);
 }
 
-std::string RichTextCopy::renameFolder(const std::string& path, const std::string& name, const std::string& newName)
+std::string RichTextCopy::renameFolder(const std::string& path, const std::string& folder, const std::string& name,
+                                      const std::string& newName)
 {
-    // Only folder components count: the part after the last separator is the file.
+    const std::string pictures = folder + name;
+    if (path.size() > pictures.size() && path.compare(0, pictures.size(), pictures) == 0
+        && isSeparator(path[pictures.size()]))
+        return folder + newName + path.substr(pictures.size());
+    // The folder spelled another way: only folder components count: the part after the last separator is the file.
     size_t end = path.size();
     while (end > 0 && !isSeparator(path[end - 1]))
         --end;

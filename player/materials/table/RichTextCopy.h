@@ -21,7 +21,10 @@ public:
     // The entries of a folder, "." and ".." left out; false when there is no such folder.
     static bool listFolder(const QString& folder, QStringList& names);
     static void copyFiles(const QString& source, const QString& destination, const QStringList& names);
-    // The path with its last folder component named `name` renamed to `newName`;
-    // a parent folder of the same name and the file name stay as they are.
-    static std::string renameFolder(const std::string& path, const std::string& name, const std::string& newName);
+    // The path with the picture folder `folder` + `name` renamed to `newName`: the
+    // component after `folder` when the path lies in that folder, else the last
+    // folder component named `name`. Other folders of the same name (a parent or a
+    // sub-folder) and the file name stay as they are.
+    static std::string renameFolder(const std::string& path, const std::string& folder, const std::string& name,
+                                    const std::string& newName);
 };

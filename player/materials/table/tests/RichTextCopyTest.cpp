@@ -10,23 +10,30 @@
 
 namespace {
 
-TEST(RichTextCopy, RenamesOnlyTheLastFolderOfTheName)
+TEST(RichTextCopy, RenamesOnlyThePictureFolder)
 {
     struct Case {
+        const char* folder;
         const char* path;
         const char* renamed;
     };
+    // The picture folder of "<folder>a.rtf" is "<folder>a".
     const Case cases[] = {
-        {"/d/a/p1.png", "/d/acpyd/p1.png"},
-        {"/d/a/a/Common/0.bmp", "/d/a/acpyd/Common/0.bmp"},
-        {"/data/a/MoveUpConnect/a", "/data/acpyd/MoveUpConnect/a"},
-        {"D:\\show\\a\\Common\\0.bmp", "D:\\show\\acpyd\\Common\\0.bmp"},
-        {"a/p.png", "acpyd/p.png"},
-        {"/d/ab/p.png", "/d/ab/p.png"},
-        {"/d/x/a", "/d/x/a"},
+        {"/d/", "/d/a/p1.png", "/d/acpyd/p1.png"},
+        {"/d/a/", "/d/a/a/Common/0.bmp", "/d/a/acpyd/Common/0.bmp"},
+        {"/data/", "/data/a/MoveUpConnect/a", "/data/acpyd/MoveUpConnect/a"},
+        {"D:\\show\\", "D:\\show\\a\\Common\\0.bmp", "D:\\show\\acpyd\\Common\\0.bmp"},
+        {"", "a/p.png", "acpyd/p.png"},
+        {"/d/", "/d/ab/p.png", "/d/ab/p.png"},
+        {"/d/", "/d/x/a", "/d/x/a"},
+        // A sub-folder of the same name stays.
+        {"/d/", "/d/a/a/0.bmp", "/d/acpyd/a/0.bmp"},
+        {"/d/a/", "/d/a/a/a/a/0.bmp", "/d/a/acpyd/a/a/0.bmp"},
+        // Written with other separators than the rich-text path: its last folder of the name.
+        {"D:\\show\\", "D:/show/a/Common/0.bmp", "D:/show/acpyd/Common/0.bmp"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RichTextCopy::renameFolder(c.path, "a", "acpyd"), c.renamed) << c.path;
+        EXPECT_EQ(RichTextCopy::renameFolder(c.path, c.folder, "a", "acpyd"), c.renamed) << c.path;
 }
 
 class RichTextCopyFolders : public ::testing::Test {
@@ -34,7 +41,7 @@ protected:
     // A rich text "a.rtf" in a folder that is itself named "a".
     RichTextCopyFolders() : folder(dir.path() + "/a")
     {
-        for (const QString& sub : {"/a/Common", "/a/MoveUpConnect"})
+        for (const char* sub : {"/a/Common", "/a/MoveUpConnect"})
             QDir().mkpath(folder + sub);
         write(folder + "/a.rtf", "{\\rtf1 a}");
         write(folder + "/a/Common/0.bmp", "page 0");

@@ -94,8 +94,9 @@ TEST_F(TablePictureTest, DocumentPagesKeepTheirSizeByFitMode)
         back.fill(Qt::black);
         TablePicture::drawPage(back, source, c.fitMode);
         EXPECT_EQ(back.pixel(c.inside) & 0xFFFFFF, kRed) << c.fitMode;
-        if (c.outside.x() >= 0)
+        if (c.outside.x() >= 0) {
             EXPECT_EQ(back.pixel(c.outside) & 0xFFFFFF, 0u) << c.fitMode;
+        }
     }
 }
 
