@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace BoxPhonyTypeTable {
@@ -249,6 +250,16 @@ void getDefaultScanPara(scanPoint_para& record, int type)
             record.groupFlags[2][i] = 1;
         }
     }
+}
+
+scanPoint_para scanRecordOf(int type, const scanPoint_para& customRecord)
+{
+    if (type == kCustomScanTable)
+        return customRecord;
+    scanPoint_para entry;
+    std::memset(&entry, 0, sizeof entry);
+    getDefaultScanPara(entry, type);
+    return entry;
 }
 
 int getDefaultBoxAddrHeight(int type)

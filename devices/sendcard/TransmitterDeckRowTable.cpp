@@ -2,14 +2,11 @@
 // card, or from a scan-point record; and the scan geometry of a receiving card.
 #include "TransmitterDeck.h"
 
-#include "BoxPhonyTypeTable.h"
 #include "PointScan.h"
 #include "SendCardCodes.h"
 #include "UnitBoxScanGeometry.h"
 
 #include <QtEndian>
-
-#include <cstring>
 
 using namespace SendCardCodes;
 
@@ -56,24 +53,14 @@ int TransmitterDeck::SetRowPythonTable(QList<QPoint>* points, int scan, int mode
 
 RowPythonTable::Table TransmitterDeck::selectedRowTable()
 {
-    const int type = m_current ? m_current->boxPhonyType : 0;
-    const bool customType = type == UnitBoxScanGeometry::kCustomScanTable;
-    if (m_readback.useReadbackRowPythonTab && customType && m_current
-        && m_readback.screenModuleHeight == m_current->boxModuleHeight)
+    if (m_current && m_readback.appliesTo(*m_current))
         return m_readback.mReadbackRowPythonTable;
-    if (customType)
-        return RowPythonTable::calu_python_line(m_scanPoint);
-    scanPoint_para entry;
-    std::memset(&entry, 0, sizeof entry);
-    BoxPhonyTypeTable::getDefaultScanPara(entry, type);
-    return RowPythonTable::calu_python_line(entry);
+    return RowPythonTable::tableOfBoxPhonyType(m_current ? m_current->boxPhonyType : 0, m_scanPoint);
 }
 
 void TransmitterDeck::rebuildCustomScanPoint(const QList<QPoint>* points, int scan)
 {
-    m_customScanPoint = defaultScanPointPara();
-    const int searchMode = m_screenColorType != 0 ? 2 : 3;
-    PointScan::getBoxPhonyTypeByPointList(points, m_customScanPoint, scan, searchMode);
+    m_customScanPoint = PointScan::customScanPoint(points, scan, m_screenColorType);
 }
 
 void TransmitterDeck::appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table)
