@@ -389,6 +389,9 @@ private:
     void setColorMax(int channel, int value);
 
     // Positions and row tables.
+    // The list's cards into the tables; false, nothing changed, for an empty list
+    // or one with more cards than the tables hold.
+    bool takeConnectionList(const QList<RecvCardPosInoListInSend>& entries);
     RowPythonTable::Table calu_python_line_table();
     void calu_python_line();
     void writeRowTable(const RowPythonTable::Table& table);

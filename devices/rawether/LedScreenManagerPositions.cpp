@@ -34,31 +34,30 @@ uint16_t cardWidth(const UnitBoxPositionTables& tables, int i)
 
 void LedScreenManager::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries)
 {
-    if (entries.isEmpty())
-        return;
-    const int cards = m_positions.writeCards(entries);
-    if (cards < 0) {
-        qWarning() << "connection list refused: more receiving cards than the position tables hold";
-        return;
-    }
-    m_connections = entries;
-    m_unitBoxTableCount = cards;
-    updatePrintSize();
+    if (takeConnectionList(entries))
+        updatePrintSize();
 }
 
 void LedScreenManager::setSendUnitBoxList(QList<RecvCardPosInoListInSend> entries)
 {
-    if (entries.isEmpty())
+    if (!takeConnectionList(entries))
         return;
+    m_positions.fillBeyond(m_unitBoxTableCount);
+    updatePrintSize();
+}
+
+bool LedScreenManager::takeConnectionList(const QList<RecvCardPosInoListInSend>& entries)
+{
+    if (entries.isEmpty())
+        return false;
     const int cards = m_positions.writeCards(entries);
     if (cards < 0) {
         qWarning() << "connection list refused: more receiving cards than the position tables hold";
-        return;
+        return false;
     }
     m_connections = entries;
     m_unitBoxTableCount = cards;
-    m_positions.fillBeyond(cards);
-    updatePrintSize();
+    return true;
 }
 
 void LedScreenManager::updateCalculateScreenPosition()
