@@ -9,6 +9,9 @@
 namespace BlankingCount {
 
 constexpr uint16_t kMaxCount = 496;
+// What an operator may set; values outside are taken as the nearer end.
+constexpr int kMinBrightness = 10;
+constexpr int kMaxBrightness = 255;
 
 // m - m x 2b / 512 in single precision, truncated, at most 496; a brightness above
 // 255 counts as full (count 0).

@@ -252,14 +252,17 @@ void getDefaultScanPara(scanPoint_para& record, int type)
     }
 }
 
+scanPoint_para scanParaOf(int type)
+{
+    scanPoint_para record;
+    std::memset(&record, 0, sizeof record);
+    getDefaultScanPara(record, type);
+    return record;
+}
+
 scanPoint_para scanRecordOf(int type, const scanPoint_para& customRecord)
 {
-    if (type == kCustomScanTable)
-        return customRecord;
-    scanPoint_para entry;
-    std::memset(&entry, 0, sizeof entry);
-    getDefaultScanPara(entry, type);
-    return entry;
+    return type == kCustomScanTable ? customRecord : scanParaOf(type);
 }
 
 int getDefaultBoxAddrHeight(int type)

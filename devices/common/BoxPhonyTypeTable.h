@@ -17,6 +17,9 @@ constexpr int kCustomScanTable = 254;
 // entry does not list keep what record held.
 void getDefaultScanPara(scanPoint_para& record, int type);
 
+// The type's entry on a record of zeros, so positions the entry does not list read 0.
+scanPoint_para scanParaOf(int type);
+
 // The scan record a receiving card of this type works with: customRecord for a
 // custom scan table (254), else the type's entry over an all-zero record.
 scanPoint_para scanRecordOf(int type, const scanPoint_para& customRecord);

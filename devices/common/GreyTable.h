@@ -14,6 +14,8 @@ namespace GreyTable {
 constexpr int kEntries = recv_g_para_t::kGrayTableEntries;
 // The card shows at most 16 planes (levels 0 to 15).
 constexpr uint8_t kHighestGrayLevel = 15;
+// The panels count grey levels from 0; a record's grey level code is that index + 7 (8 planes and up).
+constexpr uint8_t kLevelCodeOffset = 7;
 
 // Slots of the first plane for a grey mode: 64, 32, ..., 1 for modes 0 to 6; 64 above.
 int firstPlaneSlots(int grayMode);
