@@ -2,6 +2,7 @@
 // the selected receiving card (the set-up wizard and brightness: every card).
 #include "LedScreenManager.h"
 
+#include "BlankingCount.h"
 #include "PortDataGroups.h"
 
 #include <QDebug>
@@ -14,8 +15,6 @@ namespace {
 constexpr uchar kScanControlValue = 0x1C;
 constexpr uchar kHalfLevel = 0x7F;
 constexpr uchar kFullLevel = 0xFF;
-constexpr int kMinBrightness = 10;
-constexpr int kMaxBrightness = 255;
 constexpr int kWizardOff = 0;
 constexpr int kWizardOn = 1;
 
@@ -186,7 +185,7 @@ void LedScreenManager::printAreaFromTables()
 
 void LedScreenManager::setBrightness(int brightness)
 {
-    const int level = std::clamp(brightness, kMinBrightness, kMaxBrightness);
+    const int level = std::clamp(brightness, BlankingCount::kMinBrightness, BlankingCount::kMaxBrightness);
     m_brightness = level;
     if (m_current)
         m_current->screen_brightness = uint16_t(level);

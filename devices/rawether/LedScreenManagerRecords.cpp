@@ -2,12 +2,16 @@
 #include "LedScreenManager.h"
 
 #include "ColorOrderTable.h"
+#include "GreyTable.h"
 #include "UnitBoxDefaults.h"
+#include "UnitBoxFields.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
+
+// The grey level code of 12 bits, taken for an index the panels do not offer.
+constexpr int kDefaultGrayLevelCode = 11;
 
 // The largest grey value of a grey level index as the level stores and the record copy take it.
 float maxGrayOfIndex(int index)
@@ -69,7 +73,7 @@ void LedScreenManager::setSeveralGrayLevel(int level)
 {
     setMaxGrayFromIndex(level);
     if (m_current)
-        setGrayLevel(level >= 0 && level <= 8 ? level + 7 : 11);
+        setGrayLevel(level >= 0 && level <= 8 ? level + GreyTable::kLevelCodeOffset : kDefaultGrayLevelCode);
 }
 
 void LedScreenManager::setGrayLevel(int code)
@@ -176,49 +180,20 @@ void LedScreenManager::setCurrentUnitboxPara(UnitBoxPara* p, SendSelectMode)
     computeGammaTables(m_gammaValue, m_gammaValue - 0.3f, m_gammaValue, m_gammaValue, 0);
 
     UnitBoxPara& r = *m_current;
-    r.chipType = p->chipType;
-    r.clkFrequency = p->clkFrequency;
-    r.phasePosition = p->phasePosition;
-    r.dutyCycle = p->dutyCycle;
-    r.grayLevel = p->grayLevel;
-    r.grayMode = p->grayMode;
-    r.refreshValue = p->refreshValue;
-    r.hBlank = p->hBlank;
+    const uint8_t greenGamma = r.greenGamma;
+    const uint8_t blueGamma = r.blueGamma;
+    UnitBoxFields::copyParameterFields(r, *p);
+    // Here the brightness is taken as given and only the red gamma counts.
     r.screen_brightness = p->screen_brightness;
-    r.mRedCali = p->mRedCali;
-    r.mGreenCali = p->mGreenCali;
-    r.mBlueCali = p->mBlueCali;
-    r.redGamma = p->redGamma;
-    r.boxModuleHeight = uint8_t(p->boxModuleHeight > 0 ? p->boxModuleHeight - 1 : 0);
-    r.boxPhonyType = p->boxPhonyType;
-    r.screen_data_invert = p->screen_data_invert;
-    r.oePolarity = p->oePolarity;
-    r.moduleScanType = p->moduleScanType;
+    r.greenGamma = greenGamma;
+    r.blueGamma = blueGamma;
+    r.grayLevel = p->grayLevel;
+    r.moduleWidth = p->moduleWidth;
+    r.moduleHeight = p->moduleHeight;
     r.DisplayColor1 = p->DisplayColor1;
     r.DisplayColor2 = p->DisplayColor2;
     r.DisplayColor3 = p->DisplayColor3;
     r.DisplayColor4 = p->DisplayColor4;
-    r.moduleWidth = p->moduleWidth;
-    r.moduleHeight = p->moduleHeight;
-    r.screen_light_time = p->screen_light_time;
-    r.screen_line_change_time = p->screen_line_change_time;
-    r.screen_low_gray_adjust_value = p->screen_low_gray_adjust_value;
-    r.screen_output_mode = p->screen_output_mode;
-    r.led_driver = p->led_driver;
-    r.clk_high_start = p->clk_high_start;
-    r.clk_high_end = p->clk_high_end;
-    r.str_interval = p->str_interval;
-    r.str_high_end = p->str_high_end;
-    r.str_high_start = p->str_high_start;
-    r.sr_clk_end = p->sr_clk_end;
-    r.sr_clk_start = p->sr_clk_start;
-    r.GCLK_division = p->GCLK_division;
-    r.refresh_rate = p->refresh_rate;
-    r.Nclk = p->Nclk;
-    r.work_mode_reg7 = p->work_mode_reg7;
-    r.oe_extra = p->oe_extra;
-    r.screen_output_table_valid = p->screen_output_table_valid;
-    std::memcpy(r.screen_output_table, p->screen_output_table, sizeof r.screen_output_table);
     // The fourth colour follows the display colours, whatever the record said.
     r.screen_have_four_color = ColorOrderTable::fourColorCode(p->DisplayColor4);
     setStep4ColorData({{r.DisplayColor1, r.DisplayColor2, r.DisplayColor3, r.DisplayColor4}});
