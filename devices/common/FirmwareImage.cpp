@@ -4,8 +4,6 @@
 
 #include <QFile>
 
-constexpr int FirmwareImage::kIdentityOffsets[3];
-
 bool FirmwareImage::load(const QString& path)
 {
     m_bytes.clear();

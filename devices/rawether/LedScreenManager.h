@@ -210,7 +210,8 @@ public:
     void sendRedGammaExDataToCard() override;
     void sendGreenGammaExDataToCard() override;
     void sendBlueGammaExDataToCard() override;
-    void saveGammaData() override { m_gammaPending = 0; }
+    // The tables are kept by the cards as sent; pictures go on.
+    void saveGammaData() override;
     float gammaValue() const { return m_gammaValue; }
     float maxGrayValue() const { return m_maxGray; }
     enum GammaTable { GammaBase, GammaRed, GammaGreen, GammaBlue };
@@ -243,14 +244,14 @@ public:
     void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
     int getBrokeLineCount() override { return m_brokenLineCount; }
     int getBoxPhonyType() override { return m_current ? m_current->boxPhonyType : 0; }
-    int getLightTime() override { return m_current ? m_current->screen_light_time : 0; }
-    int getLineChangeTime() override { return m_current ? m_current->screen_line_change_time : 0; }
-    int getLowGrayAdjustValue() override { return m_current ? m_current->screen_low_gray_adjust_value : 0; }
     void setModuleWidth(int width) override;
     void setModuleHeight(int height) override;
     void setLineMode(int mode) override;
     void setScanMode(int n) override;
     // The cards take these only inside the register block: storing them alone does nothing.
+    int getLightTime() override { return 0; }
+    int getLineChangeTime() override { return 0; }
+    int getLowGrayAdjustValue() override { return 0; }
     void setLightTime(int) override {}
     void setLineChangeTime(int) override {}
     void setLowGrayAdjustValue(int) override {}
@@ -459,7 +460,6 @@ private:
     int m_brightness = 128;
     float m_gammaValue = 2.8f;
     float m_maxGray = 4095.0f;
-    int m_gammaPending = 0;
     std::array<std::array<uint16_t, 256>, 4> m_gammaTables{};
     std::array<int, 3> m_colorMax{{255, 255, 255}};
     std::array<std::array<uchar, 256>, 3> m_colorTables{};

@@ -93,6 +93,11 @@ void LedScreenManager::computeGammaTables(float base, float red, float green, fl
     }
 }
 
+void LedScreenManager::saveGammaData()
+{
+    enableSendImage();
+}
+
 void LedScreenManager::sendGammaData()
 {
     sendRedGammaExDataToCard();
@@ -135,5 +140,4 @@ void LedScreenManager::sendGammaTable(uchar command, const std::array<uint16_t, 
     }
     if (sendPackage(block.data(), kGammaPayload, command, selectedCard(), 0) != 0)
         qDebug("Cmd send error\n");
-    m_gammaPending = 0;
 }

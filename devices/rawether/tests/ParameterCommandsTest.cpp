@@ -118,6 +118,10 @@ TEST_F(ParameterCommandsTest, GammaTablesFollowTheGreyLevel)
     record().grayLevel = 15;
     manager->setGammaValue(36);
     EXPECT_EQ(red[255], 65535) << "16 bits, no shift";
+
+    manager->disableSendImage();
+    manager->saveGammaData();
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the pictures go on after saving";
 }
 
 TEST_F(ParameterCommandsTest, RedGammaLowersTheRedCurveAndSendsThreeTables)
