@@ -26,6 +26,14 @@ QByteArray firmware(int size, bool rightCrc)
 
 class FirmwareUpdateTest : public ManagerFixture {
 protected:
+    // Waits for the update's thread; taking the transport's lock after it makes
+    // what the thread recorded visible here.
+    void waitForThread(FirmwareUpdateThread* thread)
+    {
+        EXPECT_TRUE(thread->wait(10000));
+        std::lock_guard<std::mutex> settled(link.commandMutex);
+    }
+
     QString write(const QByteArray& bytes)
     {
         const QString path = dir.filePath("update.bin");
@@ -41,9 +49,8 @@ protected:
     {
         EXPECT_EQ(manager->firmwareUpdate(write(firmware(100, true))), 1);
         FirmwareUpdateThread* thread = manager->updateThread();
-        if (thread) {
-            EXPECT_TRUE(thread->wait(10000));
-        }
+        if (thread)
+            waitForThread(thread);
         link.commands.clear();
         link.payloads.clear();
         return thread;
@@ -66,7 +73,7 @@ protected:
         QSignalSpy finished(thread, &FirmwareUpdateThread::updateFinished);
         EXPECT_EQ(manager->firmwareUpdate(path), 1);
         EXPECT_EQ(manager->updateThread(), thread) << "the thread is reused";
-        EXPECT_TRUE(thread->wait(10000));
+        waitForThread(thread);
         return {progress, finished};
     }
 
@@ -130,7 +137,7 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
 
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
     ASSERT_TRUE(manager->updateThread());
-    EXPECT_TRUE(manager->updateThread()->wait(10000));
+    waitForThread(manager->updateThread());
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
 }
 
