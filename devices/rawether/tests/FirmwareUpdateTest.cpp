@@ -2,9 +2,13 @@
 #include "FirmwareUpdateThread.h"
 #include "ManagerFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,12 +60,14 @@ protected:
         return thread;
     }
 
+    using Report = std::pair<int, int>;
     struct Reports {
-        QList<QList<QVariant>> progress;
-        QList<QList<QVariant>> finished;
+        std::vector<Report> progress;
+        std::vector<Report> finished;
     };
 
-    // Runs an update on the primed thread to its end.
+    // Runs an update on the primed thread to its end; the reports arrive queued,
+    // as the configuration program takes them.
     Reports runUpdate(const QString& path)
     {
         FirmwareUpdateThread* thread = manager->updateThread();
@@ -69,12 +75,19 @@ protected:
             thread = primedThread();
         if (!thread)
             return {};
-        QSignalSpy progress(thread, &FirmwareUpdateThread::updateProgress);
-        QSignalSpy finished(thread, &FirmwareUpdateThread::updateFinished);
+        Reports reports;
+        const auto record = [](std::vector<Report>& into) { return [&into](int a, int b) { into.push_back({a, b}); }; };
+        const QMetaObject::Connection progress = QObject::connect(thread, &FirmwareUpdateThread::updateProgress,
+            manager.get(), record(reports.progress), Qt::QueuedConnection);
+        const QMetaObject::Connection finished = QObject::connect(thread, &FirmwareUpdateThread::updateFinished,
+            manager.get(), record(reports.finished), Qt::QueuedConnection);
         EXPECT_EQ(manager->firmwareUpdate(path), 1);
         EXPECT_EQ(manager->updateThread(), thread) << "the thread is reused";
         waitForThread(thread);
-        return {progress, finished};
+        QCoreApplication::processEvents();
+        QObject::disconnect(progress);
+        QObject::disconnect(finished);
+        return reports;
     }
 
     QTemporaryDir dir;
@@ -106,9 +119,9 @@ TEST_F(FirmwareUpdateTest, A3000ByteFileGoesOutAsThreeBlocksBetweenMarkers)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original) << "the file itself is never written";
     ASSERT_EQ(reports.progress.size(), 3);
-    EXPECT_EQ(reports.progress[0], (QList<QVariant>{0, 3}));
-    EXPECT_EQ(reports.progress[2], (QList<QVariant>{2, 3}));
-    EXPECT_EQ(reports.finished, (QList<QList<QVariant>>{{1, 1}}));
+    EXPECT_EQ(reports.progress[0], (Report{0, 3}));
+    EXPECT_EQ(reports.progress[2], (Report{2, 3}));
+    EXPECT_EQ(reports.finished, (std::vector<Report>{{1, 1}}));
 }
 
 TEST_F(FirmwareUpdateTest, FilesThatCannotGoWholeAreRefusedBeforeAnythingIsQueued)
