@@ -16,7 +16,8 @@ void copyParameterFields(UnitBoxPara& to, const UnitBoxPara& from)
     to.grayMode = from.grayMode;
     to.refreshValue = from.refreshValue;
     to.hBlank = from.hBlank;
-    to.screen_brightness = std::max<uint16_t>(from.screen_brightness, BlankingCount::kMinBrightness);
+    const int brightness = from.screen_brightness;
+    to.screen_brightness = uint16_t(std::max(brightness, BlankingCount::kMinBrightness));
     to.mRedCali = from.mRedCali;
     to.mGreenCali = from.mGreenCali;
     to.mBlueCali = from.mBlueCali;

@@ -30,6 +30,10 @@ constexpr uchar kRowTable = 0xAA; // payload: kind, flag, 512 read addresses
 // grey distribution) when a table follows.
 constexpr uchar kTableFollows = 2;
 
+// Colour frames, sent alone or within the parameter sequences.
+constexpr uchar kColourMaxima = 0x87; // payload: red, green, blue maxima
+constexpr uchar kColourOrder = 0x88;  // payload: the RGB sequence
+
 // What a read-back asks for and its answer names.
 constexpr uchar kReadBackRegisters = 2;
 constexpr uchar kReadBackRowTable = 3;

@@ -7,8 +7,8 @@
 #include "LedScreenBase.h"
 #include "LedScreenMode.h"
 #include "PlayWinMode.h"
-#include "RecvGPara.h"
 #include "RecvCardPosInoListInSend.h"
+#include "RecvGPara.h"
 #include "RowPythonTable.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
@@ -217,9 +217,9 @@ public:
     Step4ColorData getStep4ColorData() override { return m_step4Colors; }
     void setStep4ColorData(Step4ColorData data) override;
     void setColorDataFromParas(UnitBoxPara* record);
-    // The RGB order and colour maxima: once per connection entry, or once.
+    // The RGB order and colour maxima: once per connection entry, or (any argument) once.
     void setRGBPosAndColorTemp();
-    void setRGBPosAndColorTemp(bool once);
+    void setRGBPosAndColorTemp(bool);
     uchar create_gray_table(uchar grayLevel, uchar grayMode, ushort* table) const;
     uchar getGrayModeByGryTab(uchar grayLevel, const ushort* table) const;
 
@@ -446,9 +446,11 @@ private:
     QTimer m_linkTestNext;
     QTimer m_linkTestReport;
 
+    // The frame rate of a block for one addressed card, and of one whose card gives none.
+    static constexpr int kDefaultFrameRate = 60;
     recv_g_para_t m_registers;
     recv_g_para_t m_readbackRegisters;
-    int m_paraFrameRate = 60;
+    int m_paraFrameRate = kDefaultFrameRate;
     bool m_basicParaSending = false;
     // While a sequence sends one block per card, the blanking count of the first
     // card's conversion; every further card carries the same count.

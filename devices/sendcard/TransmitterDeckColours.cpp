@@ -18,8 +18,6 @@ namespace {
 constexpr uchar kBrightness = 0x91;
 constexpr uchar kGamma = 0x92;
 constexpr uchar kGrayLevel = 0x93;
-constexpr uchar kMaxima = 0x87;
-constexpr uchar kOrder = 0x88;
 constexpr uchar kGrayDistribution = 0xA7;
 constexpr int kGrayRows = 8;
 // The 0xA7 payload: a header of two bytes, area A from byte 2, area B from byte 514.
@@ -136,7 +134,7 @@ void TransmitterDeck::setColorMaxValueToSendCard(int red, int green, int blue)
         card->color_b_temp = uint8_t(blue);
     }
     const uchar payload[3] = {uchar(red), uchar(green), uchar(blue)};
-    setRTParameter(kMaxima, payload, 3, false);
+    setRTParameter(kColourMaxima, payload, 3, false);
 }
 
 int TransmitterDeck::getRGB()
@@ -169,7 +167,7 @@ void TransmitterDeck::setStep4ColorData(Step4ColorData data)
     LedScreenBase& operations = *this;
     operations.setRGB(sequence);
     const uchar payload = uchar(sequence);
-    setRTParameter(kOrder, &payload, 1, false);
+    setRTParameter(kColourOrder, &payload, 1, false);
 }
 
 void TransmitterDeck::setColorDataFromParas(UnitBoxPara* record)
@@ -198,11 +196,11 @@ void TransmitterDeck::setRGBPosAndColorTemp(bool)
     if (!m_current)
         return;
     m_payload[0] = uchar(ColorOrderTable::sequenceOf(m_step4Colors));
-    appendToEveryCardAddress(kOrder, 1);
+    appendToEveryCardAddress(kColourOrder, 1);
     m_payload[0] = m_current->mRedCali;
     m_payload[1] = m_current->mGreenCali;
     m_payload[2] = m_current->mBlueCali;
-    appendToEveryCardAddress(kMaxima, 3);
+    appendToEveryCardAddress(kColourMaxima, 3);
 }
 
 uchar TransmitterDeck::create_gray_table(uchar grayLevel, uchar grayMode, ushort* table) const

@@ -26,14 +26,11 @@ constexpr uchar kParameterBlock = 0x8C;
 constexpr uchar kScreenParameterBlock = 0x95;
 constexpr uchar kSave = 0x8F;
 constexpr uchar kScanTable = 0xA3;
-constexpr uchar kColourMaxima = 0x87;
-constexpr uchar kColourOrder = 0x88;
 constexpr uchar kApplyAllParameters = 1;
 constexpr uchar kApplyBasicParameters = 3;
 // The cards take the save frame's byte as they come; 1 reads as "save all".
 constexpr uchar kSaveAll = 1;
 
-constexpr int kDefaultFrameRate = 60;
 // Cards whose version reads above 5.1.9 take the register block.
 constexpr uint32_t kLastOldVersion = 0x050109;
 constexpr int kScreenBlockHeader = 2;
@@ -242,8 +239,8 @@ int TransmitterDeck::setRTParameter(uchar cmd, const uchar* payload, int length,
         return m_sender.sendCmdPackage(cmd, payload, length, mode, sendCard, port, index);
     };
     int result = -1;
-    if (m_connections.isEmpty())
-        result = send(kEvery, kEvery, kEvery);
+    if (m_connections.isEmpty() && (result = send(kEvery, kEvery, kEvery)) == -1)
+        return -1;
     for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
         if (select.sendCardIndex == kEvery)
             result = send(kEvery, kEvery, kEvery);
@@ -258,8 +255,6 @@ int TransmitterDeck::setRTParameter(uchar cmd, const uchar* payload, int length,
         if (result == -1)
             return -1;
     }
-    if (m_connections.isEmpty() && result == -1)
-        return -1;
     emit signalSendPagea(0, 1);
     return result;
 }

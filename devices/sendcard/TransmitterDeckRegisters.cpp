@@ -19,7 +19,6 @@ constexpr uchar kWholeBlock = 1;
 // Selections whose areas do not grow to the widest card of the connection list.
 constexpr int kParaTypesWithoutSpans[] = {1, 3, 4};
 constexpr uint32_t kNanosecondsPerSecond = 1000000000u;
-constexpr int kFallbackFrameRate = 60;
 constexpr int kNoFrameRatio = 1;
 
 uint32_t divided(uint32_t numerator, uint32_t denominator)
@@ -92,7 +91,7 @@ bool TransmitterDeck::syncFlagOfSelectedCards() const
 // both values as they were rather than dividing by it.
 void TransmitterDeck::writeFrameTiming(uint16_t widthSpan, int graySlots, int refreshMultiplier)
 {
-    const uint32_t rate = uint32_t(m_paraFrameRate > 0 ? m_paraFrameRate : kFallbackFrameRate);
+    const uint32_t rate = uint32_t(m_paraFrameRate > 0 ? m_paraFrameRate : kDefaultFrameRate);
     uint32_t period = kNanosecondsPerSecond / rate;
     if (hasSendCards() && m_sendCards->first()->frame_ratio != 0)
         period *= 2;
