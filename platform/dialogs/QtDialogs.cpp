@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -30,6 +31,16 @@ QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const Q
                                 const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString QtDialogs::folderName(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
+QColor QtDialogs::color(QWidget* parent, const QString& title, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, parent, title);
 }
 
 } // namespace dialogs

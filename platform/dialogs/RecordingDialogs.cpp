@@ -32,6 +32,18 @@ QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const Q
     return nextFile();
 }
 
+QString RecordingDialogs::folderName(QWidget*, const QString& caption, const QString& folder)
+{
+    shown.append({Kind::Folder, caption, folder, {}});
+    return nextFile();
+}
+
+QColor RecordingDialogs::color(QWidget*, const QString& title, const QColor& initial)
+{
+    shown.append({Kind::Color, title, initial.name(QColor::HexArgb), {}});
+    return colorAnswers.isEmpty() ? QColor() : colorAnswers.dequeue();
+}
+
 QString RecordingDialogs::nextFile()
 {
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();

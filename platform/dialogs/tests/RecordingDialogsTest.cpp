@@ -27,4 +27,21 @@ TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(dialogs.shown[4].kind, RecordingDialogs::Kind::SaveFile);
 }
 
+TEST(RecordingDialogsTest, FolderAndColourChoosersRecordAndAnswer)
+{
+    RecordingDialogs dialogs;
+    dialogs.fileAnswers.enqueue(QStringLiteral("/tmp/backups"));
+    dialogs.colorAnswers.enqueue(QColor(Qt::blue));
+
+    EXPECT_EQ(dialogs.folderName(nullptr, QStringLiteral("Where"), QStringLiteral("/tmp")), QStringLiteral("/tmp/backups"));
+    EXPECT_EQ(dialogs.color(nullptr, QString(), QColor(0x80, 0x00, 0xff, 0x40)), QColor(Qt::blue));
+    EXPECT_FALSE(dialogs.color(nullptr, QString(), Qt::red).isValid());
+
+    ASSERT_EQ(dialogs.shown.size(), 3);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Folder);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("/tmp"));
+    EXPECT_EQ(dialogs.shown[1].kind, RecordingDialogs::Kind::Color);
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("#408000ff"));
+}
+
 } // namespace
