@@ -1,5 +1,6 @@
 #include "BackupPathDlg.h"
 #include "RecordingDialogs.h"
+#include "TemporaryHome.h"
 #include "WidgetTestCase.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,29 +21,7 @@ using dialogs::RecordingDialogs;
 // A temporary HOME, so the desktop is <home>/Desktop.
 class BackupPathDlgTest : public WidgetTestCase {
 protected:
-    void SetUp() override
-    {
-        savedHome_ = qgetenv("HOME");
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
-        useHome(home_.path());
-    }
-
-    void useHome(const QString& folder)
-    {
-        homePath_ = folder;
-        QDir().mkpath(folder);
-        qputenv("HOME", folder.toUtf8());
-    }
-
-    void TearDown() override
-    {
-        qputenv("HOME", savedHome_);
-        if (!savedConfig_.isNull())
-            qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
-
-    QString path(const QString& relative) const { return homePath_ + QLatin1Char('/') + relative; }
+    QString path(const QString& relative) const { return home_.path(relative); }
     QString desktop() const { return path(QStringLiteral("Desktop/")); }
 
     // Makes a folder for names ending in "/", a file otherwise.
@@ -68,10 +46,7 @@ protected:
         return dialog.findChild<QLineEdit*>(QLatin1String(name));
     }
 
-    QTemporaryDir home_;
-    QString homePath_;
-    QByteArray savedHome_;
-    QByteArray savedConfig_;
+    TemporaryHome home_;
 };
 
 TEST_F(BackupPathDlgTest, StartsOnTheDesktopWithoutMakingIt)
@@ -112,7 +87,7 @@ TEST_F(BackupPathDlgTest, BackupFolderIsANewFolderOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        useHome(home_.filePath(QString::fromLatin1(c.name)));
+        home_.moveToFresh(QString::fromLatin1(c.name));
         for (const QString& entry : c.present)
             make(entry);
         const QStringList before = entries(QStringLiteral("Desktop"));

@@ -2,6 +2,7 @@
 #include "CoverFlow.h"
 #include "NearColour.h"
 #include "RecordingDialogs.h"
+#include "TemporaryHome.h"
 #include "WidgetTestCase.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
 #include <QToolButton>
@@ -33,38 +33,24 @@ const QString kInitialCustomPath = QStringLiteral(":images/meigui.png");
 
 // One emission of signalBackPixChanged as "index|path|close", so that a table of
 // them reads and prints plainly.
+std::string change(int index, const QString& path, bool close)
+{
+    return QStringLiteral("%1|%2|%3").arg(index).arg(path).arg(close ? 1 : 0).toStdString();
+}
+
 std::vector<std::string> backPixChanges(const QSignalSpy& spy)
 {
     std::vector<std::string> changes;
     for (const QList<QVariant>& arguments : spy)
-        changes.push_back(QStringLiteral("%1|%2|%3")
-                              .arg(arguments.at(0).toInt())
-                              .arg(arguments.at(1).toString())
-                              .arg(arguments.at(2).toBool() ? 1 : 0)
-                              .toStdString());
+        changes.push_back(change(arguments.at(0).toInt(), arguments.at(1).toString(), arguments.at(2).toBool()));
     return changes;
-}
-
-std::string change(int index, const QString& path, bool close)
-{
-    return QStringLiteral("%1|%2|%3").arg(index).arg(path).arg(close ? 1 : 0).toStdString();
 }
 
 // A temporary HOME (its Pictures folder is the chooser's start), a fresh panel for
 // every test and the spies on its three signals.
 class BgPixSettingPanelTest : public WidgetTestCase {
 public:
-    void SetUp() override
-    {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-    }
-
-    void TearDown() override
-    {
-        BgPixSettingPanel::release();
-        qputenv("HOME", savedHome_);
-    }
+    void TearDown() override { BgPixSettingPanel::release(); }
 
     BgPixSettingPanel* openPanel()
     {
@@ -101,13 +87,12 @@ public:
     }
     QString existingPicture() const
     {
-        const QString picture = home_.filePath(QStringLiteral("mine.png"));
+        const QString picture = home_.path(QStringLiteral("mine.png"));
         QImage(8, 8, QImage::Format_RGB32).save(picture);
         return picture;
     }
 
-    QTemporaryDir home_;
-    QByteArray savedHome_;
+    TemporaryHome home_;
     RecordingDialogs dialogs_;
     BgPixSettingPanel* panel_ = nullptr;
     std::unique_ptr<QSignalSpy> backPix_;
@@ -202,7 +187,7 @@ TEST_F(BgPixSettingPanelTest, ChooserStartsInThePicturesFolderAndShowsTheChoiceA
     ASSERT_EQ(dialogs_.shown.size(), 1);
     EXPECT_EQ(dialogs_.shown[0].kind, RecordingDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogs_.shown[0].title, QStringLiteral("Select your picture:"));
-    EXPECT_EQ(dialogs_.shown[0].text, home_.filePath(QStringLiteral("Pictures")));
+    EXPECT_EQ(dialogs_.shown[0].text, home_.path(QStringLiteral("Pictures")));
     EXPECT_EQ(dialogs_.shown[0].filter, QStringLiteral("Pictures (*.jpg *.png *.tif *.bmp)"));
     EXPECT_EQ(child<QLineEdit>("lineEdit")->text(), picture);
     ASSERT_EQ(screen_->count(), 1);
