@@ -23,6 +23,8 @@ const char* const kBuiltInPictureFolder = ":/main_page/icons/";
 // before one was ever stored.
 const char* const kInitialCustomPath = ":images/meigui.png";
 
+// The chooser's start: the last picture folder the platform lists, normally the
+// user's Pictures folder.
 QString lastPicturesFolder()
 {
     QString folder;
