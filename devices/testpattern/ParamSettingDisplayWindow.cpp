@@ -3,6 +3,7 @@
 #include "CardListPainter.h"
 #include "IDisplayList.h"
 #include "UnitBoxPara.h"
+#include "WorkingMode.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -233,7 +234,7 @@ void ParamSettingDisplayWindow::reSetParParam()
         || m_unitBox->moduleHeight == 0 || m == 0)
         return;
     ParSettingParam& p = m_para;
-    p.drawWidth = m_workingMode == kWorkingModeW1 ? m_unitBox->boxWidth * m : m_unitBox->boxWidth;
+    p.drawWidth = m_workingMode == WorkingPlayerBoxW1 ? m_unitBox->boxWidth * m : m_unitBox->boxWidth;
     p.drawHeight = m_unitBox->boxHeight;
     p.lineWidth = m_unitBox->boxWidth * m;
     p.lineHeight = m_unitBox->boxHeight;

@@ -67,7 +67,6 @@ protected:
 
 private:
     static constexpr int kTwinkleIntervalMs = 500;
-    static constexpr int kWorkingModeW1 = 13;
 
     void paintDots(QPainter& painter);
     void paintCompletedLines(QPainter& painter, int x0, int y0);

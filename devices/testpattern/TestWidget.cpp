@@ -212,7 +212,10 @@ void TestWidget::nextGreyLevel()
 
 void TestWidget::nextColour()
 {
-    // The sequence is colours 2, 3, … up to the mode's count, then colour 1.
+    // The sequence is colours 2, 3, … up to the mode's count, then colour 1. A mode
+    // outside the four known ones has no sequence (and would index past the colours).
+    if (m_colourChangeMode < ColorFixed || m_colourChangeMode > ColorFour)
+        return;
     const int count = m_colourChangeMode + 1;
     if (m_colourChangeMode == ColorFixed)
         m_current = m_colours[0];

@@ -26,9 +26,8 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
-
-    // The chosen existing folder, or empty when the user cancels.
-    virtual QString folderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    // The chosen folder (folders only shown), or empty when the user cancels.
+    virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
     // The chosen colour (opaque), or an invalid colour when the user cancels.
     virtual QColor color(QWidget* parent, const QString& title, const QColor& initial) = 0;
 };

@@ -33,7 +33,7 @@ QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 
-QString QtDialogs::folderName(QWidget* parent, const QString& caption, const QString& folder)
+QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
 }

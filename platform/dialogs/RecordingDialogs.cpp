@@ -32,7 +32,7 @@ QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const Q
     return nextFile();
 }
 
-QString RecordingDialogs::folderName(QWidget*, const QString& caption, const QString& folder)
+QString RecordingDialogs::existingDirectory(QWidget*, const QString& caption, const QString& folder)
 {
     shown.append({Kind::Folder, caption, folder, {}});
     return nextFile();

@@ -28,7 +28,7 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
-    QString folderName(QWidget* parent, const QString& caption, const QString& folder) override;
+    QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
     QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
 
     QVector<Shown> shown;

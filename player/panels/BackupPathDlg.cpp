@@ -103,7 +103,7 @@ void BackupPathDlg::changeEvent(QEvent* event)
 
 void BackupPathDlg::slotSelectBackupPath()
 {
-    const QString chosen = dialogs_->folderName(nullptr, tr("Select play log path:"), getDesktopPath());
+    const QString chosen = dialogs_->existingDirectory(nullptr, tr("Select play log path:"), getDesktopPath());
     if (!chosen.isEmpty())
         lineEdit_backupPath->setText(withTrailingSeparator(chosen));
 }

@@ -277,6 +277,20 @@ TEST_F(TestWindowTest, FourColourModeCyclesGreenBlueWhiteRed)
     }
 }
 
+TEST_F(TestWindowTest, UnknownColourModeKeepsTheColour)
+{
+    open(TestMovingLines);
+    showOnlyLines(LineVertical);
+    stage.testSetGridSpace(1);
+    stage.testSetColorMode(static_cast<ColorChangeMode>(ColorFour + 1));
+
+    // Once round what would be its sequence, past the four colours there are.
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_TRUE(tick(testWindow(), 2000)) << "the colour timer runs for any mode above 0";
+        EXPECT_EQ(picture().pixel(50, 20), kRed) << "step " << step;
+    }
+}
+
 TEST_F(TestWindowTest, SwitchingPatternsLeavesOnlyTheNewModesTimer)
 {
     TestWidget* window = open(TestGrayScan);

@@ -93,6 +93,14 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
 
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_TRUE(dialogs_.saveFileName(nullptr, QStringLiteral("Save"), folder.path(), QString()).isEmpty());
+
+    answerNextDialog([](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    EXPECT_EQ(QDir(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path())), QDir(folder.path()));
 }
 
 TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
@@ -108,10 +116,10 @@ TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
         chooser->setDirectory(chosen);
         static_cast<QDialog*>(chooser)->accept();
     });
-    EXPECT_EQ(dialogs_.folderName(nullptr, QStringLiteral("Folder"), folder.path()), chosen);
+    EXPECT_EQ(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()), chosen);
 
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    EXPECT_TRUE(dialogs_.folderName(nullptr, QStringLiteral("Folder"), folder.path()).isEmpty());
+    EXPECT_TRUE(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()).isEmpty());
 }
 
 TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCancel)

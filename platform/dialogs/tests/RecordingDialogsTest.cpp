@@ -18,30 +18,31 @@ TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(dialogs.openFileName(nullptr, QStringLiteral("Open"), QStringLiteral("/tmp"), QStringLiteral("*.png")),
               QStringLiteral("/tmp/a.png"));
     EXPECT_TRUE(dialogs.saveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("/tmp"), QString()).isEmpty());
+    dialogs.fileAnswers.enqueue(QStringLiteral("/tmp/logs"));
+    EXPECT_EQ(dialogs.existingDirectory(nullptr, QStringLiteral("Folder"), QStringLiteral("/tmp")),
+              QStringLiteral("/tmp/logs"));
 
-    ASSERT_EQ(dialogs.shown.size(), 5);
+    ASSERT_EQ(dialogs.shown.size(), 6);
     EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Information);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("told"));
     EXPECT_EQ(dialogs.shown[3].kind, RecordingDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogs.shown[3].filter, QStringLiteral("*.png"));
     EXPECT_EQ(dialogs.shown[4].kind, RecordingDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogs.shown[5].kind, RecordingDialogs::Kind::Folder);
+    EXPECT_EQ(dialogs.shown[5].text, QStringLiteral("/tmp"));
 }
 
-TEST(RecordingDialogsTest, FolderAndColourChoosersRecordAndAnswer)
+TEST(RecordingDialogsTest, ColourChooserRecordsTheInitialColourAndAnswers)
 {
     RecordingDialogs dialogs;
-    dialogs.fileAnswers.enqueue(QStringLiteral("/tmp/backups"));
     dialogs.colorAnswers.enqueue(QColor(Qt::blue));
 
-    EXPECT_EQ(dialogs.folderName(nullptr, QStringLiteral("Where"), QStringLiteral("/tmp")), QStringLiteral("/tmp/backups"));
     EXPECT_EQ(dialogs.color(nullptr, QString(), QColor(0x80, 0x00, 0xff, 0x40)), QColor(Qt::blue));
     EXPECT_FALSE(dialogs.color(nullptr, QString(), Qt::red).isValid());
 
-    ASSERT_EQ(dialogs.shown.size(), 3);
-    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Folder);
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("/tmp"));
-    EXPECT_EQ(dialogs.shown[1].kind, RecordingDialogs::Kind::Color);
-    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("#408000ff"));
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Color);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("#408000ff"));
 }
 
 } // namespace
