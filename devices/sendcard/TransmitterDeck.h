@@ -373,6 +373,7 @@ private:
     int appendToSelection(uchar command, const uchar* payload, int length, int port);
     uint16_t blankingCountFor(const UnitBoxPara& record);
     void setRecordColours(int red, int green, int blue);
+    void storeColour(uint8_t UnitBoxPara::*maximum, int value);
     // Register block and grey distribution (0xAD, 0xA7) for newer cards.
     void match_old_para_to_new_para();
     void writeFrameTiming(uint16_t widthSpan, int graySlots, int refreshMultiplier);
