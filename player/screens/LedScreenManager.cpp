@@ -167,7 +167,7 @@ void LedScreenManager::appendScreen(ColorLedScreen* screen)
 
 void LedScreenManager::setSingleScreen(const LEDScreenData* data)
 {
-    if (!data)
+    if (!data || !screenList_)
         return;
     screenList_->clear();
     ownScreen_.screenId = data->screenId;
