@@ -157,6 +157,7 @@ TEST_F(WeatherDataTransferTest, CityListsEndAtTheFirstElementWithoutAName)
 TEST_F(WeatherDataTransferTest, AServiceDownAtStartWarnsOnce)
 {
     server.setSilent(true);
+    store.webClient().setService(service(kSilentTimeoutMs));
     EXPECT_FALSE(store.loadCityList(&context));
     store.attachItem(item);
     EXPECT_NE(item->sinks().service, nullptr); // connected all the same

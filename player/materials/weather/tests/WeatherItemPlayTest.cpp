@@ -102,9 +102,7 @@ TEST_F(WeatherItemPlay, AServiceThatNeverAnswersLeavesWhatTheStoreHolds)
     ASSERT_TRUE(drawnBy(item).contains("晴"));
 
     server.setSilent(true);
-    WeatherService quick = service();
-    quick.timeoutMs = 100;
-    store.webClient().setService(quick);
+    store.webClient().setService(service(100));
     Act* again = addAct(false);
     WeatherItem* second = addWeather(addWindow(again, {0, 0, 1024, 128}), "101010100");
     ASSERT_EQ(screen->play(again), 0);

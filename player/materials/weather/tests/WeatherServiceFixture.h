@@ -15,19 +15,22 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 // The weather service as a local web server with canned answers at the service's
-// paths, and a web client pointed at it with a short time limit.
+// paths, and a web client pointed at it. The time limit is generous, so a slow
+// (loaded or sanitized) run never gives up on an answer and asks again; tests of a
+// silent service switch to the short limit.
 class WeatherServiceFixture {
 public:
-    static constexpr int kTimeoutMs = 400;
+    static constexpr int kAnswerTimeoutMs = 10000;
+    static constexpr int kSilentTimeoutMs = 400;
 
     WeatherServiceFixture() { client.setService(service()); }
 
-    WeatherService service() const
+    WeatherService service(int timeoutMs = kAnswerTimeoutMs) const
     {
         WeatherService where;
         where.host = "127.0.0.1";
         where.port = server.port();
-        where.timeoutMs = kTimeoutMs;
+        where.timeoutMs = timeoutMs;
         return where;
     }
 

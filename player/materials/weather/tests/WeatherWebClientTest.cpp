@@ -145,12 +145,13 @@ TEST_F(WeatherWebClientTest, AServiceThatNeverAnswersIsGivenUpAtTheTimeLimit)
 {
     answer("observe?cityId=9", R"({"tq":"new"})");
     server.setSilent(true);
+    client.setService(service(kSilentTimeoutMs));
     Weather_Base sink;
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(client.observe(&sink, "9"));
-    EXPECT_GE(timer.elapsed(), kTimeoutMs - 50);
-    EXPECT_LT(timer.elapsed(), 10 * kTimeoutMs);
+    EXPECT_GE(timer.elapsed(), kSilentTimeoutMs - 50);
+    EXPECT_LT(timer.elapsed(), 10 * kSilentTimeoutMs);
     EXPECT_EQ(valueOf(sink, "tq"), "<none>");
 }
 
