@@ -48,9 +48,9 @@ class SerialLink;
 // timers of that thread's event loop. The lists and records it hands out stay
 // its own. Deleted through its QObject side, never through LedScreenBase.
 // Parameter writes append their whole sequence to the batch and start it once,
-// at the end. Operations whose behaviour belongs to the firmware update, the
-// configuration file and the sending cards' own parameters are not carried yet:
-// they send nothing and report -1 where they return a result.
+// at the end. Operations whose behaviour belongs to the firmware update and the
+// configuration file are not carried yet: they send nothing and report -1 where
+// they return a result.
 class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -199,6 +199,16 @@ public:
     void updateAdvanceValue(AdvancedSetValue value) override;
     int paraFrameRate() const { return m_paraFrameRate; }
 
+    // The sending cards' own writes. The picture and the address wait for each
+    // answer; the parameter blocks go one batch per card.
+    void setNoSignalImage(int position, QString path) override;
+    // 24 blank-separated 1-based group numbers; fewer send an all-zero table.
+    void setPortDataGroup(QString text) override;
+    // 0 when no listed card has the old address.
+    int setSendCardAddr(int oldAddress, int newAddress) override;
+    void setSendCardParameter() override;
+    void setSendCardParameterByAddr(int position);
+
     // Picture quality: brightness, gamma, grey level, colour maxima and RGB order.
     void setBrightness(int brightness) override;
     void setGammaValue(int gamma) override;
@@ -295,16 +305,12 @@ public:
     int PowerOffScreen() override { return -1; }
     void setShurtDownBack() override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
-    void setNoSignalImage(int, QString) override {}
-    int setSendCardAddr(int, int) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
     void LoadFromFile(QXmlStreamReader*) override {}
     void SaveToFile(QXmlStreamWriter*) override {}
     void loadclear() override {}
-    void setSendCardParameter() override {}
     void getLoadConfigInfo(QList<QString>&) override {}
     int firmwareUpdate(QString) override { return -1; }
-    void setPortDataGroup(QString) override {}
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -364,6 +370,8 @@ private:
     // One block per selected card (and its size frames when asked); the sequences' result rules.
     int appendParameterBlocks(int port, bool withSizes);
     int sendScreenParameterBlock(int selector, bool allParameters);
+    // Scan tables, colours, one parameter block per selected card and the apply frame, appended.
+    int appendBasicSequence(int port, uchar applyKind);
     void storeAndSendGamma(int gamma);
     void appendRowTableAfterParameters();
     void prepareGeometryForSending();
