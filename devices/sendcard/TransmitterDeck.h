@@ -12,6 +12,7 @@
 #include "RowPythonTable.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "SendCardFirmwareUpdateThread.h"
 #include "SendCardPortShip.h"
 #include "SendScreenPosShip.h"
 #include "SendSelectMode.h"
@@ -44,13 +45,13 @@ class SerialLink;
 // started with signalSendPagea(0, 1); every answer comes back through
 // readMyCom, which copies it into the manager's cleared reply buffer before
 // reading it, so a short answer reads zeros where its bytes end.
-// Everything runs on the thread that owns the manager; its waits are one-shot
+// Everything runs on the thread that owns the manager, but the firmware
+// update's worker, which hands each frame to that thread; the waits are one-shot
 // timers of that thread's event loop. The lists and records it hands out stay
 // its own. Deleted through its QObject side, never through LedScreenBase.
 // Parameter writes append their whole sequence to the batch and start it once,
-// at the end. Operations whose behaviour belongs to the firmware update and the
-// configuration file are not carried yet: they send nothing and report -1 where
-// they return a result.
+// at the end. Operations whose behaviour belongs to the configuration file are
+// not carried yet: they send nothing and report -1 where they return a result.
 class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -60,8 +61,14 @@ public:
     ~TransmitterDeck() override;
 
     virtual void clearSendCardList();
-    // Stops a running firmware update; not carried yet (see the class comment).
-    virtual int firmwareUpdateStop() { return -1; }
+    // Checks the image and starts sending it to the matching cards: -1 for no
+    // list, no card or an unreadable image; else the matching cards (1 in work
+    // modes 4 and 5), or minus the cards when none matches.
+    int firmwareUpdate(QString path) override;
+    // Asks a running update to stop and waits for it at most 2 s: 1, or 0 without one.
+    virtual int firmwareUpdateStop();
+    // The worker of the last update, for its progress signals; null before one.
+    SendCardFirmwareUpdateThread* firmwareThread() const { return m_firmwareThread; }
 
     // The serial transport: bound, not owned; a null or non-serial link binds nothing.
     void setupCommunicationInterface(ICommunication* link);
@@ -310,7 +317,6 @@ public:
     void SaveToFile(QXmlStreamWriter*) override {}
     void loadclear() override {}
     void getLoadConfigInfo(QList<QString>&) override {}
-    int firmwareUpdate(QString) override { return -1; }
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -355,6 +361,7 @@ private:
     void countLinkTestAnswer();
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
+    SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender() const;
 
     QList<UnitBoxPara*>* unitBoxList();
     bool hasSendCards() const { return m_sendCards && !m_sendCards->isEmpty(); }
@@ -466,4 +473,5 @@ private:
     std::optional<uint16_t> m_sendBlanking;
     UnitBoxReadback m_readback;
     bool m_readbackPending = false;
+    SendCardFirmwareUpdateThread* m_firmwareThread = nullptr;
 };

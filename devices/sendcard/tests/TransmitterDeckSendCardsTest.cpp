@@ -9,48 +9,14 @@ namespace {
 
 using namespace TransmitterDeckLineFixture;
 
-// Sending cards at the given addresses, each with an output of 64 x 32 pixels.
-QList<Card> cardsAt(const QList<uchar>& addresses)
-{
-    QList<Card> cards;
-    for (uchar address : addresses) {
-        Card card;
-        card.address = address;
-        card.parameterBlock[10] = 64; // screen_width
-        card.parameterBlock[12] = 32; // screen_height
-        card.parameterBlock[104] = char(address + 0x40);
-        card.reply = Reply::AcknowledgeJoined; // the waiting sends need the acknowledgement
-        cards << card;
-    }
-    return cards;
-}
-
 class TransmitterDeckSendCards : public TransmitterDeckLine {
 protected:
-    QList<QByteArray> framesWith(uchar command) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray& f : cardsGot.frames)
-            if (uchar(f.at(8)) == command)
-                out << f;
-        return out;
-    }
-
-    // Waits until the cards got count frames with the command; every frame is out
-    // before a waiting send returns, but their log reaches this thread queued.
-    QList<QByteArray> waitFor(uchar command, int count)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return framesWith(command).size() >= count; }, kDeadlineMs))
-            << dump().toStdString();
-        return framesWith(command);
-    }
-
     static int blockNumber(const QByteArray& frame) { return uchar(frame.at(9)) | uchar(frame.at(10)) << 8; }
 };
 
 TEST_F(TransmitterDeckSendCards, NoSignalPictureGoesAsHeaderThenNumberedBlocks)
 {
-    connectCards(cardsAt({0}));
+    connectCards(acknowledgingCardsAt({0}));
     findCards(1);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -86,7 +52,7 @@ TEST_F(TransmitterDeckSendCards, NoSignalPictureGoesAsHeaderThenNumberedBlocks)
 
 TEST_F(TransmitterDeckSendCards, NoSignalPictureThatDoesNotLoadIsSentEmpty)
 {
-    connectCards(cardsAt({0, 1}));
+    connectCards(acknowledgingCardsAt({0, 1}));
     findCards(2);
     QSignalSpy finished(&deck, &TransmitterDeck::signalProcessFinished);
 
@@ -106,7 +72,7 @@ TEST_F(TransmitterDeckSendCards, NoSignalPictureThatDoesNotLoadIsSentEmpty)
 
 TEST_F(TransmitterDeckSendCards, PortDataGroupsFillTheOutputTableAndGoWithTheBasicParameters)
 {
-    connectCards(cardsAt({0}));
+    connectCards(acknowledgingCardsAt({0}));
     findCards(1);
     UnitBoxPara* current = deck.getCurrentUnitboxPara();
     current->screen_output_table_valid = 0;
@@ -134,7 +100,7 @@ TEST_F(TransmitterDeckSendCards, PortDataGroupsFillTheOutputTableAndGoWithTheBas
 
 TEST_F(TransmitterDeckSendCards, AddressChangeGoesToTheCardWithTheOldAddress)
 {
-    connectCards(cardsAt({1, 3}));
+    connectCards(acknowledgingCardsAt({1, 3}));
     findCards(2);
 
     EXPECT_EQ(deck.setSendCardAddr(7, 5), 0) << "no card has address 7";
@@ -149,7 +115,7 @@ TEST_F(TransmitterDeckSendCards, AddressChangeGoesToTheCardWithTheOldAddress)
 
 TEST_F(TransmitterDeckSendCards, EveryCardGetsItsOwnParameterBlock)
 {
-    const QList<Card> cards = cardsAt({1, 3});
+    const QList<Card> cards = acknowledgingCardsAt({1, 3});
     connectCards(cards);
     findCards(2);
     QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
