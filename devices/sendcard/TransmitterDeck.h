@@ -50,8 +50,8 @@ class SerialLink;
 // timers of that thread's event loop. The lists and records it hands out stay
 // its own. Deleted through its QObject side, never through LedScreenBase.
 // Parameter writes append their whole sequence to the batch and start it once,
-// at the end. Operations whose behaviour belongs to the configuration file are
-// not carried yet: they send nothing and report -1 where they return a result.
+// at the end. Operations not carried yet send nothing and report -1 where they
+// return a result.
 class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -69,6 +69,15 @@ public:
     virtual int firmwareUpdateStop();
     // The worker of the last update, for its progress signals; null before one.
     SendCardFirmwareUpdateThread* firmwareThread() const { return m_firmwareThread; }
+
+    // The "LedSendManager" sub-tree of the configuration file. Reading takes the
+    // children of "DeviceInterface", then opens the port and sends setShurtDownBack.
+    void SaveToFile(QXmlStreamWriter* xml) override;
+    void LoadFromFile(QXmlStreamReader* xml) override;
+    // Deletes the receiving-card list.
+    void loadclear() override;
+    // 0x97 (selection, 1) through setRTScreenParameter, waiting for the answer.
+    void setShurtDownBack() override;
 
     // The serial transport: bound, not owned; a null or non-serial link binds nothing.
     void setupCommunicationInterface(ICommunication* link);
@@ -310,12 +319,8 @@ public:
     // Not carried yet (see the class comment).
     int PowerOnScreen() override { return -1; }
     int PowerOffScreen() override { return -1; }
-    void setShurtDownBack() override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
-    void LoadFromFile(QXmlStreamReader*) override {}
-    void SaveToFile(QXmlStreamWriter*) override {}
-    void loadclear() override {}
     void getLoadConfigInfo(QList<QString>&) override {}
 
 public slots:
@@ -362,6 +367,9 @@ private:
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
     SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender() const;
+    void readManagerElement(QXmlStreamReader& xml);
+    void readCurrentRecord(QXmlStreamReader& xml);
+    void readSendCards(QXmlStreamReader& xml);
 
     QList<UnitBoxPara*>* unitBoxList();
     bool hasSendCards() const { return m_sendCards && !m_sendCards->isEmpty(); }
