@@ -62,6 +62,9 @@ packages=(
   qtwebengine5-dev
   # answers of the weather web service
   libjsoncpp-dev
+  # play-log export to a spreadsheet, and the independent reader its tests check the workbook with
+  libxlsxwriter-dev
+  python3-openpyxl
 )
 
 missing=()

@@ -25,6 +25,8 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
+    // The chosen folder (folders only shown), or empty when the user cancels.
+    virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
 };
 
 } // namespace dialogs

@@ -32,4 +32,9 @@ QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 
+QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
 } // namespace dialogs

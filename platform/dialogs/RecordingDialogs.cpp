@@ -32,6 +32,12 @@ QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const Q
     return nextFile();
 }
 
+QString RecordingDialogs::existingDirectory(QWidget*, const QString& caption, const QString& folder)
+{
+    shown.append({Kind::Folder, caption, folder, {}});
+    return nextFile();
+}
+
 QString RecordingDialogs::nextFile()
 {
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();

@@ -12,7 +12,7 @@ namespace dialogs {
 // never wait on a modal dialog.
 class RecordingDialogs : public IDialogs {
 public:
-    enum class Kind { Information, Warning, Question, OpenFile, SaveFile };
+    enum class Kind { Information, Warning, Question, OpenFile, SaveFile, Folder };
 
     struct Shown {
         Kind kind;
@@ -28,6 +28,7 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
+    QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
 
     QVector<Shown> shown;
     QQueue<bool> questionAnswers;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -91,6 +92,14 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
 
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_TRUE(dialogs_.saveFileName(nullptr, QStringLiteral("Save"), folder.path(), QString()).isEmpty());
+
+    answerNextDialog([](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    EXPECT_EQ(QDir(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path())), QDir(folder.path()));
 }
 
 } // namespace

@@ -18,13 +18,18 @@ TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(dialogs.openFileName(nullptr, QStringLiteral("Open"), QStringLiteral("/tmp"), QStringLiteral("*.png")),
               QStringLiteral("/tmp/a.png"));
     EXPECT_TRUE(dialogs.saveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("/tmp"), QString()).isEmpty());
+    dialogs.fileAnswers.enqueue(QStringLiteral("/tmp/logs"));
+    EXPECT_EQ(dialogs.existingDirectory(nullptr, QStringLiteral("Folder"), QStringLiteral("/tmp")),
+              QStringLiteral("/tmp/logs"));
 
-    ASSERT_EQ(dialogs.shown.size(), 5);
+    ASSERT_EQ(dialogs.shown.size(), 6);
     EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Information);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("told"));
     EXPECT_EQ(dialogs.shown[3].kind, RecordingDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogs.shown[3].filter, QStringLiteral("*.png"));
     EXPECT_EQ(dialogs.shown[4].kind, RecordingDialogs::Kind::SaveFile);
+    EXPECT_EQ(dialogs.shown[5].kind, RecordingDialogs::Kind::Folder);
+    EXPECT_EQ(dialogs.shown[5].text, QStringLiteral("/tmp"));
 }
 
 } // namespace

@@ -1,8 +1,16 @@
 #include "archive/DataFolder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 QString dataFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/KVLEDDataV5");
+}
+
+QString getPlayLogDirPath()
+{
+    const QString folder = dataFolderPath() + QStringLiteral("/Log/PlayLog/");
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(folder);
 }

@@ -5,3 +5,7 @@
 // The player's data folder, "KVLEDDataV5" under the user's documents. Paths that
 // the player kept on fixed Windows drives live under it.
 QString dataFolderPath();
+
+// The folder in which play logs are exported to spreadsheets, "Log/PlayLog" under
+// the data folder, in native separators with a trailing one; made when missing.
+QString getPlayLogDirPath();

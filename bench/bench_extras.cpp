@@ -1,0 +1,94 @@
+// Play statistics over a month of play logs (31 days, 24 files a day, 500 plays a
+// file, as the player's log writer leaves them): finding the files, reading every
+// record and counting per material; beside it a bare QXmlStreamReader pass over the
+// same files, the floor the reading cannot beat. The statistics stay within twice
+// the bare pass.
+#include "LogFolder.h"
+#include "PlayLogFile.h"
+#include "PlayStatistics.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate kFirstDay(2017, 4, 1);
+const int kDays = 31;
+const int kFilesPerDay = 24;
+const int kPlaysPerFile = 500;
+const int kMaterials = 40;
+
+// The month of logs, written once: one file by the model's writer, copied under every hour's name.
+class LogMonth {
+public:
+    LogMonth()
+    {
+        std::vector<LOG_RECORD> plays;
+        const int64_t start = localSeconds(kFirstDay, {8, 0});
+        for (int i = 0; i < kPlaysPerFile; ++i)
+            plays.push_back(play("Material " + std::to_string(i % kMaterials), start + i * 10, start + i * 10 + 9,
+                                 i % 7 == 0 ? 1 : 0));
+        const QString sample = folder_.filePath("sample");
+        writeLogFile(sample, plays);
+        for (int d = 0; d < kDays; ++d) {
+            const QString day = kFirstDay.addDays(d).toString("yyyyMMdd");
+            for (int h = 0; h < kFilesPerDay; ++h)
+                QFile::copy(sample, folder_.filePath(QString("REC_%1%2%3.log").arg(day).arg(h, 2, 10, QChar('0')).arg("0000")));
+        }
+        QFile::remove(sample);
+    }
+    QString path() const { return folder_.path(); }
+    QDate lastDay() const { return kFirstDay.addDays(kDays - 1); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+const LogMonth& logMonth()
+{
+    static const LogMonth month;
+    return month;
+}
+
+void BM_PlayStatistics(benchmark::State& state)
+{
+    const LogMonth& month = logMonth();
+    PlayLogFile reader;
+    PlayLogFilter filter(false, QString(), false, QTime(0, 0), QTime(23, 59, 59));
+    filter.setDays(kFirstDay, month.lastDay());
+    for (auto _ : state) {
+        QVector<PlayLogItem> items;
+        for (const QString& file : PlayLogFile::findRangeLogFiles(month.path(), kFirstDay, month.lastDay()))
+            reader.loadLogFile(file, [&items](const PlayLogItem& item) { items.append(item); });
+        const QVector<LogStatisticItem> result = countStatistics(items, filter);
+        if (result.size() != kMaterials)
+            state.SkipWithError("wrong count");
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kDays * kFilesPerDay * kPlaysPerFile);
+}
+BENCHMARK(BM_PlayStatistics)->Unit(benchmark::kMillisecond);
+
+void BM_XmlScan(benchmark::State& state)
+{
+    const LogMonth& month = logMonth();
+    const QStringList files = QDir(month.path()).entryList(QDir::Files, QDir::Name);
+    for (auto _ : state) {
+        int64_t tokens = 0;
+        for (const QString& name : files) {
+            QFile file(month.path() + '/' + name);
+            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            QXmlStreamReader reader(&file);
+            while (!reader.atEnd())
+                tokens += reader.readNext();
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetItemsProcessed(state.iterations() * kDays * kFilesPerDay * kPlaysPerFile);
+}
+BENCHMARK(BM_XmlScan)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
