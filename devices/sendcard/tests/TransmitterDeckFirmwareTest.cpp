@@ -96,7 +96,7 @@ TEST_F(TransmitterDeckFirmware, LostLastBlockIsReportedAsFailure)
     EXPECT_EQ(deck.firmwareThread(), nullptr);
 }
 
-TEST_F(TransmitterDeckFirmware, ImageForOtherCardsIsRefused)
+TEST_F(TransmitterDeckFirmware, ImageForOtherCardsIsRefusedUnlessTheWorkModeTakesAny)
 {
     QList<Card> cards = acknowledgingCardsAt({0, 1});
     cards[0].version = {4, 1, 0};
@@ -109,6 +109,14 @@ TEST_F(TransmitterDeckFirmware, ImageForOtherCardsIsRefused)
     EXPECT_EQ(deck.firmwareThread(), nullptr);
     EXPECT_EQ(deck.firmwareUpdate(dir.filePath("missing.bin")), -1);
     EXPECT_EQ(cardsGot.frames.size(), before);
+
+    // Work mode 5 compares nothing and has commands of its own.
+    deck.setWorkMode(LedScreenMode(5));
+    updateAndWait(writeImage(), 1);
+    EXPECT_EQ(finished, (QList<QPair<int, int>>{{3, 3}}));
+    EXPECT_EQ(waitFor(0xAE, 2).size(), 2);
+    EXPECT_EQ(waitFor(0xAF, 6).size(), 6);
+    EXPECT_TRUE(framesWith(0xA0).isEmpty());
 }
 
 } // namespace
