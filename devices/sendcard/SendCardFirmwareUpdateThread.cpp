@@ -42,6 +42,12 @@ SendCardFirmwareUpdateThread::SendCardFirmwareUpdateThread(QObject* parent)
 {
 }
 
+SendCardFirmwareUpdateThread::~SendCardFirmwareUpdateThread()
+{
+    wait();
+    std::lock_guard<std::mutex> ended(m_running);
+}
+
 void SendCardFirmwareUpdateThread::setUpdate(const QVector<Card>& cards, const QByteArray& image, int workMode,
                                              SendFrame send)
 {
@@ -63,6 +69,7 @@ bool SendCardFirmwareUpdateThread::matches(const Card& card, const QByteArray& i
 
 void SendCardFirmwareUpdateThread::run()
 {
+    std::lock_guard<std::mutex> running(m_running);
     if (m_cards.isEmpty() || m_image.size() < kHeaderSize)
         return;
     const int blocks = (m_image.size() + kBlockSize - 1) / kBlockSize;
@@ -93,6 +100,8 @@ void SendCardFirmwareUpdateThread::run()
             return;
         failed += result == CardResult::Failed;
     }
+    if (isInterruptionRequested())
+        return;
     if (mismatched > 0)
         emit updateFinished(blocks, -mismatched);
     else if (failed > 0)

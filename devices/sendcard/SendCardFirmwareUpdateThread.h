@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <mutex>
 
 // Sends a firmware image to sending cards: per card a start frame with the
 // image's size and block count, then the image in numbered 1024-byte blocks,
@@ -28,6 +29,8 @@ public:
     static constexpr int kBlockSize = 1024;
 
     explicit SendCardFirmwareUpdateThread(QObject* parent = nullptr);
+    // Waits for the run to end.
+    ~SendCardFirmwareUpdateThread() override;
 
     // Only while the thread is not running.
     void setUpdate(const QVector<Card>& cards, const QByteArray& image, int workMode, SendFrame send);
@@ -55,4 +58,7 @@ private:
     SendFrame m_send;
     uchar m_startCommand = 0;
     uchar m_blockCommand = 0;
+    // Held by the run from start to end, and taken once by the destructor, so
+    // that ThreadSanitizer sees the run end (it cannot see into QThread).
+    std::mutex m_running;
 };

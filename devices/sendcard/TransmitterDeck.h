@@ -34,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+class FirmwareFrameRelay;
 class ICommunication;
 class SerialLink;
 
@@ -366,7 +367,7 @@ private:
     void countLinkTestAnswer();
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
-    SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender() const;
+    SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender();
     void readManagerElement(QXmlStreamReader& xml);
     void readCurrentRecord(QXmlStreamReader& xml);
     void readSendCards(QXmlStreamReader& xml);
@@ -482,4 +483,5 @@ private:
     UnitBoxReadback m_readback;
     bool m_readbackPending = false;
     SendCardFirmwareUpdateThread* m_firmwareThread = nullptr;
+    FirmwareFrameRelay* m_firmwareRelay = nullptr;
 };

@@ -3,12 +3,12 @@
 #include "TransmitterDeck.h"
 
 #include "Crc16.h"
+#include "FirmwareFrameRelay.h"
 #include "SendCardCodes.h"
 #include "SendCardFirmwareUpdateThread.h"
 #include "SerialLink.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QtEndian>
 
 using namespace SendCardCodes;
@@ -64,21 +64,22 @@ int TransmitterDeck::firmwareUpdate(QString path)
     return anyCard ? 1 : matching;
 }
 
-SendCardFirmwareUpdateThread::SendFrame TransmitterDeck::firmwareFrameSender() const
+SendCardFirmwareUpdateThread::SendFrame TransmitterDeck::firmwareFrameSender()
 {
-    // The transport is not made for two threads: each frame is sent on the
-    // transport's own thread while the worker waits for the result.
-    QPointer<SerialLink> link = m_link;
-    return [link](uchar command, const uchar* payload, int length, int cardAddress) {
-        int result = -1;
-        QMetaObject::invokeMethod(
-            link.data(),
-            [&] {
-                result = link->sendCmdPackage(command, const_cast<uchar*>(payload), length, true, cardAddress,
+    if (!m_firmwareRelay) {
+        m_firmwareRelay = new FirmwareFrameRelay(
+            [this](uchar command, const uchar* payload, int length, int cardAddress) {
+                if (!m_link)
+                    return -1;
+                return m_link->sendCmdPackage(command, const_cast<uchar*>(payload), length, true, cardAddress,
                                               kEveryPort, CmdPackage::kEveryRecvCard);
             },
-            Qt::BlockingQueuedConnection);
-        return result;
+            this);
+    }
+    m_firmwareRelay->reset();
+    FirmwareFrameRelay* relay = m_firmwareRelay;
+    return [relay](uchar command, const uchar* payload, int length, int cardAddress) {
+        return relay->send(command, payload, length, cardAddress);
     };
 }
 
@@ -89,7 +90,9 @@ int TransmitterDeck::firmwareUpdateStop()
     SendCardFirmwareUpdateThread* thread = m_firmwareThread;
     m_firmwareThread = nullptr;
     thread->requestInterruption();
-    // A worker that does not end in time (its frame waits on this thread) goes once it has.
+    // A frame the worker waits for would be sent by this thread, which waits now.
+    m_firmwareRelay->cancel();
+    // A worker that does not end in time goes once it has.
     if (thread->wait(kStopWaitMs)) {
         delete thread;
     } else {
