@@ -260,6 +260,11 @@ scanPoint_para scanParaOf(int type)
     return record;
 }
 
+scanPoint_para scanRecordOf(int type, const scanPoint_para& customRecord)
+{
+    return type == kCustomScanTable ? customRecord : scanParaOf(type);
+}
+
 int getDefaultBoxAddrHeight(int type)
 {
     return table()[type & 0xFF].blockHeight;

@@ -1,5 +1,7 @@
 #include "SendCardFirmwareUpdateThread.h"
 
+#include "FirmwareImage.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -9,9 +11,9 @@
 namespace {
 
 // Header bytes that name the hardware an image is for.
-constexpr int kMainVersionByte = 9;
-constexpr int kHardwareVersionByte = 10;
-constexpr int kThirdIdentityByte = 12;
+constexpr int kMainVersionByte = FirmwareImage::kIdentityOffsets[0];
+constexpr int kHardwareVersionByte = FirmwareImage::kIdentityOffsets[1];
+constexpr int kThirdIdentityByte = FirmwareImage::kIdentityOffsets[2];
 constexpr int kStartPayload = 15;
 constexpr int kBlockIndexSize = 4;
 
@@ -70,7 +72,7 @@ bool SendCardFirmwareUpdateThread::matches(const Card& card, const QByteArray& i
 void SendCardFirmwareUpdateThread::run()
 {
     std::lock_guard<std::mutex> running(m_running);
-    if (m_cards.isEmpty() || m_image.size() < kHeaderSize)
+    if (m_cards.isEmpty() || m_image.size() < FirmwareImage::kHeaderSize)
         return;
     const int blocks = (m_image.size() + kBlockSize - 1) / kBlockSize;
     int mismatched = 0;

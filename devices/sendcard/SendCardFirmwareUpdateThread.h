@@ -25,7 +25,6 @@ public:
     // Sends one frame to a card and waits: the command when acknowledged, else -1.
     using SendFrame = std::function<int(uchar command, const uchar* payload, int length, int cardAddress)>;
 
-    static constexpr int kHeaderSize = 20;
     static constexpr int kBlockSize = 1024;
 
     explicit SendCardFirmwareUpdateThread(QObject* parent = nullptr);

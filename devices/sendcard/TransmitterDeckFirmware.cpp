@@ -2,31 +2,17 @@
 // a worker thread.
 #include "TransmitterDeck.h"
 
-#include "Crc16.h"
 #include "FirmwareFrameRelay.h"
+#include "FirmwareImage.h"
 #include "SendCardCodes.h"
 #include "SendCardFirmwareUpdateThread.h"
 #include "SerialLink.h"
-
-#include <QFile>
-#include <QtEndian>
 
 using namespace SendCardCodes;
 
 namespace {
 
-constexpr int kHeaderCrcOffset = 18;
 constexpr int kStopWaitMs = 2000;
-
-// The image with the CRC of everything after its header in header bytes 18-19.
-// The file stays as it is: a wrong CRC is corrected only in what is sent.
-QByteArray imageWithHeaderCrc(QByteArray image)
-{
-    constexpr int header = SendCardFirmwareUpdateThread::kHeaderSize;
-    const uint16_t crc = Crc16::GetMultiCRC(image.constData() + header, size_t(image.size() - header), Crc16::kInitial);
-    qToLittleEndian<quint16>(crc, image.data() + kHeaderCrcOffset);
-    return image;
-}
 
 } // namespace
 
@@ -36,14 +22,11 @@ int TransmitterDeck::firmwareUpdate(QString path)
         return -1;
     if (m_firmwareThread && m_firmwareThread->isRunning())
         return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The file is only read; a wrong header CRC is mended in the copy that is sent.
+    FirmwareImage file;
+    if (!file.load(path))
         return -1;
-    QByteArray image = file.readAll();
-    file.close();
-    if (image.size() < SendCardFirmwareUpdateThread::kHeaderSize)
-        return -1;
-    image = imageWithHeaderCrc(image);
+    const QByteArray& image = file.bytes();
     emit changeFileSize(image.size());
     if (m_sendCards->isEmpty())
         return -1;

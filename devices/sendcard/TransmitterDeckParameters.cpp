@@ -10,6 +10,7 @@
 #include "SendCardCodes.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
+#include "UnitBoxFields.h"
 #include "UnitBoxScanGeometry.h"
 
 #include <QtEndian>
@@ -40,49 +41,6 @@ constexpr int kScanTableHeader = 6;
 uint32_t versionOf(const SendCardInfo& card)
 {
     return uint32_t(card.main_version) << 16 | uint32_t(card.hardware_version) << 8 | card.firmware_version;
-}
-
-// The fields setCurrentUnitboxPara hands on to the current record and to every list record alike.
-void copyParameterFields(UnitBoxPara& to, const UnitBoxPara& from)
-{
-    to.chipType = from.chipType;
-    to.clkFrequency = from.clkFrequency;
-    to.phasePosition = from.phasePosition;
-    to.dutyCycle = from.dutyCycle;
-    to.grayMode = from.grayMode;
-    to.refreshValue = from.refreshValue;
-    to.hBlank = from.hBlank;
-    to.screen_brightness = std::max<uint16_t>(from.screen_brightness, BlankingCount::kMinBrightness);
-    to.mRedCali = from.mRedCali;
-    to.mGreenCali = from.mGreenCali;
-    to.mBlueCali = from.mBlueCali;
-    to.redGamma = from.redGamma;
-    to.greenGamma = from.greenGamma;
-    to.blueGamma = from.blueGamma;
-    to.boxModuleHeight = from.boxModuleHeight == 0 ? 0 : uint8_t(from.boxModuleHeight - 1);
-    to.boxPhonyType = from.boxPhonyType;
-    to.screen_data_invert = from.screen_data_invert;
-    to.oePolarity = from.oePolarity;
-    to.moduleScanType = from.moduleScanType;
-    to.screen_light_time = from.screen_light_time;
-    to.screen_line_change_time = from.screen_line_change_time;
-    to.screen_low_gray_adjust_value = from.screen_low_gray_adjust_value;
-    to.screen_output_mode = from.screen_output_mode;
-    to.led_driver = from.led_driver;
-    to.clk_high_start = from.clk_high_start;
-    to.clk_high_end = from.clk_high_end;
-    to.str_interval = from.str_interval;
-    to.str_high_end = from.str_high_end;
-    to.str_high_start = from.str_high_start;
-    to.sr_clk_end = from.sr_clk_end;
-    to.sr_clk_start = from.sr_clk_start;
-    to.GCLK_division = from.GCLK_division;
-    to.refresh_rate = from.refresh_rate;
-    to.Nclk = from.Nclk;
-    to.work_mode_reg7 = from.work_mode_reg7;
-    to.oe_extra = from.oe_extra;
-    to.screen_output_table_valid = from.screen_output_table_valid;
-    std::copy(std::begin(from.screen_output_table), std::end(from.screen_output_table), to.screen_output_table);
 }
 
 } // namespace
@@ -413,14 +371,14 @@ void TransmitterDeck::setCurrentUnitboxPara(UnitBoxPara* p, SendSelectMode)
         m_current = new UnitBoxPara{};
     const bool fourColors = p->screen_have_four_color != 0;
     const uint8_t fourColorCode = fourColors ? ColorOrderTable::fourColorCode(p->DisplayColor4) : 0;
-    copyParameterFields(*m_current, *p);
+    UnitBoxFields::copyParameterFields(*m_current, *p);
     m_current->grayLevel = p->grayLevel;
     m_current->screen_have_four_color = fourColorCode;
     m_current->moduleWidth = p->moduleWidth;
     m_current->moduleHeight = p->moduleHeight;
     if (m_unitBoxes) {
         for (UnitBoxPara* record : qAsConst(*m_unitBoxes)) {
-            copyParameterFields(*record, *p);
+            UnitBoxFields::copyParameterFields(*record, *p);
             record->grayLevel = uint8_t(p->grayLevel + GreyTable::kLevelCodeOffset);
             if (fourColors)
                 record->screen_have_four_color = fourColorCode;

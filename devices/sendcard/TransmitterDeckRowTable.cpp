@@ -2,13 +2,11 @@
 // card, or from a scan-point record; and the scan geometry of a receiving card.
 #include "TransmitterDeck.h"
 
-#include "BoxPhonyTypeTable.h"
 #include "PointScan.h"
 #include "SendCardCodes.h"
 #include "UnitBoxScanGeometry.h"
 
 #include <QtEndian>
-
 
 using namespace SendCardCodes;
 
@@ -59,17 +57,12 @@ bool TransmitterDeck::appendRowPythonTable(QList<QPoint>* points, int scan, int 
 
 bool TransmitterDeck::readbackRowTableApplies() const
 {
-    return m_readback.useReadbackRowPythonTab && m_current
-           && m_current->boxPhonyType == UnitBoxScanGeometry::kCustomScanTable
-           && m_readback.screenModuleHeight == m_current->boxModuleHeight;
+    return m_current && m_readback.appliesTo(*m_current);
 }
 
 scanPoint_para TransmitterDeck::scanRecordOfCurrentType() const
 {
-    const int type = m_current ? m_current->boxPhonyType : 0;
-    if (type == UnitBoxScanGeometry::kCustomScanTable)
-        return m_scanPoint;
-    return BoxPhonyTypeTable::scanParaOf(type);
+    return BoxPhonyTypeTable::scanRecordOf(m_current ? m_current->boxPhonyType : 0, m_scanPoint);
 }
 
 RowPythonTable::Table TransmitterDeck::selectedRowTable()
@@ -81,9 +74,7 @@ RowPythonTable::Table TransmitterDeck::selectedRowTable()
 
 void TransmitterDeck::rebuildCustomScanPoint(const QList<QPoint>* points, int scan)
 {
-    m_customScanPoint = defaultScanPointPara();
-    const int searchMode = m_screenColorType != 0 ? 2 : 3;
-    PointScan::getBoxPhonyTypeByPointList(points, m_customScanPoint, scan, searchMode);
+    m_customScanPoint = PointScan::customScanPoint(points, scan, m_screenColorType);
 }
 
 void TransmitterDeck::appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table)

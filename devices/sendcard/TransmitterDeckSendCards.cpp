@@ -4,11 +4,11 @@
 #include "TransmitterDeck.h"
 
 #include "ICommunication.h"
+#include "PortDataGroups.h"
 #include "SendCardCodes.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>
@@ -28,7 +28,6 @@ constexpr int kPictureBlock = 1024;
 // What a card takes of a picture: 1280 pixels of 3 bytes per row, 1024 rows.
 constexpr int kMaxPictureRowBytes = 3840;
 constexpr int kMaxPictureRows = 1024;
-constexpr int kDataGroups = 24;
 
 // The picture's rows cut to what a card takes, without the padding of the scan lines.
 QByteArray pictureBytes(const QImage& picture)
@@ -87,12 +86,7 @@ void TransmitterDeck::setPortDataGroup(QString text)
         return;
     const bool wasValid = m_current->screen_output_table_valid != 0;
     m_current->screen_output_table_valid = 1;
-    std::fill(std::begin(m_current->screen_output_table), std::end(m_current->screen_output_table), 0);
-    const QStringList groups = text.trimmed().split(QLatin1Char(' '));
-    if (groups.size() >= kDataGroups) {
-        for (int i = 0; i < kDataGroups; ++i)
-            m_current->screen_output_table[i] = uint8_t(groups.at(i).toInt() - 1);
-    }
+    PortDataGroups::parse(text, m_current->screen_output_table);
     appendBasicSequence(m_sendSelect.portIndex, kApplyDataGroups);
     emit signalSendPagea(0, 1);
     m_current->screen_output_table_valid = wasValid ? 1 : 0;

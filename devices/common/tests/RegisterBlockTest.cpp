@@ -102,28 +102,28 @@ TEST(RegisterBlock, RecordRoundTrip)
 
     UnitBoxPara back = zeroRecord();
     match_new_para_to_old_para(block, back, defaultRecvGPara());
-    EXPECT_EQ(back.boxWidth, 160);
-    EXPECT_EQ(back.boxHeight, 96);
-    EXPECT_EQ(back.clkFrequency, 3);
-    EXPECT_EQ(back.grayLevel, 12);
-    EXPECT_EQ(back.grayMode, 2);
-    EXPECT_EQ(back.hBlank, 9) << "the larger of blanking and strobe interval";
-    EXPECT_EQ(back.str_interval, 4);
-    EXPECT_EQ(back.str_high_end, 7);
-    EXPECT_EQ(back.str_high_start, 6);
-    EXPECT_EQ(back.clk_high_start, 0x0102);
-    EXPECT_EQ(back.clk_high_end, 0x0304);
-    EXPECT_EQ(back.led_driver, 5);
-    EXPECT_EQ(back.screen_data_invert, 1);
-    EXPECT_EQ(back.oePolarity, 1);
-    EXPECT_EQ(back.chipType, 0x30);
-    EXPECT_EQ(back.moduleScanType, 13);
-    EXPECT_EQ(back.screen_output_mode, 8);
-    EXPECT_EQ(back.refreshValue, 0x88) << "the sync bit of the default image is set";
-    EXPECT_EQ(back.boxModuleHeight, 15);
-    EXPECT_EQ(back.screen_output_table_valid, 1);
+    EXPECT_EQ(+back.boxWidth, 160);
+    EXPECT_EQ(+back.boxHeight, 96);
+    EXPECT_EQ(+back.clkFrequency, 3);
+    EXPECT_EQ(+back.grayLevel, 12);
+    EXPECT_EQ(+back.grayMode, 2);
+    EXPECT_EQ(+back.hBlank, 9) << "the larger of blanking and strobe interval";
+    EXPECT_EQ(+back.str_interval, 4);
+    EXPECT_EQ(+back.str_high_end, 7);
+    EXPECT_EQ(+back.str_high_start, 6);
+    EXPECT_EQ(+back.clk_high_start, 0x0102);
+    EXPECT_EQ(+back.clk_high_end, 0x0304);
+    EXPECT_EQ(+back.led_driver, 5);
+    EXPECT_EQ(+back.screen_data_invert, 1);
+    EXPECT_EQ(+back.oePolarity, 1);
+    EXPECT_EQ(+back.chipType, 0x30);
+    EXPECT_EQ(+back.moduleScanType, 13);
+    EXPECT_EQ(+back.screen_output_mode, 8);
+    EXPECT_EQ(+back.refreshValue, 0x88) << "the sync bit of the default image is set";
+    EXPECT_EQ(+back.boxModuleHeight, 15);
+    EXPECT_EQ(+back.screen_output_table_valid, 1);
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(back.screen_output_table[i], i);
+        EXPECT_EQ(+back.screen_output_table[i], i);
 }
 
 TEST(RegisterBlock, ScanCodesOfTheDefaultScanRecord)

@@ -297,7 +297,7 @@ TEST_F(TransmitterDeckRecords, ParameterBlockTurnsBrightnessIntoTheBlankingCount
         EXPECT_EQ(+record.screen_brightness, c.count) << c.brightness;
         EXPECT_EQ(block[52 - 22] | block[53 - 22] << 8, c.count);
         EXPECT_EQ(+record.vBlank, 0);
-        EXPECT_EQ(record.boxAddrChannelOffset, 128u * 16);
+        EXPECT_EQ(+record.boxAddrChannelOffset, 128u * 16);
     }
     EXPECT_EQ(deck.fillInitPara(nullptr, block), 0);
 }
@@ -323,7 +323,7 @@ TEST_F(TransmitterDeckRecords, StoresOfGreyLevelColoursAndOrder)
     EXPECT_EQ(current->chipType >> 4, 2);
     EXPECT_EQ(current->chipType & 0x0F, 0);
     EXPECT_EQ(deck.getRGB(), 2);
-    EXPECT_EQ(list->at(1)->mRGBSequence, 2);
+    EXPECT_EQ(+list->at(1)->mRGBSequence, 2);
     deck.setStep4ColorData(Step4ColorData{{0, 0, 0, 0}});
     EXPECT_EQ(deck.getRGB(), 0) << "no permutation: the default order";
     current->chipType = 0x20;
@@ -361,15 +361,15 @@ TEST_F(TransmitterDeckRecords, PanelRecordGoesToTheCurrentAndListRecords)
     EXPECT_EQ(+current->boxModuleHeight, 15);
     EXPECT_EQ(+current->screen_brightness, 10);
     EXPECT_EQ(+current->redGamma, 40);
-    EXPECT_EQ(current->moduleWidth, 64);
+    EXPECT_EQ(+current->moduleWidth, 64);
     EXPECT_EQ(+current->screen_have_four_color, 7);
     EXPECT_EQ(+current->screen_output_table[5], 99);
     const UnitBoxPara* listed = list->at(1);
     EXPECT_EQ(+listed->grayLevel, 11);
     EXPECT_EQ(+listed->boxModuleHeight, 15);
-    EXPECT_EQ(listed->moduleWidth, listModuleWidth);
+    EXPECT_EQ(+listed->moduleWidth, listModuleWidth);
     EXPECT_EQ(+listed->screen_have_four_color, 7);
-    EXPECT_EQ(listed->DisplayColor4, 2);
+    EXPECT_EQ(+listed->DisplayColor4, 2);
     EXPECT_EQ(deck.getStep4ColorData().color[3], 2);
 
     deck.initUnitBoxPara();
