@@ -96,6 +96,43 @@ TEST_F(TransmitterDeckFirmware, LostLastBlockIsReportedAsFailure)
     EXPECT_EQ(deck.firmwareThread(), nullptr);
 }
 
+TEST_F(TransmitterDeckFirmware, CardOfOtherHardwareIsSkippedAndReported)
+{
+    QList<Card> cards = acknowledgingCardsAt({0, 1});
+    cards[0].version = {4, 1, 0};
+    connectCards(cards);
+    findCards(2);
+
+    updateAndWait(writeImage(), 1);
+
+    EXPECT_EQ(finished, (QList<QPair<int, int>>{{3, -1}})) << "the other card was updated all the same";
+    const QList<QByteArray> starts = framesWith(0xA0);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(uchar(starts.at(0).at(4)), 0xF1);
+    EXPECT_EQ(framesWith(0xA1).size(), 3);
+}
+
+TEST_F(TransmitterDeckFirmware, LostMiddleBlockEndsTheUpdateWithoutAResult)
+{
+    QList<Card> cards = acknowledgingCardsAt({0, 1});
+    cards[0].unacknowledgedFirmwareBlock = 1;
+    connectCards(cards);
+    findCards(2);
+
+    ASSERT_EQ(deck.firmwareUpdate(writeImage()), 2);
+    SendCardFirmwareUpdateThread* thread = deck.firmwareThread();
+    QObject::connect(thread, &SendCardFirmwareUpdateThread::updateFinished, &deck,
+                     [this](int first, int second) { finished << QPair<int, int>(first, second); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isFinished(); }, kDeadlineMs)) << dump().toStdString();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(framesWith(0xA0).size(), 1) << "the second card is not started";
+    // The transport may repeat the lost block; nothing after it goes.
+    for (const QByteArray& block : framesWith(0xA1))
+        EXPECT_LE(qFromLittleEndian<quint32>(block.constData() + 9), 1u);
+}
+
 TEST_F(TransmitterDeckFirmware, ImageForOtherCardsIsRefusedUnlessTheWorkModeTakesAny)
 {
     QList<Card> cards = acknowledgingCardsAt({0, 1});
