@@ -288,6 +288,31 @@ TEST_F(ParameterCommandsTest, ColourOrderAndRecordCopy)
     EXPECT_EQ(std::vector<int>(colors.color, colors.color + 4), (std::vector<int>{1, 2, 0, 2}));
 }
 
+TEST_F(ParameterCommandsTest, OnlyTheModuleSizeStoresReachTheRecord)
+{
+    record().mHueIndex = 5;
+    const UnitBoxPara before = record();
+    manager->setColorHueIndex(2);
+    manager->setBoxWidth(64);
+    manager->setBoxHeight(16);
+    manager->setBoxPhonyType(3);
+    manager->setDataReverse(1);
+    manager->setOEPolarity(0);
+    // The cards take these only inside the register block.
+    EXPECT_EQ(record().mHueIndex, 5);
+    EXPECT_EQ(record().boxWidth, before.boxWidth);
+    EXPECT_EQ(record().boxHeight, before.boxHeight);
+    EXPECT_EQ(record().boxPhonyType, before.boxPhonyType);
+    EXPECT_EQ(record().screen_data_invert, before.screen_data_invert);
+    EXPECT_EQ(record().oePolarity, before.oePolarity);
+
+    manager->setModuleWidth(40);
+    manager->setModuleHeight(20);
+    EXPECT_EQ(record().moduleWidth, 40);
+    EXPECT_EQ(record().moduleHeight, 20);
+    EXPECT_TRUE(link.commands.empty());
+}
+
 TEST_F(ParameterCommandsTest, TheMatchingRepairsCardAreasItCannotUse)
 {
     RecvCardPosInoListInSend port;
