@@ -375,7 +375,6 @@ private:
     void set_current_para_to_recv_card_for_intelligent();
     void set_current_para_to_recv_card_for_intelligent_enter();
     void set_current_para_to_recv_card_for_intelligent_exit();
-    void send_reload_para();
     void queueRegisterBlock(uchar card);
     void queueGreyDistribution(uchar card);
     void queueScanCompanions(uchar card);
