@@ -84,7 +84,7 @@ void TransmitterDeck::setRedColorTemp(int red)
 {
     if (!m_current)
         return;
-    setRecordColours(red, m_current->mGreenCali, m_current->mBlueCali);
+    storeColour(&UnitBoxPara::mRedCali, red);
     setColorMaxValueToSendCard(m_current->mRedCali, m_current->mGreenCali, m_current->mBlueCali);
 }
 
@@ -92,7 +92,7 @@ void TransmitterDeck::setGreenColorTemp(int green)
 {
     if (!m_current)
         return;
-    setRecordColours(m_current->mRedCali, green, m_current->mBlueCali);
+    storeColour(&UnitBoxPara::mGreenCali, green);
     setColorMaxValueToSendCard(m_current->mRedCali, m_current->mGreenCali, m_current->mBlueCali);
 }
 
@@ -100,7 +100,7 @@ void TransmitterDeck::setBlueColorTemp(int blue)
 {
     if (!m_current)
         return;
-    setRecordColours(m_current->mRedCali, m_current->mGreenCali, blue);
+    storeColour(&UnitBoxPara::mBlueCali, blue);
     setColorMaxValueToSendCard(m_current->mRedCali, m_current->mGreenCali, m_current->mBlueCali);
 }
 
@@ -112,16 +112,19 @@ void TransmitterDeck::setColorTemp(int red, int green, int blue)
 
 void TransmitterDeck::setRecordColours(int red, int green, int blue)
 {
-    auto store = [&](UnitBoxPara& record) {
-        record.mRedCali = uint8_t(red);
-        record.mGreenCali = uint8_t(green);
-        record.mBlueCali = uint8_t(blue);
-    };
+    storeColour(&UnitBoxPara::mRedCali, red);
+    storeColour(&UnitBoxPara::mGreenCali, green);
+    storeColour(&UnitBoxPara::mBlueCali, blue);
+}
+
+// One colour's maximum; the list records keep their other two, which may differ from the current record's.
+void TransmitterDeck::storeColour(uint8_t UnitBoxPara::*maximum, int value)
+{
     if (m_current)
-        store(*m_current);
+        (*m_current).*maximum = uint8_t(value);
     if (m_unitBoxes) {
         for (UnitBoxPara* record : qAsConst(*m_unitBoxes))
-            store(*record);
+            (*record).*maximum = uint8_t(value);
     }
 }
 

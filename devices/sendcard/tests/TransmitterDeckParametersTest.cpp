@@ -313,10 +313,12 @@ TEST_F(TransmitterDeckRecords, StoresOfGreyLevelColoursAndOrder)
     deck.setBrightness(0);
     EXPECT_EQ(+current->screen_brightness, 10);
 
+    list->at(1)->mGreenCali = 200; // a list record's own maximum stays when another colour changes
     deck.setRedColorTemp(7);
     deck.setBlueColorTemp(9);
     EXPECT_EQ(QList<int>({current->mRedCali, current->mGreenCali, current->mBlueCali}), QList<int>({7, 255, 9}));
-    EXPECT_EQ(+list->at(1)->mBlueCali, 9);
+    const UnitBoxPara* listed = list->at(1);
+    EXPECT_EQ(QList<int>({listed->mRedCali, listed->mGreenCali, listed->mBlueCali}), QList<int>({7, 200, 9}));
 
     // The colour-order test's positions become the RGB sequence and come back from it.
     deck.setStep4ColorData(Step4ColorData{{1, 2, 0, 3}});
