@@ -29,6 +29,8 @@ ScreenParameters::ScreenParameters(QObject* parent)
     : QObject(parent), relay_(LedScreenProcess::instance()), manager_(LedScreenManager::instance()),
       timer_(new QTimer(this)), dataFolder_(QDir::toNativeSeparators(dataFolderPath()))
 {
+    // A pause before the first start restarts the timer with this interval, not with 0 ms.
+    timer_->setInterval(interval_);
     relay_->setLedScreenManager(manager_);
     try {
         buildScreens();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,16 @@ TEST_F(ScreenConfigTest, PlayTimeCountsSecondsWithoutALimitOnHours)
     EXPECT_EQ(params.getTime(), "100:00:00");
     params.afondStopTimer();
     EXPECT_EQ(params.getTime(), "00:00:00");
+
+    // Restarting before any start still ticks once a second.
+    const auto* timer = params.findChild<QTimer*>();
+    ASSERT_TRUE(timer);
+    params.pauseTimer();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(params.getTime(), "00:00:00");
+    params.stopTimer();
 
     EXPECT_EQ(callBack().styleSheet(0), QString());
     EXPECT_EQ(callBack().styleSheet(1), QString());
