@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace BoxPhonyTypeTable {
@@ -249,6 +250,14 @@ void getDefaultScanPara(scanPoint_para& record, int type)
             record.groupFlags[2][i] = 1;
         }
     }
+}
+
+scanPoint_para scanParaOf(int type)
+{
+    scanPoint_para record;
+    std::memset(&record, 0, sizeof record);
+    getDefaultScanPara(record, type);
+    return record;
 }
 
 int getDefaultBoxAddrHeight(int type)

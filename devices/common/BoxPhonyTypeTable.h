@@ -14,6 +14,9 @@ namespace BoxPhonyTypeTable {
 // entry does not list keep what record held.
 void getDefaultScanPara(scanPoint_para& record, int type);
 
+// The type's entry on a record of zeros, so positions the entry does not list read 0.
+scanPoint_para scanParaOf(int type);
+
 // The entry's blockHeight: the box address height of the type.
 int getDefaultBoxAddrHeight(int type);
 

@@ -12,6 +12,8 @@ TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
     , m_current(new UnitBoxPara(UnitBoxDefaults::transmitterDeck()))
     , m_scanPoint(defaultScanPointPara())
     , m_customScanPoint(defaultScanPointPara())
+    , m_registers(defaultRecvGPara())
+    , m_readbackRegisters(m_registers)
 {
     m_readback.readback_rgb_height = 4;
     for (QTimer* timer : {&m_stopCheck, &m_linkTestNext, &m_linkTestReport}) {
