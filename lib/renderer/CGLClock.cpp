@@ -3,6 +3,7 @@
 #include "ClockTexts.h"
 #include "GlyphText.h"
 #include "LunarCalendar.h"
+#include "MathConstants.h"
 
 #include <GL/glew.h>
 
@@ -14,8 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // The record's colours have red in the low byte.
 CGLClock::Colour colourOf(int value)

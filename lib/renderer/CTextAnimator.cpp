@@ -26,6 +26,7 @@ void CTextAnimator::reset()
 void CTextAnimator::resetPlayState()
 {
     state_ = {};
+    effectTexture_ = {};
     state_.holdStart = ticks_();
     finished_ = false;
 }
@@ -131,4 +132,27 @@ void CTextAnimator::layoutCentred()
         g.x -= line_.width / 2;
         g.y = settings_.lineTop - line_.height;
     }
+}
+
+void CTextAnimator::setView(int width, int height)
+{
+    settings_.setView(width, height);
+    if (width > 0 && height > 0) {
+        particles_.scaleX = particles_.scaleZ = settings_.sizeFactor * 1000.0f / static_cast<float>(width);
+        particles_.scaleY = settings_.sizeFactor * 1000.0f / static_cast<float>(height);
+        particles_.sizeFactor = 5;
+    }
+}
+
+void CTextAnimator::finish()
+{
+    finished_ = true;
+    state_.renderTarget = false;
+    effectTexture_ = {};
+}
+
+void CTextAnimator::seed(std::uint32_t seed)
+{
+    particles_.seed(seed);
+    random_.seed(seed);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "ClockPlayTimer.h"
+#include "particles/CParticalSystemShader.h"
 #include "ColourEffects.h"
+#include "shader/EffectTexture.h"
+#include "particles/RandomSource.h"
 #include "TextEffectParam.h"
 #include "TextGlyph.h"
 #include "TextSettings.h"
+
+#include <QVector3D>
 
 #include <atomic>
 #include <cstdint>
@@ -12,7 +17,9 @@
 
 // The colourful text of a renderer object: its settings, its glyphs and the motion
 // effect that moves them one frame at a time, counting cycles until the effect has
-// finished. Nothing here draws; TextFrameDrawer draws what it holds. Times are taken
+// finished. Nothing here draws; TextFrameDrawer draws what it holds (the shader phase,
+// the effect texture's pixels, the flag mesh, the particles and whether the effect
+// wants its render target). Times are taken
 // from a 32-bit millisecond tick count, differences unsigned so a wrap does no harm.
 class CTextAnimator {
 public:
@@ -27,7 +34,14 @@ public:
         int waveFrames = 0;
         float turn = 0;              // ring effects, degrees
         float ringRadius = 0;
+        float phase = 0;             // the text shader's inTime
+        float phaseStep = 0;         // effects 30 and 31
+        int speckleFrames = 0;
+        bool renderTarget = false;   // the effect draws through the render target until it finishes
     };
+    static constexpr int kFlagSide = 50;  // points of the flag mesh per side
+    static constexpr int kParticlesPerPoint = 200;
+    static constexpr float kHiddenY = 111;  // far above the area: where hidden glyphs wait
     struct LineMeasure {
         float advance = 0;
         float width = 0;
@@ -47,7 +61,9 @@ public:
     void restart();
     void setText(const QString& text);
     // The view of the frame about to be drawn.
-    void setView(int width, int height) { settings_.setView(width, height); }
+    void setView(int width, int height);
+    // The particle system of effects 6 to 9 made ready for the program of a new context.
+    void setupParticles(unsigned program);
 
     // One frame of the motion effect.
     void animate();
@@ -58,6 +74,13 @@ public:
     const std::vector<TextGlyph>& glyphs() const { return glyphs_; }
     const LineMeasure& line() const { return line_; }
     ColourEffects& colourEffects() { return colourEffects_; }
+    const EffectTextureData& effectTexture() const { return effectTexture_; }
+    // Point (i, j) at index i × kFlagSide + j.
+    const std::vector<QVector3D>& flagMesh() const { return flagMesh_; }
+    const CParticalSystemShader& particles() const { return particles_; }
+    // The seed of the particles and the effect textures, for pictures that repeat.
+    void seed(std::uint32_t seed);
+    static bool particleEffect(int effect) { return effect >= 6 && effect <= 9; }
 
     // Sets each glyph's x (the running advance), y = 0, sizes and pivot; returns the measures.
     LineMeasure measure();
@@ -68,7 +91,8 @@ private:
     void layoutCentred();
     std::uint32_t elapsed() const { return ticks_() - state_.holdStart; }
     int glyphCount() const { return static_cast<int>(glyphs_.size()); }
-    void finish() { finished_ = true; }
+    // Sets finished and lets go of the effect's render target and texture.
+    void finish();
     // Counts one cycle; true when that was the last.
     bool countCycle();
     // The end of a distance cycle once the text has passed its way: counts it, and is
@@ -101,6 +125,33 @@ private:
     void typewriter();
     void spin();
 
+    // Effects drawn through the text shader's phase, a texture or the particles.
+    // While holding: once the pause is over the cycle is counted and the effect either
+    // finishes or restarts. True while holding (the frame does nothing more).
+    template <typename Restart> bool holdRule(Restart restart);
+    // Once the cycle's time is over: counted, then finished or restarted. True when
+    // the effect has finished (the frame does nothing more).
+    template <typename Restart> bool timedCycleRule(Restart restart);
+    // The phase moves by delta; once at the bound (or past it) it stays there and the hold begins.
+    void phaseToward(float bound, float delta);
+    void particleBurst();
+    // The particles take this effect's type and speed and the glyphs' colours.
+    void aimParticles();
+    void resetEmitters();
+    void splitAndJoin();
+    void dissolveIn();
+    void speckle();
+    void newSpeckles();
+    void sweepPhase(float start, float end, float step, bool withRenderTarget);
+    void rampPhase(float start, float end, float step);
+    void lightSweep();
+    void inflateAndSpin();
+    void wavingFlag();
+    void setUpFlagMesh();
+    void searchlight();
+    // A texture of an area tenth in each direction, its texels from `texel`.
+    template <typename Texel> void makeEffectTexture(EffectTextureData::Kind kind, int channels, Texel texel);
+
     GlyphMetricsSource& metrics_;
     ClockPlayTimer::TickSource ticks_;
     TextSettings settings_;
@@ -110,4 +161,8 @@ private:
     std::vector<TextGlyph> glyphs_;
     LineMeasure line_;
     ColourEffects colourEffects_;
+    EffectTextureData effectTexture_;
+    std::vector<QVector3D> flagMesh_;
+    CParticalSystemShader particles_;
+    RandomSource random_;
 };

@@ -47,6 +47,11 @@ bool FrameTarget::bind(int width, int height)
             release();
             return false;
         }
+        // The particle bursts that leave trails draw over the last picture: the
+        // first must find black, not whatever the new buffer held.
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
     return true;

@@ -4,6 +4,8 @@
 #include "GLCapabilities.h"
 #include "GLProcess.h"
 #include "GlyphText.h"
+#include "shader/ShaderProgram.h"
+#include "shader/TextShaderSource.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -56,7 +58,7 @@ void OPENGLLIB_UTIL::Release()
         return;
     }
     if (window_.makeCurrent()) {
-        frameTarget_.release();
+        releaseGLObjects(true);
         window_.doneCurrent();
     }
     delete this;
@@ -103,23 +105,58 @@ bool OPENGLLIB_UTIL::IniOPENGLWindow32()
         contextWidth_ = areaWidth_;
         contextHeight_ = areaHeight_;
         if (window_.makeCurrent()) {
-            frameTarget_.release();
+            releaseGLObjects(true);
             window_.doneCurrent();
         }
         if (!window_.createContext(GLProcess::contextFormat())) {
             debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @m_OPENGLLIB_hRC == NULL in IniOPENGLWindow32()"));
             return false;
         }
+        if (gl.succeeded && gl.version.number() >= GLCapabilities::kShaders && window_.makeCurrent()) {
+            if (!InitShaderProgramByString())
+                m_program1 = 0;
+            window_.doneCurrent();
+        }
     }
     // Frames are drawn into framebuffer objects, which come with the extensions.
     if (!gl.succeeded)
         return false;
-    debugOutput(QStringLiteral("OPENGLLIB_UTIL m_program1=0        m_texture1=0\r\n"));
+    debugOutput(QStringLiteral("OPENGLLIB_UTIL m_program1=%1        m_texture1=0\r\n").arg(m_program1));
+    textDrawer_.setProgram(m_program1);
+    textAnimator_.setupParticles(m_program1);
     if (fpsOverlay_) {
         frameCount_ = 0;
         fpsStart_ = std::chrono::steady_clock::now();
     }
     return true;
+}
+
+bool OPENGLLIB_UTIL::InitShaderProgramByString()
+{
+    if (GLProcess::info().version.number() < GLCapabilities::kShaders) {
+        debugOutput(QStringLiteral("OPENGLLIB_UTIL Error1 @InitShaderProgramByString"));
+        return false;
+    }
+    std::vector<ShaderProgram::Stage> stages = {{GL_VERTEX_SHADER, TextShaderSource::kVertex},
+                                                {GL_FRAGMENT_SHADER, TextShaderSource::kFragment}};
+    // The glyphs send fixed-function vertices, which reach the program as attribute 0.
+    m_program1 = ShaderProgram::buildShaderProgram(stages, {{0, "inPosition"}});
+    if (!m_program1) {
+        debugOutput(QStringLiteral("OPENGLLIB_UTIL Error2 @InitShaderProgramByString"));
+        return false;
+    }
+    return true;
+}
+
+void OPENGLLIB_UTIL::releaseGLObjects(bool withProgram)
+{
+    frameTarget_.release();
+    textDrawer_.releaseTextures();
+    if (withProgram && m_program1) {
+        glUseProgram(0);
+        glDeleteProgram(m_program1);
+        m_program1 = 0;
+    }
 }
 
 void OPENGLLIB_UTIL::RenderFrame()
@@ -144,6 +181,7 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     }
     clock_.setViewport(width, height);
     textAnimator_.setView(width, height);
+    textDrawer_.setView(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-1, 1, -1, 1, -1000, 1000);
@@ -159,7 +197,10 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     glBindTexture(GL_TEXTURE_2D, 0);
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The particle bursts 7 and 9 draw over the picture they left, so their stars trail.
+    const int effect = textAnimator_.settings().effect;
+    const bool trails = materialKind_ == kTextKind && (effect == 7 || effect == 9);
+    glClear(trails ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (materialKind_ == kClockKind)
         clock_.frame();
     else if (materialKind_ == kTextKind)
@@ -250,7 +291,7 @@ void OPENGLLIB_UTIL::Stop()
     if (!stopRenderThread())
         return;
     if (window_.makeCurrent()) {
-        frameTarget_.release();
+        releaseGLObjects(false);
         window_.doneCurrent();
     }
     resetPlayState();

@@ -58,6 +58,8 @@ public:
     // The colourful text and its glyph outlines, likewise.
     const CTextAnimator& textAnimator() const { return textAnimator_; }
     const GlyphShapes& glyphShapes() const { return glyphShapes_; }
+    // The text program of the current context (0: none).
+    unsigned program() const { return m_program1; }
     // The last frame read back (empty before the first).
     const QImage& lastFrame() const { return frame_; }
 
@@ -68,6 +70,10 @@ private:
     ~OPENGLLIB_UTIL();
 
     bool IniOPENGLWindow32();
+    // Builds the text program into m_program1 with the context current.
+    bool InitShaderProgramByString();
+    // Frees what the context holds for this object (the context current).
+    void releaseGLObjects(bool withProgram);
     bool drawFrame(int width, int height);
     void drawFpsOverlay();
     void drawGridOverlay();
@@ -94,6 +100,7 @@ private:
     double frameCount_ = 0;
     std::chrono::steady_clock::time_point fpsStart_;
     int intParam_ = 0;
+    unsigned m_program1 = 0;
 
     RenderWindow window_;
     FrameTarget frameTarget_;

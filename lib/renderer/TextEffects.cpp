@@ -1,14 +1,12 @@
 // The catalogue of motion effects of CTextAnimator: one frame of each, with its
 // cycles, holds and repeats. The effects drawn through a shader phase, a texture or
-// particles (6 to 17, 30, 31, 34 to 36) come with the shader passes and move nothing here.
+// particles (6 to 17, 30, 31, 34 to 36) are in ShaderEffects.cpp.
 #include "CTextAnimator.h"
+#include "MathConstants.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-constexpr float kHiddenY = 111;  // far above the area: where hidden glyphs wait
 
 float radians(float degrees)
 {
@@ -59,11 +57,24 @@ void CTextAnimator::animate()
     case 2: risingTumble(); break;
     case 3: case 4: horizontalScroll(); break;
     case 5: case 18: case 19: case 20: case 21: case 22: sequentialEntry(); break;
+    case 6: case 7: case 8: case 9: particleBurst(); break;
+    case 10: splitAndJoin(); break;
+    case 11: dissolveIn(); break;
+    case 12: speckle(); break;
+    case 13: sweepPhase(-1, 1, 10 * settings_.step, false); break;
+    case 14: sweepPhase(-1, 1, settings_.step, true); break;
+    case 15: lightSweep(); break;
+    case 16: inflateAndSpin(); break;
+    case 17: wavingFlag(); break;
     case 23: case 24: case 25: swellingWave(); break;
     case 26: case 27: ring(false); break;
     case 28: case 29: ring(true); break;
+    case 30: case 31: searchlight(); break;
     case 32: blink(); break;
     case 33: typewriter(); break;
+    case 34: rampPhase(0, 1, settings_.step); break;
+    case 35: rampPhase(0, 1, 5 * settings_.step); break;
+    case 36: sweepPhase(0, 1, settings_.step, true); break;
     case 37: case 38: case 39: spin(); break;
     default: break;
     }
@@ -134,12 +145,13 @@ int CTextAnimator::tallestGlyph() const
 
 void CTextAnimator::applyStyleOnFirstFrame()
 {
-    // Lit relief turns the letters to show their sides; the shadowed style's render
-    // target comes with the shader passes.
+    // Lit relief turns the letters to show their sides; the shadowed style draws
+    // through the render target.
     if (settings_.textStyle == 3) {
         for (TextGlyph& g : glyphs_)
             g.setAngles(settings_.baseAngleX, 30, settings_.baseAngleZ);
     }
+    state_.renderTarget = settings_.textStyle == 2;
 }
 
 void CTextAnimator::horizontalScroll()

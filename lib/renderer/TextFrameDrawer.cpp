@@ -3,6 +3,8 @@
 #include "CTextAnimator.h"
 #include "GlyphShapes.h"
 
+#include <QVector3D>
+
 #include <GL/glew.h>
 #include <GL/glu.h>
 
@@ -56,6 +58,13 @@ void setMaterial(const TextGlyph& g)
     glColor4fv(colour);
 }
 
+bool shaderWanted(const TextSettings& s)
+{
+    if (s.effect != 0)
+        return true;
+    return s.variant >= 402 && s.variant <= 406 && (s.textStyle == 2 || s.textStyle == 3);
+}
+
 // Effects 28 and 29 turn their glyphs round a circle, so they may come back from behind.
 bool circular(int effect)
 {
@@ -64,10 +73,30 @@ bool circular(int effect)
 
 }  // namespace
 
+void TextFrameDrawer::setView(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+}
+
+void TextFrameDrawer::releaseTextures()
+{
+    renderTarget_.release();
+    effectTexture_.release();
+}
+
 void TextFrameDrawer::drawTextFrame(CTextAnimator& animator)
 {
     const TextSettings& s = animator.settings();
     const int colourEffect = s.colourEffect;
+    shaderInUse_ = false;
+    if (shader_.program()) {
+        glUseProgram(0);
+        shaderInUse_ = shaderWanted(s);
+    }
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    windowFramebuffer_ = static_cast<unsigned>(framebuffer);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     pushMatrices();
     if (s.effect == 0) {
@@ -93,9 +122,22 @@ void TextFrameDrawer::drawPlain(CTextAnimator& animator)
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     pushMatrices();
     animator.animate();
+    followEffect(animator);
+    if (CTextAnimator::particleEffect(animator.settings().effect) && animator.state().initialised)
+        animator.particles().Draw();
     drawGlyphs(animator);
     popMatrices();
     glPopAttrib();
+}
+
+void TextFrameDrawer::followEffect(const CTextAnimator& animator)
+{
+    const bool wantTarget = shaderInUse_ && animator.state().renderTarget;
+    if (wantTarget && !renderTarget_.exists())
+        renderTarget_.setupRenderTarget(width_, height_);
+    else if (!wantTarget && renderTarget_.exists())
+        renderTarget_.release();
+    effectTexture_.sync(shaderInUse_ ? animator.effectTexture() : EffectTextureData{});
 }
 
 void TextFrameDrawer::drawWithOverlay(CTextAnimator& animator)
@@ -120,16 +162,32 @@ void TextFrameDrawer::drawWithOverlay(CTextAnimator& animator)
 
 void TextFrameDrawer::drawGlyphs(const CTextAnimator& animator)
 {
-    const int effect = animator.settings().effect;
-    glDisable(GL_TEXTURE_2D);
+    const TextSettings& s = animator.settings();
+    const int effect = s.effect;
+    if (shaderInUse_) {
+        glEnable(GL_TEXTURE_2D);
+        glUseProgram(shader_.program());
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     pushMatrices();
+    const bool intoTarget = shaderInUse_ && renderTarget_.exists() && TextShader::drawsIntoRenderTarget(s);
+    if (shaderInUse_) {
+        shader_.lookupShaderInputs();
+        shader_.setEffectUniforms(s, animator.state().phase, animator.line().height);
+        if (intoTarget)
+            renderTarget_.bindRenderTarget();
+    }
+    const int colourLocation = shader_.location(TextShader::InColor);
     for (const TextGlyph& g : animator.glyphs()) {
         if (!circular(effect) && (g.x - g.advance > 1 || g.x + g.advance < -1))
             continue;
         // A glyph zooming in shows only once it has left its start.
         if (effect == 20 && g.atStart())
             continue;
+        if (shaderInUse_ && colourLocation >= 0)
+            glVertexAttrib4f(colourLocation, g.red, g.green, g.blue, g.alpha);
         setMaterial(g);
         if (effect == 20 || circular(effect))
             perspectiveView();
@@ -137,8 +195,61 @@ void TextFrameDrawer::drawGlyphs(const CTextAnimator& animator)
             flatView();
         drawGlyph(animator, g);
     }
+    if (intoTarget)
+        drawSecondPass(animator);
     popMatrices();
     glPopAttrib();
+    if (shaderInUse_)
+        glUseProgram(0);
+}
+
+void TextFrameDrawer::drawSecondPass(const CTextAnimator& animator)
+{
+    const TextSettings& s = animator.settings();
+    const int mode = TextShader::secondPassMode(s);
+    if (mode == TextShader::kFlagMode) {
+        drawFlag(animator);
+        return;
+    }
+    shader_.setMode(mode);
+    // The glyph loop left the last glyph's transform: the quad is drawn in the flat
+    // view, so it covers the area whatever glyph came last.
+    flatView();
+    shader_.setShaderMatrices(s);
+    renderTarget_.drawRenderTarget(windowFramebuffer_, shader_.location(TextShader::VTexCoords));
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TextFrameDrawer::drawFlag(const CTextAnimator& animator)
+{
+    const std::vector<QVector3D>& mesh = animator.flagMesh();
+    constexpr int side = CTextAnimator::kFlagSide;
+    if (mesh.size() != static_cast<size_t>(side * side))
+        return;
+    shader_.setMode(TextShader::kFlagMode);
+    perspectiveView();
+    shader_.setShaderMatrices(animator.settings());
+    renderTarget_.useTexture(windowFramebuffer_);
+    const int texCoords = shader_.location(TextShader::VTexCoords);
+    const float last = side - 1;
+    const auto corner = [&](int i, int j) {
+        const QVector3D& p = mesh[static_cast<size_t>(i * side + j)];
+        RenderTarget::texturedVertex(texCoords, static_cast<float>(i) / last, static_cast<float>(j) / last, p.x(),
+                                     p.y(), p.z());
+    };
+    glBegin(GL_QUADS);
+    for (int i = 0; i + 1 < side; ++i) {
+        for (int j = 0; j + 1 < side; ++j) {
+            corner(i, j);
+            corner(i, j + 1);
+            corner(i + 1, j + 1);
+            corner(i + 1, j);
+        }
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(shader_.program());
+    flatView();
 }
 
 void TextFrameDrawer::drawGlyph(const CTextAnimator& animator, const TextGlyph& g)
@@ -153,6 +264,8 @@ void TextFrameDrawer::drawGlyph(const CTextAnimator& animator, const TextGlyph& 
     glRotatef(g.angleY, 0, -1, 0);
     glRotatef(g.angleZ, 0, 0, 1);
     glTranslatef(-g.pivotX, -g.pivotY, 0);
+    if (shaderInUse_)
+        shader_.setShaderMatrices(s);
     shapes_.draw(g);
 }
 

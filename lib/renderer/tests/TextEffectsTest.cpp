@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kStep = 2.0f / 83;  // speed 10
-
 TEST(TextEffects, DistanceCyclesEndWhenTheLineHasTravelledItsWay)
 {
     struct Case {

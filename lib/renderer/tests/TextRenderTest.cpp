@@ -1,66 +1,10 @@
-#include "RendererFixture.h"
+#include "TextRenderSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointF>
 
 namespace {
-
-constexpr int kWidth = 512;
-constexpr int kHeight = 128;
-const QString kBlock = QStringLiteral("\u2588");  // fills its whole cell
-
-TextEffectParam textRecord(const QString& text, int effect, int variant = 402)
-{
-    TextEffectParam p;
-    p.text = text;
-    p.fontFace = QStringLiteral("DejaVu Sans");
-    p.fontSize = 64;
-    p.colours = {0xFFFFFF};
-    p.effect = effect;
-    p.variant = variant;
-    p.speed = 10;
-    p.continuous = false;
-    p.topOffset = 32;
-    p.pauseMs = 100000;
-    p.width = kWidth;
-    p.height = kHeight;
-    return p;
-}
-
-RendererPtr startText(const TextEffectParam& param)
-{
-    RendererPtr renderer = makeRenderer();
-    renderer->SetMaterialKind(OPENGLLIB_UTIL::kTextKind);
-    renderer->SetTextEffectParam(param);
-    renderer->Start(0, 0, param.width, param.height);
-    EXPECT_TRUE(renderer->HasGLContext());
-    return renderer;
-}
-
-void renderFrames(OPENGLLIB_UTIL& renderer, int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        renderer.RenderFrame();
-}
-
-// The centre of the frame's lit pixels; (-1, -1) when there are none.
-QPointF inkCentroid(const QImage& frame)
-{
-    double sumX = 0;
-    double sumY = 0;
-    int count = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (qGray(frame.pixel(x, y)) > 40) {
-                sumX += x;
-                sumY += y;
-                ++count;
-            }
-        }
-    }
-    return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
-}
 
 TEST(TextRender, ALeftScrollMovesItsGlyphsLeftByItsStepPerFrame)
 {
@@ -100,8 +44,8 @@ TEST(TextRender, AGradientOverlayColoursWhiteGlyphsAcrossTheArea)
     const QPointF centre = inkCentroid(frame);
     ASSERT_GT(centre.x(), 0);
     const int y = static_cast<int>(centre.y());
-    const QRgb left = frame.pixel(kWidth / 2 - 120, y);
-    const QRgb right = frame.pixel(kWidth / 2 + 120, y);
+    const QRgb left = frame.pixel(kTextWidth / 2 - 120, y);
+    const QRgb right = frame.pixel(kTextWidth / 2 + 120, y);
     EXPECT_GT(qRed(left), qBlue(left) + 40) << std::hex << left;
     EXPECT_GT(qBlue(right), qRed(right) + 40) << std::hex << right;
     EXPECT_EQ(frame.pixel(2, 2) & 0xFFFFFF, 0u) << "black stays black under the overlay";
@@ -117,10 +61,10 @@ TEST(TextRender, TheEdgeMaskFadesAScrollOutAtBothEnds)
     const QImage frame = renderer->lastFrame();
     const int y = static_cast<int>(inkCentroid(frame).y());
     ASSERT_GT(y, 0);
-    EXPECT_GT(qGray(frame.pixel(kWidth / 2, y)), 200);
+    EXPECT_GT(qGray(frame.pixel(kTextWidth / 2, y)), 200);
     EXPECT_LT(qGray(frame.pixel(3, y)), 20) << "transparent at the left edge";
-    EXPECT_LT(qGray(frame.pixel(kWidth - 4, y)), 20) << "and at the right";
-    const int halfWay = static_cast<int>(0.15 * kWidth / 2);  // half way along the fade of 0.3 units
+    EXPECT_LT(qGray(frame.pixel(kTextWidth - 4, y)), 20) << "and at the right";
+    const int halfWay = static_cast<int>(0.15 * kTextWidth / 2);  // half way along the fade of 0.3 units
     EXPECT_NEAR(qGray(frame.pixel(halfWay, y)), 128, 40);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+constexpr float kStep = 2.0f / 83;  // the step of speed 10
+
 // Glyphs one em wide and one em tall, their box centred at (0.5, 0.5), for laying out
 // text without fonts.
 class SquareGlyphs : public GlyphMetricsSource {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "surface/IFrameSink.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <atomic>
+#include <mutex>
+
+class QPainter;
+class QWidget;
+
+// A screen view's window handle as the engine sees it. The engine hands each
+// finished frame over on its own thread; the sink copies it under its lock and
+// asks the view, through the view's event queue, to repaint. The view paints the
+// latest frame on the GUI thread. The engine never touches the widget itself.
+//
+// The owner detaches the screen from the sink before the view goes away.
+class ViewFrameSink : public IFrameSink {
+public:
+    explicit ViewFrameSink(QWidget& view);
+
+    QRect clientRect() const override;
+    void showFrame(const QImage& frame) override;
+
+    // GUI thread: the view's size changed.
+    void setClientSize(const QSize& size);
+    // GUI thread: forgets the last frame, so the view shows its own background again.
+    // The engine presents nothing once its screen stops, so the owner calls this then.
+    void clear();
+    // GUI thread: draws the latest frame at the view's origin, if one came.
+    void paint(QPainter& painter);
+
+private:
+    QWidget& view_;
+    mutable std::mutex mutex_;
+    QRect client_;
+    QImage latest_;
+    // A repaint is on its way; further frames need not ask again.
+    std::atomic<bool> repaintQueued_{false};
+};
