@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace BoxPhonyTypeTable {
@@ -249,6 +250,19 @@ void getDefaultScanPara(scanPoint_para& record, int type)
             record.groupFlags[2][i] = 1;
         }
     }
+}
+
+scanPoint_para scanParaOf(int type)
+{
+    scanPoint_para record;
+    std::memset(&record, 0, sizeof record);
+    getDefaultScanPara(record, type);
+    return record;
+}
+
+scanPoint_para scanRecordOf(int type, const scanPoint_para& customRecord)
+{
+    return type == kCustomScanTable ? customRecord : scanParaOf(type);
 }
 
 int getDefaultBoxAddrHeight(int type)

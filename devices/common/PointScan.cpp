@@ -138,4 +138,11 @@ int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& reco
     return type;
 }
 
+scanPoint_para customScanPoint(const QList<QPoint>* points, int scanCount, int screenColorType)
+{
+    scanPoint_para record = defaultScanPointPara();
+    getBoxPhonyTypeByPointList(points, record, scanCount, screenColorType != 0 ? 2 : 3);
+    return record;
+}
+
 } // namespace PointScan

@@ -26,6 +26,11 @@ int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& reco
 void splitPointsIntoRuns(const QList<QPoint>& points, QList<Run>& runs);
 void groupRunsIntoBlocks(const QList<Run>& runs, QList<Group>& groups);
 
+// The managers' custom record of a trace: the default record with the trace's runs
+// and scan count; the type search takes only types 105 to 120 for a screen colour
+// type other than 0.
+scanPoint_para customScanPoint(const QList<QPoint>* points, int scanCount, int screenColorType);
+
 // The first type 0..253 whose entry matches record (see the table), or 254.
 int matchBoxPhonyType(const scanPoint_para& record, int searchMode);
 

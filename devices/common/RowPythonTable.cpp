@@ -1,5 +1,7 @@
 #include "RowPythonTable.h"
 
+#include "BoxPhonyTypeTable.h"
+
 #include <algorithm>
 
 namespace RowPythonTable {
@@ -154,6 +156,11 @@ Table calu_python_line(const scanPoint_para& source)
         base = uint16_t(base + record.blockWidth);
     }
     return out;
+}
+
+Table tableOfBoxPhonyType(int type, const scanPoint_para& mainRecord)
+{
+    return calu_python_line(BoxPhonyTypeTable::scanRecordOf(type, mainRecord));
 }
 
 bool getRowPythonTableByPointList(Table& out, const QList<QPoint>& points)

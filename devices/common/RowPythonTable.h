@@ -42,6 +42,10 @@ uint8_t calu_ht_def(uint8_t v);
 // have are left out: a pass that places nothing ends the table, the rest stays 0.
 Table calu_python_line(const scanPoint_para& record);
 
+// The table of a receiving card's box phony type: of mainRecord for a custom scan
+// table (254), else of the type's table entry.
+Table tableOfBoxPhonyType(int type, const scanPoint_para& mainRecord);
+
 // The table of a traced point list into out; false (out untouched) for no points.
 // Positions the trace cannot fill keep what out held.
 bool getRowPythonTableByPointList(Table& out, const QList<QPoint>& points);

@@ -18,9 +18,18 @@ int UnitBoxPositionTables::cardCount(const QList<RecvCardPosInoListInSend>& list
 
 bool UnitBoxPositionTables::rebuild(const QList<RecvCardPosInoListInSend>& list)
 {
+    const int cards = writeCards(list);
+    if (cards < 0)
+        return false;
+    fillBeyond(cards);
+    return true;
+}
+
+int UnitBoxPositionTables::writeCards(const QList<RecvCardPosInoListInSend>& list)
+{
     const int cards = cardCount(list);
     if (cards > kEntries)
-        return false;
+        return -1;
     int k = 0;
     for (const RecvCardPosInoListInSend& entry : list) {
         for (const RecvCardPosInfo& card : entry.recvCardList) {
@@ -30,6 +39,11 @@ bool UnitBoxPositionTables::rebuild(const QList<RecvCardPosInoListInSend>& list)
             ++k;
         }
     }
+    return cards;
+}
+
+void UnitBoxPositionTables::fillBeyond(int cards)
+{
     // The 16-bit values are read as unsigned numbers; an end before its start adds nothing.
     int largestWidth = 0;
     int largestHeight = 0;
@@ -45,5 +59,19 @@ bool UnitBoxPositionTables::rebuild(const QList<RecvCardPosInoListInSend>& list)
         unitBoxStartTable[size_t(i)] = {};
         unitBoxEndTable[size_t(i)] = fillEnd;
     }
-    return true;
+}
+
+UnitBoxPositionTables::Bounds UnitBoxPositionTables::bounds(int cards) const
+{
+    Bounds b{unitBoxStartTable[0].x, unitBoxStartTable[0].y, unitBoxEndTable[0].x, unitBoxEndTable[0].y, 0};
+    for (int i = 0; i < std::min(cards, kEntries); ++i) {
+        const Corner& start = unitBoxStartTable[size_t(i)];
+        const Corner& end = unitBoxEndTable[size_t(i)];
+        b.minX = std::min(b.minX, int(start.x));
+        b.minY = std::min(b.minY, int(start.y));
+        b.maxX = std::max(b.maxX, int(end.x));
+        b.maxY = std::max(b.maxY, int(end.y));
+        b.widest = std::max(b.widest, int(end.x) - int(start.x) + 1);
+    }
+    return b;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UnitBoxPara.h"
+#include "BoxPhonyTypeTable.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,4 +16,12 @@ struct UnitBoxReadback {
     uint16_t readback_rgb_height = 0;
     uint16_t readback_trun_back = 0;
     std::array<uint16_t, kRowTableSize> mReadbackRowPythonTable{};
+
+    // The read-back row table stands for record's custom scan table (type 254)
+    // as long as the module height it was read with has not changed.
+    bool appliesTo(const UnitBoxPara& record) const
+    {
+        return useReadbackRowPythonTab && record.boxPhonyType == BoxPhonyTypeTable::kCustomScanTable
+            && screenModuleHeight == record.boxModuleHeight;
+    }
 };

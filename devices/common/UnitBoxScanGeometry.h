@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxPhonyTypeTable.h"
 #include "ScanPointPara.h"
 #include "UnitBoxPara.h"
 
@@ -10,7 +11,7 @@
 // "no full address rows" instead of dividing by it. Stateless; both managers use it.
 namespace UnitBoxScanGeometry {
 
-constexpr int kCustomScanTable = 254;
+constexpr int kCustomScanTable = BoxPhonyTypeTable::kCustomScanTable;
 
 // Sets the record's mBoxScanAddHedght.
 void calculateBoxAddrHeight(UnitBoxPara& record, const scanPoint_para& mainRecord, int brokenLineCount);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QImage;
 
 // What the raw-Ethernet screen manager needs of its transport beyond
 // ICommunication: the receive thread, the copy of a received frame, the closing
-// pictures and the adapter list. The transport implements it beside
+// pictures, the adapter in use and the image thread's lock. The transport implements it beside
 // ICommunication; the manager finds it on the transport it is bound to.
 class IRawEtherControl {
 public:
@@ -21,6 +22,21 @@ public:
     virtual void addExitImage(QImage* picture) = 0;
     virtual void refreshNetDevice() = 0;
     virtual void updateNetDevList() = 0;
+
+    // Commands the image thread keeps waiting; beyond it the second-oldest is dropped.
+    static constexpr int kCommandQueueCapacity = 800;
+
+    // The adapter in use: its index among the capture devices and its name.
+    virtual int getNetDevNum() const = 0;
+    virtual QString getCurrectNetDevName() const = 0;
+    // The adapter to open next: the one whose name contains name, else the one at index.
+    virtual void setLoadNetDevName(const QString& name) = 0;
+    virtual void initNetWorkLoad(int index) = 0;
+    // The 6-byte hardware address the frames are sent from.
+    virtual void getLocalHostMac(uchar* out) const = 0;
+    // Held while records the image thread reads are replaced.
+    virtual void setImageThreadLocked() = 0;
+    virtual void setImageThreadUnLocked() = 0;
 
 protected:
     ~IRawEtherControl() = default;

@@ -20,13 +20,18 @@ LedScreenManager::LedScreenManager(IClock& clock, std::unique_ptr<IDesktopGrab> 
     , m_readback(UnitBoxDefaults::ledScreenManagerReadback())
     , m_frameBlock(blockName)
 {
+    for (auto& table : m_colorTables)
+        for (int i = 0; i < 256; ++i)
+            table[size_t(i)] = uchar(i);
     startFrameTimer(m_frameInterval);
 }
 
 LedScreenManager::~LedScreenManager()
 {
+    stopUpdateThread();
     delete m_current;
-    loadclear();
+    // The hub releases the transports first: the image thread is gone by now.
+    deleteUnitBoxList();
 }
 
 void LedScreenManager::setupCommunicationInterface(ICommunication* link)
@@ -191,7 +196,7 @@ void LedScreenManager::clearUnitBoxList()
     m_unitBoxes->clear();
 }
 
-void LedScreenManager::loadclear()
+void LedScreenManager::deleteUnitBoxList()
 {
     clearUnitBoxList();
     delete m_unitBoxes;

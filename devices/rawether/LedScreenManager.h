@@ -7,9 +7,15 @@
 #include "LedScreenMode.h"
 #include "ParSettingParam.h"
 #include "PlayWinMode.h"
+#include "RecvCardPosInoListInSend.h"
+#include "RecvGPara.h"
+#include "RowPythonTable.h"
+#include "ScanPointPara.h"
 #include "SendSelectMode.h"
+#include "Step4ColorData.h"
 #include "SystemClock.h"
 #include "UnitBoxPara.h"
+#include "UnitBoxPositionTables.h"
 #include "UnitBoxReadback.h"
 
 #include <QImage>
@@ -20,8 +26,12 @@
 #include <array>
 #include <memory>
 
+class FirmwareUpdateThread;
 class ICommunication;
 class IRawEtherControl;
+namespace dialogs {
+class IDialogs;
+}
 
 // The device manager of sending hardware on raw Ethernet. A frame timer takes
 // one picture per tick (the desktop or the player's frame block, by PlayWinMode)
@@ -37,9 +47,9 @@ class IRawEtherControl;
 // setShurtDownBack blocks that thread for three seconds. The transport is bound,
 // not owned; the records the manager hands out stay its own. Deleted through
 // its QObject side, never through LedScreenBase.
-// Operations whose behaviour belongs to the parameter commands, the gamma tables,
-// the firmware update, the receiving-card areas and the configuration file are
-// not carried yet: they send nothing and report -1 where they return a result.
+// Parameters go to the cards as the register block and its companion frames; the
+// gamma curves are computed here and sent as tables. A firmware update runs in a
+// thread of its own that only queues commands (FirmwareUpdateThread).
 class LedScreenManager : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -62,6 +72,22 @@ public:
     static constexpr uchar kPowerCommand = 0x27;
     static constexpr uchar kEveryCard = 255;
     static constexpr uchar kReplyStart = 0xBB;
+    // Commands of the parameter writes, tables and positions.
+    static constexpr uchar kRowTableCommand = 0x03;
+    static constexpr uchar kRegisterBlockCommand = 0x07;
+    static constexpr uchar kBrightnessCommand = 0x20;
+    static constexpr uchar kStartTableCommand = 0x21;
+    static constexpr uchar kEndTableCommand = 0x22;
+    static constexpr uchar kScanControlCommand = 0x24;
+    static constexpr uchar kColumnCommand = 0x25;
+    static constexpr uchar kOpenWriteCommand = 0x26;
+    static constexpr uchar kGreyDistributionCommand = 0x29;
+    static constexpr uchar kRedGammaCommand = 0x30;
+    static constexpr uchar kGreenGammaCommand = 0x31;
+    static constexpr uchar kBlueGammaCommand = 0x32;
+    static constexpr uchar kReloadCommand = 0x33;
+    // Cards narrower than this still get a print area of twice it.
+    static constexpr int kNarrowestCard = 128;
 
     // Query kinds of 0x28, answered with the same kind.
     enum QueryKind : uchar { QueryCardData = 1, QueryRegisterBlock = 2, QueryRowTable = 3 };
@@ -131,6 +157,7 @@ public:
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
     const UnitBoxReadback& readback() const { return m_readback; }
     const std::array<uchar, kRegisterBlockSize>& readbackRegisterBlock() const { return m_readbackBlock; }
+    const recv_g_para_t& registerBlock() const { return m_registerBlock; }
     SendSelectMode getSendSelectMode() override { return m_sendSelect; }
     void setSendSelectmode(SendSelectMode mode) override { m_sendSelect = mode; }
     int getScreenType() override;
@@ -163,58 +190,78 @@ public:
     void setScreenPrintHeight(int height) override { m_printHeight = height; }
     bool frameBlockOpen() const { return m_frameBlock.isOpen(); }
 
-    // Parameter commands and gamma tables: not carried yet (see the class comment).
-    int SetUnitBoxPara() override { return -1; }
-    int setBasicScreenParameters() override { return -1; }
-    void setPortDataGroup(QString) override {}
-    int setUnitBoxSamePara(int) override { return -1; }
-    int getBrightness() override { return 0; }
-    void setBrightness(int) override {}
-    void sendGammaData() override {}
-    void sendRedGammaDataToCard() override {}
-    void sendRedGammaExDataToCard() override {}
-    void sendGreenGammaExDataToCard() override {}
-    void sendBlueGammaExDataToCard() override {}
-    void setGammaValue(float) override {}
-    void setGammaValue(int) override {}
-    int getGammaValue() override { return 0; }
-    void saveGammaData() override {}
-    void setRedGammaValue(int) override {}
-    int getRedGammaValue() override { return 0; }
-    void setRedColorTemp(int) override {}
-    void setGreenColorTemp(int) override {}
-    void setBlueColorTemp(int) override {}
-    void getColorTemp(int&, int&, int&) override {}
-    void setColorTemp(int, int, int) override {}
-    void setColorHueIndex(int) override {}
-    void setSeveralGrayLevel(int) override {}
-    void updateAdvanceValue(AdvancedSetValue) override {}
-    int getRGB() override { return 0; }
-    void setRGB(int) override {}
+    // Parameter commands: the register block with its companion frames, to the
+    // selected receiving card (slot 4 all parameters, 117 the basic ones, 116 the
+    // port data groups, 95 the set-up wizard's steps).
+    int SetUnitBoxPara() override;
+    int setBasicScreenParameters() override;
+    void setPortDataGroup(QString groups) override;
+    int setUnitBoxSamePara(int step) override;
+    // Held to 10 .. 255 and sent to every card as one 0x20 block.
+    void setBrightness(int brightness) override;
+    int getBrightness() override { return m_brightness; }
+
+    // Gamma curves, computed here and sent as tables (0x30 red, 0x31 green, 0x32 blue).
+    void setGammaValue(int gamma) override;
+    void setRedGammaValue(int gamma) override;
+    int getRedGammaValue() override;
+    void sendGammaData() override;
+    void sendRedGammaDataToCard() override;
+    void sendRedGammaExDataToCard() override;
+    void sendGreenGammaExDataToCard() override;
+    void sendBlueGammaExDataToCard() override;
+    // The tables are kept by the cards as sent; pictures go on.
+    void saveGammaData() override;
+    float gammaValue() const { return m_gammaValue; }
+    float maxGrayValue() const { return m_maxGray; }
+    enum GammaTable { GammaBase, GammaRed, GammaGreen, GammaBlue };
+    const std::array<uint16_t, 256>& gammaTable(GammaTable which) const { return m_gammaTables[which]; }
+
+    // Colour maxima scale the picture's channels through the three colour tables; nothing is sent.
+    void setRedColorTemp(int red) override;
+    void setGreenColorTemp(int green) override;
+    void setBlueColorTemp(int blue) override;
+    void setColorTemp(int red, int green, int blue) override;
+    virtual int getRedColorTemp() { return m_colorMax[0]; }
+    virtual int getGreenColorTemp() { return m_colorMax[1]; }
+    virtual int getBlueColorTemp() { return m_colorMax[2]; }
+    void getColorTemp(int& red, int& green, int& blue) override;
+    const std::array<uchar, 256>& colorTable(int channel) const { return m_colorTables[size_t(channel)]; }
+    void setSeveralGrayLevel(int level) override;
+    void setGrayLevel(int code);
+    int getGrayLevel() const { return m_grayLevelCode; }
+    int getRGB() override;
+    void setRGB(int order) override;
+    Step4ColorData getStep4ColorData() override { return m_step4Colors; }
+    void setStep4ColorData(Step4ColorData data) override { m_step4Colors = data; }
+    // The colour positions of record's RGB order into its display colours.
+    void setColorDataFromParas(UnitBoxPara* record);
+    void setColorDataFromParas();
+    void updateAdvanceValue(AdvancedSetValue value) override;
+    void setScreenColorType(int type) override { m_screenColorType = type; }
+    int getScreenColorType() override { return m_screenColorType; }
+    void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
+    int getBrokeLineCount() override { return m_brokenLineCount; }
+    int getBoxPhonyType() override { return m_current ? m_current->boxPhonyType : 0; }
+    void setModuleWidth(int width) override;
+    void setModuleHeight(int height) override;
+    void setLineMode(int mode) override;
+    void setScanMode(int n) override;
+    // The cards take these only inside the register block: storing them alone does nothing.
     int getLightTime() override { return 0; }
-    void setLightTime(int) override {}
     int getLineChangeTime() override { return 0; }
-    void setLineChangeTime(int) override {}
     int getLowGrayAdjustValue() override { return 0; }
+    void setLightTime(int) override {}
+    void setLineChangeTime(int) override {}
     void setLowGrayAdjustValue(int) override {}
-    Step4ColorData getStep4ColorData() override { return {}; }
-    void setStep4ColorData(Step4ColorData) override {}
-    void setScreenColorType(int) override {}
-    int getScreenColorType() override { return 0; }
-    void setBrokeLineCount(int) override {}
-    int getBrokeLineCount() override { return 0; }
-    int getBoxPhonyType() override { return 0; }
     void setBoxPhonyType(int) override {}
     void setPhonyLineType(int) override {}
     void setBoxWidth(int) override {}
     void setBoxHeight(int) override {}
-    void setModuleWidth(int) override {}
-    void setModuleHeight(int) override {}
     void setBoxChannel(int) override {}
-    void setLineMode(int) override {}
-    void setScanMode(int) override {}
     void setDataReverse(int) override {}
     void setOEPolarity(int) override {}
+    void setColorHueIndex(int) override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
     // These do nothing on raw Ethernet: the cards take their parameters as one register block.
     int SaveUnitBoxPara() override { return 0; }
@@ -222,30 +269,56 @@ public:
     int setSendCardAddr(int, int) override { return 0; }
     void setNoSignalImage(int, QString) override {}
     void setGammaValue(float, int) override {}
+    void setGammaValue(float) override {}
+    int getGammaValue() override { return 0; }
 
-    // Firmware update: not carried yet.
-    int firmwareUpdate(QString) override { return -1; }
+    // Firmware: the file, its header CRC mended in memory, goes to every card in
+    // 1024-byte blocks queued by a thread of its own; 1 once that thread runs, -1
+    // (nothing queued) without a transport, for a file that cannot be read or is
+    // shorter than its header, for one the transport's queue cannot carry whole,
+    // or while an update is still being queued.
+    int firmwareUpdate(QString path) override;
+    // Stops a running update between two blocks and forgets its thread: 1, or 0 without one.
+    virtual int firmwareUpdateStop();
+    // The update's thread for the caller to connect to its signals; null before the first update.
+    FirmwareUpdateThread* updateThread() const { return m_updateThread; }
 
-    // Receiving-card positions, areas and row tables: not carried yet.
+    // Receiving-card positions and areas.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override {}
-    void updateCalculateScreenPosition() override {}
-    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend>) override {}
-    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return nullptr; }
-    void setSendUnitBoxList(QList<RecvCardPosInoListInSend>) override {}
-    void clearUnitBoxInfoList() override {}
-    void setRecvCardPosition() override {}
-    int SetRowPythonTable(QList<QPoint>*, int, int) override { return -1; }
-    void setCustomUnitBoxPara(bool, QList<QPoint>) override {}
-    scanPoint_para* getUnitBoxPapr() override { return nullptr; }
+    void updateCalculateScreenPosition() override;
+    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries) override;
+    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return &m_connections; }
+    void setSendUnitBoxList(QList<RecvCardPosInoListInSend> entries) override;
+    void clearUnitBoxInfoList() override { m_connections.clear(); }
+    const UnitBoxPositionTables& positionTables() const { return m_positions; }
+    int unitBoxTableCount() const { return m_unitBoxTableCount; }
+    void setRecvCardPosition() override;
+    int SetRowPythonTable(QList<QPoint>* points, int scan, int mode) override;
+    void setCustomUnitBoxPara(bool custom, QList<QPoint> points) override;
+    scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
+    const scanPoint_para& customScanPoint() const { return m_customScanPoint; }
     uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return 0; }
+    // Position blocks read back from a card; the start block fills the end-point
+    // list and the end block the start-point list, as the cards answer them.
+    void processRecvCardStartPositon(const uchar* block);
+    void processRecvCardEndPositon(const uchar* block);
+    QList<QPoint> getStartPointList() const { return m_startPoints; }
+    QList<QPoint> getEndPointList() const { return m_endPoints; }
+    // Whether every receiving card lies inside the print area; tells the user when not.
+    bool checkRecvCardAreaOK();
+    // Where checkRecvCardAreaOK tells the user; without one it only logs.
+    void setDialogs(dialogs::IDialogs* dialogs) { m_dialogs = dialogs; }
+    // Widens the print area to twice the widest card and resets one out of range.
+    void updatePrintSize();
 
-    // Configuration file: not carried yet.
-    void LoadFromFile(QXmlStreamReader*) override {}
-    void SaveToFile(QXmlStreamWriter*) override {}
+    // Configuration: the "LedScreenManager" element inside "DeviceInterface".
+    void LoadFromFile(QXmlStreamReader* reader) override;
+    void SaveToFile(QXmlStreamWriter* writer) override;
+    int netDevNum() const { return m_netDevNum; }
+    void initUnitBoxPara() override;
+    void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode mode) override;
+    void setBackupUnitBoxPara(UnitBoxPara* record) override;
     void loadUnitBoxParaFromFile(QString) override {}
-    void initUnitBoxPara() override {}
-    void setCurrentUnitboxPara(UnitBoxPara*, SendSelectMode) override {}
-    void setBackupUnitBoxPara(UnitBoxPara*) override {}
     void getLoadConfigInfo(QList<QString>&) override {}
     void setSendCardParameter() override {}
 
@@ -261,6 +334,7 @@ public:
 public slots:
     // A received frame of lenth bytes waits in the transport's buffer A (ab 0) or B.
     void recvNetData(int lenth, int ab);
+    void slotSendGammaData();
 
 signals:
     void signalSendScreenImage(QImage* picture);
@@ -289,9 +363,50 @@ private:
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
     QList<UnitBoxPara*>* unitBoxList();
+    void deleteUnitBoxList();
+    void stopUpdateThread();
 
     bool printAreaValid() const;
+    void resetPrintArea();
     QImage desktopPicture(int x, int y, int width, int height);
+
+    // Parameter sequences.
+    void set_current_para_to_recv_card();
+    void set_current_para_to_recv_card_for_intelligent();
+    void set_current_para_to_recv_card_for_intelligent_enter();
+    void set_current_para_to_recv_card_for_intelligent_exit();
+    void queueRegisterBlock(uchar card);
+    void queueGreyDistribution(uchar card);
+    void queueScanCompanions(uchar card);
+    void queueFilled(uchar command, uchar card, uchar value);
+    void printAreaFromTables();
+    uchar selectedCard() const { return m_sendSelect.recvCardIndex; }
+
+    // Gamma tables.
+    void computeGammaTables(float base, float red, float green, float blue, int shift);
+    void sendGammaTable(uchar command, const std::array<uint16_t, 256>& table);
+    void setMaxGrayFromIndex(int index);
+    void setColorMax(int channel, int value);
+
+    // Positions and row tables.
+    // The list's cards into the tables; false, nothing changed, for an empty list
+    // or one with more cards than the tables hold.
+    bool takeConnectionList(const QList<RecvCardPosInoListInSend>& entries);
+    RowPythonTable::Table calu_python_line_table();
+    void calu_python_line();
+    void writeRowTable(const RowPythonTable::Table& table);
+    void rebuildCustomScanPoint(const QList<QPoint>* points, int scan);
+    void process_column_dec();
+    static QList<QPoint> positionPoints(const uchar* block);
+    void queueTable(uchar command, const std::array<UnitBoxPositionTables::Corner, 256>& table);
+
+    // Fills the register block from the current record; with wizardMode set the
+    // position tables become one card of the record's size each.
+    void match_old_para_to_new_para(int wizardMode);
+
+    // Configuration.
+    void readManagerElement(QXmlStreamReader& reader);
+    void readUnitBoxList(QXmlStreamReader& reader);
 
     IClock& m_clock;
     std::unique_ptr<IDesktopGrab> m_desktop;
@@ -309,6 +424,7 @@ private:
 
     std::array<uchar, kCommandBufferSize> m_commandBuffer{};
     std::array<uchar, kReplySize> m_reply{};
+    recv_g_para_t m_registerBlock = defaultRecvGPara();
 
     int m_queryCard = 0;
     uchar m_queryKind = 0;
@@ -321,6 +437,34 @@ private:
     std::array<uchar, kRegisterBlockSize> m_readbackBlock{};
     bool m_readbackPending = false;
     QString m_netDevName;
+
+    int m_netDevNum = 0;
+    dialogs::IDialogs* m_dialogs = nullptr;
+    FirmwareUpdateThread* m_updateThread = nullptr;
+
+    // Positions.
+    QList<RecvCardPosInoListInSend> m_connections;
+    UnitBoxPositionTables m_positions;
+    int m_unitBoxTableCount = 0;
+    QList<QPoint> m_startPoints;
+    QList<QPoint> m_endPoints;
+    bool m_customUnitBox = false;
+    QList<QPoint> m_customPoints;
+    scanPoint_para m_scanPoint = defaultScanPointPara();
+    scanPoint_para m_customScanPoint = defaultScanPointPara();
+    int m_screenColorType = 0;
+    int m_brokenLineCount = 0;
+
+    // Picture parameters.
+    int m_brightness = 128;
+    float m_gammaValue = 2.8f;
+    float m_maxGray = 4095.0f;
+    std::array<std::array<uint16_t, 256>, 4> m_gammaTables{};
+    std::array<int, 3> m_colorMax{{255, 255, 255}};
+    std::array<std::array<uchar, 256>, 3> m_colorTables{};
+    Step4ColorData m_step4Colors;
+    int m_grayLevelCode = 11;
+    bool m_basicParaSending = false;
 
     int m_printX = 0;
     int m_printY = 0;

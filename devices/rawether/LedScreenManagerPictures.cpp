@@ -2,11 +2,8 @@
 
 void LedScreenManager::sendScreenImage()
 {
-    if (!printAreaValid()) {
-        m_printX = m_printY = 0;
-        m_printWidth = 1024;
-        m_printHeight = 512;
-    }
+    if (!printAreaValid())
+        resetPrintArea();
     QImage picture;
     if (m_playWin.type == 1) {
         const QPixmap grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
@@ -41,4 +38,11 @@ bool LedScreenManager::printAreaValid() const
 {
     const auto inRange = [](int value) { return value >= 0 && value <= kMaxPrintCoordinate; };
     return inRange(m_printX) && inRange(m_printY) && inRange(m_printWidth) && inRange(m_printHeight);
+}
+
+void LedScreenManager::resetPrintArea()
+{
+    m_printX = m_printY = 0;
+    m_printWidth = 1024;
+    m_printHeight = 512;
 }

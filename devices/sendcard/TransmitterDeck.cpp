@@ -12,6 +12,8 @@ TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
     , m_current(new UnitBoxPara(UnitBoxDefaults::transmitterDeck()))
     , m_scanPoint(defaultScanPointPara())
     , m_customScanPoint(defaultScanPointPara())
+    , m_registers(defaultRecvGPara())
+    , m_readbackRegisters(m_registers)
 {
     m_readback.readback_rgb_height = 4;
     for (QTimer* timer : {&m_stopCheck, &m_linkTestNext, &m_linkTestReport}) {
@@ -27,6 +29,7 @@ TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
 
 TransmitterDeck::~TransmitterDeck()
 {
+    firmwareUpdateStop();
     if (m_unitCounts)
         qDeleteAll(*m_unitCounts);
     delete m_unitCounts;

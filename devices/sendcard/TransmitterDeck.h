@@ -8,9 +8,11 @@
 #include "LedScreenMode.h"
 #include "PlayWinMode.h"
 #include "RecvCardPosInoListInSend.h"
+#include "RecvGPara.h"
 #include "RowPythonTable.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "SendCardFirmwareUpdateThread.h"
 #include "SendCardPortShip.h"
 #include "SendScreenPosShip.h"
 #include "SendSelectMode.h"
@@ -30,7 +32,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
+class FirmwareFrameRelay;
 class ICommunication;
 class SerialLink;
 
@@ -42,12 +46,13 @@ class SerialLink;
 // started with signalSendPagea(0, 1); every answer comes back through
 // readMyCom, which copies it into the manager's cleared reply buffer before
 // reading it, so a short answer reads zeros where its bytes end.
-// Everything runs on the thread that owns the manager; its waits are one-shot
+// Everything runs on the thread that owns the manager, but the firmware
+// update's worker, which hands each frame to that thread; the waits are one-shot
 // timers of that thread's event loop. The lists and records it hands out stay
 // its own. Deleted through its QObject side, never through LedScreenBase.
-// Operations whose behaviour belongs to the parameter commands, the firmware
-// update and the configuration file are not carried yet: they send nothing
-// and report -1 where they return a result.
+// Parameter writes append their whole sequence to the batch and start it once,
+// at the end. Operations not carried yet send nothing and report -1 where they
+// return a result.
 class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -57,8 +62,23 @@ public:
     ~TransmitterDeck() override;
 
     virtual void clearSendCardList();
-    // Stops a running firmware update; not carried yet (see the class comment).
-    virtual int firmwareUpdateStop() { return -1; }
+    // Checks the image and starts sending it to the matching cards: -1 for no
+    // list, no card or an unreadable image; else the matching cards (1 in work
+    // modes 4 and 5), or minus the cards when none matches.
+    int firmwareUpdate(QString path) override;
+    // Asks a running update to stop and waits for it at most 2 s: 1, or 0 without one.
+    virtual int firmwareUpdateStop();
+    // The worker of the last update, for its progress signals; null before one.
+    SendCardFirmwareUpdateThread* firmwareThread() const { return m_firmwareThread; }
+
+    // The "LedSendManager" sub-tree of the configuration file. Reading takes the
+    // children of "DeviceInterface", then opens the port and sends setShurtDownBack.
+    void SaveToFile(QXmlStreamWriter* xml) override;
+    void LoadFromFile(QXmlStreamReader* xml) override;
+    // Deletes the receiving-card list.
+    void loadclear() override;
+    // 0x97 (selection, 1) through setRTScreenParameter, waiting for the answer.
+    void setShurtDownBack() override;
 
     // The serial transport: bound, not owned; a null or non-serial link binds nothing.
     void setupCommunicationInterface(ICommunication* link);
@@ -160,6 +180,8 @@ public:
 
     // Row tables and scan geometry.
     int SetRowPythonTable(QList<QPoint>* points, int scan, int mode) override;
+    // What SetRowPythonTable sends, appended without starting the batch; false when nothing was appended.
+    bool appendRowPythonTable(QList<QPoint>* points, int scan, int mode);
     void setCustomUnitBoxPara(bool custom, QList<QPoint> points) override;
     bool getRowPythonTableByPointList(RowPythonTable::Table& out, const QList<QPoint>* points) const;
     void calculateBoxAddrHeight(UnitBoxPara* record) const;
@@ -167,6 +189,71 @@ public:
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     const scanPoint_para& customScanPoint() const { return m_customScanPoint; }
     uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return 0; }
+
+    // Receiving-card parameters. The sequences append to the batch and start it once.
+    int SetUnitBoxPara() override;
+    // One parameter block (and for newer cards the register block, grey distribution
+    // and row table) appended to the batch; the caller starts it. Result of the 0x8C frame.
+    int SetUnitBoxPara(int addr, int port, int index);
+    int setBasicScreenParameters() override;
+    int SaveUnitBoxPara() override;
+    int setAllParameter(int selector) override;
+    int setUnitBoxSamePara(int selector) override;
+    int SetAllSendPraramenter(uchar cmd, const uchar* payload, int length, ComSendMode mode);
+    // Short commands by the connection list (card-addressed) or by screen; the
+    // screen fan-out writes the screen number into payload[0].
+    int setRTParameter(uchar cmd, const uchar* payload, int length, bool wait);
+    int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool wait);
+    // The custom scan table (0xA3) once per connection entry, when the record uses one.
+    void setUnitBoxParaToSendCard();
+    // Turns the record's brightness into the cards' blanking count, and copies its
+    // 109-byte parameter block to out; returns 109.
+    int fillInitPara(UnitBoxPara* record, uchar* out);
+    // Fills a record from a record image a card sent.
+    void analysisPara(UnitBoxPara* record, const uchar* raw);
+    void initUnitBoxPara() override;
+    void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode) override;
+    void updateAdvanceValue(AdvancedSetValue value) override;
+    int paraFrameRate() const { return m_paraFrameRate; }
+
+    // The sending cards' own writes. The picture and the address wait for each
+    // answer; the parameter blocks go one batch per card.
+    void setNoSignalImage(int position, QString path) override;
+    // 24 blank-separated 1-based group numbers; fewer send an all-zero table.
+    void setPortDataGroup(QString text) override;
+    // 0 when no listed card has the old address.
+    int setSendCardAddr(int oldAddress, int newAddress) override;
+    void setSendCardParameter() override;
+    void setSendCardParameterByAddr(int position);
+
+    // Picture quality: brightness, gamma, grey level, colour maxima and RGB order.
+    void setBrightness(int brightness) override;
+    void setGammaValue(int gamma) override;
+    void setRedGammaValue(int gamma) override;
+    int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
+    void setRedGammaBySendCard(int gamma);
+    void setSeveralGrayLevel(int level) override;
+    void setGrayLevelBySendCard(int level);
+    void setRedColorTemp(int red) override;
+    void setGreenColorTemp(int green) override;
+    void setBlueColorTemp(int blue) override;
+    void setColorTemp(int red, int green, int blue) override;
+    void setColorMaxValueToSendCard(int red, int green, int blue);
+    int getRGB() override;
+    void setRGB(int sequence) override;
+    Step4ColorData getStep4ColorData() override { return m_step4Colors; }
+    void setStep4ColorData(Step4ColorData data) override;
+    void setColorDataFromParas(UnitBoxPara* record);
+    // The RGB order and colour maxima: once per connection entry, or (any argument) once.
+    void setRGBPosAndColorTemp();
+    void setRGBPosAndColorTemp(bool);
+    uchar create_gray_table(uchar grayLevel, uchar grayMode, ushort* table) const;
+    uchar getGrayModeByGryTab(uchar grayLevel, const ushort* table) const;
+
+    // The register block of newer cards, as last built, and the last one read back.
+    const recv_g_para_t& registerBlock() const { return m_registers; }
+    const recv_g_para_t& readbackRegisterBlock() const { return m_readbackRegisters; }
+    void match_new_para_to_old_para(const recv_g_para_t* block, UnitBoxPara* record) const;
 
     // Plain stores.
     int getScreenType() override;
@@ -179,8 +266,6 @@ public:
     void setProductTestFlag(bool on) { m_productTest = on; }
     SendSelectMode getSendSelectMode() override { return m_sendSelect; }
     void setSendSelectmode(SendSelectMode mode) override { m_sendSelect = mode; }
-    Step4ColorData getStep4ColorData() override { return m_step4Colors; }
-    void setStep4ColorData(Step4ColorData data) override { m_step4Colors = data; }
     PlayWinMode getPlayWinMode() override { return {}; }
     void setPlayWinMode(PlayWinMode) override {}
     void setScreenColorType(int type) override { m_screenColorType = type; }
@@ -188,7 +273,6 @@ public:
     void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
     int getBrokeLineCount() override { return m_brokenLineCount; }
     int getBoxPhonyType() override { return m_current ? m_current->boxPhonyType : 0; }
-    int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
     void setBoxPhonyType(int type) override;
     void setPhonyLineType(int type) override { setBoxPhonyType(type); }
     void setBoxWidth(int width) override;
@@ -234,38 +318,11 @@ public:
     void saveGammaData() override {}
 
     // Not carried yet (see the class comment).
-    int SetUnitBoxPara() override { return -1; }
-    int SaveUnitBoxPara() override { return -1; }
     int PowerOnScreen() override { return -1; }
     int PowerOffScreen() override { return -1; }
-    void setShurtDownBack() override {}
-    void setGammaValue(int) override {}
-    void setBrightness(int) override {}
-    void setRedColorTemp(int) override {}
-    void setGreenColorTemp(int) override {}
-    void setBlueColorTemp(int) override {}
-    void setSeveralGrayLevel(int) override {}
-    void setRedGammaValue(int) override {}
-    void updateAdvanceValue(AdvancedSetValue) override {}
-    int getRGB() override { return 0; }
-    void setRGB(int) override {}
-    void setColorTemp(int, int, int) override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
-    void setNoSignalImage(int, QString) override {}
-    int setAllParameter(int) override { return -1; }
-    int setUnitBoxSamePara(int) override { return -1; }
-    int setSendCardAddr(int, int) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
-    void initUnitBoxPara() override {}
-    void LoadFromFile(QXmlStreamReader*) override {}
-    void SaveToFile(QXmlStreamWriter*) override {}
-    void loadclear() override {}
-    void setCurrentUnitboxPara(UnitBoxPara*, SendSelectMode) override {}
-    void setSendCardParameter() override {}
     void getLoadConfigInfo(QList<QString>&) override {}
-    int firmwareUpdate(QString) override { return -1; }
-    void setPortDataGroup(QString) override {}
-    int setBasicScreenParameters() override { return -1; }
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -300,6 +357,7 @@ private:
     void stopSending(int) override {}
 
     void dispatch(const CmdReply& reply);
+    UnitBoxPara* newRecord(const uchar* raw, int boxNum, int sendCard, int port);
     void recordSendCard(const CmdReply& reply);
     void recordPortCounts(const CmdReply& reply);
     void recordPositions(const CmdReply& reply);
@@ -309,9 +367,11 @@ private:
     void countLinkTestAnswer();
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
+    SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender();
+    void readManagerElement(QXmlStreamReader& xml);
+    void readCurrentRecord(QXmlStreamReader& xml);
+    void readSendCards(QXmlStreamReader& xml);
 
-    UnitBoxPara* newRecord(const uchar* raw, int boxNum, int sendCard, int port) const;
-    void analysisPara(UnitBoxPara* record, const uchar* raw) const;
     QList<UnitBoxPara*>* unitBoxList();
     bool hasSendCards() const { return m_sendCards && !m_sendCards->isEmpty(); }
     void openCom();
@@ -321,16 +381,44 @@ private:
     // Appends a frame to the batch without starting it.
     int appendFrame(uchar command, const uchar* payload, int length, int sendCard, int port, int recvCardIndex);
 
+    // Parameter sequences.
+    void takeSmallestCardSize();
+    // One block per selected card (and its size frames when asked); the sequences' result rules.
+    int appendParameterBlocks(int port, bool withSizes);
+    int sendScreenParameterBlock(int selector, bool allParameters);
+    // Scan tables, colours, one parameter block per selected card and the apply frame, appended.
+    int appendBasicSequence(int port, uchar applyKind);
+    void storeAndSendGamma(int gamma);
+    void appendRowTableAfterParameters();
+    void prepareGeometryForSending();
+    bool hasNewSendCard() const;
+    // One frame of command to the selection: per listed card when every card is
+    // meant, else the selected card (address 0 without a list). Result of the last.
+    int appendToSelection(uchar command, const uchar* payload, int length, int port);
+    uint16_t blankingCountFor(const UnitBoxPara& record);
+    void setRecordColours(int red, int green, int blue);
+    void storeColour(uint8_t UnitBoxPara::*maximum, int value);
+    // Register block and grey distribution (0xAD, 0xA7) for newer cards.
+    void match_old_para_to_new_para();
+    void writeFrameTiming(uint16_t widthSpan, int graySlots, int refreshMultiplier);
+    bool syncFlagOfSelectedCards() const;
+    void setNewUnitBoxParaToSendCard();
+    void setUnitBoxGrayTableToSendCard();
+    int appendToEveryCardAddress(uchar command, int length);
     int setSizeParameter();
     int setSizeScreenParameter();
     int sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry, int sendCard, int port, int recvCardIndex,
                               const std::function<bool(const RecvCardPosInfo&)>& selected);
     // The apply frames 0x8E with payload to the selected sending cards, as the positions and row tables use them.
-    void appendApplyFrames(uchar payload);
+    int appendApplyFrames(uchar payload);
     // One row-table frame with the given kind per listed sending card, to all its ports.
     void appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table);
     int appendRowTable(uchar kind, const RowPythonTable::Table& table, int sendCard);
     void rebuildCustomScanPoint(const QList<QPoint>* points, int scan);
+    // The row table read back from the card is what the current record's custom scan table means.
+    bool readbackRowTableApplies() const;
+    // The scan record of the current record's type: the main record for a custom scan table.
+    scanPoint_para scanRecordOfCurrentType() const;
     RowPythonTable::Table selectedRowTable();
 
     DiscoveryTimings m_timings;
@@ -383,8 +471,18 @@ private:
     QTimer m_linkTestNext;
     QTimer m_linkTestReport;
 
-    static constexpr int kRegisterBlockSize = 1330;
-    std::array<uchar, kRegisterBlockSize> m_readbackRegisters{};
+    // The frame rate of a block for one addressed card, and of one whose card gives none.
+    static constexpr int kDefaultFrameRate = 60;
+    recv_g_para_t m_registers;
+    recv_g_para_t m_readbackRegisters;
+    int m_paraFrameRate = kDefaultFrameRate;
+    bool m_basicParaSending = false;
+    // While a sequence sends one block per card, the blanking count of the first
+    // card's conversion; every further card carries the same count.
+    bool m_convertOncePerSend = false;
+    std::optional<uint16_t> m_sendBlanking;
     UnitBoxReadback m_readback;
     bool m_readbackPending = false;
+    SendCardFirmwareUpdateThread* m_firmwareThread = nullptr;
+    FirmwareFrameRelay* m_firmwareRelay = nullptr;
 };

@@ -4,20 +4,20 @@
 #include "TransmitterDeck.h"
 
 #include "ICommunication.h"
+#include "SendCardCodes.h"
 
 #include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
 
+using namespace SendCardCodes;
+
 namespace {
 
 constexpr uchar kCardOrder = 0x90;
 constexpr uchar kCardPlaces = 0x8D;
-constexpr uchar kApply = 0x8E;
 constexpr uchar kApplyPositions = 2;
-constexpr int kEvery = 255;
-constexpr int kEveryCardOnLine = 15;
 // What one frame holds: card numbers of one port, size-and-place records of 12 bytes.
 constexpr int kCardOrderHeader = 3;
 constexpr int kMaxCardOrder = CmdPackage::kMaxPayload - kCardOrderHeader;
@@ -30,11 +30,6 @@ constexpr int kPrintCapByCards = 1024;
 void putWord(uchar* at, int value)
 {
     qToLittleEndian<quint16>(quint16(value), at);
-}
-
-bool isEveryCard(int sendCardIndex)
-{
-    return sendCardIndex == kEvery || sendCardIndex == kEveryCardOnLine;
 }
 
 } // namespace
@@ -174,17 +169,22 @@ void TransmitterDeck::setRecvCardPosition()
     emit signalSendPagea(0, 1);
 }
 
-void TransmitterDeck::appendApplyFrames(uchar payload)
+int TransmitterDeck::appendApplyFrames(uchar payload)
+{
+    return appendToSelection(kApply, &payload, 1, m_sendSelect.portIndex);
+}
+
+int TransmitterDeck::appendToSelection(uchar command, const uchar* payload, int length, int port)
 {
     const SendSelectMode& select = m_sendSelect;
-    if (!isEveryCard(select.sendCardIndex)) {
-        appendFrame(kApply, &payload, 1, select.sendCardIndex, select.portIndex, select.recvCardIndex);
-    } else if (hasSendCards()) {
-        for (const SendCardInfo* card : qAsConst(*m_sendCards))
-            appendFrame(kApply, &payload, 1, card->card_addr, select.portIndex, select.recvCardIndex);
-    } else {
-        appendFrame(kApply, &payload, 1, 0, select.portIndex, select.recvCardIndex);
-    }
+    if (!isEverySendCard(select.sendCardIndex))
+        return appendFrame(command, payload, length, select.sendCardIndex, port, select.recvCardIndex);
+    if (!hasSendCards())
+        return appendFrame(command, payload, length, 0, port, select.recvCardIndex);
+    int result = -1;
+    for (const SendCardInfo* card : qAsConst(*m_sendCards))
+        result = appendFrame(command, payload, length, card->card_addr, port, select.recvCardIndex);
+    return result;
 }
 
 void TransmitterDeck::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list,

@@ -239,7 +239,7 @@ void TransmitterDeck::countLinkTestAnswer()
         emit receivePkgNum(m_linkTestAnswers);
 }
 
-UnitBoxPara* TransmitterDeck::newRecord(const uchar* raw, int boxNum, int sendCard, int port) const
+UnitBoxPara* TransmitterDeck::newRecord(const uchar* raw, int boxNum, int sendCard, int port)
 {
     auto* record = new UnitBoxPara{};
     analysisPara(record, raw);
@@ -247,26 +247,4 @@ UnitBoxPara* TransmitterDeck::newRecord(const uchar* raw, int boxNum, int sendCa
     record->mSendNum = uint8_t(sendCard);
     record->mPortNum = uint8_t(port);
     return record;
-}
-
-void TransmitterDeck::analysisPara(UnitBoxPara* record, const uchar* raw) const
-{
-    if (!record || !raw)
-        return;
-    // The card sends its own address first and the host's second.
-    std::copy(raw, raw + 6, record->mHostMac);
-    std::copy(raw + 6, raw + 12, record->cardMac);
-    std::copy(raw + 19, raw + 22, record->version);
-    std::memcpy(reinterpret_cast<uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
-                raw + UnitBoxPara::kParameterBlockOffset, UnitBoxPara::kParameterBlockSize);
-    record->mDataType = 0x55AA;
-    // The card holds a blanking count; the record holds the operator's brightness.
-    const int scan = std::max<int>(record->boxScanWidth, record->boxScanHeight);
-    const int count = record->screen_brightness;
-    record->screen_brightness = scan == 0 ? 0 : uint16_t((scan - count) * 510 / scan / 2);
-    record->screen_pixel_type = 0xAA;
-    if (record->moduleWidth < 0 || record->moduleHeight < 0) {
-        record->moduleWidth = 32;
-        record->moduleHeight = record->boxModuleHeight == 0 ? 16 : 2 * record->boxModuleHeight + 2;
-    }
 }

@@ -2,22 +2,17 @@
 // card, or from a scan-point record; and the scan geometry of a receiving card.
 #include "TransmitterDeck.h"
 
-#include "BoxPhonyTypeTable.h"
 #include "PointScan.h"
 #include "SendCardCodes.h"
 #include "UnitBoxScanGeometry.h"
 
 #include <QtEndian>
 
-#include <cstring>
-
 using namespace SendCardCodes;
 
 namespace {
 
-constexpr uchar kRowTable = 0xAA;
 constexpr uchar kApplyRowTable = 4;
-constexpr uchar kTableFollows = 2;
 constexpr uchar kNoTable = 3;
 constexpr int kSendTable = 2;
 constexpr int kWithParameters = 1;
@@ -26,6 +21,13 @@ constexpr int kTableHeader = 2;
 } // namespace
 
 int TransmitterDeck::SetRowPythonTable(QList<QPoint>* points, int scan, int mode)
+{
+    if (appendRowPythonTable(points, scan, mode))
+        emit signalSendPagea(0, 1);
+    return 0;
+}
+
+bool TransmitterDeck::appendRowPythonTable(QList<QPoint>* points, int scan, int mode)
 {
     if (mode == kSendTable) {
         RowPythonTable::Table table{};
@@ -38,42 +40,41 @@ int TransmitterDeck::SetRowPythonTable(QList<QPoint>* points, int scan, int mode
         }
         appendRowTable(kTableFollows, table, m_sendSelect.sendCardIndex);
         appendApplyFrames(kApplyRowTable);
-        emit signalSendPagea(0, 1);
-    } else if (mode == kWithParameters && !points) {
-        appendRowTableToEveryCard(kNoTable, RowPythonTable::Table{});
-        emit signalSendPagea(0, 1);
-    } else {
-        rebuildCustomScanPoint(points, scan);
-        if (mode != kWithParameters)
-            return 0;
-        RowPythonTable::Table table{};
-        getRowPythonTableByPointList(table, &m_customPoints);
-        appendRowTableToEveryCard(kTableFollows, table);
-        emit signalSendPagea(0, 1);
+        return true;
     }
-    return 0;
+    if (mode == kWithParameters && !points) {
+        appendRowTableToEveryCard(kNoTable, RowPythonTable::Table{});
+        return true;
+    }
+    rebuildCustomScanPoint(points, scan);
+    if (mode != kWithParameters)
+        return false;
+    RowPythonTable::Table table{};
+    getRowPythonTableByPointList(table, &m_customPoints);
+    appendRowTableToEveryCard(kTableFollows, table);
+    return true;
+}
+
+bool TransmitterDeck::readbackRowTableApplies() const
+{
+    return m_current && m_readback.appliesTo(*m_current);
+}
+
+scanPoint_para TransmitterDeck::scanRecordOfCurrentType() const
+{
+    return BoxPhonyTypeTable::scanRecordOf(m_current ? m_current->boxPhonyType : 0, m_scanPoint);
 }
 
 RowPythonTable::Table TransmitterDeck::selectedRowTable()
 {
-    const int type = m_current ? m_current->boxPhonyType : 0;
-    const bool customType = type == UnitBoxScanGeometry::kCustomScanTable;
-    if (m_readback.useReadbackRowPythonTab && customType && m_current
-        && m_readback.screenModuleHeight == m_current->boxModuleHeight)
+    if (readbackRowTableApplies())
         return m_readback.mReadbackRowPythonTable;
-    if (customType)
-        return RowPythonTable::calu_python_line(m_scanPoint);
-    scanPoint_para entry;
-    std::memset(&entry, 0, sizeof entry);
-    BoxPhonyTypeTable::getDefaultScanPara(entry, type);
-    return RowPythonTable::calu_python_line(entry);
+    return RowPythonTable::calu_python_line(scanRecordOfCurrentType());
 }
 
 void TransmitterDeck::rebuildCustomScanPoint(const QList<QPoint>* points, int scan)
 {
-    m_customScanPoint = defaultScanPointPara();
-    const int searchMode = m_screenColorType != 0 ? 2 : 3;
-    PointScan::getBoxPhonyTypeByPointList(points, m_customScanPoint, scan, searchMode);
+    m_customScanPoint = PointScan::customScanPoint(points, scan, m_screenColorType);
 }
 
 void TransmitterDeck::appendRowTableToEveryCard(uchar kind, const RowPythonTable::Table& table)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
 
 namespace dialogs {
 
-// Message boxes and file choosers behind one interface, so that code below the
+// Message boxes, file, folder and colour choosers behind one interface, so that code below the
 // windows can tell or ask the user without making a widget itself, and tests put
 // a recording double (RecordingDialogs) in place of real modal dialogs. Call it on
 // the GUI thread only. parent may be null.
@@ -27,6 +28,8 @@ public:
                                  const QString& filter) = 0;
     // The chosen folder (folders only shown), or empty when the user cancels.
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    // The chosen colour (opaque), or an invalid colour when the user cancels.
+    virtual QColor color(QWidget* parent, const QString& title, const QColor& initial) = 0;
 };
 
 } // namespace dialogs

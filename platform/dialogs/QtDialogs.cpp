@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -35,6 +36,11 @@ QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const Q
 QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
+QColor QtDialogs::color(QWidget* parent, const QString& title, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, parent, title);
 }
 
 } // namespace dialogs

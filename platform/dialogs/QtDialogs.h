@@ -4,7 +4,7 @@
 
 namespace dialogs {
 
-// The real dialogs: Qt's message boxes and file dialogs, shown modally.
+// The real dialogs: Qt's message boxes, file and colour dialogs, shown modally.
 class QtDialogs : public IDialogs {
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
@@ -15,6 +15,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
+    QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
 };
 
 } // namespace dialogs

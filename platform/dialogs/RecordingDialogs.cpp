@@ -38,6 +38,12 @@ QString RecordingDialogs::existingDirectory(QWidget*, const QString& caption, co
     return nextFile();
 }
 
+QColor RecordingDialogs::color(QWidget*, const QString& title, const QColor& initial)
+{
+    shown.append({Kind::Color, title, initial.name(QColor::HexArgb), {}});
+    return colorAnswers.isEmpty() ? QColor() : colorAnswers.dequeue();
+}
+
 QString RecordingDialogs::nextFile()
 {
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();

@@ -12,12 +12,12 @@ namespace dialogs {
 // never wait on a modal dialog.
 class RecordingDialogs : public IDialogs {
 public:
-    enum class Kind { Information, Warning, Question, OpenFile, SaveFile, Folder };
+    enum class Kind { Information, Warning, Question, OpenFile, SaveFile, Folder, Color };
 
     struct Shown {
         Kind kind;
-        QString title; // caption for the file choosers
-        QString text;  // folder for the file choosers
+        QString title; // caption for the choosers
+        QString text;  // start folder for the file and folder choosers, the initial colour's #AARRGGBB for the colour one
         QString filter;
     };
 
@@ -29,10 +29,12 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
+    QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
 
     QVector<Shown> shown;
     QQueue<bool> questionAnswers;
-    QQueue<QString> fileAnswers;
+    QQueue<QString> fileAnswers; // for the file and the folder choosers
+    QQueue<QColor> colorAnswers;
 
 private:
     QString nextFile();

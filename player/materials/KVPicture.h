@@ -29,8 +29,10 @@ public:
     // Draws the picture into a surface's back buffer by the fit mode; other modes draw nothing.
     static void drawFitted(QImage& back, const QImage& picture, int fitMode);
 
-private:
+protected:
     ~KVPicture() override;
+
+private:
     void dropLoad();
 
     std::shared_ptr<PictureLoad> load_;

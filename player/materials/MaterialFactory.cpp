@@ -7,6 +7,7 @@
 #include "gif/GifPlay.h"
 #include "live/DesktopShotcut.h"
 #include "live/WebItem.h"
+#include "table/TablePicture.h"
 #include "text/SimpleText.h"
 #include "text/TimingText.h"
 #include "video/VideoVlc.h"
@@ -27,10 +28,15 @@ struct Registry {
     std::map<unsigned, MaterialMaker> makers{
         {11, &make<KVPicture>},
         {12, &make<SimpleText>},
+        {13, &make<TablePicture>},
         {14, &make<GifPlay>},
         {15, &make<CClock>},
+        {16, &make<TablePicture>},
+        {17, &make<TablePicture>},
+        {18, &make<TablePicture>},
         {20, &make<VideoFlash>},
         {21, &make<VideoVlc>},
+        {23, &make<TablePicture>},
         {26, &make<TimingText>},
         {28, &make<WeatherItem>},
         {29, &make<WebItem>},

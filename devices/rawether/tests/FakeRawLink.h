@@ -4,12 +4,15 @@
 #include "IClock.h"
 #include "IRawEtherControl.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // A raw-Ethernet transport that records what the manager asks of it and hands
@@ -27,9 +30,12 @@ public:
         }
     };
 
-    int sendPackage(const uchar*, uint length, uchar command, uchar card, uint extra) override
+    // Called from the firmware update's thread as well.
+    int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override
     {
+        std::lock_guard<std::mutex> lock(commandMutex);
         commands.push_back({command, card, extra, length});
+        payloads.emplace_back(reinterpret_cast<const char*>(data), int(length));
         return 0;
     }
     void startSendPkg(int, int) override {}
@@ -53,14 +59,30 @@ public:
     }
     void refreshNetDevice() override { ++refreshes; }
     void updateNetDevList() override { ++listUpdates; }
+    int getNetDevNum() const override { return adapterInUse; }
+    QString getCurrectNetDevName() const override { return adapterName; }
+    void setLoadNetDevName(const QString& name) override { loadName = name; }
+    void initNetWorkLoad(int index) override { opened.push_back({loadName, index}); }
+    void getLocalHostMac(uchar* out) const override { std::copy(mac, mac + 6, out); }
+    void setImageThreadLocked() override { ++locks; }
+    void setImageThreadUnLocked() override { ++unlocks; }
 
+    std::mutex commandMutex;
     std::vector<Command> commands;
+    std::vector<QByteArray> payloads; // what each command carried, as given
     QByteArray reply;
     int lastBuffer = -1;
     int findStarts = 0;
     int findStops = 0;
     int refreshes = 0;
     int listUpdates = 0;
+    int adapterInUse = 0;
+    QString adapterName;
+    QString loadName;
+    std::vector<std::pair<QString, int>> opened; // name and index of each initNetWorkLoad
+    uchar mac[6] = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
+    int locks = 0;
+    int unlocks = 0;
     std::atomic<bool> exitSet{false};
     std::mutex exitMutex;
     std::vector<QImage> exitPictures;

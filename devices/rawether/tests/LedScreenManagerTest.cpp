@@ -1,3 +1,4 @@
+#include "FakeDesktop.h"
 #include "FakeRawLink.h"
 #include "FrameBlockWriter.h"
 #include "FrameTestPatterns.h"
@@ -16,22 +17,6 @@
 namespace {
 
 using Command = FakeRawLink::Command;
-
-// A desktop of one colour that remembers the rectangles asked for.
-class FakeDesktop : public IDesktopGrab {
-public:
-    QPixmap grab(int x, int y, int width, int height) override
-    {
-        requests.push_back(QRect(x, y, width, height));
-        if (!answer || width < 1 || height < 1)
-            return {};
-        QPixmap pixmap(width, height);
-        pixmap.fill(Qt::blue);
-        return pixmap;
-    }
-    bool answer = true;
-    std::vector<QRect> requests;
-};
 
 class LedScreenManagerTest : public ::testing::Test {
 protected:
@@ -173,9 +158,10 @@ TEST_F(LedScreenManagerTest, TheHubDrivesItThroughTheDeviceInterface)
     EXPECT_TRUE(device->getShurtDownState());
     device->setFrameRate(50);
     EXPECT_EQ(manager->frameInterval(), 20);
-    EXPECT_EQ(device->firmwareUpdate("update.bin"), -1) << "not carried yet";
-    EXPECT_EQ(device->SetUnitBoxPara(), -1) << "not carried yet";
-    EXPECT_EQ(link.commands, (std::vector<Command>{{0x27, 255, 1, 1024}})) << "the stubs send nothing";
+    EXPECT_EQ(device->firmwareUpdate("no such file.bin"), -1);
+    device->setBrightness(40);
+    EXPECT_EQ(device->getBrightness(), 40);
+    EXPECT_EQ(link.commands, (std::vector<Command>{{0x27, 255, 1, 1024}, {0x20, 255, 0, 1024}}));
 }
 
 TEST_F(LedScreenManagerTest, ShuttingDownHandsOverThreeBlackPicturesASecondApart)
@@ -227,16 +213,16 @@ TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
     QList<UnitBoxPara*>* list = manager->getUniboxList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2) << "the template copy, then the card";
-    EXPECT_EQ(list->at(0)->boxWidth, manager->getCurrentUnitboxPara()->boxWidth);
+    EXPECT_EQ(int(list->at(0)->boxWidth), int(manager->getCurrentUnitboxPara()->boxWidth));
     const UnitBoxPara& found = *list->at(1);
     EXPECT_EQ(found.version[0] + found.version[1] + found.version[2], 6);
-    EXPECT_EQ(found.boxNum, 7);
-    EXPECT_EQ(found.boxStartX, 320);
-    EXPECT_EQ(found.boxStartY, 16);
-    EXPECT_EQ(found.boxWidth, 128);
-    EXPECT_EQ(found.boxHeight, 64);
+    EXPECT_EQ(int(found.boxNum), 7);
+    EXPECT_EQ(int(found.boxStartX), 320);
+    EXPECT_EQ(int(found.boxStartY), 16);
+    EXPECT_EQ(int(found.boxWidth), 128);
+    EXPECT_EQ(int(found.boxHeight), 64);
     EXPECT_EQ(found.boxModuleHeight, 16);
-    EXPECT_EQ(found.boxScanWidth, 0) << "every other field is zero";
+    EXPECT_EQ(int(found.boxScanWidth), 0) << "every other field is zero";
     EXPECT_EQ(manager->queryCardIndex(), 1);
 
     // Ignored: another card's answer, an answer to another command, another start byte.

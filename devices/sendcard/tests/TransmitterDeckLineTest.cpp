@@ -1,41 +1,14 @@
-#include "TransmitterDeck.h"
+#include "TransmitterDeckLine.h"
 
 #include "ConnectionCards.h"
-#include "FrameLog.h"
-#include "PtyPair.h"
-#include "SendingCardSimulator.h"
-#include "SerialLink.h"
-#include "TestApplication.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <cstring>
 
 namespace {
 
-using Reply = SendingCardSimulator::Reply;
-using Card = SendingCardSimulator::Card;
-using RecvCard = SendingCardSimulator::ReceivingCard;
-
-// The supervisor never re-sends within a test; the stop check comes soon, the
-// link-test result late enough for every answer.
-const SupervisorPeriods kNoResend{60000, 120000, 1000};
-const AckWaits kPatient{1000, 1000, 1000};
-const DiscoveryTimings kTimings{700, 1000};
-constexpr int kDeadlineMs = 15000;
-
-RecvCard recvCard(uchar port, uchar last)
-{
-    RecvCard card;
-    card.port = port;
-    card.mac = {0x10, 0x11, 0x12, 0x13, 0x14, last};
-    return card;
-}
+using namespace TransmitterDeckLineFixture;
 
 // Card 0 (version 2.2.99) with two receiving cards on port 0 and one on port 1,
 // card 1 (version 3.0.0) with one on port 0.
@@ -51,81 +24,6 @@ QList<Card> twoCards()
     second.receivingCards = {recvCard(0, 4)};
     return {first, second};
 }
-
-// The manager bound to a serial link on one end of a pty pair, sending cards on the other.
-class TransmitterDeckLine : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureCoreApplication();
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
-    }
-
-    void connectCards(const QList<Card>& cards)
-    {
-        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
-        ASSERT_TRUE(sim->isOpen());
-        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardsGot, &FrameLog::add);
-        link = std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false), kNoResend, kPatient);
-        deck.setupCommunicationInterface(link.get());
-        QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &answers,
-                         [this](uchar* frame, int length) { answers.add(QByteArray(reinterpret_cast<char*>(frame), length)); });
-    }
-
-    // Searches and waits until every card has answered the search.
-    void findCards(int count)
-    {
-        QSignalSpy found(&deck, &TransmitterDeck::signalFoundSendCard);
-        deck.findSendCard(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == count; }, kDeadlineMs)) << dump().toStdString();
-    }
-
-    // Requests with this command and first payload byte that went to one sending card.
-    int sentTo(uchar command, uchar payload, uchar addressByte) const
-    {
-        int n = 0;
-        for (const QByteArray& f : cardsGot.frames)
-            n += uchar(f.at(8)) == command && uchar(f.at(9)) == payload && uchar(f.at(4)) == addressByte;
-        return n;
-    }
-
-    int answersWith(uchar code, int minLength) const
-    {
-        int n = 0;
-        for (const QByteArray& f : answers.frames)
-            n += uchar(f.at(6)) == code && f.size() >= minLength;
-        return n;
-    }
-
-    int answersWithSubCode(uchar code, uchar subCode) const
-    {
-        const QList<uchar> codes = answers.codes();
-        const QList<uchar> subCodes = answers.bytesAt(7);
-        int n = 0;
-        for (int i = 0; i < codes.size(); ++i)
-            n += codes.at(i) == code && subCodes.at(i) == subCode;
-        return n;
-    }
-
-    QString dump() const
-    {
-        QString out;
-        for (const QByteArray& f : cardsGot.frames)
-            out += "got " + QString::fromLatin1(f.toHex()) + "\n";
-        for (const QByteArray& f : answers.frames)
-            out += "ans " + QString::fromLatin1(f.left(12).toHex()) + " " + QString::number(f.size()) + "\n";
-        return out;
-    }
-
-    PtyPair line;
-    TransmitterDeck deck{kTimings};
-    std::unique_ptr<SendingCardSimulator> sim;
-    std::unique_ptr<SerialLink> link;
-    FrameLog cardsGot;
-    FrameLog answers;
-};
 
 TEST_F(TransmitterDeckLine, SearchListsEveryCardOnce)
 {
@@ -280,10 +178,12 @@ TEST_F(TransmitterDeckLine, EndlessLinkTestRunsUntilStopped)
     EXPECT_EQ(received.last().at(0).toInt(), received.count());
 }
 
-TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
+TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockThenItsTable)
 {
     QList<Card> cards = twoCards();
+    cards[1].registerBlock[100] = char(0x9F); // 160 columns
     cards[1].registerBlock[104] = 0x07;
+    cards[1].registerBlock[115] = 0x06;       // output mode 4, inverted
     for (int i = 0; i < 512; ++i)
         cards[1].rowTable[2 * i] = char(i & 0xFF), cards[1].rowTable[2 * i + 1] = char(i >> 8);
     connectCards(cards);
@@ -293,20 +193,35 @@ TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockAndTable)
     select.portIndex = 2;
     deck.setSendSelectmode(select);
     QSignalSpy finished(&deck, &TransmitterDeck::readbackParaFinish);
+    UnitBoxPara* current = deck.getCurrentUnitboxPara();
+    current->boxStartX = 33;
 
+    // The block comes first; the manager asks for the table itself and finishes once it is in.
     deck.readScreenParaBack(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck.readback().readback_rgb_height == 7; }, kDeadlineMs))
-        << dump().toStdString();
-    const QByteArray request = cardsGot.frames.last();
-    EXPECT_EQ(request.size(), 15);
-    EXPECT_EQ(uchar(request.at(4)), 0x21);
-    EXPECT_EQ(uchar(request.at(5)), 0);
-    EXPECT_EQ(request.mid(8, 5), QByteArray::fromHex("8101020002"));
-
-    deck.readScreenParaBack(3);
     ASSERT_TRUE(finished.wait(kDeadlineMs)) << dump().toStdString();
+    QList<QByteArray> requests;
+    for (const QByteArray& f : cardsGot.frames)
+        if (uchar(f.at(8)) == 0x81 && f.size() == 15)
+            requests << f;
+    ASSERT_EQ(requests.size(), 2) << dump().toStdString();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(uchar(requests.at(0).at(4)), 0x21);
+    EXPECT_EQ(uchar(requests.at(0).at(5)), 0);
+    EXPECT_EQ(requests.at(0).mid(8, 5), QByteArray::fromHex("8101020002"));
+    EXPECT_EQ(requests.at(1).mid(8, 5), QByteArray::fromHex("8101020003"));
+
+    EXPECT_EQ(deck.readback().readback_rgb_height, 7);
     EXPECT_TRUE(deck.getReadbackPytonTabFlag());
     EXPECT_EQ(deck.readback().mReadbackRowPythonTable[300], 300);
+    EXPECT_EQ(std::memcmp(deck.readbackRegisterBlock().bytes, cards[1].registerBlock.constData(), 1330), 0);
+    // The block's fields are the current record's now; the others keep their values.
+    EXPECT_EQ(+current->boxWidth, 160);
+    EXPECT_EQ(+current->boxModuleHeight, 0);
+    EXPECT_EQ(+current->screen_output_mode, 0x84);
+    EXPECT_EQ(+current->boxPhonyType, 0xFE);
+    EXPECT_EQ(deck.getReadbackScreenModuleHeight(), 0);
+    EXPECT_EQ(+current->boxStartX, 33);
+    EXPECT_EQ(+current->screen_brightness, 255);
 }
 
 RecvCardPosInfo placed(int sendNum, int num, int x, int y)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IRawEtherControl.h"
+
 #include <QtGlobal>
 
 #include <deque>
@@ -22,7 +24,7 @@ class CommandQueue {
 public:
     // Beyond this many waiting, the second-oldest makes room for a new command:
     // the oldest is next to go, and the newest setting is the one that counts.
-    static constexpr int kMaxWaiting = 800;
+    static constexpr int kMaxWaiting = IRawEtherControl::kCommandQueueCapacity;
 
     struct Progress {
         bool finished = false; // the last waiting command went out

@@ -57,12 +57,12 @@ public:
     int getValidNetcardCount() const;
     int getNetIndex(int i) const;
     QString getNetDevName(int i) const;
-    int getNetDevNum() const;
+    int getNetDevNum() const override;
     int getNetDevFixNum() const;
-    QString getCurrectNetDevName() const;
-    void getLocalHostMac(uchar* out) const;
-    void setLoadNetDevName(const QString& name);
-    void initNetWorkLoad(int index);
+    QString getCurrectNetDevName() const override;
+    void getLocalHostMac(uchar* out) const override;
+    void setLoadNetDevName(const QString& name) override;
+    void initNetWorkLoad(int index) override;
     void networkDevicesOpen(int i);
     void refreshNetDevice() override;
     void updateNetDevList() override;
@@ -72,8 +72,8 @@ public:
     void setRecvBufB(uchar* destination, int length, bool exact) override;
     void addExitImage(QImage* picture) override;
     void setIsExit(bool exit) override;
-    void setImageThreadLocked();
-    void setImageThreadUnLocked();
+    void setImageThreadLocked() override;
+    void setImageThreadUnLocked() override;
 
 public slots:
     void checkNetDevice();

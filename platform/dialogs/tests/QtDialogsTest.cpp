@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -100,6 +101,42 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
         static_cast<QDialog*>(chooser)->accept();
     });
     EXPECT_EQ(QDir(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path())), QDir(folder.path()));
+}
+
+TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
+{
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("backups"));
+    QDir().mkpath(chosen);
+
+    answerNextDialog([chosen](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
+        chooser->setDirectory(chosen);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    EXPECT_EQ(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()), chosen);
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_TRUE(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()).isEmpty());
+}
+
+TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCancel)
+{
+    QColor seeded;
+    answerNextDialog([&seeded](QWidget* dialog) {
+        auto* chooser = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        seeded = chooser->currentColor();
+        chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        chooser->accept();
+    });
+    EXPECT_EQ(dialogs_.color(nullptr, QString(), QColor(0, 255, 0)), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(seeded, QColor(0, 255, 0));
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_FALSE(dialogs_.color(nullptr, QString(), Qt::red).isValid());
 }
 
 } // namespace

@@ -32,4 +32,17 @@ TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(dialogs.shown[5].text, QStringLiteral("/tmp"));
 }
 
+TEST(RecordingDialogsTest, ColourChooserRecordsTheInitialColourAndAnswers)
+{
+    RecordingDialogs dialogs;
+    dialogs.colorAnswers.enqueue(QColor(Qt::blue));
+
+    EXPECT_EQ(dialogs.color(nullptr, QString(), QColor(0x80, 0x00, 0xff, 0x40)), QColor(Qt::blue));
+    EXPECT_FALSE(dialogs.color(nullptr, QString(), Qt::red).isValid());
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Color);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("#408000ff"));
+}
+
 } // namespace

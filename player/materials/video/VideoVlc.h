@@ -67,8 +67,10 @@ public:
     // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
     static void setAudioOutput(const std::string& module);
 
-private:
+protected:
     ~VideoVlc() override;
+
+private:
     bool isCapture() const;
     bool open(int& delayMs);
     libvlc_media_t* openMedia(int& delayMs);

@@ -59,6 +59,9 @@ public:
     int timingIndex();
     void setTimingIndex(int index);
     void setAskingWindow(ActContent* window);
+    // Set on a global act made only to carry the notice window: hiding the notice removes it.
+    bool noticeMark() const { return noticeMark_; }
+    void setNoticeMark(bool mark) { noticeMark_ = mark; }
 
     // The end test of timed programs, set by the timed-task checker.
     static void setTimedEndTest(TimedEndTest test);
@@ -81,4 +84,5 @@ private:
     int64_t startTime_ = 0;
     bool expired_ = false;
     int timingIndex_ = -1;
+    bool noticeMark_ = false;
 };

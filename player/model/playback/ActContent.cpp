@@ -262,6 +262,12 @@ void ActContent::advance()
 {
     if (!current_)
         return;
+    if (noticeMark_) {
+        // The notice text is shown once: it leaves the list but stays current.
+        current_->flushPlayLog();
+        remove(current_);
+        return;
+    }
     run(data().bGlobal);
 }
 

@@ -66,6 +66,10 @@ public:
     int passCount();
     bool isPaused();
     int mode();
+    // Set on the notice window: a material that finishes leaves the list instead of
+    // being followed by the next one.
+    bool noticeMark() const { return noticeMark_; }
+    void setNoticeMark(bool mark) { noticeMark_ = mark; }
 
 protected:
     friend class LedBase<ActContent>;
@@ -90,6 +94,7 @@ protected:
     Background* background_ = nullptr;
     const WindowData* dataInUse_ = nullptr;
     int mode_ = Normal;
+    bool noticeMark_ = false;
 
 private:
     void advance();

@@ -56,8 +56,9 @@ public:
     // so the resume that ends the pause runs it instead.
     void wake();
 
-    // The surface of the window playing this material; null before it has one.
-    DisplaySub* surface() const;
+    // The surface the material draws into: its window's (null before it has one),
+    // or its own for an inserted item.
+    virtual DisplaySub* surface() const;
     ActContent* window() const { return window_; }
     // Binds the material to its window, once: takes a reference on the window.
     void setWindow(ActContent* window);

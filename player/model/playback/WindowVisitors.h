@@ -57,6 +57,19 @@ public:
     }
 };
 
+// Finds the window that carries the notice mark.
+class FindNoticeAC : public IElement<ActContent> {
+public:
+    ActContent* found = nullptr;
+    bool visit(ActContent* window) override
+    {
+        if (!window->noticeMark())
+            return false;
+        found = window;
+        return true;
+    }
+};
+
 // Posts next (21) or previous (22) material to every window, with the act as parameter.
 template <typename A>
 class SEND_T : public IElement<ActContent> {

@@ -2,9 +2,14 @@
 
 #include "MediaTool.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // The clips the video tests play, each made by ffmpeg the first time a test asks
 // for it: small, short, with a key frame every 0.2 s so seeking lands where asked,
@@ -46,4 +51,22 @@ private:
     }
 
     QString folder_;
+};
+
+// Tests that share one folder of clips, made once for the whole suite.
+class VideoClipSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        clips = std::make_unique<VideoClips>(folder->path());
+    }
+    static void TearDownTestSuite()
+    {
+        clips.reset();
+        folder.reset();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> folder;
+    static inline std::unique_ptr<VideoClips> clips;
 };

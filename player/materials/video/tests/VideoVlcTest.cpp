@@ -6,7 +6,6 @@
 
 #include <vlc/vlc.h>
 
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <memory>
@@ -52,19 +51,8 @@ struct Progress {
 
 // Video decodes in real time, so these tests play on a running engine and wait on
 // the frames the screen shows.
-class VideoMaterial : public ::testing::Test {
+class VideoMaterial : public VideoClipSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        clips = std::make_unique<VideoClips>(folder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        clips.reset();
-        folder.reset();
-    }
-
     VideoMaterial() : sink(320, 240)
     {
         VideoVlc::setAudioOutput("adummy");
@@ -81,7 +69,7 @@ protected:
     ~VideoMaterial() override
     {
         screen->stopPlay();
-        waitForFrames([&] { return !screen->isPlaying(); });
+        sink.waitUntil([&] { return !screen->isPlaying(); });
         engine.shutdown();
         screen->clear();
         screen->release();
@@ -105,26 +93,10 @@ protected:
         EXPECT_EQ(screen->play(act), 0);
         return video;
     }
-    // Waits, frame by frame, until the condition holds; false after the time limit.
-    template <typename Condition>
-    bool waitForFrames(Condition condition, int timeoutMs = 30000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            sink.waitForFramesAbove(sink.frames(), std::chrono::milliseconds(200));
-        }
-        return true;
-    }
     bool windowMovedOn()
     {
         return window->currentMaterial() == after;
     }
-
-    static std::unique_ptr<QTemporaryDir> folder;
-    static std::unique_ptr<VideoClips> clips;
 
     TestRoot root;
     MessageEngine engine;
@@ -134,16 +106,13 @@ protected:
     SolidMaterial* after = nullptr;
 };
 
-std::unique_ptr<QTemporaryDir> VideoMaterial::folder;
-std::unique_ptr<VideoClips> VideoMaterial::clips;
-
 TEST_F(VideoMaterial, ARedClipFillsItsWindowAndFinishesAtItsEnd)
 {
     play(clips->red());
-    ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(50, 50), kRed); }));
+    ASSERT_TRUE(sink.waitUntil([&] { return isNear(sink.pixel(50, 50), kRed); }));
     EXPECT_TRUE(isNear(sink.pixel(1, 1), kRed) && isNear(sink.pixel(98, 98), kRed)) << "scaled to the whole window";
     EXPECT_EQ(sink.pixel(150, 50), 0u) << "nothing outside the window";
-    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
     const int32_t played = Progress::instance().lastTime();
     EXPECT_LE(played, 2500) << "the end of the media finishes it";
     EXPECT_GE(played, 1500);
@@ -158,7 +127,7 @@ TEST_F(VideoMaterial, AnExcerptPlaysOnlyItsPart)
         d.mfstart = 0.25;
         d.mfend = 0.5;
     });
-    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
     Progress& progress = Progress::instance();
     std::lock_guard<std::mutex> guard(progress.mutex);
     std::vector<int32_t> played;
@@ -176,7 +145,7 @@ TEST_F(VideoMaterial, CropMarginsCutTheFrameAndTheRestIsCentred)
         d.mcuttop = 20;
     });
     // The window shows the frame's columns 50 to 99 (red) at 25 to 74, rows 20 to 99 at 10 to 89.
-    ASSERT_TRUE(waitForFrames([&] { return isNear(sink.pixel(50, 50), kRed); }));
+    ASSERT_TRUE(sink.waitUntil([&] { return isNear(sink.pixel(50, 50), kRed); }));
     EXPECT_EQ(sink.pixel(10, 50), 0u);
     EXPECT_TRUE(isNear(sink.pixel(30, 50), kRed));
     EXPECT_EQ(sink.pixel(90, 50), 0u);
@@ -218,8 +187,8 @@ TEST(VideoCrop, NoCropWithoutTheSwitchOrWithoutMargins)
 TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
 {
     play(clips->truncated());
-    ASSERT_TRUE(waitForFrames([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
-    ASSERT_TRUE(waitForFrames([&] { return windowMovedOn(); }));
+    ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
+    ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
     EXPECT_LT(Progress::instance().lastTime(), 3000) << "ends before the whole pattern's 4 s";
 }
 

@@ -42,6 +42,19 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         return shown_.wait_for(lock, deadline, [&] { return frames_ > count; });
     }
+    // Waits frame by frame (up to a deadline) until the condition holds, for
+    // what a running engine and real decoders bring about in their own time.
+    template <typename Condition>
+    bool waitUntil(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(30))
+    {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            waitForFramesAbove(frames(), std::chrono::milliseconds(200));
+        }
+        return true;
+    }
     QImage last()
     {
         std::lock_guard<std::mutex> guard(mutex_);

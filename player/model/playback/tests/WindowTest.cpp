@@ -1,6 +1,7 @@
 #include "playback/tests/PlaybackFixture.h"
 
 #include "playback/Background.h"
+#include "playback/WindowVisitors.h"
 
 namespace {
 
@@ -219,6 +220,25 @@ TEST_F(WindowTest, RemovingTheCurrentMaterialStopsTheWindow)
     engine.runPending();
     EXPECT_EQ(window->currentMaterial(), nullptr);
     EXPECT_EQ(window->count(), 1);
+}
+
+TEST_F(WindowTest, TheNoticeWindowShowsItsTextOnceAndTakesItOutOfTheList)
+{
+    attach();
+    Act* global = addAct(true, Act::EndsAfterCount);
+    ActContent* window = addWindow(global, {0, 0, 100, 100});
+    window->setNoticeMark(true);
+    SolidMaterial* text = addSolid(window, kRed, 100);
+    addSolid(addWindow(global, {100, 0, 100, 100}), kBlue, 100);
+    ASSERT_EQ(screen->play(), 0);
+    run(500);
+    EXPECT_EQ(window->count(), 0) << "the finished text left the list";
+    EXPECT_EQ(window->currentMaterial(), text) << "and stays current";
+    EXPECT_EQ(text->starts, 1);
+
+    FindNoticeAC find;
+    global->forEach(find);
+    EXPECT_EQ(find.found, window);
 }
 
 } // namespace

@@ -121,6 +121,10 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_TRUE(a.contains("<Material_Type>40</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>33</Material_Type>"));
     EXPECT_TRUE(a.contains("<Material_Type>28</Material_Type>"));
+    for (int pages : {13, 16, 17, 18, 23})
+        EXPECT_TRUE(a.contains(QStringLiteral("<Material_Type>%1</Material_Type>").arg(pages).toUtf8())) << pages;
+    EXPECT_TRUE(a.contains("<TableData>"));
+    EXPECT_TRUE(a.contains("页/2.png"));
     EXPECT_TRUE(a.contains("<WeatherData>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));

@@ -10,6 +10,7 @@
 #include "playback/Background.h"
 #include "playback/Material.h"
 #include "records/MaterialBase.h"
+#include "table/TablePicture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +38,14 @@ inline int addEveryKind(ActContent& window, const std::string& prefix)
         base.name = "素材 " + std::to_string(type);
         base.MidAnimationTime = 4000 + static_cast<int>(type);
         base.EnterAnimationType = 3;
+        if (auto* pages = dynamic_cast<TablePicture*>(material)) {
+            TableData& d = pages->data();
+            d.imgList = {"页/1.png", "页/2.png"};
+            d.stripImgList = {"条/0.png"};
+            d.RTFpath = "文/a.rtf";
+            d.freezeHeader = true;
+            d.headerHeight = 40;
+        }
         window.addMaterial(material);
         ++made;
     }

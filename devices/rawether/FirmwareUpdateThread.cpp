@@ -1,0 +1,63 @@
+#include "FirmwareUpdateThread.h"
+
+#include "FirmwareImage.h"
+#include "ICommunication.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+FirmwareUpdateThread::FirmwareUpdateThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+void FirmwareUpdateThread::setUpdate(ICommunication* link, const QByteArray& image)
+{
+    m_link = link;
+    m_image = image;
+}
+
+int FirmwareUpdateThread::queue(uchar command, uint extra)
+{
+    return m_link->sendPackage(m_block.data(), kBlockSize, command, kEveryCard, extra);
+}
+
+void FirmwareUpdateThread::queueMarker(uchar value)
+{
+    m_block.fill(0);
+    m_block[0] = value;
+    queue(kMarkerCommand, 1);
+}
+
+void FirmwareUpdateThread::run()
+{
+    if (!m_link)
+        return;
+    const auto* image = reinterpret_cast<const uchar*>(m_image.constData());
+    const int size = m_image.size();
+    const int blocks = (size + kBlockSize - 1) / kBlockSize;
+
+    m_block.fill(0);
+    for (int i = 0; i < 3; ++i)
+        m_block[size_t(i)] = image[FirmwareImage::kIdentityOffsets[i]];
+    qToLittleEndian<quint32>(quint32(size), &m_block[3]);
+    qToLittleEndian<quint32>(quint32(kBlockSize), &m_block[7]);
+    qToLittleEndian<quint32>(quint32(blocks), &m_block[11]);
+    queue(kStartCommand, 1);
+    queueMarker(1);
+
+    for (int block = 0; block < blocks; ++block) {
+        if (isInterruptionRequested()) {
+            emit updateFinished(0, 1);
+            return;
+        }
+        const int offset = block * kBlockSize;
+        m_block.fill(0);
+        std::memcpy(m_block.data(), image + offset, size_t(qMin(kBlockSize, size - offset)));
+        queue(kBlockCommand, uint(offset));
+        emit updateProgress(block, blocks);
+    }
+    queueMarker(0);
+    emit updateFinished(1, 1);
+}

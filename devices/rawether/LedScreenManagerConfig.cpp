@@ -1,0 +1,131 @@
+// The manager's sub-tree of the hub's configuration file: the adapter it sends
+// on, the print area and the current receiving-card record.
+#include "LedScreenManager.h"
+
+#include "IRawEtherControl.h"
+#include "UnitBoxXml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstring>
+
+namespace {
+
+const QString kElement = QStringLiteral("LedScreenManager");
+// Written by the sending-card manager; its record is read the same way.
+const QString kSendManagerElement = QStringLiteral("LedSendManager");
+const QString kUnitBoxList = QStringLiteral("UnitBoxList");
+const QString kUnitBoxList2 = QStringLiteral("UnitBoxList2");
+const QString kUnitBox = QStringLiteral("UnitBox");
+const QString kNetDevNum = QStringLiteral("netdevnum");
+const QString kNetDevName = QStringLiteral("netdevname");
+const QString kPrintX = QStringLiteral("PrintX");
+const QString kPrintY = QStringLiteral("PrintY");
+const QString kPrintWidth = QStringLiteral("PrintWidth");
+const QString kPrintHeight = QStringLiteral("PrintHeight");
+constexpr uint16_t kRecordSet = 0x55AA;
+
+// A text that is not a 32-bit decimal number reads as 0.
+int readNumber(QXmlStreamReader& reader)
+{
+    return reader.readElementText().trimmed().toInt();
+}
+
+} // namespace
+
+void LedScreenManager::SaveToFile(QXmlStreamWriter* writer)
+{
+    if (!writer)
+        return;
+    if (m_raw) {
+        m_netDevNum = m_raw->getNetDevNum();
+        m_netDevName = m_raw->getCurrectNetDevName();
+    }
+    writer->writeStartElement(kElement);
+    writer->writeTextElement(kNetDevNum, QString::number(m_netDevNum));
+    writer->writeTextElement(kNetDevName, m_netDevName);
+    writer->writeTextElement(kPrintX, QString::number(m_printX));
+    writer->writeTextElement(kPrintY, QString::number(m_printY));
+    writer->writeTextElement(kPrintWidth, QString::number(m_printWidth));
+    writer->writeTextElement(kPrintHeight, QString::number(m_printHeight));
+    writer->writeStartElement(kUnitBoxList);
+    if (m_current)
+        UnitBoxXml::write(*writer, *m_current, m_readback);
+    writer->writeEndElement();
+    writer->writeEndElement();
+}
+
+void LedScreenManager::LoadFromFile(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    while (reader->readNextStartElement()) {
+        if (reader->name() != kElement && reader->name() != kSendManagerElement) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        clearUnitBoxList();
+        readManagerElement(*reader);
+    }
+    if (m_raw) {
+        // A name of another system (an old Windows adapter) matches no adapter here: the index decides.
+        m_raw->setLoadNetDevName(m_netDevName);
+        m_raw->initNetWorkLoad(m_netDevNum);
+        if (m_unitBoxes) {
+            for (UnitBoxPara* record : qAsConst(*m_unitBoxes))
+                m_raw->getLocalHostMac(record->mHostMac);
+        }
+    }
+    setColorDataFromParas();
+    updateCalculateScreenPosition();
+}
+
+void LedScreenManager::readManagerElement(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        const QStringRef name = reader.name();
+        if (name == kNetDevNum)
+            m_netDevNum = readNumber(reader);
+        else if (name == kPrintX)
+            m_printX = readNumber(reader);
+        else if (name == kPrintY)
+            m_printY = readNumber(reader);
+        else if (name == kPrintWidth)
+            m_printWidth = readNumber(reader);
+        else if (name == kPrintHeight)
+            m_printHeight = readNumber(reader);
+        else if (name == kNetDevName)
+            m_netDevName = reader.readElementText();
+        else if (name == kUnitBoxList || name == kUnitBoxList2)
+            readUnitBoxList(reader);
+        else
+            reader.skipCurrentElement();
+    }
+}
+
+void LedScreenManager::readUnitBoxList(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() != kUnitBox) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (!m_current) {
+            m_current = new UnitBoxPara;
+            std::memset(m_current, 0, sizeof *m_current);
+        }
+        m_current->mDataType = kRecordSet;
+        UnitBoxXml::read(reader, *m_current, m_readback);
+    }
+}
+
+void LedScreenManager::loadclear()
+{
+    // The image thread reads the records while it sends.
+    if (m_raw)
+        m_raw->setImageThreadLocked();
+    deleteUnitBoxList();
+    if (m_raw)
+        m_raw->setImageThreadUnLocked();
+}

@@ -1,0 +1,157 @@
+#include "Crc16.h"
+#include "FirmwareUpdateThread.h"
+#include "ManagerFixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Command = FakeRawLink::Command;
+
+// A firmware file of size bytes: identity 0x11, 0x22, 0x33 at header bytes 9, 10, 12,
+// a patterned image and the given CRC (or the right one).
+QByteArray firmware(int size, bool rightCrc)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 20; i < size; ++i)
+        bytes[i] = char(i * 7 + 3);
+    bytes[9] = 0x11, bytes[10] = 0x22, bytes[12] = 0x33;
+    const uint16_t crc = Crc16::GetCRC(bytes.constData() + 20, size_t(size - 20));
+    const uint16_t stored = rightCrc ? crc : uint16_t(crc ^ 0x5A5A);
+    bytes[18] = char(stored), bytes[19] = char(stored >> 8);
+    return bytes;
+}
+
+class FirmwareUpdateTest : public ManagerFixture {
+protected:
+    // Waits for the update's thread; taking the transport's lock after it makes
+    // what the thread recorded visible here.
+    void waitForThread(FirmwareUpdateThread* thread)
+    {
+        EXPECT_TRUE(thread->wait(10000));
+        std::lock_guard<std::mutex> settled(link.commandMutex);
+    }
+
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath("update.bin");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Makes the manager's update thread with a small update, so that a test can
+    // listen to it from the start of the next one; forgets what that one queued.
+    FirmwareUpdateThread* primedThread()
+    {
+        EXPECT_EQ(manager->firmwareUpdate(write(firmware(100, true))), 1);
+        FirmwareUpdateThread* thread = manager->updateThread();
+        if (thread)
+            waitForThread(thread);
+        link.commands.clear();
+        link.payloads.clear();
+        return thread;
+    }
+
+    using Report = std::pair<int, int>;
+    struct Reports {
+        std::vector<Report> progress;
+        std::vector<Report> finished;
+    };
+
+    // Runs an update on the primed thread to its end; the reports arrive queued,
+    // as the configuration program takes them.
+    Reports runUpdate(const QString& path)
+    {
+        FirmwareUpdateThread* thread = manager->updateThread();
+        if (!thread)
+            thread = primedThread();
+        if (!thread)
+            return {};
+        Reports reports;
+        const auto record = [](std::vector<Report>& into) { return [&into](int a, int b) { into.push_back({a, b}); }; };
+        const QMetaObject::Connection progress = QObject::connect(thread, &FirmwareUpdateThread::updateProgress,
+            manager.get(), record(reports.progress), Qt::QueuedConnection);
+        const QMetaObject::Connection finished = QObject::connect(thread, &FirmwareUpdateThread::updateFinished,
+            manager.get(), record(reports.finished), Qt::QueuedConnection);
+        EXPECT_EQ(manager->firmwareUpdate(path), 1);
+        EXPECT_EQ(manager->updateThread(), thread) << "the thread is reused";
+        waitForThread(thread);
+        QCoreApplication::processEvents();
+        QObject::disconnect(progress);
+        QObject::disconnect(finished);
+        return reports;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FirmwareUpdateTest, A3000ByteFileGoesOutAsThreeBlocksBetweenMarkers)
+{
+    const QByteArray original = firmware(3000, false);
+    primedThread();
+    const QString path = write(original);
+    const Reports reports = runUpdate(path);
+
+    ASSERT_EQ(link.commands, (std::vector<Command>{{0x42, 255, 1, 1024}, {0x43, 255, 1, 1024}, {0x40, 255, 0, 1024},
+                                 {0x40, 255, 1024, 1024}, {0x40, 255, 2048, 1024}, {0x43, 255, 1, 1024}}));
+    const QByteArray& start = link.payloads[0];
+    EXPECT_EQ(start.left(15).toHex(), QByteArray("112233" "b80b0000" "00040000" "03000000"));
+    EXPECT_EQ(start.mid(15), QByteArray(1024 - 15, '\0'));
+    EXPECT_EQ(link.payloads[1], QByteArray(1, '\1') + QByteArray(1023, '\0'));
+    EXPECT_EQ(link.payloads[5], QByteArray(1024, '\0')) << "begin and end differ in byte 0 only";
+
+    QByteArray mended = original;
+    const uint16_t crc = Crc16::GetCRC(original.constData() + 20, 2980);
+    mended[18] = char(crc), mended[19] = char(crc >> 8);
+    EXPECT_EQ(link.payloads[2], mended.left(1024)) << "the header goes with its CRC mended";
+    EXPECT_EQ(link.payloads[3], mended.mid(1024, 1024));
+    EXPECT_EQ(link.payloads[4].left(952), mended.mid(2048));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original) << "the file itself is never written";
+    ASSERT_EQ(reports.progress.size(), 3);
+    EXPECT_EQ(reports.progress[0], (Report{0, 3}));
+    EXPECT_EQ(reports.progress[2], (Report{2, 3}));
+    EXPECT_EQ(reports.finished, (std::vector<Report>{{1, 1}}));
+}
+
+TEST_F(FirmwareUpdateTest, FilesThatCannotGoWholeAreRefusedBeforeAnythingIsQueued)
+{
+    EXPECT_EQ(manager->firmwareUpdate(dir.filePath("missing.bin")), -1);
+    EXPECT_EQ(manager->firmwareUpdate(write(QByteArray(19, 'x'))), -1) << "shorter than its header";
+    // Blocks beyond what the transport's queue keeps would be dropped from the middle.
+    EXPECT_EQ(manager->firmwareUpdate(write(firmware(790 * 1024, true))), -1);
+    EXPECT_EQ(manager->updateThread(), nullptr);
+
+    LedScreenManager unbound(clock, std::make_unique<FakeDesktop>(), block);
+    EXPECT_EQ(unbound.firmwareUpdate(write(firmware(100, true))), -1) << "no transport: no update";
+    EXPECT_EQ(unbound.updateThread(), nullptr);
+    EXPECT_TRUE(link.commands.empty());
+}
+
+TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
+{
+    EXPECT_EQ(manager->firmwareUpdateStop(), 0) << "nothing to stop";
+    primedThread();
+    runUpdate(write(firmware(2048 + 1, true)));
+    EXPECT_EQ(link.commands.size(), 6u);
+    EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+    EXPECT_EQ(manager->updateThread(), nullptr);
+    EXPECT_EQ(link.findStops, 1);
+
+    EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
+    ASSERT_TRUE(manager->updateThread());
+    waitForThread(manager->updateThread());
+    EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The receiving-card parameter writes: the all-parameters, basic-parameters, save and
+// whole-screen sequences, the fan-outs of the short commands, and the operations
+// that take, convert and store receiving-card records.
+#include "TransmitterDeck.h"
+
+#include "BlankingCount.h"
+#include "ColorOrderTable.h"
+#include "GreyTable.h"
+#include "ICommunication.h"
+#include "SendCardCodes.h"
+#include "SerialLink.h"
+#include "UnitBoxDefaults.h"
+#include "UnitBoxFields.h"
+#include "UnitBoxScanGeometry.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace SendCardCodes;
+
+namespace {
+
+constexpr uchar kParameterBlock = 0x8C;
+constexpr uchar kScreenParameterBlock = 0x95;
+constexpr uchar kSave = 0x8F;
+constexpr uchar kScanTable = 0xA3;
+constexpr uchar kApplyAllParameters = 1;
+constexpr uchar kApplyBasicParameters = 3;
+// The cards take the save frame's byte as they come; 1 reads as "save all".
+constexpr uchar kSaveAll = 1;
+
+// Cards whose version reads above 5.1.9 take the register block.
+constexpr uint32_t kLastOldVersion = 0x050109;
+constexpr int kScreenBlockHeader = 2;
+// The custom scan table travels in two chunks: 1024 bytes, then the record's other 391.
+constexpr int kScanTableChunk = 1024;
+constexpr int kScanTableHeader = 6;
+
+uint32_t versionOf(const SendCardInfo& card)
+{
+    return uint32_t(card.main_version) << 16 | uint32_t(card.hardware_version) << 8 | card.firmware_version;
+}
+
+} // namespace
+
+int TransmitterDeck::SetUnitBoxPara()
+{
+    if (!m_current)
+        return -1;
+    calculateScreenPosByConnect(m_connections);
+    takeSmallestCardSize();
+    prepareGeometryForSending();
+    if (!m_readback.useReadbackRowPythonTab)
+        setUnitBoxParaToSendCard();
+    setRGBPosAndColorTemp();
+    int result = appendParameterBlocks(m_sendSelect.portIndex, true);
+    if (result != -1)
+        result = appendApplyFrames(kApplyAllParameters);
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+void TransmitterDeck::takeSmallestCardSize()
+{
+    bool first = true;
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        for (const RecvCardPosInfo& card : entry.recvCardList) {
+            const int width = first ? card.width : std::min<int>(m_current->boxWidth, card.width);
+            const int height = first ? card.height : std::min<int>(m_current->boxHeight, card.height);
+            m_current->boxWidth = uint16_t(width);
+            m_current->boxHeight = uint16_t(height);
+            first = false;
+        }
+    }
+}
+
+int TransmitterDeck::setBasicScreenParameters()
+{
+    if (!m_current)
+        return -1;
+    m_basicParaSending = true;
+    const int result = appendBasicSequence(m_productTest ? 0 : m_sendSelect.portIndex, kApplyBasicParameters);
+    m_basicParaSending = false;
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+int TransmitterDeck::appendBasicSequence(int port, uchar applyKind)
+{
+    prepareGeometryForSending();
+    setUnitBoxParaToSendCard();
+    setRGBPosAndColorTemp(true);
+    const int result = appendParameterBlocks(port, false);
+    return result == -1 ? -1 : appendApplyFrames(applyKind);
+}
+
+int TransmitterDeck::appendParameterBlocks(int port, bool withSizes)
+{
+    const SendSelectMode& select = m_sendSelect;
+    m_convertOncePerSend = true;
+    m_sendBlanking.reset();
+    int result = 0;
+    if (isEverySendCard(select.sendCardIndex) && hasSendCards()) {
+        // A card that fails does not stop the others; only the last card's result counts.
+        for (const SendCardInfo* card : qAsConst(*m_sendCards)) {
+            m_paraFrameRate = card->work_freq;
+            const int blockResult = SetUnitBoxPara(card->card_addr, port, select.recvCardIndex);
+            if (!withSizes)
+                continue;
+            result = blockResult;
+            if (result != -1)
+                result = select.bySendCard != 0 ? setSizeParameter() : setSizeScreenParameter();
+        }
+    } else {
+        m_paraFrameRate = kDefaultFrameRate;
+        const int address = isEverySendCard(select.sendCardIndex) ? 0 : select.sendCardIndex;
+        result = SetUnitBoxPara(address, port, select.recvCardIndex);
+        if (withSizes && result != -1)
+            result = setSizeParameter();
+    }
+    m_convertOncePerSend = false;
+    m_sendBlanking.reset();
+    return result;
+}
+
+int TransmitterDeck::SetUnitBoxPara(int addr, int port, int index)
+{
+    if (!m_current)
+        return -1;
+    m_payload.fill(0);
+    calculateOffset(m_current, 2);
+    const int length = fillInitPara(m_current, m_payload.data());
+    const int result = appendFrame(kParameterBlock, m_payload.data(), length, addr, port, index);
+    if (!hasNewSendCard())
+        return result;
+    setNewUnitBoxParaToSendCard();
+    setUnitBoxGrayTableToSendCard();
+    appendRowTableAfterParameters();
+    return result;
+}
+
+void TransmitterDeck::appendRowTableAfterParameters()
+{
+    if (m_customUnitBox) {
+        m_readback.useReadbackRowPythonTab = false;
+        appendRowPythonTable(&m_customPoints, m_current->boxModuleHeight + 1, 1);
+    } else if (readbackRowTableApplies()) {
+        for (const SendCardInfo* card : qAsConst(*m_sendCards))
+            appendRowTable(kTableFollows, m_readback.mReadbackRowPythonTable, card->card_addr);
+    } else {
+        m_readback.useReadbackRowPythonTab = false;
+        appendRowPythonTable(nullptr, 8, 1);
+    }
+}
+
+void TransmitterDeck::prepareGeometryForSending()
+{
+    calculateOffset(m_current, 2);
+    m_current->vBlank = 0;
+    m_current->boxScanHeight = m_current->boxScanWidth;
+    calculateOffset(m_current, 2);
+    if (m_current->boxWidth == 0)
+        m_current->boxWidth = 1;
+}
+
+bool TransmitterDeck::hasNewSendCard() const
+{
+    return hasSendCards() && std::any_of(m_sendCards->cbegin(), m_sendCards->cend(), [](const SendCardInfo* card) {
+               return versionOf(*card) > kLastOldVersion;
+           });
+}
+
+int TransmitterDeck::SaveUnitBoxPara()
+{
+    const int result = appendToSelection(kSave, &kSaveAll, 1, m_sendSelect.portIndex);
+    // Every receiving card answers the save; an empty list is taken as one card, as no list is.
+    if (m_link)
+        m_link->setUnitBoxCount(m_unitBoxes && !m_unitBoxes->isEmpty() ? m_unitBoxes->size() : 1);
+    calculateOffset(m_current, 2);
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+int TransmitterDeck::setAllParameter(int selector)
+{
+    return sendScreenParameterBlock(selector, true);
+}
+
+int TransmitterDeck::setUnitBoxSamePara(int selector)
+{
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+    setUnitBoxParaToSendCard();
+    return sendScreenParameterBlock(selector, false);
+}
+
+int TransmitterDeck::sendScreenParameterBlock(int selector, bool allParameters)
+{
+    if (!m_current)
+        return -1;
+    calculateOffset(m_current, 2);
+    if (allParameters) {
+        m_current->vBlank = 0;
+        m_current->boxScanHeight = m_current->boxScanWidth;
+    }
+    m_payload.fill(0);
+    m_payload[0] = uchar(selector);
+    const int length = kScreenBlockHeader + fillInitPara(m_current, &m_payload[kScreenBlockHeader]);
+    ICommunication* link = m_sender.communication();
+    if (allParameters && link)
+        link->setStartPos(0);
+    const int result = appendFrame(kScreenParameterBlock, m_payload.data(), length, kEveryCard, kEveryPort,
+                                   CmdPackage::kEveryRecvCard);
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+int TransmitterDeck::SetAllSendPraramenter(uchar cmd, const uchar* payload, int length, ComSendMode mode)
+{
+    if (!hasSendCards()) {
+        m_sender.sendCmdPackage(cmd, payload, length, mode, 0, kEvery, kEvery);
+        return length;
+    }
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+    int result = -1;
+    for (const SendCardInfo* card : qAsConst(*m_sendCards))
+        result = appendFrame(cmd, payload, length, card->card_addr, kEveryPort, CmdPackage::kEveryRecvCard);
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+int TransmitterDeck::setRTParameter(uchar cmd, const uchar* payload, int length, bool wait)
+{
+    const SendSelectMode& select = m_sendSelect;
+    const ComSendMode mode = wait ? ComSendNow : ComSendAppend;
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+    auto send = [&](int sendCard, int port, int index) {
+        return m_sender.sendCmdPackage(cmd, payload, length, mode, sendCard, port, index);
+    };
+    int result = -1;
+    if (m_connections.isEmpty() && (result = send(kEvery, kEvery, kEvery)) == -1)
+        return -1;
+    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
+        if (select.sendCardIndex == kEvery)
+            result = send(kEvery, kEvery, kEvery);
+        else if (select.sendCardIndex != entry.sendNum)
+            continue;
+        else if (select.portIndex == kEvery || cmd == kColourMaxima || cmd == kColourOrder)
+            result = send(select.sendCardIndex, kEvery, kEvery);
+        else if (select.portIndex != entry.portNum)
+            continue;
+        else
+            result = send(select.sendCardIndex, select.portIndex, select.recvCardIndex);
+        if (result == -1)
+            return -1;
+    }
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+int TransmitterDeck::setRTScreenParameter(uchar cmd, uchar* payload, int length, bool wait)
+{
+    const ComSendMode mode = wait ? ComSendNow : ComSendAppend;
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+    int result = 0;
+    if (m_sendSelect.bySendCard != 0) {
+        if (m_sendSelect.screenCount == 0)
+            m_sendSelect.screenCount = 1;
+        for (int screen = 0; screen < m_sendSelect.screenCount; ++screen) {
+            payload[0] = uchar(screen);
+            result = m_sender.sendCmdPackage(cmd, payload, length, mode, kEveryCard, kEveryPort,
+                                             CmdPackage::kEveryRecvCard);
+            if (result == -1)
+                return -1;
+        }
+    } else {
+        payload[0] = m_sendSelect.screenIndex;
+        result = m_sender.sendCmdPackage(cmd, payload, length, mode, kEvery, kEvery, kEvery);
+        if (result == -1)
+            return -1;
+    }
+    emit signalSendPagea(0, 1);
+    return result;
+}
+
+void TransmitterDeck::setUnitBoxParaToSendCard()
+{
+    if (!m_current || m_current->boxPhonyType != UnitBoxScanGeometry::kCustomScanTable)
+        return;
+    const auto* record = reinterpret_cast<const uchar*>(&m_scanPoint);
+    const int chunkLengths[] = {kScanTableChunk, int(sizeof m_scanPoint) - kScanTableChunk};
+    for (int e = 0; e < m_connections.size(); ++e) {
+        for (int chunk = 0; chunk < 2; ++chunk) {
+            const int length = chunkLengths[chunk];
+            m_payload.fill(0);
+            m_payload[0] = kTableFollows;
+            qToLittleEndian<quint16>(quint16(chunk), &m_payload[2]);
+            qToLittleEndian<quint16>(quint16(length), &m_payload[4]);
+            std::memcpy(&m_payload[kScanTableHeader], record + kScanTableChunk * chunk, size_t(length));
+            // The frame carries the header and the chunk's first length - 6 bytes: as the cards read it.
+            appendToEveryCardAddress(kScanTable, length);
+        }
+    }
+}
+
+int TransmitterDeck::fillInitPara(UnitBoxPara* record, uchar* out)
+{
+    if (!record || !out)
+        return 0;
+    record->vBlank = 0;
+    record->screen_brightness = blankingCountFor(*record);
+    record->boxAddrChannelOffset = uint32_t(record->boxScanWidth * (record->boxModuleHeight + 1));
+    std::memcpy(out, reinterpret_cast<const uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
+                UnitBoxPara::kParameterBlockSize);
+    return int(UnitBoxPara::kParameterBlockSize);
+}
+
+uint16_t TransmitterDeck::blankingCountFor(const UnitBoxPara& record)
+{
+    if (m_convertOncePerSend && m_sendBlanking)
+        return *m_sendBlanking;
+    const uint16_t count =
+        BlankingCount::fromBrightness(record.screen_brightness, record.boxScanWidth, record.boxScanHeight);
+    if (m_convertOncePerSend)
+        m_sendBlanking = count;
+    return count;
+}
+
+void TransmitterDeck::analysisPara(UnitBoxPara* record, const uchar* raw)
+{
+    if (!record || !raw)
+        return;
+    // The card sends its own address first and the host's second.
+    std::copy(raw, raw + 6, record->mHostMac);
+    std::copy(raw + 6, raw + 12, record->cardMac);
+    std::copy(raw + 19, raw + 22, record->version);
+    std::memcpy(reinterpret_cast<uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
+                raw + UnitBoxPara::kParameterBlockOffset, UnitBoxPara::kParameterBlockSize);
+    record->mDataType = 0x55AA;
+    // The card holds a blanking count; the record holds the operator's brightness.
+    record->screen_brightness =
+        BlankingCount::toBrightness(record->screen_brightness, record->boxScanWidth, record->boxScanHeight);
+    setColorDataFromParas(record);
+    record->screen_pixel_type = 0xAA;
+    if (record->moduleWidth < 0 || record->moduleHeight < 0) {
+        record->moduleWidth = 32;
+        record->moduleHeight = record->boxModuleHeight == 0 ? 16 : 2 * record->boxModuleHeight + 2;
+    }
+    calculateOffset(record, 1);
+}
+
+void TransmitterDeck::initUnitBoxPara()
+{
+    if (!m_current)
+        return;
+    UnitBoxDefaults::applyInit(*m_current);
+    m_screenColorType = 0;
+    m_shutDown = true;
+}
+
+void TransmitterDeck::setCurrentUnitboxPara(UnitBoxPara* p, SendSelectMode)
+{
+    if (!p)
+        return;
+    if (!m_current)
+        m_current = new UnitBoxPara{};
+    const bool fourColors = p->screen_have_four_color != 0;
+    const uint8_t fourColorCode = fourColors ? ColorOrderTable::fourColorCode(p->DisplayColor4) : 0;
+    UnitBoxFields::copyParameterFields(*m_current, *p);
+    m_current->grayLevel = p->grayLevel;
+    m_current->screen_have_four_color = fourColorCode;
+    m_current->moduleWidth = p->moduleWidth;
+    m_current->moduleHeight = p->moduleHeight;
+    if (m_unitBoxes) {
+        for (UnitBoxPara* record : qAsConst(*m_unitBoxes)) {
+            UnitBoxFields::copyParameterFields(*record, *p);
+            record->grayLevel = uint8_t(p->grayLevel + GreyTable::kLevelCodeOffset);
+            if (fourColors)
+                record->screen_have_four_color = fourColorCode;
+            record->DisplayColor1 = p->DisplayColor1;
+            record->DisplayColor2 = p->DisplayColor2;
+            record->DisplayColor3 = p->DisplayColor3;
+            record->DisplayColor4 = p->DisplayColor4;
+        }
+    }
+    m_step4Colors = Step4ColorData{{p->DisplayColor1, p->DisplayColor2, p->DisplayColor3, p->DisplayColor4}};
+}
+
+void TransmitterDeck::updateAdvanceValue(AdvancedSetValue value)
+{
+    const uint8_t outputMode = uint8_t(value.expandOutput & 0xFF);
+    if (m_unitBoxes) {
+        for (UnitBoxPara* record : qAsConst(*m_unitBoxes))
+            record->screen_output_mode = outputMode;
+    }
+    if (m_current)
+        m_current->screen_output_mode = outputMode;
+}
+
+int TransmitterDeck::appendToEveryCardAddress(uchar command, int length)
+{
+    return appendFrame(command, m_payload.data(), length, m_sendSelect.sendCardIndex, kEveryPort,
+                       CmdPackage::kEveryRecvCard);
+}

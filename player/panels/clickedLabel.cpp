@@ -1,0 +1,6 @@
+#include "clickedLabel.h"
+
+void clickedLabel::mousePressEvent(QMouseEvent*)
+{
+    emit clicked();
+}
