@@ -1,6 +1,6 @@
 #include "AuxBoard.h"
 
-#include "AuxSendCardXml.h"
+#include "SendCardXml.h"
 #include "CardMacText.h"
 
 #include <QDebug>
@@ -140,7 +140,7 @@ void AuxBoard::readSendCards(QXmlStreamReader& xml)
             continue;
         }
         SendCardInfo card;
-        AuxSendCardXml::read(xml, card);
+        SendCardXml::read(xml, card, SendCardXml::WithoutSchedule, "AuxBoard::loadDeviceInfo 1224");
         m_sendCards.append(card);
     }
 }
@@ -209,7 +209,7 @@ void AuxBoard::SaveSendCardToFile(QXmlStreamWriter* writer)
         return;
     writer->writeStartElement(QStringLiteral("SendCardList"));
     for (const SendCardInfo& card : qAsConst(m_sendCards))
-        AuxSendCardXml::write(*writer, card);
+        SendCardXml::write(*writer, card, SendCardXml::WithoutSchedule);
     writer->writeEndElement();
 }
 

@@ -238,7 +238,6 @@ public:
     void setColorDataFromParas(UnitBoxPara* record);
     void setColorDataFromParas();
     void updateAdvanceValue(AdvancedSetValue value) override;
-    void setColorHueIndex(int index) override;
     void setScreenColorType(int type) override { m_screenColorType = type; }
     int getScreenColorType() override { return m_screenColorType; }
     void setBrokeLineCount(int count) override { m_brokenLineCount = count; }
@@ -262,6 +261,7 @@ public:
     void setBoxChannel(int) override {}
     void setDataReverse(int) override {}
     void setOEPolarity(int) override {}
+    void setColorHueIndex(int) override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
     // These do nothing on raw Ethernet: the cards take their parameters as one register block.
     int SaveUnitBoxPara() override { return 0; }
@@ -375,7 +375,6 @@ private:
     void set_current_para_to_recv_card_for_intelligent();
     void set_current_para_to_recv_card_for_intelligent_enter();
     void set_current_para_to_recv_card_for_intelligent_exit();
-    void send_reload_para();
     void queueRegisterBlock(uchar card);
     void queueGreyDistribution(uchar card);
     void queueScanCompanions(uchar card);

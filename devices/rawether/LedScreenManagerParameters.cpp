@@ -135,11 +135,6 @@ void LedScreenManager::set_current_para_to_recv_card_for_intelligent_exit()
     queueCommand(kRowTableCommand, kEveryCard, 0);
 }
 
-void LedScreenManager::send_reload_para()
-{
-    queueCommand(kReloadCommand, kEveryCard, 0);
-}
-
 void LedScreenManager::queueRegisterBlock(uchar card)
 {
     std::copy_n(m_registerBlock.bytes, recv_g_para_t::kSentSize, m_commandBuffer.begin());

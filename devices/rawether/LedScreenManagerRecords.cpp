@@ -125,12 +125,6 @@ void LedScreenManager::updateAdvanceValue(AdvancedSetValue value)
         record->screen_output_mode = uint8_t(value.expandOutput);
 }
 
-void LedScreenManager::setColorHueIndex(int index)
-{
-    if (m_current)
-        m_current->mHueIndex = index;
-}
-
 void LedScreenManager::setModuleWidth(int width)
 {
     if (m_current)

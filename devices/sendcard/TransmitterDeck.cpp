@@ -29,6 +29,7 @@ TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
 
 TransmitterDeck::~TransmitterDeck()
 {
+    firmwareUpdateStop();
     if (m_unitCounts)
         qDeleteAll(*m_unitCounts);
     delete m_unitCounts;

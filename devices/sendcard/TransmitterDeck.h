@@ -12,6 +12,7 @@
 #include "RowPythonTable.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "SendCardFirmwareUpdateThread.h"
 #include "SendCardPortShip.h"
 #include "SendScreenPosShip.h"
 #include "SendSelectMode.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <optional>
 
+class FirmwareFrameRelay;
 class ICommunication;
 class SerialLink;
 
@@ -44,13 +46,13 @@ class SerialLink;
 // started with signalSendPagea(0, 1); every answer comes back through
 // readMyCom, which copies it into the manager's cleared reply buffer before
 // reading it, so a short answer reads zeros where its bytes end.
-// Everything runs on the thread that owns the manager; its waits are one-shot
+// Everything runs on the thread that owns the manager, but the firmware
+// update's worker, which hands each frame to that thread; the waits are one-shot
 // timers of that thread's event loop. The lists and records it hands out stay
 // its own. Deleted through its QObject side, never through LedScreenBase.
 // Parameter writes append their whole sequence to the batch and start it once,
-// at the end. Operations whose behaviour belongs to the firmware update, the
-// configuration file and the sending cards' own parameters are not carried yet:
-// they send nothing and report -1 where they return a result.
+// at the end. Operations not carried yet send nothing and report -1 where they
+// return a result.
 class TransmitterDeck : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -60,8 +62,23 @@ public:
     ~TransmitterDeck() override;
 
     virtual void clearSendCardList();
-    // Stops a running firmware update; not carried yet (see the class comment).
-    virtual int firmwareUpdateStop() { return -1; }
+    // Checks the image and starts sending it to the matching cards: -1 for no
+    // list, no card or an unreadable image; else the matching cards (1 in work
+    // modes 4 and 5), or minus the cards when none matches.
+    int firmwareUpdate(QString path) override;
+    // Asks a running update to stop and waits for it at most 2 s: 1, or 0 without one.
+    virtual int firmwareUpdateStop();
+    // The worker of the last update, for its progress signals; null before one.
+    SendCardFirmwareUpdateThread* firmwareThread() const { return m_firmwareThread; }
+
+    // The "LedSendManager" sub-tree of the configuration file. Reading takes the
+    // children of "DeviceInterface", then opens the port and sends setShurtDownBack.
+    void SaveToFile(QXmlStreamWriter* xml) override;
+    void LoadFromFile(QXmlStreamReader* xml) override;
+    // Deletes the receiving-card list.
+    void loadclear() override;
+    // 0x97 (selection, 1) through setRTScreenParameter, waiting for the answer.
+    void setShurtDownBack() override;
 
     // The serial transport: bound, not owned; a null or non-serial link binds nothing.
     void setupCommunicationInterface(ICommunication* link);
@@ -199,6 +216,16 @@ public:
     void updateAdvanceValue(AdvancedSetValue value) override;
     int paraFrameRate() const { return m_paraFrameRate; }
 
+    // The sending cards' own writes. The picture and the address wait for each
+    // answer; the parameter blocks go one batch per card.
+    void setNoSignalImage(int position, QString path) override;
+    // 24 blank-separated 1-based group numbers; fewer send an all-zero table.
+    void setPortDataGroup(QString text) override;
+    // 0 when no listed card has the old address.
+    int setSendCardAddr(int oldAddress, int newAddress) override;
+    void setSendCardParameter() override;
+    void setSendCardParameterByAddr(int position);
+
     // Picture quality: brightness, gamma, grey level, colour maxima and RGB order.
     void setBrightness(int brightness) override;
     void setGammaValue(int gamma) override;
@@ -293,18 +320,9 @@ public:
     // Not carried yet (see the class comment).
     int PowerOnScreen() override { return -1; }
     int PowerOffScreen() override { return -1; }
-    void setShurtDownBack() override {}
     int processPointsData(QList<QPoint>*) override { return -1; }
-    void setNoSignalImage(int, QString) override {}
-    int setSendCardAddr(int, int) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
-    void LoadFromFile(QXmlStreamReader*) override {}
-    void SaveToFile(QXmlStreamWriter*) override {}
-    void loadclear() override {}
-    void setSendCardParameter() override {}
     void getLoadConfigInfo(QList<QString>&) override {}
-    int firmwareUpdate(QString) override { return -1; }
-    void setPortDataGroup(QString) override {}
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -349,6 +367,10 @@ private:
     void countLinkTestAnswer();
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
+    SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender();
+    void readManagerElement(QXmlStreamReader& xml);
+    void readCurrentRecord(QXmlStreamReader& xml);
+    void readSendCards(QXmlStreamReader& xml);
 
     QList<UnitBoxPara*>* unitBoxList();
     bool hasSendCards() const { return m_sendCards && !m_sendCards->isEmpty(); }
@@ -364,6 +386,8 @@ private:
     // One block per selected card (and its size frames when asked); the sequences' result rules.
     int appendParameterBlocks(int port, bool withSizes);
     int sendScreenParameterBlock(int selector, bool allParameters);
+    // Scan tables, colours, one parameter block per selected card and the apply frame, appended.
+    int appendBasicSequence(int port, uchar applyKind);
     void storeAndSendGamma(int gamma);
     void appendRowTableAfterParameters();
     void prepareGeometryForSending();
@@ -459,4 +483,6 @@ private:
     std::optional<uint16_t> m_sendBlanking;
     UnitBoxReadback m_readback;
     bool m_readbackPending = false;
+    SendCardFirmwareUpdateThread* m_firmwareThread = nullptr;
+    FirmwareFrameRelay* m_firmwareRelay = nullptr;
 };

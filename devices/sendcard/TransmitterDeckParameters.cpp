@@ -81,16 +81,19 @@ int TransmitterDeck::setBasicScreenParameters()
     if (!m_current)
         return -1;
     m_basicParaSending = true;
-    prepareGeometryForSending();
-    setUnitBoxParaToSendCard();
-    setRGBPosAndColorTemp(true);
-    const int port = m_productTest ? 0 : m_sendSelect.portIndex;
-    int result = appendParameterBlocks(port, false);
-    if (result != -1)
-        result = appendApplyFrames(kApplyBasicParameters);
+    const int result = appendBasicSequence(m_productTest ? 0 : m_sendSelect.portIndex, kApplyBasicParameters);
     m_basicParaSending = false;
     emit signalSendPagea(0, 1);
     return result;
+}
+
+int TransmitterDeck::appendBasicSequence(int port, uchar applyKind)
+{
+    prepareGeometryForSending();
+    setUnitBoxParaToSendCard();
+    setRGBPosAndColorTemp(true);
+    const int result = appendParameterBlocks(port, false);
+    return result == -1 ? -1 : appendApplyFrames(applyKind);
 }
 
 int TransmitterDeck::appendParameterBlocks(int port, bool withSizes)

@@ -17,24 +17,39 @@ PtyDeviceSimulator::~PtyDeviceSimulator()
 
 void PtyDeviceSimulator::start(const QString& path)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_handOver);
+        m_path = path;
+    }
     m_thread.start();
-    QMetaObject::invokeMethod(this, [this, path] { openPort(path); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(this, "openPort", Qt::BlockingQueuedConnection);
 }
 
 void PtyDeviceSimulator::stop()
 {
     if (!m_thread.isRunning())
         return;
-    QMetaObject::invokeMethod(this, [this] { delete m_port; m_port = nullptr; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(this, "closePort", Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    // Orders the thread's last writes before what follows, in a way
+    // ThreadSanitizer sees (it cannot see into QThread).
+    std::lock_guard<std::mutex> ended(m_handOver);
 }
 
-void PtyDeviceSimulator::openPort(const QString& path)
+void PtyDeviceSimulator::openPort()
 {
-    m_port = new QSerialPort(path);
+    std::lock_guard<std::mutex> lock(m_handOver);
+    m_port = new QSerialPort(m_path);
     connect(m_port, &QSerialPort::readyRead, this, &PtyDeviceSimulator::readPort);
     m_open = m_port->open(QIODevice::ReadWrite);
+}
+
+void PtyDeviceSimulator::closePort()
+{
+    std::lock_guard<std::mutex> lock(m_handOver);
+    delete m_port;
+    m_port = nullptr;
 }
 
 void PtyDeviceSimulator::readPort()

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class QSerialPort;
 class FrameReassembler;
@@ -38,10 +39,14 @@ protected:
     void write(const QByteArray& bytes);
 
 private:
-    void openPort(const QString& path);
+    // Run in the devices' thread; what they share with the starting thread goes under m_handOver.
+    Q_INVOKABLE void openPort();
+    Q_INVOKABLE void closePort();
     void readPort();
 
     QThread m_thread;
+    std::mutex m_handOver;
+    QString m_path;
     QSerialPort* m_port = nullptr;
     std::unique_ptr<FrameReassembler> m_reassembler;
     std::atomic<bool> m_open{false};

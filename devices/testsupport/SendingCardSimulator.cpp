@@ -5,6 +5,7 @@
 
 #include <QMutexLocker>
 #include <QTimer>
+#include <QtEndian>
 
 namespace {
 
@@ -27,6 +28,17 @@ bool addresses(const QByteArray& request, uchar address)
 {
     const uchar card = uchar(request.at(4)) & 0x0F;
     return card == 0x0F || card == address;
+}
+
+bool isFirmwareBlock(uchar command)
+{
+    return command == 0xA1 || command == 0xA9 || command == 0xAF;
+}
+
+bool isUnacknowledgedBlock(const SendingCardSimulator::Card& card, const QByteArray& request)
+{
+    return isFirmwareBlock(uchar(request.at(8))) && request.size() >= kPayload + 4
+           && qFromLittleEndian<quint32>(request.constData() + kPayload) == quint32(card.unacknowledgedFirmwareBlock);
 }
 
 QByteArray withBrokenCrc(QByteArray frame)
@@ -90,6 +102,8 @@ void SendingCardSimulator::handle(const QByteArray& frame)
 void SendingCardSimulator::answer(const Card& card, const QByteArray& request, int answerDelayMs)
 {
     const uchar command = uchar(request.at(8));
+    if (isUnacknowledgedBlock(card, request))
+        return;
     const Answer answer = answerOf(card, request);
     const QByteArray frames = answer.acknowledge + answer.frames.join();
     if (command == kSearch || command == kMultiFunction) {

@@ -21,6 +21,7 @@
 //        any other one-byte mode (stop, apply): acknowledgement and a 9-byte 0x81;
 //   0x9F link test: the test bytes back;
 //   0xF2 (wrapped for a multi-function card): acknowledgement 0xC0;
+//   a firmware block numbered as the card's unacknowledged block: nothing;
 //   anything else: one frame echoing the command.
 // A card's Reply shapes how it answers everything but the search 0x80, which the
 // link's probe needs answered whatever a test does to the commands after it.
@@ -59,6 +60,7 @@ public:
         QList<ReceivingCard> receivingCards;
         QByteArray registerBlock = QByteArray(1330, 0); // what a read-back of kind 2 returns
         QByteArray rowTable = QByteArray(1024, 0);      // and of kind 3
+        int unacknowledgedFirmwareBlock = -1;           // a firmware block (0xA1, 0xA9, 0xAF) it never answers
         Reply reply = Reply::Answer;
     };
 

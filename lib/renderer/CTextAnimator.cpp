@@ -26,7 +26,7 @@ void CTextAnimator::reset()
 void CTextAnimator::resetPlayState()
 {
     state_ = {};
-    effectTexture_ = {};
+    dropEffectTexture();
     state_.holdStart = ticks_();
     finished_ = false;
 }
@@ -148,7 +148,14 @@ void CTextAnimator::finish()
 {
     finished_ = true;
     state_.renderTarget = false;
+    dropEffectTexture();
+}
+
+void CTextAnimator::dropEffectTexture()
+{
+    const int generation = effectTexture_.generation + 1;
     effectTexture_ = {};
+    effectTexture_.generation = generation;
 }
 
 void CTextAnimator::seed(std::uint32_t seed)

@@ -151,6 +151,9 @@ private:
     void searchlight();
     // A texture of an area tenth in each direction, its texels from `texel`.
     template <typename Texel> void makeEffectTexture(EffectTextureData::Kind kind, int channels, Texel texel);
+    // No texture any more; the generation counts on, so whatever picture comes next is
+    // new to the drawer, even after a reset.
+    void dropEffectTexture();
 
     GlyphMetricsSource& metrics_;
     ClockPlayTimer::TickSource ticks_;

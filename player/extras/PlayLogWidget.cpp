@@ -126,6 +126,8 @@ PlayLogWidget::PlayLogWidget(dialogs::IDialogs& dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs),
       logPath_(QDir::toNativeSeparators(QDir::cleanPath(LogManager::logFolder(QString()))))
 {
+    // The tab icons live in this static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(extras);
     buildForm();
     retranslateUi();
     connectForm();

@@ -43,6 +43,12 @@ GlobalPlayerWidget::GlobalPlayerWidget(IScreenHost& host, const IDisplayList& di
 
 GlobalPlayerWidget::~GlobalPlayerWidget() = default;
 
+void GlobalPlayerWidget::placeAt(const QPoint& position)
+{
+    move(position);
+    setGrabPosition(position.x(), position.y());
+}
+
 void GlobalPlayerWidget::setBackPixPath(const QString& path)
 {
     if (!views_)

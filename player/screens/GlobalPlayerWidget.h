@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MonitorInfo.h"
+#include "ScreenContainer.h"
 
 #include <QList>
 #include <QPoint>
@@ -21,7 +22,7 @@ class QMenu;
 //
 // The screen views forward to it the presses, moves and releases they do not
 // use themselves, with positions in the view's own coordinates.
-class GlobalPlayerWidget : public QWidget {
+class GlobalPlayerWidget : public QWidget, public IScreenContainer {
     Q_OBJECT
 public:
     // Item kinds the edit menu asks the main window to add.
@@ -44,6 +45,8 @@ public:
     // The main window's list of screen views, which lives as long as this window.
     void setScreenWidgetList(const QList<DisplayScreenWidget*>* views) { views_ = views; }
     void setGrabPosition(int x, int y) { pressPoint_ = QPoint(x, y); }
+    // Where the screen layout file puts the window.
+    void placeAt(const QPoint& position) override;
     QString backPixPath() const { return backPixPath_; }
     // Gives every screen and every view the picture, and remembers the path.
     void setBackPixPath(const QString& path);

@@ -213,16 +213,16 @@ TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
     QList<UnitBoxPara*>* list = manager->getUniboxList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2) << "the template copy, then the card";
-    EXPECT_EQ(list->at(0)->boxWidth, manager->getCurrentUnitboxPara()->boxWidth);
+    EXPECT_EQ(int(list->at(0)->boxWidth), int(manager->getCurrentUnitboxPara()->boxWidth));
     const UnitBoxPara& found = *list->at(1);
     EXPECT_EQ(found.version[0] + found.version[1] + found.version[2], 6);
-    EXPECT_EQ(found.boxNum, 7);
-    EXPECT_EQ(found.boxStartX, 320);
-    EXPECT_EQ(found.boxStartY, 16);
-    EXPECT_EQ(found.boxWidth, 128);
-    EXPECT_EQ(found.boxHeight, 64);
+    EXPECT_EQ(int(found.boxNum), 7);
+    EXPECT_EQ(int(found.boxStartX), 320);
+    EXPECT_EQ(int(found.boxStartY), 16);
+    EXPECT_EQ(int(found.boxWidth), 128);
+    EXPECT_EQ(int(found.boxHeight), 64);
     EXPECT_EQ(found.boxModuleHeight, 16);
-    EXPECT_EQ(found.boxScanWidth, 0) << "every other field is zero";
+    EXPECT_EQ(int(found.boxScanWidth), 0) << "every other field is zero";
     EXPECT_EQ(manager->queryCardIndex(), 1);
 
     // Ignored: another card's answer, an answer to another command, another start byte.

@@ -66,7 +66,7 @@ TEST_F(ManagerConfigTest, TheSubTreeRoundTrips)
     EXPECT_EQ(other->getScreenPrintWidth(), 640);
     EXPECT_EQ(other->getScreenPrintHeight(), 96);
     EXPECT_EQ(other->getNetDevName(), "enp3s0");
-    EXPECT_EQ(other->getCurrentUnitboxPara()->boxWidth, 160);
+    EXPECT_EQ(int(other->getCurrentUnitboxPara()->boxWidth), 160);
     EXPECT_EQ(other->getCurrentUnitboxPara()->grayLevel, 13);
     EXPECT_EQ(other->getCurrentUnitboxPara()->redGamma, 41);
     ASSERT_EQ(otherLink.opened.size(), 1u);
@@ -88,8 +88,8 @@ TEST_F(ManagerConfigTest, TheSendingCardManagersTreeGivesItsRecordOnly)
                            "<UnitBoxList><UnitBox><boxWidth>96</boxWidth></UnitBox></UnitBoxList>"
                            "</LedSendManager></DeviceInterface>";
     load(*manager, xml);
-    EXPECT_EQ(manager->getCurrentUnitboxPara()->boxWidth, 96);
-    EXPECT_EQ(manager->getCurrentUnitboxPara()->mDataType, 0x55AA);
+    EXPECT_EQ(int(manager->getCurrentUnitboxPara()->boxWidth), 96);
+    EXPECT_EQ(int(manager->getCurrentUnitboxPara()->mDataType), 0x55AA);
     EXPECT_EQ(manager->getScreenPrintWidth(), 800) << "missing keys keep their values";
     ASSERT_EQ(link.opened.size(), 1u);
     EXPECT_EQ(link.opened[0], (std::pair<QString, int>{"", 0})) << "the held adapter values, not 9";

@@ -149,7 +149,7 @@ TEST_F(ParameterCommandsTest, BrightnessIsHeldToItsRangeAndSentToEveryCard)
         link.payloads.clear();
         manager->setBrightness(c.given);
         EXPECT_EQ(manager->getBrightness(), c.stored);
-        EXPECT_EQ(record().screen_brightness, c.stored);
+        EXPECT_EQ(int(record().screen_brightness), c.stored);
         ASSERT_EQ(link.commands, (std::vector<Command>{{0x20, 255, 0, 1024}}));
         EXPECT_EQ(link.payloads[0], QByteArray(1024, char(c.stored)));
     }
@@ -273,7 +273,7 @@ TEST_F(ParameterCommandsTest, ColourOrderAndRecordCopy)
     manager->setCurrentUnitboxPara(&source, SendSelectMode{});
     EXPECT_EQ(record().redGamma, 10);
     EXPECT_EQ(record().boxModuleHeight, 0);
-    EXPECT_EQ(record().boxWidth, 128) << "not a copied field";
+    EXPECT_EQ(int(record().boxWidth), 128) << "not a copied field";
     EXPECT_EQ(record().screen_have_four_color, 5) << "from the fourth display colour";
     EXPECT_FLOAT_EQ(manager->maxGrayValue(), 1023.0f);
     EXPECT_FLOAT_EQ(manager->gammaValue(), 2.6f) << "at least 2.6";
@@ -283,9 +283,34 @@ TEST_F(ParameterCommandsTest, ColourOrderAndRecordCopy)
     record().chipType = 0x20;
     record().screen_have_four_color = 7;
     manager->setColorDataFromParas();
-    EXPECT_EQ(record().mRGBSequence, 2);
+    EXPECT_EQ(int(record().mRGBSequence), 2);
     const Step4ColorData colors = manager->getStep4ColorData();
     EXPECT_EQ(std::vector<int>(colors.color, colors.color + 4), (std::vector<int>{1, 2, 0, 2}));
+}
+
+TEST_F(ParameterCommandsTest, OnlyTheModuleSizeStoresReachTheRecord)
+{
+    record().mHueIndex = 5;
+    const UnitBoxPara before = record();
+    manager->setColorHueIndex(2);
+    manager->setBoxWidth(64);
+    manager->setBoxHeight(16);
+    manager->setBoxPhonyType(3);
+    manager->setDataReverse(1);
+    manager->setOEPolarity(0);
+    // The cards take these only inside the register block.
+    EXPECT_EQ(int(record().mHueIndex), 5);
+    EXPECT_EQ(int(record().boxWidth), int(before.boxWidth));
+    EXPECT_EQ(int(record().boxHeight), int(before.boxHeight));
+    EXPECT_EQ(record().boxPhonyType, before.boxPhonyType);
+    EXPECT_EQ(record().screen_data_invert, before.screen_data_invert);
+    EXPECT_EQ(record().oePolarity, before.oePolarity);
+
+    manager->setModuleWidth(40);
+    manager->setModuleHeight(20);
+    EXPECT_EQ(int(record().moduleWidth), 40);
+    EXPECT_EQ(int(record().moduleHeight), 20);
+    EXPECT_TRUE(link.commands.empty());
 }
 
 TEST_F(ParameterCommandsTest, TheMatchingRepairsCardAreasItCannotUse)

@@ -40,6 +40,23 @@ inline RecvCard recvCard(uchar port, uchar last)
     return card;
 }
 
+// Sending cards at the given addresses that acknowledge what they get, each
+// with an output of 64 x 32 pixels and a parameter block of its own.
+inline QList<Card> acknowledgingCardsAt(const QList<uchar>& addresses)
+{
+    QList<Card> cards;
+    for (uchar address : addresses) {
+        Card card;
+        card.address = address;
+        card.parameterBlock[10] = 64; // screen_width
+        card.parameterBlock[12] = 32; // screen_height
+        card.parameterBlock[104] = char(address + 0x40);
+        card.reply = Reply::AcknowledgeJoined; // the waiting sends need the acknowledgement
+        cards << card;
+    }
+    return cards;
+}
+
 // The manager bound to a serial link on one end of a pty pair, sending cards on the other.
 class TransmitterDeckLine : public ::testing::Test {
 protected:
@@ -77,6 +94,24 @@ protected:
         for (const QByteArray& f : cardsGot.frames)
             n += uchar(f.at(8)) == command && uchar(f.at(9)) == payload && uchar(f.at(4)) == addressByte;
         return n;
+    }
+
+    QList<QByteArray> framesWith(uchar command) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& f : cardsGot.frames)
+            if (uchar(f.at(8)) == command)
+                out << f;
+        return out;
+    }
+
+    // Waits until the cards got count frames with the command; every frame is out
+    // before a waiting send returns, but their log reaches this thread queued.
+    QList<QByteArray> waitFor(uchar command, int count)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return framesWith(command).size() >= count; }, kDeadlineMs))
+            << dump().toStdString();
+        return framesWith(command);
     }
 
     int answersWith(uchar code, int minLength) const

@@ -204,6 +204,7 @@ TEST_F(TransmitterDeckLine, ReadBackFetchesTheSelectedCardsBlockThenItsTable)
         if (uchar(f.at(8)) == 0x81 && f.size() == 15)
             requests << f;
     ASSERT_EQ(requests.size(), 2) << dump().toStdString();
+    EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(uchar(requests.at(0).at(4)), 0x21);
     EXPECT_EQ(uchar(requests.at(0).at(5)), 0);
     EXPECT_EQ(requests.at(0).mid(8, 5), QByteArray::fromHex("8101020002"));

@@ -23,7 +23,8 @@ public:
     EffectTexture(const EffectTexture&) = delete;
     EffectTexture& operator=(const EffectTexture&) = delete;
 
-    // Follows the data: made, refilled or released as it says, and bound while it exists.
+    // Follows the data: made anew for every generation, released without a picture kind,
+    // and bound while it exists.
     void sync(const EffectTextureData& data);
     void release();
 

@@ -61,6 +61,30 @@ TEST(ShaderEffectRender, DissolveStartsEmptyAndShowsTheTextThroughTheNoise)
     EXPECT_LT(partly, whole);
 }
 
+TEST(ShaderEffectRender, ASpeckleAfterADissolveShowsOnlyItsOwnColour)
+{
+    TextEffectParam p = textRecord(QString(4, kBlock.at(0)), 11);
+    p.colours = {0x00FF00};
+    RendererPtr renderer = startText(p);
+    renderFrames(*renderer, 3);
+    // The next record starts a new effect: its texture must not be the dissolve's noise.
+    p.effect = 12;
+    renderer->SetTextEffectParam(p);
+    for (int frame = 1; frame <= 3; ++frame) {
+        const QImage picture = frameAfter(*renderer, 1);
+        int red = 0;
+        int green = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                red += qRed(picture.pixel(x, y)) > 40 ? 1 : 0;
+                green += qGreen(picture.pixel(x, y)) > 40 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(red, 0) << "frame " << frame;
+        EXPECT_GT(green, 0) << "frame " << frame;
+    }
+}
+
 TEST(ShaderEffectRender, ScanInvertsABandOfTheText)
 {
     TextEffectParam p = textRecord(QString(8, kBlock.at(0)), 13);

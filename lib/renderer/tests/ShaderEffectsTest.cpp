@@ -78,6 +78,20 @@ TEST(ShaderEffects, TheNoiseRepeatsForTheSameSeed)
     EXPECT_EQ(noise[0], noise[1]);
 }
 
+TEST(ShaderEffects, ANewEffectsTextureIsNeverTakenForThePictureBefore)
+{
+    ShaderEffectBench bench(11);
+    bench.animator.animate();
+    const int noise = bench.animator.effectTexture().generation;
+    // A new record restarts the effect's pictures; the drawer must see each one as new.
+    for (int effect : {11, 12}) {
+        bench.animator.setParam(squareRecord(QStringLiteral("ab"), effect));
+        EXPECT_NE(bench.animator.effectTexture().generation, noise) << effect;
+        bench.animator.animate();
+        EXPECT_NE(bench.animator.effectTexture().generation, noise) << effect;
+    }
+}
+
 TEST(ShaderEffects, ScanBandCrossesAndStartsAgainWhileTheCycleRunsByTime)
 {
     ShaderEffectBench bench(13);

@@ -31,13 +31,16 @@ TEST(PlayLogWindow, OnFirstShowTodayIsSelectedAndNothingIsReadUntilTheSelectionC
     EXPECT_EQ(calendar->selectedDate(), today);
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(widget.findChild<QLabel*>("label_note")->text(), "Load File: 2017-4-5.playlog is not existed!");
-    EXPECT_EQ(widget.findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "tab_statisticLog");
+    auto* tabs = widget.findChild<QTabWidget*>("tabWidget");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "tab_statisticLog");
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_FALSE(tabs->tabIcon(tab).pixmap(tabs->iconSize()).isNull()) << tabs->tabText(tab).toStdString();
     EXPECT_EQ(widget.size(), QSize(605, 574));
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterWord")->isEnabled());
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterTime")->isEnabled());
     EXPECT_EQ(widget.findChild<QTimeEdit*>("timeEdit_start")->time(), QTime(8, 0));
 
-    widget.findChild<QTabWidget*>("tabWidget")->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
     calendar->setSelectedDate(today.addDays(-1));
     calendar->setSelectedDate(today);
     ASSERT_EQ(table->rowCount(), 1);

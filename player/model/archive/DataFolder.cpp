@@ -14,3 +14,10 @@ QString getPlayLogDirPath()
     QDir().mkpath(folder);
     return QDir::toNativeSeparators(folder);
 }
+
+QString getDataDirPath()
+{
+    const QString folder = dataFolderPath() + QLatin1Char('/');
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(folder);
+}

@@ -9,3 +9,6 @@ QString dataFolderPath();
 // The folder in which play logs are exported to spreadsheets, "Log/PlayLog" under
 // the data folder, in native separators with a trailing one; made when missing.
 QString getPlayLogDirPath();
+
+// The data folder in native separators with a trailing one; made when missing.
+QString getDataDirPath();

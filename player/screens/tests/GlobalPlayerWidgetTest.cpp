@@ -53,6 +53,13 @@ TEST_F(GlobalPlayerTest, MenusAreBuiltOnceAndConnectedOnce)
     EXPECT_EQ(host.calls, QStringList({"stopCurrentScreen", "openSubScreenSetting", "playCurrentScreen", "hideAllScreen"}));
 }
 
+TEST_F(GlobalPlayerTest, TheLayoutFilePlacesTheWindow)
+{
+    IScreenContainer& container = global;
+    container.placeAt({70, -80});
+    EXPECT_EQ(global.pos(), QPoint(70, -80));
+}
+
 TEST_F(GlobalPlayerTest, ARightPressOpensTheMenuOfThePlayState)
 {
     press(global, {150, 50}, Qt::RightButton);

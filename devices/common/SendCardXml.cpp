@@ -1,14 +1,16 @@
-#include "AuxSendCardXml.h"
+#include "SendCardXml.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
 
-namespace AuxSendCardXml {
+namespace SendCardXml {
 namespace {
 
 struct Key {
@@ -126,28 +128,81 @@ const Key kKeys[] = {
 
 static_assert(sizeof kKeys / sizeof kKeys[0] == 41, "the element has 41 keys");
 
+template <typename Entry, size_t count>
+QString listText(const Entry (&list)[count])
+{
+    QStringList parts;
+    for (Entry entry : list)
+        parts << QString::number(entry);
+    return parts.join(QLatin1Char('#'));
+}
+
+template <typename Entry, size_t count>
+void setList(Entry (&list)[count], const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('#'));
+    for (int i = 0; i < parts.size() && i < int(count); ++i)
+        list[i] = static_cast<Entry>(parts.at(i).toInt());
+}
+
+QString envText(const SendCardInfo& card)
+{
+    return listText(card.autoBrightness_env);
+}
+
+void setEnv(SendCardInfo& card, const QString& text)
+{
+    setList(card.autoBrightness_env, text);
+}
+
+QString screenText(const SendCardInfo& card)
+{
+    return listText(card.autoBrightness_screen);
+}
+
+void setScreen(SendCardInfo& card, const QString& text)
+{
+    setList(card.autoBrightness_screen, text);
+}
+
+const Key kScheduleKeys[] = {
+    {"autoBrightness_env", &envText, &setEnv},
+    {"autoBrightness_screen", &screenText, &setScreen},
+};
+
+const Key* findKey(const Key* begin, const Key* end, const QStringRef& name)
+{
+    const Key* key = std::find_if(begin, end, [&](const Key& k) { return name == QLatin1String(k.name); });
+    return key == end ? nullptr : key;
+}
+
 } // namespace
 
-void write(QXmlStreamWriter& xml, const SendCardInfo& card)
+void write(QXmlStreamWriter& xml, const SendCardInfo& card, Schedule schedule)
 {
     xml.writeStartElement(QStringLiteral("SendCard"));
     for (const Key& key : kKeys)
         xml.writeTextElement(QLatin1String(key.name), key.text(card));
+    if (schedule == WithSchedule) {
+        for (const Key& key : kScheduleKeys)
+            xml.writeTextElement(QLatin1String(key.name), key.text(card));
+    }
     xml.writeEndElement();
 }
 
-void read(QXmlStreamReader& xml, SendCardInfo& card)
+void read(QXmlStreamReader& xml, SendCardInfo& card, Schedule schedule, const char* logName)
 {
     while (xml.readNextStartElement()) {
         const QStringRef name = xml.name();
-        qDebug() << "AuxBoard::loadDeviceInfo" << 1224 << name;
-        const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                      [&](const Key& k) { return name == QLatin1String(k.name); });
-        if (key == std::end(kKeys))
-            xml.skipCurrentElement();
-        else
+        qDebug() << logName << name;
+        const Key* key = findKey(std::begin(kKeys), std::end(kKeys), name);
+        if (!key && schedule == WithSchedule)
+            key = findKey(std::begin(kScheduleKeys), std::end(kScheduleKeys), name);
+        if (key)
             key->set(card, xml.readElementText(QXmlStreamReader::SkipChildElements));
+        else
+            xml.skipCurrentElement();
     }
 }
 
-} // namespace AuxSendCardXml
+} // namespace SendCardXml

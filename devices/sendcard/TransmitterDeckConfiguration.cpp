@@ -1,0 +1,170 @@
+// The manager's sub-tree of the configuration file: its current receiving-card
+// record and its sending cards; on reading also a connection list.
+#include "TransmitterDeck.h"
+
+#include "SendCardXml.h"
+#include "UnitBoxXml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uchar kShutDownBack = 0x97;
+
+bool isManagerElement(const QStringRef& name)
+{
+    return name == QLatin1String("LedSendManager") || name == QLatin1String("LedScreenManager");
+}
+
+int numberIn(QXmlStreamReader& xml)
+{
+    return xml.readElementText(QXmlStreamReader::SkipChildElements).toInt();
+}
+
+RecvCardPosInfo readPlacedCard(QXmlStreamReader& xml)
+{
+    RecvCardPosInfo card;
+    const std::pair<const char*, int32_t*> keys[] = {
+        {"num", &card.num},       {"sendNum", &card.sendNum}, {"portNum", &card.portNum},
+        {"screenNum", &card.screenNum}, {"startX", &card.startX}, {"startY", &card.startY},
+        {"width", &card.width},   {"wdith", &card.width},     {"height", &card.height},
+    };
+    while (xml.readNextStartElement()) {
+        const auto key = std::find_if(std::begin(keys), std::end(keys),
+                                      [&](const auto& k) { return xml.name() == QLatin1String(k.first); });
+        if (key == std::end(keys))
+            xml.skipCurrentElement();
+        else
+            *key->second = numberIn(xml);
+    }
+    return card;
+}
+
+RecvCardPosInoListInSend readConnection(QXmlStreamReader& xml)
+{
+    RecvCardPosInoListInSend entry;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("sendNum")) {
+            entry.sendNum = numberIn(xml);
+        } else if (name == QLatin1String("portNum")) {
+            entry.portNum = numberIn(xml);
+        } else if (name == QLatin1String("UnitBoxList")) {
+            entry.recvCardList.clear();
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("unitbox"))
+                    entry.recvCardList << readPlacedCard(xml);
+                else
+                    xml.skipCurrentElement();
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return entry;
+}
+
+QList<RecvCardPosInoListInSend> readConnections(QXmlStreamReader& xml)
+{
+    QList<RecvCardPosInoListInSend> entries;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("UnitBoxListInSend"))
+            entries << readConnection(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    return entries;
+}
+
+} // namespace
+
+void TransmitterDeck::SaveToFile(QXmlStreamWriter* xml)
+{
+    xml->writeStartElement(QStringLiteral("LedSendManager"));
+    if (m_current) {
+        xml->writeStartElement(QStringLiteral("UnitBoxList"));
+        UnitBoxXml::write(*xml, *m_current, m_readback);
+        xml->writeEndElement();
+    }
+    if (m_sendCards) {
+        xml->writeStartElement(QStringLiteral("SendCardList"));
+        for (const SendCardInfo* card : qAsConst(*m_sendCards))
+            SendCardXml::write(*xml, *card, SendCardXml::WithSchedule);
+        xml->writeEndElement();
+    }
+    xml->writeEndElement();
+}
+
+void TransmitterDeck::loadclear()
+{
+    clearUnitBoxList();
+}
+
+void TransmitterDeck::LoadFromFile(QXmlStreamReader* xml)
+{
+    while (xml->readNextStartElement()) {
+        clearUnitBoxList();
+        clearSendCardList();
+        clearUnitBoxInfoList();
+        if (isManagerElement(xml->name()))
+            readManagerElement(*xml);
+        else
+            xml->skipCurrentElement();
+    }
+    openCom();
+    setShurtDownBack();
+}
+
+void TransmitterDeck::readManagerElement(QXmlStreamReader& xml)
+{
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("UnitBoxList") || name == QLatin1String("UnitBoxList2"))
+            readCurrentRecord(xml);
+        else if (name == QLatin1String("SendCardList"))
+            readSendCards(xml);
+        else if (name == QLatin1String("UnitBoxListInSendList"))
+            m_connections = readConnections(xml);
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+void TransmitterDeck::readCurrentRecord(QXmlStreamReader& xml)
+{
+    if (!m_current) {
+        m_current = new UnitBoxPara;
+        std::memset(static_cast<void*>(m_current), 0, sizeof(UnitBoxPara));
+    }
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("UnitBox"))
+            UnitBoxXml::read(xml, *m_current, m_readback);
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+void TransmitterDeck::readSendCards(QXmlStreamReader& xml)
+{
+    if (!m_sendCards)
+        m_sendCards = new QList<SendCardInfo*>;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("SendCard")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        auto* card = new SendCardInfo;
+        SendCardXml::read(xml, *card, SendCardXml::WithSchedule, "TransmitterDeck::LoadFromFile");
+        m_sendCards->append(card);
+    }
+}
+
+void TransmitterDeck::setShurtDownBack()
+{
+    uchar payload[2] = {1, 1};
+    setRTScreenParameter(kShutDownBack, payload, int(sizeof payload), true);
+}
