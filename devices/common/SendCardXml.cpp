@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -128,41 +129,54 @@ const Key kKeys[] = {
 
 static_assert(sizeof kKeys / sizeof kKeys[0] == 41, "the element has 41 keys");
 
-template <typename Entry, size_t count>
-QString listText(const Entry (&list)[count])
+// The lists sit in a packed record: they are copied out and back whole through
+// plain pointers, never bound by reference, since their elements may be misaligned.
+template <typename List>
+using Unpacked = std::array<std::remove_extent_t<List>, std::extent<List>::value>;
+
+template <typename List>
+QString listText(const void* packed)
 {
+    Unpacked<List> list;
+    std::memcpy(list.data(), packed, sizeof list);
     QStringList parts;
-    for (Entry entry : list)
+    for (auto entry : list)
         parts << QString::number(entry);
     return parts.join(QLatin1Char('#'));
 }
 
-template <typename Entry, size_t count>
-void setList(Entry (&list)[count], const QString& text)
+template <typename List>
+void setList(void* packed, const QString& text)
 {
+    Unpacked<List> list;
+    std::memcpy(list.data(), packed, sizeof list);
     const QStringList parts = text.split(QLatin1Char('#'));
-    for (int i = 0; i < parts.size() && i < int(count); ++i)
-        list[i] = static_cast<Entry>(parts.at(i).toInt());
+    for (int i = 0; i < parts.size() && i < int(list.size()); ++i)
+        list[i] = static_cast<typename Unpacked<List>::value_type>(parts.at(i).toInt());
+    std::memcpy(packed, list.data(), sizeof list);
 }
+
+using EnvList = decltype(SendCardInfo::autoBrightness_env);
+using ScreenList = decltype(SendCardInfo::autoBrightness_screen);
 
 QString envText(const SendCardInfo& card)
 {
-    return listText(card.autoBrightness_env);
+    return listText<EnvList>(card.autoBrightness_env);
 }
 
 void setEnv(SendCardInfo& card, const QString& text)
 {
-    setList(card.autoBrightness_env, text);
+    setList<EnvList>(card.autoBrightness_env, text);
 }
 
 QString screenText(const SendCardInfo& card)
 {
-    return listText(card.autoBrightness_screen);
+    return listText<ScreenList>(card.autoBrightness_screen);
 }
 
 void setScreen(SendCardInfo& card, const QString& text)
 {
-    setList(card.autoBrightness_screen, text);
+    setList<ScreenList>(card.autoBrightness_screen, text);
 }
 
 const Key kScheduleKeys[] = {

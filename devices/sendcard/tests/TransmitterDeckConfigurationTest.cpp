@@ -110,8 +110,8 @@ TEST(TransmitterDeckConfiguration, ReaderTakesTheOtherManagersElementAndConnecti
     ASSERT_EQ(deck.getSendCardList()->size(), 1) << "the first manager's cards were emptied";
     const SendCardInfo* card = deck.getSendCardList()->first();
     EXPECT_EQ(card->card_addr, 4);
-    EXPECT_EQ(card->autoBrightness_env[2], 9);
-    EXPECT_EQ(card->autoBrightness_env[3], 0);
+    EXPECT_EQ(+card->autoBrightness_env[2], 9);
+    EXPECT_EQ(+card->autoBrightness_env[3], 0);
     EXPECT_EQ(card->autoBrightness_screen[15], 16);
     const QList<RecvCardPosInoListInSend>* connections = deck.getRecvCardPosInoListInSend();
     ASSERT_EQ(connections->size(), 1);
