@@ -8,16 +8,25 @@ QString dataFolderPath()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/KVLEDDataV5");
 }
 
-QString getPlayLogDirPath()
+namespace {
+
+// A folder under the data folder, made when missing, in native separators with a
+// trailing one.
+QString madeDataSubFolder(const QString& relative)
 {
-    const QString folder = dataFolderPath() + QStringLiteral("/Log/PlayLog/");
+    const QString folder = dataFolderPath() + QLatin1Char('/') + relative;
     QDir().mkpath(folder);
     return QDir::toNativeSeparators(folder);
 }
 
+} // namespace
+
+QString getPlayLogDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("Log/PlayLog/"));
+}
+
 QString getDataDirPath()
 {
-    const QString folder = dataFolderPath() + QLatin1Char('/');
-    QDir().mkpath(folder);
-    return QDir::toNativeSeparators(folder);
+    return madeDataSubFolder(QString());
 }
