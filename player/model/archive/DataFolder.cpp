@@ -30,3 +30,8 @@ QString getDataDirPath()
 {
     return madeDataSubFolder(QString());
 }
+
+QString getResourceDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("Resource/"));
+}

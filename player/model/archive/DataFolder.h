@@ -12,3 +12,7 @@ QString getPlayLogDirPath();
 
 // The data folder in native separators with a trailing one; made when missing.
 QString getDataDirPath();
+
+// The folder that the editor's file choosers start in, "Resource" under the data
+// folder, in native separators with a trailing one; made when missing.
+QString getResourceDirPath();
