@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -430,7 +430,10 @@ int TableEdit::chooseTableItem(const QStringList& names, int mode)
     else
         tableChooser_->setFixedSize(240, 180);
     auto namesModel = std::make_unique<QStringListModel>(names);
+    // The view leaves its old selection model to whoever replaces its model.
+    QItemSelectionModel* oldSelection = tableChooser_->listView->selectionModel();
     tableChooser_->listView->setModel(namesModel.get());
+    delete oldSelection;
     tableNames_ = std::move(namesModel);
     if (tableChooser_->exec() != QDialog::Accepted)
         return -1;
