@@ -113,7 +113,7 @@ void TableEdit::initUi()
     showColour(ui_.pBtn_tableBackColor, tableBack_);
     showColour(ui_.pBtn_itemBackColor, tableBack_);
     showColour(ui_.pBtn_gridColor, gridColor_);
-    table->setStyleSheet(QStringLiteral("gridline-color: %1; ").arg(gridColor_));
+    showGridColour();
 
     const std::pair<QPushButton*, const char*> formatIcons[] = {
         {ui_.btnTabBold, ":/main_page/images/Bold.png"},
@@ -298,9 +298,7 @@ void TableEdit::slotMergeTable()
         return;
     table->setSpan(first.topRow(), first.leftColumn(), last.bottomRow() - first.topRow() + 1,
                    last.rightColumn() - first.leftColumn() + 1);
-    table->scrollToTop();
-    modified_ = true;
-    updatePageGuide();
+    finishReshape();
 }
 
 void TableEdit::slotUnmergeTable()
@@ -309,7 +307,12 @@ void TableEdit::slotUnmergeTable()
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     if (!ranges.isEmpty())
         table->setSpan(ranges.first().topRow(), ranges.first().leftColumn(), 1, 1);
-    table->scrollToTop();
+    finishReshape();
+}
+
+void TableEdit::finishReshape()
+{
+    ui_.tableWidget->scrollToTop();
     modified_ = true;
     updatePageGuide();
 }

@@ -135,6 +135,8 @@ private:
     void fillRow(int row, const QFont& font);
     void fillColumn(int column, const QFont& font);
     void numberColumnHeads();
+    // After merging, splitting or inserting: back to the top, marked, page guide anew.
+    void finishReshape();
     void renderPictures();
 
     // Formatting helpers: one for the font properties and one for alignment.
@@ -145,6 +147,8 @@ private:
     void colourSelected(void (QTableWidgetItem::*paint)(const QBrush&), const QString& start, QPushButton* button);
     void colourAllCells(void (QTableWidgetItem::*paint)(const QBrush&), const QString& colour);
     void showColour(QPushButton* button, const QString& colour);
+    void showGridColour();
+    bool chooseTableColour(QWidget* parent, QString& colour, QPushButton* button);
 
     // Steps of Insert.
     void prepareInsertDialog(bool tableHasRows);

@@ -35,6 +35,11 @@ void TableEdit::showColour(QPushButton* button, const QString& colour)
     button->setStyleSheet(QStringLiteral("background-color: %1; ").arg(colour));
 }
 
+void TableEdit::showGridColour()
+{
+    ui_.tableWidget->setStyleSheet(QStringLiteral("gridline-color: %1; ").arg(gridColor_));
+}
+
 void TableEdit::colourAllCells(void (QTableWidgetItem::*paint)(const QBrush&), const QString& colour)
 {
     QTableWidget* table = ui_.tableWidget;
@@ -45,37 +50,35 @@ void TableEdit::colourAllCells(void (QTableWidgetItem::*paint)(const QBrush&), c
                 (cell->*paint)(brush);
 }
 
+// Asks for a table-wide colour starting at colour; a choice is stored, shown on
+// button and marks the table.
+bool TableEdit::chooseTableColour(QWidget* parent, QString& colour, QPushButton* button)
+{
+    const QColor chosen = dialogs_.color(parent, QString(), QColor(colour));
+    if (!chosen.isValid())
+        return false;
+    colour = chosen.name();
+    showColour(button, colour);
+    modified_ = true;
+    return true;
+}
+
 void TableEdit::slotTableTextColorChange()
 {
-    const QColor colour = dialogs_.color(nullptr, QString(), QColor(tableColor_));
-    if (!colour.isValid())
-        return;
-    tableColor_ = colour.name();
-    colourAllCells(&QTableWidgetItem::setForeground, tableColor_);
-    showColour(ui_.pBtn_tableColor, tableColor_);
-    modified_ = true;
+    if (chooseTableColour(nullptr, tableColor_, ui_.pBtn_tableColor))
+        colourAllCells(&QTableWidgetItem::setForeground, tableColor_);
 }
 
 void TableEdit::slotTableBackColorChange()
 {
-    const QColor colour = dialogs_.color(this, QString(), QColor(tableBack_));
-    if (!colour.isValid())
-        return;
-    tableBack_ = colour.name();
-    colourAllCells(&QTableWidgetItem::setBackground, tableBack_);
-    showColour(ui_.pBtn_tableBackColor, tableBack_);
-    modified_ = true;
+    if (chooseTableColour(this, tableBack_, ui_.pBtn_tableBackColor))
+        colourAllCells(&QTableWidgetItem::setBackground, tableBack_);
 }
 
 void TableEdit::slotLineColorChange()
 {
-    const QColor colour = dialogs_.color(nullptr, QString(), QColor(gridColor_));
-    if (!colour.isValid())
-        return;
-    gridColor_ = colour.name();
-    showColour(ui_.pBtn_gridColor, gridColor_);
-    ui_.tableWidget->setStyleSheet(QStringLiteral("gridline-color: %1; ").arg(gridColor_));
-    modified_ = true;
+    if (chooseTableColour(nullptr, gridColor_, ui_.pBtn_gridColor))
+        showGridColour();
 }
 
 void TableEdit::slotLineWidthChange(const QString& text)

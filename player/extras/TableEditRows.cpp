@@ -85,9 +85,7 @@ void TableEdit::insertFromDialog()
         }
         numberColumnHeads();
     }
-    table->scrollToTop();
-    modified_ = true;
-    updatePageGuide();
+    finishReshape();
 }
 
 void TableEdit::slotDeleteItem()

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -102,6 +103,18 @@ TEST_F(TableEditTest, SplitUndoesTheFirstRangesSpanAndWithNothingSelectedStillSc
     widget<QPushButton>("btnTabMerge")->click();
     EXPECT_EQ(table()->rowSpan(0, 0), 1);
     EXPECT_EQ(table()->columnSpan(0, 0), 1);
+}
+
+TEST_F(TableEditTest, AutoSizeFitsRowsAndShowsTheFirstWithoutResizingTheOthers)
+{
+    table()->item(0, 0)->setFont(QFont(QStringLiteral("Arial"), 40));
+    table()->item(0, 0)->setText(QStringLiteral("Big"));
+    widget<QPushButton>("btnTabAutoSize")->click();
+    EXPECT_GT(table()->rowHeight(0), 40);
+    EXPECT_EQ(widget<QSpinBox>("spinBox_rowHeight")->value(), table()->rowHeight(0));
+    EXPECT_LT(table()->rowHeight(1), table()->rowHeight(0));
+    EXPECT_EQ(table()->columnWidth(0), 60);
+    EXPECT_TRUE(editor->modified());
 }
 
 TEST_F(TableEditTest, HeaderHeightReadsTheTwoComboBoxes)
