@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -78,7 +80,21 @@ void TableEdit::initUi()
     setPlayerWindowIcon(this);
     setWindowFlags(Qt::Window);
     setMinimumSize(size());
+    initTable();
+    initSettingWidgets();
+    initButtons();
 
+    pageGuide_ = new LineWidget(ui_.tableWidget->viewport());
+    pageGuide_->setAttribute(Qt::WA_TranslucentBackground);
+    pageGuide_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pageGuide_->show();
+
+    ui_.groupBox_ItemSetting->setEnabled(false);
+}
+
+// The form's 8 x 8 grid keeps its counts and gets the editor's own heads and cells.
+void TableEdit::initTable()
+{
     QTableWidget* table = ui_.tableWidget;
     table->clear();
     table->setFont(QFont(QStringLiteral("Arial"), 10, 0));
@@ -89,7 +105,10 @@ void TableEdit::initUi()
         table->setRowHeight(row, kNewRowHeight);
         fillRow(row, defaultCellFont());
     }
+}
 
+void TableEdit::initSettingWidgets()
+{
     ui_.checkShowHeader->setCheckable(true);
     ui_.checkShowHeader->setChecked(false);
     ui_.comBox_headerRow->setEnabled(false);
@@ -104,7 +123,10 @@ void TableEdit::initUi()
     ui_.comTabTextSize->setCurrentIndex(4);
     ui_.comboBox_font_Table->setFontFilters(QFontComboBox::ScalableFonts);
     ui_.comboBox_font_Table->setEditable(false);
+}
 
+void TableEdit::initButtons()
+{
     ui_.btnGenerateProgram->setFocus();
     ui_.btnGenerateProgram->setDefault(true);
 
@@ -127,13 +149,6 @@ void TableEdit::initUi()
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setCheckable(true);
     }
-
-    pageGuide_ = new LineWidget(table->viewport());
-    pageGuide_->setAttribute(Qt::WA_TranslucentBackground);
-    pageGuide_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pageGuide_->show();
-
-    ui_.groupBox_ItemSetting->setEnabled(false);
 }
 
 void TableEdit::connectSignals()

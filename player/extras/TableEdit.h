@@ -125,6 +125,9 @@ private:
     static constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
 
     void initUi();
+    void initTable();
+    void initSettingWidgets();
+    void initButtons();
     void connectSignals();
     void connectFormatSignals();
     void disconnectFormatSignals();
