@@ -71,6 +71,18 @@ int atLeastZero(QLineEdit* edit, const QString& text)
     return value;
 }
 
+// A place that keeps an extent inside the limit: raised to 0, then lowered to
+// limit - extent when it would pass the limit, the field rewritten when it changes.
+int placedWithin(QLineEdit* edit, const QString& text, int extent, int limit)
+{
+    int value = atLeastZero(edit, text);
+    if (value + extent > limit) {
+        value = limit - extent;
+        rewrite(edit, value);
+    }
+    return value;
+}
+
 QPushButton* textButton(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -617,6 +629,15 @@ void DlgScoreManager::slotMasterPitch2Change(const QString& text)
     refresh();
 }
 
+// While symmetric the visiting field takes the master's value (and its own rule runs on it).
+void DlgScoreManager::followMaster(int ScoreBoardData::*visitingField, QLineEdit* visitingEdit, int value)
+{
+    if (!data.symmetry)
+        return;
+    data.*visitingField = value;
+    rewrite(visitingEdit, value);
+}
+
 void DlgScoreManager::slotMasterStartXChange(const QString& text)
 {
     const int halfWidth = boardSize().width() / 2;
@@ -631,60 +652,34 @@ void DlgScoreManager::slotMasterStartXChange(const QString& text)
 
 void DlgScoreManager::slotMasterStartYChange(const QString& text)
 {
-    const int height = boardSize().height();
-    int value = atLeastZero(master_.startYEdit, text);
-    if (value + data.masterHeight > height) {
-        value = height - data.masterHeight;
-        rewrite(master_.startYEdit, value);
-    }
-    data.masterY = value;
-    if (data.symmetry) {
-        data.visitingY = data.masterY;
-        rewrite(visiting_.startYEdit, data.masterY);
-    }
+    data.masterY = placedWithin(master_.startYEdit, text, data.masterHeight, boardSize().height());
+    followMaster(&ScoreBoardData::visitingY, visiting_.startYEdit, data.masterY);
     refresh();
 }
 
 void DlgScoreManager::slotMasterWidthChange(const QString& text)
 {
     data.masterWidth = atMost(master_.widthEdit, text, boardSize().width());
-    if (data.symmetry) {
-        data.visitingWidth = data.masterWidth;
-        rewrite(visiting_.widthEdit, data.masterWidth);
-    }
+    followMaster(&ScoreBoardData::visitingWidth, visiting_.widthEdit, data.masterWidth);
     refresh();
 }
 
 void DlgScoreManager::slotMasterHeightChange(const QString& text)
 {
     data.masterHeight = atMost(master_.heightEdit, text, boardSize().height());
-    if (data.symmetry) {
-        data.visitingHeight = data.masterHeight;
-        rewrite(visiting_.heightEdit, data.masterHeight);
-    }
+    followMaster(&ScoreBoardData::visitingHeight, visiting_.heightEdit, data.masterHeight);
     refresh();
 }
 
 void DlgScoreManager::slotVistingStartXChange(const QString& text)
 {
-    const int width = boardSize().width();
-    data.visitingX = atLeastZero(visiting_.startXEdit, text);
-    if (data.visitingX + data.visitingWidth > width) {
-        data.visitingX = width - data.visitingWidth;
-        rewrite(visiting_.startXEdit, data.visitingX);
-    }
+    data.visitingX = placedWithin(visiting_.startXEdit, text, data.visitingWidth, boardSize().width());
     refresh();
 }
 
 void DlgScoreManager::slotVistingStartYChange(const QString& text)
 {
-    const int height = boardSize().height();
-    int value = atLeastZero(visiting_.startYEdit, text);
-    if (value + data.visitingHeight > height) {
-        value = height - data.visitingHeight;
-        rewrite(visiting_.startYEdit, value);
-    }
-    data.visitingY = value;
+    data.visitingY = placedWithin(visiting_.startYEdit, text, data.visitingHeight, boardSize().height());
     refresh();
 }
 

@@ -132,6 +132,7 @@ private:
     void chooseBackImage(Team& team);
     void changeScore(Team& team, int delta);
     void stepScore(Team& team, bool up);
+    void followMaster(int ScoreBoardData::*visitingField, QLineEdit* visitingEdit, int value);
     void refresh();
     QSize boardSize() const;
 

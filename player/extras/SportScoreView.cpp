@@ -5,12 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QTimer>
 
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -44,12 +42,12 @@ QString SportScoreView::pictureFilePath()
 int SportScoreView::pick(DisplaySub* target)
 {
     try {
-        QMutexLocker guard(&boardLock_);
+        std::lock_guard<std::mutex> guard(boardLock_);
         if (!publishedShown_)
             return kPicked;
         renderPublished();
         copyInto(target);
-    } catch (const std::exception&) {
+    } catch (...) {
         return -1;
     }
     return kPicked;
@@ -86,7 +84,7 @@ void SportScoreView::copyInto(DisplaySub* target) const
 
 void SportScoreView::publish()
 {
-    QMutexLocker guard(&boardLock_);
+    std::lock_guard<std::mutex> guard(boardLock_);
     published_ = data ? *data : ScoreBoardData();
     publishedShown_ = contentShown && data;
     changed_ = true;
@@ -202,7 +200,7 @@ void SportScoreView::stop()
 {
     contentShown = false;
     {
-        QMutexLocker guard(&boardLock_);
+        std::lock_guard<std::mutex> guard(boardLock_);
         publishedShown_ = false;
         QFile::remove(picturePath_);
     }

@@ -5,9 +5,10 @@
 #include "playback/IPickPixmap.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QTime>
 #include <QWidget>
+
+#include <mutex>
 
 class QTimer;
 
@@ -76,7 +77,7 @@ private:
     QString totalText;
 
     // Shared with pick, guarded by boardLock_.
-    mutable QMutex boardLock_;
+    mutable std::mutex boardLock_;
     ScoreBoardData published_;
     bool publishedShown_ = false;
     bool changed_ = true;

@@ -234,6 +234,7 @@ TEST_F(ViewOnSurface, ASmallerBoardCoversOnlyTheTopLeftPartAndALargerOneIsCut)
     EXPECT_EQ(covered.pixel(40, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(covered.pixel(0, 30) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(QImage(SportScoreView::pictureFilePath()).size(), QSize(40, 30));
+    EXPECT_TRUE(SportScoreView::pictureFilePath().endsWith("/Documents/KVLEDDataV5/tempDocFolder/score.png"));
     small.stop();
     EXPECT_FALSE(QFile::exists(SportScoreView::pictureFilePath()));
 
