@@ -142,12 +142,12 @@ void CentralHub::setDialogs(dialogs::IDialogs* dialogs)
     m_dialogs = dialogs;
 }
 
-dialogs::IDialogs& CentralHub::dialogs() const
+dialogs::IDialogs& CentralHub::dialogs()
 {
     if (m_dialogs)
         return *m_dialogs;
     if (!m_qtDialogs)
-        const_cast<CentralHub*>(this)->m_qtDialogs = std::make_unique<dialogs::QtDialogs>();
+        m_qtDialogs = std::make_unique<dialogs::QtDialogs>();
     return *m_qtDialogs;
 }
 
@@ -210,15 +210,21 @@ void CentralHub::connectProgress(QObject* sender)
             Qt::UniqueConnection);
 }
 
-void CentralHub::switchToRawEthernet()
+RawEtherLink* CentralHub::bindRawEthernetManager()
 {
-    m_commMode = CommRawEthernet;
-    m_active = m_ledScreenManager;
     RawEtherLink* link = rawEtherLink();
     dropConnections(link);
     m_ledScreenManager->setupCommunicationInterface(link);
     connect(m_ledScreenManager, &LedScreenManager::signalSendScreenImage, link, &RawEtherLink::slotSendScreenImage,
             Qt::UniqueConnection);
+    return link;
+}
+
+void CentralHub::switchToRawEthernet()
+{
+    m_commMode = CommRawEthernet;
+    m_active = m_ledScreenManager;
+    RawEtherLink* link = bindRawEthernetManager();
     connect(link, &RawEtherLink::sendNetFrameSignal, m_ledScreenManager, &LedScreenManager::recvNetData);
     connectProgress(link);
 }
@@ -260,11 +266,7 @@ void CentralHub::switchAuxCard(CommMode comm)
     m_commMode = comm;
     if (comm == CommRawEthernet) {
         m_ledScreenManager->setIsGigoNet(true);
-        RawEtherLink* link = rawEtherLink();
-        dropConnections(link);
-        m_ledScreenManager->setupCommunicationInterface(link);
-        connect(m_ledScreenManager, &LedScreenManager::signalSendScreenImage, link,
-                &RawEtherLink::slotSendScreenImage, Qt::UniqueConnection);
+        RawEtherLink* link = bindRawEthernetManager();
         if (m_auxBoard) {
             m_auxBoard->setCurrentCommMode(WorkingAuxCard, comm);
             m_auxBoard->setupCommunicationInterface(link);

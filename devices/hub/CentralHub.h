@@ -96,7 +96,7 @@ private:
     CentralHub();
 
     QString dataFolder(const QString& relative) const;
-    dialogs::IDialogs& dialogs() const;
+    dialogs::IDialogs& dialogs();
     void readConfigChild(QXmlStreamReader& xml);
 
     // Made when missing, with their operator messages wired.
@@ -110,6 +110,8 @@ private:
     template <typename Link>
     void wireInformation(Link* link);
 
+    // The raw-Ethernet transport, made when missing, freshly bound to its manager.
+    RawEtherLink* bindRawEthernetManager();
     void switchToRawEthernet();
     void switchToSendingCard();
     void switchToPlayerBox(WorkingMode mode);
