@@ -52,12 +52,14 @@ protected:
     dialogs::RecordingDialogs dialogs;
 };
 
-// Reads how many connections a signal has, which QObject tells only its own kind.
+// Reads how many connections a signal has, which QObject tells only its own kind:
+// the member is reached through a pointer taken in a class derived from QObject.
 class ReceiverCount : public QObject {
 public:
     static int of(const QObject* sender, const QByteArray& signal)
     {
-        return static_cast<const ReceiverCount*>(sender)->receivers(signal.constData());
+        int (QObject::*receivers)(const char*) const = &ReceiverCount::receivers;
+        return (sender->*receivers)(signal.constData());
     }
 };
 
