@@ -7,14 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <ostream>
-
-// Texts in test messages as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The panel's control of that object name (null when there is none).
 template <typename Widget>
 Widget* control(const QWidget* panel, const char* name)
