@@ -4,7 +4,6 @@
 #include "lineEditControl.h"
 #include "records/ClockData.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>

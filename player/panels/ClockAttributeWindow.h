@@ -13,7 +13,6 @@
 
 struct ClockData;
 struct ClockSettings;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -132,7 +131,6 @@ private:
     QComboBox* comboBox_clockShape = nullptr;
     QComboBox* comboBox_hourScale_style = nullptr;
     QComboBox* comboBox_minScale_style = nullptr;
-    QVector<QLabel*> dialLabels_;
 
     QVector<TextLine> lines_;
     QHash<const QObject*, int ClockSettings::*> intFields_;    // spin and combo boxes
