@@ -1,7 +1,5 @@
 #include "ClockAttributeWindow.h"
-#include "PanelControls.h"
-#include "RecordingDialogs.h"
-#include "WidgetTestCase.h"
+#include "PanelTestCase.h"
 #include "lineEditControl.h"
 #include "records/ClockData.h"
 
@@ -20,17 +18,10 @@
 
 namespace {
 
-using dialogs::RecordingDialogs;
-
-// A shown panel with its record loaded, scripted choosers and a spy on its signal.
-class ClockAttributeWindowTest : public WidgetTestCase {
+// The panel, its record and a spy on its signal.
+class ClockAttributeWindowTest : public PanelTestCase<ClockAttributeWindow> {
 public:
-    ClockAttributeWindowTest()
-    {
-        panel.setDialogs(choosers);
-        panel.resize(700, 260);
-        panel.show();
-    }
+    ClockAttributeWindowTest() { panel.resize(700, 260); }
 
     void load()
     {
@@ -38,19 +29,10 @@ public:
         changes.clear();
     }
 
-    template <typename Widget>
-    Widget* child(const char* name) const
-    {
-        Widget* widget = control<Widget>(&panel, name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
 
     bool visible(const char* name) const { return child<QWidget>(name)->isVisible(); }
 
     ClockData record;
-    RecordingDialogs choosers;
-    ClockAttributeWindow panel;
     QSignalSpy changes{&panel, &ClockAttributeWindow::signalClockSettingChanged};
 };
 

@@ -1,7 +1,5 @@
-#include "PanelControls.h"
-#include "RecordingDialogs.h"
+#include "PanelTestCase.h"
 #include "TimingSettingWidget.h"
-#include "WidgetTestCase.h"
 #include "lineEditControl.h"
 #include "records/TimingData.h"
 
@@ -23,21 +21,13 @@
 
 namespace {
 
-using dialogs::RecordingDialogs;
-
 constexpr const char* kColourIcon = ":/main_page/images/FontColor.png";
 constexpr const char* kBlackColourIcon = ":/main_page/images/FontColor_black.png";
 
-// A shown panel, a record, scripted choosers and a spy on the panel's signal. The
-// window is 300 wide, as the editor tells the panel before loading.
-class TimingSettingWidgetTest : public WidgetTestCase {
+// The panel, its record and a spy on its signal. The window is 300 wide, as the
+// editor tells the panel before loading.
+class TimingSettingWidgetTest : public PanelTestCase<TimingSettingWidget> {
 public:
-    TimingSettingWidgetTest()
-    {
-        panel.setDialogs(choosers);
-        panel.show();
-    }
-
     void load()
     {
         panel.setLeftMarginRange(0, 300);
@@ -45,19 +35,10 @@ public:
         changes.clear();
     }
 
-    template <typename Widget>
-    Widget* child(const char* name) const
-    {
-        Widget* widget = control<Widget>(&panel, name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
 
     QToolButton* colourButton() const { return child<QToolButton>("pBtn_FontColor"); }
 
     TimingData record;
-    RecordingDialogs choosers;
-    TimingSettingWidget panel;
     QSignalSpy changes{&panel, &TimingSettingWidget::signalTimingSettingChanged};
 };
 

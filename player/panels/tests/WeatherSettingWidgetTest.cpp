@@ -1,9 +1,7 @@
 #include "IWeatherPanelHost.h"
 #include "ManualClock.h"
-#include "PanelControls.h"
-#include "RecordingDialogs.h"
+#include "PanelTestCase.h"
 #include "WeatherSettingWidget.h"
-#include "WidgetTestCase.h"
 #include "records/WeatherData.h"
 #include "weather/WeatherDataTransfer.h"
 #include "weather/tests/WeatherServiceFixture.h"
@@ -26,8 +24,6 @@
 
 namespace {
 
-using dialogs::RecordingDialogs;
-
 const char* const kPlaceBoxes[] = {"comboBox_country", "comboBox_province", "comboBox_city", "comboBox_distCity"};
 
 qint64 localTime(int hour, int minute)
@@ -37,7 +33,9 @@ qint64 localTime(int hour, int minute)
 
 // The panel against the weather service's fixture server, with its own weather data
 // store, a manual clock at noon and this fixture as the tree pane and main window.
-class WeatherSettingWidgetTest : public WidgetTestCase, public WeatherServiceFixture, public IWeatherPanelHost {
+class WeatherSettingWidgetTest : public PanelTestCase<WeatherSettingWidget>,
+                                 public WeatherServiceFixture,
+                                 public IWeatherPanelHost {
 public:
     WeatherSettingWidgetTest() : clock(localTime(12, 0))
     {
@@ -46,11 +44,9 @@ public:
             answerWeather(district);
         store.webClient().setService(service());
         store.setDialogs(&choosers);
-        panel.setDialogs(choosers);
         panel.setWeatherTransfer(store);
         panel.setClock(clock);
         panel.setHost(this);
-        panel.show();
     }
 
     void restartWeatherItem() override { ++restarts; }
@@ -83,13 +79,6 @@ public:
         placeBoxesEnabled.clear();
     }
 
-    template <typename Widget>
-    Widget* child(const char* name) const
-    {
-        Widget* widget = control<Widget>(&panel, name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QStringList items(const char* box) const
     {
         QStringList texts;
@@ -116,10 +105,8 @@ public:
 
     const int context = 0;
     ManualClock clock;
-    RecordingDialogs choosers;
     WeatherDataTransfer store;
     WeatherData record;
-    WeatherSettingWidget panel;
     QSignalSpy changes{&panel, &WeatherSettingWidget::signalWeatherSettingChanged};
     QSignalSpy disabling{&panel, &WeatherSettingWidget::signalDisableButtons};
     int restarts = 0;
