@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
