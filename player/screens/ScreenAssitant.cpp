@@ -7,6 +7,7 @@
 #include "ScreenHost.h"
 #include "playback/DisplayAssistant.h"
 #include "playback/DisplayDevice.h"
+#include "runtime/CThreadLockHandle.h"
 
 #include <QFile>
 #include <QtDebug>
@@ -86,11 +87,15 @@ void ScreenAssitant::addAssistant(int assistantID, int X, int Y, int Width, int 
     if (!source)
         return;
     DisplayScreenWidget* frame = makeFrame(QRect(X, Y, Width, Height));
-    DisplayAssistant* assistant = source->assistants().addAssistant();
-    assistant->data() = {assistantID, X, Y, Width, Height, mainLedID, rotate, discounted};
-    assistant->setRotateAngle(assistantRotationAngle(rotate));
-    // The window last: the engine may draw into it from here on.
-    assistant->setWindow(frame->frameSink());
+    DisplayAssistant* assistant = nullptr;
+    {
+        // The engine draws the listed assistants under this lock: it sees this one only when it is complete.
+        CThreadLockHandle guard(&source->assistants().lock(), true);
+        assistant = source->assistants().addAssistant();
+        assistant->data() = {assistantID, X, Y, Width, Height, mainLedID, rotate, discounted};
+        assistant->setRotateAngle(assistantRotationAngle(rotate));
+        assistant->setWindow(frame->frameSink());
+    }
     if (position >= 0 && position < assistants_.size()) {
         assistants_[position] = assistant;
         windows_[position] = frame;
@@ -108,17 +113,21 @@ void ScreenAssitant::applyAssistantSetting(int assistantID, int X, int Y, int Wi
     DisplayAssistant* assistant = assistants_.value(position);
     if (!assistant)
         return;
-    AssistantScreenData& record = assistant->data();
-    record.X = X;
-    record.Y = Y;
-    record.Width = Width;
-    record.Height = Height;
     DisplayScreenWidget* frame = windows_[position];
     frame->setScreenRect(QRect(X, Y, Width, Height));
     frame->setScreenNumber(assistantID);
-    record.rotate = rotate;
-    record.discounted = discounted;
-    assistant->setRotateAngle(assistantRotationAngle(rotate));
+    {
+        // The engine reads the angle while drawing, under the list's lock.
+        CThreadLockHandle guard(&assistant->owner()->lock(), true);
+        AssistantScreenData& record = assistant->data();
+        record.X = X;
+        record.Y = Y;
+        record.Width = Width;
+        record.Height = Height;
+        record.rotate = rotate;
+        record.discounted = discounted;
+        assistant->setRotateAngle(assistantRotationAngle(rotate));
+    }
     frame->update();
     changeAssistantSource(mainLedID, position);
     projectChanged();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AssistantFile.h"
-#include "AssistantHost.h"
-#include "RecordingDialogs.h"
+#include "AssistantTestHost.h"
 #include "ScreenAssitant.h"
 #include "ScreenFixture.h"
 #include "TestPictures.h"
@@ -10,28 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// The main window as the assistant screens see it: the recording host's screens,
-// recorded message boxes, and the global player window's width.
-class AssistantTestHost : public IAssistantHost {
-public:
-    AssistantTestHost(IScreenHost& screens, QWidget& global) : screens_(screens), global_(global) {}
-    IScreenHost& screenHost() override { return screens_; }
-    dialogs::IDialogs& dialogs() override { return recorded; }
-    int globalPlayerWidth() override { return global_.width(); }
-
-    dialogs::RecordingDialogs recorded;
-
-private:
-    IScreenHost& screens_;
-    QWidget& global_;
-};
-
 // Two screens of 200 x 100 on a manual engine: screen 1 shows the quadrant
 // picture, screen 2 plain yellow. A temporary HOME holds the data folder.
 class AssistantFixture : public ScreenFixture {
 protected:
-    static constexpr QRgb kYellow = 0xFFFFFF00u;
-
     AssistantFixture() : ScreenFixture(2)
     {
         oldHome_ = qgetenv("HOME");
@@ -69,7 +50,7 @@ protected:
 
     int assistantsOf(int screen) { return host.devices[screen - 1]->assistants().count(); }
 
-    AssistantTestHost assistantHost{host, global};
+    AssistantTestHost assistantHost{host, &global};
 
 private:
     QTemporaryDir home_;

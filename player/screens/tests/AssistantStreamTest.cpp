@@ -1,7 +1,6 @@
-#include "AssistantHost.h"
+#include "AssistantTestHost.h"
 #include "DisplayScreenWidget.h"
 #include "MessageEngine.h"
-#include "RecordingDialogs.h"
 #include "RecordingHost.h"
 #include "ScreenAssitant.h"
 #include "TestPictures.h"
@@ -15,20 +14,6 @@
 #include <memory>
 
 namespace {
-
-constexpr QRgb kYellow = 0xFFFFFF00u;
-
-class StreamHost : public IAssistantHost {
-public:
-    explicit StreamHost(IScreenHost& screens) : screens_(screens) {}
-    IScreenHost& screenHost() override { return screens_; }
-    dialogs::IDialogs& dialogs() override { return recorded_; }
-    int globalPlayerWidth() override { return 0; }
-
-private:
-    IScreenHost& screens_;
-    dialogs::RecordingDialogs recorded_;
-};
 
 // Two screens on a running engine thread, each streaming a fixed picture to its
 // output view and its assistants while the GUI thread changes the assistants.
@@ -78,12 +63,10 @@ protected:
     FixedPicture quadrants_{quadrantPicture(kScreen)};
     FixedPicture yellow_{plainPicture(kScreen, kYellow)};
     RecordingHost host;
-    StreamHost assistantHost{host};
+    AssistantTestHost assistantHost{host};
     MessageEngine engine;
     std::vector<std::unique_ptr<DisplayScreenWidget>> views;
 };
-
-const Quadrants kAllYellow{kYellow, kYellow, kYellow, kYellow};
 
 TEST_F(AssistantStreamTest, ChangingAssistantsWhileFramesStreamIsClean)
 {

@@ -155,7 +155,7 @@ TEST_F(ScreenAssitantTest, ApplyingAnotherSourceReplacesTheFrameInItsPlace)
     EXPECT_GT(host.saveFlags, flagsBefore);
 
     deliverFrame();
-    EXPECT_EQ(shown(0), (Quadrants{kYellow, kYellow, kYellow, kYellow}));
+    EXPECT_EQ(shown(0), kAllYellow);
     EXPECT_EQ(shown(1), kUnturned);
 
     // A source that does not exist leaves the assistant where it was.

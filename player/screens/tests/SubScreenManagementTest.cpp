@@ -96,7 +96,7 @@ TEST_F(SubScreenManagementTest, ApplyTurnsThePictureAndMovesToAnotherSource)
     EXPECT_EQ(assistantsOf(1), 1);
     EXPECT_EQ(assistantsOf(2), 1);
     deliverFrame();
-    EXPECT_EQ(shown(1), (Quadrants{kYellow, kYellow, kYellow, kYellow}));
+    EXPECT_EQ(shown(1), kAllYellow);
 }
 
 TEST_F(SubScreenManagementTest, AfterAStartWithASavedFileTheTableShowsTheStoredRows)

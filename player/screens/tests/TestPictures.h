@@ -32,6 +32,8 @@ const QRgb kTopLeft = qRgb(255, 0, 0);
 const QRgb kTopRight = qRgb(0, 255, 0);
 const QRgb kBottomLeft = qRgb(0, 0, 255);
 const QRgb kBottomRight = qRgb(255, 255, 255);
+// A plain colour for a second screen.
+const QRgb kYellow = qRgb(255, 255, 0);
 
 inline QImage quadrantPicture(const QSize& size)
 {
@@ -75,6 +77,7 @@ inline Quadrants quadrantsOf(const QImage& image)
 const Quadrants kUnturned{kTopLeft, kTopRight, kBottomLeft, kBottomRight};
 const Quadrants kTurned90{kBottomLeft, kTopLeft, kBottomRight, kTopRight};
 const Quadrants kTurned270{kTopRight, kBottomRight, kTopLeft, kBottomLeft};
+const Quadrants kAllYellow{kYellow, kYellow, kYellow, kYellow};
 
 inline std::ostream& operator<<(std::ostream& out, const Quadrants& q)
 {
