@@ -10,7 +10,6 @@
 #include "runtime/CThreadLockHandle.h"
 
 #include <QFile>
-#include <QtDebug>
 
 namespace {
 

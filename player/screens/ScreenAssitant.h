@@ -20,7 +20,8 @@ class IAssistantHost;
 // assistantID i + 1 while the dialog adds and removes at the end only. The source
 // screen's assistant list owns each DisplayAssistant; the manager owns the frames.
 // The engine draws into a frame's sink while it holds that list's lock, so an
-// assistant always leaves its list before its frame is deleted. GUI thread only.
+// assistant is filled in and turned only under that lock, and always leaves its
+// list before its frame is deleted. GUI thread only.
 class ScreenAssitant : public QObject {
     Q_OBJECT
 public:
