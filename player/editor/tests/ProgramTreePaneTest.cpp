@@ -8,7 +8,11 @@
 #include "playback/Material.h"
 #include "records/MaterialBase.h"
 
+#include "project/CopyAndPaste.h"
+
+#include <QApplication>
 #include <QGroupBox>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -323,6 +327,62 @@ TEST_F(ProgramTreeTest, ThePaneShowsItsButtonsComboAndTree)
     EXPECT_LT(combo()->mapTo(pane, QPoint(0, 0)).y(), tree()->mapTo(pane, QPoint(0, 0)).y());
     EXPECT_GE(tree()->height(), 300);
     mainWindow->hide();
+}
+
+// Translates every text into upper case.
+class UpperCaseTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromUtf8(source).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(ProgramTreeTest, ALanguageChangeRetranslatesTheFormAndTheNextRebuild)
+{
+    const QToolButton* addWindow = pane->findChild<QToolButton*>(QStringLiteral("toolButton_addWidget"));
+    UpperCaseTranslator translator;
+    QApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(addWindow->toolTip(), QStringLiteral("NEW WINDOW"));
+    EXPECT_EQ(node("a2")->text(0), QStringLiteral("Act"));
+    pane->slotRefershTree();
+    EXPECT_EQ(node("a2")->text(0), QStringLiteral("ACT"));
+    EXPECT_EQ(node("w2")->text(0), QStringLiteral("FILEWINDOW"));
+
+    QApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    pane->slotRefershTree();
+    EXPECT_EQ(addWindow->toolTip(), QStringLiteral("New Window"));
+    EXPECT_EQ(node("a2")->text(0), QStringLiteral("Act"));
+}
+
+TEST_F(ProgramTreeTest, TheTreeSelectionIsWhatTheClipboardCopies)
+{
+    node("a1")->setSelected(true);
+    pane->copyAndPaste()->copy();
+    EXPECT_EQ(pane->copyAndPaste()->copiedActCount(), 1);
+    EXPECT_EQ(pane->copyAndPaste()->copiedWindowCount(), 0);
+
+    // A selected window copies the pane's current window.
+    tree()->clearSelection();
+    node("w1")->setSelected(true);
+    pane->slotClickedNode(node("w1"), 0);
+    pane->copyAndPaste()->copy();
+    EXPECT_EQ(pane->copyAndPaste()->copiedActCount(), 0);
+    EXPECT_EQ(pane->copyAndPaste()->copiedWindowCount(), 1);
+}
+
+TEST_F(ProgramTreeTest, ClearingAllEmptiesTheModelAndThePanels)
+{
+    pane->slotClickedNode(node("a1"), 0);
+    pane->clearAll();
+    EXPECT_EQ(manager.count(), 0);
+    EXPECT_EQ(pane->currentAct(), nullptr);
+    EXPECT_EQ(pane->fragmentAttrWidget()->fragment(), nullptr);
+    EXPECT_TRUE(pane->fragmentAttrWidget()->isHidden());
+    EXPECT_TRUE(pane->commonDlgAttrWidget()->isHidden());
 }
 
 } // namespace
