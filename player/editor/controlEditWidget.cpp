@@ -450,7 +450,7 @@ void controlEditWidget::slotClickedNode(QTreeWidgetItem* node, int)
     const QSignalBlocker blocker(ui.treeWidget);
     emit signalDisableResourceMenu(false);
     ui.toolButton_addItem->setEnabled(true);
-    if (kind == ActItem || kind == TopActItem)
+    if (kind == GlobalPlayerWidget::Episodes || kind == GlobalPlayerWidget::TopEpisodes)
         clickAct(kind, node);
     else if (isOneOf(kind, kWindowKinds))
         clickWindow(node);
@@ -478,7 +478,7 @@ void controlEditWidget::clickAct(int kind, QTreeWidgetItem* node)
         emit signalDisableResourceMenu(true);
         ui.toolButton_addItem->setEnabled(false);
     }
-    m_fragmentPanel->setPlayOptionEnabled(kind != TopActItem);
+    m_fragmentPanel->setPlayOptionEnabled(kind != GlobalPlayerWidget::TopEpisodes);
     setAttributePanelFramed(false);
 }
 
