@@ -404,6 +404,8 @@ void controlEditWidget::slotRefershTree(QTreeWidgetItem* reselect)
     if (reselect)
         look.reselectUid = reselect->data(0, Qt::UserRole).toString();
     ui.treeWidget->clear();
+    // Clearing reports no selection change: drop the deleted nodes here.
+    m_selectedItems.clear();
     FragmentElement acts(*ui.treeWidget, look);
     screen->forEach(acts);
 }
