@@ -1,6 +1,7 @@
 #include "TableEdit.h"
 
 #include "DeleteColumnWindow.h"
+#include "FontSizeChoices.h"
 #include "IClock.h"
 #include "IDialogs.h"
 #include "ITableFileSteps.h"
@@ -39,18 +40,6 @@ constexpr int kNewColumnWidth = 60;
 constexpr int kNewRowHeight = 25;
 // How long the progress window gets to show itself before loading goes on.
 constexpr qint64 kProgressSettleMs = 1000;
-
-// The point sizes offered for cells: 8 to 70, 72, 80, then 90 to 200 in tens.
-QStringList textSizes()
-{
-    QStringList sizes;
-    for (int size = 8; size <= 70; ++size)
-        sizes << QString::number(size);
-    sizes << QStringLiteral("72") << QStringLiteral("80");
-    for (int size = 90; size <= 200; size += 10)
-        sizes << QString::number(size);
-    return sizes;
-}
 
 } // namespace
 
@@ -120,7 +109,7 @@ void TableEdit::initSettingWidgets()
     ui_.spinBox_rowHeight->setValue(kNewRowHeight);
     ui_.editTableName->setText(tableName_);
 
-    ui_.comTabTextSize->addItems(textSizes());
+    ui_.comTabTextSize->addItems(fontSizeChoices());
     ui_.comTabTextSize->setCurrentIndex(4);
     ui_.comboBox_font_Table->setFontFilters(QFontComboBox::ScalableFonts);
     ui_.comboBox_font_Table->setEditable(false);

@@ -1,5 +1,6 @@
 #include "WeatherSettingWidget.h"
 
+#include "FontSizeChoices.h"
 #include "FontStyleStrip.h"
 #include "Form.h"
 #include "IWeatherPanelHost.h"
@@ -44,18 +45,6 @@ QSpinBox* secondsBox(QWidget* parent, const char* name)
     return box;
 }
 
-// The weather service's sizes: 8 to 70, 72, 80, then 90 to 200 in steps of ten.
-QStringList fontSizes()
-{
-    QStringList sizes;
-    for (int size = 8; size <= 70; ++size)
-        sizes << QString::number(size);
-    sizes << QStringLiteral("72") << QStringLiteral("80");
-    for (int size = 90; size <= 200; size += 10)
-        sizes << QString::number(size);
-    return sizes;
-}
-
 // The record's colour has red in the low byte.
 QRgb recordColour(int stored)
 {
@@ -75,7 +64,7 @@ WeatherSettingWidget::WeatherSettingWidget(QWidget* parent)
     , clock_(&SystemClock::instance())
 {
     buildForm();
-    comboBox_fontsize->addItems(fontSizes());
+    comboBox_fontsize->addItems(fontSizeChoices());
     comboBox_fontsize->setCurrentIndex(kDefaultSizeItem);
     fillModeItems();
     connect(this, &WeatherSettingWidget::signalDisableButtons, this, &WeatherSettingWidget::slotDisableButtons);
