@@ -149,6 +149,20 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
     EXPECT_EQ(combo()->count(), 0);
 }
 
+// A window click stops the acts of the screen its view shows, and of no other.
+TEST_F(ProgramTreeTest, OnlyAScreenWithTheUidIsFound)
+{
+    DisplayDevice* second = addScreen("second", "Second", 2);
+    mainWindow->refreshScreenList(-1);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("second")), second);
+    EXPECT_EQ(mainWindow->currentDevice(), second);
+    for (const QString& uid : {QString(), QStringLiteral("no-such-screen")}) {
+        SCOPED_TRACE(uid.toStdString());
+        EXPECT_EQ(mainWindow->selectDeviceByUid(uid), nullptr);
+        EXPECT_EQ(mainWindow->currentDevice(), second);
+    }
+}
+
 TEST_F(ProgramTreeTest, ScreenIndicesOutsideTheViewsChangeNothing)
 {
     addScreen("second", "Second", 2);
