@@ -249,7 +249,7 @@ TEST(MediaCrate, ScreenTypeIsTheCurrentRecords)
 {
     MediaCrate crate;
     crate.setScreenType(3);
-    EXPECT_EQ(crate.getCurrentUnitboxPara()->mScreenType, 3);
+    EXPECT_EQ(int{crate.getCurrentUnitboxPara()->mScreenType}, 3); // packed: read by value
     crate.getCurrentUnitboxPara()->mScreenType = 5;
     EXPECT_EQ(crate.getScreenType(), 5);
 }
