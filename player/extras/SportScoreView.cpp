@@ -4,11 +4,10 @@
 #include "surface/DisplaySub.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -25,7 +24,7 @@ SportScoreView::SportScoreView(QWidget* parent, ScoreBoardData* data, const QSiz
     : QWidget(parent, Qt::FramelessWindowHint | Qt::CustomizeWindowHint),
       data(data),
       boardSize_(boardSize),
-      picturePath_(pictureFilePath())
+      pictureWriter_(pictureFilePath())
 {
     setGeometry(800, 600, boardSize.width(), boardSize.height());
     readClockSettings();
@@ -58,15 +57,13 @@ void SportScoreView::renderPublished()
     if (!changed_)
         return;
     changed_ = false;
-    const QImage picture = painter_.render(published_, boardSize_, true);
+    QImage picture = painter_.render(published_, boardSize_, true);
     if (picture.isNull()) {
         board_ = QImage();
         return;
     }
     board_ = picture.convertToFormat(DisplaySub::kFormat);
-    QSaveFile file(picturePath_);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG", 0))
-        file.commit();
+    pictureWriter_.post(std::move(picture));
 }
 
 void SportScoreView::copyInto(DisplaySub* target) const
@@ -200,9 +197,15 @@ void SportScoreView::stop()
 {
     contentShown = false;
     {
+        // Once this is clear no pick posts a picture any more.
         std::lock_guard<std::mutex> guard(boardLock_);
         publishedShown_ = false;
-        QFile::remove(picturePath_);
     }
+    pictureWriter_.discardAndRemove();
     endTiming();
+}
+
+void SportScoreView::waitForPicture()
+{
+    pictureWriter_.flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardPictureWriter.h"
 #include "ScoreBoardData.h"
 #include "ScoreBoardPainter.h"
 #include "playback/IPickPixmap.h"
@@ -17,9 +18,9 @@ class QTimer;
 // A screen given the view (DisplayDevice::setPickPixmap) asks it for every frame on
 // the engine thread. The dialog's record and the clock live on the GUI thread; after
 // every change the GUI side publishes a copy of the record (clock text included)
-// under the board lock. pick renders from the latest copy only when it changed,
-// writes that picture to "score.png" in the temporary documents folder (temporary
-// file and rename, under the same lock), and copies it into the screen's surface.
+// under the board lock. pick renders from the latest copy only when it changed and
+// copies it into the screen's surface; the changed picture goes to "score.png" in
+// the temporary documents folder on a writer thread, so no screen waits for the disk.
 // The widget is never shown: it is the clock timer's parent and carries the board's
 // size.
 class SportScoreView : public QWidget, public IPickPixmap {
@@ -44,8 +45,10 @@ public:
     void pauseTiming();
     void resetTiming();
     void endTiming();
-    // Content off, "score.png" deleted, clock ended.
+    // Content off, "score.png" deleted once a write under way is done, clock ended.
     void stop();
+    // Returns once the latest rendered board is in "score.png".
+    void waitForPicture();
 
     bool isContentShown() const { return contentShown; }
     bool isTiming() const { return running; }
@@ -84,5 +87,5 @@ private:
     QImage board_; // the surface's format, ready for the copy
     ScoreBoardPainter painter_;
     const QSize boardSize_;
-    const QString picturePath_;
+    BoardPictureWriter pictureWriter_;
 };

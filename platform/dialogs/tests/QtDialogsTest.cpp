@@ -1,3 +1,4 @@
+#include "ModalAnswer.h"
 #include "QtDialogs.h"
 #include "TestApplication.h"
 
@@ -6,31 +7,14 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
-
-// Runs answer on the first modal dialog that shows up, from inside its own event
-// loop, as a user would.
-void answerNextDialog(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(dialog);
-    });
-    poll->start(1);
-}
 
 struct Seen {
     QString title;
@@ -137,6 +121,28 @@ TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCanc
 
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_FALSE(dialogs_.color(nullptr, QString(), Qt::red).isValid());
+}
+
+TEST_F(QtDialogsTest, FontChooserStartsAtTheInitialFontAndLeavesTheFontOnCancel)
+{
+    const QFont initial(QStringLiteral("DejaVu Sans"), 13);
+    QFont seeded;
+    answerNextDialog([&seeded](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        seeded = chooser->currentFont();
+        chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+        chooser->accept();
+    });
+    QFont chosen;
+    ASSERT_TRUE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(seeded.pointSize(), 13);
+    EXPECT_EQ(chosen.family(), QStringLiteral("DejaVu Serif"));
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    const QFont before = chosen;
+    EXPECT_FALSE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(chosen, before);
 }
 
 } // namespace

@@ -233,6 +233,7 @@ TEST_F(ViewOnSurface, ASmallerBoardCoversOnlyTheTopLeftPartAndALargerOneIsCut)
     EXPECT_EQ(covered.pixel(39, 29) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(covered.pixel(40, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(covered.pixel(0, 30) & 0xFFFFFF, 0xFF0000u);
+    small.waitForPicture();
     EXPECT_EQ(QImage(SportScoreView::pictureFilePath()).size(), QSize(40, 30));
     EXPECT_TRUE(SportScoreView::pictureFilePath().endsWith("/Documents/KVLEDDataV5/tempDocFolder/score.png"));
     small.stop();
@@ -251,7 +252,41 @@ TEST_F(ViewOnSurface, ATransparentBoardReachesTheSurfaceOpaque)
     view.showContent();
     view.pick(&surface);
     EXPECT_EQ(surfacePicture().pixel(50, 50), 0xFF000000u);
+    view.waitForPicture();
     EXPECT_EQ(QImage(SportScoreView::pictureFilePath()).pixel(50, 50), 0u) << "the file keeps the transparency";
+}
+
+// The file is written beside the frames: it ends on the latest board, and stopping
+// removes it for good even while pictures still wait to be written.
+TEST_F(ViewOnSurface, TheFileFollowsTheLatestBoardAndStopLeavesNone)
+{
+    const QString path = SportScoreView::pictureFilePath();
+    auto boardIn = [&](SportScoreView& view, const char* colour) {
+        data.backColor = QLatin1String(colour);
+        view.refresh();
+        EXPECT_EQ(view.pick(&surface), SportScoreView::kPicked);
+    };
+    {
+        SportScoreView view(nullptr, &data, QSize(100, 80));
+        view.showContent();
+        for (const char* colour : {"#ff0000", "#00ff00", "#0000ff", "#ffff00"})
+            boardIn(view, colour);
+        view.waitForPicture();
+        EXPECT_EQ(QImage(path).pixel(10, 10), 0xFFFFFF00u);
+
+        for (int round = 0; round < 3; ++round) {
+            view.showContent();
+            boardIn(view, "#ff00ff");
+            boardIn(view, "#00ffff");
+            view.stop();
+            EXPECT_FALSE(QFile::exists(path));
+            view.waitForPicture();
+            EXPECT_FALSE(QFile::exists(path)) << "no write outlives the stop";
+        }
+        view.showContent();
+        boardIn(view, "#ffffff");
+    } // destroyed with a picture still to write: the writer ends cleanly
+    EXPECT_EQ(surfacePicture().pixel(10, 10), 0xFFFFFFFFu);
 }
 
 } // namespace

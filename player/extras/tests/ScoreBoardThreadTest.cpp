@@ -45,6 +45,8 @@ TEST(ScoreBoardThreads, PickRunsBesideEditsAndClockSteps)
     screen.join();
     EXPECT_GT(picks.load(), 0);
     EXPECT_EQ(data.clockTime, "00:03:20");
+    view.waitForPicture();
+    EXPECT_TRUE(QFile::exists(SportScoreView::pictureFilePath()));
     view.stop();
     EXPECT_FALSE(QFile::exists(SportScoreView::pictureFilePath()));
 }

@@ -118,6 +118,7 @@ TEST_F(ScoreScheduling, AScreenGivenTheBoardBeforePlayKeepsItsLastFrameUntilTheC
     run(100);
     EXPECT_EQ(shown(0), kBoardBlue);
     EXPECT_EQ(shown(1), kGreen);
+    scheduler->currentView()->waitForPicture();
     EXPECT_TRUE(QFile::exists(SportScoreView::pictureFilePath()));
 
     data.screenNumber = 2;
