@@ -1,3 +1,4 @@
+#include "ModalAnswer.h"
 #include "QtDialogs.h"
 #include "TestApplication.h"
 
@@ -9,29 +10,11 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
-
-// Runs answer on the first modal dialog that shows up, from inside its own event
-// loop, as a user would.
-void answerNextDialog(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(dialog);
-    });
-    poll->start(1);
-}
 
 struct Seen {
     QString title;
