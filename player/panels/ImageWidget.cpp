@@ -20,6 +20,8 @@ QRect virtualDesktopRect()
 
 QPixmap dimmed(const QPixmap& picture)
 {
+    if (picture.isNull())
+        return picture;
     QPixmap copy(picture.size());
     copy.fill(Qt::transparent);
     QPainter painter(&copy);
@@ -42,6 +44,8 @@ ImageWidget::ImageWidget(QWidget* parent)
     : ImageWidget(QPixmap::fromImage(DesktopGrab::grab(virtualDesktopRect())),
                   X11DesktopWindowList().windowRects(), parent)
 {
+    // Without a picture (no screen to grab) the picker still spans the desktop.
+    setGeometry(virtualDesktopRect());
 }
 
 ImageWidget::ImageWidget(const QPixmap& desktop, const QVector<QRect>& windows, QWidget* parent)
