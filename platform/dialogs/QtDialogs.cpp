@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace dialogs {
@@ -41,6 +42,15 @@ QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, co
 QColor QtDialogs::color(QWidget* parent, const QString& title, const QColor& initial)
 {
     return QColorDialog::getColor(initial, parent, title);
+}
+
+bool QtDialogs::font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, title);
+    if (ok)
+        chosen = font;
+    return ok;
 }
 
 } // namespace dialogs

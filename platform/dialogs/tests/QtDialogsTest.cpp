@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,6 +138,28 @@ TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCanc
 
     answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_FALSE(dialogs_.color(nullptr, QString(), Qt::red).isValid());
+}
+
+TEST_F(QtDialogsTest, FontChooserStartsAtTheInitialFontAndLeavesTheFontOnCancel)
+{
+    const QFont initial(QStringLiteral("DejaVu Sans"), 13);
+    QFont seeded;
+    answerNextDialog([&seeded](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        seeded = chooser->currentFont();
+        chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+        chooser->accept();
+    });
+    QFont chosen;
+    ASSERT_TRUE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(seeded.pointSize(), 13);
+    EXPECT_EQ(chosen.family(), QStringLiteral("DejaVu Serif"));
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    const QFont before = chosen;
+    EXPECT_FALSE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(chosen, before);
 }
 
 } // namespace

@@ -12,3 +12,10 @@ QString getPlayLogDirPath();
 
 // The data folder in native separators with a trailing one; made when missing.
 QString getDataDirPath();
+
+// The folder for the player's passing documents, "tempDocFolder" under the data
+// folder, in native separators with a trailing one; made when missing.
+QString getTempDocDirPath();
+
+// The user's pictures folder in native separators with a trailing one; made when missing.
+QString getPicturesPath();
