@@ -76,7 +76,7 @@ void appendDescendantsOf(const WindowNode& node, QVector<QRect>& rects);
 // Lists a window and then, once more for each, every descendant with its own descendants.
 void appendWindow(const WindowNode& node, QVector<QRect>& rects)
 {
-    if (!node.viewable)
+    if (!node.viewable || rects.size() >= X11DesktopWindowList::kMaxWindowRects)
         return;
     rects.append(node.rect);
     appendDescendantsOf(node, rects);
@@ -84,6 +84,8 @@ void appendWindow(const WindowNode& node, QVector<QRect>& rects)
 
 void appendDescendantsOf(const WindowNode& node, QVector<QRect>& rects)
 {
+    if (rects.size() >= X11DesktopWindowList::kMaxWindowRects)
+        return;
     for (const WindowNode& child : node.children) {
         appendWindow(child, rects);
         appendDescendantsOf(child, rects);

@@ -9,5 +9,9 @@
 // Opens its own short connection, so it may be called from any thread.
 class X11DesktopWindowList : public IDesktopWindowList {
 public:
+    // The repeats grow twofold with every nesting level, so a deep tree stops being
+    // listed here; the windows in front, which the picker needs most, come first.
+    static constexpr int kMaxWindowRects = 1 << 18;
+
     QVector<QRect> windowRects() const override;
 };

@@ -50,4 +50,23 @@ TEST(X11DesktopWindowList, ListsViewableWindowsFrontToBackEachFollowedByItsDesce
     EXPECT_TRUE(found) << listed.size() << " windows listed";
 }
 
+// Each nesting level doubles the repeats of the windows below it: another
+// program's deep tree must not make the list grow without end.
+TEST(X11DesktopWindowList, DeeplyNestedWindowsKeepTheListBounded)
+{
+    const auto top = showSolidWindow(QRect(0, 0, 40, 40), Qt::green);
+    ASSERT_TRUE(top);
+    QWidget* parent = top.get();
+    for (int level = 0; level < 23; ++level)
+        parent = addNativeChild(parent, QRect(0, 0, 30, 30));
+
+    QVector<QRect> listed;
+    ASSERT_TRUE(waitUntil([&] {
+        listed = X11DesktopWindowList().windowRects();
+        return listed.size() > 23;
+    }));
+    EXPECT_LE(listed.size(), X11DesktopWindowList::kMaxWindowRects);
+    EXPECT_EQ(listed.first(), QRect(0, 0, 40, 40));
+}
+
 } // namespace
