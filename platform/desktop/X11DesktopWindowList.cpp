@@ -42,9 +42,12 @@ private:
     XErrorHandler previous_;
 };
 
-// insideOrigin: the root position of the parent's inside (its border excluded).
-std::vector<WindowNode> readChildren(Display* display, Window parent, QPoint insideOrigin)
+// insideOrigin: the root position of the parent's inside (its border excluded);
+// levelsLeft: how many levels below the parent are still read.
+std::vector<WindowNode> readChildren(Display* display, Window parent, QPoint insideOrigin, int levelsLeft)
 {
+    if (levelsLeft <= 0)
+        return {};
     Window root = 0;
     Window ownParent = 0;
     Window* children = nullptr;
@@ -65,7 +68,8 @@ std::vector<WindowNode> readChildren(Display* display, Window parent, QPoint ins
         node.viewable = attributes.map_state == IsViewable;
         // A window that is not viewable has no viewable descendants.
         if (node.viewable)
-            node.children = readChildren(display, children[i], node.rect.topLeft() + QPoint(border, border));
+            node.children = readChildren(display, children[i], node.rect.topLeft() + QPoint(border, border),
+                                         levelsLeft - 1);
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -104,7 +108,8 @@ QVector<QRect> X11DesktopWindowList::windowRects() const
     std::vector<WindowNode> topLevel;
     {
         ScopedErrorHandler quiet;
-        topLevel = readChildren(display.get(), DefaultRootWindow(display.get()), QPoint(0, 0));
+        topLevel = readChildren(display.get(), DefaultRootWindow(display.get()), QPoint(0, 0),
+                                X11DesktopWindowList::kMaxWindowDepth);
         XSync(display.get(), False); // errors of the walk arrive while quiet
     }
     QVector<QRect> rects;

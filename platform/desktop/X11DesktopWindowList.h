@@ -12,6 +12,8 @@ public:
     // The repeats grow twofold with every nesting level, so a deep tree stops being
     // listed here; the windows in front, which the picker needs most, come first.
     static constexpr int kMaxWindowRects = 1 << 18;
+    // Levels below the root that are read (top-level windows are level 1).
+    static constexpr int kMaxWindowDepth = 64;
 
     QVector<QRect> windowRects() const override;
 };

@@ -69,4 +69,25 @@ TEST(X11DesktopWindowList, DeeplyNestedWindowsKeepTheListBounded)
     EXPECT_EQ(listed.first(), QRect(0, 0, 40, 40));
 }
 
+// A tree deeper than any toolkit makes is read no further, so that its walk
+// cannot exhaust the stack; the levels above it are still listed.
+TEST(X11DesktopWindowList, WindowsBelowTheDeepestReadLevelAreLeftOut)
+{
+    const auto top = showSolidWindow(QRect(0, 0, 200, 200), Qt::green);
+    ASSERT_TRUE(top);
+    QWidget* parent = top.get();
+    for (int level = 2; level <= X11DesktopWindowList::kMaxWindowDepth + 1; ++level)
+        parent = addNativeChild(parent, QRect(0, 0, 200 - level, 200 - level));
+    const QRect deepestRead(0, 0, 200 - X11DesktopWindowList::kMaxWindowDepth,
+                            200 - X11DesktopWindowList::kMaxWindowDepth);
+    const QRect tooDeep = deepestRead.adjusted(0, 0, -1, -1);
+
+    QVector<QRect> listed;
+    ASSERT_TRUE(waitUntil([&] {
+        listed = X11DesktopWindowList().windowRects();
+        return listed.contains(deepestRead);
+    }));
+    EXPECT_FALSE(listed.contains(tooDeep));
+}
+
 } // namespace
