@@ -134,6 +134,23 @@ protected:
         {QTime(6, 0, 0), 60}, {QTime(12, 0, 0), 80}, {QTime(18, 0, 0), 60}, {QTime(22, 0, 0), 40}};
 };
 
+TEST_F(TimingCommandWidgetTest, WindowIsFixedModalAndItsButtonsCarryIcons)
+{
+    EXPECT_EQ(list.size(), QSize(621, 353));
+    EXPECT_EQ(list.minimumSize(), list.maximumSize());
+    EXPECT_EQ(list.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("TimingCommandWidget"));
+    for (const char* name : {"pBtn_add", "pBtn_edit", "pBtn_delete", "pBtn_clear"}) {
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+        EXPECT_FALSE(button(name)->icon().pixmap(20).isNull()) << name;
+    }
+    addBrightness(defaultPoints);
+    list.slotRefershTableTree();
+    list.show();
+    list.grab().save(QStringLiteral("timing-command-list.png"));
+    list.hide();
+}
+
 TEST_F(TimingCommandWidgetTest, NewBrightnessCommandIsOneRowOverAGroupOfItsPoints)
 {
     runEditor(-1, [](CommandEditDialog* editor) {
