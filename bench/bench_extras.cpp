@@ -1,11 +1,21 @@
+// The score board over a 1920 x 1080 screen: handing an unchanged board into the
+// surface (pick on every frame) stays within twice a plain copy of the frame's
+// bytes; rendering a changed board on every frame is recorded.
+//
 // Play statistics over a month of play logs (31 days, 24 files a day, 500 plays a
 // file, as the player's log writer leaves them): finding the files, reading every
 // record and counting per material; beside it a bare QXmlStreamReader pass over the
 // same files, the floor the reading cannot beat. The statistics stay within twice
 // the bare pass.
+#include "FrameCopyFloor.h"
 #include "LogFolder.h"
 #include "PlayLogFile.h"
 #include "PlayStatistics.h"
+#include "ScoreBoardData.h"
+#include "SportScoreView.h"
+#include "surface/DisplaySub.h"
+
+#include <QApplication>
 
 #include <QTemporaryDir>
 
@@ -89,6 +99,72 @@ void BM_XmlScan(benchmark::State& state)
 }
 BENCHMARK(BM_XmlScan)->Unit(benchmark::kMillisecond);
 
+const QSize kScreen(1920, 1080);
+
+// A board with both teams, the clock and the symbol, shown on one surface.
+class ScoreBoardScreen {
+public:
+    ScoreBoardScreen()
+    {
+        data.showScore = data.showTime = true;
+        data.symbolX = data.symbolY = -1;
+        data.masterText1 = QStringLiteral("HOME");
+        data.visitingText1 = QStringLiteral("GUESTS");
+        data.masterSize = data.visitingSize = 48;
+        view = std::make_unique<SportScoreView>(nullptr, &data, kScreen);
+        view->showContent();
+        view->pauseTiming();
+        surface.open(nullptr, true, QRect(QPoint(0, 0), kScreen));
+    }
+    ~ScoreBoardScreen() { view->stop(); }
+
+    ScoreBoardData data;
+    std::unique_ptr<SportScoreView> view;
+    DisplaySub surface;
+};
+
+constexpr size_t kScreenBytes = size_t(1920) * 1080 * 4;
+
+void BM_ScoreBoardPick(benchmark::State& state)
+{
+    ScoreBoardScreen screen;
+    screen.view->pick(&screen.surface);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen.view->pick(&screen.surface));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kScreenBytes));
+}
+
+void BM_ScoreBoardRender(benchmark::State& state)
+{
+    ScoreBoardScreen screen;
+    for (auto _ : state) {
+        ++screen.data.masterScore;
+        screen.view->refresh();
+        benchmark::DoNotOptimize(screen.view->pick(&screen.surface));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kScreenBytes));
+}
+
+void BM_Memcpy(benchmark::State& state)
+{
+    copyFrameBytes(state, kScreenBytes);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The board writes its picture into the data folder: a private one, gone afterwards.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy);
+    benchmark::RegisterBenchmark("BM_ScoreBoardPick/1920x1080", BM_ScoreBoardPick);
+    benchmark::RegisterBenchmark("BM_ScoreBoardRender/1920x1080", BM_ScoreBoardRender)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -56,6 +56,8 @@ packages=(
   # video and camera material: libvlc with its decoders, V4L2 input and memory video output
   libvlc-dev
   vlc-plugin-base
+  # the desktop region picker walks the X11 window tree
+  libx11-dev
   # the media the video and GIF tests play, made by the tests
   ffmpeg
   # web page material: pages rendered off screen by Qt WebEngine

@@ -9,7 +9,10 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace SendCardXml {
 namespace {
@@ -81,7 +84,8 @@ void setImagePath(SendCardInfo& card, const QString& text)
 #define SENDCARD_NUMBER(field)                                                                            \
     {#field, &blockText<decltype(SendCardParameterBlock::field), offsetof(SendCardParameterBlock, field)>, \
      &setBlock<decltype(SendCardParameterBlock::field), offsetof(SendCardParameterBlock, field)>}
-const Key kKeys[] = {
+// The keys sending cards and player boxes share, in the order both write them.
+const Key kCommonKeys[] = {
     SENDCARD_BYTE(comPort),
     SENDCARD_BYTE(main_version),
     SENDCARD_BYTE(hardware_version),
@@ -110,6 +114,9 @@ const Key kKeys[] = {
     SENDCARD_NUMBER(Height_Ratio),
     SENDCARD_NUMBER(AutoBrightness_Enable),
     SENDCARD_NUMBER(AutoBrightness),
+};
+
+const Key kSendCardKeys[] = {
     SENDCARD_NUMBER(screen_recv_sync_enable_flag),
     SENDCARD_NUMBER(audio_channel),
     SENDCARD_NUMBER(audio_working_status),
@@ -127,7 +134,7 @@ const Key kKeys[] = {
 #undef SENDCARD_NUMBER
 #undef SENDCARD_BYTE
 
-static_assert(sizeof kKeys / sizeof kKeys[0] == 41, "the element has 41 keys");
+static_assert(std::size(kCommonKeys) + std::size(kSendCardKeys) == 41, "a sending card's element has 41 keys");
 
 // The lists sit in a packed record: they are copied out and back whole through
 // plain pointers, never bound by reference, since their elements may be misaligned.
@@ -184,10 +191,121 @@ const Key kScheduleKeys[] = {
     {"autoBrightness_screen", &screenText, &setScreen},
 };
 
+// Addresses are four decimal numbers joined by ":"; a text of any other shape sets nothing.
+template <uint8_t (PlayerBoxInfo::*address)[4]>
+QString addressText(const SendCardInfo& card)
+{
+    const uint8_t* bytes = card.playerBox.*address;
+    return QStringLiteral("%1:%2:%3:%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
+}
+
+bool readAddress(const QString& text, uint8_t* bytes)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = numberOf<uint8_t>(parts.at(i));
+    return true;
+}
+
+template <uint8_t (PlayerBoxInfo::*address)[4]>
+void setAddress(SendCardInfo& card, const QString& text)
+{
+    readAddress(text, card.playerBox.*address);
+}
+
+// The box's own address is also the one it is reached at.
+void setBoxAddress(SendCardInfo& card, const QString& text)
+{
+    if (readAddress(text, card.playerBox.Pip_addr))
+        std::memcpy(card.netBytes, card.playerBox.Pip_addr, sizeof card.netBytes);
+}
+
+template <uint16_t PlayerBoxInfo::*member>
+QString boxNumberText(const SendCardInfo& card)
+{
+    return numberText(card.playerBox.*member);
+}
+
+template <uint16_t PlayerBoxInfo::*member>
+void setBoxNumber(SendCardInfo& card, const QString& text)
+{
+    card.playerBox.*member = numberOf<uint16_t>(text);
+}
+
+template <QString PlayerBoxInfo::*member>
+QString boxText(const SendCardInfo& card)
+{
+    return card.playerBox.*member;
+}
+
+template <QString PlayerBoxInfo::*member>
+void setBoxText(SendCardInfo& card, const QString& text)
+{
+    card.playerBox.*member = text;
+}
+
+#define PLAYERBOX_TEXT(field) {#field, &boxText<&PlayerBoxInfo::field>, &setBoxText<&PlayerBoxInfo::field>}
+#define PLAYERBOX_NUMBER(field) {#field, &boxNumberText<&PlayerBoxInfo::field>, &setBoxNumber<&PlayerBoxInfo::field>}
+#define PLAYERBOX_ADDRESS(field) {#field, &addressText<&PlayerBoxInfo::field>, &setAddress<&PlayerBoxInfo::field>}
+const Key kPlayerBoxKeys[] = {
+    PLAYERBOX_TEXT(Pmac_addr),
+    {"Pip_addr", &addressText<&PlayerBoxInfo::Pip_addr>, &setBoxAddress},
+    PLAYERBOX_ADDRESS(Pbroad_cast),
+    PLAYERBOX_ADDRESS(Pnet_mask),
+    PLAYERBOX_NUMBER(Pscreen_width),
+    PLAYERBOX_NUMBER(Pscreen_height),
+    PLAYERBOX_TEXT(PplayerName),
+    PLAYERBOX_TEXT(PscreenName),
+    PLAYERBOX_TEXT(Ppassword),
+    PLAYERBOX_TEXT(PlocalPwd),
+};
+#undef PLAYERBOX_ADDRESS
+#undef PLAYERBOX_NUMBER
+#undef PLAYERBOX_TEXT
+
+template <size_t count>
+void writeKeys(QXmlStreamWriter& xml, const SendCardInfo& card, const Key (&keys)[count])
+{
+    for (const Key& key : keys)
+        xml.writeTextElement(QLatin1String(key.name), key.text(card));
+}
+
 const Key* findKey(const Key* begin, const Key* end, const QStringRef& name)
 {
     const Key* key = std::find_if(begin, end, [&](const Key& k) { return name == QLatin1String(k.name); });
     return key == end ? nullptr : key;
+}
+
+// The key of that name among the element's key sets, or null.
+const Key* findKeyIn(std::initializer_list<std::pair<const Key*, const Key*>> sets, const QStringRef& name)
+{
+    for (const auto& [begin, end] : sets) {
+        if (const Key* key = findKey(begin, end, name))
+            return key;
+    }
+    return nullptr;
+}
+
+void readKeys(QXmlStreamReader& xml, SendCardInfo& card,
+              std::initializer_list<std::pair<const Key*, const Key*>> sets, const char* logName)
+{
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (logName)
+            qDebug() << logName << name;
+        if (const Key* key = findKeyIn(sets, name))
+            key->set(card, xml.readElementText(QXmlStreamReader::SkipChildElements));
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+template <size_t count>
+std::pair<const Key*, const Key*> keySet(const Key (&keys)[count])
+{
+    return {std::begin(keys), std::end(keys)};
 }
 
 } // namespace
@@ -195,28 +313,40 @@ const Key* findKey(const Key* begin, const Key* end, const QStringRef& name)
 void write(QXmlStreamWriter& xml, const SendCardInfo& card, Schedule schedule)
 {
     xml.writeStartElement(QStringLiteral("SendCard"));
-    for (const Key& key : kKeys)
-        xml.writeTextElement(QLatin1String(key.name), key.text(card));
-    if (schedule == WithSchedule) {
-        for (const Key& key : kScheduleKeys)
-            xml.writeTextElement(QLatin1String(key.name), key.text(card));
-    }
+    writeKeys(xml, card, kCommonKeys);
+    writeKeys(xml, card, kSendCardKeys);
+    if (schedule == WithSchedule)
+        writeKeys(xml, card, kScheduleKeys);
     xml.writeEndElement();
 }
 
 void read(QXmlStreamReader& xml, SendCardInfo& card, Schedule schedule, const char* logName)
 {
-    while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
-        qDebug() << logName << name;
-        const Key* key = findKey(std::begin(kKeys), std::end(kKeys), name);
-        if (!key && schedule == WithSchedule)
-            key = findKey(std::begin(kScheduleKeys), std::end(kScheduleKeys), name);
-        if (key)
-            key->set(card, xml.readElementText(QXmlStreamReader::SkipChildElements));
-        else
-            xml.skipCurrentElement();
-    }
+    if (schedule == WithSchedule)
+        readKeys(xml, card, {keySet(kCommonKeys), keySet(kSendCardKeys), keySet(kScheduleKeys)}, logName);
+    else
+        readKeys(xml, card, {keySet(kCommonKeys), keySet(kSendCardKeys)}, logName);
+}
+
+void writePlayerBox(QXmlStreamWriter& xml, const SendCardInfo& box)
+{
+    // A box has no port or line address of its own, its no-signal picture stays
+    // on the box, and a password the operator has not confirmed locally is not kept.
+    SendCardInfo shown = box;
+    shown.comPort = 0;
+    shown.card_addr = 0;
+    shown.Image_Path.clear();
+    if (shown.playerBox.Ppassword != shown.playerBox.PlocalPwd)
+        shown.playerBox.Ppassword.clear();
+    xml.writeStartElement(QStringLiteral("SendCard"));
+    writeKeys(xml, shown, kCommonKeys);
+    writeKeys(xml, shown, kPlayerBoxKeys);
+    xml.writeEndElement();
+}
+
+void readPlayerBox(QXmlStreamReader& xml, SendCardInfo& box)
+{
+    readKeys(xml, box, {keySet(kCommonKeys), keySet(kPlayerBoxKeys)}, nullptr);
 }
 
 } // namespace SendCardXml

@@ -19,4 +19,11 @@ void write(QXmlStreamWriter& xml, const SendCardInfo& card, Schedule schedule);
 // leave their field as it was. A list sets as many entries as it has, at most 16.
 void read(QXmlStreamReader& xml, SendCardInfo& card, Schedule schedule, const char* logName);
 
+// A player box's "SendCard": the first 28 keys above ("comPort" and "card_addr"
+// written as 0, "Image_Path" empty), then the box's network keys, addresses as
+// four numbers joined by ":" ("Pip_addr" also being the address the box is
+// reached at), and "Ppassword" only when it equals "PlocalPwd".
+void writePlayerBox(QXmlStreamWriter& xml, const SendCardInfo& box);
+void readPlayerBox(QXmlStreamReader& xml, SendCardInfo& box);
+
 } // namespace SendCardXml

@@ -319,7 +319,8 @@ public:
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode mode) override;
     void setBackupUnitBoxPara(UnitBoxPara* record) override;
     void loadUnitBoxParaFromFile(QString) override {}
-    void getLoadConfigInfo(QList<QString>&) override {}
+    // The receiving cards by version, the first line named by the network adapter.
+    void getLoadConfigInfo(QList<QString>& lines) override;
     void setSendCardParameter() override {}
 
     // No use here: the hardware on the wire is found and read through its receiving cards.

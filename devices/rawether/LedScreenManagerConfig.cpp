@@ -4,6 +4,7 @@
 
 #include "IRawEtherControl.h"
 #include "UnitBoxXml.h"
+#include "VersionSummary.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -128,4 +129,13 @@ void LedScreenManager::loadclear()
     deleteUnitBoxList();
     if (m_raw)
         m_raw->setImageThreadUnLocked();
+}
+
+void LedScreenManager::getLoadConfigInfo(QList<QString>& lines)
+{
+    lines.clear();
+    if (!m_unitBoxes || m_unitBoxes->isEmpty())
+        return;
+    const QString first = getNetDevName() + QLatin1Char(',') + tr("ReceiveCard") + QLatin1Char(',');
+    lines = VersionSummary::lines(VersionSummary::countUnitBoxes(*m_unitBoxes), first, VersionSummary::furtherPrefix());
 }

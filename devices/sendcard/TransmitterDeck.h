@@ -77,6 +77,8 @@ public:
     void LoadFromFile(QXmlStreamReader* xml) override;
     // Deletes the receiving-card list.
     void loadclear() override;
+    // The sending cards by version (port of the last card first), then the receiving cards by version.
+    void getLoadConfigInfo(QList<QString>& lines) override;
     // 0x97 (selection, 1) through setRTScreenParameter, waiting for the answer.
     void setShurtDownBack() override;
 
@@ -322,7 +324,6 @@ public:
     int PowerOffScreen() override { return -1; }
     int processPointsData(QList<QPoint>*) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
-    void getLoadConfigInfo(QList<QString>&) override {}
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.

@@ -4,6 +4,7 @@
 
 #include "SendCardXml.h"
 #include "UnitBoxXml.h"
+#include "VersionSummary.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -167,4 +168,19 @@ void TransmitterDeck::setShurtDownBack()
 {
     uchar payload[2] = {1, 1};
     setRTScreenParameter(kShutDownBack, payload, int(sizeof payload), true);
+}
+
+void TransmitterDeck::getLoadConfigInfo(QList<QString>& lines)
+{
+    lines.clear();
+    if (m_sendCards && !m_sendCards->isEmpty()) {
+        const QString first = tr("Com%1").arg(m_sendCards->last()->comPort) + QLatin1Char(',') + tr("SendCard")
+            + QLatin1Char(',');
+        lines += VersionSummary::lines(VersionSummary::countSendCards(*m_sendCards), first,
+                                       VersionSummary::furtherPrefix());
+    }
+    if (m_unitBoxes && !m_unitBoxes->isEmpty()) {
+        const QString prefix = tr(" ,ReceiveCard,");
+        lines += VersionSummary::lines(VersionSummary::countUnitBoxes(*m_unitBoxes), prefix, prefix);
+    }
 }

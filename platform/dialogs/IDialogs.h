@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,7 @@ class QWidget;
 
 namespace dialogs {
 
-// Message boxes, file, folder and colour choosers behind one interface, so that code below the
+// Message boxes, file, folder, colour and font choosers behind one interface, so that code below the
 // windows can tell or ask the user without making a widget itself, and tests put
 // a recording double (RecordingDialogs) in place of real modal dialogs. Call it on
 // the GUI thread only. parent may be null.
@@ -35,6 +36,8 @@ public:
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
     // The chosen colour (opaque), or an invalid colour when the user cancels.
     virtual QColor color(QWidget* parent, const QString& title, const QColor& initial) = 0;
+    // True with the chosen font in chosen when the user confirms; false, chosen untouched, when they cancel.
+    virtual bool font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen) = 0;
 };
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,15 @@ QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, co
 QColor QtDialogs::color(QWidget* parent, const QString& title, const QColor& initial)
 {
     return QColorDialog::getColor(initial, parent, title);
+}
+
+bool QtDialogs::font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, title);
+    if (ok)
+        chosen = font;
+    return ok;
 }
 
 } // namespace dialogs

@@ -4,7 +4,7 @@
 
 namespace dialogs {
 
-// The real dialogs: Qt's message boxes, file and colour dialogs, shown modally.
+// The real dialogs: Qt's message boxes, file, colour and font dialogs, shown modally.
 class QtDialogs : public IDialogs {
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
@@ -17,6 +17,7 @@ public:
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
     QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
+    bool font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen) override;
 };
 
 } // namespace dialogs

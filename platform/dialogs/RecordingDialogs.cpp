@@ -50,6 +50,15 @@ QColor RecordingDialogs::color(QWidget*, const QString& title, const QColor& ini
     return colorAnswers.isEmpty() ? QColor() : colorAnswers.dequeue();
 }
 
+bool RecordingDialogs::font(QWidget*, const QString& title, const QFont& initial, QFont& chosen)
+{
+    shown.append({Kind::Font, title, initial.toString(), {}, {}});
+    if (fontAnswers.isEmpty())
+        return false;
+    chosen = fontAnswers.dequeue();
+    return true;
+}
+
 QString RecordingDialogs::nextFile()
 {
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();

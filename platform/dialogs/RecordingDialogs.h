@@ -12,12 +12,13 @@ namespace dialogs {
 // never wait on a modal dialog.
 class RecordingDialogs : public IDialogs {
 public:
-    enum class Kind { Information, Warning, Question, Choice, OpenFile, SaveFile, Folder, Color };
+    enum class Kind { Information, Warning, Question, Choice, OpenFile, SaveFile, Folder, Color, Font };
 
     struct Shown {
         Kind kind;
         QString title; // caption for the choosers
-        QString text;  // start folder for the file and folder choosers, the initial colour's #AARRGGBB for the colour one
+        QString text;  // start folder for the file and folder choosers, the initial colour's #AARRGGBB for the colour one,
+                       // the initial font's QFont::toString() for the font one
         QString filter;
         QStringList buttons; // of a choice
     };
@@ -32,12 +33,14 @@ public:
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
     QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
+    bool font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen) override;
 
     QVector<Shown> shown;
     QQueue<bool> questionAnswers;
     QQueue<int> choiceAnswers; // button indexes; none left: -1, closed
     QQueue<QString> fileAnswers; // for the file and the folder choosers
     QQueue<QColor> colorAnswers;
+    QQueue<QFont> fontAnswers; // none left: cancel
 
 private:
     QString nextFile();

@@ -1,4 +1,4 @@
-#include "AnswerModal.h"
+#include "ModalAnswer.h"
 #include "QtDialogs.h"
 #include "TestApplication.h"
 
@@ -7,12 +7,12 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -138,6 +138,28 @@ TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCanc
 
     answerNextModal<QWidget>([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_FALSE(dialogs_.color(nullptr, QString(), Qt::red).isValid());
+}
+
+TEST_F(QtDialogsTest, FontChooserStartsAtTheInitialFontAndLeavesTheFontOnCancel)
+{
+    const QFont initial(QStringLiteral("DejaVu Sans"), 13);
+    QFont seeded;
+    answerNextDialog([&seeded](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        seeded = chooser->currentFont();
+        chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+        chooser->accept();
+    });
+    QFont chosen;
+    ASSERT_TRUE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(seeded.pointSize(), 13);
+    EXPECT_EQ(chosen.family(), QStringLiteral("DejaVu Serif"));
+
+    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    const QFont before = chosen;
+    EXPECT_FALSE(dialogs_.font(nullptr, QString(), initial, chosen));
+    EXPECT_EQ(chosen, before);
 }
 
 } // namespace

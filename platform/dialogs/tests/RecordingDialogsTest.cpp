@@ -1,4 +1,7 @@
 #include "RecordingDialogs.h"
+#include "TestApplication.h"
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,25 @@ TEST(RecordingDialogsTest, ColourChooserRecordsTheInitialColourAndAnswers)
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Color);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("#408000ff"));
+}
+
+TEST(RecordingDialogsTest, FontChooserRecordsTheInitialFontAndAnswersOrCancels)
+{
+    ensureApplication<QGuiApplication>();
+    RecordingDialogs dialogs;
+    const QFont answer(QStringLiteral("Serif"), 14, QFont::DemiBold, true);
+    dialogs.fontAnswers.enqueue(answer);
+
+    QFont chosen(QStringLiteral("Sans"), 9);
+    ASSERT_TRUE(dialogs.font(nullptr, QString(), QFont(QStringLiteral("Mono"), 11), chosen));
+    EXPECT_EQ(chosen, answer);
+    // No answer left: cancelled, and the caller's font stays as it was.
+    EXPECT_FALSE(dialogs.font(nullptr, QString(), QFont(), chosen));
+    EXPECT_EQ(chosen, answer);
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Font);
+    EXPECT_EQ(dialogs.shown[0].text.section(',', 0, 1), QStringLiteral("Mono,11"));
 }
 
 } // namespace

@@ -156,8 +156,7 @@ void WeatherDataTransfer::setRecordPlace(TextField idField, const std::string& i
     record_->*nameField = name.toStdString();
 }
 
-void WeatherDataTransfer::setLocation(const std::string& provinceId, const std::string& cityId,
-                                      const std::string& districtId)
+void WeatherDataTransfer::setLocation(std::string provinceId, std::string cityId, std::string districtId)
 {
     if (provinces_.isEmpty())
         fillProvinces();

@@ -47,7 +47,9 @@ public:
     QString selectProvince(int index);
     QString selectCity(int index);
     QString selectDistrict(int index);
-    void setLocation(const std::string& provinceId, const std::string& cityId, const std::string& districtId);
+    // The ids are taken by value: callers pass the attached record's own fields, which
+    // loading the lists on the way overwrites.
+    void setLocation(std::string provinceId, std::string cityId, std::string districtId);
 
     // The material's record becomes the attached one; the material gets the service
     // (null while not connected) and the six answer sinks.

@@ -12,11 +12,15 @@ namespace {
 
 // A folder under the data folder, made when missing, in native separators with a
 // trailing one.
-QString madeDataSubFolder(const QString& relative)
+QString madeFolderPath(const QString& folder)
 {
-    const QString folder = dataFolderPath() + QLatin1Char('/') + relative;
     QDir().mkpath(folder);
     return QDir::toNativeSeparators(folder);
+}
+
+QString madeDataSubFolder(const QString& relative)
+{
+    return madeFolderPath(dataFolderPath() + QLatin1Char('/') + relative);
 }
 
 } // namespace
@@ -29,4 +33,19 @@ QString getPlayLogDirPath()
 QString getDataDirPath()
 {
     return madeDataSubFolder(QString());
+}
+
+QString getTempDocDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("tempDocFolder/"));
+}
+
+QString getPicturesPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
+}
+
+QString getResourceDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("Resource/"));
 }

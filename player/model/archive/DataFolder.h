@@ -12,3 +12,14 @@ QString getPlayLogDirPath();
 
 // The data folder in native separators with a trailing one; made when missing.
 QString getDataDirPath();
+
+// The folder for the player's passing documents, "tempDocFolder" under the data
+// folder, in native separators with a trailing one; made when missing.
+QString getTempDocDirPath();
+
+// The user's pictures folder in native separators with a trailing one; made when missing.
+QString getPicturesPath();
+
+// The folder that the editor's file choosers start in, "Resource" under the data
+// folder, in native separators with a trailing one; made when missing.
+QString getResourceDirPath();

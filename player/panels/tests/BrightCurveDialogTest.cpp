@@ -1,4 +1,4 @@
-#include "AnswerModal.h"
+#include "ModalAnswer.h"
 #include "BrightCurveDialog.h"
 #include "TimedCommandTestCase.h"
 

@@ -1,4 +1,4 @@
-#include "AnswerModal.h"
+#include "ModalAnswer.h"
 #include "CommandEditDialog.h"
 #include "LocalTaskTime.h"
 #include "RecordingDialogs.h"

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Two provinces; 北京 has one city of two districts, 上海 two cities of one each.
+// The fixture's places, with the weather of 海淀 and 浦东.
 class WeatherDataTransferTest : public ::testing::Test, public WeatherServiceFixture {
 protected:
     WeatherDataTransferTest() : item(new WeatherItem())
@@ -15,18 +15,9 @@ protected:
         item->addRef();
         store.webClient().setService(service());
         store.setDialogs(&dialogs);
-        answer("citylist", R"([{"cityId":"01","name":"北京"},{"cityId":"02","name":"上海"}])");
-        answer("citylist/01", R"([{"cityId":"0101","name":"北京"}])");
-        answer("citylist/01/0101", R"([{"cityId":"101010100","name":"北京"},{"cityId":"101010200","name":"海淀"}])");
-        answer("citylist/02", R"([{"cityId":"0201","name":"上海"},{"cityId":"0202","name":"浦东"}])");
-        answer("citylist/02/0201", R"([{"cityId":"101020100","name":"上海"}])");
-        answer("citylist/02/0202", R"([{"cityId":"101020600","name":"浦东"}])");
-        for (const char* city : {"101010200", "101020600"}) {
-            const std::string query = std::string("?cityId=") + city;
-            answer("forecast7d" + query, WeatherAnswers::kForecast);
-            answer("observe" + query, WeatherAnswers::kObserve);
-            answer("air" + query, WeatherAnswers::kAir);
-        }
+        answerPlaces();
+        for (const char* city : {"101010200", "101020600"})
+            answerWeather(city);
     }
     ~WeatherDataTransferTest() override { item->release(); }
 
@@ -106,6 +97,23 @@ TEST_F(WeatherDataTransferTest, AFailedAnswerEmptiesTheRecordsWeatherFields)
     EXPECT_EQ(item->data().grade, "");
     EXPECT_EQ(item->data().region, "上海");
     EXPECT_EQ(store.forecastValue(0, "tq1"), "晴");
+}
+
+TEST_F(WeatherDataTransferTest, TheRecordsOwnPlaceIsRestoredWhole)
+{
+    ASSERT_TRUE(store.loadCityList(&context));
+    store.attachItem(item);
+    WeatherData& r = item->data();
+    r.cityId = "02";
+    r.preCityId = "0202";
+    r.dirctCityId = "101020600";
+    // The record's fields themselves, which loading the lists overwrites on the way.
+    store.setLocation(r.cityId, r.preCityId, r.dirctCityId);
+    EXPECT_EQ(r.cityName, "浦东");
+    EXPECT_EQ(r.preCityId, "0202");
+    EXPECT_EQ(r.region, "浦东");
+    EXPECT_EQ(r.dirctCityId, "101020600");
+    EXPECT_EQ(r.tq1, "晴");
 }
 
 TEST_F(WeatherDataTransferTest, UnknownProvinceChangesNothingAndFetchesNothing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalHttpServer.h"
+#include "weather/tests/WeatherAnswers.h"
 #include "weather/WeatherWebClient.h"
 
 #include <QString>
@@ -45,6 +46,26 @@ public:
     void answerBody(const std::string& path, const std::string& body)
     {
         server.setAnswer(target(path), QByteArray::fromStdString(body));
+    }
+
+    // Two provinces: 北京 (01) has one city of two districts, 上海 (02) two cities of one each.
+    void answerPlaces()
+    {
+        answer("citylist", R"([{"cityId":"01","name":"北京"},{"cityId":"02","name":"上海"}])");
+        answer("citylist/01", R"([{"cityId":"0101","name":"北京"}])");
+        answer("citylist/01/0101", R"([{"cityId":"101010100","name":"北京"},{"cityId":"101010200","name":"海淀"}])");
+        answer("citylist/02", R"([{"cityId":"0201","name":"上海"},{"cityId":"0202","name":"浦东"}])");
+        answer("citylist/02/0201", R"([{"cityId":"101020100","name":"上海"}])");
+        answer("citylist/02/0202", R"([{"cityId":"101020600","name":"浦东"}])");
+    }
+
+    // The forecast, observation and air answers of one district.
+    void answerWeather(const std::string& district)
+    {
+        const std::string query = "?cityId=" + district;
+        answer("forecast7d" + query, WeatherAnswers::kForecast);
+        answer("observe" + query, WeatherAnswers::kObserve);
+        answer("air" + query, WeatherAnswers::kAir);
     }
 
     LocalHttpServer server;

@@ -10,6 +10,7 @@
 // Runs answer on the next modal dialog of type Dialog that shows up, from inside
 // its own event loop, as a user would. Nested dialogs each get their own call made
 // before the one that opens them; a poll that sees no such dialog for 10 s gives up.
+// For widget tests; the caller links Qt5::Widgets.
 template <typename Dialog = QWidget>
 void answerNextModal(std::function<void(Dialog*)> answer)
 {
@@ -28,4 +29,10 @@ void answerNextModal(std::function<void(Dialog*)> answer)
             answer(dialog);
     });
     poll->start(1);
+}
+
+// The same for whatever modal window shows up first.
+inline void answerNextDialog(std::function<void(QWidget*)> answer)
+{
+    answerNextModal<QWidget>(std::move(answer));
 }

@@ -1,0 +1,105 @@
+#include "CentralHub.h"
+
+#include "IDialogs.h"
+#include "LedScreenBase.h"
+#include "MediaCrate.h"
+#include "PatternStage.h"
+#include "UnitBoxPara.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr uint8_t kCustomScanTable = 0xFE;
+
+int numberIn(QXmlStreamReader& xml)
+{
+    return xml.readElementText(QXmlStreamReader::SkipChildElements).toInt();
+}
+
+} // namespace
+
+void CentralHub::loadConfig(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QXmlStreamReader xml(&file);
+    if (xml.readNextStartElement() && xml.name() == QLatin1String("config")
+        && xml.attributes().value(QLatin1String("version")) == QLatin1String("1.0")) {
+        while (xml.readNextStartElement())
+            readConfigChild(xml);
+    }
+    if (!m_active)
+        return;
+    const UnitBoxPara* current = m_active->getCurrentUnitboxPara();
+    if (current && current->boxPhonyType == kCustomScanTable)
+        m_active->loadUnitBoxParaFromFile(getRootPath() + QStringLiteral("LED.kvparas"));
+    if (m_active->getUniboxList())
+        m_patternStage->setTestWindowGeometry(getScreenGeometry());
+}
+
+// Elements that need a manager go to the one active when they are met.
+void CentralHub::readConfigChild(QXmlStreamReader& xml)
+{
+    const QStringRef name = xml.name();
+    if (name == QLatin1String("WorkingMode")) {
+        setWorkingMode(static_cast<WorkingMode>(numberIn(xml)), CommRawEthernet);
+    } else if (m_active && name == QLatin1String("shurtDownState")) {
+        m_active->setShurtDownState(numberIn(xml) != 0);
+    } else if (m_active && name == QLatin1String("FullScreenType")) {
+        m_active->setScreenType(numberIn(xml));
+    } else if (m_active && name == QLatin1String("DeviceInterface")) {
+        m_active->loadclear();
+        m_active->LoadFromFile(&xml);
+    } else {
+        xml.skipCurrentElement();
+    }
+}
+
+void CentralHub::saveConfig(QString path)
+{
+    // The file may hold the player boxes' passwords: it is its owner's alone.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (QFile::exists(path))
+        QFile::setPermissions(path, ownerOnly);
+    QSaveFile file(path);
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (opened) {
+        file.setPermissions(ownerOnly);
+        QXmlStreamWriter xml(&file);
+        xml.writeStartDocument();
+        xml.writeDTD(QStringLiteral("<!DOCTYPE configuration>"));
+        xml.setAutoFormatting(true);
+        xml.writeStartElement(QStringLiteral("config"));
+        xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+        xml.writeTextElement(QStringLiteral("WorkingMode"), QString::number(m_workingMode));
+        if (m_active) {
+            xml.writeTextElement(QStringLiteral("shurtDownState"), QString::number(m_active->getShurtDownState() ? 1 : 0));
+            xml.writeTextElement(QStringLiteral("FullScreenType"), QString::number(m_active->getScreenType()));
+            xml.writeStartElement(QStringLiteral("DeviceInterface"));
+            m_active->SaveToFile(&xml);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndDocument();
+    }
+    if (!opened || !file.commit())
+        dialogs().warning(nullptr, tr("hint"), tr("Cannot write file %1:\n%2.").arg(path, file.errorString()));
+}
+
+void CentralHub::showLoadConfig()
+{
+    QList<QString> lines;
+    if (m_workingMode == WorkingAuxCard)
+        return;
+    if (m_workingMode == WorkingPlayerBox || m_workingMode == WorkingPlayerBoxW1)
+        m_mediaCrate->setDefaultPath(getRootPath());
+    if (m_active)
+        m_active->getLoadConfigInfo(lines);
+    if (!lines.isEmpty())
+        emit signalLoadConfigToInterface(lines);
+}

@@ -1,0 +1,48 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+// The hub makes real transports, which look for network adapters and bind
+// sockets: before anything else the process moves into a network namespace of
+// its own, so that nothing it does reaches a real network. The hub's windows
+// need the widget application (the offscreen platform under test).
+class HubEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (geteuid() == 0)
+            isolated = unshare(CLONE_NEWNET) == 0;
+        static int argc = 1;
+        static char name[] = "centralhub_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    static bool isolated;
+};
+
+bool HubEnvironment::isolated = false;
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new HubEnvironment);
+
+} // namespace
+
+bool hubTestsIsolated()
+{
+    return HubEnvironment::isolated;
+}
+
+// The serial and the socket transport each carry their own copy of the link
+// core, the same code; the hub is the first to load both into one process, where
+// the dynamic linker binds both to one copy. Under AddressSanitizer only
+// definitions that differ count as a violation.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_odr_violation=1";
+}

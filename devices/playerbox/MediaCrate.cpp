@@ -1,0 +1,105 @@
+#include "MediaCrate.h"
+
+#include "Crc16.h"
+#include "ScanPointFile.h"
+#include "SocketLink.h"
+
+#include <QDebug>
+
+MediaCrate::MediaCrate()
+    : m_current(std::make_unique<UnitBoxPara>())
+    , m_scanPoint(defaultScanPointPara())
+{
+}
+
+MediaCrate::~MediaCrate()
+{
+    clearUnitBoxList();
+    clearSendCardList();
+    delete m_unitBoxes;
+    delete m_sendCards;
+}
+
+void MediaCrate::setupCommunicationInterface(ICommunication* link)
+{
+    if (!link)
+        return;
+    for (const QMetaObject::Connection& c : qAsConst(m_linkConnections))
+        disconnect(c);
+    m_linkConnections.clear();
+    m_link = link;
+    if (auto* socket = dynamic_cast<SocketLink*>(link)) {
+        m_linkConnections = {
+            connect(this, &MediaCrate::signalSendPagea, socket->networkOpt(), &NetworkOpt::slotSendPackage,
+                    Qt::DirectConnection),
+            connect(this, &MediaCrate::setSendCardIpAddr, socket, &SocketLink::slotSetSendCardIpAddr),
+        };
+    }
+}
+
+void MediaCrate::clearSendCardList()
+{
+    if (m_sendCards) {
+        qDeleteAll(*m_sendCards);
+        m_sendCards->clear();
+    }
+}
+
+void MediaCrate::setSendCardList(QList<SendCardInfo*>* list)
+{
+    if (list == m_sendCards)
+        return;
+    clearSendCardList();
+    delete m_sendCards;
+    m_sendCards = list;
+}
+
+void MediaCrate::clearUnitBoxList()
+{
+    if (m_unitBoxes) {
+        qDeleteAll(*m_unitBoxes);
+        m_unitBoxes->clear();
+    }
+}
+
+ushort MediaCrate::GetCRC(void* data, ushort length)
+{
+    return Crc16::GetCRC(data, length);
+}
+
+ushort MediaCrate::GetMultiCRC(uchar* data, ushort length, ushort crc)
+{
+    return Crc16::GetMultiCRC(data, length, crc);
+}
+
+void MediaCrate::loadUnitBoxParaFromFile(QString path)
+{
+    ScanPointFile::read(path, m_scanPoint);
+}
+
+int MediaCrate::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra)
+{
+    return m_link ? m_link->sendPackage(data, length, command, selector, extra) : -1;
+}
+
+void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
+{
+    qDebug() << "MediaCrate: reply of" << size << "bytes from" << hostAddress;
+}
+
+void MediaCrate::mFuncStopFindRecvCard(int mode)
+{
+    if (!m_link)
+        return;
+    const uchar payload = static_cast<uchar>(mode);
+    const int length = m_frame.build(kFindRecvCardCommand, &payload, 1, kDiscoveryAddress, 0);
+    m_link->setStartPos(0);
+    sendPackage(m_frame.data(), length, kFindRecvCardCommand, 0, 0);
+    emit signalSendPagea(0, 1);
+}
+
+void MediaCrate::sendTcpDataW1(QString hostAddress)
+{
+    qDebug() << "sendTcpDataW1(str)=" << hostAddress;
+    startFindRecvCard();
+}

@@ -1,0 +1,69 @@
+#include "MediaCrate.h"
+
+#include "SendCardXml.h"
+#include "VersionSummary.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString dottedAddress(const uint8_t (&bytes)[4])
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
+}
+
+} // namespace
+
+void MediaCrate::SaveToFile(QXmlStreamWriter* xml)
+{
+    xml->writeStartElement(QStringLiteral("PlayerBoxManager"));
+    xml->writeStartElement(QStringLiteral("PlayerBoxList"));
+    if (m_sendCards) {
+        for (const SendCardInfo* box : qAsConst(*m_sendCards))
+            SendCardXml::writePlayerBox(*xml, *box);
+    }
+    xml->writeEndElement();
+    xml->writeEndElement();
+}
+
+void MediaCrate::LoadFromFile(QXmlStreamReader* xml)
+{
+    while (xml->readNextStartElement()) {
+        if (xml->name() != QLatin1String("PlayerBoxManager")) {
+            xml->skipCurrentElement();
+            continue;
+        }
+        clearUnitBoxList();
+        clearSendCardList();
+        while (xml->readNextStartElement()) {
+            if (xml->name() != QLatin1String("PlayerBoxList")) {
+                xml->skipCurrentElement();
+                continue;
+            }
+            if (!m_sendCards)
+                m_sendCards = new QList<SendCardInfo*>;
+            while (xml->readNextStartElement()) {
+                if (xml->name() != QLatin1String("SendCard")) {
+                    xml->skipCurrentElement();
+                    continue;
+                }
+                auto* box = new SendCardInfo;
+                SendCardXml::readPlayerBox(*xml, *box);
+                m_sendCards->append(box);
+            }
+        }
+    }
+}
+
+void MediaCrate::getLoadConfigInfo(QList<QString>& lines)
+{
+    lines.clear();
+    if (!m_sendCards)
+        return;
+    const QString kind = m_workingMode == 13 ? tr(",W1,") : tr(",PlayerBox,");
+    for (const SendCardInfo* box : qAsConst(*m_sendCards))
+        lines.append(dottedAddress(box->playerBox.Pip_addr) + kind + tr("1,")
+                     + VersionSummary::versionText(box->main_version, box->hardware_version, box->firmware_version));
+}

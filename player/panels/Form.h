@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QVariant>
+
+// Building a panel's form in code. Labels and buttons given a text by withText keep
+// their untranslated text, so the panel can translate all of them again on a
+// language change without a list of its own.
+namespace Form {
+
+constexpr const char* kSourceProperty = "formSourceText";
+
+// A new child widget with the object name that tests and style sheets find it by.
+template <typename Widget>
+Widget* named(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+template <typename Widget>
+Widget* withText(Widget* widget, const char* context, const char* text)
+{
+    widget->setProperty(kSourceProperty, QByteArray(text));
+    widget->setText(QCoreApplication::translate(context, text));
+    return widget;
+}
+
+inline QLabel* label(QWidget* parent, const char* context, const char* text, const char* name = "")
+{
+    return withText(named<QLabel>(parent, name), context, text);
+}
+
+// Every label and button under form that withText gave a text, translated anew in context.
+inline void retranslate(QWidget* form, const char* context)
+{
+    auto apply = [context](auto* widget) {
+        const QVariant source = widget->property(kSourceProperty);
+        if (source.isValid())
+            widget->setText(QCoreApplication::translate(context, source.toByteArray().constData()));
+    };
+    for (QLabel* label : form->findChildren<QLabel*>())
+        apply(label);
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        apply(button);
+}
+
+} // namespace Form

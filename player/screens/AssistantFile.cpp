@@ -1,0 +1,107 @@
+#include "AssistantFile.h"
+
+#include "archive/DataFolder.h"
+
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtDebug>
+
+namespace {
+
+const QString kRoot = QStringLiteral("led");
+const QString kVersion = QStringLiteral("1.0");
+const QString kRecord = QStringLiteral("AssiatantData");
+
+struct Field {
+    const char* name;
+    int32_t AssistantScreenData::*member;
+};
+
+// The eight fields in the order they are written.
+const Field kFields[] = {
+    {"assistantID", &AssistantScreenData::assistantID},
+    {"X", &AssistantScreenData::X},
+    {"Y", &AssistantScreenData::Y},
+    {"Width", &AssistantScreenData::Width},
+    {"Height", &AssistantScreenData::Height},
+    {"mainLedID", &AssistantScreenData::mainLedID},
+    {"rotate", &AssistantScreenData::rotate},
+    {"discounted", &AssistantScreenData::discounted},
+};
+
+const Field* fieldNamed(QStringRef name)
+{
+    for (const Field& field : kFields)
+        if (name == QLatin1String(field.name))
+            return &field;
+    return nullptr;
+}
+
+AssistantScreenData readRecord(QXmlStreamReader& xml)
+{
+    AssistantScreenData record;
+    while (xml.readNextStartElement()) {
+        if (const Field* field = fieldNamed(xml.name()))
+            record.*(field->member) = xml.readElementText().toInt();
+        else
+            xml.skipCurrentElement();
+    }
+    return record;
+}
+
+} // namespace
+
+QString AssistantFile::path()
+{
+    return getDataDirPath() + QStringLiteral("assistants.kvascfg");
+}
+
+bool AssistantFile::save(const QString& path, const QList<AssistantScreenData>& records)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qWarning() << "Cannot write" << path << file.errorString();
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE led>"));
+    xml.writeStartElement(kRoot);
+    xml.writeAttribute(QStringLiteral("version"), kVersion);
+    for (const AssistantScreenData& record : records) {
+        xml.writeStartElement(kRecord);
+        for (const Field& field : kFields)
+            xml.writeTextElement(QLatin1String(field.name), QString::number(record.*(field.member)));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit()) {
+        qWarning() << "Cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool AssistantFile::parse(QIODevice& in, QList<AssistantScreenData>& records)
+{
+    QXmlStreamReader xml(&in);
+    QList<AssistantScreenData> read;
+    if (xml.readNextStartElement() && xml.name() == kRoot
+        && xml.attributes().value(QStringLiteral("version")) == kVersion) {
+        while (xml.readNextStartElement()) {
+            if (xml.name() == kRecord)
+                read.append(readRecord(xml));
+            else
+                xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) {
+        qWarning() << "Broken assistant screen file:" << xml.errorString();
+        return false;
+    }
+    records = read;
+    return true;
+}
