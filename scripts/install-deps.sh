@@ -67,6 +67,8 @@ packages=(
   # play-log export to a spreadsheet, and the independent reader its tests check the workbook with
   libxlsxwriter-dev
   python3-openpyxl
+  # the brightness-curve plot of the timed-command editor
+  libqcustomplot-dev
 )
 
 missing=()
