@@ -58,6 +58,9 @@ void FragmentAttrWidget::setFragment(Act* act)
     if (!act)
         return;
     fragment_ = &act->data();
+    // Showing the stored name is no edit: it must not rebuild the program tree,
+    // whose clicked node is often what loads the program.
+    const QSignalBlocker blocker(pLineEdit_programName);
     pLineEdit_programName->setText(QString::fromStdString(fragment_->name));
 }
 

@@ -19,7 +19,7 @@ class FragmentAttrWidget : public QWidget {
 public:
     explicit FragmentAttrWidget(QWidget* parent = nullptr);
 
-    // Loads a program; null changes nothing.
+    // Loads a program without treating its name as an edit; null changes nothing.
     void setFragment(Act* act);
     // Forgets the program; the widgets keep what they show.
     void clearFragment();

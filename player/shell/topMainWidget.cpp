@@ -56,7 +56,7 @@ DisplayDevice* topMainWidget::selectDeviceByUid(const QString& uid)
         if (QString::fromStdString(screen->data().uid) == uid)
             return m_currentDevice = screen;
     }
-    return m_currentDevice;
+    return nullptr;
 }
 
 void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight)

@@ -35,8 +35,8 @@ public:
 
     // Rebuilds the screen list from the model; an index within it is chosen in the pane.
     void refreshScreenList(int index);
-    // Makes the screen with this uid current and returns it; the current screen when
-    // none has it, null for an empty uid.
+    // Makes the screen with this uid current and returns it; null, with the current
+    // screen kept, when the uid is empty or no screen has it.
     DisplayDevice* selectDeviceByUid(const QString& uid);
     // Makes the view current and, when the index is a screen, that screen too: the
     // pane's combo, clipboard and tree follow and its current windows are marked.

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QTranslator>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -148,6 +149,20 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
     EXPECT_EQ(combo()->count(), 0);
 }
 
+// A window click stops the acts of the screen its view shows, and of no other.
+TEST_F(ProgramTreeTest, OnlyAScreenWithTheUidIsFound)
+{
+    DisplayDevice* second = addScreen("second", "Second", 2);
+    mainWindow->refreshScreenList(-1);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("second")), second);
+    EXPECT_EQ(mainWindow->currentDevice(), second);
+    for (const QString& uid : {QString(), QStringLiteral("no-such-screen")}) {
+        SCOPED_TRACE(uid.toStdString());
+        EXPECT_EQ(mainWindow->selectDeviceByUid(uid), nullptr);
+        EXPECT_EQ(mainWindow->currentDevice(), second);
+    }
+}
+
 TEST_F(ProgramTreeTest, ScreenIndicesOutsideTheViewsChangeNothing)
 {
     addScreen("second", "Second", 2);
@@ -211,6 +226,28 @@ TEST_F(ProgramTreeTest, ClickingProgramsShowsTheProgramPanel)
     EXPECT_EQ(pane->currentAct(), unnamed);
     EXPECT_EQ(pane->currentTopAct(), top);
     EXPECT_THAT(view(0)->actContents(), ElementsAre(clockWindow, plainWindow, hiddenWindow));
+}
+
+// A click goes through the tree itself: loading the program's name into the
+// program panel must not rebuild the tree under the node being clicked.
+TEST_F(ProgramTreeTest, AClickedProgramStaysSelectedAndCurrent)
+{
+    mainWindow->resize(869, 497);
+    mainWindow->show();
+    for (const QString& uid : {QStringLiteral("top"), QStringLiteral("a1"), QStringLiteral("a2")}) {
+        SCOPED_TRACE(uid.toStdString());
+        QTreeWidgetItem* clicked = node(uid);
+        ASSERT_NE(clicked, nullptr);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(clicked).center());
+        EXPECT_EQ(node(uid), clicked);
+        ASSERT_NE(tree()->currentItem(), nullptr);
+        EXPECT_EQ(tree()->currentItem()->data(0, Qt::UserRole).toString(), uid);
+        EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{clicked});
+    }
+    EXPECT_EQ(pane->currentAct(), unnamed);
+    EXPECT_EQ(pane->currentTopAct(), top);
+    EXPECT_EQ(evening->data().name, "Evening");
+    mainWindow->hide();
 }
 
 TEST_F(ProgramTreeTest, ClickingWindowsLoadsTheWindowEditorAndKeepsThePairsApart)
