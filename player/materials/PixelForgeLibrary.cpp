@@ -10,33 +10,18 @@
 
 namespace {
 
-struct Exports {
-    CreateExportOpenGLObjFn create = nullptr;
-    DestroyExportOpenGLObjFn destroy = nullptr;
-};
-
-bool loadFrom(QLibrary& library, const QString& path, Exports& exports)
-{
-    library.setFileName(path);
-    if (!library.load())
-        return false;
-    exports.create = reinterpret_cast<CreateExportOpenGLObjFn>(library.resolve("CreateExportOpenGLObj"));
-    exports.destroy = reinterpret_cast<DestroyExportOpenGLObjFn>(library.resolve("DestroyExportOpenGLObj"));
-    return exports.create && exports.destroy;
-}
-
-const Exports& exports()
+const PixelForgeLibrary::Exports& exports()
 {
     static std::once_flag once;
-    static Exports found;
+    static PixelForgeLibrary::Exports found;
     std::call_once(once, [] {
         // Loaded for the life of the process: renderer objects may outlive any owner.
         static QLibrary library;
         const QString besideProgram = QCoreApplication::instance()
             ? QCoreApplication::applicationDirPath() + QStringLiteral("/libPixelForge.so")
             : QString();
-        if ((besideProgram.isEmpty() || !loadFrom(library, besideProgram, found))
-            && !loadFrom(library, QStringLiteral(ORVEXA_PIXELFORGE_PATH), found)) {
+        if ((besideProgram.isEmpty() || !PixelForgeLibrary::load(library, besideProgram, found))
+            && !PixelForgeLibrary::load(library, QStringLiteral(ORVEXA_PIXELFORGE_PATH), found)) {
             qWarning().noquote() << "PixelForge cannot be loaded:" << library.errorString();
             found = {};
         }
@@ -47,6 +32,16 @@ const Exports& exports()
 }  // namespace
 
 namespace PixelForgeLibrary {
+
+bool load(QLibrary& library, const QString& path, Exports& exports)
+{
+    library.setFileName(path);
+    if (!library.load())
+        return false;
+    exports.create = reinterpret_cast<CreateExportOpenGLObjFn>(library.resolve("CreateExportOpenGLObj"));
+    exports.destroy = reinterpret_cast<DestroyExportOpenGLObjFn>(library.resolve("DestroyExportOpenGLObj"));
+    return exports.create && exports.destroy;
+}
 
 IExportOpenGLLib* create()
 {

@@ -44,7 +44,7 @@ QSpinBox* secondsBox(QWidget* parent, const char* name)
     return box;
 }
 
-// The weather service's sizes: 8 to 70, 72, 80, then 90 to 200 in steps of ten.
+// The sizes offered: every size from 8 to 70, then 72, 80, and 90 to 200 in steps of ten.
 QStringList fontSizes()
 {
     QStringList sizes;

@@ -129,6 +129,12 @@ void DisplayScreenWidget::setWindowsShown(bool on)
     update();
 }
 
+void DisplayScreenWidget::setShowAllWindows(bool on)
+{
+    showAllWindows_ = on;
+    update();
+}
+
 GlobalPlayerWidget* DisplayScreenWidget::globalWindow() const
 {
     return qobject_cast<GlobalPlayerWidget*>(parentWidget());

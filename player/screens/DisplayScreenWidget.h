@@ -57,6 +57,10 @@ public:
     void setCurrentActContent(ActContent* window);
     ActContent* currentActContent() const { return currentWindow_; }
     void setWindowsShown(bool on);
+    // True: every listed window is drawn; false: only the current one.
+    void setShowAllWindows(bool on);
+    bool showAllWindows() const { return showAllWindows_; }
+    const QList<ActContent*>& actContents() const { return windows_; }
 
     // Where the engine presents this screen's frames.
     ViewFrameSink* frameSink() { return &frameSink_; }

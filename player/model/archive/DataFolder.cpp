@@ -44,3 +44,8 @@ QString getPicturesPath()
 {
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
 }
+
+QString getResourceDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("Resource/"));
+}

@@ -19,3 +19,7 @@ QString getTempDocDirPath();
 
 // The user's pictures folder in native separators with a trailing one; made when missing.
 QString getPicturesPath();
+
+// The folder that the editor's file choosers start in, "Resource" under the data
+// folder, in native separators with a trailing one; made when missing.
+QString getResourceDirPath();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class TableEdit;
+
+// The table file and the table's pictures, as the editor's Generate, closing and
+// opening call them. The editor decides when each step runs; the steps read and
+// fill the editor (path, picture lists, modified flag) through its accessors.
+class ITableFileSteps {
+public:
+    virtual ~ITableFileSteps() = default;
+
+    // Reads the table file at path into the editor.
+    virtual void loadTableFile(TableEdit& editor, const QString& path) = 0;
+    // Asks for a path, writes the file there and clears modified; a cancel leaves
+    // the editor's path empty.
+    virtual void saveTableFile(TableEdit& editor) = 0;
+    // Writes the file to path without asking.
+    virtual void writeTableFile(TableEdit& editor, const QString& path) = 0;
+
+    virtual void clearPageFolders(TableEdit& editor) = 0;
+    virtual void renderScrollPictures(TableEdit& editor) = 0;
+    // Cut the table into page pictures; may throw std::exception when rendering fails.
+    virtual void cutPagesWithHead(TableEdit& editor) = 0;
+    virtual void cutPagesWithoutHead(TableEdit& editor) = 0;
+};

@@ -1,0 +1,463 @@
+#include "TableEdit.h"
+
+#include "DeleteColumnWindow.h"
+#include "IClock.h"
+#include "IDialogs.h"
+#include "ITableFileSteps.h"
+#include "ITablePageSize.h"
+#include "InsertRowWindow.h"
+#include "LineWidget.h"
+#include "PanelResources.h"
+#include "SelectTableItemWindow.h"
+#include "SelectTableNdsWindow.h"
+#include "archive/DataFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QTableWidget>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// Rows and columns the editor makes get these sizes.
+constexpr int kNewColumnWidth = 60;
+constexpr int kNewRowHeight = 25;
+// How long the progress window gets to show itself before loading goes on.
+constexpr qint64 kProgressSettleMs = 1000;
+
+// The point sizes offered for cells: 8 to 70, 72, 80, then 90 to 200 in tens.
+QStringList textSizes()
+{
+    QStringList sizes;
+    for (int size = 8; size <= 70; ++size)
+        sizes << QString::number(size);
+    sizes << QStringLiteral("72") << QStringLiteral("80");
+    for (int size = 90; size <= 200; size += 10)
+        sizes << QString::number(size);
+    return sizes;
+}
+
+} // namespace
+
+TableEdit::TableEdit(dialogs::IDialogs& dialogs, ITablePageSize& pageSize, ITableFileSteps& fileSteps,
+                     QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), pageSize_(pageSize), fileSteps_(fileSteps),
+      gridColor_(QStringLiteral("#ff0000")), tableName_(tr("Table1")), tableColor_(QStringLiteral("#ff0000")),
+      tableBack_(QStringLiteral("#000000")), lastFolder_(getResourceDirPath())
+{
+    // The format icons live in this static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(extras);
+    ui_.setupUi(this);
+    initUi();
+    connectSignals();
+}
+
+TableEdit::~TableEdit()
+{
+    delete pageGuide_;
+    // The table's children go after this body: nothing they emit may reach a slot here.
+    for (const QMetaObject::Connection& connection : connections_)
+        disconnect(connection);
+    disconnectFormatSignals();
+}
+
+void TableEdit::initUi()
+{
+    setPlayerWindowIcon(this);
+    setWindowFlags(Qt::Window);
+    setMinimumSize(size());
+    initTable();
+    initSettingWidgets();
+    initButtons();
+
+    pageGuide_ = new LineWidget(ui_.tableWidget->viewport());
+    pageGuide_->setAttribute(Qt::WA_TranslucentBackground);
+    pageGuide_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pageGuide_->show();
+
+    ui_.groupBox_ItemSetting->setEnabled(false);
+}
+
+// The form's 8 x 8 grid keeps its counts and gets the editor's own heads and cells.
+void TableEdit::initTable()
+{
+    QTableWidget* table = ui_.tableWidget;
+    table->clear();
+    table->setFont(QFont(QStringLiteral("Arial"), 10, 0));
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, kNewColumnWidth);
+    numberColumnHeads();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->setRowHeight(row, kNewRowHeight);
+        fillRow(row, defaultCellFont());
+    }
+}
+
+void TableEdit::initSettingWidgets()
+{
+    ui_.checkShowHeader->setCheckable(true);
+    ui_.checkShowHeader->setChecked(false);
+    ui_.comBox_headerRow->setEnabled(false);
+    for (int rows = 1; rows <= 3; ++rows)
+        ui_.comBox_headerRow->addItem(QString::number(rows), rows);
+
+    ui_.spinBox_columnWidth->setValue(kNewColumnWidth);
+    ui_.spinBox_rowHeight->setValue(kNewRowHeight);
+    ui_.editTableName->setText(tableName_);
+
+    ui_.comTabTextSize->addItems(textSizes());
+    ui_.comTabTextSize->setCurrentIndex(4);
+    ui_.comboBox_font_Table->setFontFilters(QFontComboBox::ScalableFonts);
+    ui_.comboBox_font_Table->setEditable(false);
+}
+
+void TableEdit::initButtons()
+{
+    ui_.btnGenerateProgram->setFocus();
+    ui_.btnGenerateProgram->setDefault(true);
+
+    showColour(ui_.pBtn_tableColor, tableColor_);
+    showColour(ui_.pBtn_itemColor, tableColor_);
+    showColour(ui_.pBtn_tableBackColor, tableBack_);
+    showColour(ui_.pBtn_itemBackColor, tableBack_);
+    showColour(ui_.pBtn_gridColor, gridColor_);
+    showGridColour();
+
+    const std::pair<QPushButton*, const char*> formatIcons[] = {
+        {ui_.btnTabBold, ":/main_page/images/Bold.png"},
+        {ui_.btnTabItalic, ":/main_page/images/Italic.png"},
+        {ui_.btnTabBaseLine, ":/main_page/images/Underline.png"},
+        {ui_.btnTabLeft, ":/main_page/images/text_left_icon.png"},
+        {ui_.btnTabCenter, ":/main_page/images/text_center_icon.png"},
+        {ui_.btnTabRight, ":/main_page/images/text_right_icon.png"},
+    };
+    for (const auto& [button, icon] : formatIcons) {
+        button->setIcon(QIcon(QString::fromLatin1(icon)));
+        button->setCheckable(true);
+    }
+}
+
+void TableEdit::connectSignals()
+{
+    QTableWidget* table = ui_.tableWidget;
+    connections_ = {
+        connect(ui_.editTableName, &QLineEdit::textChanged, this, &TableEdit::slotTableNameChanged),
+        connect(ui_.comLineWidth, &QComboBox::textActivated, this, &TableEdit::slotLineWidthChange),
+        connect(ui_.pBtn_gridColor, &QPushButton::clicked, this, &TableEdit::slotLineColorChange),
+        connect(ui_.pBtn_tableColor, &QPushButton::clicked, this, &TableEdit::slotTableTextColorChange),
+        connect(ui_.pBtn_tableBackColor, &QPushButton::clicked, this, &TableEdit::slotTableBackColorChange),
+        connect(ui_.btnSave, &QPushButton::clicked, this, &TableEdit::slotSaveTabs),
+        connect(ui_.btnGenerateProgram, &QPushButton::clicked, this, &TableEdit::slotGenerateProgram),
+        connect(ui_.btnTabInsert, &QPushButton::clicked, this, &TableEdit::slotNewItem),
+        connect(ui_.btnTabDelete, &QPushButton::clicked, this, &TableEdit::slotDeleteItem),
+        connect(ui_.btnTabUnmerge, &QPushButton::clicked, this, &TableEdit::slotMergeTable),
+        connect(ui_.btnTabMerge, &QPushButton::clicked, this, &TableEdit::slotUnmergeTable),
+        connect(ui_.btnTabAutoSize, &QPushButton::clicked, this, &TableEdit::slotAutoSizeTable),
+        connect(table, &QTableWidget::itemSelectionChanged, this, &TableEdit::slotSelectedItemChanged),
+        connect(table, &QTableWidget::itemClicked, this, &TableEdit::slotSelectItemChange),
+        connect(ui_.checkShowHeader, &QCheckBox::stateChanged, this, &TableEdit::slotDisplayHeaderChange),
+    };
+    connectFormatSignals();
+}
+
+// The connections that showing a cell's format cuts while it sets the widgets.
+void TableEdit::connectFormatSignals()
+{
+    formatConnections_ = {
+        connect(ui_.spinBox_columnWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+                &TableEdit::slotTableColumnWidthChange),
+        connect(ui_.spinBox_rowHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+                &TableEdit::slotTableRowHeightChange),
+        connect(ui_.comboBox_font_Table, &QComboBox::textActivated, this, &TableEdit::slotItemFontChange),
+        connect(ui_.comTabTextSize, &QComboBox::textActivated, this, &TableEdit::slotItemNameSizeChange),
+        connect(ui_.btnTabBold, &QPushButton::clicked, this, &TableEdit::slotItemBoldChange),
+        connect(ui_.btnTabItalic, &QPushButton::clicked, this, &TableEdit::slotItemItalicChange),
+        connect(ui_.btnTabBaseLine, &QPushButton::clicked, this, &TableEdit::slotItemUnderlineChange),
+        connect(ui_.btnTabLeft, &QPushButton::clicked, this, &TableEdit::slotItemLeftTextChange),
+        connect(ui_.btnTabCenter, &QPushButton::clicked, this, &TableEdit::slotItemCenterTextChange),
+        connect(ui_.btnTabRight, &QPushButton::clicked, this, &TableEdit::slotItemRightTextChange),
+        connect(ui_.pBtn_itemColor, &QPushButton::clicked, this, &TableEdit::slotItemTextColorChange),
+        connect(ui_.pBtn_itemBackColor, &QPushButton::clicked, this, &TableEdit::slotItemBackColorChange),
+    };
+}
+
+void TableEdit::disconnectFormatSignals()
+{
+    for (const QMetaObject::Connection& connection : formatConnections_)
+        disconnect(connection);
+    formatConnections_.clear();
+}
+
+QFont TableEdit::defaultCellFont()
+{
+    return QFont(QStringLiteral("Arial"), 10, QFont::Normal);
+}
+
+QTableWidgetItem* TableEdit::newCell(const QFont& font) const
+{
+    auto* cell = new QTableWidgetItem;
+    cell->setFont(font);
+    cell->setForeground(QColor(tableColor_));
+    cell->setBackground(QColor(tableBack_));
+    cell->setTextAlignment(kAlignCentre);
+    return cell;
+}
+
+void TableEdit::fillRow(int row, const QFont& font)
+{
+    for (int column = 0; column < ui_.tableWidget->columnCount(); ++column)
+        ui_.tableWidget->setItem(row, column, newCell(font));
+}
+
+void TableEdit::fillColumn(int column, const QFont& font)
+{
+    for (int row = 0; row < ui_.tableWidget->rowCount(); ++row)
+        ui_.tableWidget->setItem(row, column, newCell(font));
+}
+
+void TableEdit::numberColumnHeads()
+{
+    QTableWidget* table = ui_.tableWidget;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        QTableWidgetItem* head = table->horizontalHeaderItem(column);
+        if (!head) {
+            head = new QTableWidgetItem;
+            table->setHorizontalHeaderItem(column, head);
+        }
+        head->setText(QString::number(column));
+    }
+}
+
+void TableEdit::openTableFile(const QString& path)
+{
+    fileSteps_.loadTableFile(*this, path);
+    modified_ = false;
+    openedForEdit_ = true;
+    tablePath_ = path;
+}
+
+bool TableEdit::isHeaderShown() const
+{
+    return ui_.checkShowHeader->isChecked();
+}
+
+int TableEdit::headerHeight() const
+{
+    int height = ui_.comLineWidth->currentText().toInt();
+    const int headRows = ui_.comBox_headerRow->currentIndex() < 0 ? 0 : ui_.comBox_headerRow->currentData().toInt();
+    for (int row = 0; row < headRows; ++row)
+        height += ui_.tableWidget->rowHeight(row);
+    return height;
+}
+
+void TableEdit::setTextEditSize(QSize size)
+{
+    pageWidth_ = size.width();
+    pageHeight_ = size.height();
+    pageGuide_->setPageSize(pageWidth_, pageHeight_);
+}
+
+void TableEdit::updatePageGuide()
+{
+    QTableWidget* table = ui_.tableWidget;
+    const QRect lastCell =
+        table->visualRect(table->model()->index(table->rowCount() - 1, table->columnCount() - 1));
+    const QSize page = pageSize_.currentWindowSize();
+    pageWidth_ = page.width();
+    pageHeight_ = page.height();
+    pageGuide_->setPageSize(pageWidth_, pageHeight_);
+    pageGuide_->setLineGeometry(0, -1, lastCell.right() + 1, lastCell.bottom() + 1);
+}
+
+void TableEdit::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    updatePageGuide();
+}
+
+void TableEdit::slotDisplayHeaderChange(int /*state*/)
+{
+    const bool shown = ui_.checkShowHeader->isChecked();
+    ui_.comBox_headerRow->setEnabled(shown);
+    ui_.comLineWidth->setEnabled(shown);
+    if (shown)
+        ui_.comLineWidth->setCurrentIndex(1);
+    modified_ = true;
+    updatePageGuide();
+}
+
+void TableEdit::slotMergeTable()
+{
+    QTableWidget* table = ui_.tableWidget;
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    if (ranges.isEmpty() || table->selectedItems().size() < ranges.size())
+        return;
+    const QTableWidgetSelectionRange& first = ranges.first();
+    const QTableWidgetSelectionRange& last = ranges.last();
+    if (table->rowSpan(first.topRow(), first.leftColumn()) > 1 &&
+        table->columnSpan(first.topRow(), first.leftColumn()) > 1)
+        return;
+    table->setSpan(first.topRow(), first.leftColumn(), last.bottomRow() - first.topRow() + 1,
+                   last.rightColumn() - first.leftColumn() + 1);
+    finishReshape();
+}
+
+void TableEdit::slotUnmergeTable()
+{
+    QTableWidget* table = ui_.tableWidget;
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    if (!ranges.isEmpty())
+        table->setSpan(ranges.first().topRow(), ranges.first().leftColumn(), 1, 1);
+    finishReshape();
+}
+
+void TableEdit::finishReshape()
+{
+    ui_.tableWidget->scrollToTop();
+    modified_ = true;
+    updatePageGuide();
+}
+
+void TableEdit::slotAutoSizeTable()
+{
+    QTableWidget* table = ui_.tableWidget;
+    table->resizeRowsToContents();
+    table->scrollToTop();
+    if (table->rowCount() > 0) {
+        const QSignalBlocker blocker(ui_.spinBox_rowHeight);
+        ui_.spinBox_rowHeight->setValue(table->rowHeight(0));
+    }
+    modified_ = true;
+    updatePageGuide();
+}
+
+void TableEdit::slotSaveTabs()
+{
+    fileSteps_.saveTableFile(*this);
+}
+
+void TableEdit::slotGenerateProgram()
+{
+    if (modified_)
+        fileSteps_.saveTableFile(*this);
+    QTableWidget* table = ui_.tableWidget;
+    table->clearSelection();
+    table->setStyleSheet(QStringLiteral("border: 2px solid %1; gridline-color: %2;").arg(gridColor_, gridColor_));
+    if (tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
+        return;
+    fileSteps_.clearPageFolders(*this);
+    renderPictures();
+    accept();
+}
+
+// The scroll pictures, then the pages; a failure of the pages is told and the pictures made so far stay.
+void TableEdit::renderPictures()
+{
+    fileSteps_.renderScrollPictures(*this);
+    try {
+        if (isHeaderShown())
+            fileSteps_.cutPagesWithHead(*this);
+        else
+            fileSteps_.cutPagesWithoutHead(*this);
+    } catch (const std::exception&) {
+        dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
+    }
+}
+
+void TableEdit::closeEvent(QCloseEvent* event)
+{
+    if (openedForEdit_) {
+        fileSteps_.writeTableFile(*this, tablePath_);
+        renderPictures();
+    } else if (modified_) {
+        slotGenerateProgram();
+    }
+    QDialog::closeEvent(event);
+}
+
+void TableEdit::showProgress(int count)
+{
+    if (!progressWindow_) {
+        progressWindow_ = std::make_unique<QDialog>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        progressWindow_->setObjectName(QStringLiteral("UpdateDialog"));
+        progressWindow_->setWindowTitle(QCoreApplication::translate("UpdateDialog", "Dialog"));
+        progressWindow_->resize(486, 103);
+        progressBar_ = new QProgressBar(progressWindow_.get());
+        progressBar_->setObjectName(QStringLiteral("UpdateProgressBar"));
+        progressBar_->setGeometry(30, 40, 451, 23);
+    }
+    progressBar_->setRange(0, count - 1);
+    progressBar_->setValue(0);
+    progressWindow_->raise();
+    progressWindow_->show();
+    if (!clock_)
+        return;
+    const qint64 shownAt = clock_->tickMs();
+    while (clock_->tickMs() - shownAt < kProgressSettleMs)
+        QCoreApplication::processEvents();
+}
+
+void TableEdit::slotUpdateProgress(int value)
+{
+    if (progressWindow_)
+        progressBar_->setValue(value);
+}
+
+void TableEdit::closeProgress()
+{
+    if (!progressWindow_)
+        return;
+    progressWindow_->hide();
+    progressWindow_.reset();
+    progressBar_ = nullptr;
+}
+
+int TableEdit::chooseDatabaseSource()
+{
+    if (!sourceChooser_)
+        sourceChooser_ = std::make_unique<SelectTableNdsWindow>();
+    if (sourceChooser_->exec() != QDialog::Accepted)
+        return -1;
+    if (sourceChooser_->radioAccess->isChecked())
+        return 1;
+    return sourceChooser_->radioODBC->isChecked() ? 2 : 3;
+}
+
+int TableEdit::chooseTableItem(const QStringList& names, int mode)
+{
+    if (!tableChooser_)
+        tableChooser_ = std::make_unique<SelectTableItemWindow>();
+    const bool showHint = mode == 1;
+    tableChooser_->label->setVisible(showHint);
+    if (showHint)
+        tableChooser_->setFixedSize(530, 330);
+    else
+        tableChooser_->setFixedSize(240, 180);
+    auto namesModel = std::make_unique<QStringListModel>(names);
+    // The view leaves its old selection model to whoever replaces its model.
+    QItemSelectionModel* oldSelection = tableChooser_->listView->selectionModel();
+    tableChooser_->listView->setModel(namesModel.get());
+    delete oldSelection;
+    tableNames_ = std::move(namesModel);
+    if (tableChooser_->exec() != QDialog::Accepted)
+        return -1;
+    const QModelIndex current = tableChooser_->listView->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    ui_.editTableName->setText(names.value(row));
+    return row;
+}

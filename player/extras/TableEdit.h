@@ -1,0 +1,193 @@
+#pragma once
+
+#include "TableEditForm.h"
+
+#include <QDialog>
+#include <QMetaObject>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class DeleteColumnWindow;
+class IClock;
+class ITableFileSteps;
+class ITablePageSize;
+class InsertRowWindow;
+class LineWidget;
+class QFont;
+class QProgressBar;
+class QPushButton;
+class QStringListModel;
+class QTableWidgetItem;
+class SelectTableItemWindow;
+class SelectTableNdsWindow;
+
+namespace dialogs {
+class IDialogs;
+}
+
+// The table editor: a grid of text cells with their fonts, colours, alignment,
+// sizes and merged areas, from which a table file and the pictures of a table
+// material are made. The table lives in the form's QTableWidget. The program
+// editor makes one per use, runs it modally and reads the results after Accepted.
+//
+// The table file and the rendering of pictures are the file steps' work; the
+// editor calls them in the order Generate and closing need.
+class TableEdit : public QDialog {
+    Q_OBJECT
+public:
+    TableEdit(dialogs::IDialogs& dialogs, ITablePageSize& pageSize, ITableFileSteps& fileSteps,
+              QWidget* parent = nullptr);
+    ~TableEdit() override;
+
+    // Loads the table material's file; closing then writes it back and renders without asking.
+    void openTableFile(const QString& path);
+
+    const QStringList& pagePictures() const { return pagePictures_; }
+    const QStringList& scrollPictures() const { return scrollPictures_; }
+    const QString& tablePath() const { return tablePath_; }
+    bool isHeaderShown() const;
+    // The number shown as line width plus the heights of the chosen number of head rows.
+    int headerHeight() const;
+
+    // What the file steps read and fill.
+    QTableWidget* table() const { return ui_.tableWidget; }
+    const TableEditForm& form() const { return ui_; }
+    bool modified() const { return modified_; }
+    void setModified(bool on) { modified_ = on; }
+    bool openedForEdit() const { return openedForEdit_; }
+    void setTablePath(const QString& path) { tablePath_ = path; }
+    void setPagePictures(const QStringList& paths) { pagePictures_ = paths; }
+    void setScrollPictures(const QStringList& paths) { scrollPictures_ = paths; }
+    int headerRowNum() const { return headerRowNum_; }
+    void setHeaderRowNum(int rows) { headerRowNum_ = rows; }
+    int lineWidth() const { return lineWidth_; }
+    const QString& gridColor() const { return gridColor_; }
+    const QString& tableName() const { return tableName_; }
+    const QString& tableColor() const { return tableColor_; }
+    const QString& tableBack() const { return tableBack_; }
+    const QString& lastFolder() const { return lastFolder_; }
+    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
+    int pageWidth() const { return pageWidth_; }
+    int pageHeight() const { return pageHeight_; }
+
+    // Helpers of loading and importing.
+    // Without a clock the progress window shows without waiting for it to settle.
+    void setClock(const IClock* clock) { clock_ = clock; }
+    void showProgress(int count);
+    void closeProgress();
+    // 1 Access, 2 ODBC, 3 SQL Server; -1 when not accepted.
+    int chooseDatabaseSource();
+    // The chosen row of names (0 when none is current), -1 when not accepted. Mode 1 shows the Access hint.
+    int chooseTableItem(const QStringList& names, int mode);
+    void updatePageGuide();
+
+public slots:
+    void slotSaveTabs();
+    void slotGenerateProgram();
+    void slotTableNameChanged(const QString& text);
+    void slotLineWidthChange(const QString& text);
+    void slotLineColorChange();
+    void slotTableTextColorChange();
+    void slotTableBackColorChange();
+    void slotTableColumnWidthChange(int width);
+    void slotTableRowHeightChange(int height);
+    void slotItemFontChange(const QString& family);
+    void slotItemNameSizeChange(const QString& size);
+    void slotItemBoldChange(bool on);
+    void slotItemItalicChange(bool on);
+    void slotItemUnderlineChange(bool on);
+    void slotItemLeftTextChange(bool on);
+    void slotItemCenterTextChange(bool on);
+    void slotItemRightTextChange(bool on);
+    void slotItemTextColorChange();
+    void slotItemBackColorChange();
+    void slotNewItem();
+    void slotDeleteItem();
+    void slotMergeTable();
+    void slotUnmergeTable();
+    void slotAutoSizeTable();
+    void slotSelectedItemChanged();
+    void slotSelectItemChange(QTableWidgetItem* item);
+    void slotDisplayHeaderChange(int state);
+    void setTextEditSize(QSize size);
+    void slotUpdateProgress(int value);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The three alignments a cell can have.
+    static constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;
+    static constexpr int kAlignCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+    static constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;
+
+    void initUi();
+    void initTable();
+    void initSettingWidgets();
+    void initButtons();
+    void connectSignals();
+    void connectFormatSignals();
+    void disconnectFormatSignals();
+
+    static QFont defaultCellFont();
+    // A cell as the editor makes it: empty, font, the table's colours, centred.
+    QTableWidgetItem* newCell(const QFont& font) const;
+    void fillRow(int row, const QFont& font);
+    void fillColumn(int column, const QFont& font);
+    void numberColumnHeads();
+    // After merging, splitting or inserting: back to the top, marked, page guide anew.
+    void finishReshape();
+    void renderPictures();
+
+    // Formatting helpers: one for the font properties and one for alignment.
+    template <typename Change>
+    bool changeSelectedFonts(Change change);
+    void showFontButtons(const QFont& font);
+    void alignSelected(int alignment, QPushButton* button, bool on);
+    void colourSelected(void (QTableWidgetItem::*paint)(const QBrush&), const QString& start, QPushButton* button);
+    void colourAllCells(void (QTableWidgetItem::*paint)(const QBrush&), const QString& colour);
+    void showColour(QPushButton* button, const QString& colour);
+    void showGridColour();
+    bool chooseTableColour(QWidget* parent, QString& colour, QPushButton* button);
+
+    // Steps of Insert.
+    void prepareInsertDialog(bool tableHasRows);
+    void newTableFromDialog();
+    void insertFromDialog();
+
+    dialogs::IDialogs& dialogs_;
+    ITablePageSize& pageSize_;
+    ITableFileSteps& fileSteps_;
+    const IClock* clock_ = nullptr;
+    TableEditForm ui_;
+
+    int headerRowNum_ = 1;
+    int lineWidth_ = 2;
+    QString gridColor_;
+    QString tableName_;
+    QString tableColor_;
+    QString tableBack_;
+    QStringList pagePictures_;
+    QStringList scrollPictures_;
+    QString lastFolder_;
+    QString tablePath_;
+    int pageWidth_ = -1;
+    int pageHeight_ = -1;
+    bool modified_ = false;
+    bool openedForEdit_ = false;
+    LineWidget* pageGuide_ = nullptr;
+
+    QVector<QMetaObject::Connection> connections_;
+    QVector<QMetaObject::Connection> formatConnections_;
+
+    std::unique_ptr<InsertRowWindow> insertWindow_;
+    std::unique_ptr<DeleteColumnWindow> deleteWindow_;
+    std::unique_ptr<QStringListModel> tableNames_; // before its chooser, which goes first
+    std::unique_ptr<SelectTableItemWindow> tableChooser_;
+    std::unique_ptr<SelectTableNdsWindow> sourceChooser_;
+    std::unique_ptr<QDialog> progressWindow_;
+    QProgressBar* progressBar_ = nullptr;
+};
