@@ -56,6 +56,8 @@ packages=(
   # video and camera material: libvlc with its decoders, V4L2 input and memory video output
   libvlc-dev
   vlc-plugin-base
+  # the desktop region picker walks the X11 window tree
+  libx11-dev
   # the media the video and GIF tests play, made by the tests
   ffmpeg
   # web page material: pages rendered off screen by Qt WebEngine
@@ -65,6 +67,8 @@ packages=(
   # play-log export to a spreadsheet, and the independent reader its tests check the workbook with
   libxlsxwriter-dev
   python3-openpyxl
+  # the brightness-curve plot of the timed-command editor
+  libqcustomplot-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     // True when the user answers yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks with the information icon and buttons of the given texts, in order: the first
+    // accepts, the last rejects, any between says no. The index of the button pressed, or
+    // -1 when the box is closed without one.
+    virtual int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) = 0;
 
     // The chosen file, or empty when the user cancels. filter as Qt writes it,
     // e.g. "Images (*.png *.jpg)".

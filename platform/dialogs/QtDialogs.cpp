@@ -1,9 +1,11 @@
 #include "QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dialogs {
 
@@ -20,6 +22,20 @@ void QtDialogs::warning(QWidget* parent, const QString& title, const QString& te
 bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::question(parent, title, text) == QMessageBox::Yes;
+}
+
+int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == 0 ? QMessageBox::AcceptRole
+                          : i == buttons.size() - 1 ? QMessageBox::RejectRole
+                                                    : QMessageBox::NoRole;
+        added.append(box.addButton(buttons.at(i), role));
+    }
+    box.exec();
+    return added.indexOf(box.clickedButton());
 }
 
 QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder,

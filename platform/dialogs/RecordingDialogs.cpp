@@ -4,49 +4,55 @@ namespace dialogs {
 
 void RecordingDialogs::information(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({Kind::Information, title, text, {}});
+    shown.append({Kind::Information, title, text, {}, {}});
 }
 
 void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({Kind::Warning, title, text, {}});
+    shown.append({Kind::Warning, title, text, {}, {}});
 }
 
 bool RecordingDialogs::question(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({Kind::Question, title, text, {}});
+    shown.append({Kind::Question, title, text, {}, {}});
     return !questionAnswers.isEmpty() && questionAnswers.dequeue();
+}
+
+int RecordingDialogs::choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons)
+{
+    shown.append({Kind::Choice, title, text, {}, buttons});
+    return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
 }
 
 QString RecordingDialogs::openFileName(QWidget*, const QString& caption, const QString& folder,
                                        const QString& filter)
 {
-    shown.append({Kind::OpenFile, caption, folder, filter});
+    shown.append({Kind::OpenFile, caption, folder, filter, {}});
     return nextFile();
 }
 
 QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder,
                                        const QString& filter)
 {
-    shown.append({Kind::SaveFile, caption, folder, filter});
+    shown.append({Kind::SaveFile, caption, folder, filter, {}});
     return nextFile();
 }
 
 QString RecordingDialogs::existingDirectory(QWidget*, const QString& caption, const QString& folder)
 {
-    shown.append({Kind::Folder, caption, folder, {}});
+    shown.append({Kind::Folder, caption, folder, {}, {}});
     return nextFile();
 }
 
 QColor RecordingDialogs::color(QWidget*, const QString& title, const QColor& initial)
 {
-    shown.append({Kind::Color, title, initial.name(QColor::HexArgb), {}});
+    shown.append({Kind::Color, title, initial.name(QColor::HexArgb), {}, {}});
     return colorAnswers.isEmpty() ? QColor() : colorAnswers.dequeue();
 }
 
 bool RecordingDialogs::font(QWidget*, const QString& title, const QFont& initial, QFont& chosen)
 {
-    shown.append({Kind::Font, title, initial.toString(), {}});
+    shown.append({Kind::Font, title, initial.toString(), {}, {}});
     if (fontAnswers.isEmpty())
         return false;
     chosen = fontAnswers.dequeue();

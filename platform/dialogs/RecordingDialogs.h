@@ -12,7 +12,7 @@ namespace dialogs {
 // never wait on a modal dialog.
 class RecordingDialogs : public IDialogs {
 public:
-    enum class Kind { Information, Warning, Question, OpenFile, SaveFile, Folder, Color, Font };
+    enum class Kind { Information, Warning, Question, Choice, OpenFile, SaveFile, Folder, Color, Font };
 
     struct Shown {
         Kind kind;
@@ -20,11 +20,13 @@ public:
         QString text;  // start folder for the file and folder choosers, the initial colour's #AARRGGBB for the colour one,
                        // the initial font's QFont::toString() for the font one
         QString filter;
+        QStringList buttons; // of a choice
     };
 
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -35,6 +37,7 @@ public:
 
     QVector<Shown> shown;
     QQueue<bool> questionAnswers;
+    QQueue<int> choiceAnswers; // button indexes; none left: -1, closed
     QQueue<QString> fileAnswers; // for the file and the folder choosers
     QQueue<QColor> colorAnswers;
     QQueue<QFont> fontAnswers; // none left: cancel

@@ -1,23 +1,38 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
-// Runs answer on the first modal dialog that shows up, from inside its own event
-// loop, as a user would. For widget tests; the caller links Qt5::Widgets.
-inline void answerNextDialog(std::function<void(QWidget*)> answer)
+// Runs answer on the next modal dialog of type Dialog that shows up, from inside
+// its own event loop, as a user would. Nested dialogs each get their own call made
+// before the one that opens them; a poll that sees no such dialog for 10 s gives up.
+// For widget tests; the caller links Qt5::Widgets.
+template <typename Dialog = QWidget>
+void answerNextModal(std::function<void(Dialog*)> answer)
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        const bool givingUp = !dialog && waited->elapsed() > 10000;
+        if (!dialog && !givingUp)
             return;
         poll->stop();
         poll->deleteLater();
-        answer(dialog);
+        delete waited;
+        if (dialog)
+            answer(dialog);
     });
     poll->start(1);
+}
+
+// The same for whatever modal window shows up first.
+inline void answerNextDialog(std::function<void(QWidget*)> answer)
+{
+    answerNextModal<QWidget>(std::move(answer));
 }

@@ -1,4 +1,5 @@
 #include "DesktopGrab.h"
+#include "SolidWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,8 @@ namespace {
 
 TEST(DesktopGrab, GrabsTheDesktopFromTheGuiThreadAndFromAnyOther)
 {
-    QWidget window(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-    window.setGeometry(0, 0, 60, 40);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::green);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
+    const auto window = showSolidWindow(QRect(0, 0, 60, 40), Qt::green);
+    ASSERT_TRUE(window);
 
     const QImage here = DesktopGrab::grab(QRect(10, 10, 30, 20));
     ASSERT_EQ(here.size(), QSize(30, 20));

@@ -24,7 +24,7 @@ struct Seen {
 // Presses the message box's button of role, noting what it showed.
 void pressButton(Seen& seen, QMessageBox::StandardButton button)
 {
-    answerNextDialog([&seen, button](QWidget* dialog) {
+    answerNextModal<QWidget>([&seen, button](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_NE(box, nullptr);
         seen = {box->windowTitle(), box->text()};
@@ -60,13 +60,30 @@ TEST_F(QtDialogsTest, QuestionIsTrueOnlyForYes)
     EXPECT_FALSE(dialogs_.question(nullptr, QStringLiteral("Zerur"), QStringLiteral("Delete?")));
 }
 
+TEST_F(QtDialogsTest, ChoiceGivesTheIndexOfThePressedButton)
+{
+    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+    for (int pressed = 0; pressed < buttons.size(); ++pressed) {
+        answerNextModal<QWidget>([&buttons, pressed](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
+            ASSERT_EQ(box->buttons().size(), buttons.size());
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == buttons.at(pressed))
+                    button->click();
+        });
+        EXPECT_EQ(dialogs_.choice(nullptr, QStringLiteral("Tip"), QStringLiteral("Enable?"), buttons), pressed);
+    }
+}
+
 TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("show.png"));
     QFile(path).open(QIODevice::WriteOnly);
 
-    answerNextDialog([path](QWidget* dialog) {
+    answerNextModal<QWidget>([path](QWidget* dialog) {
         auto* chooser = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(chooser, nullptr);
         chooser->selectFile(path);
@@ -75,10 +92,10 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
     EXPECT_EQ(dialogs_.openFileName(nullptr, QStringLiteral("Open"), folder.path(), QStringLiteral("Images (*.png)")),
               path);
 
-    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    answerNextModal<QWidget>([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_TRUE(dialogs_.saveFileName(nullptr, QStringLiteral("Save"), folder.path(), QString()).isEmpty());
 
-    answerNextDialog([](QWidget* dialog) {
+    answerNextModal<QWidget>([](QWidget* dialog) {
         auto* chooser = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(chooser, nullptr);
         EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
@@ -93,7 +110,7 @@ TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
     const QString chosen = folder.filePath(QStringLiteral("backups"));
     QDir().mkpath(chosen);
 
-    answerNextDialog([chosen](QWidget* dialog) {
+    answerNextModal<QWidget>([chosen](QWidget* dialog) {
         auto* chooser = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(chooser, nullptr);
         EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
@@ -102,14 +119,14 @@ TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
     });
     EXPECT_EQ(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()), chosen);
 
-    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    answerNextModal<QWidget>([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_TRUE(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path()).isEmpty());
 }
 
 TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCancel)
 {
     QColor seeded;
-    answerNextDialog([&seeded](QWidget* dialog) {
+    answerNextModal<QWidget>([&seeded](QWidget* dialog) {
         auto* chooser = qobject_cast<QColorDialog*>(dialog);
         ASSERT_NE(chooser, nullptr);
         seeded = chooser->currentColor();
@@ -119,7 +136,7 @@ TEST_F(QtDialogsTest, ColourChooserStartsAtTheInitialColourAndGivesInvalidOnCanc
     EXPECT_EQ(dialogs_.color(nullptr, QString(), QColor(0, 255, 0)), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(seeded, QColor(0, 255, 0));
 
-    answerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    answerNextModal<QWidget>([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_FALSE(dialogs_.color(nullptr, QString(), Qt::red).isValid());
 }
 

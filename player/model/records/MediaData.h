@@ -22,6 +22,9 @@ struct MediaData : MaterialBase {
     int mcutdown = 0;
     int mcutleft = 0;
     int mcutright = 0;
+    // The operator's player choice; not archived. This system has one video player,
+    // so playback does not read it.
+    bool builtInPlayer = true;
 
     MediaData() : MaterialBase(21, "视频") { MidAnimationTime = 0; }
     int serialize(ILedFile& archive, bool save);
