@@ -12,7 +12,6 @@
 #include <memory>
 
 class AuxBoard;
-class ICommunication;
 class LedScreenBase;
 class LedScreenManager;
 class MediaCrate;

@@ -1,5 +1,6 @@
 #include "CentralHub.h"
 
+#include "BoxPhonyTypeTable.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
@@ -12,8 +13,6 @@
 #include <QXmlStreamWriter>
 
 namespace {
-
-constexpr uint8_t kCustomScanTable = 0xFE;
 
 int numberIn(QXmlStreamReader& xml)
 {
@@ -36,7 +35,7 @@ void CentralHub::loadConfig(QString path)
     if (!m_active)
         return;
     const UnitBoxPara* current = m_active->getCurrentUnitboxPara();
-    if (current && current->boxPhonyType == kCustomScanTable)
+    if (current && current->boxPhonyType == BoxPhonyTypeTable::kCustomScanTable)
         m_active->loadUnitBoxParaFromFile(getRootPath() + QStringLiteral("LED.kvparas"));
     if (m_active->getUniboxList())
         m_patternStage->setTestWindowGeometry(getScreenGeometry());

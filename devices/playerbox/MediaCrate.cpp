@@ -77,6 +77,11 @@ void MediaCrate::loadUnitBoxParaFromFile(QString path)
     ScanPointFile::read(path, m_scanPoint);
 }
 
+void MediaCrate::saveUnitBoxParaToFile(QString path)
+{
+    ScanPointFile::write(path, m_scanPoint);
+}
+
 int MediaCrate::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra)
 {
     return m_link ? m_link->sendPackage(data, length, command, selector, extra) : -1;

@@ -53,10 +53,13 @@ public:
     void setSendCardList(QList<SendCardInfo*>* list) override;
     void setShurtDownState(bool off) override { m_shurtDown = off; }
     bool getShurtDownState() override { return m_shurtDown; }
-    int getScreenType() override { return m_screenType; }
-    void setScreenType(int type) override { m_screenType = type; }
+    // The screen type is the current record's, so it goes along when the record is handed over.
+    int getScreenType() override { return m_current->mScreenType; }
+    void setScreenType(int type) override { m_current->mScreenType = type; }
     // Reads "LED.kvparas" into the manager's scan-point record; a refused file leaves it.
     void loadUnitBoxParaFromFile(QString path) override;
+    // Writes the scan-point record as "LED.kvparas"; a file that cannot be written is left alone.
+    void saveUnitBoxParaToFile(QString path);
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current.get(); }
     // The "PlayerBoxManager" sub-tree of the configuration file, inside "DeviceInterface".
@@ -208,6 +211,5 @@ private:
     CmdPackage m_frame;
     QString m_defaultPath;
     int m_workingMode = 0;
-    int m_screenType = 0;
     bool m_shurtDown = false;
 };

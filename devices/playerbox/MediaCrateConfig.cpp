@@ -2,6 +2,7 @@
 
 #include "SendCardXml.h"
 #include "VersionSummary.h"
+#include "WorkingMode.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -62,7 +63,7 @@ void MediaCrate::getLoadConfigInfo(QList<QString>& lines)
     lines.clear();
     if (!m_sendCards)
         return;
-    const QString kind = m_workingMode == 13 ? tr(",W1,") : tr(",PlayerBox,");
+    const QString kind = m_workingMode == WorkingPlayerBoxW1 ? tr(",W1,") : tr(",PlayerBox,");
     for (const SendCardInfo* box : qAsConst(*m_sendCards))
         lines.append(dottedAddress(box->playerBox.Pip_addr) + kind + tr("1,")
                      + VersionSummary::versionText(box->main_version, box->hardware_version, box->firmware_version));

@@ -153,14 +153,11 @@ bool ScreenAssitant::detachAssistant(int position)
 {
     DisplayAssistant* assistant = assistants_.value(position);
     DisplayScreenWidget* frame = windows_.value(position);
-    if (!assistant || !frame)
+    if (!assistant || !frame || assistant->window() != frame->frameSink())
         return false;
-    DisplayDevice* source = sourceScreen(assistant->data().mainLedID);
-    if (!source || source->assistants().findAssistant(frame->frameSink()) != assistant)
-        return false;
+    // Its own screen's list, found even when the screens were renumbered since it was made.
     // Waits for a frame being drawn into it: the list's lock is held while drawing.
-    source->assistants().removeAssistant(assistant);
-    return true;
+    return assistant->owner()->remove(assistant);
 }
 
 void ScreenAssitant::dropAssistant(int position)

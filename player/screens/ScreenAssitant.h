@@ -66,7 +66,8 @@ private:
     DisplayDevice* sourceScreen(int mainLedID);
     DisplayScreenWidget* makeFrame(const QRect& rect);
     void changeAssistantSource(int mainLedID, int position);
-    // Takes the assistant at position out of its source screen; false when it is not found there.
+    // Takes the assistant at position out of the screen list it lives in; false when it does not
+    // draw into its frame.
     bool detachAssistant(int position);
     // Detaches the assistant and deletes its frame; both stay when it is not found. Lists untouched.
     void dropAssistant(int position);

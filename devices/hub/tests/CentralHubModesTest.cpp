@@ -183,6 +183,12 @@ TEST_F(CentralHubModes, SwitchingFamiliesHandsTheCurrentRecordOver)
     h->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
     EXPECT_EQ(h->getLedScreenManager()->getCurrentUnitboxPara()->boxWidth, 777);
 
+    h->setWorkingMode(WorkingPlayerBox, CommNetwork);
+    h->getLedScreenBase()->setScreenType(4);
+    h->setWorkingMode(WorkingSendingCard, CommSerialDirect);
+    EXPECT_EQ(h->getTransmitterDeck()->getScreenType(), 4) << "the screen type goes with the record";
+
+    h->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
     h->getTransmitterDeck()->getCurrentUnitboxPara()->boxWidth = 555;
     h->getLedScreenManager()->getCurrentUnitboxPara()->boxWidth = 1;
     h->setWorkingMode(WorkingRawEthernet, CommRawEthernet);

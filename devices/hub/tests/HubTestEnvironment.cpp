@@ -37,12 +37,3 @@ bool hubTestsIsolated()
 {
     return HubEnvironment::isolated;
 }
-
-// The serial and the socket transport each carry their own copy of the link
-// core, the same code; the hub is the first to load both into one process, where
-// the dynamic linker binds both to one copy. Under AddressSanitizer only
-// definitions that differ count as a violation.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_odr_violation=1";
-}

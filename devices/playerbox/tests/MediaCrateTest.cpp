@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -225,6 +226,32 @@ TEST(MediaCrate, ReadsTheScanPointFileIntoItsOwnRecord)
 
     crate.loadUnitBoxParaFromFile(dir.filePath(QStringLiteral("missing.kvparas")));
     EXPECT_EQ(crate.getUnitBoxPapr()->blockHeight, 4);
+}
+
+TEST(MediaCrate, WritesItsScanPointRecordAsTheScanPointFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LED.kvparas"));
+    MediaCrate written;
+    written.getUnitBoxPapr()->blockHeight = 9;
+    written.saveUnitBoxParaToFile(path);
+    EXPECT_EQ(QFileInfo(path).size(), 1423);
+
+    MediaCrate read;
+    read.loadUnitBoxParaFromFile(path);
+    EXPECT_EQ(std::memcmp(read.getUnitBoxPapr(), written.getUnitBoxPapr(), sizeof(scanPoint_para)), 0);
+
+    written.saveUnitBoxParaToFile(dir.filePath(QStringLiteral("no such folder/LED.kvparas")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no such folder"))));
+}
+
+TEST(MediaCrate, ScreenTypeIsTheCurrentRecords)
+{
+    MediaCrate crate;
+    crate.setScreenType(3);
+    EXPECT_EQ(int{crate.getCurrentUnitboxPara()->mScreenType}, 3); // packed: read by value
+    crate.getCurrentUnitboxPara()->mScreenType = 5;
+    EXPECT_EQ(crate.getScreenType(), 5);
 }
 
 } // namespace

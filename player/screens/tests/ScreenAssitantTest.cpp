@@ -182,4 +182,22 @@ TEST_F(ScreenAssitantTest, RemovingTakesAssistantsOutOfTheirScreensBeforeTheFram
     deliverFrame();
 }
 
+// The screen list may change under the assistants: screen 1 goes, screen 2 is now listed first.
+TEST_F(ScreenAssitantTest, AssistantsLeaveTheirOwnScreenAfterTheScreensAreRenumbered)
+{
+    manager().addAssistant(1, 0, 0, 40, 40, 2, 0, 0, -1);
+    manager().addAssistant(2, 0, 0, 40, 40, 2, 0, 0, -1);
+    QPointer<DisplayScreenWidget> firstFrame = manager().frame(0);
+    DisplayDevice* screen1 = host.devices.takeFirst();
+
+    manager().removeAssistant(0);
+    EXPECT_TRUE(firstFrame.isNull());
+    EXPECT_EQ(host.devices[0]->assistants().count(), 1);
+    ScreenAssitant::destroyInstance();
+    EXPECT_EQ(host.devices[0]->assistants().count(), 0);
+
+    host.devices.prepend(screen1);
+    deliverFrame(); // nothing draws into a frame that is gone
+}
+
 } // namespace
