@@ -3,6 +3,7 @@
 #include "CommandKinds.h"
 #include "LocalTaskTime.h"
 #include "PanelResources.h"
+#include "WeekdayBoxes.h"
 #include "archive/DocumentsFolder.h"
 #include "records/timingtask_data.h"
 
@@ -29,7 +30,6 @@ namespace {
 constexpr int kSecondsPerDay = 86400;
 // proFilePath holds 260 UTF-16 units, its terminator included.
 constexpr int kMaxProgramPathUnits = 259;
-constexpr int kWeekdays = 7;
 
 QSpacerItem* horizontalSpacer()
 {
@@ -192,10 +192,10 @@ void CommandEditDialog::buildWeekBox(QGridLayout* grid)
     gridLayout_2->addWidget(radioBtn_limitWeek, 0, 2);
     gridLayout_2->addItem(horizontalSpacer(), 0, 4);
 
-    const char* const names[kWeekdays] = {"checkBox_Monday",   "checkBox_Tuesday", "checkBox_wednesDay",
+    const char* const names[kWeekdayBoxes] = {"checkBox_Monday",   "checkBox_Tuesday", "checkBox_wednesDay",
                                           "checkBox_Thursday", "checkBox_Friday",  "checkBox_Saturday",
                                           "checkBox_Sunday"};
-    for (int day = 0; day < kWeekdays; ++day) {
+    for (int day = 0; day < kWeekdayBoxes; ++day) {
         auto* box = new QCheckBox(groupBox_setWeek);
         box->setObjectName(QLatin1String(names[day]));
         gridLayout_2->addWidget(box, 2 + day / 3, (day % 3) * 2);
@@ -220,9 +220,9 @@ void CommandEditDialog::setTexts()
     groupBox_setWeek->setTitle(tr("Weekday"));
     radioBtn_everyWeek->setText(tr("No Limit"));
     radioBtn_limitWeek->setText(tr("Specified"));
-    const QString days[kWeekdays] = {tr("Monday "), tr("Tuesday "), tr("Wednesday "), tr("Thursday "),
+    const QString days[kWeekdayBoxes] = {tr("Monday "), tr("Tuesday "), tr("Wednesday "), tr("Thursday "),
                                      tr("Friday "), tr("Saturday "), tr("Sunday")};
-    for (int day = 0; day < kWeekdays; ++day)
+    for (int day = 0; day < kWeekdayBoxes; ++day)
         weekdayBoxes_.at(day)->setText(days[day]);
     pBtn_ok->setText(tr("OK"));
     pBtn_cancel->setText(tr("Cancel"));
@@ -306,8 +306,8 @@ void CommandEditDialog::setTaskData(timingtask_data* record)
     radioBtn_everyDate->setChecked(!record->datelimited);
     radioBtn_limitDate->setChecked(record->datelimited);
     slotEnableDateSetting();
-    for (int day = 0; day < kWeekdays; ++day)
-        weekdayBoxes_.at(day)->setChecked(record->weekdayflag[static_cast<size_t>(day)]);
+    for (int day = 0; day < kWeekdayBoxes; ++day)
+        weekdayBoxes_.at(day)->setChecked(record->weekdayflag[weekdayFlagOfBox(day)]);
     radioBtn_everyWeek->setChecked(!record->weeklylimited);
     radioBtn_limitWeek->setChecked(record->weeklylimited);
     slotEnableWeekdaySetting();
@@ -422,8 +422,8 @@ void CommandEditDialog::slotSetCmdTaskOK()
     record_->starttime = localTaskSeconds(dateEdit_start->date(), pEdit_statrTime->time());
     record_->endtime = localTaskSeconds(dateEdit_end->date(), pEdit_statrTime->time());
     record_->weeklylimited = radioBtn_limitWeek->isChecked();
-    for (int day = 0; day < kWeekdays; ++day)
-        record_->weekdayflag[static_cast<size_t>(day)] = weekdayBoxes_.at(day)->isChecked();
+    for (int day = 0; day < kWeekdayBoxes; ++day)
+        record_->weekdayflag[weekdayFlagOfBox(day)] = weekdayBoxes_.at(day)->isChecked();
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "SwitchButton.h"
 #include "TimeCmdList.h"
 #include "TimingTaskMetaType.h"
+#include "WeekdayBoxes.h"
 #include "system/CommandTimer.h"
 
 #include <QCloseEvent>
@@ -47,8 +48,8 @@ QString startTimeText(const std::vector<timingtask_data*>& members, bool group)
 QString validWeekText(const timingtask_data& record)
 {
     QString digits;
-    for (size_t day = 0; day < record.weekdayflag.size(); ++day)
-        if (!record.weeklylimited || record.weekdayflag[day])
+    for (int day = 0; day < kWeekdayBoxes; ++day)
+        if (!record.weeklylimited || record.weekdayflag[weekdayFlagOfBox(day)])
             digits += QString::number(day + 1);
     return digits;
 }

@@ -103,7 +103,7 @@ TEST_F(CommandEditDialogTest, OkStoresShownDatesTimeAndWeekdaysWhateverTheLimits
     const QDate start = today.addDays(3);
     const QDate end = today.addDays(9);
     timingtask_data record = commandRecord(7, start, end, QTime(21, 15, 30));
-    record.weekdayflag = {true, false, true, false, false, true, false};
+    record.weekdayflag = {false, true, false, true, false, false, true}; // Monday, Wednesday, Saturday
     dialog.setTaskData(&record);
     EXPECT_TRUE(find<QRadioButton>("radioBtn_everyDate")->isChecked());
     EXPECT_FALSE(find<QDateEdit>("dateEdit_start")->isEnabled());
@@ -120,8 +120,8 @@ TEST_F(CommandEditDialogTest, OkStoresShownDatesTimeAndWeekdaysWhateverTheLimits
     EXPECT_FALSE(record.weeklylimited);
     EXPECT_EQ(record.starttime, localTaskSeconds(start, QTime(21, 15, 30)));
     EXPECT_EQ(record.endtime, localTaskSeconds(end, QTime(21, 15, 30)));
-    EXPECT_EQ(record.weekdayflag, (std::array<bool, 7>{true, false, true, false, false, true, true}))
-        << "index 0 is Monday, 6 Sunday";
+    EXPECT_EQ(record.weekdayflag, (std::array<bool, 7>{true, true, false, true, false, false, true}))
+        << "the record keeps Sunday first";
 }
 
 TEST_F(CommandEditDialogTest, TimesAreLocalOnBothSidesOfSummerTime)

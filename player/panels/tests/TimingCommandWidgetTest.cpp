@@ -204,7 +204,7 @@ TEST_F(TimingCommandWidgetTest, RowsShowKindWeekdaysDatesAndValue)
     timingtask_data* plain = addCommand(6);
     timingtask_data* oddDays = addCommand(7);
     oddDays->weeklylimited = true;
-    oddDays->weekdayflag = {true, false, true, false, true, false, false};
+    oddDays->weekdayflag = {false, true, false, true, false, true, false}; // Monday, Wednesday, Friday
     timingtask_data* noDays = addCommand(8);
     noDays->weeklylimited = true;
     noDays->weekdayflag.fill(false);
