@@ -24,7 +24,8 @@ int framePeriodMs()
     ISystemRoot* r = root;
     if (!r)
         return kDefaultFramePeriod;
-    const int period = r->config().mFrequency;
+    // The refresh dialog changes the period on the GUI thread while frame loops read it.
+    const int period = __atomic_load_n(&r->config().mFrequency, __ATOMIC_RELAXED);
     return period >= 0 && period <= 60 ? period : kDefaultFramePeriod;
 }
 

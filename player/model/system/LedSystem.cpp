@@ -18,7 +18,6 @@ LedSystem::~LedSystem()
 
 int LedSystem::setFramePeriod(int ms)
 {
-    const int previous = config_.mFrequency;
-    config_.mFrequency = ms;
-    return previous;
+    // Frame loops read the period on the engine thread (framePeriodMs).
+    return __atomic_exchange_n(&config_.mFrequency, ms, __ATOMIC_RELAXED);
 }

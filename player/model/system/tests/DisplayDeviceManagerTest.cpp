@@ -42,6 +42,39 @@ protected:
     DisplayDeviceManager manager;
 };
 
+// The refresh dialog sets the frame period on the GUI thread while the engine's
+// thread reads it for every frame.
+TEST(LedSystem, TheFramePeriodChangesWhileAScreenPlays)
+{
+    QTemporaryDir dir;
+    LedSystem system(dir.filePath("Orvexa.cfg"));
+    system.setFramePeriod(1);
+    MessageEngine engine;
+    engine.init(0);
+    RecordingSink sink(64, 32);
+    auto* screen = new DisplayDevice();
+    screen->addRef();
+    screen->data().screenWidth = 64;
+    screen->data().screenHeight = 32;
+    screen->init(&engine, &sink);
+    ActContent* window = screen->createAct(false)->createActContent();
+    window->data().width = 64;
+    window->data().height = 32;
+    window->addMaterial(new SolidMaterial(kRed, 100000));
+
+    ASSERT_EQ(screen->play(), 0);
+    for (int i = 0; i < 200; ++i) {
+        system.setFramePeriod(1 + i % 3);
+        const int frames = sink.frames();
+        ASSERT_TRUE(sink.waitForFramesAbove(frames));
+    }
+    EXPECT_EQ(system.framePeriod(), 2);
+
+    screen->clear();
+    engine.shutdown();
+    screen->release();
+}
+
 } // namespace
 
 TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersTheTimedCommandsAndThePlayLogEitherWay)
