@@ -1,0 +1,63 @@
+#pragma once
+
+#include "PlayerCommandTarget.h"
+
+#include <QObject>
+#include <QString>
+
+class CentralHub;
+class Quenmar;
+class QTranslator;
+
+// The configurator's application controller: binds the hub, owns the translator
+// of the program's texts, applies themes, keeps the windows it opens and carries
+// out the player's commands. One for the program.
+class Calibrex : public QObject, public PlayerCommandTarget {
+    Q_OBJECT
+public:
+    static Calibrex* instance();
+    static void destroyInstance();
+
+    // "start": serve the player without a window; anything else: show the main window.
+    void setRunMode(const QString& mode);
+    void applyStyleSheet(const QString& file);
+    int theme() const { return m_theme; }
+    int language() const { return m_language; }
+    QString getLoadArrPath() const { return m_arrangementPath; }
+    QString savePath() const { return m_savePath; }
+    Quenmar* mainWindow() const { return m_mainWindow; }
+
+    // PlayerCommandTarget
+    void setScreenPrint(int left, int top) override;
+    void changeLanguage(int language) override { slotChangeCurrentLanguage(language); }
+    void setTheme(int theme) override;
+    void setSavePath(const QString& path) override { m_savePath = path; }
+    void openUI(int request) override;
+    void loadConfiguration(const QString& path) override;
+    void setArrangementPath(const QString& path) override { m_arrangementPath = path; }
+    void openClusterManagement(const QList<ClusterScreenInfo>& screens) override;
+    void sendClusterProject(const QString& folder) override;
+    void openDevice(int value) override;
+    void closeDevice(int value) override;
+    void setBrightness(int value) override;
+    void setRawEtherPlayMode(int mode, const QRect& area) override;
+    void startScreenTest(int kind, const QList<QRect>& rects) override;
+    int workingMode() const override;
+
+public slots:
+    void slotChangeCurrentLanguage(int language);
+    void sendWorkMode();
+    void slotSendmode(int mode);
+
+private:
+    Calibrex();
+    ~Calibrex() override;
+
+    CentralHub* m_hub;
+    Quenmar* m_mainWindow = nullptr;
+    QString m_arrangementPath;
+    QString m_savePath;
+    QTranslator* m_translator = nullptr;
+    int m_language = 1;
+    int m_theme = 1;
+};
