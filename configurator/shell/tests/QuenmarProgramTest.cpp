@@ -94,3 +94,31 @@ TEST_F(QuenmarProgramTest, StartModeReportsItsWorkingModeAndAnswersTheVersion)
     const QByteArray version = link->read(PlayerLinkFrame::kSize);
     EXPECT_EQ(version, PlayerLinkFrame::versionReply(unasked[1]));
 }
+
+TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
+{
+    QProcess* quenmar = start({"start"});
+    // Holding the lock, it has reached its wait for the player.
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    EXPECT_EQ(quenmar->state(), QProcess::Running);
+}
+
+TEST_F(QuenmarProgramTest, AfterThePlayerLeavesItKeepsRunning)
+{
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    QProcess* quenmar = start({"start"});
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = player.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+    link->disconnectFromServer();
+    // A second copy still finds the first one there, and leaves.
+    QProcess* second = start({"start"});
+    ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(quenmar->state(), QProcess::Running);
+    EXPECT_FALSE(player.hasPendingConnections());
+}
