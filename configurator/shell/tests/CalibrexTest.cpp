@@ -5,6 +5,7 @@
 #include "ClusterRelevance.h"
 #include "PassWordInputBox.h"
 #include "Quenmar.h"
+#include "WiteProgress.h"
 
 #include "ModalAnswer.h"
 
@@ -72,11 +73,16 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     controller->slotChangeCurrentLanguage(0);
     EXPECT_EQ(controller->language(), 0);
     EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), "Confirm");
+    QDialog* wait = WiteProgress::instance()->dialog();
+    EXPECT_EQ(wait->windowTitle(), "Dialog");
     controller->slotChangeCurrentLanguage(3);
     EXPECT_EQ(controller->language(), 0);
     controller->slotChangeCurrentLanguage(2);
     EXPECT_EQ(controller->language(), 2);
     EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), QString::fromUtf8("确认"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(wait->windowTitle(), QString::fromUtf8("对话框"));
+    WiteProgress::destroyInstance();
 }
 
 // Types a code into a box of the given mode and confirms it; true when the box
