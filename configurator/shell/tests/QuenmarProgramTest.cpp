@@ -94,6 +94,7 @@ TEST_F(QuenmarProgramTest, ASecondCopyLeavesAtOnceAndANewOneStartsAfterAKill)
     QProcess* first = start({});
     ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
     QProcess* second = start({"start"});
+    ASSERT_TRUE(second->waitForStarted(kLongWaitMs));
     QElapsedTimer took;
     took.start();
     ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
