@@ -102,9 +102,10 @@ void NoticeSettingWidget::slotEditFileContent()
     editor.setTextList({stripLineBreaks(readTextFile(path))});
     if (editor.exec() != QDialog::Accepted)
         return;
-    if (editor.text().isEmpty())
-        return;
+    // The editor ends every line with a line feed, so an emptied text comes back as one.
     const QString edited = stripLineBreaks(editor.text());
+    if (edited.isEmpty())
+        return;
     m_notifyData->simpletext = edited.toStdString();
     if (!isFile(path))
         return;

@@ -221,8 +221,8 @@ void PlayPPTWidget::slotPlayTempPPT()
 void PlayPPTWidget::slotStopTempPPT()
 {
     if (m_player) {
-        if (m_settings.autoPlay && m_timerId != -1)
-            killSlideTimer(m_timerId);
+        if (m_settings.autoPlay)
+            stopSlideTimer();
         m_player->stop();
         emit signalContinueMusic();
     }
@@ -261,10 +261,17 @@ void PlayPPTWidget::closeEvent(QCloseEvent* event)
 
 void PlayPPTWidget::timerEvent(QTimerEvent*)
 {
-    if (m_player && !m_player->onSlideTimer()) {
-        killSlideTimer(m_timerId);
-        m_timerId = -1;
-    }
+    if (m_player && !m_player->onSlideTimer())
+        stopSlideTimer();
+}
+
+void PlayPPTWidget::stopSlideTimer()
+{
+    // Forgotten once killed: Qt hands a killed timer's id out again.
+    if (m_timerId == -1)
+        return;
+    killSlideTimer(m_timerId);
+    m_timerId = -1;
 }
 
 int PlayPPTWidget::startSlideTimer(int milliseconds)

@@ -64,6 +64,7 @@ private:
     // The radio buttons, the check boxes and, with "Auto Play", the slide time.
     void setSettingsEnabled(bool enabled);
     void removeRow(int row);
+    void stopSlideTimer();
 
     dialogs::QtDialogs qtDialogs_;
     dialogs::IDialogs* dialogs_ = &qtDialogs_;
