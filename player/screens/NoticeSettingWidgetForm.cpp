@@ -39,12 +39,30 @@ QLabel* noticeLabel(QWidget* parent, const char* name, const char* text)
 template <typename Button>
 Button* noticeButton(QWidget* parent, const char* name, const char* text)
 {
-    return Form::withText(Form::named<Button>(parent, name), kNoticeContext, text);
+    return Form::texted<Button>(parent, kNoticeContext, text, name);
 }
 
-QSpinBox* spinBox(QWidget* parent, const char* name, int minimum, int maximum)
+// A labelled field at (row, column) of grid, its label to the left.
+struct FieldPlace {
+    QGridLayout* grid;
+    int row;
+    int column;
+};
+
+template <typename Field>
+Field* labelled(const FieldPlace& place, const char* name, const char* labelName, const char* text)
 {
-    auto* box = Form::named<QSpinBox>(parent, name);
+    QWidget* parent = place.grid->parentWidget();
+    auto* field = Form::named<Field>(parent, name);
+    place.grid->addWidget(noticeLabel(parent, labelName, text), place.row, place.column);
+    place.grid->addWidget(field, place.row, place.column + 1);
+    return field;
+}
+
+QSpinBox* labelledSpinBox(const FieldPlace& place, const char* name, const char* labelName, const char* text,
+                          int minimum, int maximum)
+{
+    auto* box = labelled<QSpinBox>(place, name, labelName, text);
     box->setRange(minimum, maximum);
     return box;
 }
@@ -54,13 +72,6 @@ QToolButton* positionButton(QWidget* parent, const char* name, const char* icon)
     auto* button = Form::named<QToolButton>(parent, name);
     button->setIcon(QIcon(QLatin1String(icon)));
     return button;
-}
-
-// A label and its control side by side in a grid row.
-void addPair(QGridLayout* grid, int row, int column, QWidget* label, QWidget* control)
-{
-    grid->addWidget(label, row, column);
-    grid->addWidget(control, row, column + 1);
 }
 
 } // namespace
@@ -79,18 +90,14 @@ QWidget* NoticeSettingWidget::buildPlaySetting()
     groupBox_Area = Form::named<QGroupBox>(this, "groupBox_Area");
     groupBox_Area->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
     auto* grid = new QGridLayout(groupBox_Area);
-    spinBox_left = Form::named<QSpinBox>(groupBox_Area, "spinBox_left");
-    spinBox_width = Form::named<QSpinBox>(groupBox_Area, "spinBox_width");
-    spinBox_top = Form::named<QSpinBox>(groupBox_Area, "spinBox_top");
-    spinBox_height = Form::named<QSpinBox>(groupBox_Area, "spinBox_height");
-    addPair(grid, 0, 0, noticeLabel(groupBox_Area, "label_left", QT_TRANSLATE_NOOP("NoticeSettingWidget", "StartX:")),
-            spinBox_left);
-    addPair(grid, 1, 0, noticeLabel(groupBox_Area, "label_w", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Width:")),
-            spinBox_width);
-    addPair(grid, 2, 0, noticeLabel(groupBox_Area, "label_top", QT_TRANSLATE_NOOP("NoticeSettingWidget", "StartY:")),
-            spinBox_top);
-    addPair(grid, 3, 0, noticeLabel(groupBox_Area, "label_h", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Height:")),
-            spinBox_height);
+    spinBox_left = labelled<QSpinBox>({grid, 0, 0}, "spinBox_left", "label_left",
+                                      QT_TRANSLATE_NOOP("NoticeSettingWidget", "StartX:"));
+    spinBox_width = labelled<QSpinBox>({grid, 1, 0}, "spinBox_width", "label_w",
+                                       QT_TRANSLATE_NOOP("NoticeSettingWidget", "Width:"));
+    spinBox_top = labelled<QSpinBox>({grid, 2, 0}, "spinBox_top", "label_top",
+                                     QT_TRANSLATE_NOOP("NoticeSettingWidget", "StartY:"));
+    spinBox_height = labelled<QSpinBox>({grid, 3, 0}, "spinBox_height", "label_h",
+                                        QT_TRANSLATE_NOOP("NoticeSettingWidget", "Height:"));
 
     auto* homeTop = Form::named<QWidget>(groupBox_Area, "widget_homeTop");
     pBtn_up = positionButton(homeTop, "pBtn_up", ":/main_page/images/place_up.png");
@@ -105,9 +112,8 @@ QWidget* NoticeSettingWidget::buildPlaySetting()
     grid->addWidget(homeTop, 4, 0, 1, 2);
     grid->addWidget(homeLeft, 5, 0, 1, 2);
 
-    comboBox_ledScreen = Form::named<QComboBox>(groupBox_Area, "comboBox_ledScreen");
-    addPair(grid, 6, 0, noticeLabel(groupBox_Area, "label", QT_TRANSLATE_NOOP("NoticeSettingWidget", "LED Screen:")),
-            comboBox_ledScreen);
+    comboBox_ledScreen = labelled<QComboBox>({grid, 6, 0}, "comboBox_ledScreen", "label",
+                                             QT_TRANSLATE_NOOP("NoticeSettingWidget", "LED Screen:"));
     pBtn_playNotice = noticeButton<QPushButton>(groupBox_Area, "pBtn_playNotice",
                                                 QT_TRANSLATE_NOOP("NoticeSettingWidget", "Play"));
     pBtn_stopNotice = noticeButton<QPushButton>(groupBox_Area, "pBtn_stopNotice",
@@ -154,38 +160,30 @@ QWidget* NoticeSettingWidget::buildStyleGrid(QWidget* parent)
     auto* style = new QWidget(parent);
     auto* grid = new QGridLayout(style);
     grid->setContentsMargins(0, 0, 0, 0);
-    comboBox_font = Form::named<QFontComboBox>(style, "comboBox_font");
+    comboBox_font = labelled<QFontComboBox>({grid, 0, 0}, "comboBox_font", "label_15",
+                                            QT_TRANSLATE_NOOP("NoticeSettingWidget", "Font:"));
     comboBox_font->setEditable(false);
-    comboBox_fontsize = Form::named<QComboBox>(style, "comboBox_fontsize");
-    addPair(grid, 0, 0, noticeLabel(style, "label_15", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Font:")), comboBox_font);
-    addPair(grid, 0, 2, noticeLabel(style, "label_19", QT_TRANSLATE_NOOP("NoticeSettingWidget", "FontSize:")),
-            comboBox_fontsize);
+    comboBox_fontsize = labelled<QComboBox>({grid, 0, 2}, "comboBox_fontsize", "label_19",
+                                            QT_TRANSLATE_NOOP("NoticeSettingWidget", "FontSize:"));
     widget_font = new FontStyleStrip(style);
     grid->addWidget(widget_font, 1, 0, 1, 2);
     checkBox_HeadTail = noticeButton<QCheckBox>(style, "checkBox_HeadTail",
                                                 QT_TRANSLATE_NOOP("NoticeSettingWidget", "Head To Tail"));
     grid->addWidget(checkBox_HeadTail, 1, 2, 1, 2);
 
-    spinBox_wordspace = spinBox(style, "spinBox_wordspace", 0, 99);
-    spinBox_wordTopSpace = spinBox(style, "spinBox_wordTopSpace", 0, 128);
-    spinBox_wordSpeed = spinBox(style, "spinBox_wordSpeed", 1, 10);
-    spinBox_wordTimes = spinBox(style, "spinBox_wordTimes", 1, 100);
-    addPair(grid, 2, 0, noticeLabel(style, "label_14", QT_TRANSLATE_NOOP("NoticeSettingWidget", "LetterSpace:")),
-            spinBox_wordspace);
-    addPair(grid, 2, 2, noticeLabel(style, "label_18", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Top:")),
-            spinBox_wordTopSpace);
-    addPair(grid, 3, 0, noticeLabel(style, "label_20", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Speed:")),
-            spinBox_wordSpeed);
-    addPair(grid, 3, 2, noticeLabel(style, "label_wordTimes", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Times:")),
-            spinBox_wordTimes);
+    spinBox_wordspace = labelledSpinBox({grid, 2, 0}, "spinBox_wordspace", "label_14",
+                                        QT_TRANSLATE_NOOP("NoticeSettingWidget", "LetterSpace:"), 0, 99);
+    spinBox_wordTopSpace = labelledSpinBox({grid, 2, 2}, "spinBox_wordTopSpace", "label_18",
+                                           QT_TRANSLATE_NOOP("NoticeSettingWidget", "Top:"), 0, 128);
+    spinBox_wordSpeed = labelledSpinBox({grid, 3, 0}, "spinBox_wordSpeed", "label_20",
+                                        QT_TRANSLATE_NOOP("NoticeSettingWidget", "Speed:"), 1, 10);
+    spinBox_wordTimes = labelledSpinBox({grid, 3, 2}, "spinBox_wordTimes", "label_wordTimes",
+                                        QT_TRANSLATE_NOOP("NoticeSettingWidget", "Times:"), 1, 100);
 
-    comboBox_fontEffect = Form::named<QComboBox>(style, "comboBox_fontEffect");
-    comboBox_shade = Form::named<QComboBox>(style, "comboBox_shade");
-    addPair(grid, 4, 0,
-            noticeLabel(style, "label_font_effect", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Font Effects:")),
-            comboBox_fontEffect);
-    addPair(grid, 4, 2, noticeLabel(style, "label_shade", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Shade:")),
-            comboBox_shade);
+    comboBox_fontEffect = labelled<QComboBox>({grid, 4, 0}, "comboBox_fontEffect", "label_font_effect",
+                                              QT_TRANSLATE_NOOP("NoticeSettingWidget", "Font Effects:"));
+    comboBox_shade = labelled<QComboBox>({grid, 4, 2}, "comboBox_shade", "label_shade",
+                                         QT_TRANSLATE_NOOP("NoticeSettingWidget", "Shade:"));
     widget_color = Form::named<QWidget>(style, "widget_color");
     auto* colours = new QHBoxLayout(widget_color);
     colours->setContentsMargins(0, 0, 0, 0);
@@ -200,25 +198,23 @@ QWidget* NoticeSettingWidget::buildStyleGrid(QWidget* parent)
     colours->addStretch();
     grid->addWidget(widget_color, 5, 2, 1, 2);
 
-    comboBox_txtRotate = Form::named<QComboBox>(style, "comboBox_txtRotate");
-    comboBox_textEffect = Form::named<QComboBox>(style, "comboBox_textEffect");
-    addPair(grid, 6, 0, noticeLabel(style, "label_txtRotate", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Rotate:")),
-            comboBox_txtRotate);
-    addPair(grid, 6, 2,
-            noticeLabel(style, "label_text_effect", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Text Effects:")),
-            comboBox_textEffect);
+    comboBox_txtRotate = labelled<QComboBox>({grid, 6, 0}, "comboBox_txtRotate", "label_txtRotate",
+                                             QT_TRANSLATE_NOOP("NoticeSettingWidget", "Rotate:"));
+    comboBox_textEffect = labelled<QComboBox>({grid, 6, 2}, "comboBox_textEffect", "label_text_effect",
+                                              QT_TRANSLATE_NOOP("NoticeSettingWidget", "Text Effects:"));
     txtRemainTime = Form::named<QWidget>(style, "txtRemainTime");
     auto* remain = new QHBoxLayout(txtRemainTime);
     remain->setContentsMargins(0, 0, 0, 0);
-    spinBox_textRemainTime = spinBox(txtRemainTime, "spinBox_textRemainTime", 1, 100);
-    spinBox_textRemainTime->setSuffix(QStringLiteral("s"));
     remain->addWidget(
         noticeLabel(txtRemainTime, "label_txtTime", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Remain Time:")));
+    spinBox_textRemainTime = Form::named<QSpinBox>(txtRemainTime, "spinBox_textRemainTime");
+    spinBox_textRemainTime->setRange(1, 100);
+    spinBox_textRemainTime->setSuffix(QStringLiteral("s"));
     remain->addWidget(spinBox_textRemainTime);
     grid->addWidget(txtRemainTime, 7, 0, 1, 2);
-    label_color_word = noticeLabel(style, "label_color_word", QT_TRANSLATE_NOOP("NoticeSettingWidget", "Color Word:"));
-    comboBox_colorWord = Form::named<QComboBox>(style, "comboBox_colorWord");
-    addPair(grid, 7, 2, label_color_word, comboBox_colorWord);
+    comboBox_colorWord = labelled<QComboBox>({grid, 7, 2}, "comboBox_colorWord", "label_color_word",
+                                             QT_TRANSLATE_NOOP("NoticeSettingWidget", "Color Word:"));
+    label_color_word = style->findChild<QLabel*>(QStringLiteral("label_color_word"));
     return style;
 }
 

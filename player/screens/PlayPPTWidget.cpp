@@ -33,12 +33,6 @@ PPTFile* fileOf(const QTableWidgetItem* item)
     return item ? item->data(kFileRole).value<PPTFile*>() : nullptr;
 }
 
-template <typename Button>
-Button* button(QWidget* parent, const char* name, const char* text)
-{
-    return Form::withText(Form::named<Button>(parent, name), kContext, text);
-}
-
 } // namespace
 
 PlayPPTWidget::PlayPPTWidget(QWidget* parent) : QWidget(parent)
@@ -75,10 +69,13 @@ void PlayPPTWidget::buildForm()
 
     groupBox_pptControl = Form::named<QGroupBox>(this, "groupBox_pptControl");
     auto* grid = new QGridLayout(groupBox_pptControl);
-    pBtn_add = button<QPushButton>(groupBox_pptControl, "pBtn_add", QT_TRANSLATE_NOOP("PlayPPTWidget", "Add"));
-    pBtn_play = button<QPushButton>(groupBox_pptControl, "pBtn_play", QT_TRANSLATE_NOOP("PlayPPTWidget", "Play"));
-    radioBtn_autoPlay = button<QRadioButton>(groupBox_pptControl, "radioBtn_autoPlay",
-                                             QT_TRANSLATE_NOOP("PlayPPTWidget", "Auto Play"));
+    QWidget* controls = groupBox_pptControl;
+    pBtn_add = Form::texted<QPushButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Add"), "pBtn_add");
+    pBtn_play = Form::texted<QPushButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Play"), "pBtn_play");
+    radioBtn_autoPlay = Form::texted<QRadioButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Auto Play"), "radioBtn_autoPlay");
     widget_slideTime = Form::named<QWidget>(groupBox_pptControl, "widget_slideTime");
     auto* slideTime = new QHBoxLayout(widget_slideTime);
     slideTime->setContentsMargins(0, 0, 0, 0);
@@ -89,14 +86,16 @@ void PlayPPTWidget::buildForm()
     spinBox_slideTime->setValue(2);
     spinBox_slideTime->setSuffix(QStringLiteral("s"));
     slideTime->addWidget(spinBox_slideTime);
-    pBtn_delete = button<QPushButton>(groupBox_pptControl, "pBtn_delete", QT_TRANSLATE_NOOP("PlayPPTWidget", "Delete"));
-    pBtn_stop = button<QPushButton>(groupBox_pptControl, "pBtn_stop", QT_TRANSLATE_NOOP("PlayPPTWidget", "Stop"));
-    radioBtn_manualPlay = button<QRadioButton>(groupBox_pptControl, "radioBtn_manualPlay",
-                                               QT_TRANSLATE_NOOP("PlayPPTWidget", "Manual Play"));
-    checkBox_adaptSize = button<QCheckBox>(groupBox_pptControl, "checkBox_adaptSize",
-                                           QT_TRANSLATE_NOOP("PlayPPTWidget", "Adjust to Window Size"));
-    checkBox_escStop = button<QCheckBox>(groupBox_pptControl, "checkBox_escStop",
-                                         QT_TRANSLATE_NOOP("PlayPPTWidget", "Loop, Press ESC to stop"));
+    pBtn_delete = Form::texted<QPushButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Delete"), "pBtn_delete");
+    pBtn_stop = Form::texted<QPushButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Stop"), "pBtn_stop");
+    radioBtn_manualPlay = Form::texted<QRadioButton>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Manual Play"), "radioBtn_manualPlay");
+    checkBox_adaptSize = Form::texted<QCheckBox>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Adjust to Window Size"), "checkBox_adaptSize");
+    checkBox_escStop = Form::texted<QCheckBox>(
+        controls, kContext, QT_TRANSLATE_NOOP("PlayPPTWidget", "Loop, Press ESC to stop"), "checkBox_escStop");
     grid->addWidget(pBtn_add, 0, 0);
     grid->addWidget(pBtn_play, 0, 1);
     grid->addWidget(radioBtn_autoPlay, 0, 2);

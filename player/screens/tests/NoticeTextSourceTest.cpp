@@ -2,6 +2,7 @@
 
 #include "ModalAnswer.h"
 #include "RichTextEditor.h"
+#include "TestFiles.h"
 #include "archive/DocumentsFolder.h"
 
 #include <QFile>
@@ -21,15 +22,8 @@ protected:
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        EXPECT_TRUE(writeFileBytes(path, bytes));
         return path;
-    }
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void chooseFile(const QString& path)
     {
@@ -99,7 +93,7 @@ TEST_F(NoticeTextSourceTest, EditWritesTheJoinedLineBackToFileAndRecord)
     });
     child<QToolButton>("pBtn_editFile")->click();
     EXPECT_EQ(shown, QStringLiteral("onetwothree"));
-    EXPECT_EQ(contentOf(path), QByteArray("onetwothree"));
+    EXPECT_EQ(fileBytes(path), QByteArray("onetwothree"));
     EXPECT_EQ(record.simpletext, "onetwothree");
 }
 
@@ -109,7 +103,7 @@ TEST_F(NoticeTextSourceTest, AnEmptyEditOrADeletedFileChangesNothing)
     chooseFile(path);
     record.simpletext = "shown";
     EXPECT_TRUE(editFile(QString()));
-    EXPECT_EQ(contentOf(path), QByteArray("keep me"));
+    EXPECT_EQ(fileBytes(path), QByteArray("keep me"));
     EXPECT_EQ(record.simpletext, "shown");
 
     QFile::remove(path);

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "archive/TextFile.h"
 
 #include <QDir>
@@ -11,18 +12,11 @@ namespace {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("notice.txt"))
+    QString write(const QByteArray& bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        const QString path = dir.filePath(QStringLiteral("notice.txt"));
+        EXPECT_TRUE(writeFileBytes(path, bytes));
         return path;
-    }
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir dir;
@@ -65,7 +59,7 @@ TEST_F(TextFileTest, SavingReplacesAnExistingFileOnly)
 {
     const QString path = write("old text that is longer");
     saveTextToFile(path, QStringLiteral("新 text"));
-    EXPECT_EQ(contentOf(path), QStringLiteral("新 text").toUtf8());
+    EXPECT_EQ(fileBytes(path), QStringLiteral("新 text").toUtf8());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("notice.txt")});
 
     const QString missing = dir.filePath(QStringLiteral("missing.txt"));
