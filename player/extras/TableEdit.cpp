@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTableWidget>
@@ -288,6 +289,17 @@ void TableEdit::slotDisplayHeaderChange(int /*state*/)
         ui_.comLineWidth->setCurrentIndex(1);
     modified_ = true;
     updatePageGuide();
+}
+
+void TableEdit::setHeaderShown(bool shown)
+{
+    {
+        const QSignalBlocker blocker(ui_.checkShowHeader);
+        ui_.checkShowHeader->setChecked(shown);
+    }
+    ui_.comBox_headerRow->setEnabled(shown);
+    ui_.comLineWidth->setEnabled(shown);
+    ui_.comLineWidth->setCurrentIndex(1);
 }
 
 void TableEdit::slotMergeTable()

@@ -63,6 +63,13 @@ public:
     int headerRowNum() const { return headerRowNum_; }
     void setHeaderRowNum(int rows) { headerRowNum_ = rows; }
     int lineWidth() const { return lineWidth_; }
+    void setLineWidth(int width) { lineWidth_ = width; }
+    // Loaded settings: shown on their widgets without marking the table modified.
+    void setHeaderShown(bool shown);
+    void setGridColor(const QString& colour);
+    void setTableColor(const QString& colour);
+    void setTableBack(const QString& colour);
+    void setTableName(const QString& name);
     const QString& gridColor() const { return gridColor_; }
     const QString& tableName() const { return tableName_; }
     const QString& tableColor() const { return tableColor_; }
