@@ -2,6 +2,7 @@
 #include "TableFile.h"
 #include "TableFileReader.h"
 #include "TableFileText.h"
+#include "archive/DataFolder.h"
 
 #include <QCheckBox>
 #include <QDataStream>
@@ -213,6 +214,29 @@ TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
         EXPECT_EQ(table()->rowCount(), 0) << c.name;
         EXPECT_EQ(table()->columnCount(), 0) << c.name;
     }
+}
+
+TEST_F(TableFileTest, OpenChooserReadsTheChosenFileAndMarksTheTable)
+{
+    fill(2, 3);
+    ASSERT_TRUE(file.write(*editor, path("t.kvtbs")));
+    emptyTable(*editor);
+    editor->setLastFolder(QString());
+    file.open(*editor);
+    EXPECT_EQ(table()->rowCount(), 0) << "cancelled";
+    EXPECT_FALSE(editor->modified());
+
+    dialogs.fileAnswers.enqueue(path("t.kvtbs"));
+    file.open(*editor);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, getResourceDirPath());
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Select Table"));
+    EXPECT_EQ(dialogs.shown[1].filter, QStringLiteral("Image Files (*.kvtbs )"));
+    EXPECT_EQ(table()->rowCount(), 2);
+    EXPECT_EQ(table()->columnCount(), 3);
+    EXPECT_EQ(editor->lastFolder(), temp.path() + QLatin1Char('/'));
+    EXPECT_EQ(editor->tablePath(), path("t.kvtbs"));
+    EXPECT_TRUE(editor->modified());
 }
 
 TEST_F(TableFileTest, CancelledSaveLeavesNoPathAndNextProposesFolderAndName)
