@@ -42,8 +42,7 @@ bool TableFile::load(TableEdit& editor, const QString& path)
         emptyTable(editor);
         return false;
     }
-    tableFromJson(editor, *json);
-    return true;
+    return tableFromJson(editor, *json);
 }
 
 bool TableFile::write(TableEdit& editor, const QString& path)

@@ -123,7 +123,7 @@ void applySpans(QTableWidget& table, const QJsonArray& spans)
         const int rowCount = number(object, "rowCount");
         const int columnCount = number(object, "columnCount");
         if (rowCount < 1 || columnCount < 1 || !insideTable(table, row, column) ||
-            !insideTable(table, row + rowCount - 1, column + columnCount - 1))
+            rowCount > table.rowCount() - row || columnCount > table.columnCount() - column)
             continue;
         table.setSpan(row, column, rowCount, columnCount);
     }
@@ -140,15 +140,17 @@ void emptyTable(TableEdit& editor)
     table.setRowCount(0);
 }
 
-void tableFromJson(TableEdit& editor, const QJsonObject& json)
+bool tableFromJson(TableEdit& editor, const QJsonObject& json)
 {
     emptyTable(editor);
     applySettings(editor, json);
     const QJsonArray columns = json.value(QLatin1String("tableHHeard")).toArray();
     const QJsonValue rowsValue = json.value(QLatin1String("tableVHeard"));
     const QJsonArray rows = rowsValue.toArray();
-    if (!rowsValue.isArray() || qint64(rows.size()) * columns.size() > kMaxTableCells)
-        return;
+    if (qint64(rows.size()) * columns.size() > kMaxTableCells)
+        return false;
+    if (!rowsValue.isArray())
+        return true;
 
     QTableWidget& table = *editor.table();
     editor.showProgress(rows.size() * columns.size());
@@ -161,4 +163,5 @@ void tableFromJson(TableEdit& editor, const QJsonObject& json)
     table.scrollToTop();
     editor.updatePageGuide();
     editor.closeProgress();
+    return true;
 }

@@ -165,7 +165,9 @@ TEST_F(TableFileTest, ReadingTakesWhatIsThereAndSkipsTheRest)
               {QStringLiteral("spanItem"),
                QJsonArray{QJsonObject{{QStringLiteral("column"), 1}, {QStringLiteral("columnCount"), 2},
                                       {QStringLiteral("row"), 0}, {QStringLiteral("rowCount"), 1}},
-                          QJsonObject{{QStringLiteral("column"), 0}, {QStringLiteral("row"), 0}}}}});
+                          QJsonObject{{QStringLiteral("column"), 0}, {QStringLiteral("row"), 0}},
+                          QJsonObject{{QStringLiteral("column"), 0}, {QStringLiteral("columnCount"), 1},
+                                      {QStringLiteral("row"), 1}, {QStringLiteral("rowCount"), 2147483647}}}}});
     EXPECT_EQ(editor->form().checkShowHeader->isChecked(), shownBefore);
     ASSERT_EQ(table()->rowCount(), 2);
     ASSERT_EQ(table()->columnCount(), 2);
@@ -177,6 +179,7 @@ TEST_F(TableFileTest, ReadingTakesWhatIsThereAndSkipsTheRest)
     EXPECT_EQ(table()->item(0, 1)->foreground().color(), QColor(Qt::green));
     EXPECT_EQ(table()->columnSpan(0, 1), 1);
     EXPECT_EQ(table()->columnSpan(0, 0), 1);
+    EXPECT_EQ(table()->rowSpan(1, 0), 1);
 }
 
 TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
@@ -198,19 +201,21 @@ TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
     const struct {
         const char* name;
         QByteArray bytes;
+        bool readable;
     } cases[] = {
-        {"no rows", encodeTableText({{QStringLiteral("tableHHeard"), columns}})},
-        {"odd count", odd},
-        {"short file", good.left(good.size() - 2)},
-        {"three bytes", good.left(3)},
-        {"not an object", array},
+        {"no rows", encodeTableText({{QStringLiteral("tableHHeard"), columns}}), true},
+        {"odd count", odd, false},
+        {"short file", good.left(good.size() - 2), false},
+        {"three bytes", good.left(3), false},
+        {"not an object", array, false},
         {"a billion cells",
-         encodeTableText({{QStringLiteral("tableHHeard"), manyColumns}, {QStringLiteral("tableVHeard"), rows}})},
+         encodeTableText({{QStringLiteral("tableHHeard"), manyColumns}, {QStringLiteral("tableVHeard"), rows}}),
+         false},
     };
     for (const auto& c : cases) {
         fill(2, 2);
         writeBytes(path("in.kvtbs"), c.bytes);
-        file.load(*editor, path("in.kvtbs"));
+        EXPECT_EQ(file.load(*editor, path("in.kvtbs")), c.readable) << c.name;
         EXPECT_EQ(table()->rowCount(), 0) << c.name;
         EXPECT_EQ(table()->columnCount(), 0) << c.name;
     }
