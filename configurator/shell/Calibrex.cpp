@@ -1,11 +1,17 @@
 #include "Calibrex.h"
 
+#include "BrighManage.h"
 #include "CentralHub.h"
+#include "ClusterManagement.h"
+#include "ClusterRelevance.h"
 #include "InterprocessCommunication.h"
 #include "LedScreenBase.h"
+#include "PassWordInputBox.h"
 #include "Quenmar.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDialog>
 #include <QFile>
 #include <QTextStream>
 #include <QTimer>
@@ -49,11 +55,18 @@ Calibrex::Calibrex()
     connect(m_hub, &CentralHub::signalSendMode, this, &Calibrex::slotSendmode);
     m_translator = new QTranslator(QCoreApplication::instance());
     slotChangeCurrentLanguage(1);
+    PassWordInputBox::setRouter(
+        [this](PassWordInputBox* box, AccessTarget target) { return routeAccess(box, target); });
 }
 
 Calibrex::~Calibrex()
 {
+    PassWordInputBox::setRouter({});
     delete m_mainWindow;
+    delete m_brightnessWindow;
+    delete m_clusterRelevance;
+    delete m_clusterManagement;
+    delete m_cardWareDialog;
     InterprocessCommunication::setCommandTarget(nullptr);
     CentralHub::destroyInstance();
     QCoreApplication::removeTranslator(m_translator);
@@ -65,10 +78,12 @@ void Calibrex::setRunMode(const QString& mode)
     if (mode == "start") {
         InterprocessCommunication::instance()->waitForServer();
     } else {
-        if (!m_mainWindow)
+        if (!m_mainWindow) {
             m_mainWindow = new Quenmar;
-        connect(m_mainWindow, &Quenmar::signalChangeLanguage, this, &Calibrex::slotChangeCurrentLanguage,
-                Qt::UniqueConnection);
+            connect(m_mainWindow, &Quenmar::signalEnterHardwareSettingMode, this,
+                    &Calibrex::slotEnterHardwareSettingMode);
+            connect(m_mainWindow, &Quenmar::signalChangeLanguage, this, &Calibrex::slotChangeCurrentLanguage);
+        }
         m_mainWindow->show();
     }
     m_theme = 1;
@@ -129,12 +144,102 @@ void Calibrex::loadConfiguration(const QString& path)
     m_hub->loadConfig(path);
 }
 
+QMetaObject::Connection Calibrex::routeAccess(PassWordInputBox* box, AccessTarget target)
+{
+    switch (target) {
+    case AccessTarget::ButtonsPanel:
+        return connect(box, &PassWordInputBox::skipNext, this, &Calibrex::slotShowButtonsPanel);
+    case AccessTarget::CardWareUpdateDialog:
+        return connect(box, &PassWordInputBox::skipNext, this, &Calibrex::slotShowCardWareUpdateDialog);
+    case AccessTarget::HardwareSettingPanel:
+        return connect(box, &PassWordInputBox::skipNext, this, &Calibrex::slotOpenHardwareSettingPanel);
+    case AccessTarget::HardwareSettingNextStep:
+        // Reaches the hardware setting dialog's next step when that dialog exists.
+        return connect(box, &PassWordInputBox::skipNext, this, &Calibrex::slotHardwareSkipNext);
+    case AccessTarget::ClusterRelevance:
+        return connect(box, &PassWordInputBox::skipNext, this, &Calibrex::OpenClusterRelevance);
+    case AccessTarget::Refused:
+    case AccessTarget::CreatorOwn:
+        break;
+    }
+    return {};
+}
+
+void Calibrex::slotShowButtonsPanel(PasswordMode mode)
+{
+    if (mode == PasswordModeButtons)
+        settingBrightnessAction();
+}
+
+void Calibrex::settingBrightnessAction()
+{
+    delete m_brightnessWindow;
+    m_brightnessWindow = new BrighManage;
+    m_brightnessWindow->setFixedSize(m_brightnessWindow->size());
+    m_brightnessWindow->show();
+}
+
+void Calibrex::slotShowCardWareUpdateDialog(PasswordMode)
+{
+    if (!m_cardWareDialog) {
+        m_cardWareDialog = new QDialog;
+        m_cardWareDialog->setObjectName("cardwareUpdateDialog");
+        m_cardWareDialog->setWindowTitle(tr("Firmware update"));
+    }
+    m_cardWareDialog->show();
+}
+
+// The hardware setting dialog and its next step come with that dialog.
+void Calibrex::slotOpenHardwareSettingPanel(PasswordMode mode)
+{
+    qDebug() << "open the hardware setting panel, mode" << mode;
+}
+
+void Calibrex::slotHardwareSkipNext(PasswordMode) {}
+
+void Calibrex::slotEnterHardwareSettingMode()
+{
+    slotOpenHardwareSettingPanel(PasswordModeHardware);
+}
+
+void Calibrex::openClusterManagement(const QList<ClusterScreenInfo>& screens)
+{
+    delete m_clusterManagement;
+    m_clusterManagement = new ClusterManagement;
+    connect(m_clusterManagement, &ClusterManagement::signalSendData, this, &Calibrex::slotClusterSendData);
+    connect(m_clusterManagement, &ClusterManagement::signalSendToUSB, this, &Calibrex::slotClusterToUSB);
+    m_clusterManagement->setWindowModality(Qt::ApplicationModal);
+    m_clusterManagement->show();
+    m_clusterManagement->raise();
+    m_clusterManagement->setScreenList(screens);
+}
+
+void Calibrex::sendClusterProject(const QString& folder)
+{
+    if (m_clusterManagement)
+        m_clusterManagement->setupLoadPath(folder);
+}
+
+void Calibrex::OpenClusterRelevance()
+{
+    delete m_clusterRelevance;
+    m_clusterRelevance = new ClusterRelevance;
+    if (m_clusterManagement) {
+        m_clusterRelevance->setScreenList(m_clusterManagement->screenList());
+        connect(m_clusterRelevance, &ClusterRelevance::signalRelevanceEditOver, m_clusterManagement,
+                &ClusterManagement::slotRelevanceEditOver);
+    }
+    m_clusterRelevance->show();
+}
+
+// The cluster dialog's sending is its own; the controller takes its reports only.
+void Calibrex::slotClusterSendData(int) {}
+void Calibrex::slotClusterToUSB(int) {}
+
 // The operations below act through windows that are built with them (hardware
-// setting, brightness, cluster, screen test); until then the commands are taken
-// and do nothing.
+// setting, brightness, screen test); until then the commands are taken and do
+// nothing.
 void Calibrex::openUI(int) {}
-void Calibrex::openClusterManagement(const QList<ClusterScreenInfo>&) {}
-void Calibrex::sendClusterProject(const QString&) {}
 void Calibrex::openDevice(int) {}
 void Calibrex::closeDevice(int) {}
 void Calibrex::setBrightness(int) {}

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "AccessCodes.h"
+#include "PasswordMode.h"
 #include "PlayerCommandTarget.h"
 
 #include <QObject>
 #include <QString>
 
+class BrighManage;
 class CentralHub;
+class ClusterManagement;
+class ClusterRelevance;
+class PassWordInputBox;
+class QDialog;
 class Quenmar;
 class QTranslator;
 
@@ -26,6 +33,10 @@ public:
     QString getLoadArrPath() const { return m_arrangementPath; }
     QString savePath() const { return m_savePath; }
     Quenmar* mainWindow() const { return m_mainWindow; }
+    BrighManage* brightnessWindow() const { return m_brightnessWindow; }
+    QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
+    ClusterManagement* clusterManagement() const { return m_clusterManagement; }
+    ClusterRelevance* clusterRelevance() const { return m_clusterRelevance; }
 
     // PlayerCommandTarget
     void setScreenPrint(int left, int top) override;
@@ -45,15 +56,31 @@ public:
     int workingMode() const override;
 
 public slots:
-    void slotChangeCurrentLanguage(int language);
-    void sendWorkMode();
+    void slotShowButtonsPanel(PasswordMode mode);
+    void slotOpenHardwareSettingPanel(PasswordMode mode);
+    void slotShowCardWareUpdateDialog(PasswordMode mode);
+    void settingBrightnessAction();
+    void OpenClusterRelevance();
+    void slotHardwareSkipNext(PasswordMode mode);
     void slotSendmode(int mode);
+    void slotChangeCurrentLanguage(int language);
+    void slotEnterHardwareSettingMode();
+    void slotClusterSendData(int value);
+    void slotClusterToUSB(int value);
+    void sendWorkMode();
 
 private:
     Calibrex();
     ~Calibrex() override;
 
+    // Connects an access-code box to what its accepted code opens.
+    QMetaObject::Connection routeAccess(PassWordInputBox* box, AccessTarget target);
+
+    QDialog* m_cardWareDialog = nullptr;
     CentralHub* m_hub;
+    ClusterManagement* m_clusterManagement = nullptr;
+    ClusterRelevance* m_clusterRelevance = nullptr;
+    BrighManage* m_brightnessWindow = nullptr;
     Quenmar* m_mainWindow = nullptr;
     QString m_arrangementPath;
     QString m_savePath;

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <unistd.h>
@@ -154,6 +155,8 @@ void InterprocessCommunication::waitForServer()
         const qint64 uid = localsocket::peerUid(linkSocket->socketDescriptor());
         if (uid != static_cast<qint64>(::geteuid())) {
             qCWarning(lcPlayerLink) << "refused a server of another user (uid" << uid << ") at" << path;
+            // Leaving a refused server is no end of the link: the link stays for the next try.
+            const QSignalBlocker quiet(linkSocket);
             linkSocket->abort();
             QThread::msleep(kRetryPauseMs);
             continue;

@@ -15,4 +15,8 @@
     <message><source>OK</source><translation>确定</translation></message>
     <message><source>Cancel</source><translation>取消</translation></message>
 </context>
+<context>
+    <name>WaitDialog</name>
+    <message><source>Dialog</source><translation>对话框</translation></message>
+</context>
 </TS>

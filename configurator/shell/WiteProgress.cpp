@@ -2,7 +2,9 @@
 
 #include "ConfiguratorWidgetResources.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMovie>
@@ -34,7 +36,8 @@ WiteProgress::WiteProgress()
 {
     m_dialog->setObjectName("WaitDialog");
     m_dialog->resize(110, 110);
-    m_dialog->setWindowTitle(QDialog::tr("Dialog"));
+    retranslate();
+    m_dialog->installEventFilter(this);
     m_label->setObjectName("label");
     m_label->setGeometry(5, 5, 100, 100);
     m_label->setStyleSheet("background-color: rgba(191, 191, 191, 100);");
@@ -51,6 +54,18 @@ WiteProgress::~WiteProgress()
     if (m_timerId != 0)
         killTimer(m_timerId);
     delete m_dialog;
+}
+
+bool WiteProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void WiteProgress::retranslate()
+{
+    m_dialog->setWindowTitle(QCoreApplication::translate("WaitDialog", "Dialog"));
 }
 
 void WiteProgress::show()

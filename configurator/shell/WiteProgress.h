@@ -20,9 +20,15 @@ public:
     QDialog* dialog() const { return m_dialog; }
     QMovie* movie() const { return m_movie; }
 
+protected:
+    // Sets the form's texts again when the language changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     WiteProgress();
     ~WiteProgress() override;
+
+    void retranslate();
 
     QDialog* m_dialog;
     QLabel* m_label;
