@@ -4,6 +4,7 @@
 #include "PopupDialog.h"
 #include "PowerTaskRows.h"
 #include "SwitchButton.h"
+#include "checktime_str.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,13 +22,12 @@ namespace {
 
 constexpr int kEditorTimeColumnWidth = 85;
 constexpr int kMaxDelaySeconds = 30;
-constexpr int kCardYearBase = 2000;
 
 void setStartDate(PowerTaskEntry& task, const QDate& date)
 {
     task.startDay = uchar(date.day());
     task.startMonth = uchar(date.month());
-    task.startYear = uchar(date.year() - kCardYearBase);
+    task.startYear = uchar(date.year() - checktime_str::kYearBase);
     task.startDayOfWeek = uchar(date.dayOfWeek());
 }
 
@@ -35,7 +35,7 @@ void setEndDate(PowerTaskEntry& task, const QDate& date)
 {
     task.endDay = uchar(date.day());
     task.endMonth = uchar(date.month());
-    task.endYear = uchar(date.year() - kCardYearBase);
+    task.endYear = uchar(date.year() - checktime_str::kYearBase);
     task.endDayOfWeek = uchar(date.dayOfWeek());
 }
 

@@ -1,5 +1,6 @@
 #include "PowerCustomEditDialogForm.h"
 
+#include "FormParts.h"
 #include "PowerTaskRows.h"
 
 #include <QCheckBox>
@@ -25,21 +26,7 @@ QString editorText(const char* text)
     return QCoreApplication::translate(kEditorContext, text);
 }
 
-template <typename Widget>
-Widget* editorWidget(QWidget* parent, const QString& name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-QPushButton* editorButton(QWidget* parent, const char* name, int maximumWidth = QWIDGETSIZE_MAX)
-{
-    auto* button = editorWidget<QPushButton>(parent, QLatin1String(name));
-    button->setMinimumHeight(30);
-    button->setMaximumWidth(maximumWidth);
-    return button;
-}
+constexpr int kEditorButtonHeight = 30;
 
 void setMarginTop(QLayout* layout, int top)
 {
@@ -69,18 +56,18 @@ void PowerCustomEditDialogForm::setupUi(QDialog* dialog)
 
 void PowerCustomEditDialogForm::setupList(QDialog* dialog)
 {
-    groupBox_list = editorWidget<QGroupBox>(dialog, QStringLiteral("groupBox_list"));
+    groupBox_list = FormParts::named<QGroupBox>(dialog, QStringLiteral("groupBox_list"));
     verticalLayout = new QVBoxLayout(groupBox_list);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     setMarginTop(verticalLayout, 9);
-    tableWidget = editorWidget<QTableWidget>(groupBox_list, QStringLiteral("tableWidget"));
+    tableWidget = FormParts::named<QTableWidget>(groupBox_list, QStringLiteral("tableWidget"));
     tableWidget->setStyleSheet(PowerTaskRows::styleSheet(true));
     verticalLayout->addWidget(tableWidget);
     auto* buttons = new QHBoxLayout;
-    pBtn_clear = editorButton(groupBox_list, "pBtn_clear");
-    pBtn_delete = editorButton(groupBox_list, "pBtn_delete");
-    pBtn_ok = editorButton(groupBox_list, "pBtn_ok", 75);
-    pBtn_cancel = editorButton(groupBox_list, "pBtn_cancel", 75);
+    pBtn_clear = FormParts::button(groupBox_list, QStringLiteral("pBtn_clear"), kEditorButtonHeight);
+    pBtn_delete = FormParts::button(groupBox_list, QStringLiteral("pBtn_delete"), kEditorButtonHeight);
+    pBtn_ok = FormParts::button(groupBox_list, QStringLiteral("pBtn_ok"), kEditorButtonHeight, 75);
+    pBtn_cancel = FormParts::button(groupBox_list, QStringLiteral("pBtn_cancel"), kEditorButtonHeight, 75);
     buttons->addWidget(pBtn_clear);
     buttons->addWidget(pBtn_delete);
     buttons->addStretch();
@@ -91,7 +78,7 @@ void PowerCustomEditDialogForm::setupList(QDialog* dialog)
 
 void PowerCustomEditDialogForm::setupEdit(QDialog* dialog)
 {
-    groupBox_edit = editorWidget<QGroupBox>(dialog, QStringLiteral("groupBox_edit"));
+    groupBox_edit = FormParts::named<QGroupBox>(dialog, QStringLiteral("groupBox_edit"));
     gridLayout_6 = new QGridLayout(groupBox_edit);
     gridLayout_6->setObjectName(QStringLiteral("gridLayout_6"));
     setMarginTop(gridLayout_6, 9);
@@ -101,27 +88,27 @@ void PowerCustomEditDialogForm::setupEdit(QDialog* dialog)
     setupWeekdays();
 
     auto* delayRow = new QHBoxLayout;
-    label_delay = editorWidget<QLabel>(groupBox_edit, QStringLiteral("label_delay"));
-    spinBox_delay = editorWidget<QSpinBox>(groupBox_edit, QStringLiteral("spinBox_delay"));
-    label_5 = editorWidget<QLabel>(groupBox_edit, QStringLiteral("label_5"));
+    label_delay = FormParts::named<QLabel>(groupBox_edit, QStringLiteral("label_delay"));
+    spinBox_delay = FormParts::named<QSpinBox>(groupBox_edit, QStringLiteral("spinBox_delay"));
+    label_5 = FormParts::named<QLabel>(groupBox_edit, QStringLiteral("label_5"));
     delayRow->addWidget(label_delay);
     delayRow->addWidget(spinBox_delay);
     delayRow->addWidget(label_5);
     delayRow->addStretch();
     gridLayout_6->addLayout(delayRow, 4, 0);
 
-    pBtnAddTask = editorButton(groupBox_edit, "pBtnAddTask", 75);
+    pBtnAddTask = FormParts::button(groupBox_edit, QStringLiteral("pBtnAddTask"), kEditorButtonHeight, 75);
     gridLayout_6->addWidget(pBtnAddTask, 5, 0, Qt::AlignRight);
 }
 
 void PowerCustomEditDialogForm::setupChannels()
 {
-    groupBox_setChannel = editorWidget<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setChannel"));
+    groupBox_setChannel = FormParts::named<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setChannel"));
     auto* grid = new QGridLayout(groupBox_setChannel);
     QCheckBox** boxes[] = {&checkBox_power1, &checkBox_power2, &checkBox_power3, &checkBox_power4,
                            &checkBox_power5, &checkBox_power6, &checkBox_power7};
     for (int i = 0; i < 7; ++i) {
-        *boxes[i] = editorWidget<QCheckBox>(groupBox_setChannel, QStringLiteral("checkBox_power%1").arg(i + 1));
+        *boxes[i] = FormParts::named<QCheckBox>(groupBox_setChannel, QStringLiteral("checkBox_power%1").arg(i + 1));
         grid->addWidget(*boxes[i], i / 3, i % 3);
     }
     gridLayout_6->addWidget(groupBox_setChannel, 0, 0);
@@ -129,12 +116,12 @@ void PowerCustomEditDialogForm::setupChannels()
 
 void PowerCustomEditDialogForm::setupTimes()
 {
-    groupBox_setTime = editorWidget<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setTime"));
+    groupBox_setTime = FormParts::named<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setTime"));
     auto* grid = new QGridLayout(groupBox_setTime);
-    label = editorWidget<QLabel>(groupBox_setTime, QStringLiteral("label"));
-    pEdit_statrTime = editorWidget<QTimeEdit>(groupBox_setTime, QStringLiteral("pEdit_statrTime"));
-    label_2 = editorWidget<QLabel>(groupBox_setTime, QStringLiteral("label_2"));
-    pEdit_endTime = editorWidget<QTimeEdit>(groupBox_setTime, QStringLiteral("pEdit_endTime"));
+    label = FormParts::named<QLabel>(groupBox_setTime, QStringLiteral("label"));
+    pEdit_statrTime = FormParts::named<QTimeEdit>(groupBox_setTime, QStringLiteral("pEdit_statrTime"));
+    label_2 = FormParts::named<QLabel>(groupBox_setTime, QStringLiteral("label_2"));
+    pEdit_endTime = FormParts::named<QTimeEdit>(groupBox_setTime, QStringLiteral("pEdit_endTime"));
     grid->addWidget(label, 0, 0);
     grid->addWidget(pEdit_statrTime, 0, 1);
     grid->addWidget(label_2, 1, 0);
@@ -144,14 +131,14 @@ void PowerCustomEditDialogForm::setupTimes()
 
 void PowerCustomEditDialogForm::setupDates()
 {
-    groupBox = editorWidget<QGroupBox>(groupBox_edit, QStringLiteral("groupBox"));
+    groupBox = FormParts::named<QGroupBox>(groupBox_edit, QStringLiteral("groupBox"));
     auto* grid = new QGridLayout(groupBox);
-    widget_switch_date = editorWidget<QWidget>(groupBox, QStringLiteral("widget_switch_date"));
+    widget_switch_date = FormParts::named<QWidget>(groupBox, QStringLiteral("widget_switch_date"));
     widget_switch_date->setMinimumSize(50, 16);
-    label_sd = editorWidget<QLabel>(groupBox, QStringLiteral("label_sd"));
-    dateEdit_start = editorWidget<QDateEdit>(groupBox, QStringLiteral("dateEdit_start"));
-    label_ed = editorWidget<QLabel>(groupBox, QStringLiteral("label_ed"));
-    dateEdit_end = editorWidget<QDateEdit>(groupBox, QStringLiteral("dateEdit_end"));
+    label_sd = FormParts::named<QLabel>(groupBox, QStringLiteral("label_sd"));
+    dateEdit_start = FormParts::named<QDateEdit>(groupBox, QStringLiteral("dateEdit_start"));
+    label_ed = FormParts::named<QLabel>(groupBox, QStringLiteral("label_ed"));
+    dateEdit_end = FormParts::named<QDateEdit>(groupBox, QStringLiteral("dateEdit_end"));
     grid->addWidget(widget_switch_date, 0, 0);
     grid->addWidget(label_sd, 0, 1);
     grid->addWidget(dateEdit_start, 0, 2);
@@ -162,9 +149,9 @@ void PowerCustomEditDialogForm::setupDates()
 
 void PowerCustomEditDialogForm::setupWeekdays()
 {
-    groupBox_setWeek = editorWidget<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setWeek"));
+    groupBox_setWeek = FormParts::named<QGroupBox>(groupBox_edit, QStringLiteral("groupBox_setWeek"));
     auto* grid = new QGridLayout(groupBox_setWeek);
-    widget_switch_week = editorWidget<QWidget>(groupBox_setWeek, QStringLiteral("widget_switch_week"));
+    widget_switch_week = FormParts::named<QWidget>(groupBox_setWeek, QStringLiteral("widget_switch_week"));
     widget_switch_week->setMinimumSize(50, 16);
     grid->addWidget(widget_switch_week, 0, 0);
     // Three to a row in the form's own order, which is not the order of the days.
@@ -180,7 +167,7 @@ void PowerCustomEditDialogForm::setupWeekdays()
         {&checkBox_Sunday, "checkBox_Sunday", 2, 1},
     };
     for (const auto& place : places) {
-        *place.box = editorWidget<QCheckBox>(groupBox_setWeek, QLatin1String(place.name));
+        *place.box = FormParts::named<QCheckBox>(groupBox_setWeek, QLatin1String(place.name));
         grid->addWidget(*place.box, place.row, place.column);
     }
     gridLayout_6->addWidget(groupBox_setWeek, 3, 0);

@@ -1,5 +1,6 @@
 #include "PowerCustomTableForm.h"
 
+#include "FormParts.h"
 #include "PowerTaskRows.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,7 @@ QString tableText(const char* text)
     return QCoreApplication::translate(kTableContext, text);
 }
 
-QPushButton* tableButton(QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumHeight(30);
-    return button;
-}
+constexpr int kTableButtonHeight = 30;
 
 } // namespace
 
@@ -37,21 +32,19 @@ void PowerCustomTableForm::setupUi(QWidget* table)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(0);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    groupBox = new QGroupBox(table);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox = FormParts::named<QGroupBox>(table, QStringLiteral("groupBox"));
     verticalLayout = new QVBoxLayout(groupBox);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(6);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    tableWidget = new QTableWidget(groupBox);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    tableWidget = FormParts::named<QTableWidget>(groupBox, QStringLiteral("tableWidget"));
     tableWidget->setStyleSheet(PowerTaskRows::styleSheet(false));
     verticalLayout->addWidget(tableWidget);
     horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    btn_clearTaskList = tableButton(groupBox, "btn_clearTaskList");
-    pBtn_editTask = tableButton(groupBox, "pBtn_editTask");
-    pBtn_sendTask = tableButton(groupBox, "pBtn_sendTask");
+    btn_clearTaskList = FormParts::button(groupBox, QStringLiteral("btn_clearTaskList"), kTableButtonHeight);
+    pBtn_editTask = FormParts::button(groupBox, QStringLiteral("pBtn_editTask"), kTableButtonHeight);
+    pBtn_sendTask = FormParts::button(groupBox, QStringLiteral("pBtn_sendTask"), kTableButtonHeight);
     horizontalLayout->addWidget(btn_clearTaskList);
     horizontalLayout->addStretch();
     horizontalLayout->addWidget(pBtn_editTask);

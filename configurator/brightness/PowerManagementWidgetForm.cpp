@@ -1,5 +1,7 @@
 #include "PowerManagementWidgetForm.h"
 
+#include "FormParts.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,14 +16,6 @@ namespace {
 QString panelText(const char* text)
 {
     return QCoreApplication::translate("PowerManagementWidget", text);
-}
-
-template <typename Widget>
-Widget* panelWidget(QWidget* parent, const QString& name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
 }
 
 } // namespace
@@ -41,40 +35,40 @@ void PowerManagementWidgetForm::setupUi(QWidget* panel)
 
 void PowerManagementWidgetForm::setupTimeRow(QWidget* panel)
 {
-    groupBox_time = panelWidget<QGroupBox>(panel, QStringLiteral("groupBox_time"));
+    groupBox_time = FormParts::named<QGroupBox>(panel, QStringLiteral("groupBox_time"));
     groupBox_time->setMaximumHeight(55);
     horizontalLayout_2 = new QHBoxLayout(groupBox_time);
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    pLabel_time = panelWidget<QLabel>(groupBox_time, QStringLiteral("pLabel_time"));
+    pLabel_time = FormParts::named<QLabel>(groupBox_time, QStringLiteral("pLabel_time"));
     pLabel_time->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    pBtn_setTime = panelWidget<QPushButton>(groupBox_time, QStringLiteral("pBtn_setTime"));
+    pBtn_setTime = FormParts::named<QPushButton>(groupBox_time, QStringLiteral("pBtn_setTime"));
     pBtn_setTime->setMaximumSize(75, 25);
     horizontalLayout_2->addWidget(pLabel_time);
     horizontalLayout_2->addWidget(pBtn_setTime);
     gridLayout_2->addWidget(groupBox_time, 0, 0);
-    pBtn_Refresh = panelWidget<QPushButton>(panel, QStringLiteral("pBtn_Refresh"));
+    pBtn_Refresh = FormParts::named<QPushButton>(panel, QStringLiteral("pBtn_Refresh"));
     gridLayout_2->addWidget(pBtn_Refresh, 0, 1);
 }
 
 void PowerManagementWidgetForm::setupStatusRow(QWidget* panel)
 {
-    groupBox_powerStatus = panelWidget<QGroupBox>(panel, QStringLiteral("groupBox_powerStatus"));
+    groupBox_powerStatus = FormParts::named<QGroupBox>(panel, QStringLiteral("groupBox_powerStatus"));
     groupBox_powerStatus->setMaximumHeight(55);
     horizontalLayout = new QHBoxLayout(groupBox_powerStatus);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     for (int channel = 0; channel < kChannels; ++channel) {
         auto* picture =
-            panelWidget<QLabel>(groupBox_powerStatus, QStringLiteral("pLabel_channel%1").arg(channel + 1));
+            FormParts::named<QLabel>(groupBox_powerStatus, QStringLiteral("pLabel_channel%1").arg(channel + 1));
         picture->setMaximumSize(25, 25);
         picture->setScaledContents(true);
         horizontalLayout->addWidget(picture, 1);
         channelLabels << picture;
     }
-    pBtn_Remark = panelWidget<QPushButton>(groupBox_powerStatus, QStringLiteral("pBtn_Remark"));
+    pBtn_Remark = FormParts::named<QPushButton>(groupBox_powerStatus, QStringLiteral("pBtn_Remark"));
     pBtn_Remark->setMaximumSize(75, 25);
     horizontalLayout->addWidget(pBtn_Remark);
     gridLayout_2->addWidget(groupBox_powerStatus, 1, 0);
-    pBtn_enablePower = panelWidget<QPushButton>(panel, QStringLiteral("pBtn_enablePower"));
+    pBtn_enablePower = FormParts::named<QPushButton>(panel, QStringLiteral("pBtn_enablePower"));
     pBtn_enablePower->setMaximumHeight(25);
     gridLayout_2->addWidget(pBtn_enablePower, 1, 1);
 }
@@ -82,8 +76,8 @@ void PowerManagementWidgetForm::setupStatusRow(QWidget* panel)
 void PowerManagementWidgetForm::setupModeRow(QWidget* panel)
 {
     auto* modeRow = new QHBoxLayout;
-    radioBtn_manual = panelWidget<QRadioButton>(panel, QStringLiteral("radioBtn_manual"));
-    radioBtn_auto = panelWidget<QRadioButton>(panel, QStringLiteral("radioBtn_auto"));
+    radioBtn_manual = FormParts::named<QRadioButton>(panel, QStringLiteral("radioBtn_manual"));
+    radioBtn_auto = FormParts::named<QRadioButton>(panel, QStringLiteral("radioBtn_auto"));
     modeRow->addStretch();
     modeRow->addWidget(radioBtn_manual);
     modeRow->addStretch();
@@ -94,26 +88,26 @@ void PowerManagementWidgetForm::setupModeRow(QWidget* panel)
 
 void PowerManagementWidgetForm::setupChannelRows(QWidget* panel)
 {
-    widget_powerSetting = panelWidget<QWidget>(panel, QStringLiteral("widget_powerSetting"));
+    widget_powerSetting = FormParts::named<QWidget>(panel, QStringLiteral("widget_powerSetting"));
     layout_powerSetting = new QGridLayout(widget_powerSetting);
     layout_powerSetting->setObjectName(QStringLiteral("layout_powerSetting"));
     layout_powerSetting->setContentsMargins(0, 0, 0, 0);
     layout_powerSetting->setSpacing(0);
-    groupBox_powerSetting = panelWidget<QGroupBox>(widget_powerSetting, QStringLiteral("groupBox_powerSetting"));
+    groupBox_powerSetting = FormParts::named<QGroupBox>(widget_powerSetting, QStringLiteral("groupBox_powerSetting"));
     gridLayout = new QGridLayout(groupBox_powerSetting);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     for (int channel = 0; channel < kChannels; ++channel) {
         if (channel > 0) {
-            auto* line = panelWidget<QFrame>(groupBox_powerSetting, QStringLiteral("line_%1").arg(channel));
+            auto* line = FormParts::named<QFrame>(groupBox_powerSetting, QStringLiteral("line_%1").arg(channel));
             line->setFrameShape(QFrame::HLine);
             line->setFrameShadow(QFrame::Sunken);
             gridLayout->addWidget(line, 2 * channel - 1, 0);
         }
         auto* row = new QHBoxLayout;
         row->setObjectName(QStringLiteral("powerLayout_%1").arg(channel + 1));
-        auto* name = panelWidget<QLabel>(groupBox_powerSetting, QStringLiteral("label_%1").arg(channel + 2));
-        auto* start = panelWidget<QPushButton>(groupBox_powerSetting, QStringLiteral("pBtn_Start%1").arg(channel + 1));
-        auto* stop = panelWidget<QPushButton>(groupBox_powerSetting, QStringLiteral("pBtn_Stop%1").arg(channel + 1));
+        auto* name = FormParts::named<QLabel>(groupBox_powerSetting, QStringLiteral("label_%1").arg(channel + 2));
+        auto* start = FormParts::named<QPushButton>(groupBox_powerSetting, QStringLiteral("pBtn_Start%1").arg(channel + 1));
+        auto* stop = FormParts::named<QPushButton>(groupBox_powerSetting, QStringLiteral("pBtn_Stop%1").arg(channel + 1));
         start->setMinimumHeight(26);
         stop->setMinimumHeight(26);
         row->addWidget(name);

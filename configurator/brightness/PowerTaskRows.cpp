@@ -1,5 +1,7 @@
 #include "PowerTaskRows.h"
 
+#include "checktime_str.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QHeaderView>
@@ -12,11 +14,10 @@ constexpr int kRowHeight = 60;
 constexpr int kNumberWidth = 40;
 constexpr int kPowerWidth = 120;
 constexpr int kLimitWidth = 120;
-constexpr int kCardCentury = 2000;
 
 QString dateText(uchar year, uchar month, uchar day)
 {
-    return QDate(kCardCentury + year, month, day).toString(QStringLiteral("yyyy-MM-dd"));
+    return QDate(checktime_str::kYearBase + year, month, day).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString timeText(uchar hour, uchar minute, uchar second)

@@ -1,5 +1,7 @@
 #include "RemarkDialogForm.h"
 
+#include "FormParts.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -16,20 +18,9 @@ QString remarkText(const char* text)
     return QCoreApplication::translate("RemarkDialog", text);
 }
 
-template <typename Widget>
-Widget* remarkWidget(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPushButton* remarkButton(QWidget* parent, const char* name)
 {
-    auto* button = remarkWidget<QPushButton>(parent, name);
-    button->setMinimumHeight(26);
-    button->setMaximumWidth(75);
-    return button;
+    return FormParts::button(parent, QLatin1String(name), 26, 75);
 }
 
 } // namespace
@@ -46,8 +37,8 @@ void RemarkDialogForm::setupUi(QDialog* dialog)
 
     horizontalLayout_2 = new QHBoxLayout;
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    label_3 = remarkWidget<QLabel>(dialog, "label_3");
-    label_devMac = remarkWidget<QLabel>(dialog, "label_devMac");
+    label_3 = FormParts::named<QLabel>(dialog, QStringLiteral("label_3"));
+    label_devMac = FormParts::named<QLabel>(dialog, QStringLiteral("label_devMac"));
     horizontalLayout_2->addWidget(label_3);
     horizontalLayout_2->addWidget(label_devMac);
     verticalLayout->addLayout(horizontalLayout_2);
@@ -58,8 +49,8 @@ void RemarkDialogForm::setupUi(QDialog* dialog)
     QLineEdit** edits[] = {&lineEdit_P1, &lineEdit_P2, &lineEdit_P3, &lineEdit_P4,
                            &lineEdit_P5, &lineEdit_P6, &lineEdit_P7};
     for (int row = 0; row < 7; ++row) {
-        *labels[row] = remarkWidget<QLabel>(dialog, QStringLiteral("label_%1").arg(row + 4).toLatin1().constData());
-        *edits[row] = remarkWidget<QLineEdit>(dialog, QStringLiteral("lineEdit_P%1").arg(row + 1).toLatin1().constData());
+        *labels[row] = FormParts::named<QLabel>(dialog, QStringLiteral("label_%1").arg(row + 4));
+        *edits[row] = FormParts::named<QLineEdit>(dialog, QStringLiteral("lineEdit_P%1").arg(row + 1));
         gridLayout->addWidget(*labels[row], row, 0);
         gridLayout->addWidget(*edits[row], row, 1);
     }

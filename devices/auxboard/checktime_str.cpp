@@ -1,11 +1,5 @@
 #include "checktime_str.h"
 
-namespace {
-
-constexpr int kCardCentury = 2000;
-
-} // namespace
-
 checktime_str checktime_str::fromDateTime(const QDateTime& moment)
 {
     const QDate date = moment.date();
@@ -24,5 +18,5 @@ checktime_str checktime_str::fromDateTime(const QDateTime& moment)
 
 QDateTime checktime_str::toDateTime() const
 {
-    return QDateTime(QDate(kCardCentury + year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    return QDateTime(QDate(kYearBase + year, month, day), QTime(hour, minute, second), Qt::LocalTime);
 }

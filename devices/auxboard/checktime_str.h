@@ -19,6 +19,8 @@ struct checktime_str {
     uchar dayOfWeek; // 1 Monday ... 7 Sunday
 
     static constexpr size_t kSize = 7;
+    // Card years, here and in the task records, count from this year.
+    static constexpr int kYearBase = 2000;
 
     static checktime_str fromDateTime(const QDateTime& moment);
     // The local date and time the record holds; its day of week is not read.
