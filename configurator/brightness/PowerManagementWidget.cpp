@@ -243,7 +243,8 @@ void PowerManagementWidget::slotSetTimeToMulFuncCard()
 void PowerManagementWidget::m_slotShowBoardTime(checktime_str time)
 {
     m_boardTime = time.toDateTime();
-    m_boardTimeValid = true;
+    // A record with no real date (a card that never had its clock set) shows the computer's time.
+    m_boardTimeValid = m_boardTime.isValid();
 }
 
 void PowerManagementWidget::m_slotShowFuncCardTime()

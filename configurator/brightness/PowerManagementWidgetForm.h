@@ -2,7 +2,6 @@
 
 #include <QList>
 
-class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;

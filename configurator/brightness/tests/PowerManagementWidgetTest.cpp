@@ -203,8 +203,13 @@ TEST_F(PowerManagementTest, SetTimeSendsTheComputerClockAndTheLabelFollowsIt)
 {
     startCard();
     MulFuncCardRefreshTimeData status{};
+    panel->m_slotGetRefreshData(status); // no date at all: the computer's time
+    panel->m_slotShowFuncCardTime();
+    EXPECT_EQ(form().pLabel_time->text(), QDateTime(QDate(2026, 2, 12), QTime(8, 30, 5)).toString(kTimeFormat));
     status.cardTime = checktime_str::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(1, 2, 3)));
     panel->m_slotGetRefreshData(status);
+    panel->m_slotShowFuncCardTime();
+    EXPECT_EQ(form().pLabel_time->text(), QDateTime(QDate(2025, 1, 1), QTime(1, 2, 3)).toString(kTimeFormat));
     form().pBtn_setTime->click();
     ASSERT_TRUE(waitForFrames(1));
     EXPECT_EQ(payloadHex(0, 8), "c8051e080c021a04");
