@@ -7,11 +7,12 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    // One copy at a time: a second one leaves at once, without a window.
+    // One copy at a time: a second one leaves at once, without a window, before
+    // the window system is even reached.
     ipc::LockFile running("QuenmarV5");
     if (!running.tryLock())
         return 0;
+    QApplication app(argc, argv);
     QTranslator qtTexts;
     if (qtTexts.load(":qt_zh_CN.qm"))
         QApplication::installTranslator(&qtTexts);

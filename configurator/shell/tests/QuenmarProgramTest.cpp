@@ -93,13 +93,14 @@ TEST_F(QuenmarProgramTest, ASecondCopyLeavesAtOnceAndANewOneStartsAfterAKill)
 {
     QProcess* first = start({});
     ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    // A copy that got past its start would link to this player.
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
     QProcess* second = start({"start"});
-    QElapsedTimer took;
-    took.start();
     ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_LT(took.elapsed(), 1000);
+    EXPECT_FALSE(player.hasPendingConnections());
     EXPECT_EQ(first->state(), QProcess::Running);
 
     first->kill();
