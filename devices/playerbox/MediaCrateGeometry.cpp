@@ -1,0 +1,109 @@
+#include "MediaCrate.h"
+
+#include "ColorOrderTable.h"
+#include "UnitBoxDefaults.h"
+#include "UnitBoxScanGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxPrintExtent = 1024;
+
+// The line-time divisor by driver a4, mode a5 and group a6 (1, 2, 4, 8, other).
+uint lineDivisor(uint a4, uint a5, uint a6)
+{
+    struct Row { uint chip; uint g[3][5]; };
+    static const Row rows[] = {
+        {7, {{12, 6, 3, 3, 3}, {19, 9, 5, 2, 2}, {34, 17, 8, 4, 2}}},
+        {8, {{13, 6, 3, 3, 3}, {20, 10, 5, 2, 2}, {35, 17, 8, 4, 2}}},
+        {9, {{21, 10, 5, 3, 3}, {36, 18, 9, 4, 4}, {130, 65, 32, 16, 8}}},
+        {10, {{22, 11, 5, 3, 3}, {37, 18, 9, 5, 5}, {131, 65, 32, 16, 8}}},
+        {12, {{39, 20, 10, 5, 5}, {70, 35, 18, 9, 9}, {133, 67, 34, 17, 9}}},
+        {13, {{40, 20, 10, 5, 5}, {71, 36, 18, 9, 9}, {134, 67, 34, 17, 9}}},
+        {14, {{41, 22, 11, 6, 6}, {72, 36, 18, 9, 9}, {135, 68, 34, 17, 9}}},
+        {15, {{42, 21, 11, 6, 6}, {73, 37, 19, 9, 9}, {136, 68, 34, 17, 9}}},
+        {0, {{23, 12, 6, 3, 3}, {38, 19, 9, 5, 5}, {132, 66, 33, 16, 8}}},
+    };
+    const Row* row = std::find_if(std::begin(rows), std::end(rows) - 1, [a4](const Row& r) { return r.chip == a4; });
+    const int mode = a5 < 2 ? int(a5) : 2;
+    const int group = a6 == 1 ? 0 : a6 == 2 ? 1 : a6 == 4 ? 2 : a6 == 8 ? 3 : 4;
+    return row->g[mode][group];
+}
+
+} // namespace
+
+void MediaCrate::initUnitBoxPara()
+{
+    UnitBoxDefaults::applyInit(*m_current);
+    m_screenColorType = 0;
+    m_shurtDown = true;
+}
+
+void MediaCrate::calculateBoxAddrHeight(UnitBoxPara* record)
+{
+    UnitBoxScanGeometry::calculateBoxAddrHeight(*record, m_scanPoint, m_brokeLineCount);
+}
+
+void MediaCrate::calculateOffset(UnitBoxPara* record, int type)
+{
+    UnitBoxScanGeometry::calculateOffset(*record, type, m_scanPoint, m_brokeLineCount);
+}
+
+void MediaCrate::calculateScreenPosition(QList<UnitBoxPara*>*)
+{
+    if (!m_unitBoxes || m_unitBoxes->isEmpty())
+        return;
+    int right = 0;
+    int bottom = 0;
+    for (const UnitBoxPara* card : qAsConst(*m_unitBoxes)) {
+        right = std::max(right, card->boxStartX + card->boxWidth);
+        bottom = std::max(bottom, card->boxStartY + card->boxHeight);
+    }
+    m_printWidth = std::min(right, kMaxPrintExtent);
+    m_printHeight = std::min(bottom, kMaxPrintExtent);
+}
+
+void MediaCrate::updateCalculateScreenPosition()
+{
+    if (m_unitBoxes)
+        calculateScreenPosition(m_unitBoxes);
+}
+
+int MediaCrate::getRGB()
+{
+    return ColorOrderTable::sequenceOf(m_step4Colors);
+}
+
+void MediaCrate::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries)
+{
+    m_recvCardPositions.append(entries);
+    setSendUnitBoxList(entries);
+}
+
+void MediaCrate::clearUnitBoxInfoList()
+{
+    m_recvCardPositions.clear();
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+}
+
+uint MediaCrate::calu_max_para(uint a1, uint a2, uint a3, uint a4, uint a5, uint a6, uint a7)
+{
+    // A divisor that wraps to 0, or a clock that comes out 0, has no bound: keep a1.
+    const uint clockDivisor = a3 + 5;
+    if (clockDivisor == 0)
+        return a1;
+    const uint clock = 150000000u / clockDivisor;
+    if (clock == 0)
+        return a1;
+    const double period = 1000000000.0 / clock;
+    const double h = double(uint((a1 + 72) * a2)) * 6.666666666666667;
+    const double l = (h / 12000 + 1) * 512;
+    const double x = (6.666666666666667 * l + h - (double(a7) + 8) * period) / lineDivisor(a4, a5, a6) / period;
+    if (x < 15)
+        return a1;
+    const double o = std::trunc(x) - 15;
+    return (o > a1 && o < 65535) ? uint(o) : a1;
+}
