@@ -209,9 +209,16 @@ public:
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
     void setValidPlayerBoxSendCard();
 
+    // Applies the connection editor's place of one card to it and to the current record.
+    void getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list, UnitBoxPara* card);
+    // Applies the collected places to every listed card.
+    void SetSizeToUnitBoxList();
+
     // Derived geometry of one card: address height, and the offsets of type 0, 1 or 2.
     void calculateBoxAddrHeight(UnitBoxPara* record);
     void calculateOffset(UnitBoxPara* record, int type);
+    // The W1 identifier of a card: its cpuidStr as text, up to 16 characters.
+    static QString w1Identifier(const UnitBoxPara& card);
 
 public slots:
     // One reply of a player box; logged only until box discovery is carried.

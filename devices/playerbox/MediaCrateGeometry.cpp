@@ -71,6 +71,36 @@ void MediaCrate::updateCalculateScreenPosition()
         calculateScreenPosition(m_unitBoxes);
 }
 
+void MediaCrate::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list, UnitBoxPara* card)
+{
+    const bool w1 = m_workingMode == 13;
+    bool matched = w1;
+    for (const RecvCardPosInoListInSend& entry : list) {
+        matched = matched || (entry.sendNum == card->mSendNum && entry.portNum == card->mPortNum);
+        if (!matched)
+            continue;
+        for (const RecvCardPosInfo& place : entry.recvCardList) {
+            const bool taken = w1 ? m_currRecvMacW1 == w1Identifier(*card) : place.num == card->boxNum;
+            if (!taken)
+                continue;
+            for (UnitBoxPara* target : {card, m_current.get()}) {
+                target->boxStartX = uint16_t(place.startX);
+                target->boxStartY = uint16_t(place.startY);
+                target->boxWidth = uint16_t(place.width);
+                target->boxHeight = uint16_t(place.height);
+            }
+        }
+    }
+}
+
+void MediaCrate::SetSizeToUnitBoxList()
+{
+    if (!m_unitBoxes)
+        return;
+    for (UnitBoxPara* card : qAsConst(*m_unitBoxes))
+        getCurrectSendUnitBoxList(m_recvCardPositions, card);
+}
+
 int MediaCrate::getRGB()
 {
     return ColorOrderTable::sequenceOf(m_step4Colors);

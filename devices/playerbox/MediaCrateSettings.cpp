@@ -8,11 +8,15 @@
 
 namespace {
 
-QString w1Identifier(const UnitBoxPara& card)
+} // namespace
+
+QString MediaCrate::w1Identifier(const UnitBoxPara& card)
 {
     const auto* text = reinterpret_cast<const char*>(card.cpuidStr);
     return QString::fromLatin1(text, int(strnlen(text, sizeof card.cpuidStr)));
 }
+
+namespace {
 
 // The fields a taken-over record gives every card it reaches.
 void copyCardSettings(UnitBoxPara& to, const UnitBoxPara& from)

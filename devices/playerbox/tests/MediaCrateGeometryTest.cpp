@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 UnitBoxPara card(int width, int height)
@@ -142,4 +144,44 @@ TEST(MediaCrateGeometry, TimingBoundFallsBackToTheFirstValue)
     EXPECT_EQ(crate.calu_max_para(100, 1, 0xF0000000u, 7, 0, 1, 0), 100u);
     // A bound above a1 is taken.
     EXPECT_GT(crate.calu_max_para(0, 64, 0, 7, 0, 1, 0), 0u);
+}
+
+TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
+{
+    struct Case {
+        int workingMode;
+        QString selected;
+        bool placed;
+    };
+    const Case cases[] = {{2, {}, true}, {13, QStringLiteral("AAAA"), true}, {13, QStringLiteral("BBBB"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workingMode);
+        MediaCrate crate;
+        crate.setCurrWorkingMode(c.workingMode);
+        crate.setCurrRecvMacW1(c.selected);
+        auto* r = placedCard(0, 0, 8, 8);
+        std::memcpy(r->cpuidStr, "AAAA", 4);
+        r->mSendNum = 1;
+        r->mPortNum = 2;
+        r->boxNum = 3;
+        *crate.unitBoxList() << r;
+        RecvCardPosInoListInSend other;
+        RecvCardPosInoListInSend entry;
+        entry.sendNum = 1;
+        entry.portNum = 2;
+        RecvCardPosInfo place;
+        place.num = 3;
+        place.startX = 40;
+        place.startY = 50;
+        place.width = 60;
+        place.height = 70;
+        entry.recvCardList = {place};
+        crate.addUnitBoxInfoList({other, entry});
+
+        crate.SetSizeToUnitBoxList();
+
+        EXPECT_EQ(r->boxStartX, c.placed ? 40 : 0);
+        EXPECT_EQ(r->boxHeight, c.placed ? 70 : 8);
+        EXPECT_EQ(crate.getCurrentUnitboxPara()->boxWidth, c.placed ? 60 : 0);
+    }
 }
