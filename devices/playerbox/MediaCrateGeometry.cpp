@@ -1,5 +1,7 @@
 #include "MediaCrate.h"
 
+#include "UnitBoxExtent.h"
+
 #include "ColorOrderTable.h"
 #include "UnitBoxDefaults.h"
 #include "UnitBoxScanGeometry.h"
@@ -55,14 +57,9 @@ void MediaCrate::calculateScreenPosition(QList<UnitBoxPara*>*)
 {
     if (!m_unitBoxes || m_unitBoxes->isEmpty())
         return;
-    int right = 0;
-    int bottom = 0;
-    for (const UnitBoxPara* card : qAsConst(*m_unitBoxes)) {
-        right = std::max(right, card->boxStartX + card->boxWidth);
-        bottom = std::max(bottom, card->boxStartY + card->boxHeight);
-    }
-    m_printWidth = std::min(right, kMaxPrintExtent);
-    m_printHeight = std::min(bottom, kMaxPrintExtent);
+    const QSize extent = UnitBoxExtent::of(*m_unitBoxes, kMaxPrintExtent);
+    m_printWidth = extent.width();
+    m_printHeight = extent.height();
 }
 
 void MediaCrate::updateCalculateScreenPosition()

@@ -5,6 +5,7 @@
 
 #include "ICommunication.h"
 #include "SendCardCodes.h"
+#include "UnitBoxExtent.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -244,14 +245,9 @@ void TransmitterDeck::calculateScreenPosition(QList<UnitBoxPara*>*)
 {
     if (!m_unitBoxes || m_unitBoxes->isEmpty())
         return;
-    int width = 0;
-    int height = 0;
-    for (const UnitBoxPara* record : qAsConst(*m_unitBoxes)) {
-        width = std::max(width, record->boxStartX + record->boxWidth);
-        height = std::max(height, record->boxStartY + record->boxHeight);
-    }
-    m_printWidth = std::min(width, kPrintCapByCards);
-    m_printHeight = std::min(height, kPrintCapByCards);
+    const QSize extent = UnitBoxExtent::of(*m_unitBoxes, kPrintCapByCards);
+    m_printWidth = extent.width();
+    m_printHeight = extent.height();
 }
 
 void TransmitterDeck::updateCalculateScreenPosition()
