@@ -36,18 +36,18 @@ TEST(MediaCrateGeometry, DerivedFieldsOfACard)
 
     UnitBoxPara wide = card(368, 16);
     crate.calculateOffset(&wide, 0);
-    EXPECT_EQ(wide.boxFrameCount, 15);
+    EXPECT_EQ(int64_t(wide.boxFrameCount), 15);
 
     UnitBoxPara square = card(100, 100);
     square.screen_output_mode = 0;
     crate.calculateOffset(&square, 2);
-    EXPECT_EQ(square.boxFrameCount, 27);
+    EXPECT_EQ(int64_t(square.boxFrameCount), 27);
     EXPECT_EQ(square.screen_output_mode, 1);
 
     UnitBoxPara low = card(64, 1); // boxHeight / H × M = 0
     crate.calculateOffset(&low, 0);
     EXPECT_EQ(low.boxChannelOffset, 31);
-    EXPECT_EQ(low.boxAddrChannelOffset, uint32_t(64 * lineHeight48));
+    EXPECT_EQ(int64_t(low.boxAddrChannelOffset), int64_t(64) * lineHeight48);
 }
 
 TEST(MediaCrateGeometry, AddressHeightFollowsTypeModuleAndBrokenLines)
@@ -74,7 +74,7 @@ TEST(MediaCrateGeometry, AddressHeightFollowsTypeModuleAndBrokenLines)
         r.boxPhonyType = c.phonyType;
         r.boxModuleHeight = c.moduleHeight;
         crate.calculateBoxAddrHeight(&r);
-        EXPECT_EQ(r.mBoxScanAddHedght, c.height);
+        EXPECT_EQ(int64_t(r.mBoxScanAddHedght), c.height);
     }
 }
 
@@ -180,8 +180,8 @@ TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
 
         crate.SetSizeToUnitBoxList();
 
-        EXPECT_EQ(r->boxStartX, c.placed ? 40 : 0);
-        EXPECT_EQ(r->boxHeight, c.placed ? 70 : 8);
-        EXPECT_EQ(crate.getCurrentUnitboxPara()->boxWidth, c.placed ? 60 : 0);
+        EXPECT_EQ(int64_t(r->boxStartX), c.placed ? 40 : 0);
+        EXPECT_EQ(int64_t(r->boxHeight), c.placed ? 70 : 8);
+        EXPECT_EQ(int64_t(crate.getCurrentUnitboxPara()->boxWidth), c.placed ? 60 : 0);
     }
 }

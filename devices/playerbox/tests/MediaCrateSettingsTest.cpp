@@ -50,16 +50,16 @@ TEST(MediaCrateSettings, TakingOverTheOwnRecordGivesTheCardsWhatTheRecordGot)
     crate.setCurrentUnitboxPara(current, {});
 
     EXPECT_EQ(current->grayLevel, 11);
-    EXPECT_EQ(current->screen_brightness, 10);
+    EXPECT_EQ(int64_t(current->screen_brightness), 10);
     EXPECT_EQ(current->boxModuleHeight, 15);
     EXPECT_EQ(current->screen_have_four_color, 5);
     for (const UnitBoxPara* card : *crate.getUniboxList()) {
         EXPECT_EQ(card->grayLevel, 11);
-        EXPECT_EQ(card->screen_brightness, 10);
+        EXPECT_EQ(int64_t(card->screen_brightness), 10);
         EXPECT_EQ(card->boxModuleHeight, 15);
-        EXPECT_EQ(card->DisplayColor4, 1);
+        EXPECT_EQ(int64_t(card->DisplayColor4), 1);
         EXPECT_EQ(card->screen_have_four_color, 5);
-        EXPECT_EQ(card->moduleWidth, 0);
+        EXPECT_EQ(int64_t(card->moduleWidth), 0);
     }
 }
 
@@ -95,9 +95,9 @@ TEST(MediaCrateSettings, W1RecordReachesOnlyItsCardAndSelectsIt)
     crate.setCurrentUnitboxPara(edited, {});
 
     EXPECT_EQ(crate.currRecvMacW1(), QStringLiteral("BBBB"));
-    EXPECT_EQ(crate.getUniboxList()->at(1)->screen_brightness, 5); // not raised on the card
+    EXPECT_EQ(int64_t(crate.getUniboxList()->at(1)->screen_brightness), 5); // not raised on the card
     EXPECT_EQ(crate.getUniboxList()->at(1)->screen_have_four_color, 3); // code of colour 4 = 0, always set
-    EXPECT_EQ(crate.getUniboxList()->at(0)->screen_brightness, 0);
+    EXPECT_EQ(int64_t(crate.getUniboxList()->at(0)->screen_brightness), 0);
     delete edited;
 }
 
