@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMaxPrintExtent = 1024;
+constexpr uint8_t kBoxRefreshValue = 1;
 
 // The line-time divisor by driver a4, mode a5 and group a6 (1, 2, 4, 8, other).
 uint lineDivisor(uint a4, uint a5, uint a6)
@@ -39,6 +40,7 @@ uint lineDivisor(uint a4, uint a5, uint a6)
 void MediaCrate::initUnitBoxPara()
 {
     UnitBoxDefaults::applyInit(*m_current);
+    m_current->refreshValue = kBoxRefreshValue; // boxes start at the lowest refresh step
     m_screenColorType = 0;
     m_shurtDown = true;
 }

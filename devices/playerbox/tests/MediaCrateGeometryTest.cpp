@@ -185,3 +185,17 @@ TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
         EXPECT_EQ(int64_t(crate.getCurrentUnitboxPara()->boxWidth), c.placed ? 60 : 0);
     }
 }
+
+TEST(MediaCrateGeometry, FreshRecordDefaults)
+{
+    MediaCrate crate;
+    UnitBoxPara* r = crate.getCurrentUnitboxPara();
+    r->boxWidth = 77;
+    crate.initUnitBoxPara();
+    EXPECT_EQ(r->refreshValue, 1);
+    EXPECT_EQ(r->chipType, 64);
+    EXPECT_EQ(int(r->mHueIndex), 5);
+    EXPECT_EQ(int(r->mDataType), 0x55AA);
+    EXPECT_EQ(int(r->boxWidth), 77);
+    EXPECT_TRUE(crate.getShurtDownState());
+}
