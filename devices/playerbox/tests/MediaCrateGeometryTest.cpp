@@ -199,3 +199,19 @@ TEST(MediaCrateGeometry, FreshRecordDefaults)
     EXPECT_EQ(int(r->boxWidth), 77);
     EXPECT_TRUE(crate.getShurtDownState());
 }
+
+TEST(MediaCrateGeometry, NoAddressHeightKeepsTheSizeDerivedFields)
+{
+    MediaCrate crate;
+    crate.getUnitBoxPapr()->blockHeight = 0;
+    UnitBoxPara r = card(368, 16);
+    r.boxPhonyType = 254; // custom scan: its line height is the scan-point block's
+    r.boxChannelOffset = 7;
+    r.boxScanWidth = 9;
+    r.boxAddrChannelOffset = 11;
+    crate.calculateOffset(&r, 0);
+    EXPECT_EQ(r.boxChannelOffset, 7);
+    EXPECT_EQ(int(r.boxScanWidth), 9);
+    EXPECT_EQ(int64_t(r.boxAddrChannelOffset), 11);
+    EXPECT_EQ(int(r.boxFrameCount), 15);
+}
