@@ -3,6 +3,7 @@
 #include "Crc16.h"
 #include "ScanPointFile.h"
 #include "SocketLink.h"
+#include "WorkingMode.h"
 
 #include <QDebug>
 
@@ -18,6 +19,9 @@ MediaCrate::~MediaCrate()
     clearUnitBoxList();
     clearSendCardList();
     delete m_sendCards;
+    if (m_unitCounts)
+        qDeleteAll(*m_unitCounts);
+    delete m_unitCounts;
 }
 
 void MediaCrate::setupCommunicationInterface(ICommunication* link)
@@ -39,10 +43,19 @@ void MediaCrate::setupCommunicationInterface(ICommunication* link)
 
 void MediaCrate::clearSendCardList()
 {
-    if (m_sendCards) {
-        qDeleteAll(*m_sendCards);
-        m_sendCards->clear();
-    }
+    if (!m_sendCards)
+        return;
+    qDeleteAll(*m_sendCards);
+    if (m_workingMode == WorkingPlayerBoxW1)
+        resetFlagForW1();
+    m_sendCards->clear();
+}
+
+QList<UnitBoxCountInfo*>* MediaCrate::unitCountList()
+{
+    if (!m_unitCounts)
+        m_unitCounts = new QList<UnitBoxCountInfo*>;
+    return m_unitCounts;
 }
 
 void MediaCrate::setSendCardList(QList<SendCardInfo*>* list)
@@ -112,14 +125,23 @@ void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
     qDebug() << "MediaCrate: reply of" << size << "bytes from" << hostAddress;
 }
 
+void MediaCrate::setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen)
+{
+    constexpr int kEveryBox = 0x0F;
+    constexpr int kEveryPort = 0x0F;
+    constexpr int kEveryCard = 0xFF;
+    sendCmdPackage(cmdType, cmd, cmdLen, ComSendNow, kEveryBox, kEveryPort, kEveryCard);
+}
+
+void MediaCrate::stopFindRecvCard(int mode)
+{
+    if (m_workingMode == WorkingPlayerBoxW1)
+        dropBoxTimersW1();
+    mFuncStopFindRecvCard(mode);
+}
+
 void MediaCrate::mFuncStopFindRecvCard(int mode)
 {
     const uchar payload = static_cast<uchar>(mode);
     sendCmdPackage(kFindRecvCardCommand, &payload, 1, ComSendNewBatchAndStart, kDiscoveryAddress, 0, 0);
-}
-
-void MediaCrate::sendTcpDataW1(QString hostAddress)
-{
-    qDebug() << "sendTcpDataW1(str)=" << hostAddress;
-    startFindRecvCard();
 }

@@ -6,10 +6,12 @@
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QMetaObject>
 #include <QString>
@@ -17,17 +19,22 @@
 #include <memory>
 
 class ICommunication;
+class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
-// configuration file and the stop frame of receiving-card discovery. Discovery
-// and the box commands are not carried yet: their operations do nothing and
-// replies are only logged. GUI thread only. Deleted through its QObject side.
+// configuration file, the W1 per-box timers and the stop frame of receiving-card
+// discovery. Box discovery and the box commands are not carried yet: their
+// operations do nothing and replies are only logged. GUI thread only. Deleted
+// through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
     static constexpr uchar kFindRecvCardCommand = 0x81;
     static constexpr uchar kDiscoveryAddress = 0x0F;
+    // How long the W1 flow waits for one box's link, and between its retries.
+    static constexpr int kBoxTimeoutMsW1 = 6000;
+    static constexpr int kRetryMsW1 = 1000;
 
     MediaCrate();
     ~MediaCrate() override;
@@ -40,8 +47,14 @@ public:
     // The folder below which the box files lie.
     void setDefaultPath(const QString& path) { m_defaultPath = path; }
     QString defaultPath() const { return m_defaultPath; }
-    // Deletes the box records; the list itself stays.
+    // Deletes the box records; the list itself stays. In mode 13 the W1 flow ends too.
     void clearSendCardList();
+    // Receiving-card counts per box and port; null until discovery reports one.
+    QList<UnitBoxCountInfo*>* getunitCountList() const { return m_unitCounts; }
+    // The count list that discovery replies fill, created on first use.
+    QList<UnitBoxCountInfo*>* unitCountList();
+    // Owns nothing: the boxes stay in the manager's own list.
+    void setPlayerReatchSendCardList(QList<SendCardInfo*>*) {}
 
     ushort GetCRC(void* data, ushort length) override;
     ushort GetMultiCRC(uchar* data, ushort length, ushort crc) override;
@@ -125,7 +138,8 @@ public:
     void setColorHueIndex(int index) override { m_current->mHueIndex = index; }
     int getFrameRate() override { return {}; }
     void setFrameRate(int) override {}
-    void stopFindRecvCard(int) override {}
+    // Drops the W1 per-box timers in mode 13, then sends the stop frame.
+    void stopFindRecvCard(int mode) override;
     Step4ColorData getStep4ColorData() override { return m_step4Colors; }
     void setStep4ColorData(Step4ColorData) override {}
     void setScreenColorType(int type) override { m_screenColorType = type; }
@@ -219,15 +233,29 @@ public:
     void calculateOffset(UnitBoxPara* record, int type);
     // The W1 identifier of a card: its cpuidStr as text, up to 16 characters.
     static QString w1Identifier(const UnitBoxPara& card);
+    // The address a box is reached at, as dotted decimal text.
+    static QString boxAddressText(const SendCardInfo& box);
+    // Ends the W1 flow: back to the first box, no retry, every timer dropped.
+    void resetFlagForW1();
+    bool isFindingW1() const { return m_findingW1; }
+    int boxIndexW1() const { return m_boxIndexW1; }
 
 public slots:
     // One reply of a player box; logged only until box discovery is carried.
     void findProcess(unsigned char* buffer, int size, QString hostAddress);
+    // A test-window frame to every box and card, by UDP at once.
+    void setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen);
+    // W1 flow: links the transport to the box at the current index and arms its
+    // timer; re-arms the retry until it has run three times.
+    void startFindRecvCardW1();
+    // The TCP link to the box at hostAddress is up: its timers go, and
+    // receiving-card discovery starts on it.
+    void sendTcpDataW1(QString hostAddress);
+    // The current box did not answer in time: on to the next one.
+    void checkIfStartNextRecvCardW1();
     // Ends receiving-card discovery on the boxes: frame 0x81 with mode as its only
     // payload byte, as a new TCP batch. Nothing without a transport.
     void mFuncStopFindRecvCard(int mode);
-    // The TCP link to the box at hostAddress is up: start receiving-card discovery on it.
-    void sendTcpDataW1(QString hostAddress);
 
 signals:
     void signalSendPagea(int start, int mode);
@@ -235,6 +263,8 @@ signals:
     void signalFoundSendCard(int count);
     void setSendCardIpAddr(unsigned char* ip);
     void signalSendNetDataOKW1();
+    // A message for the operator (title, text); the hub shows it.
+    void signalInformation(const QString& title, const QString& text);
 
 protected:
     // Hands the frame to the transport unchanged: selector 1 by UDP now, 0 into
@@ -254,11 +284,17 @@ private:
     UnitBoxPara* selectedW1Card() const;
     // The cards a per-card setting reaches: the selected W1 card in mode 13, else all.
     QList<UnitBoxPara*> settingTargets() const;
+    static QString dottedAddress(const uint8_t (&bytes)[4]);
+    // Stops and schedules for deletion the W1 timer of one box, or every box's.
+    void dropBoxTimerW1(const QString& address);
+    void dropBoxTimersW1();
+    void dropRetryTimerW1();
 
     CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
+    QList<UnitBoxCountInfo*>* m_unitCounts = nullptr;
     QList<RecvCardPosInoListInSend> m_recvCardPositions;
     std::unique_ptr<UnitBoxPara> m_current;
     scanPoint_para m_scanPoint;
@@ -280,4 +316,10 @@ private:
     bool m_shurtDown = false;
     bool m_smartSetting = false;
     bool m_customUnitBox = false;
+    // The W1 per-box flow; its timers are children of the manager.
+    int m_boxIndexW1 = 0;
+    bool m_findingW1 = false;
+    int m_retryCountW1 = 0;
+    QMap<QString, QTimer*> m_boxTimersW1;
+    QTimer* m_retryTimerW1 = nullptr;
 };

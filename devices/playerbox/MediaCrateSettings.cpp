@@ -6,10 +6,6 @@
 
 #include <cstring>
 
-namespace {
-
-} // namespace
-
 QString MediaCrate::w1Identifier(const UnitBoxPara& card)
 {
     const auto* text = reinterpret_cast<const char*>(card.cpuidStr);

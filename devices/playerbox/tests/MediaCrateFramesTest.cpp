@@ -64,6 +64,28 @@ TEST(MediaCrateFrames, EmptyPayloadIsElevenBytesWithAValidChecksum)
     EXPECT_EQ(frame[9] | frame[10] << 8, crate.GetCRC(frame, 9));
 }
 
+TEST(MediaCrateFrames, TestWindowFramesGoToEveryBoxAndCardByUdp)
+{
+    MediaCrate crate;
+    RecordingLink link;
+    crate.setupCommunicationInterface(&link);
+    QSignalSpy starts(&crate, &MediaCrate::signalSendPagea);
+    uchar record[6] = {1, 0, 0, 0, 0, 7};
+
+    crate.setParWinType(0xF0, record, sizeof record);
+
+    ASSERT_EQ(link.frames.size(), 1);
+    EXPECT_EQ(link.selectors.at(0), 1);
+    const QByteArray frame = link.frames.at(0);
+    ASSERT_EQ(frame.size(), 17);
+    EXPECT_EQ(uchar(frame[4]), 0xFF);
+    EXPECT_EQ(uchar(frame[5]), 0xFF);
+    EXPECT_EQ(uchar(frame[8]), 0xF0);
+    EXPECT_EQ(frame.mid(9, 6), QByteArray(reinterpret_cast<const char*>(record), 6));
+    EXPECT_TRUE(link.startPositions.isEmpty());
+    EXPECT_EQ(starts.count(), 0);
+}
+
 TEST(MediaCrateFrames, ChecksumContinuesOverPieces)
 {
     MediaCrate crate;

@@ -161,5 +161,8 @@ TEST(MediaCrateSettings, FullListsAreFreedOnceOnClearAndDestruction)
     *crate->unitBoxList() << new UnitBoxPara{};
     crate->setSendCardList(new QList<SendCardInfo*>{playerBox("a"), playerBox("b")});
     crate->setSendUnitBox(new UnitBoxPara{});
+    EXPECT_EQ(crate->getunitCountList(), nullptr);
+    *crate->unitCountList() << new UnitBoxCountInfo{0, 1, 0, 3} << new UnitBoxCountInfo{0, 1, 1, 2};
+    EXPECT_EQ(crate->getunitCountList()->size(), 2);
     crate.reset();
 }
