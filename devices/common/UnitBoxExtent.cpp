@@ -15,4 +15,12 @@ QSize of(const QList<UnitBoxPara*>& cards, int cap)
     return {std::min(width, cap), std::min(height, cap)};
 }
 
+void place(UnitBoxPara& card, const RecvCardPosInfo& at)
+{
+    card.boxStartX = uint16_t(at.startX);
+    card.boxStartY = uint16_t(at.startY);
+    card.boxWidth = uint16_t(at.width);
+    card.boxHeight = uint16_t(at.height);
+}
+
 } // namespace UnitBoxExtent

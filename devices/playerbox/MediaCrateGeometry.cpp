@@ -5,6 +5,7 @@
 #include "ColorOrderTable.h"
 #include "UnitBoxDefaults.h"
 #include "UnitBoxScanGeometry.h"
+#include "WorkingMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ void MediaCrate::updateCalculateScreenPosition()
 
 void MediaCrate::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list, UnitBoxPara* card)
 {
-    const bool w1 = m_workingMode == 13;
+    const bool w1 = m_workingMode == WorkingPlayerBoxW1;
     bool matched = w1;
     for (const RecvCardPosInoListInSend& entry : list) {
         matched = matched || (entry.sendNum == card->mSendNum && entry.portNum == card->mPortNum);
@@ -88,12 +89,8 @@ void MediaCrate::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>
             const bool taken = w1 ? m_currRecvMacW1 == w1Identifier(*card) : place.num == card->boxNum;
             if (!taken)
                 continue;
-            for (UnitBoxPara* target : {card, m_current.get()}) {
-                target->boxStartX = uint16_t(place.startX);
-                target->boxStartY = uint16_t(place.startY);
-                target->boxWidth = uint16_t(place.width);
-                target->boxHeight = uint16_t(place.height);
-            }
+            UnitBoxExtent::place(*card, place);
+            UnitBoxExtent::place(*m_current, place);
         }
     }
 }

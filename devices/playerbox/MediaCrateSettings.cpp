@@ -1,6 +1,7 @@
 #include "MediaCrate.h"
 
 #include "ColorOrderTable.h"
+#include "WorkingMode.h"
 
 #include <QDebug>
 
@@ -85,7 +86,7 @@ UnitBoxPara* MediaCrate::selectedW1Card() const
 
 QList<UnitBoxPara*> MediaCrate::settingTargets() const
 {
-    if (m_workingMode == 13) {
+    if (m_workingMode == WorkingPlayerBoxW1) {
         UnitBoxPara* card = selectedW1Card();
         return card ? QList<UnitBoxPara*>{card} : QList<UnitBoxPara*>{};
     }
@@ -157,12 +158,12 @@ void MediaCrate::setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode)
     raiseBrightness(*m_current);
     m_current->moduleWidth = edited.moduleWidth;
     m_current->moduleHeight = edited.moduleHeight;
-    if (m_workingMode == 13)
+    if (m_workingMode == WorkingPlayerBoxW1)
         std::memcpy(m_current->cpuidStr, edited.cpuidStr, sizeof edited.cpuidStr);
     if (edited.screen_have_four_color != 0)
         m_current->screen_have_four_color = fourColour;
 
-    if (m_workingMode == 13) {
+    if (m_workingMode == WorkingPlayerBoxW1) {
         const QString id = w1Identifier(edited);
         if (UnitBoxPara* match = w1Card(id)) {
             m_currRecvMacW1 = id;

@@ -197,12 +197,8 @@ void TransmitterDeck::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListIn
         if (entry.portNum != record->mPortNum || entry.sendNum != record->mSendNum)
             continue;
         for (const RecvCardPosInfo& card : entry.recvCardList) {
-            if (card.num != record->boxNum)
-                continue;
-            record->boxStartX = uint16_t(card.startX);
-            record->boxStartY = uint16_t(card.startY);
-            record->boxWidth = uint16_t(card.width);
-            record->boxHeight = uint16_t(card.height);
+            if (card.num == record->boxNum)
+                UnitBoxExtent::place(*record, card);
         }
     }
 }
