@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Ui_CommonDlgAttrWidget.h"
+
+#include <QStringList>
+#include <functional>
+#include <QVector>
 #include <QWidget>
 
 class ActContent;
+class IRendererObject;
+class IRendererProbe;
 class Material;
-class QToolButton;
 
 // The window attribute editor: geometry, background, border, material list and
 // material settings of the window chosen in the program tree.
@@ -15,7 +21,8 @@ class QToolButton;
 class CommonDlgAttrWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit CommonDlgAttrWidget(QWidget* parent = nullptr);
+    // The renderer probe answers which text effects can be drawn; it must outlive the editor.
+    CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe);
 
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
@@ -24,16 +31,46 @@ public:
     void clearActContent();
     void disableRemoveItemButton(bool disable);
 
+    // Translated names of numbered effects; empty for an unknown number.
+    QString colorWordEffectName(int n) const;
+    QString fontEffectName(int n) const;
+    QString gradientName(int n) const;
+
+    // Rebuild the offered lists from what the renderer can draw.
+    void buildColorWordList();
+    void buildFontEffectList(int colorWordEffect);
+    void buildGradientList(int colorWordEffect);
+
+    const QVector<int>& colorWordNumbers() const { return m_colorWordNumbers; }
+    const QStringList& colorWordNames() const { return m_colorWordNames; }
+    const QVector<int>& fontEffectNumbers() const { return m_fontEffectNumbers; }
+    const QStringList& fontEffectNames() const { return m_fontEffectNames; }
+    const QVector<int>& gradientNumbers() const { return m_gradientNumbers; }
+    const QStringList& gradientNames() const { return m_gradientNames; }
+
 signals:
     void signalRefreshTree();
     void changeSaveFlag();
     // Play time in ms of the video playing in the edited window.
     void signalUpdateVideoProcess(int playTime, Material* material);
 
-private:
-    void buildForm();
+protected:
+    void changeEvent(QEvent* event) override;
 
+private:
+    using NameOf = QString (CommonDlgAttrWidget::*)(int) const;
+    // Empties numbers and names, then appends each n of [first, last] the renderer supports.
+    void buildSupportedList(QVector<int>& numbers, QStringList& names, int first, int last, NameOf name,
+                            const std::function<bool(IRendererObject&, int)>& supported);
+
+    // The form; the editor reaches every control through it.
+    Ui_CommonDlgAttrWidget ui;
+    IRendererProbe& m_probe;
     ActContent* m_actContent = nullptr;
-    QToolButton* pBtn_deleteItem = nullptr;
-    QToolButton* pBtn_addWeather = nullptr;
+    QVector<int> m_fontEffectNumbers;
+    QStringList m_fontEffectNames;
+    QVector<int> m_gradientNumbers;
+    QStringList m_gradientNames;
+    QVector<int> m_colorWordNumbers;
+    QStringList m_colorWordNames;
 };

@@ -99,7 +99,7 @@ controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     ui.treeWidget->setIconSize(QSize(20, 20));
     probeRenderer(probe);
     ui.widget_AttributeSetting->show();
-    makePanels();
+    makePanels(probe);
     setUpTree();
     connectSignals();
     m_officeInterface = std::make_unique<OfficeInterFace>();
@@ -127,7 +127,7 @@ void controlEditWidget::probeRenderer(IRendererProbe& probe)
     m_openglEffects = hasOpenGLEffects(probe);
 }
 
-void controlEditWidget::makePanels()
+void controlEditWidget::makePanels(IRendererProbe& probe)
 {
     m_fragmentPanel = new FragmentAttrWidget(ui.widget_AttributeSetting);
     m_fragmentPanel->setAcceptDrops(false);
@@ -136,7 +136,7 @@ void controlEditWidget::makePanels()
     ui.attribute_layout->addWidget(m_fragmentPanel, 0, 0);
     m_fragmentPanel->hide();
 
-    m_windowPanel = new CommonDlgAttrWidget(ui.widget_AttributeSetting);
+    m_windowPanel = new CommonDlgAttrWidget(ui.widget_AttributeSetting, probe);
     m_windowPanel->setAcceptDrops(false);
     connect(m_windowPanel, &CommonDlgAttrWidget::signalRefreshTree, this, [this] { slotRefershTree(); });
     connect(m_windowPanel, &CommonDlgAttrWidget::changeSaveFlag, this, &controlEditWidget::changeSaveFlag);
