@@ -41,6 +41,15 @@ public:
     void buildFontEffectList(int colorWordEffect);
     void buildGradientList(int colorWordEffect);
 
+    // Fills the entry, stay, exit, text-effect and colour-word lists for a material
+    // kind and shows the blocks that kind uses.
+    void initEffectLists(int kind);
+    // Enables or disables the entry, stay and exit rows; the stay list only for the
+    // kinds that choose a stay mode.
+    void setEffectControlsEnabled(bool enable, int kind);
+    // The web-page form for kind 29, the desktop-capture form otherwise.
+    void setCapturePageMode(int kind);
+
     const QVector<int>& colorWordNumbers() const { return m_colorWordNumbers; }
     const QStringList& colorWordNames() const { return m_colorWordNames; }
     const QVector<int>& fontEffectNumbers() const { return m_fontEffectNumbers; }
@@ -62,6 +71,10 @@ private:
     // Empties numbers and names, then appends each n of [first, last] the renderer supports.
     void buildSupportedList(QVector<int>& numbers, QStringList& names, int first, int last, NameOf name,
                             const std::function<bool(IRendererObject&, int)>& supported);
+
+    void showTextBlock();
+    void showEffectBlock();
+    void setVideoControlsVisible(bool visible);
 
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
