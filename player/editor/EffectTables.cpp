@@ -162,17 +162,6 @@ QString borderStyleIcon(int style)
     return QStringLiteral(":/main_page/images/Border_Icon/border%1_icon.png").arg(style - 1);
 }
 
-QStringList fontSizes()
-{
-    QStringList sizes;
-    for (int size = 8; size <= 70; ++size)
-        sizes << QString::number(size);
-    sizes << QStringLiteral("72") << QStringLiteral("80");
-    for (int size = 90; size <= 200; size += 10)
-        sizes << QString::number(size);
-    return sizes;
-}
-
 const QVector<QRgb>& defaultPickerColors()
 {
     static const QVector<QRgb> colors{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),

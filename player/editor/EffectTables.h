@@ -41,8 +41,7 @@ constexpr int kBorderStyleCount = 8;
 const char* borderStaticSource();
 QString borderStyleIcon(int style);
 
-// Font sizes offered, as item texts, and the index of the initial one (15).
-QStringList fontSizes();
+// Index of the initial choice (15) among the font sizes offered (fontSizeChoices).
 constexpr int kInitialFontSizeIndex = 7;
 
 // Default colours of the six colour pickers.

@@ -178,6 +178,19 @@ QTimeEdit* formTime(QWidget* parent, const char* name)
     return formChild<QTimeEdit>(parent, name);
 }
 
+// A time in tenths of a second on widget: a spin box 80 wide and its unit label.
+QHBoxLayout* tenthsField(QWidget* widget, const char* layoutName, const char* spinName, int maximum, QSpinBox*& spin,
+                         const char* unitName, QLabel*& unit)
+{
+    auto* layout = formLayout<QHBoxLayout>(widget, layoutName, 0, 0, 0, 0);
+    spin = formSpin(widget, spinName, 0, maximum);
+    fixWidth(spin, 80);
+    unit = formChild<QLabel>(widget, unitName);
+    layout->addWidget(spin);
+    layout->addWidget(unit);
+    return layout;
+}
+
 // A labelled capture field: a widget of minimum width 100 holding its label and spin box.
 QWidget* captureField(QWidget* parent, const char* widgetName, const char* layoutName, const char* labelName,
                       QLabel*& label, const char* spinName, QSpinBox*& spin)
@@ -436,12 +449,8 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
     fixWidth(comboBox_approach, 100);
     label_enterSpeed = formChild<QLabel>(page, "label_enterSpeed");
     enterEffect_widget = formChild<QWidget>(page, "enterEffect_widget");
-    horizontalLayout_3 = formLayout<QHBoxLayout>(enterEffect_widget, "horizontalLayout_3", 0, 0, 0, 0);
-    spinBox_apporach_speed = formSpin(enterEffect_widget, "spinBox_apporach_speed", 0, 1000000);
-    fixWidth(spinBox_apporach_speed, 80);
-    label_11 = formChild<QLabel>(enterEffect_widget, "label_11");
-    horizontalLayout_3->addWidget(spinBox_apporach_speed);
-    horizontalLayout_3->addWidget(label_11);
+    horizontalLayout_3 = tenthsField(enterEffect_widget, "horizontalLayout_3", "spinBox_apporach_speed", 1000000,
+                                     spinBox_apporach_speed, "label_11", label_11);
 
     label_RemainTime = formChild<QLabel>(page, "label_RemainTime");
     label_RemainTime->setEnabled(false);
@@ -450,24 +459,16 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
     fixWidth(comboBox_remain, 100);
     label_midTime = formChild<QLabel>(page, "label_midTime");
     mediaRemain_widget = formChild<QWidget>(page, "mediaRemain_widget");
-    remainEffect_widget = formLayout<QHBoxLayout>(mediaRemain_widget, "remainEffect_widget", 0, 0, 0, 0);
-    spinBox_remain = formSpin(mediaRemain_widget, "spinBox_remain", 0, 1000000000);
-    fixWidth(spinBox_remain, 80);
-    label_remainSec = formChild<QLabel>(mediaRemain_widget, "label_remainSec");
-    remainEffect_widget->addWidget(spinBox_remain);
-    remainEffect_widget->addWidget(label_remainSec);
+    remainEffect_widget = tenthsField(mediaRemain_widget, "remainEffect_widget", "spinBox_remain", 1000000000,
+                                      spinBox_remain, "label_remainSec", label_remainSec);
 
     label_exitEffect = formChild<QLabel>(page, "label_exitEffect");
     comboBox_exit = formChild<QComboBox>(page, "comboBox_exit");
     comboBox_exit->setMinimumWidth(100);
     label_exitSpeed = formChild<QLabel>(page, "label_exitSpeed");
     leaveEffect_widget = formChild<QWidget>(page, "leaveEffect_widget");
-    horizontalLayout_5 = formLayout<QHBoxLayout>(leaveEffect_widget, "horizontalLayout_5", 0, 0, 0, 0);
-    spinBox_exit_speed = formSpin(leaveEffect_widget, "spinBox_exit_speed", 0, 1000000);
-    fixWidth(spinBox_exit_speed, 80);
-    label_12 = formChild<QLabel>(leaveEffect_widget, "label_12");
-    horizontalLayout_5->addWidget(spinBox_exit_speed);
-    horizontalLayout_5->addWidget(label_12);
+    horizontalLayout_5 = tenthsField(leaveEffect_widget, "horizontalLayout_5", "spinBox_exit_speed", 1000000,
+                                     spinBox_exit_speed, "label_12", label_12);
 
     setupVideoRow();
 

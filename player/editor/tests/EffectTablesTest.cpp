@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "EffectTables.h"
 #include "FakeRenderer.h"
+#include "FontSizeChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ TEST(EffectTablesTest, GradientColourCounts)
     }
 }
 
-TEST(EffectTablesTest, FontSizesRunFrom8To200)
+TEST(EffectTablesTest, FontSizesRunFrom8To200AndStartAt15)
 {
-    const QStringList sizes = EffectTables::fontSizes();
+    const QStringList sizes = fontSizeChoices();
     ASSERT_EQ(sizes.size(), 77);
     EXPECT_EQ(sizes.mid(0, 3), (QStringList{"8", "9", "10"}));
     EXPECT_EQ(sizes.mid(74), (QStringList{"180", "190", "200"}));
