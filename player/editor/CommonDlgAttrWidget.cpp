@@ -1,19 +1,31 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "EditorResources.h"
 #include "EffectTables.h"
+#include "FontSizeChoices.h"
 #include "IRendererProbe.h"
+#include "NoFocusFrameDelegate.h"
+#include "PanelResources.h"
+#include "SpinBoxControl.h"
 #include "controlEditWidget.h"
+#include "lineEditControl.h"
 #include "playback/ActContent.h"
+#include "records/SingleLineTxtData.h"
 #include "topMainWidget.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,6 +49,11 @@ enum MaterialKind {
     CameraKind = 40,
 };
 
+// The numbers of a list, and the window that renders it below the box, in pixels.
+constexpr int kColorWordViewWidth = 100;
+constexpr int kFontEffectViewWidth = 120;
+constexpr int kShadeViewWidth = 100;
+
 bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
 {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -46,6 +63,43 @@ void fillEffectCombo(QComboBox* combo, const QVector<EffectTables::Entry>& entri
 {
     for (const EffectTables::Entry& entry : entries)
         combo->insertItem(combo->count(), QIcon(), CommonDlgAttrWidget::tr(entry.name), entry.number);
+}
+
+void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, const QStringList& names)
+{
+    for (int i = 0; i < numbers.size(); ++i)
+        combo->insertItem(combo->count(), QIcon(), names.at(i), numbers.at(i));
+}
+
+void setIcon(QAbstractButton* button, const char* path)
+{
+    button->setIcon(QIcon(QString::fromLatin1(path)));
+}
+
+// A drop-down list that draws no focus frame; the list widget becomes the box's view and model.
+void useListView(QComboBox* combo, QWidget* owner)
+{
+    auto* list = new QListWidget(owner);
+    list->setItemDelegate(new NoFocusFrameDelegate(list));
+    combo->setModel(list->model());
+    combo->setView(list);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+// A read-only two-column list: a 20-pixel icon column and a stretching text column.
+void setUpIconListTable(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:#d8d8d8;"));
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setColumnCount(2);
+    table->setColumnWidth(0, 20);
+    table->setShowGrid(false);
 }
 
 // Past the end of a table there is no source text, and so no name.
@@ -60,7 +114,189 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     : QWidget(parent)
     , m_probe(probe)
 {
+    ensureEditorResources();
+    ensurePanelResources();
     ui.setupUi(this);
+    if (!hasOpenGLEffects(m_probe)) {
+        ui.pBtn_addColorText->hide();
+        ui.pBtn_addClock->hide();
+        m_glAvailable = false;
+    }
+    initControls();
+    initBorderControls();
+    initBackgroundControls();
+}
+
+void CommonDlgAttrWidget::initControls()
+{
+    ui.transparentSlider->setRange(0, 255);
+    setControlIcons();
+    ui.pBtn_allScreen->hide();
+    ui.spinBox_width->setMinimum(0);
+    ui.spinBox_height->setMinimum(0);
+    ui.widget_textAttr->hide();
+    ui.widget_efficacy->hide();
+    ui.widget_winPrint->hide();
+    setAddButtonIcons();
+    fillTextLists();
+    initColorPickers();
+    ui.comboBox_shade->setCurrentIndex(0);
+    ui.comboBox_shade->view()->setFixedWidth(kShadeViewWidth);
+    hideColorBlock();
+    initVideoControls();
+}
+
+void CommonDlgAttrWidget::setControlIcons()
+{
+    setIcon(ui.pBtn_up, ":/main_page/images/place_up.png");
+    setIcon(ui.pBtn_down, ":/main_page/images/place_down.png");
+    setIcon(ui.pBtn_left, ":/main_page/images/place_left.png");
+    setIcon(ui.pBtn_right, ":/main_page/images/place_right.png");
+    setIcon(ui.pBtn_allScreen, ":/main_page/images/all_screen.png");
+    setIcon(ui.pBtn_refresh, ":/main_page/images/P7_Icon/refresh_icon.png");
+    setIcon(ui.pBtn_editItem, ":/main_page/images/P7_Icon/edit_icon.png");
+    setIcon(ui.pBtn_deleteItem, ":/main_page/images/P7_Icon/delete_icon.png");
+    setIcon(ui.pBtn_clearItem, ":/main_page/images/P7_Icon/clear_icon.png");
+    setIcon(ui.pBtn_upItem, ":/main_page/images/P7_Icon/up_icon.png");
+    setIcon(ui.pBtn_downItem, ":/main_page/images/P7_Icon/down_icon.png");
+    setIcon(ui.pBtn_Bold, ":/main_page/images/Bold.png");
+    setIcon(ui.pBtn_Italic, ":/main_page/images/Italic.png");
+    setIcon(ui.pBtn_Underline, ":/main_page/images/Underline.png");
+    setIcon(ui.pBtn_FontColor, ":/main_page/images/FontColor.png");
+    for (QAbstractButton* style : std::initializer_list<QAbstractButton*>{ui.pBtn_Bold, ui.pBtn_Italic,
+                                                                         ui.pBtn_Underline, ui.pBtn_FontColor})
+        style->setIconSize(QSize(16, 16));
+}
+
+void CommonDlgAttrWidget::setAddButtonIcons()
+{
+    setIcon(ui.pBtn_addSingleText, ":/main_page/images/P7_Icon/simpleText_item.png");
+    setIcon(ui.pBtn_addColorText, ":/main_page/images/P7_Icon/colorText_item.png");
+    setIcon(ui.pBtn_addMultiText, ":/main_page/images/P7_Icon/multiText_icon.png");
+    setIcon(ui.pBtn_addImage, ":/main_page/images/P7_Icon/image_icon.png");
+    setIcon(ui.pBtn_addVideo, ":/main_page/images/P7_Icon/video_icon.png");
+    setIcon(ui.pBtn_addFlash, ":/main_page/images/P7_Icon/flash_icon.png");
+    setIcon(ui.pBtn_addGif, ":/main_page/images/P7_Icon/gif_icon.png");
+    setIcon(ui.pBtn_addClock, ":/main_page/images/P7_Icon/clock_icon.png");
+    setIcon(ui.pBtn_addTiming, ":/main_page/images/P7_Icon/timing_icon.png");
+    setIcon(ui.pBtn_addWord, ":/main_page/images/P7_Icon/word_icon.png");
+    setIcon(ui.pBtn_addTable, ":/main_page/images/P7_Icon/excel_icon.png");
+    setIcon(ui.pBtn_addPPT, ":/main_page/images/P7_Icon/ppt_icon.png");
+    setIcon(ui.pBtn_addCamera, ":/main_page/images/P7_Icon/video_camera.png");
+    setIcon(ui.pBtn_addWinPrint, ":/main_page/images/P7_Icon/screen_cut.png");
+    setIcon(ui.pBtn_addWeb, ":/main_page/images/P7_Icon/web_icon.png");
+    setIcon(ui.pBtn_addWeather, ":/main_page/images/P7_Icon/weather.png");
+    if (m_glAvailable)
+        ui.pBtn_addClock->setVisible(true);
+    for (QWidget* add : std::initializer_list<QWidget*>{ui.pBtn_addTiming, ui.pBtn_addWord, ui.pBtn_addTable,
+                                                        ui.pBtn_addPPT, ui.pBtn_addCamera, ui.pBtn_addWinPrint,
+                                                        ui.pBtn_addWeather})
+        add->setVisible(true);
+    ui.pBtn_addWeb->setVisible(false);
+}
+
+void CommonDlgAttrWidget::fillTextLists()
+{
+    ui.comboBox_fontsize->addItems(fontSizeChoices());
+    ui.comboBox_fontsize->setCurrentIndex(EffectTables::kInitialFontSizeIndex);
+    ui.spinBox_wordSpeed->setMinimum(1);
+    ui.spinBox_wordTimes->setMinimum(1);
+    fillEffectCombo(ui.comboBox_approach, EffectTables::transitionEffectsWithoutConnect());
+    fillEffectCombo(ui.comboBox_exit, EffectTables::transitionEffectsWithoutConnect());
+    fillColorWordCombo();
+
+    // The single-line text offers every font effect and gradient without asking the renderer.
+    fillAllNamed(m_fontEffectNumbers, m_fontEffectNames, EffectTables::kFontEffectCount,
+                 &CommonDlgAttrWidget::fontEffectName);
+    ui.comboBox_fontEffect->clear();
+    ui.comboBox_fontEffect->view()->setFixedWidth(kFontEffectViewWidth);
+    fillNumberedCombo(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames);
+    fillAllNamed(m_gradientNumbers, m_gradientNames, EffectTables::kGradientCount, &CommonDlgAttrWidget::gradientName);
+    ui.comboBox_shade->clear();
+    fillNumberedCombo(ui.comboBox_shade, m_gradientNumbers, m_gradientNames);
+    fillEffectCombo(ui.comboBox_txtRotate, EffectTables::rotations());
+}
+
+void CommonDlgAttrWidget::fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name)
+{
+    numbers.clear();
+    names.clear();
+    for (int n = 0; n < count; ++n) {
+        numbers.append(n);
+        names.append((this->*name)(n));
+    }
+}
+
+void CommonDlgAttrWidget::fillColorWordCombo()
+{
+    buildColorWordList();
+    ui.comboBox_colorWord->clear();
+    ui.comboBox_colorWord->view()->setFixedWidth(kColorWordViewWidth);
+    fillNumberedCombo(ui.comboBox_colorWord, m_colorWordNumbers, m_colorWordNames);
+}
+
+void CommonDlgAttrWidget::initColorPickers()
+{
+    m_colorPickers = {ui.pEdit_color1, ui.pEdit_color2, ui.pEdit_color3,
+                      ui.pEdit_color4, ui.pEdit_color5, ui.pEdit_color6};
+    for (int i = 0; i < m_colorPickers.size(); ++i) {
+        m_colorPickers.at(i)->setColor(EffectTables::defaultPickerColors().at(i));
+        m_colorPickers.at(i)->show();
+    }
+}
+
+void CommonDlgAttrWidget::initVideoControls()
+{
+    setVideoControlsVisible(false);
+    ui.timeEdit_cutTime->setTime(QTime(0, 0, 0));
+    ui.timeEdit_duration->setTime(QTime(0, 0, 0));
+    ui.slider_videoProcess->setRange(0, 100);
+    ui.slider_volume->setRange(0, 100);
+    ui.checkBox_mute->setChecked(true);
+    ui.slider_volume->setEnabled(true);
+    ui.label_volume->setEnabled(true);
+}
+
+void CommonDlgAttrWidget::initBorderControls()
+{
+    useListView(ui.comboBox_borderStyle, this);
+    ui.comboBox_borderStyle->setEditable(false);
+    ui.comboBox_borderStyle->clear();
+    ui.comboBox_borderStyle->setIconSize(QSize(72, 20));
+    ui.comboBox_borderStyle->insertItem(0, QIcon(), tr(EffectTables::borderStaticSource()), 0);
+    for (int style = 1; style < EffectTables::kBorderStyleCount; ++style)
+        ui.comboBox_borderStyle->insertItem(style, QIcon(EffectTables::borderStyleIcon(style)),
+                                            QString::number(style), style);
+
+    useListView(ui.comboBox_borderEffect, this);
+    fillEffectCombo(ui.comboBox_borderEffect, EffectTables::borderEffects());
+
+    ui.checkBox_enableBorder->setChecked(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.widget_borderStyle, ui.lineEdit_borderColor,
+                                                            ui.widget_borderLeft, ui.widget_borderTop,
+                                                            ui.widget_borderEffect, ui.widget_borderSpeed})
+        control->setEnabled(false);
+}
+
+void CommonDlgAttrWidget::initBackgroundControls()
+{
+    struct BackgroundButton {
+        QToolButton* button;
+        const char* icon;
+        const char* toolTip;
+    };
+    const BackgroundButton buttons[] = {
+        {ui.pBtn_addSimpleAnimation, ":/main_page/images/P7_Icon/image_icon.png", QT_TR_NOOP("Add system image")},
+        {ui.pBtn_addFromSystem, ":/main_page/images/P7_Icon/flash_icon.png", QT_TR_NOOP("Add system animation")},
+        {ui.pBtn_addFromFile, ":/main_page/images/P7_Icon/fileWindow_icon.png", QT_TR_NOOP("Add file animation")},
+        {ui.pBtn_delete, ":/main_page/images/P7_Icon/delete_icon.png", QT_TR_NOOP("Delete")},
+    };
+    for (const BackgroundButton& entry : buttons) {
+        setIcon(entry.button, entry.icon);
+        entry.button->setIconSize(QSize(24, 24));
+        entry.button->setToolTip(tr(entry.toolTip));
+    }
+    setUpIconListTable(ui.tableWidget_backGround);
 }
 
 void CommonDlgAttrWidget::changeEvent(QEvent* event)
@@ -210,11 +446,7 @@ void CommonDlgAttrWidget::initEffectLists(int kind)
         ui.pBtn_Underline->hide();
         ui.label_enterSpeed->setEnabled(false);
         fillEffectCombo(ui.comboBox_textEffect, EffectTables::textEffects());
-        buildColorWordList();
-        for (int i = 0; i < m_colorWordNumbers.size(); ++i)
-            ui.comboBox_colorWord->insertItem(ui.comboBox_colorWord->count(), QIcon(), m_colorWordNames.at(i),
-                                              m_colorWordNumbers.at(i));
-        ui.comboBox_colorWord->view()->setFixedWidth(100);
+        fillColorWordCombo();
         break;
     case MultiLineTextKind:
         showEffectBlock();
@@ -256,4 +488,58 @@ void CommonDlgAttrWidget::initEffectLists(int kind)
     default:
         break;
     }
+}
+
+std::vector<int>* CommonDlgAttrWidget::currentColorList() const
+{
+    if (!m_currentMaterial || !isOneOfKinds(m_currentMaterial->itemtype, {SingleLineTextKind, ColourfulTextKind}))
+        return nullptr;
+    return &static_cast<SingleLineTxtData*>(m_currentMaterial)->FontColorList;
+}
+
+void CommonDlgAttrWidget::hideColorBlock()
+{
+    ui.widget_color->hide();
+    if (std::vector<int>* colors = currentColorList())
+        colors->clear();
+}
+
+void CommonDlgAttrWidget::showColorPickers(int gradient)
+{
+    const int count = EffectTables::gradientColorCount(gradient);
+    std::vector<int>* colors = currentColorList();
+    if (count == 0 || !colors)
+        return;
+    // A longer gradient takes its new colours from the pickers that show them.
+    while (static_cast<int>(colors->size()) < count)
+        colors->push_back(static_cast<int>(m_colorPickers.at(static_cast<int>(colors->size()))->color() & 0xFFFFFF));
+    colors->resize(count);
+    for (int i = 0; i < m_colorPickers.size(); ++i) {
+        lineEditControl* picker = m_colorPickers.at(i);
+        picker->hide();
+        if (i < count) {
+            picker->show();
+            picker->setColor(static_cast<QRgb>(colors->at(i)));
+        }
+    }
+}
+
+void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
+{
+    if (EffectTables::gradientColorCount(gradient) > 0) {
+        ui.widget_color->show();
+        ui.widget_color->setEnabled(true);
+        showColorPickers(gradient);
+    } else if (gradient >= 0 && gradient < EffectTables::kGradientCount) {
+        hideColorBlock();
+    }
+    if (apply)
+        applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::applyMaterialChange()
+{
+    if (!m_actContent || !m_currentMaterial)
+        return;
+    emit changeSaveFlag();
 }

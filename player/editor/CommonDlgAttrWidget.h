@@ -3,14 +3,19 @@
 #include "Ui_CommonDlgAttrWidget.h"
 
 #include <QStringList>
-#include <functional>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class ActContent;
 class IRendererObject;
 class IRendererProbe;
 class Material;
+class QTableWidget;
+class lineEditControl;
+struct MaterialBase;
 
 // The window attribute editor: geometry, background, border, material list and
 // material settings of the window chosen in the program tree.
@@ -29,6 +34,9 @@ public:
     // The loaded window; null when none.
     ActContent* actContent() const { return m_actContent; }
     void clearActContent();
+    // The material the attribute pages edit; the material table's selection sets it.
+    MaterialBase* currentMaterial() const { return m_currentMaterial; }
+    void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     void disableRemoveItemButton(bool disable);
 
     // Translated names of numbered effects; empty for an unknown number.
@@ -49,6 +57,14 @@ public:
     void setEffectControlsEnabled(bool enable, int kind);
     // The web-page form for kind 29, the desktop-capture form otherwise.
     void setCapturePageMode(int kind);
+    // Shows as many colour pickers as the gradient takes and fits the current
+    // text's colour list to that number; a gradient without colours changes nothing.
+    void showColorPickers(int gradient);
+    // Shows the colour block for a gradient with colours, hides it (emptying the
+    // colour list) for one without; with apply, the change goes to the window.
+    void applyGradient(int gradient, bool apply);
+    // Replays the current material in the window after one of its attributes changed.
+    void applyMaterialChange();
 
     const QVector<int>& colorWordNumbers() const { return m_colorWordNumbers; }
     const QStringList& colorWordNames() const { return m_colorWordNames; }
@@ -75,15 +91,35 @@ private:
     void showTextBlock();
     void showEffectBlock();
     void setVideoControlsVisible(bool visible);
+    // The colour list of the current material when it is a text; null otherwise.
+    std::vector<int>* currentColorList() const;
+
+    // One-time filling of the form's lists, pictures and ranges, in this order.
+    void initControls();
+    void initBorderControls();
+    void initBackgroundControls();
+    void setControlIcons();
+    void setAddButtonIcons();
+    void fillTextLists();
+    void initColorPickers();
+    void initVideoControls();
+    // Numbers 0 to count - 1 with their names, for the lists offered without asking the renderer.
+    void fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name);
+    void fillColorWordCombo();
+    void hideColorBlock();
 
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
     IRendererProbe& m_probe;
     ActContent* m_actContent = nullptr;
+    MaterialBase* m_currentMaterial = nullptr;
     QVector<int> m_fontEffectNumbers;
     QStringList m_fontEffectNames;
     QVector<int> m_gradientNumbers;
     QStringList m_gradientNames;
     QVector<int> m_colorWordNumbers;
     QStringList m_colorWordNames;
+    QVector<lineEditControl*> m_colorPickers;
+    // False when the renderer cannot draw with OpenGL 1.20.
+    bool m_glAvailable = true;
 };

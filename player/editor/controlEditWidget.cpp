@@ -4,6 +4,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
 #include "EditorClipboardHost.h"
+#include "EditorResources.h"
 #include "FragmentAttrWidget.h"
 #include "FragmentElement.h"
 #include "OfficeInterFace.h"
@@ -66,12 +67,6 @@ void stopActsOf(DisplayDevice& screen)
 
 } // namespace
 
-// The editor's pictures live in this static library: register them before use.
-static void initEditorResources()
-{
-    Q_INIT_RESOURCE(editor);
-}
-
 void showWindowSelection(ActContent* window, bool highlight)
 {
     DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
@@ -91,7 +86,7 @@ controlEditWidget::controlEditWidget(QWidget* parent)
 controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     : QWidget(parent)
 {
-    initEditorResources();
+    ensureEditorResources();
     registerTreeNodeTypes();
     translateKindNames();
     ui.setupUi(this);

@@ -80,6 +80,8 @@ TEST(EffectTablesTest, FontEffectsAndGradientsAskForTheirColourWord)
     probe.modes = {{5, 0}, {5, 2}, {6, 1}};
     probe.effects = {{5, 1}, {5, 41}, {6, 2}};
     CommonDlgAttrWidget editor(nullptr, probe);
+    // Construction asks once, for the colour words.
+    EXPECT_EQ(probe.made, 1);
 
     editor.buildFontEffectList(5);
     EXPECT_EQ(editor.fontEffectNumbers(), (QVector<int>{0, 2}));
@@ -87,7 +89,7 @@ TEST(EffectTablesTest, FontEffectsAndGradientsAskForTheirColourWord)
     editor.buildGradientList(5);
     EXPECT_EQ(editor.gradientNumbers(), (QVector<int>{1, 41}));
     EXPECT_EQ(editor.gradientNames(), (QStringList{"HorizontalColor2", "GradientFade"}));
-    EXPECT_EQ(probe.made, 2);
+    EXPECT_EQ(probe.made, 3);
     EXPECT_EQ(probe.alive, 0);
 
     probe.available = false;
