@@ -49,7 +49,7 @@ enum MaterialKind {
     CameraKind = 40,
 };
 
-// The numbers of a list, and the window that renders it below the box, in pixels.
+// Widths of the drop-down lists, in pixels.
 constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
@@ -74,6 +74,17 @@ void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, const QStr
 void setIcon(QAbstractButton* button, const char* path)
 {
     button->setIcon(QIcon(QString::fromLatin1(path)));
+}
+
+struct ButtonIcon {
+    QAbstractButton* button;
+    const char* path;
+};
+
+void setIcons(std::initializer_list<ButtonIcon> icons)
+{
+    for (const ButtonIcon& icon : icons)
+        setIcon(icon.button, icon.path);
 }
 
 // A drop-down list that draws no focus frame; the list widget becomes the box's view and model.
@@ -137,7 +148,7 @@ void CommonDlgAttrWidget::initControls()
     ui.widget_textAttr->hide();
     ui.widget_efficacy->hide();
     ui.widget_winPrint->hide();
-    setAddButtonIcons();
+    initAddButtons();
     fillTextLists();
     initColorPickers();
     ui.comboBox_shade->setCurrentIndex(0);
@@ -148,44 +159,48 @@ void CommonDlgAttrWidget::initControls()
 
 void CommonDlgAttrWidget::setControlIcons()
 {
-    setIcon(ui.pBtn_up, ":/main_page/images/place_up.png");
-    setIcon(ui.pBtn_down, ":/main_page/images/place_down.png");
-    setIcon(ui.pBtn_left, ":/main_page/images/place_left.png");
-    setIcon(ui.pBtn_right, ":/main_page/images/place_right.png");
-    setIcon(ui.pBtn_allScreen, ":/main_page/images/all_screen.png");
-    setIcon(ui.pBtn_refresh, ":/main_page/images/P7_Icon/refresh_icon.png");
-    setIcon(ui.pBtn_editItem, ":/main_page/images/P7_Icon/edit_icon.png");
-    setIcon(ui.pBtn_deleteItem, ":/main_page/images/P7_Icon/delete_icon.png");
-    setIcon(ui.pBtn_clearItem, ":/main_page/images/P7_Icon/clear_icon.png");
-    setIcon(ui.pBtn_upItem, ":/main_page/images/P7_Icon/up_icon.png");
-    setIcon(ui.pBtn_downItem, ":/main_page/images/P7_Icon/down_icon.png");
-    setIcon(ui.pBtn_Bold, ":/main_page/images/Bold.png");
-    setIcon(ui.pBtn_Italic, ":/main_page/images/Italic.png");
-    setIcon(ui.pBtn_Underline, ":/main_page/images/Underline.png");
-    setIcon(ui.pBtn_FontColor, ":/main_page/images/FontColor.png");
+    setIcons({
+        {ui.pBtn_up, ":/main_page/images/place_up.png"},
+        {ui.pBtn_down, ":/main_page/images/place_down.png"},
+        {ui.pBtn_left, ":/main_page/images/place_left.png"},
+        {ui.pBtn_right, ":/main_page/images/place_right.png"},
+        {ui.pBtn_allScreen, ":/main_page/images/all_screen.png"},
+        {ui.pBtn_refresh, ":/main_page/images/P7_Icon/refresh_icon.png"},
+        {ui.pBtn_editItem, ":/main_page/images/P7_Icon/edit_icon.png"},
+        {ui.pBtn_deleteItem, ":/main_page/images/P7_Icon/delete_icon.png"},
+        {ui.pBtn_clearItem, ":/main_page/images/P7_Icon/clear_icon.png"},
+        {ui.pBtn_upItem, ":/main_page/images/P7_Icon/up_icon.png"},
+        {ui.pBtn_downItem, ":/main_page/images/P7_Icon/down_icon.png"},
+        {ui.pBtn_Bold, ":/main_page/images/Bold.png"},
+        {ui.pBtn_Italic, ":/main_page/images/Italic.png"},
+        {ui.pBtn_Underline, ":/main_page/images/Underline.png"},
+        {ui.pBtn_FontColor, ":/main_page/images/FontColor.png"},
+    });
     for (QAbstractButton* style : std::initializer_list<QAbstractButton*>{ui.pBtn_Bold, ui.pBtn_Italic,
                                                                          ui.pBtn_Underline, ui.pBtn_FontColor})
         style->setIconSize(QSize(16, 16));
 }
 
-void CommonDlgAttrWidget::setAddButtonIcons()
+void CommonDlgAttrWidget::initAddButtons()
 {
-    setIcon(ui.pBtn_addSingleText, ":/main_page/images/P7_Icon/simpleText_item.png");
-    setIcon(ui.pBtn_addColorText, ":/main_page/images/P7_Icon/colorText_item.png");
-    setIcon(ui.pBtn_addMultiText, ":/main_page/images/P7_Icon/multiText_icon.png");
-    setIcon(ui.pBtn_addImage, ":/main_page/images/P7_Icon/image_icon.png");
-    setIcon(ui.pBtn_addVideo, ":/main_page/images/P7_Icon/video_icon.png");
-    setIcon(ui.pBtn_addFlash, ":/main_page/images/P7_Icon/flash_icon.png");
-    setIcon(ui.pBtn_addGif, ":/main_page/images/P7_Icon/gif_icon.png");
-    setIcon(ui.pBtn_addClock, ":/main_page/images/P7_Icon/clock_icon.png");
-    setIcon(ui.pBtn_addTiming, ":/main_page/images/P7_Icon/timing_icon.png");
-    setIcon(ui.pBtn_addWord, ":/main_page/images/P7_Icon/word_icon.png");
-    setIcon(ui.pBtn_addTable, ":/main_page/images/P7_Icon/excel_icon.png");
-    setIcon(ui.pBtn_addPPT, ":/main_page/images/P7_Icon/ppt_icon.png");
-    setIcon(ui.pBtn_addCamera, ":/main_page/images/P7_Icon/video_camera.png");
-    setIcon(ui.pBtn_addWinPrint, ":/main_page/images/P7_Icon/screen_cut.png");
-    setIcon(ui.pBtn_addWeb, ":/main_page/images/P7_Icon/web_icon.png");
-    setIcon(ui.pBtn_addWeather, ":/main_page/images/P7_Icon/weather.png");
+    setIcons({
+        {ui.pBtn_addSingleText, ":/main_page/images/P7_Icon/simpleText_item.png"},
+        {ui.pBtn_addColorText, ":/main_page/images/P7_Icon/colorText_item.png"},
+        {ui.pBtn_addMultiText, ":/main_page/images/P7_Icon/multiText_icon.png"},
+        {ui.pBtn_addImage, ":/main_page/images/P7_Icon/image_icon.png"},
+        {ui.pBtn_addVideo, ":/main_page/images/P7_Icon/video_icon.png"},
+        {ui.pBtn_addFlash, ":/main_page/images/P7_Icon/flash_icon.png"},
+        {ui.pBtn_addGif, ":/main_page/images/P7_Icon/gif_icon.png"},
+        {ui.pBtn_addClock, ":/main_page/images/P7_Icon/clock_icon.png"},
+        {ui.pBtn_addTiming, ":/main_page/images/P7_Icon/timing_icon.png"},
+        {ui.pBtn_addWord, ":/main_page/images/P7_Icon/word_icon.png"},
+        {ui.pBtn_addTable, ":/main_page/images/P7_Icon/excel_icon.png"},
+        {ui.pBtn_addPPT, ":/main_page/images/P7_Icon/ppt_icon.png"},
+        {ui.pBtn_addCamera, ":/main_page/images/P7_Icon/video_camera.png"},
+        {ui.pBtn_addWinPrint, ":/main_page/images/P7_Icon/screen_cut.png"},
+        {ui.pBtn_addWeb, ":/main_page/images/P7_Icon/web_icon.png"},
+        {ui.pBtn_addWeather, ":/main_page/images/P7_Icon/weather.png"},
+    });
     if (m_glAvailable)
         ui.pBtn_addClock->setVisible(true);
     for (QWidget* add : std::initializer_list<QWidget*>{ui.pBtn_addTiming, ui.pBtn_addWord, ui.pBtn_addTable,

@@ -99,7 +99,7 @@ private:
     void initBorderControls();
     void initBackgroundControls();
     void setControlIcons();
-    void setAddButtonIcons();
+    void initAddButtons();
     void fillTextLists();
     void initColorPickers();
     void initVideoControls();
