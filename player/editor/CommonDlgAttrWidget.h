@@ -18,11 +18,8 @@ class lineEditControl;
 struct MaterialBase;
 
 // The window attribute editor: geometry, background, border, material list and
-// material settings of the window chosen in the program tree.
-//
-// So far it carries what the program tree pane uses of it: loading a window (which
-// tells the pane through the main window), forgetting it, the remove-item buttons'
-// enabling and the signals the pane connects or relays.
+// material settings of the window chosen in the program tree. Construction fills
+// the form's lists and pictures once; the effect lists then follow the material kind.
 class CommonDlgAttrWidget : public QWidget {
     Q_OBJECT
 public:
