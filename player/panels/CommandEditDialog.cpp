@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
 // proFilePath holds 260 UTF-16 units, its terminator included.
 constexpr int kMaxProgramPathUnits = 259;
 

@@ -1,0 +1,220 @@
+#include "BackgroundMusicPlayer.h"
+#include "FragmentAttrWidget.h"
+#include "PanelControls.h"
+#include "WidgetTestCase.h"
+#include "playback/Act.h"
+#include "playback/DisplayDevice.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Programs of one screen, loaded into one panel.
+class FragmentAttrWidgetTest : public WidgetTestCase {
+protected:
+    FragmentAttrWidgetTest() { screen->addRef(); }
+    ~FragmentAttrWidgetTest() override
+    {
+        for (Act* act : acts)
+            act->release();
+        screen->release();
+    }
+
+    FragmentData& newProgram()
+    {
+        Act* act = screen->newAct();
+        act->addRef();
+        acts.push_back(act);
+        return act->data();
+    }
+    void load(const FragmentData& program)
+    {
+        for (Act* act : acts) {
+            if (&act->data() == &program)
+                panel.setFragment(act);
+        }
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        Widget* widget = control<Widget>(&panel, name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    bool checked(const char* name) const { return child<QRadioButton>(name)->isChecked(); }
+    bool enabled(const char* name) const { return child<QWidget>(name)->isEnabled(); }
+    QStringList musicRows() const
+    {
+        QStringList rows;
+        auto* table = child<QTableWidget>("tableWidget_music");
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << table->item(row, 1)->text();
+        return rows;
+    }
+
+    DisplayDevice* screen = new DisplayDevice();
+    std::vector<Act*> acts;
+    FragmentAttrWidget panel;
+};
+
+TEST_F(FragmentAttrWidgetTest, LoadingShowsThePlayOptionAndStoresWhatItShows)
+{
+    struct Case {
+        int playMode, duration, playCount;
+        const char* option;
+        const char* detail;
+        int page;
+        int storedMode, storedDuration, storedCount;
+        QString shownDuration;
+    };
+    const Case cases[] = {
+        {0, 3725, 1, "pBtn_duration", "radioBtn_waitEnd", 0, 5, 3725, 1, "1:02:05"},
+        {4, 90000, 20000, "pBtn_duration", "radioBtn_duration", 0, 4, 3600, 10000, "1:00:00"},
+        {3, 60, -4, "pBtn_rounds", nullptr, 1, 3, 60, 0, "0:01:00"},
+        {2, 0, 7, "pBtn_timing", nullptr, 2, 2, 0, 7, "0:00:00"},
+        {9, 20, 1, "pBtn_duration", "radioBtn_waitEnd", 0, 5, 20, 1, "0:00:20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playMode);
+        FragmentData& program = newProgram();
+        program.playMode = c.playMode;
+        program.duration = c.duration;
+        program.PlayCount = c.playCount;
+        load(program);
+        EXPECT_TRUE(checked(c.option));
+        if (c.detail) {
+            EXPECT_TRUE(checked(c.detail));
+        }
+        EXPECT_EQ(child<QStackedWidget>("optionWidget")->currentIndex(), c.page);
+        EXPECT_EQ(child<QTimeEdit>("timeEdit_duration")->text(), c.shownDuration);
+        EXPECT_EQ(program.playMode, c.storedMode);
+        EXPECT_EQ(program.duration, c.storedDuration);
+        EXPECT_EQ(program.PlayCount, c.storedCount);
+    }
+}
+
+TEST_F(FragmentAttrWidgetTest, AProgramThatIsAlreadyNormalMarksNothingWhenLoaded)
+{
+    FragmentData& program = newProgram();
+    program.playMode = 4;
+    program.duration = 100;
+    program.PlayCount = 3;
+    program.timingtask_list = timingtask_list{true, 0, {}};
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    load(program);
+    load(program);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(FragmentAttrWidgetTest, EachEditOfAStoredValueMarksTheProjectChangedOnce)
+{
+    FragmentData& program = newProgram();
+    program.bgImagePath = "/pictures/back.png";
+    load(program);
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    const auto expectOneChange = [&](const char* edit) {
+        EXPECT_EQ(changes.count(), 1) << edit;
+        changes.clear();
+    };
+    child<QLineEdit>("pLineEdit_programName")->setText(QStringLiteral("Morning"));
+    expectOneChange("name");
+    EXPECT_EQ(program.name, "Morning");
+    child<QRadioButton>("pBtn_rounds")->click();
+    expectOneChange("option");
+    EXPECT_EQ(program.playMode, 3);
+    child<QSpinBox>("spinBox_rounds")->setValue(12);
+    expectOneChange("rounds");
+    EXPECT_EQ(program.PlayCount, 12);
+    child<QTimeEdit>("timeEdit_duration")->setTime(QTime(0, 2, 0));
+    expectOneChange("duration");
+    EXPECT_EQ(program.duration, 120);
+    choose(child<QComboBox>("comboBox_image"), 0);
+    expectOneChange("picture");
+    EXPECT_TRUE(program.bgImagePath.empty());
+}
+
+TEST_F(FragmentAttrWidgetTest, TheBackgroundColourAppliesOnlyWithoutAPicture)
+{
+    FragmentData& program = newProgram();
+    program.bgImagePath = "/pictures/back.png";
+    load(program);
+    EXPECT_FALSE(enabled("label_color"));
+    EXPECT_FALSE(enabled("pLineEdit_backColor"));
+    EXPECT_TRUE(enabled("comboBox_image"));
+    choose(child<QComboBox>("comboBox_image"), 0);
+    EXPECT_TRUE(enabled("label_color"));
+    EXPECT_TRUE(enabled("pLineEdit_backColor"));
+    EXPECT_TRUE(program.bgImagePath.empty());
+}
+
+TEST_F(FragmentAttrWidgetTest, ATemplateProgramLocksItsSettingsAndTheNextProgramUnlocksThem)
+{
+    const char* const locked[] = {"label_name", "pLineEdit_programName", "label_color", "pLineEdit_backColor",
+                                  "label_image", "comboBox_image", "pBtn_duration", "pBtn_rounds", "pBtn_timing",
+                                  "timeEdit_duration", "spinBox_rounds", "pBtn_editTask"};
+    FragmentData& templated = newProgram();
+    templated.bTemplet = true;
+    load(templated);
+    for (const char* name : locked)
+        EXPECT_FALSE(enabled(name)) << name;
+    load(newProgram());
+    for (const char* name : locked)
+        EXPECT_TRUE(enabled(name)) << name;
+}
+
+TEST_F(FragmentAttrWidgetTest, MusicOfTheLoadedProgramReplacesTheLastOnesInTableListAndPlayer)
+{
+    FragmentData& withMusic = newProgram();
+    withMusic.imgList = {"/music/a.mp3", "/music/Ünïcödé 歌.mp3", "/music/a.mp3"};
+    load(withMusic);
+    const QStringList expected{"/music/a.mp3", QStringLiteral("/music/Ünïcödé 歌.mp3"), "/music/a.mp3"};
+    EXPECT_EQ(musicRows(), expected);
+    EXPECT_EQ(panel.musicPaths(), expected);
+    EXPECT_EQ(panel.musicPlayer()->musicList(), expected);
+
+    load(newProgram());
+    EXPECT_TRUE(musicRows().isEmpty());
+    EXPECT_TRUE(panel.musicPaths().isEmpty());
+    EXPECT_TRUE(panel.musicPlayer()->musicList().isEmpty());
+}
+
+TEST_F(FragmentAttrWidgetTest, OnlyArmedTasksAreListedAndAnEmptyListIsReset)
+{
+    FragmentData& program = newProgram();
+    timingtask_data armed;
+    armed.current_status = true;
+    armed.weeklylimited = true;
+    armed.datelimited = true;
+    armed.weekdayflag = {false, true, false, true, false, true, false}; // Sunday first: Mon, Wed, Fri
+    armed.starttime = 1500000000;
+    armed.endtime = 1500003600;
+    timingtask_data idle = armed;
+    idle.current_status = false;
+    program.timingtask_list = timingtask_list{false, 2, {idle, armed}};
+    load(program);
+    auto* table = child<QTableWidget>("tableWidget_time");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(table->item(0, 3)->text().endsWith(QStringLiteral("\nMon, Wed, Fri")));
+
+    FragmentData& empty = newProgram();
+    empty.timingtask_list = timingtask_list{false, 0, {armed}};
+    load(empty);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(empty.timingtask_list.vaild_flag);
+    EXPECT_TRUE(empty.timingtask_list.tasks.empty());
+}
+
+} // namespace
