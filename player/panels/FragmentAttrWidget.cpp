@@ -46,6 +46,15 @@ QToolButton* musicButton(QWidget* parent, const char* name, const char* icon)
     return button;
 }
 
+std::vector<std::string> storedPaths(const QStringList& paths)
+{
+    std::vector<std::string> stored;
+    stored.reserve(static_cast<size_t>(paths.size()));
+    for (const QString& path : paths)
+        stored.push_back(toMultiByteString(path));
+    return stored;
+}
+
 } // namespace
 
 FragmentAttrWidget::FragmentAttrWidget(QWidget* parent)
@@ -236,6 +245,8 @@ void FragmentAttrWidget::makeConnections()
     connect(spinBox_rounds, QOverload<int>::of(&QSpinBox::valueChanged), this, &FragmentAttrWidget::RoundsValueChanged);
     connect(tableWidget_music, &QTableWidget::itemSelectionChanged, this,
             &FragmentAttrWidget::slotMusicTableItemChanged);
+    connect(pBtn_upItem, &QToolButton::clicked, this, &FragmentAttrWidget::slotUpMusicItem);
+    connect(pBtn_downItem, &QToolButton::clicked, this, &FragmentAttrWidget::slotDownMusicItem);
 }
 
 void FragmentAttrWidget::changeEvent(QEvent* event)
@@ -372,6 +383,37 @@ void FragmentAttrWidget::refershMusicTableTree()
 void FragmentAttrWidget::slotMusicTableItemChanged()
 {
     pBtn_deleteMusic->setEnabled(!tableWidget_music->selectedItems().isEmpty());
+}
+
+void FragmentAttrWidget::slotUpMusicItem()
+{
+    moveCurrentMusic(-1);
+}
+
+void FragmentAttrWidget::slotDownMusicItem()
+{
+    moveCurrentMusic(+1);
+}
+
+void FragmentAttrWidget::moveCurrentMusic(int step)
+{
+    const QTableWidgetItem* current = tableWidget_music->currentItem();
+    if (!current)
+        return;
+    const int row = current->row();
+    const int target = row + step;
+    if (target < 0 || target >= musicPaths_.size())
+        return;
+    {
+        const QSignalBlocker blocker(tableWidget_music);
+        musicPaths_.move(row, target);
+        refershMusicTableTree();
+        if (fragment_)
+            fragment_->imgList = storedPaths(musicPaths_);
+        musicPlayer_->setMusicList(musicPaths_);
+        tableWidget_music->setCurrentCell(target, 1);
+    }
+    emit changeSaveFlag();
 }
 
 void FragmentAttrWidget::showTaskList(const timingtask_list& list)

@@ -57,6 +57,8 @@ public slots:
     void durationValueChanged(const QTime& time);
     void RoundsValueChanged(int value);
     void slotMusicTableItemChanged();
+    void slotUpMusicItem();
+    void slotDownMusicItem();
     void refershMusicTableTree();
 
 protected:
@@ -71,6 +73,9 @@ private:
 
     void loadMusicList(const std::vector<std::string>& stored);
     void appendMusicRow(const QString& path);
+    // Moves the current music row one place up (-1) or down (+1) in table, list,
+    // record and player; nothing at the table's edge.
+    void moveCurrentMusic(int step);
     void showTaskList(const timingtask_list& list);
     void enableForProgram();
     void showPlayMode(int playMode);

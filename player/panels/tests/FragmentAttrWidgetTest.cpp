@@ -191,6 +191,35 @@ TEST_F(FragmentAttrWidgetTest, MusicOfTheLoadedProgramReplacesTheLastOnesInTable
     EXPECT_TRUE(panel.musicPlayer()->musicList().isEmpty());
 }
 
+TEST_F(FragmentAttrWidgetTest, MusicMovesUpAndDownEverywhereButNotPastTheEdges)
+{
+    FragmentData& program = newProgram();
+    program.imgList = {"/music/a.mp3", "/music/Ünïcödé 歌.mp3", "/music/c.wav"};
+    load(program);
+    auto* table = child<QTableWidget>("tableWidget_music");
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    table->setCurrentCell(0, 1);
+    panel.slotUpMusicItem();
+    table->setCurrentCell(2, 1);
+    panel.slotDownMusicItem();
+    EXPECT_EQ(changes.count(), 0);
+
+    table->setCurrentCell(1, 1);
+    panel.slotDownMusicItem();
+    const QStringList moved{"/music/a.mp3", "/music/c.wav", QStringLiteral("/music/Ünïcödé 歌.mp3")};
+    EXPECT_EQ(table->currentRow(), 2);
+    EXPECT_EQ(musicRows(), moved);
+    EXPECT_EQ(panel.musicPlayer()->musicList(), moved);
+    EXPECT_EQ(program.imgList, (std::vector<std::string>{"/music/a.mp3", "/music/c.wav", "/music/Ünïcödé 歌.mp3"}));
+
+    panel.slotUpMusicItem();
+    panel.slotUpMusicItem();
+    EXPECT_EQ(table->currentRow(), 0);
+    load(newProgram());
+    load(program);
+    EXPECT_EQ(musicRows(), (QStringList{QStringLiteral("/music/Ünïcödé 歌.mp3"), "/music/a.mp3", "/music/c.wav"}));
+}
+
 TEST_F(FragmentAttrWidgetTest, OnlyArmedTasksAreListedAndAnEmptyListIsReset)
 {
     FragmentData& program = newProgram();
