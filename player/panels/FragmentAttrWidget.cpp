@@ -233,8 +233,15 @@ void FragmentAttrWidget::setTexts()
     pBtn_editTask->setText(tr("Edit Task"));
 }
 
+void FragmentAttrWidget::setDialogs(dialogs::IDialogs& dialogs)
+{
+    dialogs_ = &dialogs;
+    comboBox_image->setDialogs(dialogs);
+}
+
 void FragmentAttrWidget::makeConnections()
 {
+    connect(pLineEdit_backColor, &lineEditControl::sigLineEditClicked, this, &FragmentAttrWidget::slotBackColorChange);
     connect(comboBox_image, &SelectComboBox::signalNoneBackgroundImage, this, &FragmentAttrWidget::slotBackImageChange);
     connect(this, &FragmentAttrWidget::signalChangeFragmentImagePath, comboBox_image,
             &SelectComboBox::slotBackImagePathChanged);
@@ -439,6 +446,16 @@ void FragmentAttrWidget::connectNameEdit(bool on)
 void FragmentAttrWidget::setPlayOptionEnabled(bool enabled)
 {
     groupBox_option->setEnabled(enabled);
+}
+
+void FragmentAttrWidget::slotBackColorChange(QPoint)
+{
+    const QColor chosen = dialogs_->color(nullptr, QString(), QColor(pLineEdit_backColor->color()));
+    if (!chosen.isValid())
+        return;
+    pLineEdit_backColor->setColor(chosen.rgb());
+    if (fragment_)
+        store(fragment_->colorName, static_cast<int>(chosen.rgb()));
 }
 
 void FragmentAttrWidget::slotBackImageChange(bool none)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtDialogs.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -44,6 +46,8 @@ public:
     // The player of the programs' background music; owned by the panel.
     BackgroundMusicPlayer* musicPlayer() const { return musicPlayer_.get(); }
     const QStringList& musicPaths() const { return musicPaths_; }
+    // The choosers and questions go through these (tests answer them).
+    void setDialogs(dialogs::IDialogs& dialogs);
 
 signals:
     void signalChangeFragmentImagePath(QString path);
@@ -51,6 +55,7 @@ signals:
     void changeSaveFlag();
 
 public slots:
+    void slotBackColorChange(QPoint pos);
     void slotBackImageChange(bool none);
     void slotPlayOptionChange();
     void slotFragmentNameChanged(const QString& text);
@@ -83,6 +88,8 @@ private:
     template <typename Field, typename Value>
     void store(Field& field, const Value& value);
 
+    dialogs::QtDialogs qtDialogs_;
+    dialogs::IDialogs* dialogs_ = &qtDialogs_;
     FragmentData* fragment_ = nullptr;
     QStringList musicPaths_;
     std::unique_ptr<BackgroundMusicPlayer> musicPlayer_;

@@ -1,6 +1,7 @@
 #include "BackgroundMusicPlayer.h"
 #include "FragmentAttrWidget.h"
 #include "PanelControls.h"
+#include "RecordingDialogs.h"
 #include "WidgetTestCase.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
@@ -24,7 +25,11 @@ namespace {
 // Programs of one screen, loaded into one panel.
 class FragmentAttrWidgetTest : public WidgetTestCase {
 protected:
-    FragmentAttrWidgetTest() { screen->addRef(); }
+    FragmentAttrWidgetTest()
+    {
+        screen->addRef();
+        panel.setDialogs(choosers);
+    }
     ~FragmentAttrWidgetTest() override
     {
         for (Act* act : acts)
@@ -65,6 +70,7 @@ protected:
         return rows;
     }
 
+    dialogs::RecordingDialogs choosers;
     DisplayDevice* screen = new DisplayDevice();
     std::vector<Act*> acts;
     FragmentAttrWidget panel;
@@ -144,6 +150,13 @@ TEST_F(FragmentAttrWidgetTest, EachEditOfAStoredValueMarksTheProjectChangedOnce)
     choose(child<QComboBox>("comboBox_image"), 0);
     expectOneChange("picture");
     EXPECT_TRUE(program.bgImagePath.empty());
+    choosers.colorAnswers.enqueue(QColor(10, 20, 30));
+    panel.slotBackColorChange(QPoint());
+    expectOneChange("colour");
+    EXPECT_EQ(static_cast<QRgb>(program.colorName), qRgb(10, 20, 30));
+    choosers.colorAnswers.enqueue(QColor());
+    panel.slotBackColorChange(QPoint());
+    EXPECT_EQ(changes.count(), 0) << "a cancelled colour choice";
 }
 
 TEST_F(FragmentAttrWidgetTest, TheBackgroundColourAppliesOnlyWithoutAPicture)
