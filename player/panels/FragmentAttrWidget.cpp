@@ -1,9 +1,11 @@
 #include "FragmentAttrWidget.h"
 
 #include "BackgroundMusicPlayer.h"
+#include "EditFragmentTimeDialog.h"
 #include "LocalTaskTime.h"
 #include "PlayTimeTaskRow.h"
 #include "SelectComboBox.h"
+#include "archive/DataFolder.h"
 #include "archive/TextConversion.h"
 #include "lineEditControl.h"
 #include "playback/Act.h"
@@ -11,6 +13,8 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +30,9 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -237,6 +244,8 @@ void FragmentAttrWidget::setDialogs(dialogs::IDialogs& dialogs)
 {
     dialogs_ = &dialogs;
     comboBox_image->setDialogs(dialogs);
+    if (taskDialog_)
+        taskDialog_->setDialogs(dialogs);
 }
 
 void FragmentAttrWidget::makeConnections()
@@ -248,10 +257,13 @@ void FragmentAttrWidget::makeConnections()
     for (QRadioButton* button : {pBtn_duration, pBtn_rounds, pBtn_timing, radioBtn_waitEnd, radioBtn_duration})
         connect(button, &QRadioButton::clicked, this, &FragmentAttrWidget::slotPlayOptionChange);
     connectNameEdit(true);
+    connect(pBtn_editTask, &QPushButton::clicked, this, &FragmentAttrWidget::slotEditFragmentTime);
     connect(timeEdit_duration, &QTimeEdit::timeChanged, this, &FragmentAttrWidget::durationValueChanged);
     connect(spinBox_rounds, QOverload<int>::of(&QSpinBox::valueChanged), this, &FragmentAttrWidget::RoundsValueChanged);
     connect(tableWidget_music, &QTableWidget::itemSelectionChanged, this,
             &FragmentAttrWidget::slotMusicTableItemChanged);
+    connect(pBtn_addMusic, &QToolButton::clicked, this, &FragmentAttrWidget::slotAddMusicItem);
+    connect(pBtn_deleteMusic, &QToolButton::clicked, this, &FragmentAttrWidget::slotDeleteMusicItem);
     connect(pBtn_upItem, &QToolButton::clicked, this, &FragmentAttrWidget::slotUpMusicItem);
     connect(pBtn_downItem, &QToolButton::clicked, this, &FragmentAttrWidget::slotDownMusicItem);
 }
@@ -392,6 +404,62 @@ void FragmentAttrWidget::slotMusicTableItemChanged()
     pBtn_deleteMusic->setEnabled(!tableWidget_music->selectedItems().isEmpty());
 }
 
+void FragmentAttrWidget::slotAddMusicItem()
+{
+    if (lastMusicFolder_.isEmpty())
+        lastMusicFolder_ = getMusicPath();
+    const QStringList chosen = dialogs_->openFileNames(this, tr("Select Music"), lastMusicFolder_,
+                                                       tr("Music Files(*.mp3 *.wav *.wma *.acc)"));
+    if (chosen.isEmpty())
+        return;
+    lastMusicFolder_ = QFileInfo(chosen.first()).absolutePath();
+    QStringList unreadable;
+    for (const QString& file : chosen) {
+        const QString path = QDir::toNativeSeparators(file);
+        if (!QFileInfo::exists(path))
+            continue;
+        if (!QFile(path).open(QIODevice::ReadOnly))
+            unreadable << path;
+        musicPaths_ << path;
+        if (fragment_)
+            fragment_->imgList.push_back(toMultiByteString(path));
+        appendMusicRow(path);
+    }
+    musicPlayer_->setMusicList(musicPaths_);
+    emit changeSaveFlag();
+    if (!unreadable.isEmpty())
+        dialogs_->warning(nullptr, tr("warning"),
+                          unreadable.join('\n') + '\n' + tr("Open failed!The music cannot be played normally!"));
+}
+
+void FragmentAttrWidget::slotDeleteMusicItem()
+{
+    QList<int> rows;
+    for (const QTableWidgetSelectionRange& range : tableWidget_music->selectedRanges()) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            rows << row;
+    }
+    if (dialogs_->choice(this, tr("Delete Music"), tr("Do you want to delete the selected music?"),
+                         {tr("OK"), tr("Cancel")}) == 0) {
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        {
+            const QSignalBlocker blocker(tableWidget_music);
+            for (int row : std::as_const(rows))
+                tableWidget_music->removeRow(row);
+        }
+        for (int row : std::as_const(rows)) {
+            musicPaths_.removeAt(row);
+            if (fragment_ && row < static_cast<int>(fragment_->imgList.size()))
+                fragment_->imgList.erase(fragment_->imgList.begin() + row);
+        }
+        musicPlayer_->setMusicList(musicPaths_);
+        emit changeSaveFlag();
+    }
+    if (tableWidget_music->rowCount() == 0)
+        pBtn_deleteMusic->setEnabled(false);
+}
+
 void FragmentAttrWidget::slotUpMusicItem()
 {
     moveCurrentMusic(-1);
@@ -485,6 +553,25 @@ void FragmentAttrWidget::slotPlayOptionChange()
     optionWidget->setCurrentIndex(page);
     if (fragment_)
         store(fragment_->playMode, playMode);
+}
+
+void FragmentAttrWidget::slotEditFragmentTime()
+{
+    if (!fragment_)
+        return;
+    if (!taskDialog_) {
+        taskDialog_ = new EditFragmentTimeDialog(this);
+        taskDialog_->setDialogs(*dialogs_);
+    }
+    savedTasks_ = fragment_->timingtask_list;
+    taskDialog_->setTaskList(&fragment_->timingtask_list);
+    const bool accepted = taskDialog_->exec() == QDialog::Accepted;
+    taskDialog_->setTaskList(nullptr);
+    if (!accepted)
+        fragment_->timingtask_list = savedTasks_;
+    else if (fragment_->timingtask_list != savedTasks_)
+        emit changeSaveFlag();
+    showTaskList(fragment_->timingtask_list);
 }
 
 void FragmentAttrWidget::slotFragmentNameChanged(const QString& text)

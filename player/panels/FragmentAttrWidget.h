@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtDialogs.h"
+#include "records/timingtask_list.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 class Act;
 class BackgroundMusicPlayer;
+class EditFragmentTimeDialog;
 class lineEditControl;
 class QGroupBox;
 class QLabel;
@@ -22,7 +24,6 @@ class QTimeEdit;
 class QToolButton;
 class SelectComboBox;
 struct FragmentData;
-struct timingtask_list;
 
 // The program attribute panel: shows and edits the program chosen in the program
 // tree. Edits are written straight into the program's record; each edit that
@@ -58,10 +59,13 @@ public slots:
     void slotBackColorChange(QPoint pos);
     void slotBackImageChange(bool none);
     void slotPlayOptionChange();
+    void slotEditFragmentTime();
     void slotFragmentNameChanged(const QString& text);
     void durationValueChanged(const QTime& time);
     void RoundsValueChanged(int value);
     void slotMusicTableItemChanged();
+    void slotAddMusicItem();
+    void slotDeleteMusicItem();
     void slotUpMusicItem();
     void slotDownMusicItem();
     void refershMusicTableTree();
@@ -90,7 +94,10 @@ private:
 
     dialogs::QtDialogs qtDialogs_;
     dialogs::IDialogs* dialogs_ = &qtDialogs_;
+    EditFragmentTimeDialog* taskDialog_ = nullptr; // made on the first "Edit Task", a child of the panel
     FragmentData* fragment_ = nullptr;
+    timingtask_list savedTasks_; // the list as it was when the task dialog opened
+    QString lastMusicFolder_; // shared by every program; the music folder until the first choice
     QStringList musicPaths_;
     std::unique_ptr<BackgroundMusicPlayer> musicPlayer_;
 

@@ -45,6 +45,11 @@ QString getPicturesPath()
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
 }
 
+QString getMusicPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QLatin1Char('/'));
+}
+
 QString getResourceDirPath()
 {
     return madeDataSubFolder(QStringLiteral("Resource/"));
