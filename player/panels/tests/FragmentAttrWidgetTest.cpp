@@ -1,19 +1,29 @@
 #include "BackgroundMusicPlayer.h"
+#include "EditFragmentTimeDialog.h"
 #include "FragmentAttrWidget.h"
+#include "LocalTaskTime.h"
+#include "ModalAnswer.h"
 #include "PanelControls.h"
 #include "RecordingDialogs.h"
+#include "TemporaryHome.h"
 #include "WidgetTestCase.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
 
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +80,7 @@ protected:
         return rows;
     }
 
+    TemporaryHome home;
     dialogs::RecordingDialogs choosers;
     DisplayDevice* screen = new DisplayDevice();
     std::vector<Act*> acts;
@@ -257,6 +268,206 @@ TEST_F(FragmentAttrWidgetTest, OnlyArmedTasksAreListedAndAnEmptyListIsReset)
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(empty.timingtask_list.vaild_flag);
     EXPECT_TRUE(empty.timingtask_list.tasks.empty());
+}
+
+// Real music files in a folder of their own.
+class FragmentAttrWidgetMusicTest : public FragmentAttrWidgetTest {
+protected:
+    QString file(const QString& name)
+    {
+        const QString path = QDir::toNativeSeparators(folder.filePath(name));
+        QFile made(path);
+        EXPECT_TRUE(made.open(QIODevice::WriteOnly)) << qPrintable(path);
+        return path;
+    }
+    void chooseMusic(const QStringList& files)
+    {
+        choosers.fileListAnswers.enqueue(files);
+        child<QToolButton>("pBtn_addMusic")->click();
+    }
+    static std::vector<std::string> stored(const QStringList& paths)
+    {
+        std::vector<std::string> bytes;
+        for (const QString& path : paths)
+            bytes.push_back(path.toStdString());
+        return bytes;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FragmentAttrWidgetMusicTest, ChosenFilesAreAddedInOrderRepeatsIncludedMissingOnesSkipped)
+{
+    FragmentData& program = newProgram();
+    load(program);
+    const QString song = file(QStringLiteral("Ünïcödé 歌.mp3"));
+    const QString other = file(QStringLiteral("b.wav"));
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+
+    chooseMusic({song, folder.filePath(QStringLiteral("gone.mp3")), song, other});
+    const QStringList expected{song, song, other};
+    EXPECT_EQ(musicRows(), expected);
+    EXPECT_EQ(panel.musicPaths(), expected);
+    EXPECT_EQ(panel.musicPlayer()->musicList(), expected);
+    EXPECT_EQ(program.imgList, stored(expected));
+    EXPECT_EQ(changes.count(), 4) << "one per row and one for the choice";
+    ASSERT_EQ(choosers.shown.size(), 1) << "no warning for readable files";
+    EXPECT_EQ(choosers.shown[0].kind, dialogs::RecordingDialogs::Kind::OpenFiles);
+    EXPECT_EQ(choosers.shown[0].title, QStringLiteral("Select Music"));
+    EXPECT_EQ(choosers.shown[0].filter, QStringLiteral("Music Files(*.mp3 *.wav *.wma *.acc)"));
+    EXPECT_EQ(choosers.shown[0].text, QDir::toNativeSeparators(home.path(QStringLiteral("Music/"))));
+    EXPECT_TRUE(QDir(home.path(QStringLiteral("Music"))).exists());
+
+    changes.clear();
+    chooseMusic({});
+    EXPECT_EQ(changes.count(), 0) << "a cancelled chooser";
+    EXPECT_EQ(choosers.shown.last().text, folder.path()) << "the next choice starts where the last one ended";
+
+    load(newProgram());
+    load(program);
+    EXPECT_EQ(musicRows(), expected);
+}
+
+TEST_F(FragmentAttrWidgetMusicTest, FilesThatCannotBeReadAreAddedAndListedInOneWarning)
+{
+    FragmentData& program = newProgram();
+    load(program);
+    // A folder exists but cannot be read as a file, whoever runs the test.
+    const QString folderA = QDir::toNativeSeparators(folder.filePath(QStringLiteral("a.mp3")));
+    const QString folderB = QDir::toNativeSeparators(folder.filePath(QStringLiteral("b.mp3")));
+    QDir().mkpath(folderA);
+    QDir().mkpath(folderB);
+    const QString readable = file(QStringLiteral("c.mp3"));
+
+    chooseMusic({folderA, readable, folderB});
+    EXPECT_EQ(musicRows(), (QStringList{folderA, readable, folderB}));
+    ASSERT_EQ(choosers.shown.size(), 2);
+    EXPECT_EQ(choosers.shown[1].kind, dialogs::RecordingDialogs::Kind::Warning);
+    EXPECT_EQ(choosers.shown[1].title, QStringLiteral("warning"));
+    EXPECT_EQ(choosers.shown[1].text,
+              folderA + '\n' + folderB + QStringLiteral("\nOpen failed!The music cannot be played normally!"));
+}
+
+TEST_F(FragmentAttrWidgetMusicTest, DeletingSelectedRowsRemovesThemFromTableListRecordAndPlayer)
+{
+    FragmentData& program = newProgram();
+    load(program);
+    const QStringList four{file(QStringLiteral("1.mp3")), file(QStringLiteral("Ünïcödé 2.mp3")),
+                           file(QStringLiteral("3.mp3")), file(QStringLiteral("4.mp3"))};
+    chooseMusic(four);
+    auto* table = child<QTableWidget>("tableWidget_music");
+    auto* remove = child<QToolButton>("pBtn_deleteMusic");
+    table->selectRow(0);
+    table->setSelectionMode(QAbstractItemView::MultiSelection);
+    table->selectRow(2);
+    EXPECT_TRUE(remove->isEnabled());
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+
+    choosers.choiceAnswers.enqueue(1); // Cancel
+    remove->click();
+    EXPECT_EQ(musicRows(), four);
+    EXPECT_EQ(changes.count(), 0);
+
+    choosers.choiceAnswers.enqueue(0);
+    remove->click();
+    EXPECT_EQ(choosers.shown.last().title, QStringLiteral("Delete Music"));
+    EXPECT_EQ(choosers.shown.last().text, QStringLiteral("Do you want to delete the selected music?"));
+    const QStringList left{four[1], four[3]};
+    EXPECT_EQ(musicRows(), left);
+    EXPECT_EQ(panel.musicPaths(), left);
+    EXPECT_EQ(panel.musicPlayer()->musicList(), left);
+    EXPECT_EQ(program.imgList, stored(left));
+    EXPECT_EQ(changes.count(), 1);
+
+    table->selectAll();
+    choosers.choiceAnswers.enqueue(0);
+    remove->click();
+    EXPECT_TRUE(program.imgList.empty());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+// A program with tasks, and the panel's task dialog answered from inside its own loop.
+class FragmentAttrWidgetTaskTest : public FragmentAttrWidgetTest {
+protected:
+    FragmentAttrWidgetTaskTest()
+    {
+        const QDate day(2030, 4, 1);
+        for (int number = 0; number < 2; ++number) {
+            timingtask_data task;
+            task.current_status = true;
+            task.tasknum = number;
+            task.datelimited = true;
+            task.weeklylimited = number == 1;
+            task.weekdayflag = {false, true, false, false, false, false, false};
+            task.starttime = localTaskSeconds(day, QTime(8 + 2 * number, 0));
+            task.endtime = localTaskSeconds(day.addDays(30), QTime(9 + 2 * number, 0));
+            program.timingtask_list.tasks.push_back(task);
+        }
+        program.timingtask_list.task_sum = 2;
+        program.timingtask_list.vaild_flag = true;
+        load(program);
+    }
+
+    // Adds a task on 2030-06-01 and deletes the first one, then closes with OK or Cancel.
+    void editTasks(bool ok)
+    {
+        answerNextModal<EditFragmentTimeDialog>([this, ok](EditFragmentTimeDialog* dialog) {
+            dialog->findChild<QDateEdit*>(QStringLiteral("dateEdit_start"))->setDate(QDate(2030, 6, 1));
+            dialog->findChild<QDateEdit*>(QStringLiteral("dateEdit_end"))->setDate(QDate(2030, 6, 1));
+            dialog->findChild<QTimeEdit*>(QStringLiteral("pEdit_statrTime"))->setTime(QTime(12, 0));
+            dialog->findChild<QTimeEdit*>(QStringLiteral("pEdit_endTime"))->setTime(QTime(13, 0));
+            dialog->findChild<QPushButton*>(QStringLiteral("pBtnAddTask"))->click();
+            dialog->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->selectRow(0);
+            choosers.choiceAnswers.enqueue(0);
+            dialog->findChild<QPushButton*>(QStringLiteral("pBtn_delete"))->click();
+            dialog->findChild<QPushButton*>(ok ? QStringLiteral("pBtn_ok") : QStringLiteral("pBtn_cancel"))->click();
+        });
+        child<QPushButton>("pBtn_editTask")->click();
+    }
+
+    FragmentData& program = newProgram();
+};
+
+TEST_F(FragmentAttrWidgetTaskTest, CancelledEditsLeaveTheTasksAsTheyWere)
+{
+    const timingtask_list before = program.timingtask_list;
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    editTasks(false);
+    ASSERT_EQ(program.timingtask_list.tasks.size(), before.tasks.size());
+    for (size_t i = 0; i < before.tasks.size(); ++i)
+        EXPECT_TRUE(program.timingtask_list.tasks[i] == before.tasks[i]) << i;
+    EXPECT_EQ(program.timingtask_list.task_sum, before.task_sum);
+    EXPECT_EQ(program.timingtask_list.vaild_flag, before.vaild_flag);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(child<QTableWidget>("tableWidget_time")->rowCount(), 2);
+}
+
+TEST_F(FragmentAttrWidgetTaskTest, AcceptedEditsStayAndMarkTheProjectChangedOnce)
+{
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    editTasks(true);
+    ASSERT_EQ(program.timingtask_list.task_sum, 2);
+    EXPECT_EQ(program.timingtask_list.tasks[0].tasknum, 0);
+    EXPECT_TRUE(program.timingtask_list.tasks[0].weeklylimited) << "the former second task";
+    EXPECT_EQ(localTaskDateTime(program.timingtask_list.tasks[1].starttime),
+              QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
+    EXPECT_EQ(changes.count(), 1);
+    auto* table = child<QTableWidget>("tableWidget_time");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("12:00:00\n13:00:00"));
+
+    // OK without an edit changes nothing, so it marks nothing.
+    changes.clear();
+    answerNextModal<EditFragmentTimeDialog>([](EditFragmentTimeDialog* dialog) { dialog->accept(); });
+    child<QPushButton>("pBtn_editTask")->click();
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(FragmentAttrWidgetTaskTest, WithoutAProgramEditTaskDoesNothing)
+{
+    panel.clearFragment();
+    panel.slotEditFragmentTime();
+    EXPECT_EQ(panel.findChild<EditFragmentTimeDialog*>(), nullptr);
 }
 
 } // namespace
