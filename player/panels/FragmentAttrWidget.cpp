@@ -275,6 +275,13 @@ void FragmentAttrWidget::changeEvent(QEvent* event)
         return;
     setTexts();
     setPlayTimeTaskTitles(*tableWidget_time, "FragmentAttrWidget");
+    comboBox_image->setItemText(0, tr("No Background Picture"));
+    comboBox_image->setItemText(1, tr("Select Background Picture ..."));
+    if (comboBox_image->count() == 3 && fragment_) {
+        comboBox_image->setItemText(2, QDir::toNativeSeparators(QString::fromStdString(fragment_->bgImagePath)));
+        comboBox_image->setCurrentIndex(2);
+    }
+    update();
 }
 
 template <typename Field, typename Value>

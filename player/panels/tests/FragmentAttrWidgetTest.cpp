@@ -270,6 +270,24 @@ TEST_F(FragmentAttrWidgetTest, OnlyArmedTasksAreListedAndAnEmptyListIsReset)
     EXPECT_TRUE(empty.timingtask_list.tasks.empty());
 }
 
+TEST_F(FragmentAttrWidgetTest, ALanguageChangeKeepsTheTaskTitlesAndThePicture)
+{
+    FragmentData& program = newProgram();
+    program.bgImagePath = "/pictures/back.png";
+    load(program);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    auto* table = child<QTableWidget>("tableWidget_time");
+    QStringList titles;
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles << table->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(titles, (QStringList{"No.", "Date", "Time", "Week"}));
+    auto* picture = child<QComboBox>("comboBox_image");
+    EXPECT_EQ(picture->itemText(0), QStringLiteral("No Background Picture"));
+    EXPECT_EQ(picture->currentIndex(), 2);
+    EXPECT_EQ(picture->currentText(), QStringLiteral("/pictures/back.png"));
+}
+
 // Real music files in a folder of their own.
 class FragmentAttrWidgetMusicTest : public FragmentAttrWidgetTest {
 protected:
