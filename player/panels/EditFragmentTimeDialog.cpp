@@ -72,19 +72,22 @@ QPushButton* formButton(QWidget* parent, const char* name)
     return button;
 }
 
-QLabel* formLabel(QWidget* parent, const char* name)
+template <typename Widget>
+Widget* formWidget(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
 }
 
-template <typename Edit>
-Edit* formEdit(QWidget* parent, const char* name)
+// Two labelled fields, one above the other.
+void layOutFieldPair(QWidget* box, QLabel* firstLabel, QWidget* first, QLabel* secondLabel, QWidget* second)
 {
-    auto* edit = new Edit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
+    auto* layout = new QGridLayout(box);
+    layout->addWidget(firstLabel, 0, 0);
+    layout->addWidget(first, 0, 1);
+    layout->addWidget(secondLabel, 1, 0);
+    layout->addWidget(second, 1, 1);
 }
 
 } // namespace
@@ -119,8 +122,8 @@ void EditFragmentTimeDialog::buildForm()
 
 QGroupBox* EditFragmentTimeDialog::buildListBox()
 {
-    groupBox_list = formEdit<QGroupBox>(this, "groupBox_list");
-    tableWidget = formEdit<QTableWidget>(groupBox_list, "tableWidget");
+    groupBox_list = formWidget<QGroupBox>(this, "groupBox_list");
+    tableWidget = formWidget<QTableWidget>(groupBox_list, "tableWidget");
     setUpPlayTimeTaskTable(*tableWidget, "EditFragmentTimeDialog");
     pBtn_clear = formButton(groupBox_list, "pBtn_clear");
     pBtn_delete = formButton(groupBox_list, "pBtn_delete");
@@ -136,11 +139,11 @@ QGroupBox* EditFragmentTimeDialog::buildListBox()
 
 QGroupBox* EditFragmentTimeDialog::buildEditBox()
 {
-    groupBox_edit = formEdit<QGroupBox>(this, "groupBox_edit");
+    groupBox_edit = formWidget<QGroupBox>(this, "groupBox_edit");
     groupBox_edit->setMaximumWidth(280);
 
-    groupBox_setWeek = formEdit<QGroupBox>(groupBox_edit, "groupBox_setWeek");
-    widget_switch_week = formEdit<QWidget>(groupBox_setWeek, "widget_switch_week");
+    groupBox_setWeek = formWidget<QGroupBox>(groupBox_edit, "groupBox_setWeek");
+    widget_switch_week = formWidget<QWidget>(groupBox_setWeek, "widget_switch_week");
     widget_switch_week->setMinimumSize(50, 16);
     weekSwitch_ = new SwitchButton(widget_switch_week);
     weekSwitch_->setFixedSize(50, 16);
@@ -151,42 +154,34 @@ QGroupBox* EditFragmentTimeDialog::buildEditBox()
     for (int day = 0; day < kWeekdayBoxes; ++day)
         weekLayout->addWidget(weekdayBoxes_.at(day), 1 + day / 3, day % 3);
 
-    groupBox_setTime = formEdit<QGroupBox>(groupBox_edit, "groupBox_setTime");
-    label = formLabel(groupBox_setTime, "label");
-    pEdit_statrTime = formEdit<QTimeEdit>(groupBox_setTime, "pEdit_statrTime");
+    groupBox_setTime = formWidget<QGroupBox>(groupBox_edit, "groupBox_setTime");
+    label = formWidget<QLabel>(groupBox_setTime, "label");
+    pEdit_statrTime = formWidget<QTimeEdit>(groupBox_setTime, "pEdit_statrTime");
     pEdit_statrTime->setMinimumWidth(96);
-    label_2 = formLabel(groupBox_setTime, "label_2");
-    pEdit_endTime = formEdit<QTimeEdit>(groupBox_setTime, "pEdit_endTime");
+    label_2 = formWidget<QLabel>(groupBox_setTime, "label_2");
+    pEdit_endTime = formWidget<QTimeEdit>(groupBox_setTime, "pEdit_endTime");
     for (QTimeEdit* edit : {pEdit_statrTime, pEdit_endTime})
         edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
-    auto* timeLayout = new QGridLayout(groupBox_setTime);
-    timeLayout->addWidget(label, 0, 0);
-    timeLayout->addWidget(pEdit_statrTime, 0, 1);
-    timeLayout->addWidget(label_2, 1, 0);
-    timeLayout->addWidget(pEdit_endTime, 1, 1);
+    layOutFieldPair(groupBox_setTime, label, pEdit_statrTime, label_2, pEdit_endTime);
 
-    groupBox_setData = formEdit<QGroupBox>(groupBox_edit, "groupBox_setData");
+    groupBox_setData = formWidget<QGroupBox>(groupBox_edit, "groupBox_setData");
     // The range always applies: its switch is kept on and out of sight.
-    widget_switch_date = formEdit<QWidget>(groupBox_setData, "widget_switch_date");
+    widget_switch_date = formWidget<QWidget>(groupBox_setData, "widget_switch_date");
     dateSwitch_ = new SwitchButton(widget_switch_date);
     dateSwitch_->setFixedSize(50, 16);
     dateSwitch_->setChecked(true);
     dateSwitch_->hide();
-    label_sd = formLabel(groupBox_setData, "label_sd");
-    dateEdit_start = formEdit<QDateEdit>(groupBox_setData, "dateEdit_start");
-    label_ed = formLabel(groupBox_setData, "label_ed");
-    dateEdit_end = formEdit<QDateEdit>(groupBox_setData, "dateEdit_end");
+    label_sd = formWidget<QLabel>(groupBox_setData, "label_sd");
+    dateEdit_start = formWidget<QDateEdit>(groupBox_setData, "dateEdit_start");
+    label_ed = formWidget<QLabel>(groupBox_setData, "label_ed");
+    dateEdit_end = formWidget<QDateEdit>(groupBox_setData, "dateEdit_end");
     for (QDateEdit* edit : {dateEdit_start, dateEdit_end}) {
         edit->setCalendarPopup(true);
         edit->setMinimumDate(kEarliestTaskDate);
     }
-    auto* dateLayout = new QGridLayout(groupBox_setData);
-    dateLayout->addWidget(label_sd, 0, 0);
-    dateLayout->addWidget(dateEdit_start, 0, 1);
-    dateLayout->addWidget(label_ed, 1, 0);
-    dateLayout->addWidget(dateEdit_end, 1, 1);
+    layOutFieldPair(groupBox_setData, label_sd, dateEdit_start, label_ed, dateEdit_end);
 
-    pBtnAddTask = formEdit<QPushButton>(groupBox_edit, "pBtnAddTask");
+    pBtnAddTask = formWidget<QPushButton>(groupBox_edit, "pBtnAddTask");
     pBtn_ok = formButton(groupBox_edit, "pBtn_ok");
     pBtn_cancel = formButton(groupBox_edit, "pBtn_cancel");
     auto* buttons = new QHBoxLayout;

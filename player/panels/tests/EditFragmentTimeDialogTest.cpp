@@ -15,12 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
 namespace {
-
-using Kind = dialogs::RecordingDialogs::Kind;
 
 const char* const kBoxes[] = {"checkBox_Monday", "checkBox_Tuesday", "checkBox_wednesDay", "checkBox_Thursday",
                               "checkBox_Friday", "checkBox_Saturday", "checkBox_Sunday"};
@@ -28,7 +27,6 @@ const char* const kBoxes[] = {"checkBox_Monday", "checkBox_Tuesday", "checkBox_w
 // Sunday first, as the record keeps them.
 using Days = std::array<bool, 7>;
 constexpr Days kMondays{false, true, false, false, false, false, false};
-constexpr Days kTuesdays{false, false, true, false, false, false, false};
 
 // A task as the dialog would have stored it.
 timingtask_data task(int number, const QDate& from, const QDate& to, const QTime& start, const QTime& end,
