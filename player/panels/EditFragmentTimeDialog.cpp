@@ -360,8 +360,8 @@ void EditFragmentTimeDialog::m_slotDeleteTask()
         tableWidget->removeRow(row);
         for (int i = 0; i < tableWidget->rowCount(); ++i)
             tableWidget->item(i, 0)->setText(QString::number(i + 1));
-        for (size_t i = 0; i < list_->tasks.size(); ++i)
-            list_->tasks[i].tasknum = static_cast<int>(i);
+        for (int i = 0; i < list_->task_sum && i < static_cast<int>(list_->tasks.size()); ++i)
+            list_->tasks[static_cast<size_t>(i)].tasknum = i;
     }
     m_slotSelectedItemChanged();
 }
