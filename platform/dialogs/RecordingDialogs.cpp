@@ -35,7 +35,7 @@ QStringList RecordingDialogs::openFileNames(QWidget*, const QString& caption, co
                                             const QString& filter)
 {
     shown.append({Kind::OpenFiles, caption, folder, filter, {}});
-    return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.dequeue();
+    return filesAnswers.isEmpty() ? QStringList() : filesAnswers.dequeue();
 }
 
 QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder,

@@ -41,7 +41,7 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<int> choiceAnswers; // button indexes; none left: -1, closed
     QQueue<QString> fileAnswers; // for the file and the folder choosers
-    QQueue<QStringList> fileListAnswers; // for the several-files chooser; none left: cancel
+    QQueue<QStringList> filesAnswers; // for the multi-file chooser; none left: cancel
     QQueue<QColor> colorAnswers;
     QQueue<QFont> fontAnswers; // none left: cancel
 

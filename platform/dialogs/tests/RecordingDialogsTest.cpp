@@ -39,7 +39,7 @@ TEST(RecordingDialogsTest, SeveralFilesChooserAnswersFromItsQueueOrCancels)
 {
     RecordingDialogs dialogs;
     const QStringList chosen{QStringLiteral("/tmp/a.mp3"), QStringLiteral("/tmp/a.mp3")};
-    dialogs.fileListAnswers.enqueue(chosen);
+    dialogs.filesAnswers.enqueue(chosen);
 
     EXPECT_EQ(dialogs.openFileNames(nullptr, QStringLiteral("Music"), QStringLiteral("/tmp"), QStringLiteral("*.mp3")),
               chosen);

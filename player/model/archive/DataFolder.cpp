@@ -50,6 +50,11 @@ QString getMusicPath()
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QLatin1Char('/'));
 }
 
+QString getMoviesPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QLatin1Char('/'));
+}
+
 QString getResourceDirPath()
 {
     return madeDataSubFolder(QStringLiteral("Resource/"));

@@ -23,6 +23,9 @@ QString getPicturesPath();
 // The user's music folder in native separators with a trailing one; made when missing.
 QString getMusicPath();
 
+// The user's movies folder in native separators with a trailing one; made when missing.
+QString getMoviesPath();
+
 // The folder that the editor's file choosers start in, "Resource" under the data
 // folder, in native separators with a trailing one; made when missing.
 QString getResourceDirPath();

@@ -300,7 +300,7 @@ protected:
     }
     void chooseMusic(const QStringList& files)
     {
-        choosers.fileListAnswers.enqueue(files);
+        choosers.filesAnswers.enqueue(files);
         child<QToolButton>("pBtn_addMusic")->click();
     }
     static std::vector<std::string> stored(const QStringList& paths)
