@@ -45,6 +45,11 @@ QString getPicturesPath()
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
 }
 
+QString getMoviesPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QLatin1Char('/'));
+}
+
 QString getResourceDirPath()
 {
     return madeDataSubFolder(QStringLiteral("Resource/"));
