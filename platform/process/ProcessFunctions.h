@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace process {
+
+// The absolute path of one of our programs, in the folder of the running
+// executable, under its deliverable name; a trailing ".exe" in the name is dropped.
+// Programs are never looked up on the search path or in the working folder.
+QString programPath(const QString& programName);
+
+// Ends the first running process, in process-list order (ascending pid), whose
+// executable file name is exactly programName without a trailing ".exe". Only
+// processes of the same user count. False for an empty name or when none ends.
+bool killProcessByName(const QString& programName);
+
+// Runs the prerequisite checker "KitInspector" beside the executable and waits,
+// without a time limit, until it ends. Nothing happens when it cannot be started.
+void runCheckerAndWait();
+
+} // namespace process
