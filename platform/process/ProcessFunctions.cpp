@@ -3,6 +3,7 @@
 #include "SystemProcessControl.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 namespace process {
@@ -25,11 +26,21 @@ QString programPath(const QString& programName)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + deliverableName(programName);
 }
 
+bool killProgramIn(const QString& folder, const QString& programName)
+{
+    const QString name = deliverableName(programName);
+    const QString path = QDir(folder).filePath(name);
+    SystemProcessControl control;
+    for (const ProcessEntry& entry : control.find(name)) {
+        if (entry.executablePath == path)
+            return control.end(entry, kEndWaitMs);
+    }
+    return false;
+}
+
 bool killProcessByName(const QString& programName)
 {
-    SystemProcessControl control;
-    const QVector<ProcessEntry> found = control.find(deliverableName(programName));
-    return !found.isEmpty() && control.end(found.first(), kEndWaitMs);
+    return killProgramIn(QCoreApplication::applicationDirPath(), programName);
 }
 
 void runCheckerAndWait()

@@ -9,9 +9,13 @@ namespace process {
 // Programs are never looked up on the search path or in the working folder.
 QString programPath(const QString& programName);
 
-// Ends the first running process, in process-list order (ascending pid), whose
-// executable file name is exactly programName without a trailing ".exe". Only
-// processes of the same user count. False for an empty name or when none ends.
+// Ends the first running process, in process-list order (ascending pid), that runs
+// the program programName (a trailing ".exe" dropped) from folder. Only processes
+// of the same user count, so the player never ends a same-named program that is
+// not its own. False for an empty name or when none ends.
+bool killProgramIn(const QString& folder, const QString& programName);
+
+// killProgramIn for the folder of the running executable.
 bool killProcessByName(const QString& programName);
 
 // Runs the prerequisite checker "KitInspector" beside the executable and waits,

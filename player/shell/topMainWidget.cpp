@@ -1,5 +1,6 @@
 #include "topMainWidget.h"
 
+#include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
@@ -16,6 +17,9 @@ topMainWidget* topMainWidget::instance()
 
 topMainWidget::topMainWidget()
 {
+    // The data folder and the default project's folder exist once the main window does.
+    getDataDirPath();
+    getUnnamedDirPath();
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_editWidget = new controlEditWidget(this);
