@@ -117,9 +117,7 @@ TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a program as another user";
     const QString program = copyAs(QStringLiteral("Orvexa"));
-    const qint64 foreign = startChild(QStringLiteral("setpriv"),
-        {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
-            QStringLiteral("--clear-groups"), program});
+    const qint64 foreign = startAsOtherUser(program);
     ASSERT_GT(foreign, 0);
     const qint64 own = startChild(program);
     SystemProcessControl processes;

@@ -56,6 +56,14 @@ protected:
         return child->readLine().trimmed().toLongLong();
     }
 
+    // Starts program as the user nobody (needs root) and returns the pid it tells.
+    qint64 startAsOtherUser(const QString& program)
+    {
+        return startChild(QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
+                QStringLiteral("--clear-groups"), program});
+    }
+
     static QString tag() { return QString::number(::getpid()); }
     static QString named(const char* name) { return QString::fromLatin1(name) + tag(); }
 

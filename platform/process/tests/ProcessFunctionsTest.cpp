@@ -53,9 +53,7 @@ TEST_F(ProcessFixture, KillByNameLeavesAnotherUsersProcess)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a program as another user";
     const QString program = copyAs(QStringLiteral("QuenmarV5"));
-    const qint64 foreign = startChild(QStringLiteral("setpriv"),
-        {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
-            QStringLiteral("--clear-groups"), program});
+    const qint64 foreign = startAsOtherUser(program);
     ASSERT_GT(foreign, 0);
 
     EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag()));
