@@ -26,6 +26,11 @@ QString programPath(const QString& programName)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + deliverableName(programName);
 }
 
+bool startDetached(const QString& programName, const QStringList& arguments)
+{
+    return QProcess::startDetached(programPath(programName), arguments);
+}
+
 bool killProgramIn(const QString& folder, const QString& programName)
 {
     const QString name = deliverableName(programName);

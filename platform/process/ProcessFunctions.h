@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace process {
 
@@ -8,6 +9,10 @@ namespace process {
 // executable, under its deliverable name; a trailing ".exe" in the name is dropped.
 // Programs are never looked up on the search path or in the working folder.
 QString programPath(const QString& programName);
+
+// Starts one of our programs (programPath) on its own, not waiting for it and not
+// ending with the caller. False when it cannot be started.
+bool startDetached(const QString& programName, const QStringList& arguments);
 
 // Ends the first running process, in process-list order (ascending pid), that runs
 // the program programName (a trailing ".exe" dropped) from folder. Only processes

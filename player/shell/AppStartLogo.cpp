@@ -1,5 +1,6 @@
 #include "AppStartLogo.h"
 
+#include "ShellResources.h"
 #include "WorkArea.h"
 
 #include <QFont>
@@ -22,8 +23,10 @@ const char* const kBarStyle = "QProgressBar {border: 2px solid grey;border-radiu
 
 AppStartLogo* AppStartLogo::instance()
 {
-    if (!g_splash)
+    if (!g_splash) {
+        ensureShellResources();
         g_splash = new AppStartLogo;
+    }
     return g_splash;
 }
 

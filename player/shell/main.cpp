@@ -1,6 +1,7 @@
 // The player: one per user session, guarded by the "orvexa" lock held for the
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
+#include "HelpViewer.h"
 #include "LockFile.h"
 #include "ProcessFunctions.h"
 #include "archive/ProgramFolder.h"
@@ -45,12 +46,16 @@ int main(int argc, char** argv)
     topMainWidget* mainWindow = topMainWidget::instance();
     mainWindow->setAcceptDrops(true);
     mainWindow->hide();
+    mainWindow->buildTrayIcon();
+    process::openAndCloseHelpViewer(getHelpFilePath());
     emit mainWindow->signalInitLedSystem();
 
     AppStartLogo::release();
     mainWindow->show();
     QApplication::exec();
 
+    topMainWidget::releaseInstance();
+    process::killHelpViewer();
     process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
     process::killProcessByName(QStringLiteral("KitInspector.exe"));
     return 0;

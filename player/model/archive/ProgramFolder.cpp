@@ -37,3 +37,8 @@ QString getDefaultBackPixPath()
 {
     return QDir::toNativeSeparators(programFolder() + QStringLiteral("images/meigui.png"));
 }
+
+QString getHelpFilePath()
+{
+    return QDir::toNativeSeparators(programFolder() + QStringLiteral("VarididIzazorozirod.iro"));
+}

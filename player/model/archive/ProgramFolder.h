@@ -10,3 +10,4 @@ QString getGifIconDirPath();    // "gifIcon", made when missing
 QString getMediaLibDirPath();   // "DAZavuzAvi", made when missing
 QString getTempletDirPath();    // "templets", made when missing
 QString getDefaultBackPixPath(); // the file "images/meigui.png", named only
+QString getHelpFilePath();      // the help file "VarididIzazorozirod.iro", named only

@@ -2,6 +2,7 @@
 #include "WaitUntil.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,6 +32,11 @@ protected:
 
     void TearDown() override
     {
+        // Players killed here leave their companions behind.
+        for (const QString& companion : {QStringLiteral("KitInspector"), QStringLiteral("QuenmarV5")}) {
+            if (const pid_t pid = companionPid(companion))
+                ::kill(pid, SIGKILL);
+        }
         for (QProcess* child : children_) {
             child->kill();
             child->waitForFinished(10000);
@@ -60,12 +66,19 @@ protected:
         return player;
     }
 
-    // A checker stand-in beside the player that writes its pid to a file and waits.
-    QString placeChecker()
+    // A stand-in for a companion beside the player; it writes "<name>.pid" and waits.
+    void placeCompanion(const QString& name)
     {
-        const QString checker = folder_.filePath(QStringLiteral("KitInspector"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(CHECKER_STUB_PATH), checker));
-        return folder_.filePath(QStringLiteral("checker.pid"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(COMPANION_STUB_PATH), folder_.filePath(name)));
+    }
+
+    // The pid the companion wrote, or 0 while it has not run.
+    pid_t companionPid(const QString& name) const
+    {
+        QFile pidFile(folder_.filePath(name + QStringLiteral(".pid")));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return 0;
+        return static_cast<pid_t>(pidFile.readAll().toLongLong());
     }
 
     QTemporaryDir folder_;
@@ -77,36 +90,41 @@ protected:
 
 TEST_F(PlayerFixture, ASecondPlayerEndsAtOnceWithCodeZero)
 {
+    placeCompanion(QStringLiteral("QuenmarV5"));
     QProcess* first = startPlayer();
     ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("orvexa"); }));
+    ASSERT_TRUE(waitUntil([&] { return companionPid(QStringLiteral("QuenmarV5")) != 0; }))
+        << "the main window starts the configuration program";
 
+    QElapsedTimer elapsed;
+    elapsed.start();
     QProcess* second = startPlayer();
     ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(::kill(companionPid(QStringLiteral("QuenmarV5")), 0), 0) << "the second player touches no companion";
 }
 
 TEST_F(PlayerFixture, TheFlaggedCheckerRunsOnlyOnceTheDataFolderExists)
 {
-    placeChecker();
+    placeCompanion(QStringLiteral("KitInspector"));
     ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/Documents")));
     ASSERT_TRUE(QFile(home() + QStringLiteral("/Documents/validate.kvck")).open(QIODevice::WriteOnly));
 
     // First run: no data folder yet, so no checker; the main window then makes it.
     QProcess* firstRun = startPlayer();
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(dataFolder()).isDir(); }));
-    EXPECT_FALSE(QFile::exists(folder_.filePath(QStringLiteral("checker.pid"))));
+    EXPECT_EQ(companionPid(QStringLiteral("KitInspector")), 0);
     firstRun->kill();
     firstRun->waitForFinished(10000);
 
     // Next run: the checker runs and holds the start until it ends.
     QDir(dataFolder() + QStringLiteral("/unnamed")).removeRecursively();
     startPlayer();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(folder_.filePath(QStringLiteral("checker.pid"))); }));
+    ASSERT_TRUE(waitUntil([&] { return companionPid(QStringLiteral("KitInspector")) != 0; }));
     EXPECT_FALSE(QFileInfo(dataFolder() + QStringLiteral("/unnamed")).exists()) << "the main window waits for the checker";
-    QFile pidFile(folder_.filePath(QStringLiteral("checker.pid")));
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    ASSERT_EQ(::kill(static_cast<pid_t>(pidFile.readAll().toLongLong()), SIGKILL), 0);
+    ASSERT_EQ(::kill(companionPid(QStringLiteral("KitInspector")), SIGKILL), 0);
     EXPECT_TRUE(waitUntil([&] { return QFileInfo(dataFolder() + QStringLiteral("/unnamed")).isDir(); }));
 }

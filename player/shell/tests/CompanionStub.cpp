@@ -1,5 +1,6 @@
-// Stands in for the prerequisite checker: writes its pid to "checker.pid" beside
-// itself (whole, then renamed into place) and waits until it is killed.
+// Stands in for a companion program (the checker, the configuration program):
+// writes its pid to "<its own name>.pid" beside itself (whole, then renamed into
+// place) and waits until it is killed.
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -10,9 +11,7 @@ int main()
     char self[PATH_MAX] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return 1;
-    std::string folder(self);
-    folder.erase(folder.rfind('/'));
-    const std::string target = folder + "/checker.pid";
+    const std::string target = std::string(self) + ".pid";
     const std::string partial = target + ".partial";
     FILE* file = std::fopen(partial.c_str(), "w");
     if (!file)
