@@ -218,7 +218,7 @@ void topMainWidget::soltPlayerMinimize()
 
 void topMainWidget::soltEditPlayerMinimize()
 {
-    m_screensHidden = false;
+    // The output windows stay as they are until the global output window is wired.
     showMinimized();
 }
 
