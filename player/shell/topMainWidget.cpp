@@ -122,13 +122,13 @@ void topMainWidget::initPanels()
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
 }
 
-bool topMainWidget::installTranslation(QTranslator* translator, const QString& file)
+void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
 {
     if (!translator)
-        return false;
-    const bool loaded = translator->load(file);
+        return;
+    // A file that does not load leaves the translator empty: texts show in English.
+    translator->load(file);
     QCoreApplication::installTranslator(translator);
-    return loaded;
 }
 
 void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)

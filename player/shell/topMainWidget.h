@@ -101,8 +101,8 @@ private:
     void initFrame();
     void initPanels();
     void startConfigurator();
-    // Loads the file into the translator and installs it; false leaves the translator empty.
-    static bool installTranslation(QTranslator* translator, const QString& file);
+    // Loads the file into the translator (none: nothing) and installs it.
+    static void installTranslation(QTranslator* translator, const QString& file);
     void retranslateTitle();
     enum class CloseAnswer { Stay, ExitWithoutSaving, SaveAndExit };
     // Asks whether to exit, offering to save first when the project has changes.
