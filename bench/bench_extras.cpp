@@ -7,16 +7,26 @@
 // record and counting per material; beside it a bare QXmlStreamReader pass over the
 // same files, the floor the reading cannot beat. The statistics stay within twice
 // the bare pass.
+//
+// A table material of 1000 rows and 8 columns made into its pictures for a 256 x 128
+// window (strips for scrolling and head-less pages); beside it the PNG writing of
+// the same pictures, which every picture must go through. The pictures stay within
+// four times their bare writing.
 #include "FrameCopyFloor.h"
+#include "ITablePageSize.h"
 #include "LogFolder.h"
 #include "PlayLogFile.h"
 #include "PlayStatistics.h"
 #include "ScoreBoardData.h"
+#include "QtDialogs.h"
 #include "SportScoreView.h"
+#include "TableEdit.h"
+#include "TableFileSteps.h"
+#include "TablePictureFile.h"
 #include "surface/DisplaySub.h"
 
 #include <QApplication>
-
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -150,6 +160,77 @@ void BM_Memcpy(benchmark::State& state)
     copyFrameBytes(state, kScreenBytes);
 }
 
+const QSize kTableWindow(256, 128);
+constexpr int kTableColumns = 8;
+
+class FixedWindow : public ITablePageSize {
+public:
+    QSize currentWindowSize() const override { return kTableWindow; }
+};
+
+// An editor holding rows x 8 cells of text, the columns filling the window's width.
+class TableMaterial {
+public:
+    explicit TableMaterial(int rows) : editor_(dialogs_, window_, steps_)
+    {
+        QTableWidget* table = editor_.table();
+        table->setRowCount(rows);
+        table->setColumnCount(kTableColumns);
+        for (int column = 0; column < kTableColumns; ++column)
+            table->setColumnWidth(column, kTableWindow.width() / kTableColumns);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < kTableColumns; ++column)
+                table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1.%2").arg(row).arg(column)));
+        editor_.setTablePath(folder_.filePath(QStringLiteral("bench.kvtbs")));
+        editor_.setTextEditSize(kTableWindow);
+    }
+    void makePictures()
+    {
+        steps_.renderScrollPictures(editor_);
+        steps_.cutPagesWithoutHead(editor_);
+    }
+    QStringList pictures() const { return editor_.scrollPictures() + editor_.pagePictures(); }
+
+private:
+    QTemporaryDir folder_;
+    dialogs::QtDialogs dialogs_;
+    FixedWindow window_;
+    TableFileSteps steps_{dialogs_};
+    TableEdit editor_;
+};
+
+void BM_TablePictures(benchmark::State& state)
+{
+    for (auto _ : state) {
+        // Rendering grows the dialog by the table's height: a fresh one each time.
+        state.PauseTiming();
+        TableMaterial table(int(state.range(0)));
+        state.ResumeTiming();
+        table.makePictures();
+        if (table.pictures().isEmpty())
+            state.SkipWithError("no pictures");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PngWrite(benchmark::State& state)
+{
+    QVector<QImage> pictures;
+    {
+        TableMaterial table(int(state.range(0)));
+        table.makePictures();
+        for (const QString& path : table.pictures())
+            pictures.append(QImage(path));
+    }
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        for (int i = 0; i < pictures.size(); ++i)
+            if (!writePicture(pictures[i], folder.filePath(QStringLiteral("%1.png").arg(i))))
+                state.SkipWithError("not written");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -163,6 +244,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy);
     benchmark::RegisterBenchmark("BM_ScoreBoardPick/1920x1080", BM_ScoreBoardPick);
     benchmark::RegisterBenchmark("BM_ScoreBoardRender/1920x1080", BM_ScoreBoardRender)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_TablePictures", BM_TablePictures)->Arg(1000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PngWrite", BM_PngWrite)->Arg(1000)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

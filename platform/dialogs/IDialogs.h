@@ -30,6 +30,9 @@ public:
     // e.g. "Images (*.png *.jpg)".
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
+    // The chosen files, in the order the chooser gives them, or none when the user cancels.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
     // The chosen folder (folders only shown), or empty when the user cancels.

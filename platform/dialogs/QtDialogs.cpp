@@ -44,6 +44,12 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                     const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
 QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter)
 {

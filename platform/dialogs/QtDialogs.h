@@ -13,6 +13,8 @@ public:
     int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;

@@ -31,6 +31,13 @@ QString RecordingDialogs::openFileName(QWidget*, const QString& caption, const Q
     return nextFile();
 }
 
+QStringList RecordingDialogs::openFileNames(QWidget*, const QString& caption, const QString& folder,
+                                            const QString& filter)
+{
+    shown.append({Kind::OpenFiles, caption, folder, filter, {}});
+    return filesAnswers.isEmpty() ? QStringList() : filesAnswers.dequeue();
+}
+
 QString RecordingDialogs::saveFileName(QWidget*, const QString& caption, const QString& folder,
                                        const QString& filter)
 {

@@ -12,7 +12,7 @@ namespace dialogs {
 // never wait on a modal dialog.
 class RecordingDialogs : public IDialogs {
 public:
-    enum class Kind { Information, Warning, Question, Choice, OpenFile, SaveFile, Folder, Color, Font };
+    enum class Kind { Information, Warning, Question, Choice, OpenFile, OpenFiles, SaveFile, Folder, Color, Font };
 
     struct Shown {
         Kind kind;
@@ -29,6 +29,8 @@ public:
     int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder) override;
@@ -39,6 +41,7 @@ public:
     QQueue<bool> questionAnswers;
     QQueue<int> choiceAnswers; // button indexes; none left: -1, closed
     QQueue<QString> fileAnswers; // for the file and the folder choosers
+    QQueue<QStringList> filesAnswers; // for the multi-file chooser; none left: cancel
     QQueue<QColor> colorAnswers;
     QQueue<QFont> fontAnswers; // none left: cancel
 

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTableWidget>
@@ -150,7 +151,9 @@ void TableEdit::connectSignals()
         connect(ui_.pBtn_gridColor, &QPushButton::clicked, this, &TableEdit::slotLineColorChange),
         connect(ui_.pBtn_tableColor, &QPushButton::clicked, this, &TableEdit::slotTableTextColorChange),
         connect(ui_.pBtn_tableBackColor, &QPushButton::clicked, this, &TableEdit::slotTableBackColorChange),
+        connect(ui_.btnLoadTBS, &QPushButton::clicked, this, &TableEdit::slotLoadTabs),
         connect(ui_.btnSave, &QPushButton::clicked, this, &TableEdit::slotSaveTabs),
+        connect(ui_.btnSaveAs, &QPushButton::clicked, this, &TableEdit::slotSaveAsTabs),
         connect(ui_.btnGenerateProgram, &QPushButton::clicked, this, &TableEdit::slotGenerateProgram),
         connect(ui_.btnTabInsert, &QPushButton::clicked, this, &TableEdit::slotNewItem),
         connect(ui_.btnTabDelete, &QPushButton::clicked, this, &TableEdit::slotDeleteItem),
@@ -234,9 +237,8 @@ void TableEdit::numberColumnHeads()
 
 void TableEdit::openTableFile(const QString& path)
 {
-    fileSteps_.loadTableFile(*this, path);
+    openedForEdit_ = fileSteps_.loadTableFile(*this, path);
     modified_ = false;
-    openedForEdit_ = true;
     tablePath_ = path;
 }
 
@@ -259,6 +261,16 @@ void TableEdit::setTextEditSize(QSize size)
     pageWidth_ = size.width();
     pageHeight_ = size.height();
     pageGuide_->setPageSize(pageWidth_, pageHeight_);
+}
+
+QSize TableEdit::currentWindowSize() const
+{
+    return pageSize_.currentWindowSize();
+}
+
+void TableEdit::hidePageGuide()
+{
+    pageGuide_->hide();
 }
 
 void TableEdit::updatePageGuide()
@@ -288,6 +300,17 @@ void TableEdit::slotDisplayHeaderChange(int /*state*/)
         ui_.comLineWidth->setCurrentIndex(1);
     modified_ = true;
     updatePageGuide();
+}
+
+void TableEdit::setHeaderShown(bool shown)
+{
+    {
+        const QSignalBlocker blocker(ui_.checkShowHeader);
+        ui_.checkShowHeader->setChecked(shown);
+    }
+    ui_.comBox_headerRow->setEnabled(shown);
+    ui_.comLineWidth->setEnabled(shown);
+    ui_.comLineWidth->setCurrentIndex(1);
 }
 
 void TableEdit::slotMergeTable()
@@ -335,19 +358,30 @@ void TableEdit::slotAutoSizeTable()
     updatePageGuide();
 }
 
+void TableEdit::slotLoadTabs()
+{
+    fileSteps_.chooseTableFile(*this);
+}
+
 void TableEdit::slotSaveTabs()
 {
     fileSteps_.saveTableFile(*this);
 }
 
+void TableEdit::slotSaveAsTabs()
+{
+    fileSteps_.saveTableFileAs(*this);
+}
+
+// A table whose file was not written (chooser cancelled, write failed) is not
+// rendered: its pictures would belong to a file that does not hold it.
 void TableEdit::slotGenerateProgram()
 {
-    if (modified_)
-        fileSteps_.saveTableFile(*this);
+    const bool unsaved = modified_ && !fileSteps_.saveTableFile(*this);
     QTableWidget* table = ui_.tableWidget;
     table->clearSelection();
     table->setStyleSheet(QStringLiteral("border: 2px solid %1; gridline-color: %2;").arg(gridColor_, gridColor_));
-    if (tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
+    if (unsaved || tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
         return;
     fileSteps_.clearPageFolders(*this);
     renderPictures();
@@ -371,8 +405,8 @@ void TableEdit::renderPictures()
 void TableEdit::closeEvent(QCloseEvent* event)
 {
     if (openedForEdit_) {
-        fileSteps_.writeTableFile(*this, tablePath_);
-        renderPictures();
+        if (fileSteps_.writeTableFile(*this, tablePath_))
+            renderPictures();
     } else if (modified_) {
         slotGenerateProgram();
     }

@@ -41,7 +41,9 @@ public:
               QWidget* parent = nullptr);
     ~TableEdit() override;
 
-    // Loads the table material's file; closing then writes it back and renders without asking.
+    // Loads the table material's file; closing then writes it back and renders without
+    // asking. A file that could not be read is never written back: the table is then
+    // handled as a new one.
     void openTableFile(const QString& path);
 
     const QStringList& pagePictures() const { return pagePictures_; }
@@ -63,6 +65,13 @@ public:
     int headerRowNum() const { return headerRowNum_; }
     void setHeaderRowNum(int rows) { headerRowNum_ = rows; }
     int lineWidth() const { return lineWidth_; }
+    void setLineWidth(int width) { lineWidth_ = width; }
+    // Loaded settings: shown on their widgets without marking the table modified.
+    void setHeaderShown(bool shown);
+    void setGridColor(const QString& colour);
+    void setTableColor(const QString& colour);
+    void setTableBack(const QString& colour);
+    void setTableName(const QString& name);
     const QString& gridColor() const { return gridColor_; }
     const QString& tableName() const { return tableName_; }
     const QString& tableColor() const { return tableColor_; }
@@ -71,6 +80,9 @@ public:
     void setLastFolder(const QString& folder) { lastFolder_ = folder; }
     int pageWidth() const { return pageWidth_; }
     int pageHeight() const { return pageHeight_; }
+    // The program window's size, which the page pictures are scaled to.
+    QSize currentWindowSize() const;
+    void hidePageGuide();
 
     // Helpers of loading and importing.
     // Without a clock the progress window shows without waiting for it to settle.
@@ -84,7 +96,9 @@ public:
     void updatePageGuide();
 
 public slots:
+    void slotLoadTabs();
     void slotSaveTabs();
+    void slotSaveAsTabs();
     void slotGenerateProgram();
     void slotTableNameChanged(const QString& text);
     void slotLineWidthChange(const QString& text);

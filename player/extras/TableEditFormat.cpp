@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -38,6 +39,25 @@ void TableEdit::showColour(QPushButton* button, const QString& colour)
 void TableEdit::showGridColour()
 {
     ui_.tableWidget->setStyleSheet(QStringLiteral("gridline-color: %1; ").arg(gridColor_));
+}
+
+void TableEdit::setGridColor(const QString& colour)
+{
+    gridColor_ = colour;
+    showColour(ui_.pBtn_gridColor, colour);
+    showGridColour();
+}
+
+void TableEdit::setTableColor(const QString& colour)
+{
+    tableColor_ = colour;
+    showColour(ui_.pBtn_tableColor, colour);
+}
+
+void TableEdit::setTableBack(const QString& colour)
+{
+    tableBack_ = colour;
+    showColour(ui_.pBtn_tableBackColor, colour);
 }
 
 void TableEdit::colourAllCells(void (QTableWidgetItem::*paint)(const QBrush&), const QString& colour)
@@ -113,6 +133,13 @@ void TableEdit::slotTableNameChanged(const QString& /*text*/)
 {
     tableName_ = ui_.editTableName->text();
     modified_ = true;
+}
+
+void TableEdit::setTableName(const QString& name)
+{
+    tableName_ = name;
+    const QSignalBlocker blocker(ui_.editTableName);
+    ui_.editTableName->setText(name);
 }
 
 // Changes one property of each selected cell's own font; true when a cell was selected.

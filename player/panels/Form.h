@@ -29,6 +29,13 @@ Widget* withText(Widget* widget, const char* context, const char* text)
     return widget;
 }
 
+// A new child label, button or check box with its object name and translatable text.
+template <typename Widget>
+Widget* texted(QWidget* parent, const char* context, const char* text, const char* name)
+{
+    return withText(named<Widget>(parent, name), context, text);
+}
+
 inline QLabel* label(QWidget* parent, const char* context, const char* text, const char* name = "")
 {
     return withText(named<QLabel>(parent, name), context, text);

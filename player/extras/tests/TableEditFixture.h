@@ -24,20 +24,31 @@ public:
 };
 
 // Records the file and picture steps in the order the editor calls them. A save
-// "chooses" savePath (empty: the chooser was cancelled); cutting pages throws
-// when failCut is set.
+// "chooses" savePath (empty: the chooser was cancelled) and writes when writable;
+// loading fails unless readable; cutting pages throws when failCut is set.
 class RecordingFileSteps : public ITableFileSteps {
 public:
-    void loadTableFile(TableEdit&, const QString& path) override { calls << QStringLiteral("load ") + path; }
-    void saveTableFile(TableEdit& editor) override
+    bool loadTableFile(TableEdit&, const QString& path) override
+    {
+        calls << QStringLiteral("load ") + path;
+        return readable;
+    }
+    void chooseTableFile(TableEdit&) override { calls << QStringLiteral("choose"); }
+    bool saveTableFile(TableEdit& editor) override
     {
         calls << QStringLiteral("save");
-        if (savePath.isEmpty())
-            return;
-        editor.setTablePath(savePath);
-        editor.setModified(false);
+        return save(editor);
     }
-    void writeTableFile(TableEdit&, const QString& path) override { calls << QStringLiteral("write ") + path; }
+    bool saveTableFileAs(TableEdit& editor) override
+    {
+        calls << QStringLiteral("save as");
+        return save(editor);
+    }
+    bool writeTableFile(TableEdit&, const QString& path) override
+    {
+        calls << QStringLiteral("write ") + path;
+        return writable;
+    }
     void clearPageFolders(TableEdit&) override { calls << QStringLiteral("clear"); }
     void renderScrollPictures(TableEdit&) override { calls << QStringLiteral("scroll"); }
     void cutPagesWithHead(TableEdit&) override { cut(QStringLiteral("pages with head")); }
@@ -45,9 +56,19 @@ public:
 
     QStringList calls;
     QString savePath;
+    bool readable = true;
+    bool writable = true;
     bool failCut = false;
 
 private:
+    bool save(TableEdit& editor)
+    {
+        editor.setTablePath(savePath);
+        if (savePath.isEmpty() || !writable)
+            return false;
+        editor.setModified(false);
+        return true;
+    }
     void cut(const QString& name)
     {
         calls << name;

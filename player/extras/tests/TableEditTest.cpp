@@ -180,6 +180,18 @@ TEST_F(TableEditTest, GenerateSavesThenRendersInOrderAndAccepts)
     }
 }
 
+TEST_F(TableEditTest, GenerateOfATableWhoseFileWasNotWrittenStaysOpen)
+{
+    steps.savePath = QStringLiteral("/tmp/t.kvtbs");
+    steps.writable = false;
+    editor->setModified(true);
+    editor->show();
+    widget<QPushButton>("btnGenerateProgram")->click();
+    EXPECT_EQ(steps.calls, QStringList{QStringLiteral("save")});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->modified());
+}
+
 TEST_F(TableEditTest, GenerateOfAnEmptyTableStopsWithoutRendering)
 {
     steps.savePath = QStringLiteral("/tmp/t.kvtbs");
@@ -215,6 +227,32 @@ TEST_F(TableEditTest, ClosingAnOpenedTableWritesItBackRendersAndEndsRejected)
     EXPECT_EQ(steps.calls, (QStringList{"load /data/t.kvtbs", "write /data/t.kvtbs", "scroll", "pages"}));
     EXPECT_EQ(editor->result(), QDialog::Rejected);
     EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(TableEditTest, ClosingWritesNothingBackForAnUnreadableFileAndRendersNothingAfterAFailedWrite)
+{
+    steps.readable = false;
+    editor->openTableFile(QStringLiteral("/data/t.kvtbs"));
+    EXPECT_FALSE(editor->openedForEdit());
+    editor->show();
+    editor->close();
+    EXPECT_EQ(steps.calls, QStringList{QStringLiteral("load /data/t.kvtbs")});
+
+    SetUp();
+    steps.calls.clear();
+    steps.readable = true;
+    steps.writable = false;
+    editor->openTableFile(QStringLiteral("/data/t.kvtbs"));
+    editor->show();
+    editor->close();
+    EXPECT_EQ(steps.calls, (QStringList{"load /data/t.kvtbs", "write /data/t.kvtbs"}));
+}
+
+TEST_F(TableEditTest, LoadAndSaveAsButtonsRunTheirChoosers)
+{
+    widget<QPushButton>("btnLoadTBS")->click();
+    widget<QPushButton>("btnSaveAs")->click();
+    EXPECT_EQ(steps.calls, (QStringList{"choose", "save as"}));
 }
 
 TEST_F(TableEditTest, ClosingAChangedNewTableRunsGenerateAndAnUnchangedOneNothing)

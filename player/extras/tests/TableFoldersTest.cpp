@@ -1,4 +1,5 @@
 #include "TableFolders.h"
+#include "TablePictureFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,40 @@ TEST_F(TableFoldersTest, MakeFolderMakesOneLevel)
     EXPECT_TRUE(makeFolder(temp.path() + QStringLiteral("/scroll")));
     EXPECT_TRUE(QDir(temp.path() + QStringLiteral("/scroll")).exists());
     EXPECT_FALSE(makeFolder(temp.path() + QStringLiteral("/a/b")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TablePictureFolderTest, NamedAfterTheFileAndKeptApartPerFolder)
+{
+    const QString temp = QStringLiteral("/tmp/docs/");
+    const QString a = tablePictureFolder(temp, QStringLiteral("/data/a/scores.kvtbs"));
+    const QString b = tablePictureFolder(temp, QStringLiteral("/data/b/scores.kvtbs"));
+    EXPECT_TRUE(a.startsWith(temp + QStringLiteral("scores_")));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, tablePictureFolder(temp, QStringLiteral("/data/a/scores.kvtbs")));
+    EXPECT_TRUE(tablePictureFolder(temp, QStringLiteral("/data/.kvtbs")).startsWith(temp + QStringLiteral("table_")));
+}
+
+TEST(TablePictureFolderTest, ClearingLeavesSubFoldersAndLinkedFoldersAlone)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QDir root(temp.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("pictures/Common/sub")) && root.mkpath(QStringLiteral("elsewhere")));
+    touch(temp.filePath(QStringLiteral("pictures/Common/0.png")));
+    touch(temp.filePath(QStringLiteral("pictures/Common/sub/1.png")));
+    touch(temp.filePath(QStringLiteral("pictures/keep.png")));
+    touch(temp.filePath(QStringLiteral("elsewhere/2.png")));
+    ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("elsewhere")), temp.filePath(QStringLiteral("pictures/MoveUpConnect"))));
+
+    clearPictureFolders(temp.filePath(QStringLiteral("pictures")));
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("pictures/Common/0.png"))));
+    EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("pictures/Common/sub/1.png"))));
+    EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("pictures/keep.png"))));
+    EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("elsewhere/2.png"))));
 }
 
 } // namespace

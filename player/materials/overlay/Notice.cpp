@@ -21,10 +21,8 @@ ActContent* noticeWindow(Act& act)
 
 Notice::Notice(ElementManager<DisplayDevice>& screens) : screens_(screens)
 {
-    window_.width = 256;
-    window_.height = 64;
-    text_.viewwidth = 0;
-    text_.viewheight = 0;
+    data_.viewwidth = 0;
+    data_.viewheight = 0;
 }
 
 int Notice::show(int index, int value)
@@ -80,7 +78,7 @@ void Notice::showOn(DisplayDevice& screen)
     {
         // The engine thread draws the window from its record.
         CThreadLockHandle tree(&screen.treeLock(), true);
-        window->data() = window_;
+        window->data() = data_.window();
         Material* text = window->first();
         if (!text) {
             text = createMaterial(kTextType);
@@ -88,7 +86,7 @@ void Notice::showOn(DisplayDevice& screen)
         }
         text->setNoticeValues(value_, 0);
         if (auto* record = dynamic_cast<CustomData<SingleLineTxtData>*>(text))
-            record->data() = text_;
+            record->data() = data_.text();
     }
     if (created)
         screen.play(global, false);

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "records/SingleLineTxtData.h"
-#include "records/WindowData.h"
+#include "overlay/NotifyData.h"
 #include "runtime/ElementManager.h"
 #include "runtime/IElement.h"
 
 class DisplayDevice;
 
 // The notice: one line of text shown in a window of a screen's global act, over
-// whatever the screen plays. The host fills the two records from the notice
-// settings, then shows or hides it on one screen or on all of them.
+// whatever the screen plays. The notice settings window edits the record in place
+// on the GUI thread; show copies it into the screens' window under their tree
+// locks, so the engine never reads the record being edited.
 class Notice : public IElement<DisplayDevice> {
 public:
     explicit Notice(ElementManager<DisplayDevice>& screens);
 
-    WindowData& windowData() { return window_; }
-    SingleLineTxtData& textData() { return text_; }
+    NotifyData& notifyData() { return data_; }
+    WindowData& windowData() { return data_.window(); }
+    SingleLineTxtData& textData() { return data_.text(); }
 
     // index -1: every screen; otherwise the screen at that place, if any. Returns 0.
     int show(int index, int value);
@@ -29,8 +30,7 @@ private:
     void hideOn(DisplayDevice& screen);
 
     ElementManager<DisplayDevice>& screens_;
-    WindowData window_;
-    SingleLineTxtData text_;
+    NotifyData data_;
     int target_ = -1;
     bool showing_ = false;
     int value_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "OfficeConverter.h"
+#include "overlay/IPPTPlayer.h"
 #include "overlay/IViewerEvent.h"
-#include "overlay/PPTPlaySettings.h"
 #include "playback/SpotsManager.h"
 #include "runtime/ElementManager.h"
 
@@ -28,23 +28,21 @@ struct PPTFile {
 // play, stop, onSlideTimer and the list run on the GUI thread (a conversion keeps
 // its event loop running); pick runs on the engine thread, so the show is swapped
 // under a lock and conversions run outside it.
-class PPTPlayer : public SpotsManager, public IViewerEvent {
+class PPTPlayer : public SpotsManager, public IViewerEvent, public IPPTPlayer {
 public:
     explicit PPTPlayer(ElementManager<DisplayDevice>& screens, ConverterSettings converter = ConverterSettings());
     ~PPTPlayer() override;
 
-    PPTFile* addFile(const QString& path);
-    // False for null or a file not in the list.
-    bool removeFile(PPTFile* file);
+    PPTFile* addFile(const QString& path) override;
+    bool removeFile(PPTFile* file) override;
     int fileCount();
 
     // -1 with no file or no screen; otherwise 1 when a show runs (or an earlier one
     // is still known), 0 when the presentation could not be shown.
-    int play(int index, const PPTPlaySettings* settings);
+    int play(int index, const PPTPlaySettings* settings) override;
     // Ends the show and gives the screens back their programs.
-    void stop();
-    // One step of automatic advance; false when the host's slide timer should stop.
-    bool onSlideTimer();
+    void stop() override;
+    bool onSlideTimer() override;
     // The slide on show; -1 with none, so the screen keeps its picture.
     int pick(DisplaySub* target) override;
     // The show ended: the next presentation of the list follows, after the last

@@ -38,6 +38,11 @@ QString getPicturesPath()
     return getPicturesDirPath();
 }
 
+QString getMoviesPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QLatin1Char('/'));
+}
+
 QString getResourceDirPath()
 {
     return madeDataSubFolder(QStringLiteral("Resource/"));

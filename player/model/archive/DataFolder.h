@@ -20,6 +20,9 @@ QString getTempDocDirPath();
 // The user's pictures folder in native separators with a trailing one; made when missing.
 QString getPicturesPath();
 
+// The user's movies folder in native separators with a trailing one; made when missing.
+QString getMoviesPath();
+
 // The folder that the editor's file choosers start in, "Resource" under the data
 // folder, in native separators with a trailing one; made when missing.
 QString getResourceDirPath();

@@ -1,0 +1,96 @@
+#include "TableFile.h"
+
+#include "IDialogs.h"
+#include "TableEdit.h"
+#include "TableFileReader.h"
+#include "TableFileText.h"
+#include "TableFileWriter.h"
+#include "archive/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+namespace {
+
+QString folderWithSeparator(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+void proposeResourceFolder(TableEdit& editor)
+{
+    if (editor.lastFolder().isEmpty())
+        editor.setLastFolder(getResourceDirPath());
+}
+
+} // namespace
+
+TableFile::TableFile(dialogs::IDialogs& dialogs) : dialogs_(dialogs) {}
+
+bool TableFile::load(TableEdit& editor, const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    editor.setTablePath(path);
+    QFile file(path);
+    const std::optional<QJsonObject> json =
+        file.open(QIODevice::ReadOnly) ? decodeTableText(file.readAll()) : std::nullopt;
+    if (!json) {
+        emptyTable(editor);
+        return false;
+    }
+    return tableFromJson(editor, *json);
+}
+
+bool TableFile::write(TableEdit& editor, const QString& path)
+{
+    editor.setTablePath(QDir::toNativeSeparators(path));
+    editor.setLastFolder(folderWithSeparator(path));
+    const QByteArray bytes = encodeTableText(tableToJson(editor, spans_));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    dialogs_.warning(nullptr, tr("warning"), tr("Save failed!"));
+    return false;
+}
+
+void TableFile::open(TableEdit& editor)
+{
+    proposeResourceFolder(editor);
+    const QString path = dialogs_.openFileName(nullptr, tr("Select Table"), editor.lastFolder(),
+                                               tr("Image Files (*.kvtbs )"));
+    if (path.isEmpty())
+        return;
+    editor.setLastFolder(folderWithSeparator(path));
+    load(editor, path);
+    editor.setModified(true);
+}
+
+bool TableFile::save(TableEdit& editor)
+{
+    editor.setTableName(editor.form().editTableName->text());
+    proposeResourceFolder(editor);
+    const QString proposal =
+        editor.tablePath().isEmpty() ? editor.lastFolder() + editor.tableName() : editor.tablePath();
+    return saveThrough(editor, tr("Save Table file"), proposal);
+}
+
+bool TableFile::saveAs(TableEdit& editor)
+{
+    editor.setTableName(editor.form().editTableName->text());
+    proposeResourceFolder(editor);
+    return saveThrough(editor, tr("Save as Table file"), editor.lastFolder() + editor.tableName());
+}
+
+bool TableFile::saveThrough(TableEdit& editor, const QString& caption, const QString& proposal)
+{
+    const QString path = dialogs_.saveFileName(nullptr, caption, proposal, tr("Parameter Files (*.kvtbs)"));
+    editor.setTablePath(path);
+    if (path.isEmpty() || !write(editor, path))
+        return false;
+    editor.setModified(false);
+    return true;
+}

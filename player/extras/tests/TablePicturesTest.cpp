@@ -1,0 +1,293 @@
+#include "TableEditFixture.h"
+#include "TableFileSteps.h"
+#include "TableFileText.h"
+#include "TablePictureFile.h"
+#include "TablePictureFolder.h"
+#include "archive/DataFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// Every row its own background, so a pixel tells which row it shows.
+QColor rowColour(int row)
+{
+    return QColor(QColor::fromHsv(row * 29 % 360, 255, 200).rgb());
+}
+
+const QColor kHiddenColumn(0, 0, 255);
+
+// The editor with the real file and picture steps over a table whose cells carry
+// their row's colour. Pictures go to the data folder of the test's private home.
+class TablePicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication<QApplication>();
+        ASSERT_TRUE(temp.isValid());
+        editor = std::make_unique<TableEdit>(dialogs, pageSize, steps);
+        editor->setTablePath(temp.filePath(QStringLiteral("scores.kvtbs")));
+    }
+    void TearDown() override { QDir(pictureFolder()).removeRecursively(); }
+
+    QString pictureFolder() const { return tablePictureFolder(getTempDocDirPath(), editor->tablePath()); }
+    void setPage(QSize page, QSize window)
+    {
+        pageSize.size = window;
+        editor->setTextEditSize(page);
+    }
+    void makeTable(int rows, const QVector<int>& widths, int rowHeight)
+    {
+        QTableWidget* table = editor->table();
+        table->setRowCount(rows);
+        table->setColumnCount(widths.size());
+        for (int column = 0; column < widths.size(); ++column)
+            table->setColumnWidth(column, widths[column]);
+        for (int row = 0; row < rows; ++row) {
+            table->setRowHeight(row, rowHeight);
+            for (int column = 0; column < widths.size(); ++column) {
+                auto* cell = new QTableWidgetItem;
+                cell->setBackground(column == 4 ? kHiddenColumn : rowColour(row));
+                table->setItem(row, column, cell);
+            }
+        }
+    }
+    void showHead(int rows)
+    {
+        editor->form().checkShowHeader->setChecked(true);
+        editor->form().comBox_headerRow->setCurrentIndex(rows - 1);
+    }
+    // The row a picture shows at (x, y) of the table as rendered, before scaling to
+    // the picture's size; the table's 2 px border comes first.
+    static int rowAt(const QImage& picture, int renderedHeight, int y)
+    {
+        const QColor shown = picture.pixelColor(30, (y * picture.height() + picture.height() / 2) / renderedHeight);
+        for (int row = 0; row < 64; ++row)
+            if (shown == rowColour(row))
+                return row;
+        return -1;
+    }
+    static bool anyPixel(const QString& path, const QColor& colour)
+    {
+        const QImage image(path);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+
+    QTemporaryDir temp;
+    dialogs::RecordingDialogs dialogs;
+    FixedPageSize pageSize;
+    TableFileSteps steps{dialogs};
+    std::unique_ptr<TableEdit> editor;
+};
+
+TEST_F(TablePicturesTest, ScrollStripsArePageHighAndTheLastTakesWhatRemains)
+{
+    struct Case {
+        int rows;
+        QVector<int> stripHeights;
+    };
+    for (const Case& c : {Case{12, {100, 100, 100}}, Case{10, {100, 100, 50}}}) {
+        SetUp();
+        setPage(QSize(240, 100), QSize(240, 100));
+        makeTable(c.rows, {60, 60, 60, 60}, 25);
+        steps.renderScrollPictures(*editor);
+        const QStringList strips = editor->scrollPictures();
+        ASSERT_EQ(strips.size(), c.stripHeights.size()) << c.rows;
+        for (int i = 0; i < strips.size(); ++i) {
+            EXPECT_EQ(strips[i], pictureFolder() + QStringLiteral("/MoveUpConnect/%1.png").arg(i));
+            const QImage strip(strips[i]);
+            EXPECT_EQ(strip.size(), QSize(240, c.stripHeights[i])) << c.rows << " strip " << i;
+            // 2 px of border, then four rows of 25 per strip.
+            const int top = i == 0 ? 12 : 10;
+            EXPECT_EQ(strip.pixelColor(30, top), rowColour(i * 4)) << c.rows << " strip " << i;
+        }
+        EXPECT_FALSE(QFile::exists(pictureFolder() + QStringLiteral("/MoveUpConnect/aaaaa.png")));
+        TearDown();
+    }
+}
+
+TEST_F(TablePicturesTest, EveryPageStartsWithTheHeadRowsAndTheLastIsFilled)
+{
+    setPage(QSize(240, 180), QSize(240, 180));
+    makeTable(12, {60, 60, 60, 60}, 30);
+    showHead(2);
+    steps.renderScrollPictures(*editor);
+    steps.cutPagesWithHead(*editor);
+
+    // Four body rows a page: 2-5, 6-9, then 10, 11 and one row made like row 11.
+    const QStringList pages = editor->pagePictures();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(editor->table()->rowCount(), 13);
+    const int renderedHeights[] = {180, 180, 150};
+    for (int page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(pages[page], pictureFolder() + QStringLiteral("/Common/%1.png").arg(page));
+        const QImage picture(pages[page]);
+        ASSERT_EQ(picture.size(), QSize(240, 180)) << page;
+        const int rendered = renderedHeights[page];
+        EXPECT_EQ(rowAt(picture, rendered, 17), 0) << page;
+        EXPECT_EQ(rowAt(picture, rendered, 47), 1) << page;
+        EXPECT_EQ(rowAt(picture, rendered, 77), 2 + 4 * page) << page;
+    }
+    EXPECT_EQ(rowAt(QImage(pages[2]), 150, 137), 11);
+}
+
+TEST_F(TablePicturesTest, OnePageWithoutHeadIsFilledWithRowsAsHighAsItsLast)
+{
+    setPage(QSize(240, 128), QSize(240, 128));
+    makeTable(3, {60, 60, 60, 60}, 25);
+    steps.cutPagesWithoutHead(*editor);
+    EXPECT_EQ(editor->table()->rowCount(), 5);
+    ASSERT_EQ(editor->pagePictures().size(), 1);
+    const QImage page(editor->pagePictures()[0]);
+    EXPECT_EQ(rowAt(page, 125, 112), 2);
+    EXPECT_EQ(editor->table()->item(4, 3)->textAlignment(), int(Qt::AlignCenter));
+}
+
+TEST_F(TablePicturesTest, ColumnsBeyondThePageAreLeftOut)
+{
+    setPage(QSize(250, 100), QSize(250, 100));
+    makeTable(6, {60, 60, 60, 60, 60}, 25);
+    steps.renderScrollPictures(*editor);
+    EXPECT_FALSE(editor->table()->isColumnHidden(4)) << "the strips show all columns again";
+    steps.cutPagesWithoutHead(*editor);
+    ASSERT_EQ(editor->scrollPictures().size(), 2);
+    ASSERT_EQ(editor->pagePictures().size(), 2);
+    for (const QString& picture : editor->scrollPictures() + editor->pagePictures())
+        EXPECT_FALSE(anyPixel(picture, kHiddenColumn)) << picture.toStdString();
+
+    TearDown();
+    SetUp();
+    setPage(QSize(250, 100), QSize(250, 100));
+    makeTable(2, {300}, 25);
+    steps.renderScrollPictures(*editor);
+    steps.cutPagesWithoutHead(*editor);
+    EXPECT_TRUE(editor->scrollPictures().isEmpty());
+    ASSERT_EQ(editor->pagePictures().size(), 1);
+    EXPECT_TRUE(QFile::exists(editor->pagePictures()[0]));
+}
+
+TEST_F(TablePicturesTest, HeadRowsOnlyKeepTheEarlierPages)
+{
+    setPage(QSize(240, 100), QSize(240, 100));
+    makeTable(2, {60}, 25);
+    showHead(2);
+    editor->setPagePictures({QStringLiteral("earlier.png")});
+    steps.cutPagesWithHead(*editor);
+    EXPECT_EQ(editor->pagePictures(), QStringList{QStringLiteral("earlier.png")});
+    EXPECT_FALSE(QDir(pictureFolder() + QStringLiteral("/Common")).exists());
+}
+
+TEST_F(TablePicturesTest, GenerateClearsOnlyTheTablesOwnFolders)
+{
+    editor->setTablePath(temp.filePath(QStringLiteral(".kvtbs")));
+    setPage(QSize(240, 100), QSize(240, 100));
+    makeTable(3, {60, 60}, 25);
+    const QString loose = getTempDocDirPath() + QStringLiteral("loose.png");
+    writeFile(loose, "keep");
+    ASSERT_TRUE(QDir().mkpath(pictureFolder() + QStringLiteral("/Common")));
+    writeFile(pictureFolder() + QStringLiteral("/Common/7.png"), "stale");
+    editor->show();
+    editor->slotGenerateProgram();
+
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(pictureFolder().startsWith(getTempDocDirPath() + QStringLiteral("table_")));
+    EXPECT_TRUE(QFile::exists(loose));
+    EXPECT_FALSE(QFile::exists(pictureFolder() + QStringLiteral("/Common/7.png")));
+    EXPECT_EQ(editor->pagePictures(), QStringList{pictureFolder() + QStringLiteral("/Common/0.png")});
+    EXPECT_EQ(editor->scrollPictures(), QStringList{pictureFolder() + QStringLiteral("/MoveUpConnect/0.png")});
+    QFile::remove(loose);
+}
+
+TEST_F(TablePicturesTest, PicturesThatCannotBeWrittenAreListedWithoutAFile)
+{
+    setPage(QSize(240, 100), QSize(240, 100));
+    makeTable(6, {60}, 25);
+    ASSERT_TRUE(QDir().mkpath(pictureFolder()));
+    writeFile(pictureFolder() + QStringLiteral("/Common"), "not a folder");
+    steps.cutPagesWithoutHead(*editor);
+    ASSERT_EQ(editor->pagePictures().size(), 2);
+    for (const QString& page : editor->pagePictures())
+        EXPECT_FALSE(QFile::exists(page));
+}
+
+TEST_F(TablePicturesTest, PageSizeOfZeroMakesNoPicturesAndTellsCreateFailed)
+{
+    setPage(QSize(0, 100), QSize(0, 100));
+    makeTable(3, {60}, 25);
+    editor->slotGenerateProgram();
+    EXPECT_TRUE(editor->scrollPictures().isEmpty());
+    EXPECT_TRUE(editor->pagePictures().isEmpty());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Create failed!"));
+    EXPECT_FALSE(QDir(pictureFolder()).exists());
+}
+
+TEST_F(TablePicturesTest, AnUnreadableTableFileIsLeftAsItIsOnClosing)
+{
+    const QString path = temp.filePath(QStringLiteral("broken.kvtbs"));
+    QByteArray odd = encodeTableText({{QStringLiteral("tableName"), QStringLiteral("x")}});
+    odd[3] = char(odd[3] + 1);
+    writeFile(path, odd);
+    editor->openTableFile(path);
+    EXPECT_EQ(editor->table()->rowCount(), 0);
+    editor->show();
+    editor->close();
+    EXPECT_EQ(fileBytes(path), odd);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// The pictures come out as writing, reading back as a pixmap, scaling and writing
+// again would leave them.
+TEST(TablePictureFileTest, SameFileAsTheRoundTripThroughTheDisk)
+{
+    ensureApplication<QApplication>();
+    QTemporaryDir temp;
+    QImage rendered(48, 30, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    QPainter painter(&rendered);
+    painter.fillRect(0, 0, 48, 20, QColor(10, 120, 200));
+    painter.setPen(Qt::yellow);
+    painter.drawText(rendered.rect(), Qt::AlignCenter, QStringLiteral("7:3"));
+    painter.end();
+    QImage opaque = rendered.copy(0, 0, 48, 20);
+
+    int n = 0;
+    for (const QImage& image : {rendered, opaque}) {
+        for (const QSize size : {image.size(), QSize(64, 20)}) {
+            const QString disk = temp.filePath(QStringLiteral("disk%1.png").arg(n));
+            const QString memory = temp.filePath(QStringLiteral("memory%1.png").arg(n++));
+            ASSERT_TRUE(image.save(disk));
+            ASSERT_TRUE(QPixmap(disk).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(disk));
+            ASSERT_TRUE(writePicture(finishedPicture(image, size), memory));
+            EXPECT_EQ(fileBytes(memory), fileBytes(disk)) << n;
+        }
+    }
+    EXPECT_FALSE(writePicture(opaque, temp.filePath(QStringLiteral("missing/0.png"))));
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("missing/0.png"))));
+}
+
+} // namespace
