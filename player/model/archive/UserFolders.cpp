@@ -34,8 +34,3 @@ QString getDesktopDirPath()
 {
     return getDesktopPath();
 }
-
-QString getMoviesPath()
-{
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
-}

@@ -9,4 +9,3 @@ QString getDocumentsDirPath(); // trailing separator, made when missing
 QString getPicturesDirPath();  // trailing separator, made when missing
 QString getMusicDirPath();     // trailing separator, made when missing
 QString getDesktopDirPath();   // trailing separator, named only
-QString getMoviesPath();       // no trailing separator, named only

@@ -62,7 +62,6 @@ const FolderCase kUserFolders[] = {
     {"pictures", getPicturesDirPath, "Pictures/", true},
     {"music", getMusicDirPath, "Music/", true},
     {"desktop", getDesktopDirPath, "Desktop/", false},
-    {"movies", getMoviesPath, "Videos", false},
 };
 
 } // namespace
