@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimerEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,13 +98,14 @@ protected:
         return n;
     }
 
-    // The acknowledgement check of a stop, run now as its timer would when due.
+    // The acknowledgement check of a stop, made due now: its timer gets the event
+    // the clock would have sent it.
     void runStopCheck()
     {
         auto* check = deck.findChild<QTimer*>(QStringLiteral("stopCheck"));
         ASSERT_TRUE(check && check->isActive());
-        check->stop();
-        deck.slotCheckStopFindState();
+        QTimerEvent due(check->timerId());
+        QCoreApplication::sendEvent(check, &due);
     }
 
     QList<QByteArray> framesWith(uchar command) const
