@@ -55,8 +55,9 @@ void AuxBoard::destroyInstance()
 AuxBoard::AuxBoard()
 {
     qRegisterMetaType<FunctionCard_detection>();
-    qRegisterMetaType<MulFuncCardRefreshTimeData>();
-    qRegisterMetaType<checktime_str>();
+    qRegisterMetaType<MulFuncCardRefreshTimeData>("MulFuncCardRefreshTimeData");
+    qRegisterMetaType<checktime_str>("checktime_str");
+    qRegisterMetaType<PowerTaskEntry>("PowerTaskEntry");
     qRegisterMetaType<MulFuncCardCMD>();
 }
 

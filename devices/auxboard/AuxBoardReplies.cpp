@@ -125,7 +125,7 @@ void AuxBoard::processReturnData()
         break;
     case RefreshTimingParam: {
         MulFuncCardRefreshTimeData data;
-        std::memcpy(data.bytes, m_reply + kReplyData, sizeof data.bytes);
+        std::memcpy(&data, m_reply + kReplyData, sizeof data);
         m_busy = 0;
         emit signalRefreshcurrentFuncCard(data);
         break;

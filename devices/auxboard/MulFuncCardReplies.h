@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MulFuncCardRefreshTimeData.h"
+#include "checktime_str.h"
+
 #include <QMetaType>
 #include <QtGlobal>
 
@@ -13,17 +16,4 @@ struct FunctionCard_detection {
     uchar bytes[36];
 };
 
-// The 342 bytes behind the code of a 0xCB reply: power-channel states, the
-// card clock and its stored timed power tasks.
-struct MulFuncCardRefreshTimeData {
-    uchar bytes[342];
-};
-
-// The card clock as a signal would carry it; no reply fills it.
-struct checktime_str {
-    uchar bytes[7];
-};
-
 Q_DECLARE_METATYPE(FunctionCard_detection)
-Q_DECLARE_METATYPE(MulFuncCardRefreshTimeData)
-Q_DECLARE_METATYPE(checktime_str)

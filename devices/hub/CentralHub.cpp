@@ -59,6 +59,7 @@ CentralHub::CentralHub()
 {
     // Made after the progress pane, whatever the members' order.
     m_patternStage = new PatternStage(nullptr);
+    wireInformation(m_mediaCrate);
 }
 
 CentralHub::~CentralHub()

@@ -3,11 +3,13 @@
 #include "Crc16.h"
 #include "ScanPointFile.h"
 #include "SocketLink.h"
+#include "WorkingMode.h"
 
 #include <QDebug>
 
 MediaCrate::MediaCrate()
-    : m_current(std::make_unique<UnitBoxPara>())
+    : m_sender([this](int start, int mode) { emit signalSendPagea(start, mode); })
+    , m_current(std::make_unique<UnitBoxPara>())
     , m_scanPoint(defaultScanPointPara())
 {
 }
@@ -16,8 +18,10 @@ MediaCrate::~MediaCrate()
 {
     clearUnitBoxList();
     clearSendCardList();
-    delete m_unitBoxes;
     delete m_sendCards;
+    if (m_unitCounts)
+        qDeleteAll(*m_unitCounts);
+    delete m_unitCounts;
 }
 
 void MediaCrate::setupCommunicationInterface(ICommunication* link)
@@ -27,7 +31,7 @@ void MediaCrate::setupCommunicationInterface(ICommunication* link)
     for (const QMetaObject::Connection& c : qAsConst(m_linkConnections))
         disconnect(c);
     m_linkConnections.clear();
-    m_link = link;
+    m_sender.setCommunication(link);
     if (auto* socket = dynamic_cast<SocketLink*>(link)) {
         m_linkConnections = {
             connect(this, &MediaCrate::signalSendPagea, socket->networkOpt(), &NetworkOpt::slotSendPackage,
@@ -39,10 +43,19 @@ void MediaCrate::setupCommunicationInterface(ICommunication* link)
 
 void MediaCrate::clearSendCardList()
 {
-    if (m_sendCards) {
-        qDeleteAll(*m_sendCards);
-        m_sendCards->clear();
-    }
+    if (!m_sendCards)
+        return;
+    qDeleteAll(*m_sendCards);
+    if (m_workingMode == WorkingPlayerBoxW1)
+        resetFlagForW1();
+    m_sendCards->clear();
+}
+
+QList<UnitBoxCountInfo*>* MediaCrate::unitCountList()
+{
+    if (!m_unitCounts)
+        m_unitCounts = new QList<UnitBoxCountInfo*>;
+    return m_unitCounts;
 }
 
 void MediaCrate::setSendCardList(QList<SendCardInfo*>* list)
@@ -58,8 +71,16 @@ void MediaCrate::clearUnitBoxList()
 {
     if (m_unitBoxes) {
         qDeleteAll(*m_unitBoxes);
-        m_unitBoxes->clear();
+        delete m_unitBoxes;
+        m_unitBoxes = nullptr;
     }
+}
+
+QList<UnitBoxPara*>* MediaCrate::unitBoxList()
+{
+    if (!m_unitBoxes)
+        m_unitBoxes = new QList<UnitBoxPara*>;
+    return m_unitBoxes;
 }
 
 ushort MediaCrate::GetCRC(void* data, ushort length)
@@ -84,7 +105,19 @@ void MediaCrate::saveUnitBoxParaToFile(QString path)
 
 int MediaCrate::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra)
 {
-    return m_link ? m_link->sendPackage(data, length, command, selector, extra) : -1;
+    return m_sender.sendPackage(data, length, command, selector, extra);
+}
+
+int MediaCrate::sendCmdPackage(uchar command, const uchar* payload, int length, ComSendMode mode, int sendCard,
+                               int port, int recvCard, uint)
+{
+    if (!m_sender.communication())
+        return -1;
+    if (length < 0 || length > CmdPackage::kMaxPayload) {
+        qWarning() << "MediaCrate: payload of" << length << "bytes does not fit one frame, command" << command;
+        return -1;
+    }
+    return m_sender.sendCmdPackage(command, payload, length, mode, sendCard, port, recvCard);
 }
 
 void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
@@ -92,19 +125,23 @@ void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
     qDebug() << "MediaCrate: reply of" << size << "bytes from" << hostAddress;
 }
 
-void MediaCrate::mFuncStopFindRecvCard(int mode)
+void MediaCrate::setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen)
 {
-    if (!m_link)
-        return;
-    const uchar payload = static_cast<uchar>(mode);
-    const int length = m_frame.build(kFindRecvCardCommand, &payload, 1, kDiscoveryAddress, 0);
-    m_link->setStartPos(0);
-    sendPackage(m_frame.data(), length, kFindRecvCardCommand, 0, 0);
-    emit signalSendPagea(0, 1);
+    constexpr int kEveryBox = 0x0F;
+    constexpr int kEveryPort = 0x0F;
+    constexpr int kEveryCard = 0xFF;
+    sendCmdPackage(cmdType, cmd, cmdLen, ComSendNow, kEveryBox, kEveryPort, kEveryCard);
 }
 
-void MediaCrate::sendTcpDataW1(QString hostAddress)
+void MediaCrate::stopFindRecvCard(int mode)
 {
-    qDebug() << "sendTcpDataW1(str)=" << hostAddress;
-    startFindRecvCard();
+    if (m_workingMode == WorkingPlayerBoxW1)
+        dropBoxTimersW1();
+    mFuncStopFindRecvCard(mode);
+}
+
+void MediaCrate::mFuncStopFindRecvCard(int mode)
+{
+    const uchar payload = static_cast<uchar>(mode);
+    sendCmdPackage(kFindRecvCardCommand, &payload, 1, ComSendNewBatchAndStart, kDiscoveryAddress, 0, 0);
 }

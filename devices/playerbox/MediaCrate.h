@@ -1,14 +1,17 @@
 #pragma once
 
-#include "CmdPackage.h"
+#include "CmdPackageSender.h"
+#include "ComSendMode.h"
 #include "LedScreenBase.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
+#include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QMetaObject>
 #include <QString>
@@ -16,17 +19,22 @@
 #include <memory>
 
 class ICommunication;
+class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
-// configuration file and the stop frame of receiving-card discovery. Discovery
-// and the box commands are not carried yet: their operations do nothing and
-// replies are only logged. GUI thread only. Deleted through its QObject side.
+// configuration file, the W1 per-box timers and the stop frame of receiving-card
+// discovery. Box discovery and the box commands are not carried yet: their
+// operations do nothing and replies are only logged. GUI thread only. Deleted
+// through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
     static constexpr uchar kFindRecvCardCommand = 0x81;
     static constexpr uchar kDiscoveryAddress = 0x0F;
+    // How long the W1 flow waits for one box's link, and between its retries.
+    static constexpr int kBoxTimeoutMsW1 = 6000;
+    static constexpr int kRetryMsW1 = 1000;
 
     MediaCrate();
     ~MediaCrate() override;
@@ -39,13 +47,22 @@ public:
     // The folder below which the box files lie.
     void setDefaultPath(const QString& path) { m_defaultPath = path; }
     QString defaultPath() const { return m_defaultPath; }
-    // Deletes the box records; the list itself stays.
+    // Deletes the box records; the list itself stays. In mode 13 the W1 flow ends too.
     void clearSendCardList();
+    // Receiving-card counts per box and port; null until discovery reports one.
+    QList<UnitBoxCountInfo*>* getunitCountList() const { return m_unitCounts; }
+    // The count list that discovery replies fill, created on first use.
+    QList<UnitBoxCountInfo*>* unitCountList();
+    // Owns nothing: the boxes stay in the manager's own list.
+    void setPlayerReatchSendCardList(QList<SendCardInfo*>*) {}
 
     ushort GetCRC(void* data, ushort length) override;
     ushort GetMultiCRC(uchar* data, ushort length, ushort crc) override;
     // The receiving cards behind the boxes; null until a box reports one.
     QList<UnitBoxPara*>* getUniboxList() override { return m_unitBoxes; }
+    // The list that discovery replies and box files fill, created on first use.
+    QList<UnitBoxPara*>* unitBoxList();
+    // Deletes the cards and the list; it is absent afterwards.
     void clearUnitBoxList() override;
     QList<SendCardInfo*>* getSendCardList() override { return m_sendCards; }
     // Takes the list over with its records; the previous one is released.
@@ -62,6 +79,13 @@ public:
     void saveUnitBoxParaToFile(QString path);
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current.get(); }
+    // Takes the record over as the current one; the previous one is deleted, null is ignored.
+    void setSendUnitBox(UnitBoxPara* record)
+    {
+        if (record)
+            m_current.reset(record);
+    }
+    UnitBoxPara* getSendUnitBox() { return m_current.get(); }
     // The "PlayerBoxManager" sub-tree of the configuration file, inside "DeviceInterface".
     void SaveToFile(QXmlStreamWriter* xml) override;
     void LoadFromFile(QXmlStreamReader* xml) override;
@@ -71,7 +95,8 @@ public:
 
     // Not carried by this manager yet.
     void startFindRecvCard() override {}
-    void calculateScreenPosition(QList<UnitBoxPara*>*) override {}
+    // The print area from the cards of the unit-box list; the argument is not used.
+    void calculateScreenPosition(QList<UnitBoxPara*>*) override;
     int SetUnitBoxPara() override { return {}; }
     int SaveUnitBoxPara() override { return {}; }
     int PowerOnScreen() override { return {}; }
@@ -96,60 +121,63 @@ public:
     void setBlueColorTemp(int) override {}
     void setSeveralGrayLevel(int) override {}
     void setRedGammaValue(int) override {}
-    int getRedGammaValue() override { return {}; }
-    int getBoxPhonyType() override { return {}; }
-    void setBoxPhonyType(int) override {}
+    int getRedGammaValue() override { return m_current->redGamma; }
+    int getBoxPhonyType() override { return m_current->boxPhonyType; }
+    void setBoxPhonyType(int type) override;
     int getLightTime() override { return {}; }
     void setLightTime(int) override {}
     int getLineChangeTime() override { return {}; }
     void setLineChangeTime(int) override {}
     int getLowGrayAdjustValue() override { return {}; }
     void setLowGrayAdjustValue(int) override {}
-    void updateAdvanceValue(AdvancedSetValue) override {}
-    int getRGB() override { return {}; }
-    void setRGB(int) override {}
+    void updateAdvanceValue(AdvancedSetValue value) override;
+    int getRGB() override;
+    void setRGB(int rgb) override;
     void getColorTemp(int&, int&, int&) override {}
     void setColorTemp(int, int, int) override {}
-    void setColorHueIndex(int) override {}
+    void setColorHueIndex(int index) override { m_current->mHueIndex = index; }
     int getFrameRate() override { return {}; }
     void setFrameRate(int) override {}
-    void stopFindRecvCard(int) override {}
-    Step4ColorData getStep4ColorData() override { return {}; }
+    // Drops the W1 per-box timers in mode 13, then sends the stop frame.
+    void stopFindRecvCard(int mode) override;
+    Step4ColorData getStep4ColorData() override { return m_step4Colors; }
     void setStep4ColorData(Step4ColorData) override {}
-    void setScreenColorType(int) override {}
-    int getScreenColorType() override { return {}; }
-    void setBrokeLineCount(int) override {}
-    int getBrokeLineCount() override { return {}; }
-    void setBoxWidth(int) override {}
-    void setBoxHeight(int) override {}
-    void setModuleWidth(int) override {}
-    void setModuleHeight(int) override {}
-    void setBoxChannel(int) override {}
-    void setLineMode(int) override {}
-    void setScanMode(int) override {}
-    void setPhonyLineType(int) override {}
-    void setDataReverse(int) override {}
-    void setOEPolarity(int) override {}
-    int getScreenPrintWidth() override { return {}; }
-    int getScreenPrintHeight() override { return {}; }
-    int getScreenPrintX() override { return {}; }
-    int getScreenPrintY() override { return {}; }
-    void setScreenPrintWidth(int) override {}
-    void setScreenPrintHeight(int) override {}
-    void setScreenPrintX(int) override {}
-    void setScreenPrintY(int) override {}
+    void setScreenColorType(int type) override { m_screenColorType = type; }
+    int getScreenColorType() override { return m_screenColorType; }
+    void setBrokeLineCount(int count) override { m_brokeLineCount = count; }
+    int getBrokeLineCount() override { return m_brokeLineCount; }
+    void setBoxWidth(int width) override { m_current->boxWidth = uint16_t(width); }
+    void setBoxHeight(int height) override { m_current->boxHeight = uint16_t(height); }
+    void setModuleWidth(int width) override { m_current->moduleWidth = width; }
+    void setModuleHeight(int height) override { m_current->moduleHeight = height; }
+    void setBoxChannel(int channel) override { m_current->boxChannel = uint8_t(channel); }
+    void setLineMode(int mode) override;
+    void setScanMode(int lines) override { m_current->boxModuleHeight = scanCode(lines); }
+    void setPhonyLineType(int type) override { m_current->boxPhonyType = uint8_t(type); }
+    void setDataReverse(int on) override { m_current->screen_data_invert = on != 0; }
+    void setOEPolarity(int high) override { m_current->oePolarity = high != 0; }
+    int getScreenPrintWidth() override { return m_printWidth; }
+    int getScreenPrintHeight() override { return m_printHeight; }
+    int getScreenPrintX() override { return m_printX; }
+    int getScreenPrintY() override { return m_printY; }
+    void setScreenPrintWidth(int width) override { m_printWidth = width; }
+    void setScreenPrintHeight(int height) override { m_printHeight = height; }
+    void setScreenPrintX(int x) override { m_printX = x; }
+    void setScreenPrintY(int y) override { m_printY = y; }
     int processPointsData(QList<QPoint>*) override { return {}; }
-    void updateCalculateScreenPosition() override {}
+    void updateCalculateScreenPosition() override;
     int powerOffScreen() override { return {}; }
     int powerOnScreen() override { return {}; }
     void findSendCard(int) override {}
     void stopFindSendCard() override {}
-    SendSelectMode getSendSelectMode() override { return {}; }
-    void setSendSelectmode(SendSelectMode) override {}
-    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend>) override {}
-    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return {}; }
+    SendSelectMode getSendSelectMode() override { return m_sendSelectMode; }
+    void setSendSelectmode(SendSelectMode mode) override { m_sendSelectMode = mode; }
+    // Appends the places of the connection editor; they stay until clearUnitBoxInfoList.
+    void addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries) override;
+    QList<RecvCardPosInoListInSend>* getRecvCardPosInoListInSend() override { return &m_recvCardPositions; }
     void setSendUnitBoxList(QList<RecvCardPosInoListInSend>) override {}
-    void clearUnitBoxInfoList() override {}
+    // Forgets the places and restarts the transport's batch.
+    void clearUnitBoxInfoList() override;
     void setNoSignalImage(int, QString) override {}
     int getAllParameter() override { return {}; }
     int setAllParameter(int) override { return {}; }
@@ -158,8 +186,10 @@ public:
     int setSendCardAddr(int, int) override { return {}; }
     PlayWinMode getPlayWinMode() override { return {}; }
     void setPlayWinMode(PlayWinMode) override {}
-    void initUnitBoxPara() override {}
-    void setCurrentUnitboxPara(UnitBoxPara*, SendSelectMode) override {}
+    void initUnitBoxPara() override;
+    // Takes over a record edited in the receiving-card panel, which may be the
+    // manager's own current record.
+    void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode) override;
     void setBackupUnitBoxPara(UnitBoxPara*) override {}
     bool checkCommunicationStatus() override { return {}; }
     void setParaSettingTestState(int, int, int) override {}
@@ -172,18 +202,60 @@ public:
     void setPortDataGroup(QString) override {}
     int setBasicScreenParameters() override { return {}; }
     void setRecvCardPosition() override {}
-    void setCustomUnitBoxPara(bool, QList<QPoint>) override {}
+    void setCustomUnitBoxPara(bool custom, QList<QPoint> points) override;
     void readScreenParaBack(uchar) override {}
-    uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return {}; }
+    // A line-time bound from clock, driver and output values; a1 when the bound is no better.
+    uint calu_max_para(uint a1, uint a2, uint a3, uint a4, uint a5, uint a6, uint a7) override;
+
+    // Builds one frame and hands it over by mode; -1 without a transport or when the
+    // payload does not fit one frame. The last argument is not used.
+    int sendCmdPackage(uchar command, const uchar* payload, int length, ComSendMode mode, int sendCard, int port,
+                       int recvCard, uint reserved = 0);
+    ICommunication* getCommunicationInterface() const { return m_sender.communication(); }
+    void setCurrRecvMacW1(const QString& id) { m_currRecvMacW1 = id; }
+    QString currRecvMacW1() const { return m_currRecvMacW1; }
+    void setCurrectPlayerBoxId(const QString& id) { m_currentPlayerBoxId = id; }
+    QString getCurrectPlayerBoxId() const { return m_currentPlayerBoxId; }
+    void setSmartSettingFlas(bool on) { m_smartSetting = on; }
+    void setPlayerBoxScreens(int screens) { m_playerBoxScreens = screens; }
+    int getPlayerBoxScreens() const { return m_playerBoxScreens; }
+    void setUnitBoxAdvanceParam(AdvancedSetValue value) { m_advanceValue = value; }
+    // Keeps the boxes whose identifier is the current player box's, deletes the others.
+    void setValidPlayerBoxSendCard();
+
+    // Applies the connection editor's place of one card to it and to the current record.
+    void getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>& list, UnitBoxPara* card);
+    // Applies the collected places to every listed card.
+    void SetSizeToUnitBoxList();
+
+    // Derived geometry of one card: address height, and the offsets of type 0, 1 or 2.
+    void calculateBoxAddrHeight(UnitBoxPara* record);
+    void calculateOffset(UnitBoxPara* record, int type);
+    // The W1 identifier of a card: its cpuidStr as text, up to 16 characters.
+    static QString w1Identifier(const UnitBoxPara& card);
+    // The address a box is reached at, as dotted decimal text.
+    static QString boxAddressText(const SendCardInfo& box);
+    // Ends the W1 flow: back to the first box, no retry, every timer dropped.
+    void resetFlagForW1();
+    bool isFindingW1() const { return m_findingW1; }
+    int boxIndexW1() const { return m_boxIndexW1; }
 
 public slots:
     // One reply of a player box; logged only until box discovery is carried.
     void findProcess(unsigned char* buffer, int size, QString hostAddress);
+    // A test-window frame to every box and card, by UDP at once.
+    void setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen);
+    // W1 flow: links the transport to the box at the current index and arms its
+    // timer; re-arms the retry until it has run three times.
+    void startFindRecvCardW1();
+    // The TCP link to the box at hostAddress is up: its timers go, and
+    // receiving-card discovery starts on it.
+    void sendTcpDataW1(QString hostAddress);
+    // The current box did not answer in time: on to the next one.
+    void checkIfStartNextRecvCardW1();
     // Ends receiving-card discovery on the boxes: frame 0x81 with mode as its only
     // payload byte, as a new TCP batch. Nothing without a transport.
     void mFuncStopFindRecvCard(int mode);
-    // The TCP link to the box at hostAddress is up: start receiving-card discovery on it.
-    void sendTcpDataW1(QString hostAddress);
 
 signals:
     void signalSendPagea(int start, int mode);
@@ -191,6 +263,8 @@ signals:
     void signalFoundSendCard(int count);
     void setSendCardIpAddr(unsigned char* ip);
     void signalSendNetDataOKW1();
+    // A message for the operator (title, text); the hub shows it.
+    void signalInformation(const QString& title, const QString& text);
 
 protected:
     // Hands the frame to the transport unchanged: selector 1 by UDP now, 0 into
@@ -202,14 +276,50 @@ protected:
     void stopSending(int) override {}
 
 private:
-    ICommunication* m_link = nullptr;
+    // A scan line count as the record's code: lines − 1, where 0 stays 0.
+    static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
+    // The first listed card with this W1 identifier, or null.
+    UnitBoxPara* w1Card(const QString& id) const;
+    // The selected W1 card; null while none is selected.
+    UnitBoxPara* selectedW1Card() const;
+    // The cards a per-card setting reaches: the selected W1 card in mode 13, else all.
+    QList<UnitBoxPara*> settingTargets() const;
+    static QString dottedAddress(const uint8_t (&bytes)[4]);
+    // Stops and schedules for deletion the W1 timer of one box, or every box's.
+    void dropBoxTimerW1(const QString& address);
+    void dropBoxTimersW1();
+    void dropRetryTimerW1();
+
+    CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
+    QList<UnitBoxCountInfo*>* m_unitCounts = nullptr;
+    QList<RecvCardPosInoListInSend> m_recvCardPositions;
     std::unique_ptr<UnitBoxPara> m_current;
     scanPoint_para m_scanPoint;
-    CmdPackage m_frame;
+    SendSelectMode m_sendSelectMode;
+    Step4ColorData m_step4Colors{{2, 1, 0, 3}};
+    AdvancedSetValue m_advanceValue{0, 0, 1, 4, 0, 0, 0, 1};
     QString m_defaultPath;
+    QString m_currentPlayerBoxId;
+    QString m_currRecvMacW1;
+    QList<QPoint> m_customPoints;
     int m_workingMode = 0;
+    int m_screenColorType = 0;
+    int m_brokeLineCount = 1;
+    int m_printX = 0;
+    int m_printY = 0;
+    int m_printWidth = 256;
+    int m_printHeight = 128;
+    int m_playerBoxScreens = 0;
     bool m_shurtDown = false;
+    bool m_smartSetting = false;
+    bool m_customUnitBox = false;
+    // The W1 per-box flow; its timers are children of the manager.
+    int m_boxIndexW1 = 0;
+    bool m_findingW1 = false;
+    int m_retryCountW1 = 0;
+    QMap<QString, QTimer*> m_boxTimersW1;
+    QTimer* m_retryTimerW1 = nullptr;
 };

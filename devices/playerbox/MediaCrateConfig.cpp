@@ -8,15 +8,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace {
-
-QString dottedAddress(const uint8_t (&bytes)[4])
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
-}
-
-} // namespace
-
 void MediaCrate::SaveToFile(QXmlStreamWriter* xml)
 {
     xml->writeStartElement(QStringLiteral("PlayerBoxManager"));

@@ -5,6 +5,7 @@
 
 #include "ICommunication.h"
 #include "SendCardCodes.h"
+#include "UnitBoxExtent.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -196,12 +197,8 @@ void TransmitterDeck::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListIn
         if (entry.portNum != record->mPortNum || entry.sendNum != record->mSendNum)
             continue;
         for (const RecvCardPosInfo& card : entry.recvCardList) {
-            if (card.num != record->boxNum)
-                continue;
-            record->boxStartX = uint16_t(card.startX);
-            record->boxStartY = uint16_t(card.startY);
-            record->boxWidth = uint16_t(card.width);
-            record->boxHeight = uint16_t(card.height);
+            if (card.num == record->boxNum)
+                UnitBoxExtent::place(*record, card);
         }
     }
 }
@@ -244,14 +241,9 @@ void TransmitterDeck::calculateScreenPosition(QList<UnitBoxPara*>*)
 {
     if (!m_unitBoxes || m_unitBoxes->isEmpty())
         return;
-    int width = 0;
-    int height = 0;
-    for (const UnitBoxPara* record : qAsConst(*m_unitBoxes)) {
-        width = std::max(width, record->boxStartX + record->boxWidth);
-        height = std::max(height, record->boxStartY + record->boxHeight);
-    }
-    m_printWidth = std::min(width, kPrintCapByCards);
-    m_printHeight = std::min(height, kPrintCapByCards);
+    const QSize extent = UnitBoxExtent::of(*m_unitBoxes, kPrintCapByCards);
+    m_printWidth = extent.width();
+    m_printHeight = extent.height();
 }
 
 void TransmitterDeck::updateCalculateScreenPosition()

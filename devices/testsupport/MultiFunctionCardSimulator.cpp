@@ -13,6 +13,16 @@ constexpr uchar kSimWrapped = 0xF2;
 constexpr uchar kSimCardSearch = 0xC1;
 constexpr uchar kSimRelay = 0xC3;
 constexpr uchar kSimSensors = 0xC9;
+constexpr uchar kSimSetClock = 0xC8;
+constexpr uchar kSimTaskList = 0xCA;
+constexpr uchar kSimStatus = 0xCB;
+constexpr uchar kSimTaskSwitchClose = 0xCE;
+constexpr int kSimClockSize = 7;
+// Behind the command byte of 0xCA: length (2), has-tasks, count, then the tasks.
+constexpr int kSimTaskCountAt = 4;
+constexpr int kSimTasksAt = 5;
+constexpr int kSimTaskSize = 33;
+constexpr int kSimStatusSize = 342;
 constexpr int kSimPlainPayload = 9;
 constexpr int kSimWrappedCommand = 11;
 constexpr int kSimWrappedMac = 14;
@@ -37,6 +47,8 @@ MultiFunctionCardSimulator::MultiFunctionCardSimulator(const QString& path, cons
     : m_cards(cards)
     , m_sendCards(sendCards)
 {
+    for (int i = 0; i < cards.size(); ++i)
+        m_timings << Timing{};
     start(path);
 }
 
@@ -49,6 +61,25 @@ QList<MultiFunctionCardSimulator::Card> MultiFunctionCardSimulator::cards() cons
 {
     QMutexLocker lock(&m_cardsMutex);
     return m_cards;
+}
+
+MultiFunctionCardSimulator::Timing MultiFunctionCardSimulator::timing(int card) const
+{
+    QMutexLocker lock(&m_cardsMutex);
+    return m_timings.value(card);
+}
+
+void MultiFunctionCardSimulator::setTiming(int card, const Timing& timing)
+{
+    QMutexLocker lock(&m_cardsMutex);
+    m_timings[card] = timing;
+}
+
+void MultiFunctionCardSimulator::dropAnswers(uchar command, int count)
+{
+    QMutexLocker lock(&m_cardsMutex);
+    m_dropCommand = command;
+    m_answersToDrop = count;
 }
 
 void MultiFunctionCardSimulator::handle(const QByteArray& frame)
@@ -81,17 +112,23 @@ void MultiFunctionCardSimulator::answerCards(const QByteArray& frame)
     QList<QByteArray> answers;
     {
         QMutexLocker lock(&m_cardsMutex);
-        for (Card& card : m_cards) {
-            if (passesTo(card, address) && (mac == kSimEveryCard || mac == macBytesOf(card)))
-                answers << MultiFunctionCardFrames::serialReply(uchar(0xF0 | card.sendCard),
-                                                                answerOf(card, command, payload));
+        for (int i = 0; i < m_cards.size(); ++i) {
+            Card& card = m_cards[i];
+            if (!passesTo(card, address) || (mac != kSimEveryCard && mac != macBytesOf(card)))
+                continue;
+            const QByteArray answer = answerOf(card, m_timings[i], command, payload);
+            if (command == m_dropCommand && m_answersToDrop > 0)
+                --m_answersToDrop;
+            else
+                answers << MultiFunctionCardFrames::serialReply(uchar(0xF0 | card.sendCard), answer);
         }
     }
     for (const QByteArray& answer : answers)
         write(answer);
 }
 
-QByteArray MultiFunctionCardSimulator::answerOf(Card& card, uchar command, const QByteArray& payload) const
+QByteArray MultiFunctionCardSimulator::answerOf(Card& card, Timing& timing, uchar command,
+                                                const QByteArray& payload) const
 {
     using namespace MultiFunctionCardFrames;
     if (command == kSimCardSearch)
@@ -106,6 +143,18 @@ QByteArray MultiFunctionCardSimulator::answerOf(Card& card, uchar command, const
     }
     if (command == kSimSensors)
         return reply(card.mac, command, QByteArray::fromHex("1112131415161718191a1b1c1d1e1f202122232425262728292a2b2c2d"));
+    if (command == kSimSetClock && payload.size() > kSimClockSize)
+        timing.clock = payload.mid(1, kSimClockSize);
+    if (command == kSimTaskList && payload.size() > kSimTaskCountAt)
+        timing.tasks = payload.mid(kSimTasksAt, uchar(payload.at(kSimTaskCountAt)) * kSimTaskSize);
+    if (command == kSimStatus) {
+        QByteArray status = char(card.powerStates) + timing.clock + QByteArray(3, 0)
+            + char(timing.tasks.size() / kSimTaskSize) + timing.tasks;
+        status.append(QByteArray(kSimStatusSize - status.size(), 0));
+        return reply(card.mac, command, status);
+    }
+    if (command == kSimTaskSwitchClose)
+        return reply(card.mac, command, QByteArray(1, 1) + char(card.powerStates));
     return reply(card.mac, command, QByteArray(1, 1));
 }
 

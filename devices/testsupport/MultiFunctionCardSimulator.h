@@ -18,7 +18,11 @@
 //        payload C1 00 (stop): each card a bare 0xC0 acknowledgement;
 //   0xF2 with any other command, to the card's MAC: 0xC3 answers 01, state,
 //        channel and switches the channel; 0xC9 answers 29 bytes of readings;
+//        0xC8 sets the card clock and 0xCA stores the task list (both answer 01);
+//        0xCB answers the 342-byte status record (channel bits, clock, 3 zero
+//        bytes, task count, tasks); 0xCE answers 01 and the channel bits;
 //        anything else answers 01.
+// Cards can be told to leave answers out, as a line that loses them would.
 class MultiFunctionCardSimulator : public PtyDeviceSimulator {
     Q_OBJECT
 public:
@@ -27,21 +31,33 @@ public:
         uchar sendCard = 0; // the sending card in front of it (comm mode 4)
         uchar powerStates = 0;
     };
+    // What a card keeps for its timed tasks.
+    struct Timing {
+        QByteArray clock = QByteArray(7, 0); // the 7 card-time bytes
+        QByteArray tasks;                    // the stored 33-byte task records
+    };
 
     // sendCards empty: the cards are directly on the line; else the sending cards' addresses.
     MultiFunctionCardSimulator(const QString& path, const QList<Card>& cards, const QList<uchar>& sendCards = {});
     ~MultiFunctionCardSimulator() override;
 
     QList<Card> cards() const;
+    Timing timing(int card) const;
+    void setTiming(int card, const Timing& timing);
+    // The next count answers to command are not sent.
+    void dropAnswers(uchar command, int count);
 
 private:
     void handle(const QByteArray& frame) override;
     void answerSendCards(const QByteArray& frame);
     void answerCards(const QByteArray& frame);
-    QByteArray answerOf(Card& card, uchar command, const QByteArray& payload) const;
+    QByteArray answerOf(Card& card, Timing& timing, uchar command, const QByteArray& payload) const;
     bool passesTo(const Card& card, uchar address) const;
 
     mutable QMutex m_cardsMutex;
     QList<Card> m_cards;
+    QList<Timing> m_timings; // one per card
+    uchar m_dropCommand = 0;
+    int m_answersToDrop = 0;
     const QList<uchar> m_sendCards;
 };

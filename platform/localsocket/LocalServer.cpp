@@ -1,6 +1,7 @@
 #include "LocalServer.h"
 
 #include "LocalSocketPath.h"
+#include "PeerUid.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -24,16 +25,6 @@ bool answers(const QString& path)
     const bool connected = probe.waitForConnected(kStaleProbeMs);
     probe.abort();
     return connected;
-}
-
-// The peer's effective user id, or -1 when the kernel does not tell it.
-qint64 peerUid(int socket)
-{
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return -1;
-    return credentials.uid;
 }
 
 } // namespace

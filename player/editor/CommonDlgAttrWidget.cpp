@@ -1,29 +1,324 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "EditorResources.h"
+#include "EffectTables.h"
+#include "FontSizeChoices.h"
+#include "IRendererProbe.h"
+#include "NoFocusFrameDelegate.h"
+#include "PanelResources.h"
+#include "SpinBoxControl.h"
 #include "controlEditWidget.h"
+#include "lineEditControl.h"
 #include "playback/ActContent.h"
+#include "records/SingleLineTxtData.h"
 #include "topMainWidget.h"
 
-#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 
-CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent)
-    : QWidget(parent)
+#include <algorithm>
+
+namespace {
+
+// Material kinds whose attribute blocks differ.
+enum MaterialKind {
+    PictureKind = 11,
+    SingleLineTextKind = 12,
+    MultiLineTextKind = 13,
+    GifKind = 14,
+    DocumentKind = 16,
+    PresentationKind = 18,
+    FlashKind = 20,
+    VideoKind = 21,
+    TableKind = 23,
+    WebPageKind = 29,
+    DesktopCaptureKind = 30,
+    ColourfulTextKind = 33,
+    CameraKind = 40,
+};
+
+// Widths of the drop-down lists, in pixels.
+constexpr int kColorWordViewWidth = 100;
+constexpr int kFontEffectViewWidth = 120;
+constexpr int kShadeViewWidth = 100;
+
+bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
 {
-    buildForm();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-void CommonDlgAttrWidget::buildForm()
+void fillEffectCombo(QComboBox* combo, const QVector<EffectTables::Entry>& entries)
 {
-    setObjectName(QStringLiteral("CommonDlgAttrWidget"));
-    pBtn_deleteItem = new QToolButton(this);
-    pBtn_deleteItem->setObjectName(QStringLiteral("pBtn_deleteItem"));
-    pBtn_addWeather = new QToolButton(this);
-    pBtn_addWeather->setObjectName(QStringLiteral("pBtn_addWeather"));
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(pBtn_deleteItem);
-    layout->addWidget(pBtn_addWeather);
-    layout->addStretch();
+    for (const EffectTables::Entry& entry : entries)
+        combo->insertItem(combo->count(), QIcon(), CommonDlgAttrWidget::tr(entry.name), entry.number);
+}
+
+void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, const QStringList& names)
+{
+    for (int i = 0; i < numbers.size(); ++i)
+        combo->insertItem(combo->count(), QIcon(), names.at(i), numbers.at(i));
+}
+
+void setIcon(QAbstractButton* button, const char* path)
+{
+    button->setIcon(QIcon(QString::fromLatin1(path)));
+}
+
+struct ButtonIcon {
+    QAbstractButton* button;
+    const char* path;
+};
+
+void setIcons(std::initializer_list<ButtonIcon> icons)
+{
+    for (const ButtonIcon& icon : icons)
+        setIcon(icon.button, icon.path);
+}
+
+// A drop-down list that draws no focus frame; the list widget becomes the box's view and model.
+void useListView(QComboBox* combo, QWidget* owner)
+{
+    auto* list = new QListWidget(owner);
+    list->setItemDelegate(new NoFocusFrameDelegate(list));
+    combo->setModel(list->model());
+    combo->setView(list);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+// A read-only two-column list: a 20-pixel icon column and a stretching text column.
+void setUpIconListTable(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:#d8d8d8;"));
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setColumnCount(2);
+    table->setColumnWidth(0, 20);
+    table->setShowGrid(false);
+}
+
+// Past the end of a table there is no source text, and so no name.
+QString translatedOrEmpty(const char* source)
+{
+    return source ? CommonDlgAttrWidget::tr(source) : QString();
+}
+
+} // namespace
+
+CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
+    : QWidget(parent)
+    , m_probe(probe)
+{
+    ensureEditorResources();
+    ensurePanelResources();
+    ui.setupUi(this);
+    if (!hasOpenGLEffects(m_probe)) {
+        ui.pBtn_addColorText->hide();
+        ui.pBtn_addClock->hide();
+        m_glAvailable = false;
+    }
+    initControls();
+    initBorderControls();
+    initBackgroundControls();
+}
+
+void CommonDlgAttrWidget::initControls()
+{
+    ui.transparentSlider->setRange(0, 255);
+    setControlIcons();
+    ui.pBtn_allScreen->hide();
+    ui.spinBox_width->setMinimum(0);
+    ui.spinBox_height->setMinimum(0);
+    ui.widget_textAttr->hide();
+    ui.widget_efficacy->hide();
+    ui.widget_winPrint->hide();
+    initAddButtons();
+    fillTextLists();
+    initColorPickers();
+    ui.comboBox_shade->setCurrentIndex(0);
+    ui.comboBox_shade->view()->setFixedWidth(kShadeViewWidth);
+    hideColorBlock();
+    initVideoControls();
+}
+
+void CommonDlgAttrWidget::setControlIcons()
+{
+    setIcons({
+        {ui.pBtn_up, ":/main_page/images/place_up.png"},
+        {ui.pBtn_down, ":/main_page/images/place_down.png"},
+        {ui.pBtn_left, ":/main_page/images/place_left.png"},
+        {ui.pBtn_right, ":/main_page/images/place_right.png"},
+        {ui.pBtn_allScreen, ":/main_page/images/all_screen.png"},
+        {ui.pBtn_refresh, ":/main_page/images/P7_Icon/refresh_icon.png"},
+        {ui.pBtn_editItem, ":/main_page/images/P7_Icon/edit_icon.png"},
+        {ui.pBtn_deleteItem, ":/main_page/images/P7_Icon/delete_icon.png"},
+        {ui.pBtn_clearItem, ":/main_page/images/P7_Icon/clear_icon.png"},
+        {ui.pBtn_upItem, ":/main_page/images/P7_Icon/up_icon.png"},
+        {ui.pBtn_downItem, ":/main_page/images/P7_Icon/down_icon.png"},
+        {ui.pBtn_Bold, ":/main_page/images/Bold.png"},
+        {ui.pBtn_Italic, ":/main_page/images/Italic.png"},
+        {ui.pBtn_Underline, ":/main_page/images/Underline.png"},
+        {ui.pBtn_FontColor, ":/main_page/images/FontColor.png"},
+    });
+    for (QAbstractButton* style : std::initializer_list<QAbstractButton*>{ui.pBtn_Bold, ui.pBtn_Italic,
+                                                                         ui.pBtn_Underline, ui.pBtn_FontColor})
+        style->setIconSize(QSize(16, 16));
+}
+
+void CommonDlgAttrWidget::initAddButtons()
+{
+    setIcons({
+        {ui.pBtn_addSingleText, ":/main_page/images/P7_Icon/simpleText_item.png"},
+        {ui.pBtn_addColorText, ":/main_page/images/P7_Icon/colorText_item.png"},
+        {ui.pBtn_addMultiText, ":/main_page/images/P7_Icon/multiText_icon.png"},
+        {ui.pBtn_addImage, ":/main_page/images/P7_Icon/image_icon.png"},
+        {ui.pBtn_addVideo, ":/main_page/images/P7_Icon/video_icon.png"},
+        {ui.pBtn_addFlash, ":/main_page/images/P7_Icon/flash_icon.png"},
+        {ui.pBtn_addGif, ":/main_page/images/P7_Icon/gif_icon.png"},
+        {ui.pBtn_addClock, ":/main_page/images/P7_Icon/clock_icon.png"},
+        {ui.pBtn_addTiming, ":/main_page/images/P7_Icon/timing_icon.png"},
+        {ui.pBtn_addWord, ":/main_page/images/P7_Icon/word_icon.png"},
+        {ui.pBtn_addTable, ":/main_page/images/P7_Icon/excel_icon.png"},
+        {ui.pBtn_addPPT, ":/main_page/images/P7_Icon/ppt_icon.png"},
+        {ui.pBtn_addCamera, ":/main_page/images/P7_Icon/video_camera.png"},
+        {ui.pBtn_addWinPrint, ":/main_page/images/P7_Icon/screen_cut.png"},
+        {ui.pBtn_addWeb, ":/main_page/images/P7_Icon/web_icon.png"},
+        {ui.pBtn_addWeather, ":/main_page/images/P7_Icon/weather.png"},
+    });
+    if (m_glAvailable)
+        ui.pBtn_addClock->setVisible(true);
+    for (QWidget* add : std::initializer_list<QWidget*>{ui.pBtn_addTiming, ui.pBtn_addWord, ui.pBtn_addTable,
+                                                        ui.pBtn_addPPT, ui.pBtn_addCamera, ui.pBtn_addWinPrint,
+                                                        ui.pBtn_addWeather})
+        add->setVisible(true);
+    ui.pBtn_addWeb->setVisible(false);
+}
+
+void CommonDlgAttrWidget::fillTextLists()
+{
+    ui.comboBox_fontsize->addItems(fontSizeChoices());
+    ui.comboBox_fontsize->setCurrentIndex(EffectTables::kInitialFontSizeIndex);
+    ui.spinBox_wordSpeed->setMinimum(1);
+    ui.spinBox_wordTimes->setMinimum(1);
+    fillEffectCombo(ui.comboBox_approach, EffectTables::transitionEffectsWithoutConnect());
+    fillEffectCombo(ui.comboBox_exit, EffectTables::transitionEffectsWithoutConnect());
+    fillColorWordCombo();
+
+    // The single-line text offers every font effect and gradient without asking the renderer.
+    fillAllNamed(m_fontEffectNumbers, m_fontEffectNames, EffectTables::kFontEffectCount,
+                 &CommonDlgAttrWidget::fontEffectName);
+    ui.comboBox_fontEffect->clear();
+    ui.comboBox_fontEffect->view()->setFixedWidth(kFontEffectViewWidth);
+    fillNumberedCombo(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames);
+    fillAllNamed(m_gradientNumbers, m_gradientNames, EffectTables::kGradientCount, &CommonDlgAttrWidget::gradientName);
+    ui.comboBox_shade->clear();
+    fillNumberedCombo(ui.comboBox_shade, m_gradientNumbers, m_gradientNames);
+    fillEffectCombo(ui.comboBox_txtRotate, EffectTables::rotations());
+}
+
+void CommonDlgAttrWidget::fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name)
+{
+    numbers.clear();
+    names.clear();
+    for (int n = 0; n < count; ++n) {
+        numbers.append(n);
+        names.append((this->*name)(n));
+    }
+}
+
+void CommonDlgAttrWidget::fillColorWordCombo()
+{
+    buildColorWordList();
+    ui.comboBox_colorWord->clear();
+    ui.comboBox_colorWord->view()->setFixedWidth(kColorWordViewWidth);
+    fillNumberedCombo(ui.comboBox_colorWord, m_colorWordNumbers, m_colorWordNames);
+}
+
+void CommonDlgAttrWidget::initColorPickers()
+{
+    m_colorPickers = {ui.pEdit_color1, ui.pEdit_color2, ui.pEdit_color3,
+                      ui.pEdit_color4, ui.pEdit_color5, ui.pEdit_color6};
+    for (int i = 0; i < m_colorPickers.size(); ++i) {
+        m_colorPickers.at(i)->setColor(EffectTables::defaultPickerColors().at(i));
+        m_colorPickers.at(i)->show();
+    }
+}
+
+void CommonDlgAttrWidget::initVideoControls()
+{
+    setVideoControlsVisible(false);
+    ui.timeEdit_cutTime->setTime(QTime(0, 0, 0));
+    ui.timeEdit_duration->setTime(QTime(0, 0, 0));
+    ui.slider_videoProcess->setRange(0, 100);
+    ui.slider_volume->setRange(0, 100);
+    ui.checkBox_mute->setChecked(true);
+    ui.slider_volume->setEnabled(true);
+    ui.label_volume->setEnabled(true);
+}
+
+void CommonDlgAttrWidget::initBorderControls()
+{
+    useListView(ui.comboBox_borderStyle, this);
+    ui.comboBox_borderStyle->setEditable(false);
+    ui.comboBox_borderStyle->clear();
+    ui.comboBox_borderStyle->setIconSize(QSize(72, 20));
+    ui.comboBox_borderStyle->insertItem(0, QIcon(), tr(EffectTables::borderStaticSource()), 0);
+    for (int style = 1; style < EffectTables::kBorderStyleCount; ++style)
+        ui.comboBox_borderStyle->insertItem(style, QIcon(EffectTables::borderStyleIcon(style)),
+                                            QString::number(style), style);
+
+    useListView(ui.comboBox_borderEffect, this);
+    fillEffectCombo(ui.comboBox_borderEffect, EffectTables::borderEffects());
+
+    ui.checkBox_enableBorder->setChecked(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.widget_borderStyle, ui.lineEdit_borderColor,
+                                                            ui.widget_borderLeft, ui.widget_borderTop,
+                                                            ui.widget_borderEffect, ui.widget_borderSpeed})
+        control->setEnabled(false);
+}
+
+void CommonDlgAttrWidget::initBackgroundControls()
+{
+    struct BackgroundButton {
+        QToolButton* button;
+        const char* icon;
+        const char* toolTip;
+    };
+    const BackgroundButton buttons[] = {
+        {ui.pBtn_addSimpleAnimation, ":/main_page/images/P7_Icon/image_icon.png", QT_TR_NOOP("Add system image")},
+        {ui.pBtn_addFromSystem, ":/main_page/images/P7_Icon/flash_icon.png", QT_TR_NOOP("Add system animation")},
+        {ui.pBtn_addFromFile, ":/main_page/images/P7_Icon/fileWindow_icon.png", QT_TR_NOOP("Add file animation")},
+        {ui.pBtn_delete, ":/main_page/images/P7_Icon/delete_icon.png", QT_TR_NOOP("Delete")},
+    };
+    for (const BackgroundButton& entry : buttons) {
+        setIcon(entry.button, entry.icon);
+        entry.button->setIconSize(QSize(24, 24));
+        entry.button->setToolTip(tr(entry.toolTip));
+    }
+    setUpIconListTable(ui.tableWidget_backGround);
+}
+
+void CommonDlgAttrWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui.retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 void CommonDlgAttrWidget::setActContent(ActContent* window)
@@ -39,6 +334,227 @@ void CommonDlgAttrWidget::clearActContent()
 
 void CommonDlgAttrWidget::disableRemoveItemButton(bool disable)
 {
-    pBtn_deleteItem->setDisabled(disable);
-    pBtn_addWeather->setDisabled(disable);
+    ui.pBtn_deleteItem->setDisabled(disable);
+    ui.pBtn_addWeather->setDisabled(disable);
+}
+
+QString CommonDlgAttrWidget::colorWordEffectName(int n) const
+{
+    return translatedOrEmpty(EffectTables::colorWordEffectSource(n));
+}
+
+QString CommonDlgAttrWidget::fontEffectName(int n) const
+{
+    return translatedOrEmpty(EffectTables::fontEffectSource(n));
+}
+
+QString CommonDlgAttrWidget::gradientName(int n) const
+{
+    return translatedOrEmpty(EffectTables::gradientSource(n));
+}
+
+void CommonDlgAttrWidget::buildSupportedList(QVector<int>& numbers, QStringList& names, int first, int last,
+                                             NameOf name,
+                                             const std::function<bool(IRendererObject&, int)>& supported)
+{
+    numbers.clear();
+    names.clear();
+    // A renderer that cannot be made supports nothing.
+    const std::unique_ptr<IRendererObject> renderer = m_probe.createRenderer();
+    if (!renderer)
+        return;
+    for (int n = first; n <= last; ++n) {
+        if (supported(*renderer, n)) {
+            numbers.append(n);
+            names.append((this->*name)(n));
+        }
+    }
+}
+
+void CommonDlgAttrWidget::buildColorWordList()
+{
+    buildSupportedList(m_colorWordNumbers, m_colorWordNames, 1, EffectTables::kColorWordEffectCount - 1,
+                       &CommonDlgAttrWidget::colorWordEffectName,
+                       [](IRendererObject& renderer, int n) { return renderer.isEffectSupported(n, 0); });
+    // "Custom" is always offered, ahead of the rest.
+    m_colorWordNumbers.prepend(0);
+    m_colorWordNames.prepend(colorWordEffectName(0));
+}
+
+void CommonDlgAttrWidget::buildFontEffectList(int colorWordEffect)
+{
+    buildSupportedList(m_fontEffectNumbers, m_fontEffectNames, 0, EffectTables::kFontEffectCount - 1,
+                       &CommonDlgAttrWidget::fontEffectName, [colorWordEffect](IRendererObject& renderer, int mode) {
+                           return renderer.isModeSupported(colorWordEffect, mode);
+                       });
+}
+
+void CommonDlgAttrWidget::buildGradientList(int colorWordEffect)
+{
+    buildSupportedList(m_gradientNumbers, m_gradientNames, 0, EffectTables::kGradientCount - 1,
+                       &CommonDlgAttrWidget::gradientName, [colorWordEffect](IRendererObject& renderer, int gradient) {
+                           return renderer.isEffectSupported(colorWordEffect, gradient);
+                       });
+}
+
+void CommonDlgAttrWidget::setEffectControlsEnabled(bool enable, int kind)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.label_enterEffect, ui.comboBox_approach, ui.label_enterSpeed, ui.enterEffect_widget, ui.label_midTime,
+             ui.mediaRemain_widget, ui.label_exitEffect, ui.comboBox_exit, ui.label_exitSpeed, ui.leaveEffect_widget})
+        control->setEnabled(enable);
+    const bool choosesStay = isOneOfKinds(kind, {PictureKind, DocumentKind, PresentationKind, CameraKind});
+    ui.label_RemainTime->setEnabled(choosesStay);
+    ui.comboBox_remain->setEnabled(choosesStay);
+}
+
+void CommonDlgAttrWidget::setCapturePageMode(int kind)
+{
+    const bool webPage = kind == WebPageKind;
+    ui.pBtn_GrapWin->setVisible(!webPage);
+    ui.label_web->setVisible(webPage);
+    ui.lineEdit_webUrl->setVisible(webPage);
+    ui.pBtn_goWeb->setVisible(webPage);
+}
+
+void CommonDlgAttrWidget::setVideoControlsVisible(bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.widget_videoProcess, ui.checkBox_mute, ui.slider_volume,
+                                                            ui.label_volume, ui.pBtn_videoOption})
+        control->setVisible(visible);
+}
+
+void CommonDlgAttrWidget::showTextBlock()
+{
+    ui.widget_textAttr->show();
+    ui.widget_efficacy->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.pBtn_Underline, ui.label_shade, ui.comboBox_shade,
+                                                            ui.widget_color, ui.label_color_word, ui.comboBox_colorWord})
+        control->show();
+}
+
+void CommonDlgAttrWidget::showEffectBlock()
+{
+    ui.widget_textAttr->hide();
+    ui.widget_efficacy->show();
+    ui.widget_winPrint->hide();
+}
+
+void CommonDlgAttrWidget::initEffectLists(int kind)
+{
+    showTextBlock();
+    setVideoControlsVisible(false);
+    setEffectControlsEnabled(true, kind);
+    ui.mediaRemain_widget->setEnabled(!isOneOfKinds(kind, {GifKind, FlashKind, VideoKind}));
+    for (QComboBox* combo :
+         {ui.comboBox_colorWord, ui.comboBox_textEffect, ui.comboBox_approach, ui.comboBox_remain, ui.comboBox_exit})
+        combo->clear();
+
+    const QVector<EffectTables::Entry> withoutConnect = EffectTables::transitionEffectsWithoutConnect();
+    switch (kind) {
+    case SingleLineTextKind:
+        ui.label_color_word->hide();
+        ui.comboBox_colorWord->hide();
+        fillEffectCombo(ui.comboBox_textEffect, EffectTables::textEffects());
+        break;
+    case ColourfulTextKind:
+        ui.pBtn_Underline->hide();
+        ui.label_enterSpeed->setEnabled(false);
+        fillEffectCombo(ui.comboBox_textEffect, EffectTables::textEffects());
+        fillColorWordCombo();
+        break;
+    case MultiLineTextKind:
+        showEffectBlock();
+        fillEffectCombo(ui.comboBox_approach, EffectTables::transitionEffects());
+        fillEffectCombo(ui.comboBox_exit, withoutConnect);
+        break;
+    case DocumentKind:
+    case PresentationKind:
+    case TableKind:
+        showEffectBlock();
+        fillEffectCombo(ui.comboBox_approach, EffectTables::transitionEffects());
+        fillEffectCombo(ui.comboBox_exit, EffectTables::transitionEffects());
+        fillEffectCombo(ui.comboBox_remain, EffectTables::fitModes());
+        break;
+    case PictureKind:
+    case CameraKind:
+        showEffectBlock();
+        fillEffectCombo(ui.comboBox_approach, withoutConnect);
+        fillEffectCombo(ui.comboBox_exit, withoutConnect);
+        fillEffectCombo(ui.comboBox_remain,
+                        kind == CameraKind ? EffectTables::cameraRemainModes() : EffectTables::fitModes());
+        break;
+    case VideoKind:
+        setVideoControlsVisible(true);
+        [[fallthrough]];
+    case GifKind:
+    case FlashKind:
+        showEffectBlock();
+        fillEffectCombo(ui.comboBox_approach, withoutConnect);
+        fillEffectCombo(ui.comboBox_exit, withoutConnect);
+        break;
+    case WebPageKind:
+    case DesktopCaptureKind:
+        ui.widget_textAttr->hide();
+        ui.widget_efficacy->hide();
+        ui.widget_winPrint->show();
+        setCapturePageMode(kind);
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<int>* CommonDlgAttrWidget::currentColorList() const
+{
+    if (!m_currentMaterial || !isOneOfKinds(m_currentMaterial->itemtype, {SingleLineTextKind, ColourfulTextKind}))
+        return nullptr;
+    return &static_cast<SingleLineTxtData*>(m_currentMaterial)->FontColorList;
+}
+
+void CommonDlgAttrWidget::hideColorBlock()
+{
+    ui.widget_color->hide();
+    if (std::vector<int>* colors = currentColorList())
+        colors->clear();
+}
+
+void CommonDlgAttrWidget::showColorPickers(int gradient)
+{
+    const int count = EffectTables::gradientColorCount(gradient);
+    std::vector<int>* colors = currentColorList();
+    if (count == 0 || !colors)
+        return;
+    // A longer gradient takes its new colours from the pickers that show them.
+    while (static_cast<int>(colors->size()) < count)
+        colors->push_back(static_cast<int>(m_colorPickers.at(static_cast<int>(colors->size()))->color() & 0xFFFFFF));
+    colors->resize(count);
+    for (int i = 0; i < m_colorPickers.size(); ++i) {
+        lineEditControl* picker = m_colorPickers.at(i);
+        picker->hide();
+        if (i < count) {
+            picker->show();
+            picker->setColor(static_cast<QRgb>(colors->at(i)));
+        }
+    }
+}
+
+void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
+{
+    if (EffectTables::gradientColorCount(gradient) > 0) {
+        ui.widget_color->show();
+        ui.widget_color->setEnabled(true);
+        showColorPickers(gradient);
+    } else if (gradient >= 0 && gradient < EffectTables::kGradientCount) {
+        hideColorBlock();
+    }
+    if (apply)
+        applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::applyMaterialChange()
+{
+    if (!m_actContent || !m_currentMaterial)
+        return;
+    emit changeSaveFlag();
 }

@@ -1,28 +1,74 @@
 #pragma once
 
+#include "Ui_CommonDlgAttrWidget.h"
+
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class ActContent;
+class IRendererObject;
+class IRendererProbe;
 class Material;
-class QToolButton;
+class QTableWidget;
+class lineEditControl;
+struct MaterialBase;
 
 // The window attribute editor: geometry, background, border, material list and
-// material settings of the window chosen in the program tree.
-//
-// So far it carries what the program tree pane uses of it: loading a window (which
-// tells the pane through the main window), forgetting it, the remove-item buttons'
-// enabling and the signals the pane connects or relays.
+// material settings of the window chosen in the program tree. Construction fills
+// the form's lists and pictures once; the effect lists then follow the material kind.
 class CommonDlgAttrWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit CommonDlgAttrWidget(QWidget* parent = nullptr);
+    // The renderer probe answers which text effects can be drawn; it must outlive the editor.
+    CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe);
 
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.
     ActContent* actContent() const { return m_actContent; }
     void clearActContent();
+    // The material the attribute pages edit; the material table's selection sets it.
+    MaterialBase* currentMaterial() const { return m_currentMaterial; }
+    void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     void disableRemoveItemButton(bool disable);
+
+    // Translated names of numbered effects; empty for an unknown number.
+    QString colorWordEffectName(int n) const;
+    QString fontEffectName(int n) const;
+    QString gradientName(int n) const;
+
+    // Rebuild the offered lists from what the renderer can draw.
+    void buildColorWordList();
+    void buildFontEffectList(int colorWordEffect);
+    void buildGradientList(int colorWordEffect);
+
+    // Fills the entry, stay, exit, text-effect and colour-word lists for a material
+    // kind and shows the blocks that kind uses.
+    void initEffectLists(int kind);
+    // Enables or disables the entry, stay and exit rows; the stay list only for the
+    // kinds that choose a stay mode.
+    void setEffectControlsEnabled(bool enable, int kind);
+    // The web-page form for kind 29, the desktop-capture form otherwise.
+    void setCapturePageMode(int kind);
+    // Shows as many colour pickers as the gradient takes and fits the current
+    // text's colour list to that number; a gradient without colours changes nothing.
+    void showColorPickers(int gradient);
+    // Shows the colour block for a gradient with colours, hides it (emptying the
+    // colour list) for one without; with apply, the change goes to the window.
+    void applyGradient(int gradient, bool apply);
+    // Replays the current material in the window after one of its attributes changed.
+    void applyMaterialChange();
+
+    const QVector<int>& colorWordNumbers() const { return m_colorWordNumbers; }
+    const QStringList& colorWordNames() const { return m_colorWordNames; }
+    const QVector<int>& fontEffectNumbers() const { return m_fontEffectNumbers; }
+    const QStringList& fontEffectNames() const { return m_fontEffectNames; }
+    const QVector<int>& gradientNumbers() const { return m_gradientNumbers; }
+    const QStringList& gradientNames() const { return m_gradientNames; }
 
 signals:
     void signalRefreshTree();
@@ -30,10 +76,47 @@ signals:
     // Play time in ms of the video playing in the edited window.
     void signalUpdateVideoProcess(int playTime, Material* material);
 
-private:
-    void buildForm();
+protected:
+    void changeEvent(QEvent* event) override;
 
+private:
+    using NameOf = QString (CommonDlgAttrWidget::*)(int) const;
+    // Empties numbers and names, then appends each n of [first, last] the renderer supports.
+    void buildSupportedList(QVector<int>& numbers, QStringList& names, int first, int last, NameOf name,
+                            const std::function<bool(IRendererObject&, int)>& supported);
+
+    void showTextBlock();
+    void showEffectBlock();
+    void setVideoControlsVisible(bool visible);
+    // The colour list of the current material when it is a text; null otherwise.
+    std::vector<int>* currentColorList() const;
+
+    // One-time filling of the form's lists, pictures and ranges, in this order.
+    void initControls();
+    void initBorderControls();
+    void initBackgroundControls();
+    void setControlIcons();
+    void initAddButtons();
+    void fillTextLists();
+    void initColorPickers();
+    void initVideoControls();
+    // Numbers 0 to count - 1 with their names, for the lists offered without asking the renderer.
+    void fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name);
+    void fillColorWordCombo();
+    void hideColorBlock();
+
+    // The form; the editor reaches every control through it.
+    Ui_CommonDlgAttrWidget ui;
+    IRendererProbe& m_probe;
     ActContent* m_actContent = nullptr;
-    QToolButton* pBtn_deleteItem = nullptr;
-    QToolButton* pBtn_addWeather = nullptr;
+    MaterialBase* m_currentMaterial = nullptr;
+    QVector<int> m_fontEffectNumbers;
+    QStringList m_fontEffectNames;
+    QVector<int> m_gradientNumbers;
+    QStringList m_gradientNames;
+    QVector<int> m_colorWordNumbers;
+    QStringList m_colorWordNames;
+    QVector<lineEditControl*> m_colorPickers;
+    // False when the renderer cannot draw with OpenGL 1.20.
+    bool m_glAvailable = true;
 };

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// Probes through a renderer object of the PixelForge library, made and destroyed
-// again through the library's two exports resolved by name.
+// Probes through renderer objects of the PixelForge library, made and destroyed
+// through the library's two exports resolved by name.
 class PixelForgeProbe : public IRendererProbe {
 public:
     // The player's renderer library.
@@ -14,6 +14,7 @@ public:
     explicit PixelForgeProbe(const QString& libraryPath) : libraryPath_(libraryPath) {}
 
     int glVersion() override;
+    std::unique_ptr<IRendererObject> createRenderer() override;
 
 private:
     QString libraryPath_;

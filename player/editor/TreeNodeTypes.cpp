@@ -1,6 +1,9 @@
 #include "TreeNodeTypes.h"
 
 #include "ItemType.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
 
 void registerTreeNodeTypes()
 {

@@ -4,6 +4,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
 #include "EditorClipboardHost.h"
+#include "EditorResources.h"
 #include "FragmentAttrWidget.h"
 #include "FragmentElement.h"
 #include "OfficeInterFace.h"
@@ -66,12 +67,6 @@ void stopActsOf(DisplayDevice& screen)
 
 } // namespace
 
-// The editor's pictures live in this static library: register them before use.
-static void initEditorResources()
-{
-    Q_INIT_RESOURCE(editor);
-}
-
 void showWindowSelection(ActContent* window, bool highlight)
 {
     DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
@@ -91,7 +86,7 @@ controlEditWidget::controlEditWidget(QWidget* parent)
 controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     : QWidget(parent)
 {
-    initEditorResources();
+    ensureEditorResources();
     registerTreeNodeTypes();
     translateKindNames();
     ui.setupUi(this);
@@ -99,7 +94,7 @@ controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     ui.treeWidget->setIconSize(QSize(20, 20));
     probeRenderer(probe);
     ui.widget_AttributeSetting->show();
-    makePanels();
+    makePanels(probe);
     setUpTree();
     connectSignals();
     m_officeInterface = std::make_unique<OfficeInterFace>();
@@ -127,7 +122,7 @@ void controlEditWidget::probeRenderer(IRendererProbe& probe)
     m_openglEffects = hasOpenGLEffects(probe);
 }
 
-void controlEditWidget::makePanels()
+void controlEditWidget::makePanels(IRendererProbe& probe)
 {
     m_fragmentPanel = new FragmentAttrWidget(ui.widget_AttributeSetting);
     m_fragmentPanel->setAcceptDrops(false);
@@ -136,7 +131,7 @@ void controlEditWidget::makePanels()
     ui.attribute_layout->addWidget(m_fragmentPanel, 0, 0);
     m_fragmentPanel->hide();
 
-    m_windowPanel = new CommonDlgAttrWidget(ui.widget_AttributeSetting);
+    m_windowPanel = new CommonDlgAttrWidget(ui.widget_AttributeSetting, probe);
     m_windowPanel->setAcceptDrops(false);
     connect(m_windowPanel, &CommonDlgAttrWidget::signalRefreshTree, this, [this] { slotRefershTree(); });
     connect(m_windowPanel, &CommonDlgAttrWidget::changeSaveFlag, this, &controlEditWidget::changeSaveFlag);

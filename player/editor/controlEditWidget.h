@@ -127,7 +127,7 @@ private:
 
     void translateKindNames();
     void probeRenderer(IRendererProbe& probe);
-    void makePanels();
+    void makePanels(IRendererProbe& probe);
     void setUpTree();
     void connectSignals();
     void fillScreenCombo(const QList<ScreenEntry>* screens);

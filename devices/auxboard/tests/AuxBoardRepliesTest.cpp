@@ -205,7 +205,7 @@ TEST_P(AuxBoardReplies, RefreshReplyCarriesTheBytesBehindTheCode)
     answer(reply(kFirstCard, RefreshTimingParam, data));
     ASSERT_EQ(refreshed.count(), 1);
     const auto got = refreshed[0][0].value<MulFuncCardRefreshTimeData>();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.bytes), 342), data);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&got), 342), data);
 }
 
 TEST_P(AuxBoardReplies, AShortReplyReadsZerosNotTheReplyBeforeIt)

@@ -129,6 +129,10 @@ TEST_F(CentralHubModes, PlayerBoxesWireTheSocketTransportByMode)
     EXPECT_EQ(batches.count(), 1);
     emit link->signalInformation(QStringLiteral("t"), QStringLiteral("x"));
     EXPECT_EQ(dialogs.shown.size(), 1);
+    emit crate->signalInformation(QStringLiteral("Zerur"), QStringLiteral("empty"));
+    ASSERT_EQ(dialogs.shown.size(), 2) << "the manager's messages reach the operator too";
+    EXPECT_EQ(dialogs.shown.last().kind, dialogs::RecordingDialogs::Kind::Information);
+    EXPECT_EQ(dialogs.shown.last().text, QStringLiteral("empty"));
 
     QObject* pane = ProgressPane::instance();
     EXPECT_EQ(connectionCount(link, &SocketLink::signalFindInfo, crate, &MediaCrate::findProcess), 1);

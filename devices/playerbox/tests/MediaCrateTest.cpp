@@ -1,7 +1,7 @@
 #include "MediaCrate.h"
 
 #include "Crc16.h"
-#include "ICommunication.h"
+#include "RecordingLink.h"
 #include "ScanPointFile.h"
 
 #include <QByteArray>
@@ -17,28 +17,6 @@
 #include <cstring>
 
 namespace {
-
-// A transport that keeps what it is handed.
-class RecordingLink : public ICommunication {
-public:
-    int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint) override
-    {
-        frames.append(QByteArray(reinterpret_cast<const char*>(data), int(length)));
-        commands.append(command);
-        selectors.append(selector);
-        return 0;
-    }
-    void startSendPkg(int, int) override {}
-    void pauseSending() override {}
-    void resumeSending() override {}
-    void stopSending(int) override {}
-    void setStartPos(int position) override { startPositions.append(position); }
-
-    QList<QByteArray> frames;
-    QList<uchar> commands;
-    QList<uchar> selectors;
-    QList<int> startPositions;
-};
 
 SendCardInfo* box(const QByteArray& address, uchar main, uchar hardware, uchar firmware)
 {

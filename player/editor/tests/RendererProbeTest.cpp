@@ -9,6 +9,7 @@ class FixedProbe : public IRendererProbe {
 public:
     explicit FixedProbe(int version) : version_(version) {}
     int glVersion() override { return version_; }
+    std::unique_ptr<IRendererObject> createRenderer() override { return nullptr; }
 
 private:
     int version_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// Building the brightness and power windows' forms in code: every control gets
+// the object name that style sheets and tests find it by.
+namespace FormParts {
+
+template <typename Widget>
+Widget* named(QWidget* parent, const QString& name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+inline QPushButton* button(QWidget* parent, const QString& name, int minimumHeight,
+                           int maximumWidth = QWIDGETSIZE_MAX)
+{
+    auto* made = named<QPushButton>(parent, name);
+    made->setMinimumHeight(minimumHeight);
+    made->setMaximumWidth(maximumWidth);
+    return made;
+}
+
+} // namespace FormParts

@@ -1,0 +1,23 @@
+#include "ProductTest.h"
+
+namespace {
+ProductTest* productTest = nullptr;
+}
+
+ProductTest* ProductTest::instance()
+{
+    if (!productTest)
+        productTest = new ProductTest;
+    return productTest;
+}
+
+void ProductTest::destroyInstance()
+{
+    delete productTest;
+    productTest = nullptr;
+}
+
+ProductTest::ProductTest()
+{
+    setObjectName("ProductTest");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The production test panel, shown by the hardware setting dialog. One for the program.
+class ProductTest : public QWidget {
+    Q_OBJECT
+public:
+    static ProductTest* instance();
+    static void destroyInstance();
+
+private:
+    ProductTest();
+};

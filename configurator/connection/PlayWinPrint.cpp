@@ -1,0 +1,7 @@
+#include "PlayWinPrint.h"
+
+PlayWinPrint::PlayWinPrint(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("PlayWinPrint");
+}

@@ -1,0 +1,12 @@
+#include "SendingBoardSetting.h"
+
+SendingBoardSetting::SendingBoardSetting(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("SendingBoardSetting");
+}
+
+bool SendingBoardSetting::sendParameterToCards()
+{
+    return true;
+}

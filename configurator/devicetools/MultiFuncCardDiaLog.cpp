@@ -1,0 +1,7 @@
+#include "MultiFuncCardDiaLog.h"
+
+MultiFuncCardDiaLog::MultiFuncCardDiaLog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("MultiFuncCardDiaLog");
+}

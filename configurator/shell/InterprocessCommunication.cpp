@@ -1,0 +1,216 @@
+#include "InterprocessCommunication.h"
+
+#include "LocalSocketPath.h"
+#include "PeerUid.h"
+#include "PlayerLinkFrame.h"
+#include "RecordFramer.h"
+
+#include <QDebug>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QSignalBlocker>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPlayerLink, "orvexa.configurator.link")
+
+constexpr const char* kServerName = "LedScreenServer";
+constexpr int kConnectWaitMs = 30000;
+// A try that fails at once (no server yet) is repeated after this pause.
+constexpr unsigned long kRetryPauseMs = 200;
+
+InterprocessCommunication* linkInstance = nullptr;
+QLocalSocket* linkSocket = nullptr;
+PlayerCommandTarget* commandTarget = nullptr;
+
+QHash<quint8, int> everyCodeWholeRecord()
+{
+    QHash<quint8, int> sizes;
+    for (int code = 0; code < 256; ++code)
+        sizes.insert(static_cast<quint8>(code), PlayerLinkFrame::kSize);
+    return sizes;
+}
+
+// Paths from the player are used only when absolute and without "..".
+template <typename Apply>
+void withPath(const QByteArray& frame, const char* command, Apply apply)
+{
+    const QString path = PlayerLinkFrame::path(frame, 1);
+    if (PlayerLinkFrame::isAcceptablePath(path))
+        apply(path);
+    else
+        qCWarning(lcPlayerLink) << "refused the path of command" << command << "(not absolute or with ..):" << path;
+}
+
+int value(const QByteArray& frame, int offset)
+{
+    return PlayerLinkFrame::value(frame, offset);
+}
+
+const InterprocessCommunication::Command kCommands[] = {
+    {"read_ScreenSize", 0x11, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.setScreenPrint(value(f, 1), value(f, 3)); }},
+    {"read_Language", 0x12, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.changeLanguage(value(f, 1)); }},
+    {"read_Theme", 0x13, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.setTheme(value(f, 1)); }},
+    {"read_SavePath", 0x14, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { withPath(f, "0x14", [&t](const QString& p) { t.setSavePath(p); }); }},
+    {"read_OpenUI", 0x15, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.openUI(value(f, 1)); }},
+    {"read_LoadPath", 0x16, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { withPath(f, "0x16", [&t](const QString& p) { t.loadConfiguration(p); }); }},
+    {"read_LoadArrPath", 0x17, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { withPath(f, "0x17", [&t](const QString& p) { t.setArrangementPath(p); }); }},
+    {"read_ClusterManage", 0x18, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { t.openClusterManagement(PlayerLinkFrame::screens(f)); }},
+    {"read_ClusterManagePath", 0x19, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { withPath(f, "0x19", [&t](const QString& p) { t.sendClusterProject(p); }); }},
+    {"read_OpenDevice", 0x1C, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.openDevice(value(f, 1)); }},
+    {"read_CloseDevice", 0x1D, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.closeDevice(value(f, 1)); }},
+    {"read_Brightness", 0x1E, 0, [](PlayerCommandTarget& t, const QByteArray& f) { t.setBrightness(value(f, 1)); }},
+    {"read_RaveradPlayMode", 0x1F, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) {
+         t.setRawEtherPlayMode(value(f, 1), QRect(value(f, 3), value(f, 5), value(f, 7), value(f, 9)));
+     }},
+    {"read_RaveradPlayMode", 0x20, 0,
+     [](PlayerCommandTarget& t, const QByteArray& f) { t.startScreenTest(value(f, 1), PlayerLinkFrame::testRects(f)); }},
+    {"read_WorkingMode", 0x21, 0, [](PlayerCommandTarget&, const QByteArray&) { InterprocessCommunication::sendWorkingMode(); }},
+    {"read_QuenmarVersion", 0x22, 0, [](PlayerCommandTarget&, const QByteArray&) { InterprocessCommunication::sendVersion(); }},
+    {"read_OpenMulFuncCard", 0x23, 0, [](PlayerCommandTarget&, const QByteArray&) { qDebug() << "WWWWWWWWWWWWWWW"; }},
+    {"", 0, 0, nullptr},
+};
+
+const InterprocessCommunication::Command kReplies[] = {
+    {"send_workingMode", PlayerLinkFrame::kWorkingModeReply, 0, nullptr},
+    {"send_version_quenmar", PlayerLinkFrame::kVersionReply, 0, nullptr},
+    {"", 0, 0, nullptr},
+};
+
+} // namespace
+
+const InterprocessCommunication::Command* InterprocessCommunication::commandTable()
+{
+    return kCommands;
+}
+
+const InterprocessCommunication::Command* InterprocessCommunication::replyTable()
+{
+    return kReplies;
+}
+
+InterprocessCommunication* InterprocessCommunication::instance()
+{
+    if (!linkInstance)
+        linkInstance = new InterprocessCommunication;
+    return linkInstance;
+}
+
+bool InterprocessCommunication::exists()
+{
+    return linkInstance != nullptr;
+}
+
+void InterprocessCommunication::destroyInstance()
+{
+    delete linkInstance;
+}
+
+void InterprocessCommunication::setCommandTarget(PlayerCommandTarget* target)
+{
+    commandTarget = target;
+}
+
+InterprocessCommunication::InterprocessCommunication()
+    : m_framer(std::make_unique<localsocket::RecordFramer>(everyCodeWholeRecord()))
+{
+    if (!linkSocket) {
+        linkSocket = new QLocalSocket(this);
+        connect(linkSocket, &QLocalSocket::readyRead, this, &InterprocessCommunication::socketReadyReadHandler);
+        connect(linkSocket, &QLocalSocket::disconnected, this, &QObject::deleteLater);
+    }
+}
+
+InterprocessCommunication::~InterprocessCommunication()
+{
+    if (linkSocket) {
+        linkSocket->abort();
+        linkSocket->setParent(nullptr);
+        linkSocket->deleteLater();
+        linkSocket = nullptr;
+    }
+    if (linkInstance == this)
+        linkInstance = nullptr;
+}
+
+void InterprocessCommunication::waitForServer()
+{
+    const QString path = localsocket::localSocketPath(kServerName);
+    while (linkSocket && linkSocket->state() == QLocalSocket::UnconnectedState) {
+        linkSocket->connectToServer(path, QIODevice::ReadWrite);
+        if (!linkSocket->waitForConnected(kConnectWaitMs)) {
+            linkSocket->abort();
+            QThread::msleep(kRetryPauseMs);
+            continue;
+        }
+        const qint64 uid = localsocket::peerUid(linkSocket->socketDescriptor());
+        if (uid != static_cast<qint64>(::geteuid())) {
+            qCWarning(lcPlayerLink) << "refused a server of another user (uid" << uid << ") at" << path;
+            // Leaving a refused server is no end of the link: the link stays for the next try.
+            const QSignalBlocker quiet(linkSocket);
+            linkSocket->abort();
+            QThread::msleep(kRetryPauseMs);
+            continue;
+        }
+        qDebug() << "wait for connect ......";
+    }
+}
+
+void InterprocessCommunication::socketReadyReadHandler()
+{
+    auto* socket = qobject_cast<QLocalSocket*>(sender());
+    if (!socket)
+        return;
+    // Every whole record that has arrived is handled; a partial one waits.
+    const localsocket::RecordFramer::Output output = m_framer->feed(socket->readAll());
+    for (const QByteArray& frame : output.records)
+        dispatch(frame);
+}
+
+void InterprocessCommunication::dispatch(const QByteArray& frame)
+{
+    const int code = static_cast<quint8>(frame.at(0));
+    qDebug() << "player command" << code;
+    // Every entry but the end one has a handler; unknown codes and 0 are dropped.
+    for (const Command* entry = kCommands; entry->handler; ++entry) {
+        if (entry->code == code) {
+            if (commandTarget)
+                entry->handler(*commandTarget, frame);
+            return;
+        }
+    }
+}
+
+void InterprocessCommunication::send(const QByteArray& frame)
+{
+    if (!linkSocket)
+        return;
+    linkSocket->write(frame);
+    linkSocket->flush();
+}
+
+void InterprocessCommunication::sendWorkingMode()
+{
+    if (commandTarget)
+        send(PlayerLinkFrame::workingModeReply(commandTarget->workingMode()));
+}
+
+void InterprocessCommunication::sendVersion()
+{
+    if (commandTarget)
+        send(PlayerLinkFrame::versionReply(commandTarget->workingMode()));
+}
+
+void InterprocessCommunication::sendTestFinished()
+{
+    send(PlayerLinkFrame::testFinished());
+}

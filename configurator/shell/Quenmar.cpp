@@ -1,0 +1,8 @@
+#include "Quenmar.h"
+
+Quenmar::Quenmar(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName("Quenmar");
+    setWindowTitle("QuenmarV5");
+}

@@ -1,0 +1,31 @@
+#include "Calibrex.h"
+#include "LockFile.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    // One copy at a time: a second one leaves at once, without a window, before
+    // the window system is even reached.
+    ipc::LockFile running("QuenmarV5");
+    if (!running.tryLock())
+        return 0;
+    QApplication app(argc, argv);
+    QTranslator qtTexts;
+    if (qtTexts.load(":qt_zh_CN.qm"))
+        QApplication::installTranslator(&qtTexts);
+    QApplication::setWindowIcon(QIcon("logo.ico"));
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    Calibrex::instance();
+    if (mode == "start") {
+        Calibrex::instance()->setRunMode("start");
+        QApplication::setQuitOnLastWindowClosed(false);
+    } else {
+        Calibrex::instance()->setRunMode("end");
+    }
+    QApplication::exec();
+    Calibrex::destroyInstance();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "BrighManage.h"
+#include "Calibrex.h"
+#include "CentralHub.h"
+#include "ClusterManagement.h"
+#include "ClusterRelevance.h"
+#include "PassWordInputBox.h"
+#include "Quenmar.h"
+#include "WiteProgress.h"
+
+#include "ModalAnswer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+class CalibrexTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        controller = Calibrex::instance();
+    }
+    void TearDown() override
+    {
+        Calibrex::destroyInstance();
+        qApp->setStyleSheet(QString());
+    }
+
+    QTemporaryDir documents;
+    Calibrex* controller = nullptr;
+};
+
+TEST_F(CalibrexTest, WindowedModesShowTheMainWindowWithTheFirstTheme)
+{
+    for (const char* mode : {"", "Start", "end"}) {
+        Calibrex::destroyInstance();
+        qApp->setStyleSheet(QString());
+        controller = Calibrex::instance();
+        controller->setTheme(4);
+        controller->setRunMode(mode);
+        ASSERT_NE(controller->mainWindow(), nullptr) << mode;
+        EXPECT_TRUE(controller->mainWindow()->isVisible()) << mode;
+        EXPECT_EQ(controller->theme(), 1) << mode;
+        EXPECT_TRUE(qApp->styleSheet().contains("Theme 1")) << mode;
+        EXPECT_TRUE(controller->getLoadArrPath().startsWith(documents.path())) << mode;
+    }
+}
+
+TEST_F(CalibrexTest, ThemesOutOfRangeAreRememberedWithoutChangingTheStyle)
+{
+    controller->setTheme(3);
+    const QString third = qApp->styleSheet();
+    EXPECT_TRUE(third.contains("Theme 3"));
+    for (int theme : {0, 6}) {
+        controller->setTheme(theme);
+        EXPECT_EQ(controller->theme(), theme);
+        EXPECT_EQ(qApp->styleSheet(), third);
+    }
+}
+
+TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheChineseFile)
+{
+    controller->slotChangeCurrentLanguage(0);
+    EXPECT_EQ(controller->language(), 0);
+    EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), "Confirm");
+    QDialog* wait = WiteProgress::instance()->dialog();
+    EXPECT_EQ(wait->windowTitle(), "Dialog");
+    controller->slotChangeCurrentLanguage(3);
+    EXPECT_EQ(controller->language(), 0);
+    controller->slotChangeCurrentLanguage(2);
+    EXPECT_EQ(controller->language(), 2);
+    EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), QString::fromUtf8("确认"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(wait->windowTitle(), QString::fromUtf8("对话框"));
+    WiteProgress::destroyInstance();
+}
+
+// Types a code into a box of the given mode and confirms it; true when the box
+// took it and hid.
+bool codeAccepted(PasswordMode mode, const QString& code)
+{
+    PassWordInputBox box(nullptr, mode);
+    box.show();
+    box.lineEdit()->setText(code);
+    box.confirmButton()->click();
+    return !box.isVisible();
+}
+
+// The same for a code that is refused: the text of the refusal, with the input emptied.
+QString refusalOf(PasswordMode mode, const QString& code)
+{
+    PassWordInputBox box(nullptr, mode);
+    QString refusal;
+    answerNextModal<QMessageBox>([&refusal](QMessageBox* message) {
+        refusal = message->text();
+        message->buttons().first()->click();
+    });
+    box.show();
+    box.lineEdit()->setText(code);
+    box.confirmButton()->click();
+    EXPECT_TRUE(box.lineEdit()->text().isEmpty());
+    EXPECT_TRUE(box.isVisible());
+    return refusal;
+}
+
+TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
+{
+    const std::function<bool()> nothingOpen = [this] {
+        return !controller->brightnessWindow() && !controller->cardWareUpdateDialog() && !controller->clusterRelevance();
+    };
+    const struct {
+        PasswordMode mode;
+        const char* code;
+        std::function<bool()> opened;
+    } cases[] = {
+        {PasswordModeButtons, "361", [this] { return controller->brightnessWindow()->isVisible(); }},
+        {PasswordModeButtons, ":QW", [this] { return controller->cardWareUpdateDialog()->isVisible(); }},
+        {PasswordModeClusterRelevance, "735", [this] { return controller->clusterRelevance()->isVisible(); }},
+        {PasswordModeHardware, "361", nothingOpen},
+        {PasswordModeHardwareNext, "361", nothingOpen},
+    };
+    for (const auto& c : cases) {
+        Calibrex::destroyInstance();
+        controller = Calibrex::instance();
+        EXPECT_TRUE(codeAccepted(c.mode, c.code)) << c.mode << c.code;
+        EXPECT_TRUE(c.opened()) << c.mode << c.code;
+    }
+    Calibrex::destroyInstance();
+    controller = Calibrex::instance();
+    controller->slotChangeCurrentLanguage(0);
+    for (const auto& [mode, code] : {std::pair{PasswordModeClusterRelevance, "361"}, {PasswordModeLocked, "361"},
+                                     {PasswordModeButtons, "735"}}) {
+        EXPECT_EQ(refusalOf(mode, code), "Your Password is wrong !") << mode << code;
+    }
+    EXPECT_TRUE(nothingOpen());
+}
+
+TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
+{
+    const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
+    controller->openClusterManagement(screens);
+    ClusterManagement* cluster = controller->clusterManagement();
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_TRUE(cluster->isVisible());
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingPlayerBox);
+    controller->sendClusterProject("/srv/projects/show");
+    EXPECT_EQ(cluster->loadPath(), "/srv/projects/show");
+
+    EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
+    ASSERT_NE(controller->clusterRelevance(), nullptr);
+    EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}

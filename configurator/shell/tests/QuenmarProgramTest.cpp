@@ -1,0 +1,196 @@
+#include "LocalServer.h"
+#include "LockFile.h"
+#include "PlayerLinkFrame.h"
+
+#include "TestApplication.h"
+#include "WaitUntil.h"
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A server of another user at path: a child that drops to uid, listens and
+// takes every connection, until it is killed.
+pid_t listenAs(uid_t uid, const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0)
+        ::_exit(1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+        ::_exit(2);
+    for (;;) {
+        const int peer = ::accept(fd, nullptr, nullptr);
+        if (peer >= 0)
+            ::close(peer);
+    }
+}
+
+constexpr uid_t kNobody = 65534;
+
+} // namespace
+
+// The real program, started as the player starts it or as an operator does.
+class QuenmarProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        for (QProcess* p : started) {
+            p->kill();
+            p->waitForFinished(kLongWaitMs);
+            delete p;
+        }
+    }
+
+    QProcess* start(const QStringList& arguments,
+                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+    {
+        auto* process = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(channels);
+        process->start(QUENMAR_PROGRAM, arguments);
+        started.append(process);
+        return process;
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QList<QProcess*> started;
+};
+
+TEST_F(QuenmarProgramTest, ASecondCopyLeavesAtOnceAndANewOneStartsAfterAKill)
+{
+    QProcess* first = start({});
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    // A copy that got past its start would link to this player.
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    QProcess* second = start({"start"});
+    ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(player.hasPendingConnections());
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(kLongWaitMs));
+    QProcess* third = start({"end"});
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    EXPECT_EQ(third->state(), QProcess::Running);
+}
+
+TEST_F(QuenmarProgramTest, StartModeReportsItsWorkingModeAndAnswersTheVersion)
+{
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    start({"start"});
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = player.nextPendingConnection();
+    QElapsedTimer sinceLink;
+    sinceLink.start();
+    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+    const QByteArray unasked = link->read(PlayerLinkFrame::kSize);
+    EXPECT_EQ(static_cast<quint8>(unasked[0]), 0xA0);
+    // Due 500 ms after start-up, at once when the wait for the player took longer;
+    // the margin is for a loaded machine.
+    EXPECT_LT(sinceLink.elapsed(), 1500);
+
+    QByteArray request(PlayerLinkFrame::kSize, '\0');
+    request[0] = 0x22;
+    link->write(request);
+    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+    const QByteArray version = link->read(PlayerLinkFrame::kSize);
+    EXPECT_EQ(version, PlayerLinkFrame::versionReply(unasked[1]));
+}
+
+TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
+{
+    QProcess* quenmar = start({"start"});
+    // Holding the lock, it has reached its wait for the player.
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    EXPECT_EQ(quenmar->state(), QProcess::Running);
+}
+
+TEST_F(QuenmarProgramTest, AfterThePlayerLeavesItKeepsRunning)
+{
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    QProcess* quenmar = start({"start"});
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = player.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+    link->disconnectFromServer();
+    // A second copy still finds the first one there, and leaves.
+    QProcess* second = start({"start"});
+    ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(quenmar->state(), QProcess::Running);
+    EXPECT_FALSE(player.hasPendingConnections());
+}
+
+TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTaken)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a server as another user";
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                          QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString path = runtime.filePath("LedScreenServer");
+    const pid_t foreign = listenAs(kNobody, path);
+    ASSERT_TRUE(waitUntil([&path] { return QFile::exists(path); }, kLongWaitMs));
+
+    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+    QByteArray log;
+    const bool refused = waitUntil(
+        [&] {
+            log += quenmar->readAllStandardError();
+            return log.contains("refused a server of another user");
+        },
+        kLongWaitMs);
+    ::kill(foreign, SIGKILL);
+    ::waitpid(foreign, nullptr, 0);
+    ASSERT_TRUE(refused) << log.constData();
+
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = player.nextPendingConnection();
+    const bool got = waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs);
+    log += quenmar->readAllStandardError();
+    ASSERT_TRUE(got) << log.constData();
+    EXPECT_EQ(static_cast<quint8>(link->read(PlayerLinkFrame::kSize).at(0)), 0xA0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ICommunication.h"
+
+#include <QByteArray>
+#include <QList>
+
+// A transport that keeps what it is handed.
+class RecordingLink : public ICommunication {
+public:
+    int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint) override
+    {
+        frames.append(QByteArray(reinterpret_cast<const char*>(data), int(length)));
+        commands.append(command);
+        selectors.append(selector);
+        return 0;
+    }
+    void startSendPkg(int, int) override {}
+    void pauseSending() override {}
+    void resumeSending() override {}
+    void stopSending(int) override {}
+    void setStartPos(int position) override { startPositions.append(position); }
+
+    QList<QByteArray> frames;
+    QList<uchar> commands;
+    QList<uchar> selectors;
+    QList<int> startPositions;
+};

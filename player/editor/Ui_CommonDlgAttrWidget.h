@@ -1,0 +1,263 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTimeEdit;
+class QToolButton;
+class QWidget;
+class SpinBoxControl;
+class lineEditControl;
+
+// The form of the window attribute editor: the "Area Option" group for the window
+// itself and the "File Option" group with the material list and the attribute
+// blocks of the selected material. The widgets belong to the form widget's parent
+// chain; this object only points at them.
+struct Ui_CommonDlgAttrWidget {
+    QGridLayout* gridLayout_10 = nullptr;
+
+    // Area Option
+    QGroupBox* groupBox_Area = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QLabel* label_winName = nullptr;
+    QLineEdit* lineEdit = nullptr;
+    QLabel* label_left = nullptr;
+    QSpinBox* spinBox_left = nullptr;
+    QLabel* label_w = nullptr;
+    QSpinBox* spinBox_width = nullptr;
+    QHBoxLayout* horizontalLayout_8 = nullptr;
+    QToolButton* pBtn_up = nullptr;
+    QToolButton* pBtn_allScreen = nullptr;
+    QCheckBox* checkBox_lockPos = nullptr;
+    QCheckBox* checkBox_maximize = nullptr;
+    QLabel* label_top = nullptr;
+    QSpinBox* spinBox_top = nullptr;
+    QLabel* label_h = nullptr;
+    QSpinBox* spinBox_height = nullptr;
+    QHBoxLayout* horizontalLayout_7 = nullptr;
+    QToolButton* pBtn_left = nullptr;
+    QToolButton* pBtn_down = nullptr;
+    QToolButton* pBtn_right = nullptr;
+    QCheckBox* checkBox_Transparent = nullptr;
+    QWidget* transparent_widget = nullptr;
+    QHBoxLayout* horizontalLayout_10 = nullptr;
+    QSlider* transparentSlider = nullptr;
+    QLabel* label_transparency = nullptr;
+    QLabel* label_level = nullptr;
+    QComboBox* comboBox_level = nullptr;
+
+    // File Option: material list and its tool bar
+    QGroupBox* groupBox_File = nullptr;
+    QGridLayout* gridLayout_7 = nullptr;
+    QWidget* widget_file = nullptr;
+    QGridLayout* fileTableLayout = nullptr;
+    QWidget* widget_table = nullptr;
+    QGridLayout* gridLayout_8 = nullptr;
+    QWidget* fileTitleWidget = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QToolButton* pBtn_addSingleText = nullptr;
+    QToolButton* pBtn_addColorText = nullptr;
+    QToolButton* pBtn_addMultiText = nullptr;
+    QToolButton* pBtn_addImage = nullptr;
+    QToolButton* pBtn_addVideo = nullptr;
+    QToolButton* pBtn_addFlash = nullptr;
+    QToolButton* pBtn_addGif = nullptr;
+    QToolButton* pBtn_addCamera = nullptr;
+    QToolButton* pBtn_addClock = nullptr;
+    QToolButton* pBtn_addTiming = nullptr;
+    QToolButton* pBtn_addWinPrint = nullptr;
+    QToolButton* pBtn_addWeb = nullptr;
+    QToolButton* pBtn_addWeather = nullptr;
+    QToolButton* pBtn_addWord = nullptr;
+    QToolButton* pBtn_addTable = nullptr;
+    QToolButton* pBtn_addPPT = nullptr;
+    QToolButton* pBtn_editItem = nullptr;
+    QToolButton* pBtn_deleteItem = nullptr;
+    QToolButton* pBtn_clearItem = nullptr;
+    QToolButton* pBtn_refresh = nullptr;
+    QTableWidget* tableWidget = nullptr;
+    QToolButton* pBtn_upItem = nullptr;
+    QToolButton* pBtn_downItem = nullptr;
+
+    // Text attributes
+    QWidget* widget_textAttr = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QLabel* label_15 = nullptr;
+    QFontComboBox* comboBox_font = nullptr;
+    QLabel* label_19 = nullptr;
+    QComboBox* comboBox_fontsize = nullptr;
+    QWidget* widget_font = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    QPushButton* pBtn_Bold = nullptr;
+    QPushButton* pBtn_Italic = nullptr;
+    QPushButton* pBtn_Underline = nullptr;
+    QToolButton* pBtn_FontColor = nullptr;
+    QCheckBox* checkBox_HeadTail = nullptr;
+    QLabel* label_14 = nullptr;
+    QSpinBox* spinBox_wordspace = nullptr;
+    QLabel* label_18 = nullptr;
+    QSpinBox* spinBox_wordTopSpace = nullptr;
+    QLabel* label_20 = nullptr;
+    SpinBoxControl* spinBox_wordSpeed = nullptr;
+    QLabel* label_wordTimes = nullptr;
+    SpinBoxControl* spinBox_wordTimes = nullptr;
+    QLabel* label_font_effect = nullptr;
+    QComboBox* comboBox_fontEffect = nullptr;
+    QLabel* label_shade = nullptr;
+    QComboBox* comboBox_shade = nullptr;
+    QWidget* widget_color = nullptr;
+    QHBoxLayout* horizontalLayout_6 = nullptr;
+    lineEditControl* pEdit_color1 = nullptr;
+    lineEditControl* pEdit_color2 = nullptr;
+    lineEditControl* pEdit_color3 = nullptr;
+    lineEditControl* pEdit_color4 = nullptr;
+    lineEditControl* pEdit_color5 = nullptr;
+    lineEditControl* pEdit_color6 = nullptr;
+    QLabel* label_txtRotate = nullptr;
+    QComboBox* comboBox_txtRotate = nullptr;
+    QLabel* label_text_effect = nullptr;
+    QComboBox* comboBox_textEffect = nullptr;
+    QLabel* label_txtTime = nullptr;
+    QWidget* txtRemainTime = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
+    SpinBoxControl* spinBox_textRemainTime = nullptr;
+    QLabel* label_color_word = nullptr;
+    QComboBox* comboBox_colorWord = nullptr;
+
+    // Tab widget and its Attribute page
+    QTabWidget* tabWidget = nullptr;
+    QWidget* tab_Attributes = nullptr;
+    QGridLayout* tab_Attributes_layout = nullptr;
+    QWidget* widget_efficacy = nullptr;
+    QGridLayout* gridLayout_4 = nullptr;
+    QLabel* label_enterEffect = nullptr;
+    QComboBox* comboBox_approach = nullptr;
+    QLabel* label_enterSpeed = nullptr;
+    QWidget* enterEffect_widget = nullptr;
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    QSpinBox* spinBox_apporach_speed = nullptr;
+    QLabel* label_11 = nullptr;
+    QLabel* label_RemainTime = nullptr;
+    QComboBox* comboBox_remain = nullptr;
+    QLabel* label_midTime = nullptr;
+    QWidget* mediaRemain_widget = nullptr;
+    QHBoxLayout* remainEffect_widget = nullptr;
+    QSpinBox* spinBox_remain = nullptr;
+    QLabel* label_remainSec = nullptr;
+    QLabel* label_exitEffect = nullptr;
+    QComboBox* comboBox_exit = nullptr;
+    QLabel* label_exitSpeed = nullptr;
+    QWidget* leaveEffect_widget = nullptr;
+    QHBoxLayout* horizontalLayout_5 = nullptr;
+    QSpinBox* spinBox_exit_speed = nullptr;
+    QLabel* label_12 = nullptr;
+    QWidget* widget_videoProcess = nullptr;
+    QHBoxLayout* horizontalLayout_14 = nullptr;
+    QLabel* label_process = nullptr;
+    QSlider* slider_videoProcess = nullptr;
+    QTimeEdit* timeEdit_curTime = nullptr;
+    QLabel* label_2 = nullptr;
+    QTimeEdit* timeEdit_duration = nullptr;
+    QHBoxLayout* horizontalLayout_15 = nullptr;
+    QCheckBox* checkBox_mute = nullptr;
+    QSlider* slider_volume = nullptr;
+    QLabel* label_volume = nullptr;
+    QToolButton* pBtn_videoOption = nullptr;
+
+    // Background page
+    QWidget* tab_backGround = nullptr;
+    QGridLayout* gridLayout_6 = nullptr;
+    QWidget* widget_background = nullptr;
+    QGridLayout* gridLayout_3 = nullptr;
+    QCheckBox* checkBox_Background = nullptr;
+    QRadioButton* radioBtn_backColor = nullptr;
+    lineEditControl* lineEdit_backColor = nullptr;
+    QRadioButton* radioBtn_backList = nullptr;
+    QToolButton* pBtn_addSimpleAnimation = nullptr;
+    QToolButton* pBtn_addFromSystem = nullptr;
+    QToolButton* pBtn_addFromFile = nullptr;
+    QToolButton* pBtn_delete = nullptr;
+    QTableWidget* tableWidget_backGround = nullptr;
+
+    // Border page
+    QWidget* tab_Border = nullptr;
+    QGridLayout* gridLayout_5 = nullptr;
+    QWidget* widget_border = nullptr;
+    QGridLayout* gridLayout_9 = nullptr;
+    QCheckBox* checkBox_enableBorder = nullptr;
+    QWidget* widget_borderStyle = nullptr;
+    QHBoxLayout* horizontalLayout_9 = nullptr;
+    QLabel* label_borderStyle = nullptr;
+    QComboBox* comboBox_borderStyle = nullptr;
+    lineEditControl* lineEdit_borderColor = nullptr;
+    QWidget* widget_borderLeft = nullptr;
+    QHBoxLayout* horizontalLayout_12 = nullptr;
+    QLabel* label_border_left = nullptr;
+    QSpinBox* spinBox_leftBorder = nullptr;
+    QWidget* widget_borderTop = nullptr;
+    QHBoxLayout* widget_borderRight = nullptr;
+    QLabel* label_border_right = nullptr;
+    QSpinBox* spinBox_topBorder = nullptr;
+    QWidget* widget_borderEffect = nullptr;
+    QHBoxLayout* horizontalLayout_11 = nullptr;
+    QLabel* label_borderEffect = nullptr;
+    QComboBox* comboBox_borderEffect = nullptr;
+    QWidget* widget_borderSpeed = nullptr;
+    QHBoxLayout* horizontalLayout_13 = nullptr;
+    QLabel* label_borderSpeed = nullptr;
+    QSpinBox* spinBox_borderSpeed = nullptr;
+
+    // Desktop capture and web page
+    QWidget* widget_winPrint = nullptr;
+    QGridLayout* gridLayout_11 = nullptr;
+    QLabel* label_16 = nullptr;
+    QTimeEdit* timeEdit_cutTime = nullptr;
+    QWidget* widget_WinCutX = nullptr;
+    QHBoxLayout* horizontalLayout_16 = nullptr;
+    QLabel* label_8 = nullptr;
+    QSpinBox* lineEdit_winCutX = nullptr;
+    QWidget* widget_WinCutY = nullptr;
+    QHBoxLayout* horizontalLayout_17 = nullptr;
+    QLabel* label_9 = nullptr;
+    QSpinBox* lineEdit_winCutY = nullptr;
+    QToolButton* pBtn_GrapWin = nullptr;
+    QCheckBox* checkBox_noZoom = nullptr;
+    QWidget* widget_WinCutWidth = nullptr;
+    QHBoxLayout* horizontalLayout_18 = nullptr;
+    QLabel* label_10 = nullptr;
+    QSpinBox* lineEdit_winCutWidth = nullptr;
+    QWidget* widget_WinCutHeight = nullptr;
+    QHBoxLayout* horizontalLayout_19 = nullptr;
+    QLabel* label_13 = nullptr;
+    QSpinBox* lineEdit_winCutHeight = nullptr;
+    QLabel* label_web = nullptr;
+    QLineEdit* lineEdit_webUrl = nullptr;
+    QToolButton* pBtn_goWeb = nullptr;
+
+    void setupUi(QWidget* form);
+    void retranslateUi(QWidget* form);
+
+private:
+    void setupFileGroup(QWidget* form);
+    void setupMaterialList();
+    void setupToolBar();
+    void setupTextAttributes();
+    void setupTabs();
+    void setupAttributePage();
+    void setupVideoRow();
+    void setupBackgroundPage();
+    void setupBorderPage();
+    void setupCapture();
+    void setupAreaGroup(QWidget* form);
+};
