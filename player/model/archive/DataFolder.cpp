@@ -45,6 +45,11 @@ QString getPicturesPath()
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
 }
 
+QString getMusicPath()
+{
+    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QLatin1Char('/'));
+}
+
 QString getMoviesPath()
 {
     return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QLatin1Char('/'));

@@ -20,6 +20,9 @@ QString getTempDocDirPath();
 // The user's pictures folder in native separators with a trailing one; made when missing.
 QString getPicturesPath();
 
+// The user's music folder in native separators with a trailing one; made when missing.
+QString getMusicPath();
+
 // The user's movies folder in native separators with a trailing one; made when missing.
 QString getMoviesPath();
 
