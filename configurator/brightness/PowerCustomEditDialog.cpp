@@ -23,20 +23,16 @@ namespace {
 constexpr int kEditorTimeColumnWidth = 85;
 constexpr int kMaxDelaySeconds = 30;
 
-void setStartDate(PowerTaskEntry& task, const QDate& date)
-{
-    task.startDay = uchar(date.day());
-    task.startMonth = uchar(date.month());
-    task.startYear = uchar(date.year() - checktime_str::kYearBase);
-    task.startDayOfWeek = uchar(date.dayOfWeek());
-}
+// The card keeps a year as one byte counted from 2000: the dates it can hold.
+const QDate kFirstCardDate(checktime_str::kYearBase, 1, 1);
+const QDate kLastCardDate(checktime_str::kYearBase + 255, 12, 31);
 
-void setEndDate(PowerTaskEntry& task, const QDate& date)
+void storeDate(const QDate& date, uchar& day, uchar& month, uchar& year, uchar& dayOfWeek)
 {
-    task.endDay = uchar(date.day());
-    task.endMonth = uchar(date.month());
-    task.endYear = uchar(date.year() - checktime_str::kYearBase);
-    task.endDayOfWeek = uchar(date.dayOfWeek());
+    day = uchar(date.day());
+    month = uchar(date.month());
+    year = uchar(date.year() - checktime_str::kYearBase);
+    dayOfWeek = uchar(date.dayOfWeek());
 }
 
 uchar modeOf(bool dates, bool weekdays)
@@ -71,6 +67,8 @@ void PowerCustomEditDialog::setUpWidgets()
     ui.spinBox_delay->setRange(0, kMaxDelaySeconds);
     ui.pBtn_delete->setEnabled(false);
     ui.pBtn_clear->setEnabled(false);
+    for (QDateEdit* edit : {ui.dateEdit_start, ui.dateEdit_end})
+        edit->setDateRange(kFirstCardDate, kLastCardDate);
     const QDateTime now = QDateTime::currentDateTime();
     ui.dateEdit_start->setDate(now.date());
     ui.dateEdit_end->setDate(now.date());
@@ -150,8 +148,8 @@ bool PowerCustomEditDialog::composeTask(PowerTaskEntry& task, QString& error) co
     if (dates) {
         const QDate start = ui.dateEdit_start->date();
         const QDate end = ui.dateEdit_end->date();
-        setStartDate(task, start);
-        setEndDate(task, end);
+        storeDate(start, task.startDay, task.startMonth, task.startYear, task.startDayOfWeek);
+        storeDate(end, task.endDay, task.endMonth, task.endYear, task.endDayOfWeek);
         if (start > end) {
             error = tr("Start date can't be less than the end date,\n please set again.");
             return false;

@@ -2,6 +2,7 @@
 
 #include "PowerCustomEditDialogForm.h"
 #include "PowerTaskEntry.h"
+#include "PowerTaskListPayload.h"
 
 #include <QDialog>
 #include <QList>
@@ -18,7 +19,8 @@ class SwitchButton;
 class PowerCustomEditDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxTasks = 10;
+    // What the task-list command carries.
+    static constexpr int kMaxTasks = PowerTaskListPayload::kCapacity;
 
     explicit PowerCustomEditDialog(QWidget* parent = nullptr);
     ~PowerCustomEditDialog() override;

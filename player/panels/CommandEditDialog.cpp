@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
 // proFilePath holds 260 UTF-16 units, its terminator included.
 constexpr int kMaxProgramPathUnits = 259;
 
@@ -192,15 +191,9 @@ void CommandEditDialog::buildWeekBox(QGridLayout* grid)
     gridLayout_2->addWidget(radioBtn_limitWeek, 0, 2);
     gridLayout_2->addItem(horizontalSpacer(), 0, 4);
 
-    const char* const names[kWeekdayBoxes] = {"checkBox_Monday",   "checkBox_Tuesday", "checkBox_wednesDay",
-                                          "checkBox_Thursday", "checkBox_Friday",  "checkBox_Saturday",
-                                          "checkBox_Sunday"};
-    for (int day = 0; day < kWeekdayBoxes; ++day) {
-        auto* box = new QCheckBox(groupBox_setWeek);
-        box->setObjectName(QLatin1String(names[day]));
-        gridLayout_2->addWidget(box, 2 + day / 3, (day % 3) * 2);
-        weekdayBoxes_.append(box);
-    }
+    weekdayBoxes_ = makeWeekdayBoxes(groupBox_setWeek);
+    for (int day = 0; day < kWeekdayBoxes; ++day)
+        gridLayout_2->addWidget(weekdayBoxes_.at(day), 2 + day / 3, (day % 3) * 2);
     grid->addWidget(groupBox_setWeek, 3, 3, 1, 5);
 }
 
@@ -220,10 +213,7 @@ void CommandEditDialog::setTexts()
     groupBox_setWeek->setTitle(tr("Weekday"));
     radioBtn_everyWeek->setText(tr("No Limit"));
     radioBtn_limitWeek->setText(tr("Specified"));
-    const QString days[kWeekdayBoxes] = {tr("Monday "), tr("Tuesday "), tr("Wednesday "), tr("Thursday "),
-                                     tr("Friday "), tr("Saturday "), tr("Sunday")};
-    for (int day = 0; day < kWeekdayBoxes; ++day)
-        weekdayBoxes_.at(day)->setText(days[day]);
+    setWeekdayBoxTexts(weekdayBoxes_, "CommandEditDialog");
     pBtn_ok->setText(tr("OK"));
     pBtn_cancel->setText(tr("Cancel"));
     for (int index = 0; index < comboBox_cmd->count(); ++index)

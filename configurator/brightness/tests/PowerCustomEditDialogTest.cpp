@@ -162,6 +162,17 @@ TEST_F(PowerCustomEditDialogTest, AddedTasksCarryTheControlsAndShowTheirLimits)
     EXPECT_TRUE(form().pBtn_clear->isEnabled());
 }
 
+TEST_F(PowerCustomEditDialogTest, TheDatesOfferedAreTheDatesTheCardKeeps)
+{
+    checkOnly(channelBoxes(), {1});
+    setSwitch(dialog.dateSwitch(), true);
+    setDates(QDate(1999, 12, 31), QDate(2300, 6, 1)); // a year byte counts from 2000
+    ASSERT_EQ(add(), QString());
+    const QString shown = form().dateEdit_start->date().toString("yyyy-MM-dd") + "\n"
+        + form().dateEdit_end->date().toString("yyyy-MM-dd");
+    EXPECT_EQ(form().tableWidget->item(0, PowerTaskRows::LimitColumn)->text().toStdString(), shown.toStdString());
+}
+
 TEST_F(PowerCustomEditDialogTest, DeletingRenumbersTheRemainingTasksToTheirRows)
 {
     dialog.setTaskList({powerTaskOn({0}, 0), powerTaskOn({1}, 1), powerTaskOn({2}, 2)});

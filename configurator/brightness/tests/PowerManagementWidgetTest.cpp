@@ -123,7 +123,7 @@ protected:
     std::unique_ptr<MultiFunctionCardSimulator> sim;
     std::unique_ptr<PowerManagementWidget> panel;
     std::unique_ptr<PowerPanelCardLink> cardLink;
-    ManualClock clock{QDateTime(QDate(2026, 2, 12), QTime(8, 30, 5), Qt::UTC).toSecsSinceEpoch()};
+    ManualClock clock{QDateTime(QDate(2026, 2, 12), QTime(8, 30, 5), Qt::LocalTime).toSecsSinceEpoch()};
     FrameLog cardGot;
 };
 

@@ -104,6 +104,32 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
     EXPECT_EQ(QDir(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path())), QDir(folder.path()));
 }
 
+TEST_F(QtDialogsTest, SeveralFilesChooserGivesEveryChosenExistingFileOrNone)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const char* name : {"a.mp3", "b.wav"}) {
+        paths << folder.filePath(QLatin1String(name));
+        QFile(paths.last()).open(QIODevice::WriteOnly);
+    }
+
+    answerNextModal<QWidget>([&folder](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(QDir(chooser->directory()), QDir(folder.path()));
+        chooser->selectFile(QStringLiteral("\"a.mp3\" \"b.wav\""));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    QStringList chosen =
+        dialogs_.openFileNames(nullptr, QStringLiteral("Music"), folder.path(), QStringLiteral("Music (*.mp3 *.wav)"));
+    chosen.sort();
+    EXPECT_EQ(chosen, paths);
+
+    answerNextModal<QWidget>([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_TRUE(dialogs_.openFileNames(nullptr, QStringLiteral("Music"), folder.path(), QString()).isEmpty());
+}
+
 TEST_F(QtDialogsTest, FolderChooserGivesTheChosenFolderOrEmpty)
 {
     QTemporaryDir folder;

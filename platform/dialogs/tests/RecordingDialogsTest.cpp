@@ -35,6 +35,22 @@ TEST(RecordingDialogsTest, RecordsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(dialogs.shown[5].text, QStringLiteral("/tmp"));
 }
 
+TEST(RecordingDialogsTest, SeveralFilesChooserAnswersFromItsQueueOrCancels)
+{
+    RecordingDialogs dialogs;
+    const QStringList chosen{QStringLiteral("/tmp/a.mp3"), QStringLiteral("/tmp/a.mp3")};
+    dialogs.filesAnswers.enqueue(chosen);
+
+    EXPECT_EQ(dialogs.openFileNames(nullptr, QStringLiteral("Music"), QStringLiteral("/tmp"), QStringLiteral("*.mp3")),
+              chosen);
+    EXPECT_TRUE(dialogs.openFileNames(nullptr, QStringLiteral("Music"), QStringLiteral("/tmp"), QString()).isEmpty());
+
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::OpenFiles);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("/tmp"));
+    EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("*.mp3"));
+}
+
 TEST(RecordingDialogsTest, ColourChooserRecordsTheInitialColourAndAnswers)
 {
     RecordingDialogs dialogs;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 // One timed command or timed play. The extension's value that counts depends on the
 // end mode: the count for 3, the program file for 8, the brightness for 9.
@@ -30,3 +31,23 @@ struct timingtask_data {
 
     int serialize(ILedFile& archive, bool save);
 };
+
+inline bool operator==(const timingtask_data::ExtendData& a, const timingtask_data::ExtendData& b)
+{
+    return std::tie(a.endMode, a.count, a.brightValue, a.proFilePath) ==
+           std::tie(b.endMode, b.count, b.brightValue, b.proFilePath);
+}
+
+// Field by field.
+inline bool operator==(const timingtask_data& a, const timingtask_data& b)
+{
+    return std::tie(a.current_status, a.tasknum, a.seqenceId, a.seqence, a.datelimited, a.weeklylimited,
+                    a.weekdayflag, a.starttime, a.endtime, a.extend_data) ==
+           std::tie(b.current_status, b.tasknum, b.seqenceId, b.seqence, b.datelimited, b.weeklylimited,
+                    b.weekdayflag, b.starttime, b.endtime, b.extend_data);
+}
+
+inline bool operator!=(const timingtask_data& a, const timingtask_data& b)
+{
+    return !(a == b);
+}

@@ -13,3 +13,13 @@ struct timingtask_list {
 
     int serialize(ILedFile& archive, bool save);
 };
+
+inline bool operator==(const timingtask_list& a, const timingtask_list& b)
+{
+    return a.vaild_flag == b.vaild_flag && a.task_sum == b.task_sum && a.tasks == b.tasks;
+}
+
+inline bool operator!=(const timingtask_list& a, const timingtask_list& b)
+{
+    return !(a == b);
+}
