@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "SerialLink.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,9 @@ protected:
         ASSERT_TRUE(line.isUp()) << line.error().toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
+        // The hub's own serial link finds the line as port 2.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        QSettings().setValue(QStringLiteral("SerialPorts/Com2"), line.hostEnd());
         CentralHub* hub = CentralHub::instance();
         hub->initFuncCardManager();
         board = hub->getMultiFuncCardManager();
@@ -49,8 +53,8 @@ protected:
         link.reset();
     }
 
-    // Binds the link in commMode and puts cards on the line; the card manager
-    // talks to the first card.
+    // Binds the test's link in commMode and puts cards on the line; the card
+    // manager talks to the first card.
     void startCards(CommMode commMode, const QList<Card>& cards, const QList<uchar>& sendCards = {})
     {
         board->setCurrentCommModeByLoad(WorkingAuxCard, commMode);
@@ -58,6 +62,12 @@ protected:
         board->setCurrentCommMode(WorkingAuxCard, commMode);
         if (!cards.isEmpty())
             board->setFuncCardMac(cards.first().mac.data());
+        putOnLine(cards, sendCards);
+    }
+
+    // Cards on the line for the hub's own serial link, which the windows bind.
+    void putOnLine(const QList<Card>& cards, const QList<uchar>& sendCards = {})
+    {
         sim = std::make_unique<MultiFunctionCardSimulator>(line.deviceEnd(), cards, sendCards);
         ASSERT_TRUE(sim->isOpen());
         // Only commands to cards: the link looks for the card's port with searches of its own.
