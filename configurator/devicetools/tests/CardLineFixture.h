@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "SerialLink.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -78,6 +79,10 @@ protected:
         });
     }
 
+    static bool showsPicture(const QLabel* label, const QString& picture)
+    {
+        return label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(picture).toImage();
+    }
     static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 15000); }
     QList<uchar> commands() const { return cardGot.bytesAt(kWrappedCommand); }
 

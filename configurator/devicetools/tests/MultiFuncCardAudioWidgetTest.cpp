@@ -10,11 +10,6 @@ namespace {
 
 const MultiFunctionCardFrames::Mac kAudioCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x05};
 
-bool showsPicture(const QLabel* label, const QString& picture)
-{
-    return label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(picture).toImage();
-}
-
 class AudioPanelTest : public CardLineFixture {
 protected:
     void TearDown() override

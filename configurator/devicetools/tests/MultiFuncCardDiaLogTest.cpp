@@ -1,0 +1,149 @@
+#include "MultiFuncCardDiaLog.h"
+
+#include "CardLineFixture.h"
+#include "FindUpdateDialog.h"
+#include "ModalAnswer.h"
+#include "MultiFuncCardAudioWidget.h"
+#include "PopupDialog.h"
+#include "PowerManagementWidget.h"
+#include "RenameDialog.h"
+#include "SearchMultiFuncCard.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const MultiFunctionCardFrames::Mac kLobbyCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
+const MultiFunctionCardFrames::Mac kHallCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x07};
+
+class CardDialogTest : public CardLineFixture {
+protected:
+    void TearDown() override
+    {
+        dialog.reset();
+        CardLineFixture::TearDown();
+    }
+
+    void openDialog(CommMode mode)
+    {
+        CentralHub::instance()->setWorkingMode(WorkingAuxCard, mode);
+        dialog = std::make_unique<MultiFuncCardDiaLog>();
+        dialog->setRefreshDelays({20, 300, 600});
+        dialog->show();
+        tree = dialog->findChild<QTreeWidget*>("treeWidget");
+    }
+
+    // "Add", a card search in the search window until both cards are listed, "OK".
+    void searchAndConfirm(int cards)
+    {
+        dialog->findChild<QPushButton*>("pBtnSearch")->click();
+        SearchMultiFuncCard* search = dialog->searchWindow();
+        ASSERT_NE(search, nullptr);
+        search->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == cards; }));
+        search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+        search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    }
+
+    void click(QTreeWidgetItem* item) { emit tree->itemClicked(item, 0); }
+    bool settingsEnabled() const { return dialog->findChild<QWidget*>("widget_Setting")->isEnabled(); }
+    bool renameEnabled() const { return dialog->findChild<QPushButton*>("pBtn_Rename")->isEnabled(); }
+    QString deviceFile() const { return CentralHub::instance()->getMultiFuncCardDir() + "mfc.kvcxml"; }
+
+    std::unique_ptr<MultiFuncCardDiaLog> dialog;
+    QTreeWidget* tree = nullptr;
+};
+
+TEST_F(CardDialogTest, AConfirmedSerialSearchFillsTheTreeAndSelectionEnablesTheSettings)
+{
+    putOnLine({{kLobbyCard}, {kHallCard}});
+    openDialog(CommSerialDirect);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0) << "a top-level item even without cards";
+    searchAndConfirm(2);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* com = tree->topLevelItem(0);
+    EXPECT_EQ(com->text(0), "COM");
+    ASSERT_EQ(com->childCount(), 2);
+    EXPECT_EQ(com->child(0)->text(0), "01ab345");
+    EXPECT_EQ(com->child(1)->text(0), "0a35127");
+    EXPECT_EQ(com->child(0)->text(1), "1.2.3");
+    EXPECT_FALSE(renameEnabled()) << "a confirmed search disables Rename";
+
+    click(com->child(1));
+    EXPECT_TRUE(settingsEnabled());
+    EXPECT_TRUE(renameEnabled());
+    EXPECT_EQ(board->getCurFuncCardMac(), "0a35127");
+    EXPECT_FALSE(dialog->audioPanel()->findChild<QPushButton*>("pBtn_MFC_Open")->isEnabled())
+        << "no audio in comm mode 1";
+    click(com);
+    EXPECT_FALSE(settingsEnabled());
+    EXPECT_FALSE(renameEnabled());
+}
+
+TEST_F(CardDialogTest, RenamingNamesTheCardAndClosingKeepsItInTheDeviceFile)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    QTreeWidgetItem* card = tree->topLevelItem(0)->child(0);
+    card->setSelected(true);
+    click(card);
+
+    QString refused;
+    answerNextModal<RenameDialog>([&](RenameDialog* rename) {
+        answerNextModal<PopupDialog>([&](PopupDialog* popup) {
+            refused = popup->windowTitle();
+            popup->accept();
+            rename->findChild<QLineEdit*>("lineEdit_newName")->setText("Lobby");
+            rename->findChild<QPushButton*>("pBtn_ok")->click();
+        });
+        rename->findChild<QPushButton*>("pBtn_ok")->click(); // empty
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    EXPECT_EQ(refused, "Input error");
+    EXPECT_EQ(card->text(0), "Lobby");
+    EXPECT_EQ(board->getFindMulFuncCardList().first().otherName, "Lobby");
+
+    dialog->close();
+    QFile file(deviceFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Lobby"));
+    EXPECT_FALSE(settingsEnabled());
+}
+
+TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
+{
+    openDialog(CommSerialDirect);
+    const PowerManagementWidgetForm& power = dialog->powerPanel()->form();
+    unsigned char ignored[] = {0, 1, 3};
+    unsigned char off[] = {1, 0, 3};
+    unsigned char on[] = {1, 1, 3};
+    unsigned char noChannel[] = {1, 0, 7};
+    dialog->slotRecvReturnRet(SingleRelayState, off, 3);
+    ASSERT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
+    dialog->slotRecvReturnRet(SingleRelayState, on, 0);
+    dialog->slotRecvReturnRet(SingleRelayState, ignored, 3);
+    dialog->slotRecvReturnRet(SingleRelayState, noChannel, 3);
+    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
+    dialog->slotRecvReturnRet(SingleRelayState, on, 3);
+    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/start.png"));
+}
+
+TEST_F(CardDialogTest, RefreshWithoutAnswersEmptiesTheTreeAndClosingWritesNoFile)
+{
+    putOnLine({});
+    openDialog(CommSerialDirect);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    dialog->findChild<QPushButton*>("pBtnRefresh")->click();
+    ASSERT_TRUE(waitFor([&] { return tree->topLevelItemCount() == 0; }));
+    dialog->close();
+    EXPECT_FALSE(QFile::exists(deviceFile()));
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), board->getOldWorkingMode());
+}
+
+} // namespace
