@@ -30,6 +30,8 @@ public:
         MultiFunctionCardFrames::Mac mac{};
         uchar sendCard = 0; // the sending card in front of it (comm mode 4)
         uchar powerStates = 0;
+        MultiFunctionCardFrames::Version version{1, 2, 3};
+        uchar audioState = 0;
     };
     // What a card keeps for its timed tasks.
     struct Timing {

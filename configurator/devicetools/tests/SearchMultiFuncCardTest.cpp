@@ -88,6 +88,27 @@ TEST_F(SearchTest, SendCardModeListsTheSendingCardsOnThePanel)
     EXPECT_EQ(column(sendCards, 0), QStringList({"1", "2", "3"}));
 }
 
+TEST_F(SearchTest, SendCardModeListsTheCardsFoundBehindASendingCard)
+{
+    putOnLine({{kFirstCard, 2, 0, {1, 0, 2}}}, {1, 2, 3});
+    openSearch(CommSerialViaSendCard);
+    SendSettingDialog* panel = search->sendSettingPanel();
+    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
+    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 3; }));
+    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+    auto* cards = panel->findChild<QTableWidget*>("pTable_FuncCard");
+    ASSERT_TRUE(waitFor([&] { return cards->rowCount() == 1; }));
+    EXPECT_EQ(cards->item(0, 3)->text(), "01ab345");
+    EXPECT_EQ(cards->item(0, 4)->text(), "1.0.2");
+    const LocalMulFuncCardInfo found = board->getFindMulFuncCardList().first();
+    // The sending card and port are the manager's record of the reply.
+    EXPECT_EQ(log(), QStringLiteral("Num:1 sendCard:%1 sendPort:%2 CardAddr:01ab345  Version:1.0.2")
+                         .arg(found.mSendCardAddr)
+                         .arg(found.mSendCardPort));
+    EXPECT_EQ(cards->item(0, 1)->text(), QString::number(found.mSendCardAddr));
+    EXPECT_EQ(child<QTableWidget>("tableWidget")->rowCount(), 0) << "the dialog's own table stays empty";
+}
+
 TEST_F(SearchTest, SendCardModeWithoutSendingCardsRefusesTheCardSearch)
 {
     openSearch(CommSerialViaSendCard);
