@@ -4,6 +4,7 @@
 #include "FindUpdateDialog.h"
 #include "ModalAnswer.h"
 #include "MultiFuncCardAudioWidget.h"
+#include "MultiFuncCardMonitorWidget.h"
 #include "PopupDialog.h"
 #include "PowerManagementWidget.h"
 #include "RenameDialog.h"
@@ -114,6 +115,58 @@ TEST_F(CardDialogTest, RenamingNamesTheCardAndClosingKeepsItInTheDeviceFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Lobby"));
     EXPECT_FALSE(settingsEnabled());
+}
+
+TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsOffered)
+{
+    putOnLine({{kLobbyCard, 0, 0, {1, 2, 3}, 1}}, {0, 3});
+    openDialog(CommSerialViaSendCard);
+    EXPECT_EQ(tree->topLevelItemCount(), 0) << "no sending card known yet";
+    dialog->findChild<QPushButton*>("pBtnSearch")->click();
+    SearchMultiFuncCard* search = dialog->searchWindow();
+    QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
+    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
+    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+    ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 1; }));
+    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+    search->findChild<QPushButton*>("pBtn_searchOK")->click();
+
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "SendCard0");
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "SendCard3");
+    EXPECT_EQ(tree->topLevelItem(1)->childCount(), 0);
+
+    const int framesBefore = cardGot.frames.size();
+    click(tree->topLevelItem(0)->child(0));
+    auto* audio = dialog->audioPanel();
+    EXPECT_TRUE(audio->findChild<QPushButton*>("pBtn_MFC_Open")->isEnabled());
+    EXPECT_TRUE(showsPicture(audio->findChild<QLabel*>("MFCAudioStatus"), ":images/start.png"));
+    // A marker command behind it: anything the selection sent would arrive first.
+    dialog->monitorPanel()->slotRefreshMonitorData();
+    ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() > framesBefore; }));
+    EXPECT_EQ(commands().mid(framesBefore), QList<uchar>{0xC9}) << "the stored audio state sends nothing";
+}
+
+TEST_F(CardDialogTest, ConfirmedChannelNamesReachTheManagerAndTheDeviceFile)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    click(tree->topLevelItem(0)->child(0));
+    dialog->powerPanel()->updatePowerRemark({{0, "Stage"}, {3, "Fans"}});
+    emit dialog->powerPanel()->signalUpdateRemark();
+    for (const auto& list : {board->getFindMulFuncCardList(), board->getLocalMulFuncCardList()}) {
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list.first().powerRemark[0].second, "Stage");
+        EXPECT_EQ(list.first().powerRemark[3].second, "Fans");
+    }
+    dialog->close();
+    QFile file(deviceFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Fans"));
 }
 
 TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
