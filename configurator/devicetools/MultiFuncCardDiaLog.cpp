@@ -1,5 +1,6 @@
 #include "MultiFuncCardDiaLog.h"
 
+#include "AdapterChoice.h"
 #include "AuxBoard.h"
 #include "CardRefreshRecord.h"
 #include "CentralHub.h"
@@ -27,14 +28,8 @@ namespace {
 constexpr int kSendCardAddrRole = Qt::UserRole + 1;
 constexpr int kSendCardSearch = 0x80;
 constexpr int kCardSearch = 0xC1;
-constexpr int kGigabitLink = 1;
 constexpr int kHighestChannel = 6;
 constexpr int kEnableByteAt = 86;
-
-QString adapterTextOf(const RawEtherLink* link, int index)
-{
-    return link->getNetDevName(index).remove(QLatin1Char('\n'));
-}
 
 } // namespace
 
@@ -105,25 +100,11 @@ void MultiFuncCardDiaLog::initNetDevice()
     if (!link)
         return;
     AuxBoard* board = m_hub->getMultiFuncCardManager();
-    const QString name = board->getLoadNetDevName();
-    int chosen = link->getNetDevFixNum();
+    const int chosen = AdapterChoice::chosenAdapter(link, board->getLoadNetDevName());
     const int count = link->getValidNetcardCount();
-    bool matched = false;
-    for (int k = 0; !name.isEmpty() && k < count; ++k) {
-        if (link->getNetDevName(k).contains(name)) {
-            chosen = k;
-            matched = true;
-        }
-    }
-    for (int k = 0; !matched && k < count; ++k) {
-        if (link->getCurrectNetcardStatus(k) == kGigabitLink) {
-            chosen = k;
-            break;
-        }
-    }
     if (chosen >= 0 && chosen < count) {
         link->networkDevicesOpen(chosen);
-        board->setNetDevName(adapterTextOf(link, chosen));
+        board->setNetDevName(AdapterChoice::adapterText(link, chosen));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SearchMultiFuncCard.h"
 
+#include "AdapterChoice.h"
 #include "AuxBoard.h"
 #include "CardMacText.h"
 #include "CardTables.h"
@@ -27,12 +28,8 @@ constexpr int kFindSendCards = 1;
 constexpr int kFindCards = 3;
 constexpr int kSendCardSearch = 0x80;
 constexpr int kCardSearch = 0xC1;
-constexpr int kGigabitLink = 1;
-
-QString adapterText(const RawEtherLink* link, int index)
-{
-    return link->getNetDevName(index).remove(QLatin1Char('\n'));
-}
+using AdapterChoice::adapterText;
+using AdapterChoice::kGigabitLink;
 
 QString linkStateText(int status)
 {
@@ -115,26 +112,9 @@ void SearchMultiFuncCard::fillNetDeviceList()
     const RawEtherLink* link = m_hub->getRawEtherLink();
     if (!link)
         return;
-    const QString saved = m_hub->getMultiFuncCardManager()->getLoadNetDevName();
-    int chosen = link->getNetDevFixNum();
-    bool matched = false;
-    const int count = link->getValidNetcardCount();
-    for (int i = 0; i < count; ++i) {
-        const QString text = adapterText(link, i);
-        list->insertItem(i, text);
-        if (!saved.isEmpty() && text.contains(saved)) {
-            chosen = i;
-            matched = true;
-        }
-    }
-    if (!matched) {
-        for (int i = 0; i < count; ++i) {
-            if (link->getCurrectNetcardStatus(i) == kGigabitLink) {
-                chosen = i;
-                break;
-            }
-        }
-    }
+    for (int i = 0; i < link->getValidNetcardCount(); ++i)
+        list->insertItem(i, adapterText(link, i));
+    const int chosen = AdapterChoice::chosenAdapter(link, m_hub->getMultiFuncCardManager()->getLoadNetDevName());
     if (chosen >= 0 && chosen < list->count()) {
         list->setCurrentIndex(chosen);
         slotChangeNetDevice(chosen);
