@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -167,6 +168,24 @@ TEST_F(CardDialogTest, ConfirmedChannelNamesReachTheManagerAndTheDeviceFile)
     QFile file(deviceFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Fans"));
+}
+
+TEST_F(CardDialogTest, PanelButtonsShowOnePanelAndMonitorAsksForReadings)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    click(tree->topLevelItem(0)->child(0));
+    cardGot.frames.clear();
+    EXPECT_TRUE(dialog->powerPanel()->isVisibleTo(dialog.get())) << "power comes first";
+    dialog->findChild<QToolButton*>("pBtnMonitor")->click();
+    EXPECT_FALSE(dialog->powerPanel()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->monitorPanel()->isVisibleTo(dialog.get()));
+    ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() == 1; }));
+    EXPECT_EQ(commands(), QList<uchar>{0xC9});
+    dialog->findChild<QToolButton*>("pBtnAudio")->click();
+    EXPECT_FALSE(dialog->monitorPanel()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->audioPanel()->isVisibleTo(dialog.get()));
 }
 
 TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
