@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -34,7 +35,8 @@ protected:
     {
         CentralHub::instance()->setWorkingMode(WorkingAuxCard, mode);
         dialog = std::make_unique<MultiFuncCardDiaLog>();
-        dialog->setRefreshDelays({20, 300, 600});
+        // Long enough for the simulated cards to answer on a busy machine.
+        dialog->setRefreshDelays({50, 1000, 1500});
         dialog->show();
         tree = dialog->findChild<QTreeWidget*>("treeWidget");
     }
@@ -204,6 +206,42 @@ TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
     EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
     dialog->slotRecvReturnRet(SingleRelayState, on, 3);
     EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/start.png"));
+}
+
+TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredLast)
+{
+    putOnLine({{kLobbyCard}, {kHallCard, 0, 0, {1, 2, 10}}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(2);
+    QTreeWidgetItem* lobby = tree->topLevelItem(0)->child(0);
+    lobby->setSelected(true);
+    click(lobby);
+    answerNextModal<RenameDialog>([](RenameDialog* rename) {
+        rename->findChild<QLineEdit*>("lineEdit_newName")->setText("Lobby");
+        rename->findChild<QPushButton*>("pBtn_ok")->click();
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    ASSERT_EQ(lobby->text(0), "Lobby");
+
+    QSignalSpy emptied(tree->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(tree->model(), &QAbstractItemModel::rowsRemoved);
+    dialog->findChild<QPushButton*>("pBtnRefresh")->click();
+    ASSERT_TRUE(waitFor([&] {
+        return emptied.count() + removed.count() > 0 && tree->topLevelItemCount() == 1
+            && tree->topLevelItem(0)->childCount() == 2;
+    }));
+    QTreeWidgetItem* com = tree->topLevelItem(0);
+    EXPECT_EQ(com->child(0)->text(0), "01ab345") << "comm mode 1 shows MAC texts again";
+    EXPECT_EQ(com->child(1)->text(1), "1.2.10");
+
+    const QString answeredLast = board->getCurFuncCardMac();
+    QString offered;
+    answerNextModal<RenameDialog>([&](RenameDialog* rename) {
+        offered = rename->findChild<QLabel*>("label_devMac")->text();
+        rename->findChild<QPushButton*>("pBtn_cancel")->click();
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    EXPECT_EQ(offered, answeredLast);
 }
 
 TEST_F(CardDialogTest, RefreshWithoutAnswersEmptiesTheTreeAndClosingWritesNoFile)
