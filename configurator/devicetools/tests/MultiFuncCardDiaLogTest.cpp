@@ -190,7 +190,7 @@ TEST_F(CardDialogTest, PanelButtonsShowOnePanelAndMonitorAsksForReadings)
     EXPECT_TRUE(dialog->audioPanel()->isVisibleTo(dialog.get()));
 }
 
-TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
+TEST_F(CardDialogTest, ChannelAndAudioRepliesReachThePanels)
 {
     openDialog(CommSerialDirect);
     const PowerManagementWidgetForm& power = dialog->powerPanel()->form();
@@ -206,6 +206,12 @@ TEST_F(CardDialogTest, ChannelRepliesReachThePowerPanel)
     EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
     dialog->slotRecvReturnRet(SingleRelayState, on, 3);
     EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/start.png"));
+
+    auto* audioIcon = dialog->audioPanel()->findChild<QLabel*>("MFCAudioStatus");
+    dialog->audioPanel()->setFuncCardAudioStatus(0, true);
+    unsigned char audioOff[] = {1, 0};
+    dialog->slotRecvReturnRet(FuncCardAudioState, audioOff, 2);
+    EXPECT_TRUE(showsPicture(audioIcon, ":images/stop.png")) << "the card reports audio off";
 }
 
 TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredLast)
