@@ -10,6 +10,7 @@
 #include "MultiFuncCardMonitorWidget.h"
 #include "MultiFuncCardResources.h"
 #include "PowerManagementWidget.h"
+#include "PowerPanelCardLink.h"
 #include "RawEtherLink.h"
 #include "RenameDialog.h"
 #include "SearchMultiFuncCard.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kSendCardAddrRole = Qt::UserRole + 1;
 constexpr int kSendCardSearch = 0x80;
 constexpr int kCardSearch = 0xC1;
-constexpr int kHighestChannel = 6;
 constexpr int kEnableByteAt = 86;
 
 } // namespace
@@ -53,8 +53,7 @@ void MultiFuncCardDiaLog::initUi()
 
     m_power = new PowerManagementWidget(m_form->widget_control);
     qRegisterMetaType<MulFuncCardRefreshTimeData>("MulFuncCardRefreshTimeData");
-    connect(board, &AuxBoard::signalRefreshcurrentFuncCard, m_power, &PowerManagementWidget::m_slotGetRefreshData);
-    connect(m_power, &PowerManagementWidget::signalUpdateRemark, this, &MultiFuncCardDiaLog::updatePowerRemark);
+    new PowerPanelCardLink(board, m_power, this);
     m_form->settingLayout->addWidget(m_power);
     m_power->show();
     m_monitor = new MultiFuncCardMonitorWidget(m_form->widget_control);
@@ -270,34 +269,11 @@ void MultiFuncCardDiaLog::slotSubWidgetManage()
     panel->show();
 }
 
-// The card's answers, handed on before the manager updates its own copy. data
-// points into the manager's reply buffer, which is larger than any reply.
+// The audio answer; the power panel's link hands on the answers to power commands.
 void MultiFuncCardDiaLog::slotRecvReturnRet(MulFuncCardCMD code, unsigned char* data, int len)
 {
-    if (len <= 0)
-        return;
-    switch (code) {
-    case FuncCardAudioState:
-        if (m_audio)
-            m_audio->setFuncCardAudioStatus(0, data[1] != 0);
-        break;
-    case SingleRelayState:
-        // The power panel has channels 0 to 6 only; another channel byte names none.
-        if (data[0] != 0 && data[2] <= kHighestChannel)
-            m_power->setChannelState(data[2], data[1] != 0);
-        break;
-    case TimingTaskList:
-        m_power->sendTaskListOK();
-        break;
-    case TimingTaskSwitchClose:
-        m_power->taskSwitchCloseOK(data[1]);
-        break;
-    case TimingTaskSwitchReset:
-        m_power->taskSwitchResetOK();
-        break;
-    default:
-        break;
-    }
+    if (len > 0 && code == FuncCardAudioState && m_audio)
+        m_audio->setFuncCardAudioStatus(0, data[1] != 0);
 }
 
 void MultiFuncCardDiaLog::slotUpdateCardName()
@@ -365,12 +341,6 @@ void MultiFuncCardDiaLog::slotRefreshLoadFuncCard()
     if (!board->getFindMulFuncCardList().isEmpty())
         buildTree(m_hub->getCommunicationMode());
     WiteProgress::instance()->hide();
-}
-
-void MultiFuncCardDiaLog::updatePowerRemark()
-{
-    if (m_power)
-        m_hub->getMultiFuncCardManager()->updatePowerRemark(m_power->powerRemark());
 }
 
 void MultiFuncCardDiaLog::enableSettings(bool enabled)

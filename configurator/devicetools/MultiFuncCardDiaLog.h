@@ -53,7 +53,6 @@ public slots:
     void slotAutoRefreshDevice();
     void slotRefreshLoadFuncCard();
     void autoFindMulFuncCard();
-    void updatePowerRemark();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -120,7 +120,7 @@ void MultiFunctionCardSimulator::answerCards(const QByteArray& frame)
             if (command == m_dropCommand && m_answersToDrop > 0)
                 --m_answersToDrop;
             else
-                answers << MultiFunctionCardFrames::serialReply(uchar(0xF0 | card.sendCard), answer);
+                answers << MultiFunctionCardFrames::serialReply(uchar(card.sendPort << 4 | (card.sendCard & 0x0F)), answer);
         }
     }
     for (const QByteArray& answer : answers)

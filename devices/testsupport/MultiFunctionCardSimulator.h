@@ -32,6 +32,7 @@ public:
         uchar powerStates = 0;
         MultiFunctionCardFrames::Version version{1, 2, 3};
         uchar audioState = 0;
+        uchar sendPort = 0x0F; // the sending card's port it answers on (comm mode 4)
     };
     // What a card keeps for its timed tasks.
     struct Timing {

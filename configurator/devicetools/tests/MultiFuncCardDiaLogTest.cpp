@@ -194,23 +194,22 @@ TEST_F(CardDialogTest, ChannelAndAudioRepliesReachThePanels)
 {
     openDialog(CommSerialDirect);
     const PowerManagementWidgetForm& power = dialog->powerPanel()->form();
-    unsigned char ignored[] = {0, 1, 3};
-    unsigned char off[] = {1, 0, 3};
-    unsigned char on[] = {1, 1, 3};
-    unsigned char noChannel[] = {1, 0, 7};
-    dialog->slotRecvReturnRet(SingleRelayState, off, 3);
+    // The card manager reports each answer with its data bytes and their count.
+    auto answer = [this](MulFuncCardCMD code, QByteArray data, int count) {
+        emit board->signalReturnOperatorRet(code, reinterpret_cast<unsigned char*>(data.data()), count);
+    };
+    answer(SingleRelayState, QByteArray("\x01\x00\x03", 3), 3);
     ASSERT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
-    dialog->slotRecvReturnRet(SingleRelayState, on, 0);
-    dialog->slotRecvReturnRet(SingleRelayState, ignored, 3);
-    dialog->slotRecvReturnRet(SingleRelayState, noChannel, 3);
-    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
-    dialog->slotRecvReturnRet(SingleRelayState, on, 3);
+    answer(SingleRelayState, QByteArray("\x01\x01\x03", 3), 0);
+    answer(SingleRelayState, QByteArray("\x00\x01\x03", 3), 3);
+    answer(SingleRelayState, QByteArray("\x01\x01\x07", 3), 3);
+    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png")) << "no count, first byte 0, channel 7";
+    answer(SingleRelayState, QByteArray("\x01\x01\x03", 3), 3);
     EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/start.png"));
 
     auto* audioIcon = dialog->audioPanel()->findChild<QLabel*>("MFCAudioStatus");
     dialog->audioPanel()->setFuncCardAudioStatus(0, true);
-    unsigned char audioOff[] = {1, 0};
-    dialog->slotRecvReturnRet(FuncCardAudioState, audioOff, 2);
+    answer(FuncCardAudioState, QByteArray("\x01\x00", 2), 2);
     EXPECT_TRUE(showsPicture(audioIcon, ":images/stop.png")) << "the card reports audio off";
 }
 

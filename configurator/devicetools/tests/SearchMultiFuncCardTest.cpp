@@ -90,22 +90,22 @@ TEST_F(SearchTest, SendCardModeListsTheSendingCardsOnThePanel)
 
 TEST_F(SearchTest, SendCardModeListsTheCardsFoundBehindASendingCard)
 {
-    putOnLine({{kFirstCard, 2, 0, {1, 0, 2}}}, {1, 2, 3});
+    Card card{kFirstCard, 2, 0, {1, 0, 2}};
+    card.sendPort = 1;
+    putOnLine({card}, {1, 2, 3});
     openSearch(CommSerialViaSendCard);
+    // The manager records the sending card chosen last (here in the card dialog) and the reply's port.
+    board->setCurrentSendCardAddr(2);
     SendSettingDialog* panel = search->sendSettingPanel();
     panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
     ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 3; }));
     panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
     auto* cards = panel->findChild<QTableWidget*>("pTable_FuncCard");
     ASSERT_TRUE(waitFor([&] { return cards->rowCount() == 1; }));
-    EXPECT_EQ(cards->item(0, 3)->text(), "01ab345");
-    EXPECT_EQ(cards->item(0, 4)->text(), "1.0.2");
-    const LocalMulFuncCardInfo found = board->getFindMulFuncCardList().first();
-    // The sending card and port are the manager's record of the reply.
-    EXPECT_EQ(log(), QStringLiteral("Num:1 sendCard:%1 sendPort:%2 CardAddr:01ab345  Version:1.0.2")
-                         .arg(found.mSendCardAddr)
-                         .arg(found.mSendCardPort));
-    EXPECT_EQ(cards->item(0, 1)->text(), QString::number(found.mSendCardAddr));
+    const QStringList row = {"1", "2", "1", "01ab345", "1.0.2"};
+    for (int column = 0; column < row.size(); ++column)
+        EXPECT_EQ(cards->item(0, column)->text(), row[column]) << "column " << column;
+    EXPECT_EQ(log(), "Num:1 sendCard:2 sendPort:1 CardAddr:01ab345  Version:1.0.2");
     EXPECT_EQ(child<QTableWidget>("tableWidget")->rowCount(), 0) << "the dialog's own table stays empty";
 }
 

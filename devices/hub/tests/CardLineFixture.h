@@ -5,10 +5,10 @@
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
 #include "PtyPair.h"
+#include "RawEtherLink.h"
 #include "SerialLink.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,8 +18,9 @@
 #include <functional>
 #include <memory>
 
-// The hub's card manager bound to a serial link whose far end (a pty pair) holds
-// simulated multi-function cards, directly or behind sending cards.
+// The hub's card manager and a serial line whose far end (a pty pair) holds
+// simulated multi-function cards, directly or behind sending cards. The hub's
+// own serial link and the test's link both reach the line as port 2 only.
 class CardLineFixture : public ::testing::Test {
 protected:
     using Card = MultiFunctionCardSimulator::Card;
@@ -27,6 +28,7 @@ protected:
     static constexpr int kWrapMark = 8;
     static constexpr int kWrappedCommand = 11;
     static constexpr int kWrappedPayload = 20;
+    static constexpr int kDeadlineMs = 15000;
 
     void SetUp() override
     {
@@ -35,38 +37,51 @@ protected:
         ASSERT_TRUE(line.isUp()) << line.error().toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
-        // The hub's own serial link finds the line as port 2.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-        QSettings().setValue(QStringLiteral("SerialPorts/Com2"), line.hostEnd());
+        CentralHub::TransportMakers makers;
+        makers.serial = [this] { return lineLink(); };
+        makers.rawEther = rawEtherMaker;
+        CentralHub::setTransportMakers(makers);
         CentralHub* hub = CentralHub::instance();
         hub->initFuncCardManager();
         board = hub->getMultiFuncCardManager();
         ASSERT_NE(board, nullptr);
-        link = std::make_unique<SerialLink>(SerialPortProvider({{2, line.hostEnd()}}, false),
-                                            SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+        link = lineLink();
     }
 
     void TearDown() override
     {
         sim.reset();
         CentralHub::destroyInstance();
+        CentralHub::setTransportMakers({});
         CentralHub::setDocumentsFolder(QString());
         link.reset();
     }
 
-    // Binds the test's link in commMode and puts cards on the line; the card
-    // manager talks to the first card.
-    void startCards(CommMode commMode, const QList<Card>& cards, const QList<uchar>& sendCards = {})
+    // No re-sends within a test, and patient acknowledgement waits for a busy machine.
+    std::unique_ptr<SerialLink> lineLink() const
+    {
+        return std::make_unique<SerialLink>(SerialPortProvider({{2, line.hostEnd()}}, false),
+                                            SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+    }
+
+    // The card manager talks over the test's link in commMode.
+    void bindTestLink(CommMode commMode)
     {
         board->setCurrentCommModeByLoad(WorkingAuxCard, commMode);
         board->setupCommunicationInterface(link.get());
         board->setCurrentCommMode(WorkingAuxCard, commMode);
+    }
+
+    // Binds the test's link and puts cards on the line; the manager talks to the first card.
+    void startCards(CommMode commMode, const QList<Card>& cards, const QList<uchar>& sendCards = {})
+    {
+        bindTestLink(commMode);
         if (!cards.isEmpty())
             board->setFuncCardMac(cards.first().mac.data());
         putOnLine(cards, sendCards);
     }
 
-    // Cards on the line for the hub's own serial link, which the windows bind.
+    // Cards on the line, for whichever link is bound.
     void putOnLine(const QList<Card>& cards, const QList<uchar>& sendCards = {})
     {
         sim = std::make_unique<MultiFunctionCardSimulator>(line.deviceEnd(), cards, sendCards);
@@ -83,9 +98,21 @@ protected:
     {
         return label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(picture).toImage();
     }
-    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 15000); }
+    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kDeadlineMs); }
+    bool waitForFrames(int count) const
+    {
+        return waitFor([&] { return cardGot.frames.size() >= count; });
+    }
     QList<uchar> commands() const { return cardGot.bytesAt(kWrappedCommand); }
+    // Command and payload of frame number frame the cards got, in hex.
+    QByteArray payloadHex(int frame, int length) const
+    {
+        return cardGot.frames.at(frame).mid(kWrappedPayload, length).toHex();
+    }
 
+    // How the hub makes its raw-Ethernet link; empty: on the system's adapters.
+    // Derived fixtures set it before SetUp.
+    std::function<std::unique_ptr<RawEtherLink>()> rawEtherMaker;
     PtyPair line;
     QTemporaryDir documents;
     AuxBoard* board = nullptr;
