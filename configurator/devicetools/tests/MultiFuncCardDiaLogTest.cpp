@@ -249,10 +249,17 @@ TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredL
     EXPECT_EQ(offered, answeredLast);
 }
 
-TEST_F(CardDialogTest, RefreshWithoutAnswersEmptiesTheTreeAndClosingWritesNoFile)
+// No card answers: neither the link nor the refresh need wait long for one.
+class CardDialogWithoutCardsTest : public CardDialogTest {
+protected:
+    CardDialogWithoutCardsTest() { ackWaits = {50, 50, 50}; }
+};
+
+TEST_F(CardDialogWithoutCardsTest, RefreshWithoutAnswersEmptiesTheTreeAndClosingWritesNoFile)
 {
     putOnLine({});
     openDialog(CommSerialDirect);
+    dialog->setRefreshDelays({50, 50, 50});
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     dialog->findChild<QPushButton*>("pBtnRefresh")->click();
     ASSERT_TRUE(waitFor([&] { return tree->topLevelItemCount() == 0; }));

@@ -19,6 +19,8 @@ namespace {
 
 const MultiFunctionCardFrames::Mac kFirstCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
 const MultiFunctionCardFrames::Mac kSecondCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x06};
+// Where the payload of a frame to sending cards begins.
+constexpr int kPlainPayload = 9;
 
 class SearchTest : public CardLineFixture {
 protected:
@@ -86,6 +88,16 @@ TEST_F(SearchTest, SendCardModeListsTheSendingCardsOnThePanel)
     auto* sendCards = panel->findChild<QTableWidget*>("pTable_sendCard");
     ASSERT_TRUE(waitFor([&] { return sendCards->rowCount() == 3; }));
     EXPECT_EQ(column(sendCards, 0), QStringList({"1", "2", "3"}));
+
+    // "Close" ends the sending cards' search: the search command with 0.
+    bool stopped = false;
+    QObject::connect(sim.get(), &MultiFunctionCardSimulator::frameReceived, search.get(), [&](const QByteArray& frame) {
+        stopped = stopped
+                  || (frame.size() > kPlainPayload && uchar(frame.at(8)) == 0x80 && frame.at(kPlainPayload) == 0);
+    });
+    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+    EXPECT_TRUE(waitFor([&] { return stopped; }));
+    EXPECT_FALSE(search->progressDialog()->isVisible());
 }
 
 TEST_F(SearchTest, SendCardModeListsTheCardsFoundBehindASendingCard)

@@ -57,11 +57,11 @@ protected:
         link.reset();
     }
 
-    // No re-sends within a test, and patient acknowledgement waits for a busy machine.
+    // No re-sends within a test.
     std::unique_ptr<SerialLink> lineLink() const
     {
         return std::make_unique<SerialLink>(SerialPortProvider({{2, line.hostEnd()}}, false),
-                                            SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+                                            SupervisorPeriods{60000, 120000, 1000}, ackWaits);
     }
 
     // The card manager talks over the test's link in commMode.
@@ -110,6 +110,9 @@ protected:
         return cardGot.frames.at(frame).mid(kWrappedPayload, length).toHex();
     }
 
+    // Patient, for a busy machine; derived fixtures whose cards never answer
+    // shorten them before SetUp.
+    AckWaits ackWaits{1000, 1000, 1000};
     // How the hub makes its raw-Ethernet link; empty: on the system's adapters.
     // Derived fixtures set it before SetUp.
     std::function<std::unique_ptr<RawEtherLink>()> rawEtherMaker;
