@@ -1,6 +1,7 @@
 #include "ConfiguratorLink.h"
 
 #include "LinkRecords.h"
+#include "LocalClient.h"
 #include "LocalServer.h"
 #include "LockFile.h"
 #include "ProcessFunctions.h"
@@ -8,19 +9,6 @@
 
 #include <QDebug>
 #include <QLocalSocket>
-
-namespace {
-
-// The player reads every record of its peers as 128 bytes, whatever its code.
-QHash<quint8, int> everyCodeOfLinkSize()
-{
-    QHash<quint8, int> sizes;
-    for (int code = 0; code <= 0xFF; ++code)
-        sizes.insert(static_cast<quint8>(code), LinkRecords::kConfiguratorSize);
-    return sizes;
-}
-
-} // namespace
 
 ConfiguratorLink::ConfiguratorLink(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
 {
@@ -74,10 +62,8 @@ bool ConfiguratorLink::isConnected() const
 
 void ConfiguratorLink::send(const QByteArray& record)
 {
-    if (!isConnected())
-        return;
-    m_socket->write(record);
-    m_socket->flush();
+    if (m_socket)
+        localsocket::sendRecord(*m_socket, record);
 }
 
 void ConfiguratorLink::serverNewConnectionHandler()
@@ -85,7 +71,7 @@ void ConfiguratorLink::serverNewConnectionHandler()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         m_socket = socket;
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto* reader = new localsocket::RecordReader(socket, everyCodeOfLinkSize());
+        auto* reader = new localsocket::RecordReader(socket, LinkRecords::everyCodeAs(LinkRecords::kConfiguratorSize));
         connect(reader, &localsocket::RecordReader::recordReceived, this, [this, socket](const QByteArray& record) {
             // A replaced connection may still deliver; only the current one counts.
             if (socket == m_socket)

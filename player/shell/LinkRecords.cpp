@@ -33,6 +33,14 @@ void putSettingText(QByteArray& record, int offset, const std::string& text)
 
 } // namespace
 
+QHash<quint8, int> everyCodeAs(int size)
+{
+    QHash<quint8, int> sizes;
+    for (int code = 0; code <= 0xFF; ++code)
+        sizes.insert(static_cast<quint8>(code), size);
+    return sizes;
+}
+
 QByteArray withValue(quint8 code, quint16 value, int size)
 {
     QByteArray record = IpcFrame::blank(code, size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -51,6 +52,9 @@ constexpr quint8 kCheckerLanguage = 0x12;
 enum OpenUIValue : quint16 { kHardwarePanel = 1, kBrightnessPanel = 2, kQuit = 3, kOutputAreaEditor = 4 };
 // Values of the daemon's command.
 enum DaemonCommandValue { kDaemonHeartbeat = 1, kDaemonOrdersExit = 2, kDaemonGoingAway = 3 };
+
+// The player reads every record of its peers at one size, whatever its code.
+QHash<quint8, int> everyCodeAs(int size);
 
 // A record of one code with one number at offset 1, as most commands are.
 QByteArray withValue(quint8 code, quint16 value, int size = kConfiguratorSize);
