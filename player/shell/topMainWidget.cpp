@@ -1,15 +1,20 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "CheckerLink.h"
+#include "ConfiguratorLink.h"
+#include "DaemonLink.h"
 #include "IProjectSession.h"
+#include "IpcFrameCodec.h"
+#include "LinkRecords.h"
 #include "PanelResources.h"
-#include "ProcessFunctions.h"
 #include "ShellResources.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "runtime/ElementWalk.h"
+#include "StartSettingsFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,6 +68,7 @@ topMainWidget::topMainWidget()
 {
     ensureShellResources();
     ui.setupUi(this);
+    createLinks();
     reportStep(tr("Application Starting"));
     reportStep(tr("Initialize screen process"));
     startConfigurator();
@@ -73,24 +79,141 @@ topMainWidget::topMainWidget()
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
+    m_daemonLink->startDaemon();
     reportStep(tr("Connecting..."));
     reportStep(tr("Loading program..."));
     reportStep(tr("Open the remote screen..."));
+    m_constructed = true;
 }
 
 topMainWidget::~topMainWidget()
 {
     if (!m_closing)
         saveBeforeExit(false);
+    // Sent whether or not saving sent it.
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    m_daemonLink->closeSocket();
     // The tray menu has no parent.
     delete m_trayMenu;
+}
+
+void topMainWidget::createLinks()
+{
+    m_configuratorLink = new ConfiguratorLink({}, this);
+    connect(m_configuratorLink, &ConfiguratorLink::recordReceived, this, &topMainWidget::handleConfiguratorRecord);
+    m_daemonLink = new DaemonLink(startSettings(), m_dataDir + QLatin1Char('/') + StartSettingsFile::kFileName, {}, this);
+    connect(m_daemonLink, &DaemonLink::exitOrdered, this, [this] {
+        saveBeforeExit(true);
+        m_closing = true;
+        QCoreApplication::exit(0);
+    });
+    m_checkerLink = new CheckerLink({}, this);
 }
 
 void topMainWidget::startConfigurator()
 {
     // Not waited for: it links back to the player once it runs.
-    process::startDetached(QStringLiteral("QuenmarV5.exe"), {QStringLiteral("start")});
+    m_configuratorLink->startConfigurator();
     repaint();
+}
+
+void topMainWidget::sendToConfigurator(const QByteArray& record)
+{
+    m_configuratorLink->send(record);
+}
+
+void topMainWidget::sendScreenSize(quint16 width, quint16 height)
+{
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::screenSize(width, height));
+}
+
+void topMainWidget::sendLanguage(int id)
+{
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kLanguage, static_cast<quint16>(id)));
+}
+
+void topMainWidget::sendOpenUI(quint16 value)
+{
+    if (m_minimizeOnFirstOpen) {
+        showMinimized();
+        m_minimizeOnFirstOpen = false;
+        m_screensHidden = !isVisible();
+    }
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, value));
+}
+
+void topMainWidget::sendDevicePower(quint16 value)
+{
+    sendToConfigurator(LinkRecords::devicePower(value));
+}
+
+void topMainWidget::sendBrightness(quint16 value)
+{
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kBrightness, value));
+}
+
+void topMainWidget::sendOpenUIToCalibrex1()
+{
+    // The window attributes are saved first once the configuration files are in.
+    sendOpenUI(LinkRecords::kHardwarePanel);
+}
+
+void topMainWidget::sendOpenUIToCalibrex2()
+{
+    sendOpenUI(LinkRecords::kBrightnessPanel);
+}
+
+void topMainWidget::sendOpenUIToCalibrex4()
+{
+    sendOpenUI(LinkRecords::kOutputAreaEditor);
+}
+
+void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
+{
+    switch (IpcFrame::byteAt(record, 0)) {
+    case LinkRecords::kOpenUsbSending:
+        emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
+        break;
+    case LinkRecords::kScreenTestEnded:
+        // The output windows are shown again once the screens' host is in.
+        m_screensHidden = !isVisible();
+        break;
+    case LinkRecords::kWorkingModeReply:
+        m_workingMode = IpcFrame::byteAt(record, 1);
+        if (m_startupLoadResult == 0)
+            emit checkSendMode();
+        break;
+    case LinkRecords::kVersionReply: {
+        const LinkRecords::VersionReply reply = LinkRecords::versionReply(record);
+        m_versionText = reply.version;
+        m_workingMode = reply.workingMode;
+        if (m_startupLoadResult == 0)
+            emit checkSendMode();
+        sendLanguage(m_languageId);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void topMainWidget::linkDaemonWithStartSettings()
+{
+    m_daemonLink->linkDaemonWithStartSettings();
+}
+
+void topMainWidget::startToolsCheck()
+{
+    m_checkerLink->startToolsCheck(m_languageId);
+}
+
+void topMainWidget::sendExitRecords()
+{
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    m_daemonLink->sendDaemonClose();
 }
 
 void topMainWidget::initFrame()
@@ -151,6 +274,11 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     installTranslation(m_appTranslator, QLatin1String(language.appFile));
     if (language.qtFile)
         installTranslation(m_qtTranslator, QLatin1String(language.qtFile));
+    // During construction the configuration program is still coming up and holds
+    // no presence key yet; a probe would start it again. Its version reply
+    // brings the language anyway.
+    if (m_constructed)
+        sendLanguage(m_languageId);
 }
 
 void topMainWidget::changeEvent(QEvent* event)
@@ -284,11 +412,11 @@ void topMainWidget::saveAndExit()
 void topMainWidget::saveBeforeExit(bool silent)
 {
     allScreenStop(true);
-    if (!m_projectSession || !(m_projectSession->needsSaving() || startSettings().NeedToSavePro))
-        return;
-    if (silent
-        || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0)
+    if (m_projectSession && (m_projectSession->needsSaving() || startSettings().NeedToSavePro)
+        && (silent
+            || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0))
         m_projectSession->saveForExit();
+    sendExitRecords();
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)

@@ -9,6 +9,9 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+class CheckerLink;
+class ConfiguratorLink;
+class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
@@ -48,6 +51,20 @@ public:
     // silently, or after asking.
     void saveBeforeExit(bool silent);
 
+    // Commands to the configuration program; lost while it is not connected.
+    // All but the power and brightness commands start it again when it has gone.
+    void sendScreenSize(quint16 width, quint16 height);
+    void sendLanguage(int id);
+    void sendOpenUI(quint16 value);
+    void sendDevicePower(quint16 value);
+    void sendBrightness(quint16 value);
+    // Reads (or, when missing, writes) the start-settings file and links to the daemon.
+    void linkDaemonWithStartSettings();
+    ConfiguratorLink* configuratorLink() const { return m_configuratorLink; }
+    DaemonLink* daemonLink() const { return m_daemonLink; }
+    int workingMode() const { return m_workingMode; }
+    QString versionText() const { return m_versionText; }
+
     int languageId() const { return m_languageId; }
     QString languageCode() const { return m_languageCode; }
     QString defaultScreenName() const { return m_defaultScreenName; }
@@ -81,6 +98,8 @@ public:
 
 signals:
     void signalInitLedSystem();
+    void signalOpenSendToUSB(int value);
+    void checkSendMode();
 
 public slots:
     void soltPlayerMinimize();
@@ -90,6 +109,10 @@ public slots:
     void changeLanguage(CFG_SYSTEM_UI_LANGUAGE id);
     void updateF5();
     void trayiconActivated(QSystemTrayIcon::ActivationReason reason);
+    void sendOpenUIToCalibrex1();
+    void sendOpenUIToCalibrex2();
+    void sendOpenUIToCalibrex4();
+    void startToolsCheck();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -101,6 +124,12 @@ private:
     void initFrame();
     void initPanels();
     void startConfigurator();
+    void createLinks();
+    // Whole records from the configuration program's connection.
+    void handleConfiguratorRecord(const QByteArray& record);
+    void sendToConfigurator(const QByteArray& record);
+    // Quit to the configuration program, normal end to the daemon.
+    void sendExitRecords();
     // Loads the file into the translator (none: nothing) and installs it.
     static void installTranslation(QTranslator* translator, const QString& file);
     void retranslateTitle();
@@ -133,4 +162,13 @@ private:
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     IProjectSession* m_projectSession = nullptr;
+    ConfiguratorLink* m_configuratorLink = nullptr;
+    DaemonLink* m_daemonLink = nullptr;
+    CheckerLink* m_checkerLink = nullptr;
+    int m_workingMode = 0;
+    QString m_versionText;
+    bool m_minimizeOnFirstOpen = true;
+    // 0 once the project loaded at the first LED-system start.
+    int m_startupLoadResult = -1;
+    bool m_constructed = false;
 };
