@@ -1,19 +1,17 @@
 #include "CheckerLink.h"
 #include "LocalServer.h"
+#include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
 #include <QLocalSocket>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 TEST(CheckerLink, StartsTheCheckerAndTellsItTheLanguage)
 {
     ensureApplication();
-    QTemporaryDir runtime;
-    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    TemporaryRuntimeDir runtime;
     {
         localsocket::LocalServer checker;
         ASSERT_TRUE(checker.listenOn(CheckerLink::kServerName));
@@ -36,5 +34,4 @@ TEST(CheckerLink, StartsTheCheckerAndTellsItTheLanguage)
         ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 4; }));
         EXPECT_EQ(player->readAll(), QByteArray("\x12\x01\x00\x00", 4));
     }
-    qputenv("XDG_RUNTIME_DIR", previousRuntime);
 }

@@ -1,12 +1,12 @@
 #include "ConfiguratorLink.h"
 #include "LinkRecords.h"
 #include "LocalSocketPath.h"
+#include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
 #include <QLocalSocket>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -48,23 +48,14 @@ protected:
     {
         ensureApplication();
         ASSERT_TRUE(runtime.isValid());
-        previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         link = std::make_unique<ConfiguratorLink>(
             ConfiguratorLink::Hooks{[this] { return running; }, [this] { ++starts; }});
         link->startConfigurator();
     }
 
-    void TearDown() override
-    {
-        link.reset();
-        qputenv("XDG_RUNTIME_DIR", previousRuntime);
-    }
-
     QByteArray language(quint16 id) const { return LinkRecords::withValue(LinkRecords::kLanguage, id); }
 
-    QTemporaryDir runtime;
-    QByteArray previousRuntime;
+    TemporaryRuntimeDir runtime;
     bool running = true;
     int starts = 0;
     std::unique_ptr<ConfiguratorLink> link;

@@ -3,6 +3,7 @@
 #include "LocalServer.h"
 #include "RecordFramer.h"
 #include "StartSettingsFile.h"
+#include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -64,20 +64,12 @@ protected:
     {
         ensureApplication();
         ASSERT_TRUE(runtime.isValid());
-        previousRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         link = std::make_unique<DaemonLink>(settings, settingsPath(),
             DaemonLink::Hooks{[this] { return daemonRunning; }, [this] { ++starts; },
                 [this](int delayMs, std::function<void()> callback) {
                     EXPECT_EQ(delayMs, 3000);
                     pending.append(std::move(callback));
                 }});
-    }
-
-    void TearDown() override
-    {
-        link.reset();
-        qputenv("XDG_RUNTIME_DIR", previousRuntime);
     }
 
     QString settingsPath() const { return runtime.filePath(StartSettingsFile::kFileName); }
@@ -93,8 +85,7 @@ protected:
 
     static QByteArray shortRecord(quint8 code) { return LinkRecords::withValue(code, 1, 128); }
 
-    QTemporaryDir runtime;
-    QByteArray previousRuntime;
+    TemporaryRuntimeDir runtime;
     LEDGlobalData settings;
     bool daemonRunning = true;
     int starts = 0;
