@@ -1,11 +1,17 @@
 #include "AppStartLogo.h"
 #include "IProjectSession.h"
+#include "LinkRecords.h"
+#include "LocalSocketPath.h"
+#include "LockFile.h"
 #include "RecordingDialogs.h"
+#include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
 #include "topMainWidget.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,6 +83,7 @@ protected:
     QApplication application_{argc_, argv_};
     QTemporaryDir home_;
     QByteArray savedHome_;
+    TemporaryRuntimeDir runtime_;
     dialogs::RecordingDialogs dialogs;
     FakeSession session;
     topMainWidget* hub = nullptr;
@@ -233,4 +240,40 @@ TEST_F(HubFixture, CloseQuestionAnswers)
         // Exiting without saving leaves nothing for the destructor to ask about.
         EXPECT_EQ(session.needsSaving(), c.unsaved && c.loopCode == 42) << c.answer;
     }
+}
+
+TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimises)
+{
+    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
+    ASSERT_TRUE(configuratorKey.tryLock());
+    QLocalSocket configurator;
+    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+    ASSERT_TRUE(configurator.waitForConnected(10000));
+    QByteArray received;
+    const auto recordCount = [&] {
+        received += configurator.readAll();
+        return received.size() / 128;
+    };
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 1; }));
+    EXPECT_EQ(received.left(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+
+    QByteArray reply = LinkRecords::withValue(LinkRecords::kVersionReply, 0);
+    reply.replace(1, 4, "5.01");
+    reply[42] = 1;
+    configurator.write(reply);
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 2; }));
+    EXPECT_EQ(hub->versionText(), "5.01");
+    EXPECT_EQ(hub->workingMode(), 1);
+    EXPECT_EQ(received.mid(128, 128), LinkRecords::withValue(LinkRecords::kLanguage, topMainWidget::Chinese));
+
+    hub->show();
+    hub->sendOpenUIToCalibrex2();
+    EXPECT_TRUE(hub->windowState() & Qt::WindowMinimized);
+    hub->showNormal();
+    hub->sendOpenUIToCalibrex4();
+    EXPECT_FALSE(hub->windowState() & Qt::WindowMinimized) << "only the first open minimises";
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 4; }));
+    EXPECT_EQ(received.mid(256, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
+    EXPECT_EQ(received.mid(384, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 4));
 }
