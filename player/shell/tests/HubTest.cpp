@@ -277,3 +277,19 @@ TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimise
     EXPECT_EQ(received.mid(256, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
     EXPECT_EQ(received.mid(384, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 4));
 }
+
+TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
+{
+    ipc::LockFile configuratorKey("QuenmarV5");
+    ASSERT_TRUE(configuratorKey.tryLock());
+    QLocalSocket configurator;
+    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+    ASSERT_TRUE(configurator.waitForConnected(10000));
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
+    configurator.read(128); // the version request
+
+    topMainWidget::releaseInstance();
+    const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 256; }));
+    EXPECT_EQ(configurator.readAll(), quit + quit);
+}
