@@ -1,6 +1,7 @@
 #include "AppStartLogo.h"
 #include "IProjectSession.h"
 #include "LinkRecords.h"
+#include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "RecordingDialogs.h"
@@ -292,4 +293,32 @@ TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
     const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
     ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 256; }));
     EXPECT_EQ(configurator.readAll(), quit + quit);
+}
+
+TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAndExitsWithZero)
+{
+    ipc::LockFile configuratorKey("QuenmarV5");
+    ASSERT_TRUE(configuratorKey.tryLock());
+    QLocalSocket configurator;
+    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+    ASSERT_TRUE(configurator.waitForConnected(10000));
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
+    configurator.read(128); // the version request
+
+    localsocket::LocalServer daemon;
+    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
+    hub->linkDaemonWithStartSettings();
+    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }));
+    QLocalSocket* player = daemon.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
+    player->read(256); // the start settings
+
+    player->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
+    player->flush();
+    QTimer::singleShot(kLongWaitMs, [] { QCoreApplication::exit(42); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(hub->isClosing());
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128 && player->bytesAvailable() >= 128; }));
+    EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    EXPECT_EQ(player->read(128), LinkRecords::withValue(LinkRecords::kNormalClose, 1, 128));
 }
