@@ -67,6 +67,16 @@ protected:
         qputenv("HOME", savedHome_);
     }
 
+    // Connects as the configuration program and takes the version request the
+    // player sends to every new connection.
+    static void connectConfigurator(QLocalSocket& configurator)
+    {
+        configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+        ASSERT_TRUE(configurator.waitForConnected(10000));
+        ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
+        EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+    }
+
     // Runs the event loop with action queued; the loop's code, or 42 when the loop
     // still ran after the action (a timer made while timers fire waits for the next pass).
     static int runLoopWith(const std::function<void()>& action)
@@ -248,25 +258,22 @@ TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimise
     ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
     ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-    ASSERT_TRUE(configurator.waitForConnected(10000));
+    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
     QByteArray received;
     const auto recordCount = [&] {
         received += configurator.readAll();
         return received.size() / 128;
     };
-    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 1; }));
-    EXPECT_EQ(received.left(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 
     QByteArray reply = LinkRecords::withValue(LinkRecords::kVersionReply, 0);
     reply.replace(1, 4, "5.01");
     reply[42] = 1;
     configurator.write(reply);
     configurator.flush();
-    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 2; }));
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 1; }));
     EXPECT_EQ(hub->versionText(), "5.01");
     EXPECT_EQ(hub->workingMode(), 1);
-    EXPECT_EQ(received.mid(128, 128), LinkRecords::withValue(LinkRecords::kLanguage, topMainWidget::Chinese));
+    EXPECT_EQ(received.left(128), LinkRecords::withValue(LinkRecords::kLanguage, topMainWidget::Chinese));
 
     hub->show();
     hub->sendOpenUIToCalibrex2();
@@ -274,20 +281,17 @@ TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimise
     hub->showNormal();
     hub->sendOpenUIToCalibrex4();
     EXPECT_FALSE(hub->windowState() & Qt::WindowMinimized) << "only the first open minimises";
-    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 4; }));
-    EXPECT_EQ(received.mid(256, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
-    EXPECT_EQ(received.mid(384, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 4));
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 3; }));
+    EXPECT_EQ(received.mid(128, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
+    EXPECT_EQ(received.mid(256, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 4));
 }
 
 TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
 {
-    ipc::LockFile configuratorKey("QuenmarV5");
+    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
     ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-    ASSERT_TRUE(configurator.waitForConnected(10000));
-    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
-    configurator.read(128); // the version request
+    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
 
     topMainWidget::releaseInstance();
     const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
@@ -297,13 +301,10 @@ TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
 
 TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAndExitsWithZero)
 {
-    ipc::LockFile configuratorKey("QuenmarV5");
+    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
     ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-    ASSERT_TRUE(configurator.waitForConnected(10000));
-    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
-    configurator.read(128); // the version request
+    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
 
     localsocket::LocalServer daemon;
     ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
