@@ -14,14 +14,21 @@
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "runtime/ElementWalk.h"
+#include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
+#include "HelpViewer.h"
+#include "ProcessFunctions.h"
+#include "archive/ProgramFolder.h"
+#include "records/LEDGlobalData.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QMenu>
+#include <QProcess>
 #include <QTranslator>
 
 namespace {
@@ -32,6 +39,8 @@ topMainWidget* g_mainWindow = nullptr;
 constexpr int kConfiguratorStartMs = 1000;
 constexpr int kTrayMessageMs = 5000;
 constexpr int kThemeCount = 5;
+// The GUI thread waits this long for "Steerwell" to start.
+constexpr int kRemoteStartMs = 30000;
 
 void reportStep(const QString& message)
 {
@@ -93,15 +102,19 @@ topMainWidget::~topMainWidget()
     // Sent whether or not saving sent it.
     sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
     m_daemonLink->closeSocket();
-    // The tray menu has no parent.
+    stopRemote();
+    if (m_cursorOverridden)
+        QApplication::restoreOverrideCursor();
+    // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
+    delete m_startSettingPanel;
 }
 
 void topMainWidget::createLinks()
 {
     m_configuratorLink = new ConfiguratorLink({}, this);
     connect(m_configuratorLink, &ConfiguratorLink::recordReceived, this, &topMainWidget::handleConfiguratorRecord);
-    m_daemonLink = new DaemonLink(startSettings(), m_dataDir + QLatin1Char('/') + StartSettingsFile::kFileName, {}, this);
+    m_daemonLink = new DaemonLink(startSettings(), startSettingsPath(), {}, this);
     connect(m_daemonLink, &DaemonLink::exitOrdered, this, [this] {
         saveBeforeExit(true);
         m_closing = true;
@@ -208,6 +221,90 @@ void topMainWidget::linkDaemonWithStartSettings()
 void topMainWidget::startToolsCheck()
 {
     m_checkerLink->startToolsCheck(m_languageId);
+}
+
+QString topMainWidget::startSettingsPath() const
+{
+    return QDir::fromNativeSeparators(m_dataDir) + QLatin1String(StartSettingsFile::kFileName);
+}
+
+void topMainWidget::loadStartSettings(const QString& path)
+{
+    StartSettingsFile::load(path, startSettings());
+}
+
+void topMainWidget::saveStartSettings(const QString& path)
+{
+    // A failed write is logged by the file; the operator is not asked anything.
+    StartSettingsFile::save(path, startSettings());
+}
+
+void topMainWidget::openSoftSettingPanel()
+{
+    loadStartSettings(startSettingsPath());
+    delete m_startSettingPanel;
+    m_startSettingPanel = new StartSettingPanel;
+    connect(m_startSettingPanel, &StartSettingPanel::sendStartStruct, this, &topMainWidget::slotReciveStruct);
+    m_startSettingPanel->setStartSetting(&startSettings());
+    m_startSettingPanel->show();
+    m_startSettingPanel->raise();
+}
+
+void topMainWidget::slotReciveStruct()
+{
+    // The screens' dragging and the periodic backup follow once the screen list
+    // and the backup are in.
+    setScreenTopMost(startSettings().topMost);
+    applyMouseCursor();
+    m_daemonLink->sendStartSettingsIfRunning();
+}
+
+void topMainWidget::setScreenTopMost(bool on)
+{
+    m_screensTopMost = on;
+    startSettings().topMost = on;
+    saveStartSettings(startSettingsPath());
+    if (m_currentDevice)
+        m_currentDevice->data().topScreen = on;
+}
+
+void topMainWidget::applyMouseCursor()
+{
+    const QCursor cursor(startSettings().hideMouse ? Qt::BlankCursor : Qt::ArrowCursor);
+    if (m_cursorOverridden) {
+        QApplication::changeOverrideCursor(cursor);
+        return;
+    }
+    QApplication::setOverrideCursor(cursor);
+    m_cursorOverridden = true;
+}
+
+void topMainWidget::startRemote()
+{
+    stopRemote();
+    m_steerwellProcess = std::make_unique<QProcess>();
+    // Started by its absolute path beside the player, never searched for.
+    m_steerwellProcess->start(process::programPath(QStringLiteral("Steerwell.exe")), {}, QIODevice::ReadWrite);
+    // A program that does not start is not reported.
+    m_steerwellProcess->waitForStarted(kRemoteStartMs);
+}
+
+void topMainWidget::stopRemote()
+{
+    if (!m_steerwellProcess)
+        return;
+    m_steerwellProcess->kill();
+    m_steerwellProcess->waitForFinished();
+    m_steerwellProcess.reset();
+}
+
+void topMainWidget::slotOpenUsingFile()
+{
+    process::killHelpViewer();
+    auto* viewer = new QProcess(this);
+    // A viewer that ends is dropped; one still running ends with the player.
+    connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer, &QObject::deleteLater);
+    viewer->start(process::helpViewerPath(), {getManualFilePath()}, QIODevice::ReadWrite);
 }
 
 void topMainWidget::sendExitRecords()

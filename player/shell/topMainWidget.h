@@ -9,6 +9,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <memory>
+
 class CheckerLink;
 class ConfiguratorLink;
 class DaemonLink;
@@ -17,7 +19,9 @@ class DisplayDeviceManager;
 class DisplayScreenWidget;
 class IProjectSession;
 class QMenu;
+class QProcess;
 class QTranslator;
+class StartSettingPanel;
 class controlEditWidget;
 struct LEDGlobalData;
 
@@ -60,6 +64,16 @@ public:
     void sendBrightness(quint16 value);
     // Reads (or, when missing, writes) the start-settings file and links to the daemon.
     void linkDaemonWithStartSettings();
+    // The start-settings file into and from the live record.
+    void loadStartSettings(const QString& path);
+    void saveStartSettings(const QString& path);
+    // "startcfg.kvsetting" in the data folder.
+    QString startSettingsPath() const;
+    // Keeps the screens above other windows, or not, and saves the start settings.
+    void setScreenTopMost(bool on);
+    bool screensTopMost() const { return m_screensTopMost; }
+    // The panel of the last opening; null before the first.
+    StartSettingPanel* startSettingPanel() const { return m_startSettingPanel; }
     ConfiguratorLink* configuratorLink() const { return m_configuratorLink; }
     DaemonLink* daemonLink() const { return m_daemonLink; }
     int workingMode() const { return m_workingMode; }
@@ -113,6 +127,14 @@ public slots:
     void sendOpenUIToCalibrex2();
     void sendOpenUIToCalibrex4();
     void startToolsCheck();
+    // Opens the start settings on the live record, read again from the file first.
+    void openSoftSettingPanel();
+    // Applies the start settings the panel has just written into the live record.
+    void slotReciveStruct();
+    // Starts the companion program "Steerwell" as a child, replacing an earlier one.
+    void startRemote();
+    // Opens the manual in the help viewer, ending an earlier viewer first.
+    void slotOpenUsingFile();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -138,6 +160,9 @@ private:
     CloseAnswer askToClose();
     void saveAndExit();
     void rebuildDeviceList();
+    // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
+    void applyMouseCursor();
+    void stopRemote();
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -171,4 +196,8 @@ private:
     // 0 once the project loaded at the first LED-system start.
     int m_startupLoadResult = -1;
     bool m_constructed = false;
+    bool m_screensTopMost = false;
+    bool m_cursorOverridden = false;
+    StartSettingPanel* m_startSettingPanel = nullptr;
+    std::unique_ptr<QProcess> m_steerwellProcess;
 };

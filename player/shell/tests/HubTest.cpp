@@ -5,6 +5,8 @@
 #include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "RecordingDialogs.h"
+#include "StartSettingPanel.h"
+#include "StartSettingsFile.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
@@ -12,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -56,6 +60,8 @@ protected:
         savedHome_ = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home_.path()));
         hub = topMainWidget::instance();
+        // The system configuration beside the test keeps what earlier tests left.
+        hub->startSettings() = LEDGlobalData();
         hub->setDialogs(dialogs);
         hub->setProjectSession(&session);
     }
@@ -322,4 +328,82 @@ TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAn
     ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128 && player->bytesAvailable() >= 128; }));
     EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
     EXPECT_EQ(player->read(128), LinkRecords::withValue(LinkRecords::kNormalClose, 1, 128));
+}
+
+TEST_F(HubFixture, SoftSettingsReadTheFileFirstAndEachOpeningReplacesThePanel)
+{
+    QFile file(hub->startSettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<StartSettingPanel version=\"1.0\"><StartSetting>"
+               "<AutoStart>1</AutoStart><backupInterval>12</backupInterval></StartSetting></StartSettingPanel>\n");
+    file.close();
+
+    hub->openSoftSettingPanel();
+    QPointer<StartSettingPanel> first = hub->startSettingPanel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->startSetting(), &hub->startSettings()) << "the panel edits the live record";
+    EXPECT_TRUE(hub->startSettings().AutoStart);
+    EXPECT_TRUE(first->findChild<QCheckBox*>(QStringLiteral("checkBox_runBySystem"))->isChecked());
+    EXPECT_EQ(hub->startSettings().backupInterval, 12);
+
+    hub->openSoftSettingPanel();
+    EXPECT_FALSE(first) << "the earlier panel is gone";
+    ASSERT_TRUE(hub->startSettingPanel());
+    EXPECT_TRUE(hub->startSettingPanel()->isVisible());
+}
+
+TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaemon)
+{
+    ipc::LockFile daemonKey("OrvexaDeamonV5"); // the daemon runs
+    ASSERT_TRUE(daemonKey.tryLock());
+    localsocket::LocalServer daemon;
+    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
+    hub->linkDaemonWithStartSettings();
+    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }));
+    QLocalSocket* player = daemon.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
+    player->read(256); // the start settings of the link
+
+    const auto closeWithTicks = [&](std::initializer_list<const char*> boxes) {
+        hub->openSoftSettingPanel();
+        StartSettingPanel* panel = hub->startSettingPanel();
+        for (const char* name : boxes)
+            panel->findChild<QCheckBox*>(QLatin1String(name))->click();
+        panel->close();
+    };
+    closeWithTicks({"checkBox_topMost", "checkBox_hideMouse", "checkBox_crashRestart"});
+
+    EXPECT_TRUE(hub->screensTopMost());
+    QFile file(hub->startSettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("<topMost>1</topMost>")) << saved.constData();
+    EXPECT_TRUE(saved.contains("<hideMouse>1</hideMouse>"));
+    ASSERT_TRUE(QApplication::overrideCursor());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
+    const QByteArray record = player->read(256);
+    EXPECT_EQ(record.at(0), LinkRecords::kStartSettings);
+    EXPECT_EQ(record.at(213), 1) << "CrashAutoStart";
+
+    // Applying again changes the pointer in place: one override, now the arrow.
+    closeWithTicks({"checkBox_hideMouse"});
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_FALSE(QApplication::overrideCursor());
+    QApplication::setOverrideCursor(Qt::WaitCursor); // given back by the destructor
+}
+
+TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)
+{
+    hub->setScreenTopMost(true);
+    EXPECT_TRUE(hub->screensTopMost());
+    EXPECT_TRUE(hub->startSettings().topMost);
+    LEDGlobalData saved;
+    StartSettingsFile::load(hub->startSettingsPath(), saved);
+    EXPECT_TRUE(saved.topMost);
+    hub->setScreenTopMost(false);
+    StartSettingsFile::load(hub->startSettingsPath(), saved);
+    EXPECT_FALSE(saved.topMost);
 }
