@@ -4,6 +4,7 @@
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
+#include "DisplayScreenWidget.h"
 #include "IProjectSession.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
@@ -166,6 +167,15 @@ void topMainWidget::sendDevicePower(quint16 value)
 void topMainWidget::sendBrightness(quint16 value)
 {
     sendToConfigurator(LinkRecords::withValue(LinkRecords::kBrightness, value));
+}
+
+void topMainWidget::sendPlayModeGeometry(quint16 mode)
+{
+    if (m_workingMode != 0)
+        return;
+    m_configuratorLink->ensureConfigurator();
+    if (m_currentScreenView)
+        sendToConfigurator(LinkRecords::playModeGeometry(mode, m_currentScreenView->geometry()));
 }
 
 void topMainWidget::sendOpenUIToCalibrex1()

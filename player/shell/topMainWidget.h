@@ -62,6 +62,9 @@ public:
     void sendOpenUI(quint16 value);
     void sendDevicePower(quint16 value);
     void sendBrightness(quint16 value);
+    // Whether the player publishes frames for the raw-Ethernet screens (2) or not
+    // (0), with the current view's geometry; only while the working mode is 0.
+    void sendPlayModeGeometry(quint16 mode);
     // Reads (or, when missing, writes) the start-settings file and links to the daemon.
     void linkDaemonWithStartSettings();
     // The start-settings file into and from the live record.

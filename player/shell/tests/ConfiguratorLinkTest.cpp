@@ -1,4 +1,5 @@
 #include "ConfiguratorLink.h"
+#include "ForeignPeer.h"
 #include "LinkRecords.h"
 #include "LocalSocketPath.h"
 #include "TemporaryRuntimeDir.h"
@@ -119,4 +120,27 @@ TEST_F(ConfiguratorLinkFixture, AGoneProgramIsRestartedAndTheNextConnectionTakes
     link->send(language(2));
     ASSERT_TRUE(restarted.waitForRecords(2));
     EXPECT_EQ(restarted.records().at(1), language(2)) << "the command that found it gone was lost";
+}
+
+TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    constexpr uid_t kNobody = 65534;
+    const QString path = localsocket::localSocketPath(ConfiguratorLink::kServerName);
+    // Open the way on purpose: the user check must hold without the file modes.
+    QFile::setPermissions(runtime.filePath(QString()), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+
+    const pid_t child = ForeignPeer::connectAs(kNobody, path, QByteArray(128, '\0'));
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_TRUE(waitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, kLongWaitMs));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), ForeignPeer::kClosed) << "closed without the version request";
+    EXPECT_FALSE(link->isConnected());
+
+    FakeConfigurator configurator;
+    ASSERT_TRUE(configurator.waitForRecords(1));
+    EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 }

@@ -1,4 +1,6 @@
 #include "AppStartLogo.h"
+#include "DisplayScreenWidget.h"
+#include "RecordingHost.h"
 #include "IProjectSession.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
@@ -406,4 +408,68 @@ TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)
     hub->setScreenTopMost(false);
     StartSettingsFile::load(hub->startSettingsPath(), saved);
     EXPECT_FALSE(saved.topMost);
+}
+
+TEST_F(HubFixture, PlayModeGoesOutOnlyInWorkingModeZeroWithTheCurrentViewsGeometry)
+{
+    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
+    ASSERT_TRUE(configuratorKey.tryLock());
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    QByteArray received;
+    const auto nextRecord = [&] {
+        if (!waitUntil([&] { return (received += configurator.readAll()).size() >= 128; }))
+            return QByteArray();
+        const QByteArray record = received.left(128);
+        received.remove(0, 128);
+        return record;
+    };
+    // A brightness record after each try shows whether the try sent anything.
+    const QByteArray marker = LinkRecords::withValue(LinkRecords::kBrightness, 7);
+    const auto reply = [&](quint8 code, int offset, char mode) {
+        QByteArray record = LinkRecords::withValue(code, 0);
+        record[offset] = mode;
+        configurator.write(record);
+        configurator.flush();
+    };
+
+    reply(LinkRecords::kVersionReply, 42, 3);
+    EXPECT_EQ(nextRecord().at(0), LinkRecords::kLanguage);
+    ASSERT_EQ(hub->workingMode(), 3);
+    hub->sendPlayModeGeometry(2);
+    hub->sendBrightness(7);
+    EXPECT_EQ(nextRecord(), marker) << "another working mode: nothing";
+
+    reply(LinkRecords::kWorkingModeReply, 1, 0);
+    ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == 0; }));
+    hub->sendPlayModeGeometry(2);
+    hub->sendBrightness(7);
+    EXPECT_EQ(nextRecord(), marker) << "no current view: nothing";
+
+    RecordingHost host;
+    QWidget container;
+    DisplayScreenWidget view(host, &container);
+    view.setGeometry(10, 20, 300, 40);
+    hub->selectScreenAndWindow(&view, -1, false);
+    hub->sendPlayModeGeometry(2);
+    EXPECT_EQ(nextRecord(), LinkRecords::playModeGeometry(2, QRect(10, 20, 300, 40)));
+    hub->selectScreenAndWindow(nullptr, -1, false);
+}
+
+TEST_F(HubFixture, TheDaemonsExitOrderOverTheConfigurationProgramsConnectionChangesNothing)
+{
+    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
+    ASSERT_TRUE(configuratorKey.tryLock());
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+
+    configurator.write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
+    // Records are handled in order: once the working mode is in, the order was seen.
+    QByteArray workingMode = LinkRecords::withValue(LinkRecords::kWorkingModeReply, 0);
+    workingMode[1] = 5;
+    configurator.write(workingMode);
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == 5; }));
+    EXPECT_FALSE(hub->isClosing());
+    EXPECT_EQ(configurator.bytesAvailable(), 0) << "no quit was sent";
 }
