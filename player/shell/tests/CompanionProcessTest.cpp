@@ -6,6 +6,7 @@
 #include "RecordingDialogs.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
+#include "records/LEDGlobalData.h"
 #include "topMainWidget.h"
 
 #include <QApplication>
@@ -61,8 +62,10 @@ protected:
     {
         topMainWidget::releaseInstance();
         AppStartLogo::release();
+        // Stand-ins a test did not wait for.
+        started_ << pidIn(configuratorPidFile()) << pidIn(daemonPidFile());
         for (qint64 pid : started_) {
-            if (isRunning(pid))
+            if (pid != 0 && isRunning(pid))
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
         }
         qputenv("HOME", savedHome_);
@@ -71,6 +74,8 @@ protected:
     void makeHub()
     {
         hub = topMainWidget::instance();
+        // The system configuration beside the test keeps what earlier tests left.
+        hub->startSettings() = LEDGlobalData();
         hub->setDialogs(dialogs);
     }
 
@@ -82,6 +87,7 @@ protected:
     }
 
     QString configuratorPidFile() const { return runtime_.filePath(QStringLiteral("QuenmarV5.pid")); }
+    QString daemonPidFile() const { return runtime_.filePath(QStringLiteral("OrvexaDeamonV5.pid")); }
     static QString steerwellPidFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Steerwell.pid"); }
 
     // What the fake configuration programs received, in order.
@@ -93,6 +99,12 @@ protected:
     bool configuratorReceived(int records) const
     {
         return waitUntil([&] { return configuratorRecords().size() >= records * kRecord; }, kLongWaitMs);
+    }
+    // What the fake daemon received, in order.
+    QByteArray daemonRecords() const
+    {
+        QFile file(runtime_.filePath(QStringLiteral("OrvexaDeamonV5.records")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     int argc_ = 1;
@@ -148,6 +160,29 @@ TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCo
     ASSERT_TRUE(configuratorReceived(7));
     EXPECT_EQ(configuratorRecords().mid(5 * kRecord), quit + quit);
     EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }, kLongWaitMs)) << "it ends with the connection";
+}
+
+TEST_F(CompanionFixture, TheStartedDaemonIsLinkedGetsItsHeartbeatAnsweredAndHearsTheNormalEnd)
+{
+    makeHub();
+    takeStarted(configuratorPidFile());
+    const qint64 daemon = takeStarted(daemonPidFile());
+    ASSERT_NE(daemon, 0) << "the main window starts the daemon";
+    hub->startSettings().CrashAutoStart = true;
+    hub->startSettings().copyPath = std::string(60, 'c');
+    hub->linkDaemonWithStartSettings();
+
+    const QByteArray settings = LinkRecords::startSettings(hub->startSettings());
+    const QByteArray watchMe = LinkRecords::withValue(LinkRecords::kPlayerStarted, 1, kRecord);
+    const QByteArray heartbeat = LinkRecords::withValue(LinkRecords::kHeartbeat, 1, kRecord);
+    ASSERT_TRUE(waitUntil([&] { return daemonRecords().size() >= 256 + 2 * kRecord; }, kLongWaitMs));
+    EXPECT_EQ(daemonRecords(), settings + watchMe + heartbeat) << "one answer to the one request";
+    EXPECT_EQ(settings.mid(7, 51), QByteArray(50, 'c') + '\0') << "the copy path cut to 50 bytes";
+
+    topMainWidget::releaseInstance();
+    ASSERT_TRUE(waitUntil([&] { return daemonRecords().size() >= 256 + 3 * kRecord; }, kLongWaitMs));
+    EXPECT_EQ(daemonRecords().mid(256 + 2 * kRecord), LinkRecords::withValue(LinkRecords::kNormalClose, 1, kRecord));
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(daemon); }, kLongWaitMs)) << "it ends with the connection";
 }
 
 TEST_F(CompanionFixture, SteerwellRunsAsAChildThatEachStartReplacesAndTheExitEnds)
