@@ -48,14 +48,15 @@ QGridLayout* section(QWidget* scrollWidget, QWidget*& widget, const char* name, 
     return grid;
 }
 
-// A row of controls at most 30 pixels high, indented by 20 pixels.
-QHBoxLayout* indentedRow(QWidget* row)
+// Lays out the controls of row, at most 30 pixels high, indented by 20 pixels.
+void indentedRow(QWidget* row, std::initializer_list<QWidget*> controls)
 {
     row->setMaximumHeight(kRowHeight);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(kIndent);
-    return layout;
+    for (QWidget* control : controls)
+        layout->addWidget(control);
 }
 
 QTimeEdit* timeEdit(QWidget* parent, const char* name)
@@ -133,26 +134,20 @@ void StartSettingForm::setupPlaySection()
     grid->addWidget(checkBox_usbPlay, 0, 1);
 
     widget_backupUSB = named<QWidget>(widget_playSetting, "widget_backupUSB");
-    QHBoxLayout* usbRow = indentedRow(widget_backupUSB);
     checkBox_copyUSB = named<QCheckBox>(widget_backupUSB, "checkBox_copyUSB");
     edit_usbBackupDir = named<QLineEdit>(widget_backupUSB, "edit_usbBackupDir");
     pBtn_usbTempDir = named<QPushButton>(widget_backupUSB, "pBtn_usbTempDir");
-    usbRow->addWidget(checkBox_copyUSB);
-    usbRow->addWidget(edit_usbBackupDir);
-    usbRow->addWidget(pBtn_usbTempDir);
+    indentedRow(widget_backupUSB, {checkBox_copyUSB, edit_usbBackupDir, pBtn_usbTempDir});
     grid->addWidget(widget_backupUSB, 1, 1);
 
     checkBox_recordLog = named<QCheckBox>(widget_playSetting, "checkBox_recordLog");
     grid->addWidget(checkBox_recordLog, 2, 1);
 
     widget_logPath = named<QWidget>(widget_playSetting, "widget_logPath");
-    QHBoxLayout* logRow = indentedRow(widget_logPath);
     label_logPath = named<QLabel>(widget_logPath, "label_logPath");
     edit_logPath = named<QLineEdit>(widget_logPath, "edit_logPath");
     pBtn_selectLogPath = named<QPushButton>(widget_logPath, "pBtn_selectLogPath");
-    logRow->addWidget(label_logPath);
-    logRow->addWidget(edit_logPath);
-    logRow->addWidget(pBtn_selectLogPath);
+    indentedRow(widget_logPath, {label_logPath, edit_logPath, pBtn_selectLogPath});
     grid->addWidget(widget_logPath, 3, 1);
     verticalLayout->addWidget(widget_playSetting);
 }

@@ -7,11 +7,11 @@
 #include "IpcFrameCodec.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
+#include "StandInFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
-#include <QSaveFile>
 
 namespace {
 
@@ -34,15 +34,10 @@ int main(int argc, char** argv)
     ipc::LockFile presence("QuenmarV5");
     if (!presence.tryLock())
         return 1;
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/QuenmarV5");
-    QSaveFile pidFile(base + QStringLiteral(".pid"));
-    if (!pidFile.open(QIODevice::WriteOnly))
-        return 1;
-    pidFile.write(QByteArray::number(QCoreApplication::applicationPid()));
-    if (!pidFile.commit())
+    if (!StandInFiles::writePid("QuenmarV5"))
         return 1;
 
-    QFile records(base + QStringLiteral(".records"));
+    QFile records(StandInFiles::base("QuenmarV5") + QStringLiteral(".records"));
     if (!records.open(QIODevice::WriteOnly | QIODevice::Append))
         return 1;
     QLocalSocket player;

@@ -7,11 +7,11 @@
 #include "IpcFrameCodec.h"
 #include "LocalServer.h"
 #include "LockFile.h"
+#include "StandInFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,15 +31,10 @@ int main(int argc, char** argv)
     localsocket::LocalServer server;
     if (!server.listenOn(QStringLiteral("DaemonServer")))
         return 1;
-    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/OrvexaDeamonV5");
-    QFile records(base + QStringLiteral(".records"));
+    QFile records(StandInFiles::base("OrvexaDeamonV5") + QStringLiteral(".records"));
     if (!records.open(QIODevice::WriteOnly | QIODevice::Append))
         return 1;
-    QSaveFile pidFile(base + QStringLiteral(".pid"));
-    if (!pidFile.open(QIODevice::WriteOnly))
-        return 1;
-    pidFile.write(QByteArray::number(QCoreApplication::applicationPid()));
-    if (!pidFile.commit())
+    if (!StandInFiles::writePid("OrvexaDeamonV5"))
         return 1;
 
     QByteArray pending;

@@ -85,6 +85,13 @@ protected:
         EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
     }
 
+    // The same, with the configuration program's presence key held as if it ran.
+    void connectRunningConfigurator(QLocalSocket& configurator)
+    {
+        ASSERT_TRUE(configuratorKey_.tryLock());
+        connectConfigurator(configurator);
+    }
+
     // Runs the event loop with action queued; the loop's code, or 42 when the loop
     // still ran after the action (a timer made while timers fire waits for the next pass).
     static int runLoopWith(const std::function<void()>& action)
@@ -103,6 +110,7 @@ protected:
     QTemporaryDir home_;
     QByteArray savedHome_;
     TemporaryRuntimeDir runtime_;
+    ipc::LockFile configuratorKey_{"QuenmarV5"};
     dialogs::RecordingDialogs dialogs;
     FakeSession session;
     topMainWidget* hub = nullptr;
@@ -263,10 +271,8 @@ TEST_F(HubFixture, CloseQuestionAnswers)
 
 TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimises)
 {
-    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
-    ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
     QByteArray received;
     const auto recordCount = [&] {
         received += configurator.readAll();
@@ -296,10 +302,8 @@ TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimise
 
 TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
 {
-    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
-    ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
 
     topMainWidget::releaseInstance();
     const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
@@ -309,10 +313,8 @@ TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
 
 TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAndExitsWithZero)
 {
-    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
-    ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
 
     localsocket::LocalServer daemon;
     ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
@@ -412,10 +414,8 @@ TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)
 
 TEST_F(HubFixture, PlayModeGoesOutOnlyInWorkingModeZeroWithTheCurrentViewsGeometry)
 {
-    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
-    ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
     QByteArray received;
     const auto nextRecord = [&] {
         if (!waitUntil([&] { return (received += configurator.readAll()).size() >= 128; }))
@@ -458,10 +458,8 @@ TEST_F(HubFixture, PlayModeGoesOutOnlyInWorkingModeZeroWithTheCurrentViewsGeomet
 
 TEST_F(HubFixture, TheDaemonsExitOrderOverTheConfigurationProgramsConnectionChangesNothing)
 {
-    ipc::LockFile configuratorKey("QuenmarV5"); // the configuration program runs
-    ASSERT_TRUE(configuratorKey.tryLock());
     QLocalSocket configurator;
-    ASSERT_NO_FATAL_FAILURE(connectConfigurator(configurator));
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
 
     configurator.write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
     // Records are handled in order: once the working mode is in, the order was seen.
