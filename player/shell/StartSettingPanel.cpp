@@ -210,7 +210,7 @@ void StartSettingPanel::slotSaveProWhenExit(int state) { setFlag(&LEDGlobalData:
 void StartSettingPanel::slotSupportUSBPlay(int state)
 {
     setFlag(&LEDGlobalData::USBPlay, state);
-    updateCopyPath(isOn(state) && ui.checkBox_copyUSB->checkState() != Qt::Unchecked);
+    updateCopyPath(isOn(state) && isOn(ui.checkBox_copyUSB->checkState()));
 }
 
 void StartSettingPanel::slotSupportUSBCopy(int state)
@@ -288,7 +288,7 @@ void StartSettingPanel::slotScrollBarChanged(int value)
 void StartSettingPanel::copyControls()
 {
     for (const FlagControl& control : flagControls())
-        m_settings->*control.member = control.box->checkState() != Qt::Unchecked;
+        m_settings->*control.member = isOn(control.box->checkState());
     m_settings->copyPath = ui.edit_usbBackupDir->text().toStdString();
     m_settings->mplayerlogpath = ui.edit_logPath->text();
     m_settings->backupInterval = ui.spinBox_backup->value();
