@@ -92,6 +92,22 @@ protected:
         connectConfigurator(configurator);
     }
 
+    // Serves as the daemon, lets the main window link to it and takes the start
+    // settings it sends first; the main window's connection, or null.
+    QLocalSocket* linkDaemon(localsocket::LocalServer& daemon)
+    {
+        if (!daemon.listenOn(QStringLiteral("DaemonServer")))
+            return nullptr;
+        hub->linkDaemonWithStartSettings();
+        if (!waitUntil([&] { return daemon.hasPendingConnections(); }))
+            return nullptr;
+        QLocalSocket* player = daemon.nextPendingConnection();
+        if (!waitUntil([&] { return player->bytesAvailable() >= 256; }))
+            return nullptr;
+        player->read(256);
+        return player;
+    }
+
     // Runs the event loop with action queued; the loop's code, or 42 when the loop
     // still ran after the action (a timer made while timers fire waits for the next pass).
     static int runLoopWith(const std::function<void()>& action)
@@ -317,12 +333,8 @@ TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAn
     ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
 
     localsocket::LocalServer daemon;
-    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
-    hub->linkDaemonWithStartSettings();
-    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }));
-    QLocalSocket* player = daemon.nextPendingConnection();
-    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
-    player->read(256); // the start settings
+    QLocalSocket* player = linkDaemon(daemon);
+    ASSERT_TRUE(player);
 
     player->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
     player->flush();
@@ -362,12 +374,8 @@ TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaem
     ipc::LockFile daemonKey("OrvexaDeamonV5"); // the daemon runs
     ASSERT_TRUE(daemonKey.tryLock());
     localsocket::LocalServer daemon;
-    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
-    hub->linkDaemonWithStartSettings();
-    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }));
-    QLocalSocket* player = daemon.nextPendingConnection();
-    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
-    player->read(256); // the start settings of the link
+    QLocalSocket* player = linkDaemon(daemon);
+    ASSERT_TRUE(player);
 
     const auto closeWithTicks = [&](std::initializer_list<const char*> boxes) {
         hub->openSoftSettingPanel();
