@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QTreeWidget>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -478,4 +479,21 @@ TEST_F(HubFixture, TheDaemonsExitOrderOverTheConfigurationProgramsConnectionChan
     ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == 5; }));
     EXPECT_FALSE(hub->isClosing());
     EXPECT_EQ(configurator.bytesAvailable(), 0) << "no quit was sent";
+}
+
+TEST_F(HubFixture, TheSettingsPanelSpeaksTheInterfaceLanguageAndFollowsItsChanges)
+{
+    hub->openSoftSettingPanel();
+    StartSettingPanel* panel = hub->startSettingPanel();
+    auto* tree = panel->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    auto* topMost = panel->findChild<QCheckBox*>(QStringLiteral("checkBox_topMost"));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("启动设置"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  播放设置"));
+    EXPECT_EQ(topMost->text(), QStringLiteral("置顶"));
+
+    hub->changeLanguage(topMainWidget::English);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Start Setting"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  Play Setting"));
+    EXPECT_EQ(topMost->text(), QStringLiteral("Topmost"));
 }
