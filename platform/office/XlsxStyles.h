@@ -1,0 +1,46 @@
+#pragma once
+
+#include "WorkbookCell.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QVector>
+
+class QXmlStreamReader;
+
+// The cell formats of an .xlsx workbook (styles part, resolved against its theme),
+// indexed by a cell's style number.
+class XlsxStyles {
+public:
+    // Either part may be empty: missing formats read as Excel's defaults.
+    void load(const QByteArray& stylesXml, const QByteArray& themeXml);
+
+    const WorkbookCellFormat& format(int styleIndex) const;
+
+    // "FFRRGGBB", a theme slot or a palette index, as Excel's integer colour.
+    int colorOf(const QXmlStreamReader& colorElement, int automatic) const;
+
+private:
+    struct Font {
+        QString name = QStringLiteral("Calibri");
+        double size = 11;
+        bool bold = false;
+        bool italic = false;
+        int underline = ExcelCode::UnderlineNone;
+        int color = 0;
+    };
+    void loadTheme(const QByteArray& themeXml);
+    void readNumberFormats(QXmlStreamReader& xml);
+    void readFonts(QXmlStreamReader& xml);
+    void readFills(QXmlStreamReader& xml);
+    void readBorders(QXmlStreamReader& xml);
+    void readCellFormats(QXmlStreamReader& xml);
+
+    QVector<int> themeColors_;
+    QHash<int, QString> numberFormats_;
+    QVector<Font> fonts_;
+    QVector<int> fills_;
+    QVector<int> borders_;
+    QVector<WorkbookCellFormat> formats_;
+    WorkbookCellFormat default_;
+};

@@ -1,0 +1,140 @@
+#include "WorkbookReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// The workbook of the import: used range B3:D5 on the second sheet, a merge of
+// B3:C3, a date, two times, fonts, a fill, a border and a font colour.
+void writeWorkbook(const QString& path)
+{
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    workbook_add_worksheet(book, "First");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
+
+    lxw_format* head = workbook_add_format(book);
+    format_set_bold(head);
+    format_set_italic(head);
+    format_set_underline(head, LXW_UNDERLINE_SINGLE);
+    format_set_bg_color(head, 0x336699);
+    format_set_font_color(head, 0xFF0000);
+    format_set_border(head, LXW_BORDER_THIN);
+    format_set_border_color(head, 0x00FF00);
+    format_set_align(head, LXW_ALIGN_CENTER);
+    format_set_align(head, LXW_ALIGN_VERTICAL_TOP);
+    format_set_font_name(head, "DejaVu Sans");
+    format_set_font_size(head, 14);
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "yyyy-mm-dd");
+    lxw_format* time = workbook_add_format(book);
+    format_set_num_format(time, "h:mm:ss");
+    lxw_format* twice = workbook_add_format(book);
+    format_set_underline(twice, LXW_UNDERLINE_DOUBLE);
+
+    worksheet_merge_range(sheet, 2, 1, 2, 2, "Title", head);
+    worksheet_write_number(sheet, 2, 3, 12.5, nullptr);
+    lxw_datetime day = {2024, 3, 5, 0, 0, 0};
+    worksheet_write_datetime(sheet, 3, 1, &day, date);
+    worksheet_write_number(sheet, 3, 2, (7 * 3600 + 5 * 60) / 86400.0, time);
+    worksheet_write_number(sheet, 3, 3, 2 / 86400.0, time);
+    worksheet_write_string(sheet, 4, 3, "under", twice);
+    worksheet_set_row(sheet, 2, 30, nullptr);
+    worksheet_set_column(sheet, 1, 1, 20, nullptr);
+    workbook_close(book);
+}
+
+class WorkbookReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("book.xlsx"));
+        writeWorkbook(path_);
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(WorkbookReaderTest, ReadsUsedRangeValuesAndMergesInExcelTerms)
+{
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path_), WorkbookReader::Status::Opened);
+    EXPECT_EQ(reader.sheetNames(), (QStringList{"First", "Data"}));
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(1, sheet));
+    EXPECT_EQ(sheet.firstRow, 3);
+    EXPECT_EQ(sheet.firstColumn, 2);
+    EXPECT_EQ(sheet.rowCount, 3);
+    EXPECT_EQ(sheet.columnCount, 3);
+
+    const WorkbookCell title = sheet.cell(3, 2);
+    EXPECT_EQ(title.value2, QStringLiteral("Title"));
+    EXPECT_TRUE(title.mergeCells);
+    EXPECT_EQ(title.mergeRow, 3);
+    EXPECT_EQ(title.mergeColumn, 2);
+    EXPECT_EQ(title.mergeRowCount, 1);
+    EXPECT_EQ(title.mergeColumnCount, 2);
+    EXPECT_TRUE(sheet.cell(3, 3).mergeCells);
+    EXPECT_FALSE(sheet.cell(3, 4).mergeCells);
+    EXPECT_DOUBLE_EQ(title.rowHeight, 30);
+    EXPECT_DOUBLE_EQ(title.columnWidth, 20);
+    EXPECT_DOUBLE_EQ(sheet.cell(4, 3).columnWidth, 8.43);
+    EXPECT_DOUBLE_EQ(sheet.cell(4, 3).rowHeight, 15);
+
+    EXPECT_EQ(sheet.cell(3, 4).value2, QStringLiteral("12.5"));
+    EXPECT_FALSE(sheet.cell(3, 4).dateValue.isValid());
+    EXPECT_EQ(sheet.cell(4, 2).dateValue.toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("2024/03/05"));
+    EXPECT_TRUE(sheet.cell(4, 3).format.numberFormat.contains(QStringLiteral("h:mm")));
+    EXPECT_NEAR(sheet.cell(4, 3).number * 86400, 7 * 3600 + 5 * 60, 1e-6);
+    EXPECT_TRUE(sheet.cell(5, 2).value2.isEmpty());
+}
+
+TEST_F(WorkbookReaderTest, ReportsFormatsAsExcelCodes)
+{
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path_), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(1, sheet));
+
+    const WorkbookCellFormat head = sheet.cell(3, 2).format;
+    EXPECT_TRUE(head.bold);
+    EXPECT_TRUE(head.italic);
+    EXPECT_EQ(head.underline, ExcelCode::UnderlineSingle);
+    EXPECT_EQ(head.fontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(head.fontSize, 14);
+    // Red lowest: 0x336699 is red 0x33, green 0x66, blue 0x99.
+    EXPECT_EQ(head.interiorColor, 0x996633);
+    EXPECT_EQ(head.fontColor, 0x0000FF);
+    EXPECT_EQ(head.borderColor, 0x00FF00);
+    EXPECT_EQ(head.horizontalAlignment, ExcelCode::HAlignCenter);
+    EXPECT_EQ(head.verticalAlignment, ExcelCode::VAlignTop);
+
+    const WorkbookCellFormat plain = sheet.cell(3, 4).format;
+    EXPECT_FALSE(plain.bold);
+    EXPECT_EQ(plain.underline, ExcelCode::UnderlineNone);
+    EXPECT_EQ(plain.interiorColor, ExcelCode::NoFill);
+    EXPECT_EQ(plain.fontColor, 0);
+    EXPECT_EQ(plain.horizontalAlignment, ExcelCode::HAlignGeneral);
+    EXPECT_EQ(plain.verticalAlignment, ExcelCode::VAlignBottom);
+    EXPECT_EQ(sheet.cell(5, 4).format.underline, ExcelCode::UnderlineDouble);
+}
+
+TEST_F(WorkbookReaderTest, DamagedFileIsReported)
+{
+    QFile bad(dir_.filePath(QStringLiteral("bad.xlsx")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a workbook");
+    bad.close();
+    WorkbookReader reader;
+    EXPECT_EQ(reader.open(bad.fileName()), WorkbookReader::Status::Damaged);
+    Worksheet sheet;
+    EXPECT_FALSE(reader.readSheet(0, sheet));
+}
+
+} // namespace
