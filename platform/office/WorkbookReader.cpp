@@ -111,14 +111,18 @@ WorkbookReader::WorkbookReader(ConverterSettings converter)
 
 WorkbookReader::Status WorkbookReader::open(const QString& path)
 {
-    *this = WorkbookReader(converter_);
+    converted_.reset();
+    sheetNames_.clear();
+    sheetParts_.clear();
+    sharedStrings_.clear();
+    styles_ = XlsxStyles();
+    date1904_ = false;
     xlsxPath_ = path;
     if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) {
         converted_ = std::make_unique<QTemporaryDir>();
         if (!converted_->isValid())
             return Status::NotConverted;
-        OfficeConverter converter(converter_);
-        const OfficeConverter::Result result = converter.convert(path, QStringLiteral("xlsx"), converted_->path());
+        const OfficeConverter::Result result = converter_.convert(path, QStringLiteral("xlsx"), converted_->path());
         if (result.outcome == OfficeConverter::Outcome::NoOutput)
             return Status::Damaged;
         if (result.outcome != OfficeConverter::Outcome::Converted)
@@ -170,16 +174,14 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
         return false;
     sheet = Worksheet();
     sheet.styles_ = &styles_;
+    // The cells written, not the stored dimension: LibreOffice counts empty rows into that.
     QRect used;
-    bool dimensionGiven = false;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QStringRef name = xml.name();
-        if (name == QLatin1String("dimension")) {
-            dimensionGiven = parseRange(xml.attributes().value(QStringLiteral("ref")), used);
-        } else if (name == QLatin1String("sheetFormatPr")) {
+        if (name == QLatin1String("sheetFormatPr")) {
             bool ok = false;
             const double height = attribute(xml, "defaultRowHeight").toDouble(&ok);
             if (ok)
@@ -192,9 +194,12 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
             for (int c = attribute(xml, "min").toInt(); c <= qMin(attribute(xml, "max").toInt(), 16384); ++c)
                 sheet.columnWidths_.insert(c, width);
         } else if (name == QLatin1String("row")) {
+            // A height not set by hand is the font's, which Excel reports as the sheet's default.
+            const QString custom = attribute(xml, "customHeight");
+            const bool byHand = custom == QLatin1String("1") || custom == QLatin1String("true");
             bool ok = false;
             const double height = attribute(xml, "ht").toDouble(&ok);
-            if (ok)
+            if (ok && byHand)
                 sheet.rowHeights_.insert(attribute(xml, "r").toInt(), height);
         } else if (name == QLatin1String("mergeCell")) {
             QRect merge;
@@ -223,15 +228,15 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
             } else if (type.isEmpty() || type == QLatin1String("n")) {
                 cell.isNumber = !raw.isEmpty();
                 cell.number = raw.toDouble();
-                cell.value2 = cell.isNumber ? QVariant(cell.number).toString() : QString();
+                // Excel keeps 15 significant digits.
+                cell.value2 = cell.isNumber ? QString::number(cell.number, 'g', 15) : QString();
                 if (cell.isNumber && cell.format.isDateFormat)
                     cell.dateValue = dateOfSerial(cell.number, date1904_);
             } else {
                 cell.value2 = raw;
             }
             sheet.cells_.insert(cellKey(row, column), cell);
-            if (!dimensionGiven)
-                used = used.isNull() ? QRect(column, row, 1, 1) : used.united(QRect(column, row, 1, 1));
+            used = used.isNull() ? QRect(column, row, 1, 1) : used.united(QRect(column, row, 1, 1));
         }
     }
     if (xml.hasError())

@@ -38,6 +38,7 @@ private:
 // Stands in for Excel's automation on a workbook: reads an .xlsx directly; any
 // other workbook LibreOffice opens (.xls, .ods, ...) is first converted to .xlsx
 // in a private temporary folder, and LibreOffice has ended before open() returns.
+// GUI thread only; a Worksheet read from a reader must not outlive it.
 class WorkbookReader {
 public:
     enum class Status { Opened, NotConverted, Damaged };
@@ -52,7 +53,8 @@ public:
 private:
     QByteArray part(const QString& name) const;
 
-    ConverterSettings converter_;
+    // Kept across opens: LibreOffice starts much faster on a profile it made before.
+    OfficeConverter converter_;
     std::unique_ptr<QTemporaryDir> converted_;
     QString xlsxPath_;
     QStringList sheetNames_;

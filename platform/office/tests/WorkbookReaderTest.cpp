@@ -125,6 +125,52 @@ TEST_F(WorkbookReaderTest, ReportsFormatsAsExcelCodes)
     EXPECT_EQ(sheet.cell(5, 4).format.underline, ExcelCode::UnderlineDouble);
 }
 
+// What the import takes of each cell of the used range, one line per cell.
+QStringList summary(const Worksheet& sheet)
+{
+    QStringList lines{QStringLiteral("%1,%2 %3x%4").arg(sheet.firstRow).arg(sheet.firstColumn)
+                          .arg(sheet.rowCount).arg(sheet.columnCount)};
+    for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
+        for (int c = sheet.firstColumn; c < sheet.firstColumn + sheet.columnCount; ++c) {
+            const WorkbookCell cell = sheet.cell(r, c);
+            const WorkbookCellFormat& f = cell.format;
+            const bool isTime = f.numberFormat.contains(QStringLiteral("h:mm"));
+            lines << QStringLiteral("%1,%2 [%3] %4 %5 merge %6 %7,%8 %9x%10 b%11 i%12 u%13 %14/%15/%16 %17 %18 %19 h%20 w%21")
+                         .arg(r).arg(c).arg(isTime ? QString::number(qRound64(cell.number * 86400)) : cell.value2, cell.dateValue.toString(QStringLiteral("yyyy/MM/dd")))
+                         .arg(isTime)
+                         .arg(cell.mergeCells).arg(cell.mergeRow).arg(cell.mergeColumn)
+                         .arg(cell.mergeRowCount).arg(cell.mergeColumnCount)
+                         .arg(f.bold).arg(f.italic).arg(f.underline)
+                         .arg(f.interiorColor).arg(f.fontColor).arg(f.borderColor)
+                         .arg(f.fontName).arg(f.horizontalAlignment).arg(f.verticalAlignment)
+                         .arg(qRound(cell.rowHeight)).arg(qRound(cell.columnWidth));
+        }
+    }
+    return lines;
+}
+
+// LibreOffice saves the workbook as .xls and .ods; the reader converts each back
+// and must see the same worksheet as in the .xlsx.
+TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
+{
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path_), WorkbookReader::Status::Opened);
+    Worksheet original;
+    ASSERT_TRUE(reader.readSheet(1, original));
+    OfficeConverter saver;
+    WorkbookReader other;
+    for (const QString format : {QStringLiteral("xls"), QStringLiteral("ods")}) {
+        SCOPED_TRACE(format.toStdString());
+        const OfficeConverter::Result saved = saver.convert(path_, format, dir_.path());
+        ASSERT_EQ(saved.outcome, OfficeConverter::Outcome::Converted);
+        ASSERT_EQ(other.open(saved.outputFile), WorkbookReader::Status::Opened);
+        EXPECT_EQ(other.sheetNames(), reader.sheetNames());
+        Worksheet sheet;
+        ASSERT_TRUE(other.readSheet(1, sheet));
+        EXPECT_EQ(summary(sheet).join('\n').toStdString(), summary(original).join('\n').toStdString());
+    }
+}
+
 TEST_F(WorkbookReaderTest, DamagedFileIsReported)
 {
     QFile bad(dir_.filePath(QStringLiteral("bad.xlsx")));
