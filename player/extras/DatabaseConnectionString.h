@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The ODBC connection strings of the database import. Typed or chosen values
+// enter only as attribute values: braced, with "}" doubled, whenever they hold
+// a character that could end the value or start another attribute.
+namespace DatabaseConnectionString {
+
+QString attributeValue(const QString& value);
+
+// The Access driver on the chosen file.
+QString access(const QString& path);
+
+// SQL Server by host and database. User and password are placed here too (only
+// when given), since the driver would append them unquoted.
+QString sqlServer(const QString& host, const QString& database, const QString& user, const QString& password);
+
+} // namespace DatabaseConnectionString
