@@ -74,6 +74,7 @@ packages=(
   # database import through Qt's ODBC driver
   libminizip-dev
   libqt5sql5-odbc
+  unixodbc-dev
   # the database import's tests register SQLite's ODBC driver in a private odbcinst.ini
   libsqliteodbc
   # the brightness-curve plot of the timed-command editor
