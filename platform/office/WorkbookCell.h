@@ -27,6 +27,16 @@ constexpr int UnderlineDoubleAccounting = 5;
 constexpr int NoFill = 16777215;
 } // namespace ExcelCode
 
+// A cell's Font object.
+struct WorkbookFont {
+    QString name = QStringLiteral("Calibri");
+    double size = 11;
+    bool bold = false;
+    bool italic = false;
+    int underline = ExcelCode::UnderlineNone;
+    int color = 0;
+};
+
 // The formatting a cell reports, shared by every cell of one style.
 struct WorkbookCellFormat {
     QString numberFormat = QStringLiteral("General");
@@ -35,12 +45,7 @@ struct WorkbookCellFormat {
     int verticalAlignment = ExcelCode::VAlignBottom;
     int interiorColor = ExcelCode::NoFill;
     int borderColor = 0;
-    QString fontName = QStringLiteral("Calibri");
-    double fontSize = 11;
-    bool bold = false;
-    bool italic = false;
-    int underline = ExcelCode::UnderlineNone;
-    int fontColor = 0;
+    WorkbookFont font;
 };
 
 // One worksheet cell as the import reads it, in Excel's terms.

@@ -120,10 +120,8 @@ void XlsxStyles::load(const QByteArray& stylesXml, const QByteArray& themeXml)
         else
             xml.skipCurrentElement();
     }
-    if (!fonts_.isEmpty()) {
-        default_.fontName = fonts_[0].name;
-        default_.fontSize = fonts_[0].size;
-    }
+    if (!fonts_.isEmpty())
+        default_.font = fonts_[0];
 }
 
 const WorkbookCellFormat& XlsxStyles::format(int styleIndex) const
@@ -194,7 +192,7 @@ void XlsxStyles::readNumberFormats(QXmlStreamReader& xml)
 void XlsxStyles::readFonts(QXmlStreamReader& xml)
 {
     while (xml.readNextStartElement()) {
-        Font font;
+        WorkbookFont font;
         while (xml.readNextStartElement()) {
             const QStringRef name = xml.name();
             if (name == QLatin1String("name"))
@@ -259,13 +257,7 @@ void XlsxStyles::readCellFormats(QXmlStreamReader& xml)
         const int numberFormatId = intAttribute(xml, "numFmtId");
         format.numberFormat = numberFormats_.value(numberFormatId, builtInNumberFormat(numberFormatId));
         format.isDateFormat = isDateFormat(format.numberFormat);
-        const Font font = fonts_.value(intAttribute(xml, "fontId"), Font());
-        format.fontName = font.name;
-        format.fontSize = font.size;
-        format.bold = font.bold;
-        format.italic = font.italic;
-        format.underline = font.underline;
-        format.fontColor = font.color;
+        format.font = fonts_.value(intAttribute(xml, "fontId"));
         format.interiorColor = fills_.value(intAttribute(xml, "fillId"), ExcelCode::NoFill);
         format.borderColor = borders_.value(intAttribute(xml, "borderId"), 0);
         while (xml.readNextStartElement()) {

@@ -21,14 +21,6 @@ public:
     int colorOf(const QXmlStreamReader& colorElement, int automatic) const;
 
 private:
-    struct Font {
-        QString name = QStringLiteral("Calibri");
-        double size = 11;
-        bool bold = false;
-        bool italic = false;
-        int underline = ExcelCode::UnderlineNone;
-        int color = 0;
-    };
     void loadTheme(const QByteArray& themeXml);
     void readNumberFormats(QXmlStreamReader& xml);
     void readFonts(QXmlStreamReader& xml);
@@ -38,7 +30,7 @@ private:
 
     QVector<int> themeColors_;
     QHash<int, QString> numberFormats_;
-    QVector<Font> fonts_;
+    QVector<WorkbookFont> fonts_;
     QVector<int> fills_;
     QVector<int> borders_;
     QVector<WorkbookCellFormat> formats_;

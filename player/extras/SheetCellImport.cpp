@@ -50,15 +50,15 @@ QColor color(int excelColor)
     return QColor(excelColor % 256, (excelColor % 65536) / 256, excelColor / 65536, 255);
 }
 
-QFont font(const WorkbookCellFormat& format)
+QFont font(const WorkbookFont& font)
 {
-    QFont font(format.fontName);
-    font.setWeight(format.bold ? 75 : 50);
-    font.setItalic(format.italic);
-    font.setUnderline(format.underline >= 0);
+    QFont qfont(font.name);
+    qfont.setWeight(font.bold ? 75 : 50);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline >= 0);
     // Rounded, as the automation value converts to an integer.
-    font.setPointSize(qRound(format.fontSize));
-    return font;
+    qfont.setPointSize(qRound(font.size));
+    return qfont;
 }
 
 } // namespace SheetCellImport

@@ -23,6 +23,6 @@ QColor color(int excelColor);
 
 // Bold weighs 75, else 50; underlined for Excel's non-negative underline codes
 // (single and the accounting ones; "none" and "double" are negative).
-QFont font(const WorkbookCellFormat& format);
+QFont font(const WorkbookFont& font);
 
 } // namespace SheetCellImport

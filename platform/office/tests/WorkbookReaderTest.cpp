@@ -103,26 +103,26 @@ TEST_F(WorkbookReaderTest, ReportsFormatsAsExcelCodes)
     ASSERT_TRUE(reader.readSheet(1, sheet));
 
     const WorkbookCellFormat head = sheet.cell(3, 2).format;
-    EXPECT_TRUE(head.bold);
-    EXPECT_TRUE(head.italic);
-    EXPECT_EQ(head.underline, ExcelCode::UnderlineSingle);
-    EXPECT_EQ(head.fontName, QStringLiteral("DejaVu Sans"));
-    EXPECT_DOUBLE_EQ(head.fontSize, 14);
+    EXPECT_TRUE(head.font.bold);
+    EXPECT_TRUE(head.font.italic);
+    EXPECT_EQ(head.font.underline, ExcelCode::UnderlineSingle);
+    EXPECT_EQ(head.font.name, QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(head.font.size, 14);
     // Red lowest: 0x336699 is red 0x33, green 0x66, blue 0x99.
     EXPECT_EQ(head.interiorColor, 0x996633);
-    EXPECT_EQ(head.fontColor, 0x0000FF);
+    EXPECT_EQ(head.font.color, 0x0000FF);
     EXPECT_EQ(head.borderColor, 0x00FF00);
     EXPECT_EQ(head.horizontalAlignment, ExcelCode::HAlignCenter);
     EXPECT_EQ(head.verticalAlignment, ExcelCode::VAlignTop);
 
     const WorkbookCellFormat plain = sheet.cell(3, 4).format;
-    EXPECT_FALSE(plain.bold);
-    EXPECT_EQ(plain.underline, ExcelCode::UnderlineNone);
+    EXPECT_FALSE(plain.font.bold);
+    EXPECT_EQ(plain.font.underline, ExcelCode::UnderlineNone);
     EXPECT_EQ(plain.interiorColor, ExcelCode::NoFill);
-    EXPECT_EQ(plain.fontColor, 0);
+    EXPECT_EQ(plain.font.color, 0);
     EXPECT_EQ(plain.horizontalAlignment, ExcelCode::HAlignGeneral);
     EXPECT_EQ(plain.verticalAlignment, ExcelCode::VAlignBottom);
-    EXPECT_EQ(sheet.cell(5, 4).format.underline, ExcelCode::UnderlineDouble);
+    EXPECT_EQ(sheet.cell(5, 4).format.font.underline, ExcelCode::UnderlineDouble);
 }
 
 // What the import takes of each cell of the used range, one line per cell.
@@ -140,9 +140,9 @@ QStringList summary(const Worksheet& sheet)
                          .arg(isTime)
                          .arg(cell.mergeCells).arg(cell.mergeRow).arg(cell.mergeColumn)
                          .arg(cell.mergeRowCount).arg(cell.mergeColumnCount)
-                         .arg(f.bold).arg(f.italic).arg(f.underline)
-                         .arg(f.interiorColor).arg(f.fontColor).arg(f.borderColor)
-                         .arg(f.fontName).arg(f.horizontalAlignment).arg(f.verticalAlignment)
+                         .arg(f.font.bold).arg(f.font.italic).arg(f.font.underline)
+                         .arg(f.interiorColor).arg(f.font.color).arg(f.borderColor)
+                         .arg(f.font.name).arg(f.horizontalAlignment).arg(f.verticalAlignment)
                          .arg(qRound(cell.rowHeight)).arg(qRound(cell.columnWidth));
         }
     }

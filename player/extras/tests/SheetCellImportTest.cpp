@@ -70,9 +70,9 @@ TEST(SheetCellImportTest, ColoursHaveRedLowest)
 
 TEST(SheetCellImportTest, FontUnderlinedOnlyForNonNegativeCodes)
 {
-    WorkbookCellFormat format;
-    format.fontName = QStringLiteral("DejaVu Sans");
-    format.fontSize = 14;
+    WorkbookFont format;
+    format.name = QStringLiteral("DejaVu Sans");
+    format.size = 14;
     format.bold = true;
     format.italic = true;
     const struct {
