@@ -30,4 +30,14 @@ QString sqlServer(const QString& host, const QString& database, const QString& u
     return text;
 }
 
+QString qtDatabaseName(const QString& connectionString)
+{
+    const bool qtKeepsIt = connectionString.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+                           connectionString.contains(QLatin1String("SERVER="), Qt::CaseInsensitive);
+    const QLatin1String source("DSN=");
+    if (qtKeepsIt || !connectionString.startsWith(source, Qt::CaseInsensitive))
+        return connectionString;
+    return connectionString.mid(source.size());
+}
+
 } // namespace DatabaseConnectionString

@@ -16,4 +16,9 @@ QString access(const QString& path);
 // when given), since the driver would append them unquoted.
 QString sqlServer(const QString& host, const QString& database, const QString& user, const QString& password);
 
+// The database name that makes Qt's ODBC driver connect with this string: the
+// driver puts "DSN=" before a name holding neither "DRIVER=" nor "SERVER=", so a
+// data source's string goes without its own leading "DSN=".
+QString qtDatabaseName(const QString& connectionString);
+
 } // namespace DatabaseConnectionString

@@ -1,3 +1,4 @@
+#include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 
 #include <QFile>
@@ -5,48 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <xlsxwriter.h>
 
 namespace {
-
-// The workbook of the import: used range B3:D5 on the second sheet, a merge of
-// B3:C3, a date, two times, fonts, a fill, a border and a font colour.
-void writeWorkbook(const QString& path)
-{
-    lxw_workbook* book = workbook_new(path.toUtf8().constData());
-    workbook_add_worksheet(book, "First");
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Data");
-
-    lxw_format* head = workbook_add_format(book);
-    format_set_bold(head);
-    format_set_italic(head);
-    format_set_underline(head, LXW_UNDERLINE_SINGLE);
-    format_set_bg_color(head, 0x336699);
-    format_set_font_color(head, 0xFF0000);
-    format_set_border(head, LXW_BORDER_THIN);
-    format_set_border_color(head, 0x00FF00);
-    format_set_align(head, LXW_ALIGN_CENTER);
-    format_set_align(head, LXW_ALIGN_VERTICAL_TOP);
-    format_set_font_name(head, "DejaVu Sans");
-    format_set_font_size(head, 14);
-    lxw_format* date = workbook_add_format(book);
-    format_set_num_format(date, "yyyy-mm-dd");
-    lxw_format* time = workbook_add_format(book);
-    format_set_num_format(time, "h:mm:ss");
-    lxw_format* twice = workbook_add_format(book);
-    format_set_underline(twice, LXW_UNDERLINE_DOUBLE);
-
-    worksheet_merge_range(sheet, 2, 1, 2, 2, "Title", head);
-    worksheet_write_number(sheet, 2, 3, 12.5, nullptr);
-    lxw_datetime day = {2024, 3, 5, 0, 0, 0};
-    worksheet_write_datetime(sheet, 3, 1, &day, date);
-    worksheet_write_number(sheet, 3, 2, (7 * 3600 + 5 * 60) / 86400.0, time);
-    worksheet_write_number(sheet, 3, 3, 2 / 86400.0, time);
-    worksheet_write_string(sheet, 4, 3, "under", twice);
-    worksheet_set_row(sheet, 2, 30, nullptr);
-    worksheet_set_column(sheet, 1, 1, 20, nullptr);
-    workbook_close(book);
-}
 
 class WorkbookReaderTest : public ::testing::Test {
 protected:
@@ -54,7 +15,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("book.xlsx"));
-        writeWorkbook(path_);
+        writeImportWorkbook(path_);
     }
 
     QTemporaryDir dir_;
@@ -65,7 +26,7 @@ TEST_F(WorkbookReaderTest, ReadsUsedRangeValuesAndMergesInExcelTerms)
 {
     WorkbookReader reader;
     ASSERT_EQ(reader.open(path_), WorkbookReader::Status::Opened);
-    EXPECT_EQ(reader.sheetNames(), (QStringList{"First", "Data"}));
+    EXPECT_EQ(reader.sheetNames(), (QStringList{"First", "Data", "Sparse"}));
     Worksheet sheet;
     ASSERT_TRUE(reader.readSheet(1, sheet));
     EXPECT_EQ(sheet.firstRow, 3);

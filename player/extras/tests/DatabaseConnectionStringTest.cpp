@@ -33,4 +33,22 @@ TEST(DatabaseConnectionStringTest, SourcesSpellTheirDrivers)
               QStringLiteral("DRIVER={SQL SERVER};SERVER=db;DATABASE=s;UID=sa;PWD={p;w}}d}"));
 }
 
+// Qt's ODBC driver puts "DSN=" before any name without "DRIVER=" or "SERVER=".
+TEST(DatabaseConnectionStringTest, QtDatabaseNameLeavesTheSourcePrefixToTheDriver)
+{
+    const struct {
+        QString connection;
+        QString expected;
+    } cases[] = {
+        {"DSN=scores", "scores"},
+        {"dsn=scores;UID=sa", "scores;UID=sa"},
+        {"DRIVER={SQL SERVER};SERVER=db;DATABASE=s", "DRIVER={SQL SERVER};SERVER=db;DATABASE=s"},
+        {"Driver={Microsoft Access Driver (*.mdb, *.accdb)};DSN='';DBQ=/a.mdb",
+         "Driver={Microsoft Access Driver (*.mdb, *.accdb)};DSN='';DBQ=/a.mdb"},
+        {"DSN=x;SERVER=h", "DSN=x;SERVER=h"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DatabaseConnectionString::qtDatabaseName(c.connection), c.expected) << c.connection.toStdString();
+}
+
 } // namespace
