@@ -102,7 +102,7 @@ public:
     void updatePageGuide();
 
     // The spreadsheet import's converter (LibreOffice); the default runs "soffice" from PATH.
-    void setConverterSettings(const ConverterSettings& settings) { converterSettings_ = settings; }
+    void setConverterSettings(const ConverterSettings& settings);
     // Replaces the table by the sheet's used range, as the sheet members describe it;
     // false only without a table.
     bool ReadDataToTable(const Worksheet& sheet, QTableWidget* table);

@@ -32,6 +32,12 @@ void TableEdit::clearTable(QTableWidget* table)
     table->clearContents();
 }
 
+void TableEdit::setConverterSettings(const ConverterSettings& settings)
+{
+    converterSettings_ = settings;
+    workbookReader_.reset();
+}
+
 bool TableEdit::checkOfficeInstalled()
 {
     if (OfficeConverter(converterSettings_).isInstalled())
