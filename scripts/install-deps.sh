@@ -77,6 +77,8 @@ packages=(
   unixodbc-dev
   # the database import's tests register SQLite's ODBC driver in a private odbcinst.ini
   libsqliteodbc
+  # ... and fill its database through Qt's own SQLite driver
+  libqt5sql5-sqlite
   # the brightness-curve plot of the timed-command editor
   libqcustomplot-dev
 )
