@@ -16,16 +16,25 @@ quint64 cellKey(int row, int column)
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
-// "AB12" to sheet row 12, column 28.
+// "AB12" to sheet row 12, column 28; false for anything outside Excel's grid
+// (columns A to XFD, rows 1 to 1048576).
 bool parseAddress(const QStringRef& address, int& row, int& column)
 {
+    constexpr int lastColumn = 16384;
+    constexpr int lastRow = 1048576;
     column = 0;
     int i = 0;
-    for (; i < address.size() && address.at(i).isLetter(); ++i)
-        column = column * 26 + (address.at(i).toUpper().unicode() - 'A' + 1);
+    for (; i < address.size() && address.at(i).isLetter(); ++i) {
+        const int letter = address.at(i).toUpper().unicode() - 'A' + 1;
+        if (letter < 1 || letter > 26)
+            return false;
+        column = column * 26 + letter;
+        if (column > lastColumn)
+            return false;
+    }
     bool ok = false;
     row = address.mid(i).toInt(&ok);
-    return ok && column > 0 && row > 0;
+    return ok && column > 0 && row > 0 && row <= lastRow;
 }
 
 // "B3:D5" (or a single "B3") to a rectangle of sheet columns (x) and rows (y).

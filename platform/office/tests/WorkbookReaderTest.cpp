@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <zip.h>
 
 namespace {
 
@@ -129,6 +130,61 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
         Worksheet sheet;
         ASSERT_TRUE(other.readSheet(1, sheet));
         EXPECT_EQ(summary(sheet).join('\n').toStdString(), summary(original).join('\n').toStdString());
+    }
+}
+
+// A package of one worksheet "S" holding the given rows, as a damaged or hostile file may.
+void writeOneSheetPackage(const QString& path, const QByteArray& rows)
+{
+    const QVector<QPair<const char*, QByteArray>> parts = {
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+         R"(<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml" )"
+         R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet"/>)"
+         R"(</Relationships>)"},
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
+             "</sheetData></worksheet>"}};
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& part : parts) {
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION, 0),
+                  ZIP_OK);
+        zipWriteInFileInZip(zip, part.second.constData(), unsigned(part.second.size()));
+        zipCloseFileInZip(zip);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// Cell addresses count within Excel's grid; one beyond it makes the sheet unreadable
+// instead of a used range of millions of cells (or an overflowing column number).
+TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
+{
+    const struct {
+        const char* address;
+        bool readable;
+    } cases[] = {
+        {"XFD1048576", true}, {"XFE1", false}, {"A1048577", false}, {"AAAAAAAAAAAAAAA1", false}, {"A0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString path = dir_.filePath(QStringLiteral("%1.xlsx").arg(QLatin1String(c.address)));
+        writeOneSheetPackage(path, QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c><c r=")") + c.address +
+                                       R"("><v>2</v></c></row>)");
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        EXPECT_EQ(reader.readSheet(0, sheet), c.readable);
+        if (c.readable) {
+            EXPECT_EQ(sheet.rowCount, 1048576);
+            EXPECT_EQ(sheet.columnCount, 16384);
+            EXPECT_EQ(sheet.cell(1048576, 16384).value2, QStringLiteral("2"));
+        }
     }
 }
 
