@@ -133,8 +133,9 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
     }
 }
 
-// A package of one worksheet "S" holding the given rows, as a damaged or hostile file may.
-void writeOneSheetPackage(const QString& path, const QByteArray& rows)
+// A package of one worksheet "S" holding the given rows (and the styles part, when
+// given): workbooks as other programs, or a damaged or hostile file, may write them.
+void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QByteArray& styles = {})
 {
     const QVector<QPair<const char*, QByteArray>> parts = {
         {"xl/workbook.xml",
@@ -148,10 +149,13 @@ void writeOneSheetPackage(const QString& path, const QByteArray& rows)
          R"(</Relationships>)"},
         {"xl/worksheets/sheet1.xml",
          R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
-             "</sheetData></worksheet>"}};
+             "</sheetData></worksheet>"},
+        {"xl/styles.xml", styles}};
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     for (const auto& part : parts) {
+        if (part.second.isEmpty())
+            continue;
         ASSERT_EQ(zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                         Z_DEFAULT_COMPRESSION, 0),
                   ZIP_OK);
@@ -186,6 +190,34 @@ TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
             EXPECT_EQ(sheet.cell(1048576, 16384).value2, QStringLiteral("2"));
         }
     }
+}
+
+// The shades of Excel's colour chooser: a theme or plain colour with a tint.
+TEST_F(WorkbookReaderTest, TintedColoursAreTheShadesExcelShows)
+{
+    const QByteArray styles = R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<fonts><font><sz val="11"/><name val="Calibri"/></font>)"
+        R"(<font><color theme="1" tint="0.499984740745262"/><sz val="11"/><name val="Calibri"/></font></fonts>)"
+        R"(<fills><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill>)"
+        R"(<fill><patternFill patternType="solid"><fgColor theme="0" tint="-4.9989318521683403E-2"/></patternFill></fill>)"
+        R"(<fill><patternFill patternType="solid"><fgColor rgb="FF4F81BD" tint="0.79998168889431442"/></patternFill></fill>)"
+        R"(</fills><borders><border/></borders>)"
+        R"(<cellXfs><xf/><xf fontId="1" fillId="2"/><xf fillId="3"/></cellXfs></styleSheet>)";
+    const QString path = dir_.filePath(QStringLiteral("tints.xlsx"));
+    writeOneSheetPackage(path, R"(<row r="1"><c r="A1" s="1"/><c r="B1" s="2"/></row>)", styles);
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+
+    // Excel's own values, red lowest; a rounding step apart is the same shade.
+    const auto expectShade = [](int actual, int expected) {
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR((actual >> shift) & 0xFF, (expected >> shift) & 0xFF, 1) << std::hex << actual;
+    };
+    expectShade(sheet.cell(1, 1).format.interiorColor, 0xF2F2F2); // white, 5 % darker
+    expectShade(sheet.cell(1, 1).format.font.color, 0x7F7F7F);    // black, 50 % lighter
+    expectShade(sheet.cell(1, 2).format.interiorColor, 0xF1E6DC); // 4F81BD, 80 % lighter
 }
 
 TEST_F(WorkbookReaderTest, DamagedFileIsReported)
