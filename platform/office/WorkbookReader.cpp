@@ -139,10 +139,12 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
         xlsxPath_ = result.outputFile;
     }
 
+    // Only worksheets count as sheets, as in Excel's Worksheets: chart sheets hold no cells.
     QHash<QString, QString> targets;
     QXmlStreamReader rels(part(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd()) {
-        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship"))
+        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
+            && attribute(rels, "Type").endsWith(QLatin1String("/worksheet")))
             targets.insert(attribute(rels, "Id"), attribute(rels, "Target"));
     }
     QXmlStreamReader workbook(part(QStringLiteral("xl/workbook.xml")));
@@ -158,6 +160,8 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
                 if (a.name() == QLatin1String("id") && a.namespaceUri().endsWith(QLatin1String("relationships")))
                     target = targets.value(a.value().toString());
             }
+            if (target.isEmpty())
+                continue;
             sheetNames_.append(attribute(workbook, "name"));
             sheetParts_.append(target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target);
         }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <xlsxwriter.h>
 #include <zip.h>
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
     ASSERT_TRUE(reader.readSheet(1, original));
     OfficeConverter saver;
     WorkbookReader other;
-    for (const QString format : {QStringLiteral("xls"), QStringLiteral("ods")}) {
+    for (const QString& format : {QStringLiteral("xls"), QStringLiteral("ods")}) {
         SCOPED_TRACE(format.toStdString());
         const OfficeConverter::Result saved = saver.convert(path_, format, dir_.path());
         ASSERT_EQ(saved.outcome, OfficeConverter::Outcome::Converted);
@@ -218,6 +219,28 @@ TEST_F(WorkbookReaderTest, TintedColoursAreTheShadesExcelShows)
     expectShade(sheet.cell(1, 1).format.interiorColor, 0xF2F2F2); // white, 5 % darker
     expectShade(sheet.cell(1, 1).format.font.color, 0x7F7F7F);    // black, 50 % lighter
     expectShade(sheet.cell(1, 2).format.interiorColor, 0xF1E6DC); // 4F81BD, 80 % lighter
+}
+
+TEST_F(WorkbookReaderTest, ChartSheetsAreNotOffered)
+{
+    const QString path = dir_.filePath(QStringLiteral("charted.xlsx"));
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* data = workbook_add_worksheet(book, "Data");
+    worksheet_write_number(data, 0, 0, 1, nullptr);
+    lxw_chartsheet* chartSheet = workbook_add_chartsheet(book, "Chart");
+    lxw_worksheet* more = workbook_add_worksheet(book, "More");
+    worksheet_write_string(more, 1, 1, "more", nullptr);
+    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_COLUMN);
+    chart_add_series(chart, nullptr, "=Data!$A$1:$A$1");
+    chartsheet_set_chart(chartSheet, chart);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    EXPECT_EQ(reader.sheetNames(), (QStringList{"Data", "More"}));
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(1, sheet));
+    EXPECT_EQ(sheet.cell(2, 2).value2, QStringLiteral("more"));
 }
 
 TEST_F(WorkbookReaderTest, DamagedFileIsReported)
