@@ -1,5 +1,7 @@
 #include "CardwareUpdateDialogForm.h"
 
+#include "FormParts.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -13,8 +15,7 @@ namespace {
 template <typename Widget>
 Widget* placed(QDialog* dialog, const char* name, const QRect& geometry)
 {
-    auto* widget = new Widget(dialog);
-    widget->setObjectName(QLatin1String(name));
+    auto* widget = FormParts::named<Widget>(dialog, QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
 }

@@ -1,5 +1,7 @@
 #include "FirmwareUpdateForm.h"
 
+#include "FormParts.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename Widget>
-Widget* firmwarePart(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString firmwareText(const char* text)
 {
@@ -36,16 +30,16 @@ void FirmwareUpdateForm::setupUi(QWidget* window)
     gridLayout = new QGridLayout(window);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
 
-    groupBox_ProductSelect = firmwarePart<QGroupBox>(window, "groupBox_ProductSelect");
+    groupBox_ProductSelect = FormParts::named<QGroupBox>(window, "groupBox_ProductSelect");
     auto* product = new QGridLayout(groupBox_ProductSelect);
-    radioButton_FrameWireHub = firmwarePart<QRadioButton>(groupBox_ProductSelect, "radioButton_FrameWireHub");
-    radioButton_sendcard = firmwarePart<QRadioButton>(groupBox_ProductSelect, "radioButton_sendcard");
-    radioButton_PlayerBox = firmwarePart<QRadioButton>(groupBox_ProductSelect, "radioButton_PlayerBox");
-    radioButton_MultiFunCard = firmwarePart<QRadioButton>(groupBox_ProductSelect, "radioButton_MultiFunCard");
-    label = firmwarePart<QLabel>(groupBox_ProductSelect, "label");
-    comboBox_NetworkCardSelect = firmwarePart<QComboBox>(groupBox_ProductSelect, "comboBox_NetworkCardSelect");
-    label_8 = firmwarePart<QLabel>(groupBox_ProductSelect, "label_8");
-    label_NetworkSpeed = firmwarePart<QLabel>(groupBox_ProductSelect, "label_NetworkSpeed");
+    radioButton_FrameWireHub = FormParts::named<QRadioButton>(groupBox_ProductSelect, "radioButton_FrameWireHub");
+    radioButton_sendcard = FormParts::named<QRadioButton>(groupBox_ProductSelect, "radioButton_sendcard");
+    radioButton_PlayerBox = FormParts::named<QRadioButton>(groupBox_ProductSelect, "radioButton_PlayerBox");
+    radioButton_MultiFunCard = FormParts::named<QRadioButton>(groupBox_ProductSelect, "radioButton_MultiFunCard");
+    label = FormParts::named<QLabel>(groupBox_ProductSelect, "label");
+    comboBox_NetworkCardSelect = FormParts::named<QComboBox>(groupBox_ProductSelect, "comboBox_NetworkCardSelect");
+    label_8 = FormParts::named<QLabel>(groupBox_ProductSelect, "label_8");
+    label_NetworkSpeed = FormParts::named<QLabel>(groupBox_ProductSelect, "label_NetworkSpeed");
     product->addWidget(radioButton_FrameWireHub, 0, 0);
     product->addWidget(radioButton_sendcard, 0, 1);
     product->addWidget(radioButton_PlayerBox, 0, 2);
@@ -56,57 +50,57 @@ void FirmwareUpdateForm::setupUi(QWidget* window)
     product->addWidget(label_NetworkSpeed, 2, 1, 1, 3);
     gridLayout->addWidget(groupBox_ProductSelect, 0, 0, 1, 3);
 
-    groupBox_CardInformation = firmwarePart<QGroupBox>(window, "groupBox_CardInformation");
+    groupBox_CardInformation = FormParts::named<QGroupBox>(window, "groupBox_CardInformation");
     auto* cards = new QGridLayout(groupBox_CardInformation);
-    label_CardList = firmwarePart<QLabel>(groupBox_CardInformation, "label_CardList");
+    label_CardList = FormParts::named<QLabel>(groupBox_CardInformation, "label_CardList");
     label_CardList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_2 = firmwarePart<QLabel>(groupBox_CardInformation, "label_2");
-    label_CardCount = firmwarePart<QLabel>(groupBox_CardInformation, "label_CardCount");
+    label_2 = FormParts::named<QLabel>(groupBox_CardInformation, "label_2");
+    label_CardCount = FormParts::named<QLabel>(groupBox_CardInformation, "label_CardCount");
     cards->addWidget(label_CardList, 0, 0, 1, 2);
     cards->addWidget(label_2, 1, 0);
     cards->addWidget(label_CardCount, 1, 1);
     cards->setRowStretch(0, 1);
     gridLayout->addWidget(groupBox_CardInformation, 1, 0, 3, 2);
 
-    groupBox_3 = firmwarePart<QGroupBox>(window, "groupBox_3");
+    groupBox_3 = FormParts::named<QGroupBox>(window, "groupBox_3");
     auto* kinds = new QVBoxLayout(groupBox_3);
-    radioButton_RecvCard_Select = firmwarePart<QRadioButton>(groupBox_3, "radioButton_RecvCard_Select");
-    radioButton_SendCard_Select = firmwarePart<QRadioButton>(groupBox_3, "radioButton_SendCard_Select");
-    radioButton_MultiFunCardUpdate = firmwarePart<QRadioButton>(groupBox_3, "radioButton_MultiFunCardUpdate");
+    radioButton_RecvCard_Select = FormParts::named<QRadioButton>(groupBox_3, "radioButton_RecvCard_Select");
+    radioButton_SendCard_Select = FormParts::named<QRadioButton>(groupBox_3, "radioButton_SendCard_Select");
+    radioButton_MultiFunCardUpdate = FormParts::named<QRadioButton>(groupBox_3, "radioButton_MultiFunCardUpdate");
     kinds->addWidget(radioButton_RecvCard_Select);
     kinds->addWidget(radioButton_SendCard_Select);
     kinds->addWidget(radioButton_MultiFunCardUpdate);
     gridLayout->addWidget(groupBox_3, 1, 2);
 
-    pushButton_FindCard = firmwarePart<QPushButton>(window, "pushButton_FindCard");
+    pushButton_FindCard = FormParts::named<QPushButton>(window, "pushButton_FindCard");
     pushButton_FindCard->setMinimumSize(80, 60);
     pushButton_FindCard->setMaximumWidth(100);
     gridLayout->addWidget(pushButton_FindCard, 3, 2);
 
-    groupBox = firmwarePart<QGroupBox>(window, "groupBox");
+    groupBox = FormParts::named<QGroupBox>(window, "groupBox");
     auto* file = new QHBoxLayout(groupBox);
-    label_3 = firmwarePart<QLabel>(groupBox, "label_3");
-    lineEdit_FilePath = firmwarePart<QLineEdit>(groupBox, "lineEdit_FilePath");
-    pushButton_SelectFile = firmwarePart<QPushButton>(groupBox, "pushButton_SelectFile");
+    label_3 = FormParts::named<QLabel>(groupBox, "label_3");
+    lineEdit_FilePath = FormParts::named<QLineEdit>(groupBox, "lineEdit_FilePath");
+    pushButton_SelectFile = FormParts::named<QPushButton>(groupBox, "pushButton_SelectFile");
     pushButton_SelectFile->setFixedSize(80, 25);
     file->addWidget(label_3);
     file->addWidget(lineEdit_FilePath);
     file->addWidget(pushButton_SelectFile);
     gridLayout->addWidget(groupBox, 4, 0, 1, 3);
 
-    groupBox_2 = firmwarePart<QGroupBox>(window, "groupBox_2");
+    groupBox_2 = FormParts::named<QGroupBox>(window, "groupBox_2");
     auto* progress = new QGridLayout(groupBox_2);
-    label_5 = firmwarePart<QLabel>(groupBox_2, "label_5");
-    label_CardNum = firmwarePart<QLabel>(groupBox_2, "label_CardNum");
-    label_7 = firmwarePart<QLabel>(groupBox_2, "label_7");
-    label_CardMAC = firmwarePart<QLabel>(groupBox_2, "label_CardMAC");
-    label_6 = firmwarePart<QLabel>(groupBox_2, "label_6");
-    label_CardSoftVersion = firmwarePart<QLabel>(groupBox_2, "label_CardSoftVersion");
-    label_9 = firmwarePart<QLabel>(groupBox_2, "label_9");
-    label_CardDSTSoftVersion = firmwarePart<QLabel>(groupBox_2, "label_CardDSTSoftVersion");
-    label_4 = firmwarePart<QLabel>(groupBox_2, "label_4");
-    progressBar_UpdateProgress = firmwarePart<QProgressBar>(groupBox_2, "progressBar_UpdateProgress");
-    pushButton_Update = firmwarePart<QPushButton>(groupBox_2, "pushButton_Update");
+    label_5 = FormParts::named<QLabel>(groupBox_2, "label_5");
+    label_CardNum = FormParts::named<QLabel>(groupBox_2, "label_CardNum");
+    label_7 = FormParts::named<QLabel>(groupBox_2, "label_7");
+    label_CardMAC = FormParts::named<QLabel>(groupBox_2, "label_CardMAC");
+    label_6 = FormParts::named<QLabel>(groupBox_2, "label_6");
+    label_CardSoftVersion = FormParts::named<QLabel>(groupBox_2, "label_CardSoftVersion");
+    label_9 = FormParts::named<QLabel>(groupBox_2, "label_9");
+    label_CardDSTSoftVersion = FormParts::named<QLabel>(groupBox_2, "label_CardDSTSoftVersion");
+    label_4 = FormParts::named<QLabel>(groupBox_2, "label_4");
+    progressBar_UpdateProgress = FormParts::named<QProgressBar>(groupBox_2, "progressBar_UpdateProgress");
+    pushButton_Update = FormParts::named<QPushButton>(groupBox_2, "pushButton_Update");
     pushButton_Update->setFixedWidth(80);
     pushButton_Update->setMinimumHeight(25);
     pushButton_Update->setMaximumHeight(60);
@@ -123,8 +117,8 @@ void FirmwareUpdateForm::setupUi(QWidget* window)
     progress->addWidget(pushButton_Update, 0, 4, 3, 1);
     gridLayout->addWidget(groupBox_2, 5, 0, 1, 3);
 
-    label_Warning = firmwarePart<QLabel>(window, "label_Warning");
-    pushButton_Close = firmwarePart<QPushButton>(window, "pushButton_Close");
+    label_Warning = FormParts::named<QLabel>(window, "label_Warning");
+    pushButton_Close = FormParts::named<QPushButton>(window, "pushButton_Close");
     gridLayout->addWidget(label_Warning, 6, 1);
     gridLayout->addWidget(pushButton_Close, 6, 2);
 
