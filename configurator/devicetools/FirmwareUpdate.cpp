@@ -1,5 +1,6 @@
 #include "FirmwareUpdate.h"
 
+#include "AdapterChoice.h"
 #include "CentralHub.h"
 #include "FirmwareImage.h"
 #include "FirmwareUpdateForm.h"
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+using AdapterChoice::adapterText;
+
 namespace {
 
 constexpr int kSearchWaitMs = 1000;
@@ -45,11 +48,6 @@ void runEventsFor(int ms)
 QString hexVersion(int major, int minor, int patch)
 {
     return QStringLiteral("%1.%2.%3").arg(major, 0, 16).arg(minor, 0, 16).arg(patch, 0, 16);
-}
-
-QString adapterText(const RawEtherLink* link, int index)
-{
-    return link->getNetDevName(index).remove(QLatin1Char('\n'));
 }
 
 bool hasCards(const QList<SendCardInfo*>* cards)
