@@ -84,6 +84,5 @@ void ConfiguratorLink::serverNewConnectionHandler()
                 emit recordReceived(record);
         });
         send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
-        emit connected();
     }
 }
