@@ -407,6 +407,8 @@ void StandardConnectSetting::resizeGrid()
         grid->verticalScrollBar()->setMinimumWidth(kCellSize);
         grid->verticalScrollBar()->setValue(0);
     }
+    // A rebuilt grid has nothing selected, so the first click always selects.
+    grid->clearSelection();
     m_unitBoxTableList.setGridSize(columns, rows);
 }
 
@@ -416,7 +418,6 @@ void StandardConnectSetting::slotBtnRestAll()
     resizeGrid();
     m_ui.editWidth->setEnabled(true);
     m_ui.editHeight->setEnabled(true);
-    m_ui.tableWidget->clearSelection();
     setEditingBlocked(false);
     m_unitBoxTableList.clear();
     updateTableWidget();
@@ -429,7 +430,9 @@ void StandardConnectSetting::slotEditfinish()
 
 void StandardConnectSetting::slotChackBankChange(int state)
 {
-    if (m_selectedRow < 0 || m_selectedColumn < 0)
+    // The last clicked cell may have gone with a smaller grid.
+    if (m_selectedRow < 0 || m_selectedColumn < 0 || m_selectedRow >= m_ui.tableWidget->rowCount()
+        || m_selectedColumn >= m_ui.tableWidget->columnCount())
         return;
     const int index = currentRecord();
     if (index >= 0) {
@@ -642,14 +645,9 @@ void StandardConnectSetting::updateTableWidget()
             grid->setItem(row, column, item);
         }
     }
-    // A single cell is always assigned: making it current clicks it.
-    if (rows == 1 && columns == 1 && m_unitBoxTableList.recordAt(0, 0) < 0) {
-        {
-            const QSignalBlocker blocker(grid);
-            grid->clearSelection();
-        }
+    // On a fresh single-cell grid, making the cell current selects it, which clicks it.
+    if (rows == 1 && columns == 1)
         grid->setCurrentCell(0, 0);
-    }
     grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
     grid->viewport()->update();
     drawLine();
@@ -680,8 +678,10 @@ void StandardConnectSetting::drawLine()
     }
     m_lineWidget->setGeometry(left, top, width, height);
     m_lineWidget->clearLines();
-    if (m_unitBoxTableList.size() < 2)
+    if (m_unitBoxTableList.size() < 2) {
+        m_lineWidget->update(); // wipes the arrows of the cells just removed
         return;
+    }
     for (const UnitBoxTableInfo& record : m_unitBoxTableList.records()) {
         if (record.isBlank)
             continue;

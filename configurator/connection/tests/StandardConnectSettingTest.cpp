@@ -147,6 +147,11 @@ TEST_F(SendingCardGrid, BlankCellsStayBlankAndGetNoArrow)
     ASSERT_EQ(editor->unitBoxTableList().size(), 3);
     EXPECT_TRUE(editor->unitBoxTableList().last().isBlank);
     EXPECT_EQ(editor->unitBoxTableList().last().tableX, 2);
+
+    // The last clicked cell went with the narrower grid: nothing to blank.
+    setGrid(2, 1);
+    ui().checkBoxBlank->setChecked(true);
+    EXPECT_TRUE(editor->unitBoxTableList().isEmpty());
 }
 
 TEST_F(RawEthernetGrid, ModeZeroHasOneCardAndPortAndNoPortControls)
