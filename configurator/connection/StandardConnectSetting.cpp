@@ -3,7 +3,6 @@
 #include "CentralHub.h"
 #include "LedScreenBase.h"
 #include "LineWidget.h"
-#include "QtDialogs.h"
 #include "SendCardInfo.h"
 #include "UnitBoxInfoLists.h"
 
@@ -206,20 +205,6 @@ void StandardConnectSetting::setEditingBlocked(bool blocked)
              grid->verticalScrollBar(),
              m_ui.checkBoxBlank, m_ui.checkBoxLine, m_ui.btnResetAll, m_ui.btnClearPort})
         sender->blockSignals(blocked);
-}
-
-void StandardConnectSetting::setDialogs(dialogs::IDialogs* dialogs)
-{
-    m_dialogs = dialogs;
-}
-
-dialogs::IDialogs& StandardConnectSetting::dialogs()
-{
-    if (m_dialogs)
-        return *m_dialogs;
-    if (!m_qtDialogs)
-        m_qtDialogs = std::make_unique<dialogs::QtDialogs>();
-    return *m_qtDialogs;
 }
 
 // Sending-card and port buttons
@@ -510,29 +495,27 @@ void StandardConnectSetting::setUnitBoxSize(int width, int height)
 
 void StandardConnectSetting::slotSelectColumn(int column)
 {
-    updateTableWidget();
-    m_columnSelected = true;
-    m_rowSelected = false;
-    m_selectedColumn = column;
-    m_ui.editWidth->setEnabled(true);
-    m_ui.editHeight->setEnabled(false);
-    m_ui.tableWidget->clearSelection();
-    for (int row = 0; row < m_ui.tableWidget->rowCount(); ++row)
-        if (QTableWidgetItem* item = m_ui.tableWidget->item(row, column))
-            item->setBackground(QColor(51, 153, 255));
+    selectLine(true, column);
 }
 
 void StandardConnectSetting::slotSelectRow(int row)
 {
+    selectLine(false, row);
+}
+
+void StandardConnectSetting::selectLine(bool column, int index)
+{
     updateTableWidget();
-    m_rowSelected = true;
-    m_columnSelected = false;
-    m_selectedRow = row;
-    m_ui.editWidth->setEnabled(false);
-    m_ui.editHeight->setEnabled(true);
-    m_ui.tableWidget->clearSelection();
-    for (int column = 0; column < m_ui.tableWidget->columnCount(); ++column)
-        if (QTableWidgetItem* item = m_ui.tableWidget->item(row, column))
+    m_columnSelected = column;
+    m_rowSelected = !column;
+    (column ? m_selectedColumn : m_selectedRow) = index;
+    m_ui.editWidth->setEnabled(column);
+    m_ui.editHeight->setEnabled(!column);
+    QTableWidget* grid = m_ui.tableWidget;
+    grid->clearSelection();
+    const int cells = column ? grid->rowCount() : grid->columnCount();
+    for (int i = 0; i < cells; ++i)
+        if (QTableWidgetItem* item = column ? grid->item(i, index) : grid->item(index, i))
             item->setBackground(QColor(51, 153, 255));
 }
 

@@ -10,17 +10,11 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
-
 class LineWidget;
 class QTableWidgetItem;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 struct SendCardInfo;
-
-namespace dialogs {
-class IDialogs;
-}
 
 // The editor of one screen's standard connection: a grid of equal cells, one a
 // receiving card, which the operator assigns to a sending card and port in the
@@ -47,9 +41,6 @@ public:
     void setUnitBoxSize(int width, int height);
     void changeSendNum(int oldSendNum, int newSendNum);
     void updateSendCardButtons();
-
-    // Where the screen-size messages go; not owned; null restores Qt's message boxes.
-    void setDialogs(dialogs::IDialogs* dialogs);
 
     const StandardSettingForm& form() const { return m_ui; }
     const QList<UnitBoxTableInfo>& unitBoxTableList() const { return m_unitBoxTableList.records(); }
@@ -124,7 +115,8 @@ private:
     SendCardPortShip portArea(const RecvCardPosInoListInSend& entry, const QList<RecvCardPosInfo>& grid) const;
     void shiftWithinPorts(QList<RecvCardPosInoListInSend>& groups) const;
     void checkScreenSize(bool horizontal);
-    dialogs::IDialogs& dialogs();
+    // A whole column (or row) selected from its header: its cells painted, one size box enabled.
+    void selectLine(bool column, int index);
 
     StandardSettingForm m_ui;
     UnitBoxTable m_unitBoxTableList;
@@ -144,6 +136,4 @@ private:
     bool m_columnSelected = false;
     int m_insertColCount = 0;
     int m_insertRowCount = 0;
-    dialogs::IDialogs* m_dialogs = nullptr;
-    std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
 };

@@ -1,5 +1,6 @@
 #include "StandardConnectSetting.h"
 
+#include "CentralHub.h"
 #include "IDialogs.h"
 #include "SendCardInfo.h"
 #include "UnitBoxInfoLists.h"
@@ -241,7 +242,7 @@ void StandardConnectSetting::checkScreenSize(bool horizontal)
                 continue;
             const int limit = horizontal ? card->pc_screen_width : card->pc_screen_height;
             if (end > limit)
-                dialogs().information(nullptr, QStringLiteral("Zerur"), text);
+                CentralHub::instance()->dialogs().information(nullptr, QStringLiteral("Zerur"), text);
         }
     }
 }

@@ -86,12 +86,7 @@ TEST_F(SendingCardGrid, TwoBoxesOnOnePortGiveTheirPlacesAndThePortArea)
 TEST_F(SendingCardGrid, BlankCellsTakeRoomButAreNotOutput)
 {
     findCardsThenEdit();
-    setGrid(3, 1);
-    click(0, 0);
-    click(0, 1);
-    click(0, 2);
-    click(0, 1);
-    ui().checkBoxBlank->setChecked(true);
+    blankBetweenTwo();
     const QList<RecvCardPosInoListInSend> groups = editor->calcUnitBoxInfoList();
     ASSERT_EQ(groups.size(), 1);
     // The blank cell keeps its number in the grid, the output numbers only cards.

@@ -128,12 +128,7 @@ TEST_F(SendingCardGrid, CellsChainPerCardAndPortAndAssignedCellsSelectTheirChain
 TEST_F(SendingCardGrid, BlankCellsStayBlankAndGetNoArrow)
 {
     findCardsThenEdit();
-    setGrid(3, 1);
-    click(0, 0);
-    click(0, 1);
-    click(0, 2);
-    click(0, 1);
-    ui().checkBoxBlank->setChecked(true); // the current cell turns blank
+    blankBetweenTwo();
     EXPECT_TRUE(editor->unitBoxTableList().at(1).isBlank);
     EXPECT_EQ(grid()->item(0, 1)->background().color(), QColor(Qt::black));
     EXPECT_EQ(grid()->item(0, 1)->foreground().color(), QColor(Qt::white));
@@ -170,4 +165,26 @@ TEST_F(RawEthernetGrid, ModeZeroHasOneCardAndPortAndNoPortControls)
     EXPECT_EQ(editor->unitBoxTableList().size(), 1);
     EXPECT_TRUE(editor->calcUnitBoxInfoList().size() == 1);
     EXPECT_TRUE(editor->getSendCardPortMapShipList().isEmpty()) << "no card list, no port areas";
+}
+
+TEST_F(SendingCardGrid, HeaderClicksSizeAWholeColumnOrRow)
+{
+    findCardsThenEdit();
+    setGrid(2, 2);
+    ui().btn_Connect[0]->click();
+    editor->slotSelectColumn(1);
+    EXPECT_FALSE(ui().editHeight->isEnabled());
+    EXPECT_EQ(grid()->item(0, 1)->background().color(), QColor(51, 153, 255));
+    ui().editWidth->setValue(64);
+    editor->slotSelectRow(0);
+    EXPECT_FALSE(ui().editWidth->isEnabled());
+    ui().editHeight->setValue(96);
+    QList<QPair<int, int>> sizes; // by cell, row by row
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            for (const UnitBoxTableInfo& record : editor->unitBoxTableList())
+                if (record.tableX == column && record.tableY == row)
+                    sizes << qMakePair(record.width, record.height);
+    const QList<QPair<int, int>> expected = {{128, 96}, {64, 96}, {128, 128}, {64, 128}};
+    EXPECT_EQ(sizes, expected);
 }

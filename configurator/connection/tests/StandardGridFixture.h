@@ -15,6 +15,7 @@
 #include "TransmitterDeck.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -58,7 +59,6 @@ protected:
     void makeEditor()
     {
         editor = std::make_unique<StandardConnectSetting>();
-        editor->setDialogs(&dialogs);
         editor->resize(1400, 900);
         editor->show();
     }
@@ -86,6 +86,15 @@ protected:
         const QPoint at = grid()->visualItemRect(grid()->item(row, column)).center();
         QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid()->viewport(), &menu);
+    }
+
+    // Three cells on one row in cable order, the middle one then made blank.
+    void blankBetweenTwo()
+    {
+        setGrid(3, 1);
+        for (int column : {0, 1, 2, 1})
+            click(0, column);
+        ui().checkBoxBlank->setChecked(true);
     }
 
     QString text(int row, int column) const { return grid()->item(row, column)->text(); }
