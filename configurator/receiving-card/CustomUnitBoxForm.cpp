@@ -40,6 +40,15 @@ QHBoxLayout* labelledRow(QLabel* label, QWidget* control, int spacing)
     return row;
 }
 
+QHBoxLayout* buttonsOnTheRight(QPushButton* first, QPushButton* second)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(first);
+    row->addWidget(second);
+    return row;
+}
+
 } // namespace
 
 void CustomUnitBoxForm::setupUi(QDialog* dialog)
@@ -80,26 +89,18 @@ void CustomUnitBoxForm::setupUi(QDialog* dialog)
     verticalLayout->addLayout(horizontalLayout_4);
     verticalLayout_4->addWidget(groupBox);
 
-    auto* horizontalLayout_5 = new QHBoxLayout;
-    horizontalLayout_5->addStretch();
     btnBack = FormParts::button(widget, QStringLiteral("btnBack"), kTraceButtonHeight);
     btnReset = FormParts::button(widget, QStringLiteral("btnReset"), kTraceButtonHeight);
-    horizontalLayout_5->addWidget(btnBack);
-    horizontalLayout_5->addWidget(btnReset);
     auto* verticalLayout_2 = new QVBoxLayout;
-    verticalLayout_2->addLayout(horizontalLayout_5);
+    verticalLayout_2->addLayout(buttonsOnTheRight(btnBack, btnReset));
     tableView = FormParts::named<QTableView>(widget, QStringLiteral("tableView"));
     verticalLayout_2->addWidget(tableView);
     verticalLayout_4->addLayout(verticalLayout_2);
     verticalLayout_3->addWidget(widget);
 
-    auto* horizontalLayout_3 = new QHBoxLayout;
-    horizontalLayout_3->addStretch();
     btnOK = FormParts::button(dialog, QStringLiteral("btnOK"), kTraceButtonHeight);
     btnCancel = FormParts::button(dialog, QStringLiteral("btnCancel"), kTraceButtonHeight);
-    horizontalLayout_3->addWidget(btnOK);
-    horizontalLayout_3->addWidget(btnCancel);
-    verticalLayout_3->addLayout(horizontalLayout_3);
+    verticalLayout_3->addLayout(buttonsOnTheRight(btnOK, btnCancel));
 
     retranslateUi(dialog);
 }
