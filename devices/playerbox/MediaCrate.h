@@ -23,10 +23,9 @@ class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
-// configuration file, the W1 per-box timers and the stop frame of receiving-card
-// discovery. Box discovery and the box commands are not carried yet: their
-// operations do nothing and replies are only logged. GUI thread only. Deleted
-// through its QObject side.
+// configuration file, box and receiving-card discovery and the W1 per-box flow.
+// The box commands are not carried yet: their operations do nothing. GUI thread
+// only. Deleted through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -36,7 +35,8 @@ public:
     static constexpr int kBoxTimeoutMsW1 = 6000;
     static constexpr int kRetryMsW1 = 1000;
 
-    MediaCrate();
+    // The W1 intervals are parameters so that the flow can run in scaled time.
+    explicit MediaCrate(int boxTimeoutMsW1 = kBoxTimeoutMsW1, int retryMsW1 = kRetryMsW1);
     ~MediaCrate() override;
 
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
@@ -93,8 +93,9 @@ public:
     // One line per box: address, kind, count 1 and version.
     void getLoadConfigInfo(QList<QString>& lines) override;
 
-    // Not carried by this manager yet.
-    void startFindRecvCard() override {}
+    // Receiving-card discovery on the known boxes as a new TCP batch: sub-code 5 in
+    // mode 13, else 3 for newer box firmware and 1 for older. Nothing without boxes.
+    void startFindRecvCard() override;
     // The print area from the cards of the unit-box list; the argument is not used.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override;
     int SetUnitBoxPara() override { return {}; }
@@ -168,8 +169,9 @@ public:
     void updateCalculateScreenPosition() override;
     int powerOffScreen() override { return {}; }
     int powerOnScreen() override { return {}; }
-    void findSendCard(int) override {}
-    void stopFindSendCard() override {}
+    // Box discovery by UDP broadcast; the previous boxes are forgotten first.
+    void findSendCard(int) override;
+    void stopFindSendCard() override;
     SendSelectMode getSendSelectMode() override { return m_sendSelectMode; }
     void setSendSelectmode(SendSelectMode mode) override { m_sendSelectMode = mode; }
     // Appends the places of the connection editor; they stay until clearUnitBoxInfoList.
@@ -196,7 +198,8 @@ public:
     void setParaSettingTestBColor(QColor) override {}
     void setParaSettingTestPara(ParSettingParam) override {}
     void setSendCardParameter() override {}
-    void findRecvCard(int) override {}
+    // The four card queries with this mode byte, for newer box firmware only.
+    void findRecvCard(int mode) override;
     int firmwareUpdate(QString) override { return {}; }
     int SetRowPythonTable(QList<QPoint>*, int, int) override { return {}; }
     void setPortDataGroup(QString) override {}
@@ -238,6 +241,8 @@ public:
     // Ends the W1 flow: back to the first box, no retry, every timer dropped.
     void resetFlagForW1();
     bool isFindingW1() const { return m_findingW1; }
+    // The FPGA version the last W1 card package reported.
+    ushort getFpgaVersion() const { return m_fpgaVersionW1; }
     int boxIndexW1() const { return m_boxIndexW1; }
 
 public slots:
@@ -289,6 +294,8 @@ private:
     void dropBoxTimerW1(const QString& address);
     void dropBoxTimersW1();
     void dropRetryTimerW1();
+    // Whether every known box runs firmware new enough for sub-code 3 and the card queries.
+    bool boxesHaveNewerFirmware() const;
 
     CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;
@@ -322,4 +329,7 @@ private:
     int m_retryCountW1 = 0;
     QMap<QString, QTimer*> m_boxTimersW1;
     QTimer* m_retryTimerW1 = nullptr;
+    int m_boxTimeoutMsW1;
+    int m_retryMsW1;
+    ushort m_fpgaVersionW1 = 0;
 };

@@ -45,7 +45,7 @@ void MediaCrate::startFindRecvCardW1()
         timer->setSingleShot(true);
         timer->setProperty("timer", address);
         connect(timer, &QTimer::timeout, this, &MediaCrate::checkIfStartNextRecvCardW1);
-        timer->start(kBoxTimeoutMsW1);
+        timer->start(m_boxTimeoutMsW1);
         m_boxTimersW1.insert(address, timer);
     }
     if (++m_retryCountW1 >= kRetryRunsW1)
@@ -57,7 +57,7 @@ void MediaCrate::startFindRecvCardW1()
         m_retryTimerW1->setSingleShot(true);
         connect(m_retryTimerW1, &QTimer::timeout, this, &MediaCrate::startFindRecvCardW1);
     }
-    m_retryTimerW1->start(kRetryMsW1);
+    m_retryTimerW1->start(m_retryMsW1);
 }
 
 void MediaCrate::sendTcpDataW1(QString hostAddress)
