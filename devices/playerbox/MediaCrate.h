@@ -234,7 +234,7 @@ public:
     // Derived geometry of one card: address height, and the offsets of type 0, 1 or 2.
     void calculateBoxAddrHeight(UnitBoxPara* record);
     void calculateOffset(UnitBoxPara* record, int type);
-    // The W1 identifier of a card: its cpuidStr as text, up to 16 characters.
+    // The W1 identifier of a card: its 16 cpuidStr bytes as text, zeros included.
     static QString w1Identifier(const UnitBoxPara& card);
     // The address a box is reached at, as dotted decimal text.
     static QString boxAddressText(const SendCardInfo& box);

@@ -153,14 +153,14 @@ TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
         QString selected;
         bool placed;
     };
-    const Case cases[] = {{2, {}, true}, {13, QStringLiteral("AAAA"), true}, {13, QStringLiteral("BBBB"), false}};
+    const Case cases[] = {{2, {}, true}, {13, QStringLiteral("AAAAAAAAAAAAAAAA"), true}, {13, QStringLiteral("BBBBBBBBBBBBBBBB"), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.workingMode);
         MediaCrate crate;
         crate.setCurrWorkingMode(c.workingMode);
         crate.setCurrRecvMacW1(c.selected);
         auto* r = placedCard(0, 0, 8, 8);
-        std::memcpy(r->cpuidStr, "AAAA", 4);
+        std::memcpy(r->cpuidStr, "AAAAAAAAAAAAAAAA", 16);
         r->mSendNum = 1;
         r->mPortNum = 2;
         r->boxNum = 3;
