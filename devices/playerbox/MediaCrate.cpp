@@ -122,11 +122,6 @@ int MediaCrate::sendCmdPackage(uchar command, const uchar* payload, int length, 
     return m_sender.sendCmdPackage(command, payload, length, mode, sendCard, port, recvCard);
 }
 
-void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
-{
-    qDebug() << "MediaCrate: reply of" << size << "bytes from" << hostAddress;
-}
-
 void MediaCrate::setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen)
 {
     constexpr int kEveryBox = 0x0F;

@@ -19,6 +19,7 @@
 #include <memory>
 
 class ICommunication;
+class PlayerBoxReply;
 class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
@@ -238,6 +239,10 @@ public:
     static QString w1Identifier(const UnitBoxPara& card);
     // The address a box is reached at, as dotted decimal text.
     static QString boxAddressText(const SendCardInfo& box);
+    // The four address bytes a box is reached at: its second address when it answered from it.
+    static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
+    // What a box record's local password starts as.
+    void setDefaultLocalPassword(const QString& password) { m_localPassword = password; }
     // Ends the W1 flow: back to the first box, no retry, every timer dropped.
     void resetFlagForW1();
     bool isFindingW1() const { return m_findingW1; }
@@ -246,7 +251,8 @@ public:
     int boxIndexW1() const { return m_boxIndexW1; }
 
 public slots:
-    // One reply of a player box; logged only until box discovery is carried.
+    // One reply of a player box, from hostAddress. Box records are taken only while
+    // a search runs.
     void findProcess(unsigned char* buffer, int size, QString hostAddress);
     // A test-window frame to every box and card, by UDP at once.
     void setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen);
@@ -296,6 +302,10 @@ private:
     void dropRetryTimerW1();
     // Whether every known box runs firmware new enough for sub-code 3 and the card queries.
     bool boxesHaveNewerFirmware() const;
+    // The box address a reply stands for.
+    uint8_t replyAddress(const PlayerBoxReply& reply) const;
+    void takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, const QString& host);
+    void takeCardCounts(const PlayerBoxReply& reply, uint8_t address);
 
     CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;
@@ -332,4 +342,6 @@ private:
     int m_boxTimeoutMsW1;
     int m_retryMsW1;
     ushort m_fpgaVersionW1 = 0;
+    bool m_searchingBoxes = false;
+    QString m_localPassword = QStringLiteral("90906161");
 };

@@ -27,9 +27,14 @@ QString MediaCrate::dottedAddress(const uint8_t (&bytes)[4])
     return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
 }
 
+const uint8_t (&MediaCrate::boxAddress(const SendCardInfo& box))[4]
+{
+    return box.playerBox.ipType == 1 ? box.playerBox.ipAddr2 : box.netBytes;
+}
+
 QString MediaCrate::boxAddressText(const SendCardInfo& box)
 {
-    return dottedAddress(box.netBytes);
+    return dottedAddress(boxAddress(box));
 }
 
 void MediaCrate::startFindRecvCardW1()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One reply of a player box, as the parser reads it: at most 1492 bytes, the rest
@@ -27,7 +28,7 @@ public:
     uint8_t statedAddress() const { return m_bytes[4] & 0x0F; }
     uint8_t card() const { return m_bytes[5]; }
     // Byte i of the (unwrapped) reply; 0 past the buffer.
-    uint8_t at(int i) const { return i >= 0 && i < kBufferSize ? m_bytes[size_t(i)] : 0; }
+    uint8_t at(int i) const { return i >= 0 && i < kBufferSize ? m_bytes[std::size_t(i)] : 0; }
     // The bytes from offset on, and how many of the buffer's remain there.
     const uint8_t* from(int offset) const { return m_bytes.data() + offset; }
     int remainingFrom(int offset) const { return offset < kBufferSize ? kBufferSize - offset : 0; }

@@ -1,56 +1,13 @@
 #include "BoxRecordReader.h"
 
 #include "PlayerBoxReply.h"
+#include "SearchReply.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// A search reply of this length with the address block at block; the texts are
-// written only when the reply is long enough to carry them.
-struct SearchReply {
-    SearchReply(int length, int block)
-        : bytes(1000, 0)
-        , block(block)
-    {
-        bytes[0] = 0xAA;
-        bytes[1] = 0x88;
-        bytes[2] = uint8_t(length);
-        bytes[3] = uint8_t(length >> 8);
-        bytes[6] = 0x80;
-        bytes[7] = 2;
-        bytes[8] = 3;
-        bytes[9] = 1;
-        bytes[10 + 10] = 0x40; // screen_width 320
-        bytes[10 + 11] = 0x01;
-        put(0, {192, 168, 1, 20});
-        put(12, "AA-BB-CC");
-        put(42, "\xB2\xA5\xB7\xC5\xC6\xF7"); // 播放器 in GBK
-        put(102, "\xE5\xB1\x8F");          // 屏 in UTF-8
-        put(212, "pw");
-        put(272, {10, 0, 0, 7});
-        bytes[size_t(block + 405)] = 4;
-    }
-    void put(int offset, std::vector<uint8_t> values)
-    {
-        std::copy(values.begin(), values.end(), bytes.begin() + block + offset);
-    }
-    void put(int offset, const char* text) { std::memcpy(&bytes[size_t(block + offset)], text, std::strlen(text)); }
-    PlayerBoxReply reply() const
-    {
-        PlayerBoxReply r;
-        EXPECT_TRUE(r.read(bytes.data(), int(bytes.size())));
-        return r;
-    }
-
-    std::vector<uint8_t> bytes;
-    int block;
-};
-
-} // namespace
 
 TEST(BoxRecordReader, AddressBlockFollowsTheMarkerAndTheDieMode)
 {
