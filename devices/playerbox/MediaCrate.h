@@ -308,6 +308,8 @@ private:
     uint8_t replyAddress(const PlayerBoxReply& reply) const;
     void takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, const QString& host);
     void takeCardCounts(const PlayerBoxReply& reply, uint8_t address);
+    // Versions and places of listed cards; an empty card list is reported instead.
+    void takeCardPositions(const PlayerBoxReply& reply, uint8_t address);
 
     CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;

@@ -16,6 +16,9 @@ constexpr uint8_t kBoxRecord = 0x80;
 constexpr uint8_t kCardReply = 0x81;
 constexpr uint8_t kLoggedReply = 0x98;
 constexpr uint8_t kCardCounts = 3;
+constexpr uint8_t kCardPositions = 4;
+constexpr int kPositionsStart = 10;
+constexpr int kPositionEntry = 13;
 constexpr int kPorts = 8;
 constexpr int kCountMask = 0x7FF;
 
@@ -49,6 +52,8 @@ void MediaCrate::findProcess(unsigned char* buffer, int size, QString hostAddres
     case kCardReply:
         if (reply.subCode() == kCardCounts)
             takeCardCounts(reply, address);
+        else if (reply.subCode() == kCardPositions)
+            takeCardPositions(reply, address);
         break;
     case kLoggedReply:
         qDebug() << "MediaCrate: reply" << reply.code() << "sub-code" << reply.subCode();
@@ -127,5 +132,34 @@ void MediaCrate::takeCardCounts(const PlayerBoxReply& reply, uint8_t address)
         if (!updated)
             counts->append(new UnitBoxCountInfo{reply.card(), address, uint8_t(port), uint8_t(n)});
         emit signalFoundRecvCard(counts->size());
+    }
+}
+
+void MediaCrate::takeCardPositions(const PlayerBoxReply& reply, uint8_t address)
+{
+    if (!m_unitBoxes)
+        return;
+    if (m_unitBoxes->isEmpty()) {
+        emit signalInformation(tr("Zerur"), tr("Recvive card list is empty, please find again!"));
+        return;
+    }
+    const int claimed = (reply.at(8) | reply.at(9) << 8) & 0x3FFF;
+    // The count may claim far more entries than the frame holds: read only those it does.
+    const int held = std::max(0, std::min(reply.length(), int(PlayerBoxReply::kBufferSize)) - kPositionsStart) /
+                     kPositionEntry;
+    const auto value11 = [&reply](int at) { return uint16_t((reply.at(at) | reply.at(at + 1) << 8) & kCountMask); };
+    for (int i = 0; i < std::min(claimed, held); ++i) {
+        const int e = kPositionsStart + i * kPositionEntry;
+        for (UnitBoxPara* card : qAsConst(*m_unitBoxes)) {
+            if (card->mSendNum != address || card->mPortNum != reply.at(e) || card->boxNum != reply.at(e + 1))
+                continue;
+            card->version[0] = reply.at(e + 2);
+            card->version[1] = reply.at(e + 3);
+            card->version[2] = reply.at(e + 4);
+            card->boxStartX = value11(e + 5);
+            card->boxStartY = value11(e + 7);
+            card->boxWidth = value11(e + 9);
+            card->boxHeight = value11(e + 11);
+        }
     }
 }

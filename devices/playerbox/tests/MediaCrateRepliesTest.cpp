@@ -25,8 +25,8 @@ QString hostOf(int n)
     return QStringLiteral("192.168.1.%1").arg(n);
 }
 
-// A count reply from box address 3 (direct) with a count per port.
-std::vector<uint8_t> countReply(const std::vector<std::pair<int, int>>& portCounts)
+// A direct card reply of box address 3, 40 bytes long.
+std::vector<uint8_t> cardReply(uint8_t subCode)
 {
     std::vector<uint8_t> bytes(40, 0);
     bytes[0] = 0xAA;
@@ -35,7 +35,14 @@ std::vector<uint8_t> countReply(const std::vector<std::pair<int, int>>& portCoun
     bytes[4] = 0x03;
     bytes[5] = 1;
     bytes[6] = 0x81;
-    bytes[7] = 3;
+    bytes[7] = subCode;
+    return bytes;
+}
+
+// A count reply with a count per port.
+std::vector<uint8_t> countReply(const std::vector<std::pair<int, int>>& portCounts)
+{
+    std::vector<uint8_t> bytes = cardReply(3);
     for (auto [port, count] : portCounts) {
         bytes[size_t(8 + 2 * port)] = uint8_t(count);
         bytes[size_t(9 + 2 * port)] = uint8_t(count >> 8);
@@ -168,4 +175,47 @@ TEST(MediaCrateReplies, WrappedCountsTakeTheNamedBoxsAddress)
     ASSERT_NE(search.crate.getunitCountList(), nullptr);
     ASSERT_EQ(search.crate.getunitCountList()->size(), 1);
     EXPECT_EQ(search.crate.getunitCountList()->at(0)->sendCardAddr, 9);
+}
+
+TEST(MediaCrateReplies, PositionsReachOnlyTheCardsTheFrameHolds)
+{
+    Searching search;
+    auto* card = new UnitBoxPara{};
+    card->mSendNum = 3;
+    card->mPortNum = 1;
+    card->boxNum = 2;
+    auto* other = new UnitBoxPara{};
+    other->mSendNum = 4;
+    other->mPortNum = 1;
+    other->boxNum = 2;
+    *search.crate.unitBoxList() << card << other;
+    // Claims 16383 entries; the 40-byte frame holds two.
+    std::vector<uint8_t> reply = cardReply(4);
+    reply[8] = 0xFF;
+    reply[9] = 0xFF;
+    const uint8_t entry[] = {1, 2, 5, 6, 7, 0x10, 0x08, 0x20, 0, 64, 0, 32, 0};
+    std::copy(std::begin(entry), std::end(entry), reply.begin() + 10);
+
+    search.receive(reply, hostOf(20));
+
+    EXPECT_EQ(card->version[2], 7);
+    EXPECT_EQ(card->boxStartX, 0x10) << "11 bits";
+    EXPECT_EQ(card->boxStartY, 0x20);
+    EXPECT_EQ(card->boxWidth, 64);
+    EXPECT_EQ(card->boxHeight, 32);
+    EXPECT_EQ(other->boxWidth, 0) << "another box's card";
+}
+
+TEST(MediaCrateReplies, PositionsForAnEmptyCardListAskForANewSearch)
+{
+    Searching search;
+    QSignalSpy information(&search.crate, &MediaCrate::signalInformation);
+
+    search.receive(cardReply(4), hostOf(20));
+    EXPECT_TRUE(information.isEmpty()) << "no card list at all";
+
+    search.crate.unitBoxList();
+    search.receive(cardReply(4), hostOf(20));
+    ASSERT_EQ(information.size(), 1);
+    EXPECT_EQ(information.at(0).at(1).toString(), QStringLiteral("Recvive card list is empty, please find again!"));
 }
