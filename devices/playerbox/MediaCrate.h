@@ -243,6 +243,9 @@ public:
     static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
     // What a box record's local password starts as.
     void setDefaultLocalPassword(const QString& password) { m_localPassword = password; }
+    // Copies the listed card with this W1 identifier into the current record;
+    // an empty or unknown identifier changes nothing.
+    void setCurrUnitBoxForW1(const QString& id);
     // Ends the W1 flow: back to the first box, no retry, every timer dropped.
     void resetFlagForW1();
     bool isFindingW1() const { return m_findingW1; }

@@ -84,6 +84,19 @@ void MediaCrate::checkIfStartNextRecvCardW1()
     startFindRecvCardW1();
 }
 
+void MediaCrate::setCurrUnitBoxForW1(const QString& id)
+{
+    if (id.isEmpty() || !m_unitBoxes)
+        return;
+    // Of several cards with this identifier the last listed one counts.
+    for (auto it = m_unitBoxes->crbegin(); it != m_unitBoxes->crend(); ++it) {
+        if (w1Identifier(**it) == id) {
+            *m_current = **it;
+            return;
+        }
+    }
+}
+
 void MediaCrate::resetFlagForW1()
 {
     m_boxIndexW1 = 0;

@@ -31,6 +31,27 @@ TEST(MediaCrateSettings, W1IdentifierIsAllSixteenBytes)
     EXPECT_EQ(MediaCrate::w1Identifier(*card), QString::fromLatin1("AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16));
 }
 
+TEST(MediaCrateSettings, CurrentRecordIsTheLastCardWithTheW1Identifier)
+{
+    MediaCrate crate;
+    crate.setCurrUnitBoxForW1(QStringLiteral("AAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 0) << "no card list";
+
+    UnitBoxPara* first = w1Card("AAAAAAAAAAAAAAAA");
+    first->grayLevel = 1;
+    UnitBoxPara* last = w1Card("AAAAAAAAAAAAAAAA");
+    last->grayLevel = 2;
+    *crate.unitBoxList() << first << last;
+    crate.getCurrentUnitboxPara()->grayLevel = 7;
+
+    crate.setCurrUnitBoxForW1(QStringLiteral("BBBBBBBBBBBBBBBB"));
+    crate.setCurrUnitBoxForW1({});
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 7) << "unknown and empty identifiers";
+
+    crate.setCurrUnitBoxForW1(QStringLiteral("AAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 2);
+}
+
 TEST(MediaCrateSettings, ScanModeStoresLinesMinusOne)
 {
     MediaCrate crate;
