@@ -3,6 +3,7 @@
 #include "CmdPackageSender.h"
 #include "ComSendMode.h"
 #include "LedScreenBase.h"
+#include "LocalNetworks.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
@@ -243,6 +244,18 @@ public:
     static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
     // What a box record's local password starts as.
     void setDefaultLocalPassword(const QString& password) { m_localPassword = password; }
+    // The networks UDP replies are taken from; the machine's own by default.
+    void setLocalNetworks(const LocalNetworks& networks) { m_localNetworks = networks; }
+    // How many bytes analysisPara reads from a card block.
+    static constexpr int kCardBlockSize = 147;
+    // Fills a card record from a card block of kCardBlockSize bytes; null changes nothing.
+    void analysisPara(UnitBoxPara* para, const unsigned char* block);
+    // The colour positions of a record from its RGB sequence and fourth colour;
+    // the manager's colour-order data follows. Null changes nothing.
+    void setColorDataFromParas(UnitBoxPara* para);
+    // The first listed card whose MAC is the block's bytes 6 to 11 (as text up to a
+    // zero byte), or -1; the block needs 12 bytes.
+    static int matchCard(const QList<UnitBoxPara*>& list, const unsigned char* block);
     // Copies the listed card with this W1 identifier into the current record;
     // an empty or unknown identifier changes nothing.
     void setCurrUnitBoxForW1(const QString& id);
@@ -309,6 +322,17 @@ private:
     bool boxesHaveNewerFirmware() const;
     // The box address a reply stands for.
     uint8_t replyAddress(const PlayerBoxReply& reply) const;
+    // UDP replies only from the local networks, and other than box records only from
+    // a known box; an empty host is the manager's own TCP link.
+    bool acceptsSender(const PlayerBoxReply& reply, const QString& host) const;
+    // A card record of this reply's card, port and box address, filled from the block at blockAt.
+    std::unique_ptr<UnitBoxPara> cardFrom(const PlayerBoxReply& reply, int blockAt, uint8_t address);
+    // Sub-code 5: a W1 box's card, after which the flow moves to the next box.
+    void takeW1Package(const PlayerBoxReply& reply, uint8_t address);
+    // Sub-codes 6 and 7: one card's data, copied to every counted card.
+    void takeReplicatedCard(const PlayerBoxReply& reply, uint8_t address);
+    // Other sub-codes: one card, added or refreshed.
+    void takeSingleCard(const PlayerBoxReply& reply, uint8_t address);
     void takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, const QString& host);
     void takeCardCounts(const PlayerBoxReply& reply, uint8_t address);
     // Versions and places of listed cards; an empty card list is reported instead.
@@ -351,4 +375,5 @@ private:
     ushort m_fpgaVersionW1 = 0;
     bool m_searchingBoxes = false;
     QString m_localPassword = QStringLiteral("90906161");
+    LocalNetworks m_localNetworks;
 };

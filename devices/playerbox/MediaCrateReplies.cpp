@@ -17,6 +17,9 @@ constexpr uint8_t kCardReply = 0x81;
 constexpr uint8_t kLoggedReply = 0x98;
 constexpr uint8_t kCardCounts = 3;
 constexpr uint8_t kCardPositions = 4;
+constexpr uint8_t kW1Package = 5;
+constexpr uint8_t kReplicatedCard = 6;
+constexpr uint8_t kReplicatedCardToo = 7;
 constexpr int kPositionsStart = 10;
 constexpr int kPositionEntry = 13;
 constexpr int kPorts = 8;
@@ -42,7 +45,7 @@ bool comesFromItsAddress(const SendCardInfo& box, const QString& host)
 void MediaCrate::findProcess(unsigned char* buffer, int size, QString hostAddress)
 {
     PlayerBoxReply reply;
-    if (!reply.read(buffer, size))
+    if (!reply.read(buffer, size) || !acceptsSender(reply, hostAddress))
         return;
     const uint8_t address = replyAddress(reply);
     switch (reply.code()) {
@@ -50,10 +53,24 @@ void MediaCrate::findProcess(unsigned char* buffer, int size, QString hostAddres
         takeBoxRecord(reply, address, hostAddress);
         break;
     case kCardReply:
-        if (reply.subCode() == kCardCounts)
+        switch (reply.subCode()) {
+        case kCardCounts:
             takeCardCounts(reply, address);
-        else if (reply.subCode() == kCardPositions)
+            break;
+        case kCardPositions:
             takeCardPositions(reply, address);
+            break;
+        case kW1Package:
+            takeW1Package(reply, address);
+            break;
+        case kReplicatedCard:
+        case kReplicatedCardToo:
+            takeReplicatedCard(reply, address);
+            break;
+        default:
+            takeSingleCard(reply, address);
+            break;
+        }
         break;
     case kLoggedReply:
         qDebug() << "MediaCrate: reply" << reply.code() << "sub-code" << reply.subCode();
@@ -61,6 +78,19 @@ void MediaCrate::findProcess(unsigned char* buffer, int size, QString hostAddres
     default:
         break;
     }
+}
+
+bool MediaCrate::acceptsSender(const PlayerBoxReply& reply, const QString& host) const
+{
+    if (host.isEmpty())
+        return true;
+    if (!m_localNetworks.contains(host))
+        return false;
+    if (reply.code() == kBoxRecord)
+        return true;
+    return m_sendCards && std::any_of(m_sendCards->cbegin(), m_sendCards->cend(), [&host](const SendCardInfo* box) {
+               return boxAddressText(*box) == host;
+           });
 }
 
 uint8_t MediaCrate::replyAddress(const PlayerBoxReply& reply) const

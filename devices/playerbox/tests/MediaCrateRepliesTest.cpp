@@ -1,72 +1,12 @@
 #include "MediaCrate.h"
 
-#include "RecordingLink.h"
-#include "SearchReply.h"
-#include "TestApplication.h"
+#include "BoxReplies.h"
 #include "WorkingMode.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A search reply of a box at 192.168.1.n with the identifier text "BOX-00nn".
-SearchReply boxReply(int n, int length = 600)
-{
-    SearchReply reply(length, 115);
-    reply.put(0, {192, 168, 1, uint8_t(n)});
-    reply.put(12, QStringLiteral("BOX-%1").arg(n, 4, 10, QChar('0')).toLatin1().constData());
-    return reply;
-}
-
-QString hostOf(int n)
-{
-    return QStringLiteral("192.168.1.%1").arg(n);
-}
-
-// A direct card reply of box address 3, 40 bytes long.
-std::vector<uint8_t> cardReply(uint8_t subCode)
-{
-    std::vector<uint8_t> bytes(40, 0);
-    bytes[0] = 0xAA;
-    bytes[1] = 0x88;
-    bytes[2] = 40;
-    bytes[4] = 0x03;
-    bytes[5] = 1;
-    bytes[6] = 0x81;
-    bytes[7] = subCode;
-    return bytes;
-}
-
-// A count reply with a count per port.
-std::vector<uint8_t> countReply(const std::vector<std::pair<int, int>>& portCounts)
-{
-    std::vector<uint8_t> bytes = cardReply(3);
-    for (auto [port, count] : portCounts) {
-        bytes[size_t(8 + 2 * port)] = uint8_t(count);
-        bytes[size_t(9 + 2 * port)] = uint8_t(count >> 8);
-    }
-    return bytes;
-}
-
-struct Searching {
-    explicit Searching(int mode = WorkingPlayerBox)
-    {
-        ensureCoreApplication();
-        crate.setCurrWorkingMode(mode);
-        crate.setupCommunicationInterface(&link);
-        crate.findSendCard(0);
-    }
-    void receive(std::vector<uint8_t> bytes, const QString& host)
-    {
-        crate.findProcess(bytes.data(), int(bytes.size()), host);
-    }
-    MediaCrate crate;
-    RecordingLink link;
-};
-
-} // namespace
 
 TEST(MediaCrateReplies, EachBoxAppearsOnceAndTheFirstBoxIsTheAddress)
 {
@@ -138,8 +78,8 @@ TEST(MediaCrateReplies, CountsPerPortAreAddedOnceAndThenUpdated)
     Searching search;
     QSignalSpy found(&search.crate, &MediaCrate::signalFoundRecvCard);
 
-    search.receive(countReply({{0, 2}, {5, 0x0803}}), hostOf(20));
-    search.receive(countReply({{0, 4}, {5, 0x0803}}), hostOf(20));
+    search.receive(countReply({{0, 2}, {5, 0x0803}}), kOverTcp);
+    search.receive(countReply({{0, 4}, {5, 0x0803}}), kOverTcp);
 
     const QList<UnitBoxCountInfo*>& counts = *search.crate.getunitCountList();
     ASSERT_EQ(counts.size(), 2);
@@ -170,7 +110,7 @@ TEST(MediaCrateReplies, WrappedCountsTakeTheNamedBoxsAddress)
     wrapped[6] = 0xFF;
     std::memcpy(&wrapped[7], "BOX-0002", 8);
     std::copy(direct.begin() + 6, direct.end(), wrapped.begin() + 15);
-    search.receive(wrapped, hostOf(20));
+    search.receive(wrapped, kOverTcp);
 
     ASSERT_NE(search.crate.getunitCountList(), nullptr);
     ASSERT_EQ(search.crate.getunitCountList()->size(), 1);
@@ -196,7 +136,7 @@ TEST(MediaCrateReplies, PositionsReachOnlyTheCardsTheFrameHolds)
     const uint8_t entry[] = {1, 2, 5, 6, 7, 0x10, 0x08, 0x20, 0, 64, 0, 32, 0};
     std::copy(std::begin(entry), std::end(entry), reply.begin() + 10);
 
-    search.receive(reply, hostOf(20));
+    search.receive(reply, kOverTcp);
 
     EXPECT_EQ(card->version[2], 7);
     EXPECT_EQ(card->boxStartX, 0x10) << "11 bits";
@@ -211,11 +151,39 @@ TEST(MediaCrateReplies, PositionsForAnEmptyCardListAskForANewSearch)
     Searching search;
     QSignalSpy information(&search.crate, &MediaCrate::signalInformation);
 
-    search.receive(cardReply(4), hostOf(20));
+    search.receive(cardReply(4), kOverTcp);
     EXPECT_TRUE(information.isEmpty()) << "no card list at all";
 
     search.crate.unitBoxList();
-    search.receive(cardReply(4), hostOf(20));
+    search.receive(cardReply(4), kOverTcp);
     ASSERT_EQ(information.size(), 1);
     EXPECT_EQ(information.at(0).at(1).toString(), QStringLiteral("Recvive card list is empty, please find again!"));
+}
+
+TEST(MediaCrateReplies, RepliesFromOutsideTheLocalNetworksOrFromUnknownSendersAreTurnedAway)
+{
+    Searching search;
+    SearchReply far = boxReply(9);
+    far.put(0, {172, 16, 0, 9});
+    search.receive(far.bytes, QStringLiteral("172.16.0.9"));
+    EXPECT_EQ(search.crate.getSendCardList(), nullptr) << "a record from outside the local networks";
+
+    const struct {
+        const char* sender;
+        QString host;
+        bool counted;
+    } cases[] = {
+        {"another local host", hostOf(21), false},
+        {"outside the local networks", QStringLiteral("172.16.0.20"), false},
+        {"no address at all", QStringLiteral("box"), false},
+        {"the known box", hostOf(20), true},
+        {"the manager's TCP link", kOverTcp, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sender);
+        Searching fresh;
+        fresh.receive(boxReply(20).bytes, hostOf(20));
+        fresh.receive(countReply({{0, 2}}), c.host);
+        EXPECT_EQ(fresh.crate.getunitCountList() != nullptr, c.counted);
+    }
 }
