@@ -23,9 +23,9 @@ constexpr int kFlowDeadlineMs = 20000;
 constexpr int kBoxTimeoutMs = 1500;
 constexpr int kRetryMs = 250;
 
-// A W1 manager on the real socket transport in one namespace, player boxes in
+// A manager on the real socket transport in one namespace, player boxes in
 // another, wired as the hub wires them.
-class MediaCrateW1Flow : public VethFixture {
+class MediaCrateOnTheWire : public VethFixture {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST_F(MediaCrateW1Flow, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsCardIsTaken)
+TEST_F(MediaCrateOnTheWire, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsCardIsTaken)
 {
     SimulatedPlayerBox::Identity refusing;
     refusing.address = bed->peerAddress();
@@ -113,7 +113,7 @@ TEST_F(MediaCrateW1Flow, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsCard
     EXPECT_EQ(found.size(), 1);
 }
 
-TEST_F(MediaCrateW1Flow, ABoxThatNeverSendsItsPackageHoldsTheFlowUntilItIsReset)
+TEST_F(MediaCrateOnTheWire, ABoxThatNeverSendsItsPackageHoldsTheFlowUntilItIsReset)
 {
     SimulatedPlayerBox::Identity silent;
     silent.address = bed->peerAddress();
@@ -130,4 +130,56 @@ TEST_F(MediaCrateW1Flow, ABoxThatNeverSendsItsPackageHoldsTheFlowUntilItIsReset)
     crate->resetFlagForW1();
     EXPECT_FALSE(crate->isFindingW1());
     EXPECT_FALSE(anyTimerRunning());
+}
+
+TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersDo)
+{
+    crate->setCurrWorkingMode(WorkingPlayerBox);
+    link->setCurrWorkMode(WorkingPlayerBox);
+    const struct {
+        const char* address;
+        QByteArray identifier, model;
+        SimulatedPlayerBox::Fault fault;
+    } boxSetups[] = {
+        {"192.0.2.2", "BOX-0001", "", SimulatedPlayerBox::Fault::None},
+        {"192.0.2.3", "BOX-0002", "KV-WXM", SimulatedPlayerBox::Fault::Delay},
+        {"192.0.2.4", "BOX-0003", "", SimulatedPlayerBox::Fault::Drop},
+        {"192.0.2.5", "BOX-0004", "", SimulatedPlayerBox::Fault::Corrupt},
+        {"192.0.2.6", "BOX-0005", "", SimulatedPlayerBox::Fault::Split},
+    };
+    for (const auto& setup : boxSetups) {
+        SimulatedPlayerBox::Identity identity;
+        identity.address = QHostAddress(QString::fromLatin1(setup.address));
+        identity.identifier = setup.identifier;
+        identity.model = setup.model;
+        if (identity.address != bed->peerAddress() && identity.address != secondAddress)
+            ASSERT_TRUE(bed->addPeerAddress(identity.address));
+        addBox(identity);
+        boxes.back()->setFault(setup.fault);
+        boxes.back()->setAnswerDelayMs(300);
+    }
+    QSignalSpy found(crate.get(), &MediaCrate::signalFoundSendCard);
+    QList<int> firstBox;
+    QObject::connect(crate.get(), &MediaCrate::setSendCardIpAddr, [&firstBox](unsigned char* ip) { firstBox << ip[3]; });
+
+    crate->findSendCard(0);
+    while (found.size() < 2)
+        ASSERT_TRUE(found.wait(kFlowDeadlineMs));
+    QSignalSpy heard(boxes.at(4).get(), &SimulatedPlayerBox::datagramReceived);
+    crate->stopFindSendCard();
+    ASSERT_TRUE(heard.wait(kFlowDeadlineMs)) << "the stop reached the boxes";
+
+    for (const auto& box : boxes)
+        EXPECT_EQ(box->datagrams.at(0).data().toHex(' '), QByteArray("aa 88 0c 00 0f 00 00 00 80 01 f0 09"));
+    EXPECT_EQ(boxes.at(4)->datagrams.at(1).data().toHex(' '), QByteArray("aa 88 0c 00 0f 00 00 00 80 00 31 c9"));
+    const QList<SendCardInfo*>& list = *crate->getSendCardList();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0)->playerBox.Pmac_addr, QStringLiteral("BOX-0001"));
+    EXPECT_EQ(list.at(0)->playerBox.model, QStringLiteral("KV-WX2"));
+    EXPECT_EQ(list.at(0)->playerBox.PlocalPwd, QStringLiteral("90906161"));
+    EXPECT_EQ(MediaCrate::boxAddressText(*list.at(1)), QStringLiteral("192.0.2.3"));
+    EXPECT_EQ(list.at(1)->playerBox.model, QStringLiteral("KV-WXM"));
+    EXPECT_EQ(found.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(found.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(firstBox, (QList<int>{2, 2}));
 }
