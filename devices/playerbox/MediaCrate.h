@@ -25,9 +25,10 @@ class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
-// configuration file, box and receiving-card discovery and the W1 per-box flow.
-// The box commands are not carried yet: their operations do nothing. GUI thread
-// only. Deleted through its QObject side.
+// configuration file, box and receiving-card discovery, the parsing of every box
+// reply and the W1 per-box flow. The box parameter and settings commands are not
+// carried yet: their operations do nothing. GUI thread only. Deleted through its
+// QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
