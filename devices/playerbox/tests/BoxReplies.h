@@ -37,14 +37,7 @@ inline QString hostOf(int n)
 inline std::vector<uint8_t> cardReply(uint8_t subCode, int length = 40)
 {
     std::vector<uint8_t> bytes(size_t(length), 0);
-    bytes[0] = 0xAA;
-    bytes[1] = 0x88;
-    bytes[2] = uint8_t(length);
-    bytes[3] = uint8_t(length >> 8);
-    bytes[4] = 0x03;
-    bytes[5] = 1;
-    bytes[6] = 0x81;
-    bytes[7] = subCode;
+    putReplyStart(bytes, length, 0x03, 1, 0x81, subCode);
     return bytes;
 }
 

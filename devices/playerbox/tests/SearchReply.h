@@ -8,6 +8,14 @@
 #include <cstring>
 #include <vector>
 
+// The start of a direct reply frame: AA 88, the length, address, card, code and sub-code.
+inline void putReplyStart(std::vector<uint8_t>& bytes, int length, uint8_t address, uint8_t card, uint8_t code,
+                          uint8_t subCode)
+{
+    const uint8_t start[] = {0xAA, 0x88, uint8_t(length), uint8_t(length >> 8), address, card, code, subCode};
+    std::copy(std::begin(start), std::end(start), bytes.begin());
+}
+
 // A box's search reply of this length with its address block at block: address
 // 192.168.1.20, second address 10.0.0.7, identifier text "AA-BB-CC", version 2.3.1.
 struct SearchReply {
@@ -15,12 +23,7 @@ struct SearchReply {
         : bytes(1000, 0)
         , block(block)
     {
-        bytes[0] = 0xAA;
-        bytes[1] = 0x88;
-        bytes[2] = uint8_t(length);
-        bytes[3] = uint8_t(length >> 8);
-        bytes[6] = 0x80;
-        bytes[7] = 2;
+        putReplyStart(bytes, length, 0, 0, 0x80, 2);
         bytes[8] = 3;
         bytes[9] = 1;
         bytes[10 + 10] = 0x40; // screen_width 320
