@@ -69,11 +69,11 @@ TEST(MediaCrateCards, AFirstCardIsListedAndCurrentAndTakesTheFirstBoxsColourTemp
 
     ASSERT_EQ(search.crate.getUniboxList()->size(), 2);
     const UnitBoxPara& card = *cardAt(search.crate, 0);
-    EXPECT_EQ(card.mSendNum, 3);
-    EXPECT_EQ(card.boxNum, 1);
+    EXPECT_EQ(int(card.mSendNum), 3);
+    EXPECT_EQ(int(card.boxNum), 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(card.cardMac), 6), "MAC-01");
     EXPECT_EQ(card.version[2], 3);
-    EXPECT_EQ(card.mDataType, 0x55AA);
+    EXPECT_EQ(int(card.mDataType), 0x55AA);
     EXPECT_EQ(card.screen_pixel_type, 0xAA);
     EXPECT_EQ(card.mRedCali, 200);
     EXPECT_EQ(card.mBlueCali, 202);
@@ -115,14 +115,14 @@ TEST(MediaCrateCards, OneCardsDataIsCopiedToEveryCountedCard)
         ASSERT_EQ(cards.size(), 5);
         const std::pair<int, int> portAndCard[] = {{0, 0}, {0, 1}, {5, 0}, {5, 1}, {5, 2}};
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(cards.at(i)->mPortNum, portAndCard[i].first);
-            EXPECT_EQ(cards.at(i)->boxNum, portAndCard[i].second);
-            EXPECT_EQ(cards.at(i)->mSendNum, 3);
+            EXPECT_EQ(int(cards.at(i)->mPortNum), portAndCard[i].first);
+            EXPECT_EQ(int(cards.at(i)->boxNum), portAndCard[i].second);
+            EXPECT_EQ(int(cards.at(i)->mSendNum), 3);
             EXPECT_EQ(cards.at(i)->version[2], 3);
         }
         ASSERT_EQ(found.size(), 5);
         EXPECT_EQ(found.at(4).at(0).toInt(), 5);
-        EXPECT_EQ(search.crate.getCurrentUnitboxPara()->boxNum, 1) << "the current record is the answering card";
+        EXPECT_EQ(int(search.crate.getCurrentUnitboxPara()->boxNum), 1) << "the current record is the answering card";
         EXPECT_EQ(search.crate.getCurrentUnitboxPara()->version[2], 3);
     }
 }
@@ -155,7 +155,7 @@ TEST(MediaCrateCards, AW1PackageListsItsCardOnceAndMovesTheFlowOn)
     const UnitBoxPara& card = *cardAt(search.crate, 0);
     EXPECT_EQ(MediaCrate::w1Identifier(card), QStringLiteral("W1-CARD-00000001"));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(card.cardMac), 6), "MAC-01");
-    EXPECT_EQ(card.screen_brightness, 16) << "W1 cards keep their brightness";
+    EXPECT_EQ(int(card.screen_brightness), 16) << "W1 cards keep their brightness";
     EXPECT_EQ(search.crate.getFpgaVersion(), 0x0102);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.at(0).at(0).toInt(), 2);
@@ -185,7 +185,7 @@ TEST(MediaCrateCards, BrightnessIsTurnedFromTheCardsCountToAByteScale)
         block.screen_brightness = c.fromCard;
         UnitBoxPara card{};
         crate.analysisPara(&card, reinterpret_cast<const unsigned char*>(&block));
-        EXPECT_EQ(card.screen_brightness, c.expected);
+        EXPECT_EQ(int(card.screen_brightness), c.expected);
     }
 }
 
@@ -206,7 +206,7 @@ TEST(MediaCrateCards, ColourPositionsFollowTheSequenceAndTheFourthColour)
         card.chipType = c.chipType;
         card.screen_have_four_color = c.fourColor;
         crate.setColorDataFromParas(&card);
-        EXPECT_EQ(card.mRGBSequence, c.chipType >> 4);
+        EXPECT_EQ(int(card.mRGBSequence), c.chipType >> 4);
         const int32_t got[4] = {card.DisplayColor1, card.DisplayColor2, card.DisplayColor3, card.DisplayColor4};
         EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(c.positions)));
         const Step4ColorData colors = crate.getStep4ColorData();
@@ -224,8 +224,8 @@ TEST(MediaCrateCards, ModuleSizeFallsBackWhenNegativeAndCardsMatchByMacText)
     UnitBoxPara card{};
     card.moduleWidth = -1;
     crate.analysisPara(&card, reinterpret_cast<const unsigned char*>(&block));
-    EXPECT_EQ(card.moduleWidth, 32);
-    EXPECT_EQ(card.moduleHeight, 16);
+    EXPECT_EQ(int(card.moduleWidth), 32);
+    EXPECT_EQ(int(card.moduleHeight), 16);
     crate.analysisPara(nullptr, reinterpret_cast<const unsigned char*>(&block));
     crate.analysisPara(&card, nullptr);
 

@@ -105,7 +105,7 @@ TEST_F(MediaCrateOnTheWire, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsC
     EXPECT_EQ(found.at(0).at(0).toInt(), 2);
     ASSERT_EQ(crate->getUniboxList()->size(), 1);
     EXPECT_EQ(MediaCrate::w1Identifier(*crate->getUniboxList()->at(0)), QStringLiteral("W1-CARD-00000002"));
-    EXPECT_EQ(crate->getUniboxList()->at(0)->mSendNum, 1) << "the wrapped package names the second box";
+    EXPECT_EQ(int(crate->getUniboxList()->at(0)->mSendNum), 1) << "the wrapped package names the second box";
 
     // Past the last box the retry runs out and nothing is armed again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !anyTimerRunning(); }, kFlowDeadlineMs));

@@ -71,7 +71,7 @@ TEST(PlayerBoxReply, DirectReplyReadsItsHeaderAndTheDirectIdentifier)
 TEST(PlayerBoxReply, WrappedReplyIsMovedUpAndKeepsTheWrappersLength)
 {
     std::vector<uint8_t> bytes = frame(20, 0xFF, 'b');
-    const uint8_t inner[] = {'o', 'x', '-', '0', '0', '0', '1', 0x81, 4, 1, 2, 3, 4};
+    const uint8_t inner[] = {'o', 'x', '-', '0', '0', '0', '1', 0x81, 4, 1, 2, 3};
     std::copy(std::begin(inner), std::end(inner), bytes.begin() + 8);
     PlayerBoxReply reply;
 
