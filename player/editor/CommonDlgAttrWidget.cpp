@@ -4,6 +4,7 @@
 #include "EffectTables.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
+#include "ItemType.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -136,6 +138,7 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     initControls();
     initBorderControls();
     initBackgroundControls();
+    ui.transparentSlider->installEventFilter(this);
 }
 
 void CommonDlgAttrWidget::initControls()
@@ -323,13 +326,96 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
 
 void CommonDlgAttrWidget::setActContent(ActContent* window)
 {
+    if (!window)
+        return;
     m_actContent = window;
+    chooseWindowMode(window->data().type);
+    showAddButtons();
     topMainWidget::instance()->editWidget()->setEditedWindow(window);
 }
 
 void CommonDlgAttrWidget::clearActContent()
 {
     m_actContent = nullptr;
+}
+
+void CommonDlgAttrWidget::chooseWindowMode(int windowKind)
+{
+    switch (windowKind) {
+    case ItemType::FileWindow:
+        m_windowMode = 0;
+        break;
+    case ItemType::TopFileWindow:
+        m_windowMode = 1;
+        break;
+    case ItemType::SimpleTextWindow:
+    case ItemType::TopSimpleTextWindow:
+        m_windowMode = 2;
+        break;
+    case ItemType::ColoredTextWindow:
+    case ItemType::TopColoredTextWindow:
+        m_windowMode = 3;
+        break;
+    default:
+        break; // other kinds keep the previous window's mode
+    }
+}
+
+void CommonDlgAttrWidget::showAddButtons()
+{
+    const std::initializer_list<QWidget*> anyMaterial{
+        ui.pBtn_addMultiText, ui.pBtn_addImage,  ui.pBtn_addVideo,  ui.pBtn_addFlash,     ui.pBtn_addGif,
+        ui.pBtn_addTiming,    ui.pBtn_addWord,   ui.pBtn_addTable,  ui.pBtn_addPPT,       ui.pBtn_addCamera,
+        ui.pBtn_addWinPrint,  ui.pBtn_addWeather};
+    const bool fileWindow = m_windowMode == 0 || m_windowMode == 1;
+    for (QWidget* add : anyMaterial)
+        add->setVisible(fileWindow);
+    ui.pBtn_addWeb->setVisible(false);
+    ui.pBtn_addSingleText->setVisible(fileWindow || m_windowMode == 2);
+    ui.pBtn_addClock->setVisible(fileWindow && m_glAvailable);
+    ui.pBtn_addColorText->setVisible((fileWindow || m_windowMode == 3) && m_glAvailable);
+}
+
+QString CommonDlgAttrWidget::levelLabel(int level, int count)
+{
+    if (level == 1)
+        return QStringLiteral("1") + tr(": TopLevel");
+    if (level == count)
+        return QString::number(level) + tr(": BottomLevel");
+    return QString::number(level);
+}
+
+int CommonDlgAttrWidget::windowLevel() const
+{
+    const QString text = ui.comboBox_level->currentText();
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return (colon < 0 ? text : text.left(colon)).toInt();
+}
+
+void CommonDlgAttrWidget::setTransparency(int value)
+{
+    const QSignalBlocker blocker(ui.transparentSlider);
+    ui.transparentSlider->setValue(value);
+    ui.label_transparency->setText(QString::number(static_cast<int>(value / 255.0f * 100.0f)) +
+                                   QLatin1Char('%'));
+}
+
+bool CommonDlgAttrWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.transparentSlider && ui.transparentSlider->isEnabled() &&
+        event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QSlider* slider = ui.transparentSlider;
+        const double share = static_cast<QMouseEvent*>(event)->x() / static_cast<double>(slider->width());
+        const int value = static_cast<int>(slider->minimum() + share * (slider->maximum() - slider->minimum()));
+        if (value != slider->value())
+            setTransparency(value);
+        if (m_actContent) {
+            m_actContent->data().Transparency = value;
+            showWindowSelection(m_actContent, true);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CommonDlgAttrWidget::disableRemoveItemButton(bool disable)

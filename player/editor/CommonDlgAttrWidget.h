@@ -35,6 +35,13 @@ public:
     MaterialBase* currentMaterial() const { return m_currentMaterial; }
     void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     void disableRemoveItemButton(bool disable);
+    // Editing mode chosen by the loaded window's kind: 0 file window, 1 top file window,
+    // 2 simple-text windows, 3 coloured-text windows.
+    int windowMode() const { return m_windowMode; }
+    // The stacking level chosen in the level list: the number before the first ":".
+    int windowLevel() const;
+    // Shows a transparency of 0 to 255 on the slider and as a percentage, reaching no slot.
+    void setTransparency(int value);
 
     // Translated names of numbered effects; empty for an unknown number.
     QString colorWordEffectName(int n) const;
@@ -77,6 +84,8 @@ signals:
     void signalUpdateVideoProcess(int playTime, Material* material);
 
 protected:
+    // A left press on the transparency slider jumps to the pressed position.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -104,6 +113,11 @@ private:
     void fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name);
     void fillColorWordCombo();
     void hideColorBlock();
+    void chooseWindowMode(int windowKind);
+    // Shows the add buttons the editing mode offers.
+    void showAddButtons();
+    // Label of a stacking level among count windows: "1: TopLevel", "n: BottomLevel" or "n".
+    static QString levelLabel(int level, int count);
 
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
@@ -117,6 +131,7 @@ private:
     QVector<int> m_colorWordNumbers;
     QStringList m_colorWordNames;
     QVector<lineEditControl*> m_colorPickers;
+    int m_windowMode = 0;
     // False when the renderer cannot draw with OpenGL 1.20.
     bool m_glAvailable = true;
 };
