@@ -4,6 +4,7 @@
 #include "EffectTables.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
+#include "DisplayScreenWidget.h"
 #include "ItemType.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,7 +332,9 @@ void CommonDlgAttrWidget::setActContent(ActContent* window)
         return;
     m_actContent = window;
     chooseWindowMode(window->data().type);
+    loadArea();
     showAddButtons();
+    setTempletLocked(window->data().bTemplet);
     topMainWidget::instance()->editWidget()->setEditedWindow(window);
 }
 
@@ -374,6 +378,131 @@ void CommonDlgAttrWidget::showAddButtons()
     ui.pBtn_addSingleText->setVisible(fileWindow || m_windowMode == 2);
     ui.pBtn_addClock->setVisible(fileWindow && m_glAvailable);
     ui.pBtn_addColorText->setVisible((fileWindow || m_windowMode == 3) && m_glAvailable);
+}
+
+void CommonDlgAttrWidget::loadArea()
+{
+    const WindowData& data = m_actContent->data();
+    ui.lineEdit->setText(QString::fromStdString(data.name));
+    ui.checkBox_maximize->setChecked(data.Maximize);
+    showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
+    ui.checkBox_lockPos->setChecked(data.LockPosition);
+    setPositionLocked(data.LockPosition);
+    for (QWidget* button : placementButtons())
+        button->setEnabled(!data.Maximize);
+    ui.checkBox_Transparent->setChecked(data.IsTransparent);
+    ui.transparent_widget->setEnabled(data.IsTransparent);
+    setTransparency(data.Transparency);
+    ui.lineEdit_borderColor->setColor(static_cast<QRgb>(data.BorderColor));
+    ui.lineEdit_backColor->setColor(static_cast<QRgb>(data.BackColor));
+    loadLevels();
+}
+
+void CommonDlgAttrWidget::loadLevels()
+{
+    const QSignalBlocker blocker(ui.comboBox_level);
+    ui.comboBox_level->clear();
+    const std::vector<ActContent*> windows = topMainWidget::instance()->editWidget()->findSiblingWindows(m_actContent);
+    const int count = static_cast<int>(windows.size());
+    for (ActContent* window : windows)
+        ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
+    ui.comboBox_level->setCurrentText(levelLabel(m_actContent->data().Level, ui.comboBox_level->count()));
+}
+
+std::array<QWidget*, 5> CommonDlgAttrWidget::placementButtons() const
+{
+    return {ui.pBtn_up, ui.pBtn_left, ui.pBtn_allScreen, ui.pBtn_right, ui.pBtn_down};
+}
+
+void CommonDlgAttrWidget::showAreaValues(int left, int top, int width, int height)
+{
+    const std::pair<QSpinBox*, int> values[] = {
+        {ui.spinBox_left, left}, {ui.spinBox_top, top}, {ui.spinBox_width, width}, {ui.spinBox_height, height}};
+    for (const auto& value : values) {
+        const QSignalBlocker blocker(value.first);
+        value.first->setValue(value.second);
+    }
+    setWordTopSpaceRange(0, height);
+}
+
+void CommonDlgAttrWidget::setMaximizeShown(bool maximized)
+{
+    const QSignalBlocker blocker(ui.checkBox_maximize);
+    ui.checkBox_maximize->setChecked(maximized);
+    m_actContent->data().Maximize = maximized;
+    for (QWidget* button : placementButtons())
+        button->setEnabled(!maximized);
+}
+
+void CommonDlgAttrWidget::setWordTopSpaceRange(int min, int max)
+{
+    const QSignalBlocker blocker(ui.spinBox_wordTopSpace);
+    ui.spinBox_wordTopSpace->setRange(min, max);
+}
+
+void CommonDlgAttrWidget::setPositionLocked(bool locked)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.label_left, ui.spinBox_left, ui.label_top, ui.spinBox_top, ui.label_w, ui.spinBox_width, ui.label_h,
+             ui.spinBox_height, ui.checkBox_maximize})
+        control->setDisabled(locked);
+    for (QWidget* button : placementButtons())
+        button->setDisabled(locked);
+}
+
+void CommonDlgAttrWidget::setTempletLocked(bool templet)
+{
+    const std::initializer_list<QWidget*> blocks{ui.groupBox_Area, ui.widget_textAttr, ui.widget_winPrint,
+                                                 ui.widget_border};
+    if (templet) {
+        for (QWidget* block : blocks)
+            block->setEnabled(false);
+        return;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.label_winName, ui.lineEdit, ui.checkBox_lockPos,
+                                                            ui.checkBox_Transparent, ui.transparentSlider})
+        control->setEnabled(true);
+    const bool locked = m_actContent->data().LockPosition;
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.checkBox_maximize, ui.spinBox_left, ui.spinBox_top,
+                                                            ui.spinBox_width, ui.spinBox_height})
+        control->setDisabled(locked);
+    for (QWidget* button : placementButtons())
+        button->setDisabled(locked);
+    for (QWidget* block : blocks)
+        block->setEnabled(true);
+}
+
+void CommonDlgAttrWidget::setWindowMaximized(int state)
+{
+    if (!m_actContent)
+        return;
+    WindowData& data = m_actContent->data();
+    setMaximizeShown(state == 1);
+    const QPoint origin = state == 1 ? QPoint(0, 0) : QPoint(data.x, data.y);
+    showAreaValues(origin.x(), origin.y(), data.width, data.height);
+    if (DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget())
+        view->setCurrentActContent(m_actContent);
+    showWindowSelection(m_actContent, true);
+}
+
+void CommonDlgAttrWidget::modifyArea(const QRect& area)
+{
+    if (!m_actContent || m_actContent->data().LockPosition)
+        return;
+    WindowData& data = m_actContent->data();
+    data.LeftBorder = area.left();
+    data.TopBorder = area.top();
+    data.width = area.width();
+    data.height = area.height();
+    showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
+    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
+    if (!view)
+        return;
+    const QSize viewSize = view->geometry().size();
+    if (data.width < viewSize.width() || data.height < viewSize.height())
+        setMaximizeShown(false);
+    else if (data.width == viewSize.width() && data.height == viewSize.height())
+        setMaximizeShown(true);
 }
 
 QString CommonDlgAttrWidget::levelLabel(int level, int count)

@@ -7,12 +7,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <array>
 #include <vector>
 
 class ActContent;
 class IRendererObject;
 class IRendererProbe;
 class Material;
+class QRect;
 class QTableWidget;
 class lineEditControl;
 struct MaterialBase;
@@ -40,6 +42,15 @@ public:
     int windowMode() const { return m_windowMode; }
     // The stacking level chosen in the level list: the number before the first ":".
     int windowLevel() const;
+    // Maximises the window (state 1) or restores it to its own position (any other state).
+    void setWindowMaximized(int state);
+    // Disables or enables the position, size, maximise and placement controls.
+    void setPositionLocked(bool locked);
+    // A template window keeps its area, text, capture and border settings; otherwise
+    // the position controls follow the window's position lock. Without a template, needs a loaded window.
+    void setTempletLocked(bool templet);
+    // The range of the text's top space; a value clipped by it reaches no slot.
+    void setWordTopSpaceRange(int min, int max);
     // Shows a transparency of 0 to 255 on the slider and as a percentage, reaching no slot.
     void setTransparency(int value);
 
@@ -76,6 +87,10 @@ public:
     const QStringList& fontEffectNames() const { return m_fontEffectNames; }
     const QVector<int>& gradientNumbers() const { return m_gradientNumbers; }
     const QStringList& gradientNames() const { return m_gradientNames; }
+
+public slots:
+    // Takes a rectangle drawn on the screen view as the window's area.
+    void modifyArea(const QRect& area);
 
 signals:
     void signalRefreshTree();
@@ -114,6 +129,12 @@ private:
     void fillColorWordCombo();
     void hideColorBlock();
     void chooseWindowMode(int windowKind);
+    void loadArea();
+    void loadLevels();
+    void showAreaValues(int left, int top, int width, int height);
+    void setMaximizeShown(bool maximized);
+    // Up, left, full screen, right, down: disabled while the window is maximised.
+    std::array<QWidget*, 5> placementButtons() const;
     // Shows the add buttons the editing mode offers.
     void showAddButtons();
     // Label of a stacking level among count windows: "1: TopLevel", "n: BottomLevel" or "n".
