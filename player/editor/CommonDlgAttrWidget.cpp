@@ -2,13 +2,16 @@
 
 #include "EditorResources.h"
 #include "EffectTables.h"
+#include "ElementList.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
 #include "DisplayScreenWidget.h"
 #include "ItemType.h"
+#include "MaterialRows.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
+#include "TreeNodeTypes.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
 #include "playback/ActContent.h"
@@ -57,6 +60,7 @@ enum MaterialKind {
 constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
+constexpr int kMaterialRowHeight = 20;
 
 bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
 {
@@ -104,6 +108,7 @@ void useListView(QComboBox* combo, QWidget* owner)
 // A read-only two-column list: a 20-pixel icon column and a stretching text column.
 void setUpIconListTable(QTableWidget* table)
 {
+    table->setColumnCount(2); // the header sections below must exist first
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setHighlightSections(false);
@@ -112,7 +117,6 @@ void setUpIconListTable(QTableWidget* table)
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
-    table->setColumnCount(2);
     table->setColumnWidth(0, 20);
     table->setShowGrid(false);
 }
@@ -132,11 +136,13 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     ensureEditorResources();
     ensurePanelResources();
     ui.setupUi(this);
+    registerTreeNodeTypes();
     if (!hasOpenGLEffects(m_probe)) {
         ui.pBtn_addColorText->hide();
         ui.pBtn_addClock->hide();
         m_glAvailable = false;
     }
+    setUpMaterialTable();
     initControls();
     initBorderControls();
     initBackgroundControls();
@@ -319,6 +325,43 @@ void CommonDlgAttrWidget::initBackgroundControls()
     setUpIconListTable(ui.tableWidget_backGround);
 }
 
+void CommonDlgAttrWidget::setUpMaterialTable()
+{
+    setUpIconListTable(ui.tableWidget);
+    ui.tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.tableWidget->setMouseTracking(true);
+    ui.tableWidget->setAcceptDrops(false);
+    // The style's minimum section size would otherwise make rows taller than 20.
+    ui.tableWidget->verticalHeader()->setMinimumSectionSize(kMaterialRowHeight);
+}
+
+void CommonDlgAttrWidget::slotRefershTableTree()
+{
+    const QSignalBlocker blocker(ui.tableWidget);
+    ui.tableWidget->setRowCount(0);
+    if (!m_actContent)
+        return;
+    ElementList rows(*this);
+    m_actContent->forEach(rows);
+}
+
+void CommonDlgAttrWidget::appendMaterialRow(Material* material)
+{
+    const int kind = material->data().itemtype;
+    const int row = ui.tableWidget->rowCount();
+    ui.tableWidget->insertRow(row);
+    ui.tableWidget->setRowHeight(row, kMaterialRowHeight);
+    auto* icon = new QTableWidgetItem(QIcon(MaterialRows::iconPath(kind)), QString());
+    icon->setTextAlignment(Qt::AlignCenter);
+    icon->setData(Qt::UserRole, kind);
+    auto* text = new QTableWidgetItem(MaterialRows::text(material->data(), m_windowMode));
+    text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setData(Qt::UserRole, kind);
+    text->setData(Qt::UserRole + 1, QVariant::fromValue(material));
+    ui.tableWidget->setItem(row, 0, icon);
+    ui.tableWidget->setItem(row, 1, text);
+}
+
 void CommonDlgAttrWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -336,6 +379,7 @@ void CommonDlgAttrWidget::setActContent(ActContent* window)
     showAddButtons();
     setTempletLocked(window->data().bTemplet);
     topMainWidget::instance()->editWidget()->setEditedWindow(window);
+    slotRefershTableTree();
 }
 
 void CommonDlgAttrWidget::clearActContent()

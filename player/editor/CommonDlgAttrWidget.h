@@ -37,6 +37,8 @@ public:
     MaterialBase* currentMaterial() const { return m_currentMaterial; }
     void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     void disableRemoveItemButton(bool disable);
+    // Adds a last row to the material table for a material of the window.
+    void appendMaterialRow(Material* material);
     // Editing mode chosen by the loaded window's kind: 0 file window, 1 top file window,
     // 2 simple-text windows, 3 coloured-text windows.
     int windowMode() const { return m_windowMode; }
@@ -89,6 +91,8 @@ public:
     const QStringList& gradientNames() const { return m_gradientNames; }
 
 public slots:
+    // Rebuilds the material table from the edited window's materials, in play order.
+    void slotRefershTableTree();
     // Takes a rectangle drawn on the screen view as the window's area.
     void modifyArea(const QRect& area);
 
@@ -129,6 +133,7 @@ private:
     void fillColorWordCombo();
     void hideColorBlock();
     void chooseWindowMode(int windowKind);
+    void setUpMaterialTable();
     void loadArea();
     void loadLevels();
     void showAreaValues(int left, int top, int width, int height);
