@@ -21,7 +21,7 @@ packages=(
   qtbase5-dev-tools
   # lrelease, for the translations built into the programs
   qttools5-dev-tools
-  # Qt's own texts in Chinese, built into the configurator
+  # Qt's own texts in Chinese, built into the player and the configurator
   qttranslations5-l10n
   # serial transport, and its tests over a pty pair
   libqt5serialport5-dev

@@ -10,4 +10,5 @@ player="$root/build/player/Orvexa"
 if [ -x "$player" ]; then
   exec "$player" "$@"
 fi
-echo "Built everything under $root/build. The player's start-up does not exist yet, so there is nothing to start."
+echo "Built everything under $root/build, but $player is missing." >&2
+exit 1

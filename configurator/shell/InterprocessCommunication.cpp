@@ -192,7 +192,9 @@ void InterprocessCommunication::dispatch(const QByteArray& frame)
 
 void InterprocessCommunication::send(const QByteArray& frame)
 {
-    if (!linkSocket)
+    // The windowed program never connects its link: such a write reaches no one
+    // and is not worth a warning.
+    if (!linkSocket || !linkSocket->isOpen())
         return;
     linkSocket->write(frame);
     linkSocket->flush();

@@ -76,7 +76,7 @@ public:
     // Reads "LED.kvparas" into the manager's scan-point record; a refused file leaves it.
     void loadUnitBoxParaFromFile(QString path) override;
     // Writes the scan-point record as "LED.kvparas"; a file that cannot be written is left alone.
-    void saveUnitBoxParaToFile(QString path);
+    virtual void saveUnitBoxParaToFile(QString path);
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current.get(); }
     // Takes the record over as the current one; the previous one is deleted, null is ignored.
@@ -280,6 +280,8 @@ private:
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
+    // Whether the card is the selected W1 card; none is while the selection is empty.
+    bool isSelectedW1Card(const UnitBoxPara& card) const;
     // The selected W1 card; null while none is selected.
     UnitBoxPara* selectedW1Card() const;
     // The cards a per-card setting reaches: the selected W1 card in mode 13, else all.

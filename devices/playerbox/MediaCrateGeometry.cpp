@@ -86,7 +86,7 @@ void MediaCrate::getCurrectSendUnitBoxList(const QList<RecvCardPosInoListInSend>
         if (!matched)
             continue;
         for (const RecvCardPosInfo& place : entry.recvCardList) {
-            const bool taken = w1 ? m_currRecvMacW1 == w1Identifier(*card) : place.num == card->boxNum;
+            const bool taken = w1 ? isSelectedW1Card(*card) : place.num == card->boxNum;
             if (!taken)
                 continue;
             UnitBoxExtent::place(*card, place);

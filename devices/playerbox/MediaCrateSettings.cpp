@@ -79,6 +79,12 @@ UnitBoxPara* MediaCrate::w1Card(const QString& id) const
     return nullptr;
 }
 
+bool MediaCrate::isSelectedW1Card(const UnitBoxPara& card) const
+{
+    // A card without an identifier is not selected while no card is.
+    return !m_currRecvMacW1.isEmpty() && w1Identifier(card) == m_currRecvMacW1;
+}
+
 UnitBoxPara* MediaCrate::selectedW1Card() const
 {
     return m_currRecvMacW1.isEmpty() ? nullptr : w1Card(m_currRecvMacW1);

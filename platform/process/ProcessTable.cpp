@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <unistd.h>
 
@@ -55,6 +56,8 @@ QVector<qint64> listedPids()
         if (isNumber && pid > 0)
             pids.append(pid);
     }
+    // The kernel lists processes by ascending pid; the folder listing sorts names as text.
+    std::sort(pids.begin(), pids.end());
     return pids;
 }
 

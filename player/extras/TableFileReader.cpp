@@ -143,12 +143,13 @@ void emptyTable(TableEdit& editor)
 bool tableFromJson(TableEdit& editor, const QJsonObject& json)
 {
     emptyTable(editor);
-    applySettings(editor, json);
     const QJsonArray columns = json.value(QLatin1String("tableHHeard")).toArray();
     const QJsonValue rowsValue = json.value(QLatin1String("tableVHeard"));
     const QJsonArray rows = rowsValue.toArray();
+    // Refused as unreadable: the settings keep their values too.
     if (qint64(rows.size()) * columns.size() > kMaxTableCells)
         return false;
+    applySettings(editor, json);
     if (!rowsValue.isArray())
         return true;
 

@@ -251,9 +251,22 @@ void EditFragmentTimeDialog::setTaskList(timingtask_list* list)
     tableWidget->setRowCount(0);
     if (!list_)
         return;
-    const size_t count = std::min(static_cast<size_t>(std::max(list_->task_sum, 0)), list_->tasks.size());
-    for (size_t i = 0; i < count; ++i)
-        appendTaskRow(list_->tasks[i]);
+    for (int i = 0; i < taskCount(); ++i)
+        appendTaskRow(list_->tasks[static_cast<size_t>(i)]);
+}
+
+int EditFragmentTimeDialog::taskCount() const
+{
+    return static_cast<int>(std::min(static_cast<size_t>(std::max(list_->task_sum, 0)), list_->tasks.size()));
+}
+
+int EditFragmentTimeDialog::recordOfRow(int row) const
+{
+    for (int i = 0; i < taskCount(); ++i) {
+        if (formatPlayTimeTask(list_->tasks[static_cast<size_t>(i)]) && row-- == 0)
+            return i;
+    }
+    return -1;
 }
 
 void EditFragmentTimeDialog::appendTaskRow(const timingtask_data& task)
@@ -279,11 +292,14 @@ void EditFragmentTimeDialog::m_slotAddNewTask()
 {
     if (!list_)
         return;
-    if (tableWidget->rowCount() >= kMaxTasks) {
+    // Records that cannot be shown have no row but still count and stay where they are.
+    const int stored = taskCount();
+    if (stored >= kMaxTasks) {
         refuse(tr("Add error"), tr("The maximum of the timing task is %1, please amend!").arg(kMaxTasks));
         return;
     }
     timingtask_data task;
+    task.tasknum = stored;
     if (!prepareTask(task))
         return;
     if (const int conflict = findConflict(task)) {
@@ -303,7 +319,6 @@ void EditFragmentTimeDialog::m_slotAddNewTask()
 
 bool EditFragmentTimeDialog::prepareTask(timingtask_data& task)
 {
-    task.tasknum = tableWidget->rowCount();
     task.datelimited = dateSwitch_->status() != 0;
     task.weeklylimited = weekSwitch_->status() != 0;
     if (task.weeklylimited) {
@@ -331,9 +346,8 @@ bool EditFragmentTimeDialog::prepareTask(timingtask_data& task)
 int EditFragmentTimeDialog::findConflict(const timingtask_data& task) const
 {
     const PlayDays newDays{dateEdit_start->date(), dateEdit_end->date(), &task};
-    const size_t count = std::min(static_cast<size_t>(std::max(list_->task_sum, 0)), list_->tasks.size());
     std::vector<const timingtask_data*> existing;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < static_cast<size_t>(taskCount()); ++i)
         existing.push_back(&list_->tasks[i]);
     std::stable_sort(existing.begin(), existing.end(),
                      [](const timingtask_data* a, const timingtask_data* b) { return a->tasknum < b->tasknum; });
@@ -353,14 +367,15 @@ void EditFragmentTimeDialog::m_slotDeleteTask()
         return;
     if (confirmed(tr("Delete Task"), tr("Do you want to delete the selected task?")) && list_) {
         const int row = selected.first()->row();
-        if (row < static_cast<int>(list_->tasks.size())) {
-            list_->tasks.erase(list_->tasks.begin() + row);
+        const int record = recordOfRow(row);
+        if (record >= 0) {
+            list_->tasks.erase(list_->tasks.begin() + record);
             list_->task_sum = std::max(list_->task_sum - 1, 0);
         }
         tableWidget->removeRow(row);
         for (int i = 0; i < tableWidget->rowCount(); ++i)
             tableWidget->item(i, 0)->setText(QString::number(i + 1));
-        for (int i = 0; i < list_->task_sum && i < static_cast<int>(list_->tasks.size()); ++i)
+        for (int i = 0; i < taskCount(); ++i)
             list_->tasks[static_cast<size_t>(i)].tasknum = i;
     }
     m_slotSelectedItemChanged();

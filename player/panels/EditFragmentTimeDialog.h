@@ -62,6 +62,10 @@ private:
     // The number shown for the first existing task that the new one overlaps, or 0.
     int findConflict(const timingtask_data& task) const;
     void appendTaskRow(const timingtask_data& task);
+    // The number of records the list holds as tasks.
+    int taskCount() const;
+    // The record a table row shows, or -1; records that cannot be shown have no row.
+    int recordOfRow(int row) const;
     void refuse(const QString& title, const QString& text);
     bool confirmed(const QString& title, const QString& text);
 

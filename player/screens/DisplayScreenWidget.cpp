@@ -1,7 +1,7 @@
 #include "DisplayScreenWidget.h"
 
 #include "ActsList.h"
-#include "DefaultBackground.h"
+#include "archive/ProgramFolder.h"
 #include "GlobalPlayerWidget.h"
 #include "ScreenHost.h"
 #include "WindowGeometry.h"
@@ -49,7 +49,7 @@ DisplayScreenWidget::DisplayScreenWidget(IScreenHost& host, QWidget* parent)
 {
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    setBackgroundPixmap(getDefaultBackgroundPath());
+    setBackgroundPixmap(getDefaultBackPixPath());
 }
 
 void DisplayScreenWidget::setName(const QString& name)

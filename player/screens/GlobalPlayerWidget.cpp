@@ -1,6 +1,6 @@
 #include "GlobalPlayerWidget.h"
 
-#include "DefaultBackground.h"
+#include "archive/ProgramFolder.h"
 #include "DisplayScreenWidget.h"
 #include "IDisplayList.h"
 #include "ScreenHost.h"
@@ -31,7 +31,7 @@ QList<MonitorInfo> listMonitors(const IDisplayList& displays)
 } // namespace
 
 GlobalPlayerWidget::GlobalPlayerWidget(IScreenHost& host, const IDisplayList& displays, QWidget* parent)
-    : QWidget(parent), host_(host), backPixPath_(getDefaultBackgroundPath()), monitors_(listMonitors(displays))
+    : QWidget(parent), host_(host), backPixPath_(getDefaultBackPixPath()), monitors_(listMonitors(displays))
 {
     // The kind travels through queued connections and signal spies too.
     qRegisterMetaType<GlobalPlayerWidget::ItemType>();

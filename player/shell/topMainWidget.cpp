@@ -1,27 +1,294 @@
 #include "topMainWidget.h"
 
+#include "AppStartLogo.h"
+#include "IProjectSession.h"
+#include "PanelResources.h"
+#include "ProcessFunctions.h"
+#include "ShellResources.h"
+#include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "runtime/ElementWalk.h"
-#include "system/DisplayDeviceManager.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
 #include <QGridLayout>
+#include <QMenu>
+#include <QTranslator>
+
+namespace {
+
+topMainWidget* g_mainWindow = nullptr;
+
+// The configuration program gets this time to come up before the daemon starts.
+constexpr int kConfiguratorStartMs = 1000;
+constexpr int kTrayMessageMs = 5000;
+constexpr int kThemeCount = 5;
+
+void reportStep(const QString& message)
+{
+    AppStartLogo::instance()->showStartMessage(message);
+}
+
+// Runs pending events until ms have passed.
+void processEventsFor(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms - static_cast<int>(elapsed.elapsed()));
+}
+
+} // namespace
 
 topMainWidget* topMainWidget::instance()
 {
-    static topMainWidget* mainWindow = new topMainWidget;
-    return mainWindow;
+    if (!g_mainWindow)
+        g_mainWindow = new topMainWidget;
+    return g_mainWindow;
+}
+
+void topMainWidget::releaseInstance()
+{
+    delete g_mainWindow;
+    g_mainWindow = nullptr;
 }
 
 topMainWidget::topMainWidget()
+    : m_dataDir(getDataDirPath()) // makes the data folder
+    , m_unnamedDir(getUnnamedDirPath())
 {
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_editWidget = new controlEditWidget(this);
+    ensureShellResources();
+    ui.setupUi(this);
+    reportStep(tr("Application Starting"));
+    reportStep(tr("Initialize screen process"));
+    startConfigurator();
+    reportStep(tr("Initialize language"));
+    initFrame();
+    reportStep(tr("Initialize Theme"));
+    initPanels();
+    reportStep(tr("Waitting process to complete start..."));
+    processEventsFor(kConfiguratorStartMs);
+    reportStep(tr("Waitting the finger daemon finger starting..."));
+    reportStep(tr("Connecting..."));
+    reportStep(tr("Loading program..."));
+    reportStep(tr("Open the remote screen..."));
+}
+
+topMainWidget::~topMainWidget()
+{
+    if (!m_closing)
+        saveBeforeExit(false);
+    // The tray menu has no parent.
+    delete m_trayMenu;
+}
+
+void topMainWidget::startConfigurator()
+{
+    // Not waited for: it links back to the player once it runs.
+    process::startDetached(QStringLiteral("QuenmarV5.exe"), {QStringLiteral("start")});
+    repaint();
+}
+
+void topMainWidget::initFrame()
+{
+    setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(tr("Orvexa"));
+    setAcceptDrops(false);
+    setMouseTracking(true);
+    setFixedSize(800, 600);
+    setPlayerWindowIcon(this);
+    slotChangeTheme(1);
+
+    m_appTranslator = new QTranslator(this);
+    installTranslation(m_appTranslator, QStringLiteral(":/qm_page/orvexa_en.qm"));
+    // The start-up language is Chinese until the saved one is applied.
+    changeLanguage(English);
+    changeLanguage(Chinese);
+
+    m_qtTranslator = new QTranslator(this);
+    installTranslation(m_qtTranslator, QStringLiteral(":/qm_page/qt_zh_CN.qm"));
+}
+
+void topMainWidget::initPanels()
+{
+    m_editWidget = new controlEditWidget(ui.widget_edit);
     m_editWidget->setAcceptDrops(false);
-    layout->addWidget(m_editWidget, 0, 0);
+    ui.editLayout->addWidget(m_editWidget, 0, 0);
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
+}
+
+void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
+{
+    if (!translator)
+        return;
+    // A file that does not load leaves the translator empty: texts show in English.
+    translator->load(file);
+    QCoreApplication::installTranslator(translator);
+}
+
+void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
+{
+    struct Language {
+        const char* code;
+        const char* appFile;
+        const char* qtFile; // null: Qt's own texts keep their language
+    };
+    static const Language languages[] = {
+        {"EN", ":/qm_page/orvexa_en.qm", nullptr},
+        {"CN", ":/qm_page/orvexa_zh.qm", ":/qm_page/qt_zh_CN.qm"},
+        {"CN_T", ":/qm_page/orvexa_zh_t.qm", ":/qm_page/qt_zh_TW.qm"},
+    };
+    if (id < English || id > TraditionalChinese || !m_appTranslator)
+        return;
+    const Language& language = languages[id];
+    m_languageCode = QLatin1String(language.code);
+    m_languageId = id;
+    installTranslation(m_appTranslator, QLatin1String(language.appFile));
+    if (language.qtFile)
+        installTranslation(m_qtTranslator, QLatin1String(language.qtFile));
+}
+
+void topMainWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui.retranslateUi(this);
+        retranslateTitle();
+    }
+}
+
+void topMainWidget::retranslateTitle()
+{
+    setWindowTitle(tr("Orvexa"));
+    m_defaultScreenName = tr("LED") + QLatin1Char('1');
+}
+
+void topMainWidget::slotChangeTheme(SYSTEM_THEME_TYPE theme)
+{
+    if (theme < 0 || theme >= kThemeCount)
+        return;
+    QFile file(QStringLiteral(":/main_page/theme/Theme%1/Theme.qss").arg(theme + 1));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    setStyleSheet(QString::fromUtf8(file.readAll()));
+    update();
+}
+
+void topMainWidget::buildTrayIcon()
+{
+    ensurePanelResources();
+    m_trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/main_page/images/P7_Icon/logo_icon.png")), this);
+    m_trayIcon->setToolTip(tr("Orvexa"));
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &topMainWidget::trayiconActivated);
+
+    m_trayMenu = new QMenu;
+    m_trayMenu->addAction(tr("Minimized (&I)"), this, &QWidget::hide);
+    m_trayMenu->addAction(tr("Restore (&R)"), this, &QWidget::showNormal);
+    m_trayMenu->addSeparator();
+    // No question here: the destructor asks once the event loop has ended.
+    m_trayMenu->addAction(tr("Exit (&Q)"), qApp, &QCoreApplication::quit);
+    m_trayIcon->setContextMenu(m_trayMenu);
+
+    // Desktops without a tray keep the menu but show nothing.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_trayIcon->show();
+        m_trayIcon->showMessage(tr("Orvexa"), tr("The Orvexa Process"), QSystemTrayIcon::Information,
+                                kTrayMessageMs);
+    }
+}
+
+void topMainWidget::trayiconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason != QSystemTrayIcon::DoubleClick)
+        return;
+    showNormal();
+    raise();
+}
+
+void topMainWidget::soltPlayerMinimize()
+{
+    showMinimized();
+    m_screensHidden = !isVisible();
+}
+
+void topMainWidget::soltEditPlayerMinimize()
+{
+    // The output windows stay as they are until the global output window is wired.
+    showMinimized();
+}
+
+void topMainWidget::updateF5()
+{
+    if (!m_playing)
+        return;
+    const QSize size = this->size();
+    showMaximized();
+    resize(size);
+    showMinimized();
+    m_screensHidden = false;
+}
+
+LEDGlobalData& topMainWidget::startSettings()
+{
+    return m_ledSystem.config();
+}
+
+void topMainWidget::slotPlayerClose()
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+    show();
+    if (startSettings().NeedToSavePro) {
+        saveAndExit();
+        return;
+    }
+    switch (askToClose()) {
+    case CloseAnswer::SaveAndExit:
+        saveAndExit();
+        break;
+    case CloseAnswer::ExitWithoutSaving:
+        // The destructor then asks only when the project still asks to be saved.
+        if (m_projectSession)
+            m_projectSession->markSaved();
+        QCoreApplication::exit(0);
+        break;
+    case CloseAnswer::Stay:
+        break;
+    }
+}
+
+topMainWidget::CloseAnswer topMainWidget::askToClose()
+{
+    if (m_projectSession && m_projectSession->hasUnsavedChanges()) {
+        static const CloseAnswer byButton[] = {CloseAnswer::SaveAndExit, CloseAnswer::ExitWithoutSaving,
+                                               CloseAnswer::Stay};
+        const int button = m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"),
+                                             {tr("Yes"), tr("No"), tr("Cancel")});
+        return button < 0 ? CloseAnswer::Stay : byButton[button];
+    }
+    const int button = m_dialogs->choice(this, tr("Tip"), tr("Exit or not?"), {tr("Yes"), tr("Cancel")});
+    return button == 0 ? CloseAnswer::ExitWithoutSaving : CloseAnswer::Stay;
+}
+
+void topMainWidget::saveAndExit()
+{
+    saveBeforeExit(true);
+    m_closing = true;
+    QCoreApplication::exit(0);
+}
+
+void topMainWidget::saveBeforeExit(bool silent)
+{
+    allScreenStop(true);
+    if (!m_projectSession || !(m_projectSession->needsSaving() || startSettings().NeedToSavePro))
+        return;
+    if (silent
+        || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0)
+        m_projectSession->saveForExit();
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)

@@ -191,6 +191,34 @@ TEST_F(PlayerLinkTest, AfterThePlayerLeavesTheLinkEndsAndSendersSendNothing)
     InterprocessCommunication::sendVersion();
 }
 
+namespace {
+QStringList warnings;
+void noteWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << text;
+}
+} // namespace
+
+// The windowed program makes the link but never connects it: what its senders
+// write reaches no one and is not reported either.
+TEST(PlayerLinkUnlinkedTest, SendersOfALinkNeverConnectedStayQuiet)
+{
+    ensureApplication();
+    RecordingTarget target;
+    InterprocessCommunication::setCommandTarget(&target);
+    InterprocessCommunication::instance();
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(noteWarning);
+    InterprocessCommunication::sendWorkingMode();
+    InterprocessCommunication::sendVersion();
+    InterprocessCommunication::sendTestFinished();
+    qInstallMessageHandler(previous);
+    InterprocessCommunication::destroyInstance();
+    InterprocessCommunication::setCommandTarget(nullptr);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST(PlayerLinkTableTest, TablesHoldTheirEntriesAndEndWithAnEmptyOne)
 {
     int count = 0;

@@ -151,16 +151,23 @@ TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
     struct Case {
         int workingMode;
         QString selected;
+        const char* cardId;
         bool placed;
     };
-    const Case cases[] = {{2, {}, true}, {13, QStringLiteral("AAAA"), true}, {13, QStringLiteral("BBBB"), false}};
+    const Case cases[] = {
+        {2, {}, "AAAA", true},
+        {13, QStringLiteral("AAAA"), "AAAA", true},
+        {13, QStringLiteral("BBBB"), "AAAA", false},
+        // No W1 card selected: a card without an identifier is not the selected one.
+        {13, {}, "", false},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.workingMode);
+        SCOPED_TRACE(testing::Message() << c.workingMode << " " << c.selected.toStdString() << "/" << c.cardId);
         MediaCrate crate;
         crate.setCurrWorkingMode(c.workingMode);
         crate.setCurrRecvMacW1(c.selected);
         auto* r = placedCard(0, 0, 8, 8);
-        std::memcpy(r->cpuidStr, "AAAA", 4);
+        std::memcpy(r->cpuidStr, c.cardId, std::strlen(c.cardId));
         r->mSendNum = 1;
         r->mPortNum = 2;
         r->boxNum = 3;

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimerEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,11 +26,12 @@ using Reply = SendingCardSimulator::Reply;
 using Card = SendingCardSimulator::Card;
 using RecvCard = SendingCardSimulator::ReceivingCard;
 
-// The supervisor never re-sends within a test; the stop check comes soon, the
-// link-test result late enough for every answer.
+// The supervisor never re-sends within a test; the stop check never comes by the
+// clock (a test runs it with runStopCheck), the link-test result late enough for
+// every answer.
 const SupervisorPeriods kNoResend{60000, 120000, 1000};
 const AckWaits kPatient{1000, 1000, 1000};
-const DiscoveryTimings kTimings{700, 1000};
+const DiscoveryTimings kTimings{24 * 60 * 60 * 1000, 1000};
 constexpr int kDeadlineMs = 15000;
 
 inline RecvCard recvCard(uchar port, uchar last)
@@ -94,6 +96,16 @@ protected:
         for (const QByteArray& f : cardsGot.frames)
             n += uchar(f.at(8)) == command && uchar(f.at(9)) == payload && uchar(f.at(4)) == addressByte;
         return n;
+    }
+
+    // The acknowledgement check of a stop, made due now: its timer gets the event
+    // the clock would have sent it.
+    void runStopCheck()
+    {
+        auto* check = deck.findChild<QTimer*>(QStringLiteral("stopCheck"));
+        ASSERT_TRUE(check && check->isActive());
+        QTimerEvent due(check->timerId());
+        QCoreApplication::sendEvent(check, &due);
     }
 
     QList<QByteArray> framesWith(uchar command) const

@@ -2,8 +2,6 @@
 
 #include "ConnectionCards.h"
 
-#include <QElapsedTimer>
-
 #include <cstring>
 
 namespace {
@@ -109,35 +107,43 @@ TEST_F(TransmitterDeckLine, StopIsRepeatedForASilentCardThreeTimesAtMost)
     findCards(2);
     const auto* check = deck.findChild<QTimer*>(QStringLiteral("stopCheck"));
     ASSERT_NE(check, nullptr);
+    constexpr uchar kStopAcknowledged = 0x98;
 
-    // Both acknowledge: sent once.
+    // Both acknowledge: sent once. The stop frames of mode 3 that follow show
+    // that nothing was repeated before them, since the line keeps the order.
     deck.stopFindRecvCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !check->isActive(); }, kDeadlineMs));
-    EXPECT_EQ(sentTo(0x81, 0, 0xF0), 1);
-    EXPECT_EQ(sentTo(0x81, 0, 0xF1), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answersWithSubCode(kStopAcknowledged, 0x81) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    EXPECT_EQ(check->interval(), kTimings.stopCheckMs);
+    runStopCheck();
+    EXPECT_FALSE(check->isActive());
 
     // Mode 3 is not checked.
     deck.stopFindRecvCard(3);
     EXPECT_FALSE(check->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 3, 0xF0) == 1 && sentTo(0x81, 3, 0xF1) == 1; }, kDeadlineMs))
+        << dump().toStdString();
+    EXPECT_EQ(sentTo(0x81, 0, 0xF0), 1);
+    EXPECT_EQ(sentTo(0x81, 0, 0xF1), 1);
 
-    // Card 0 goes first in every round, whatever the other card did in the round before.
+    // Card 0 stays silent: each check repeats the stop, the third repeat is the last;
+    // the stop of mode 3 after it shows no fifth one went out before it.
     sim->setReply(0, Reply::Silent);
-    QElapsedTimer clock;
-    QList<qint64> sentAt;
-    QObject timing; // ends the connection with the test, before the times it writes
-    QObject::connect(&cardsGot, &FrameLog::added, &timing, [&] {
-        const QByteArray& f = cardsGot.frames.last();
-        if (uchar(f.at(8)) == 0x81 && uchar(f.at(9)) == 2 && uchar(f.at(4)) == 0xF0)
-            sentAt << clock.elapsed();
-    });
-    clock.start();
     deck.stopFindRecvCard(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 2, 0xF0) == 4 && !check->isActive(); }, kDeadlineMs));
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        // Card 0 got this round's stop (the line waits for its answer before the
+        // next card); it is repeated only when the check runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 2, 0xF0) == round; }, kDeadlineMs))
+            << dump().toStdString();
+        ASSERT_TRUE(check->isActive());
+        EXPECT_EQ(check->interval(), kTimings.stopCheckMs);
+        runStopCheck();
+    }
+    EXPECT_FALSE(check->isActive());
+    deck.stopFindRecvCard(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0x81, 3, 0xF0) == 2; }, kDeadlineMs)) << dump().toStdString();
     EXPECT_EQ(sentTo(0x81, 2, 0xF0), 4);
-    // One check interval apart (a coarse timer may fire a little early).
-    ASSERT_EQ(sentAt.size(), 4);
-    for (int i = 1; i < sentAt.size(); ++i)
-        EXPECT_GE(sentAt.at(i) - sentAt.at(i - 1), kTimings.stopCheckMs * 9 / 10) << "send " << i;
 }
 
 TEST_F(TransmitterDeckLine, CountedLinkTestReportsTheAnswers)

@@ -1,3 +1,4 @@
+#include "ProcessFixture.h"
 #include "ProcessTable.h"
 #include "SystemProcessControl.h"
 #include "WaitUntil.h"
@@ -18,60 +19,6 @@ using process::ProcessTable;
 using process::SystemProcessControl;
 
 namespace {
-
-constexpr int kNobody = 65534;
-
-// Copies of the sleeper under chosen names in a folder of their own.
-class ProcessFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder_.isValid());
-        // Readable by everybody, so a test may run a copy as another user.
-        QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    }
-
-    void TearDown() override
-    {
-        for (QProcess* child : children_) {
-            child->kill();
-            child->waitForFinished(10000);
-            delete child;
-        }
-    }
-
-    // The copy is named name followed by this test process's id, so that tests
-    // running side by side never see each other's programs.
-    QString copyAs(const QString& name)
-    {
-        const QString path = folder_.filePath(name + tag());
-        EXPECT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), path));
-        return path;
-    }
-
-    // Starts program with arguments as our child and returns the pid it tells.
-    qint64 startChild(const QString& program, const QStringList& arguments = {})
-    {
-        auto* child = new QProcess;
-        children_.append(child);
-        child->start(program, arguments);
-        child->waitForStarted(10000);
-        while (!child->canReadLine() && child->waitForReadyRead(10000)) {
-        }
-        if (!child->canReadLine()) {
-            ADD_FAILURE() << "no pid from " << program.toStdString();
-            return 0;
-        }
-        return child->readLine().trimmed().toLongLong();
-    }
-
-    static QString tag() { return QString::number(::getpid()); }
-    static QString named(const char* name) { return QString::fromLatin1(name) + tag(); }
-
-    QTemporaryDir folder_;
-    QList<QProcess*> children_;
-};
 
 QVector<qint64> pidsOf(const QVector<ProcessEntry>& entries)
 {
@@ -170,9 +117,7 @@ TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a program as another user";
     const QString program = copyAs(QStringLiteral("Orvexa"));
-    const qint64 foreign = startChild(QStringLiteral("setpriv"),
-        {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNobody),
-            QStringLiteral("--clear-groups"), program});
+    const qint64 foreign = startAsOtherUser(program);
     ASSERT_GT(foreign, 0);
     const qint64 own = startChild(program);
     SystemProcessControl processes;

@@ -232,7 +232,6 @@ TEST_F(ProgramTreeTest, ClickingProgramsShowsTheProgramPanel)
 // program panel must not rebuild the tree under the node being clicked.
 TEST_F(ProgramTreeTest, AClickedProgramStaysSelectedAndCurrent)
 {
-    mainWindow->resize(869, 497);
     mainWindow->show();
     for (const QString& uid : {QStringLiteral("top"), QStringLiteral("a1"), QStringLiteral("a2")}) {
         SCOPED_TRACE(uid.toStdString());
@@ -331,12 +330,12 @@ TEST_F(ProgramTreeTest, OnlyEditedMaterialKindsBecomeCurrent)
 
 TEST_F(ProgramTreeTest, ThePaneShowsItsButtonsComboAndTree)
 {
-    mainWindow->resize(869, 497);
     mainWindow->show();
     const QImage shot = pane->grab().toImage();
     if (qEnvironmentVariableIsSet("ORVEXA_SCREENSHOT_DIR"))
         shot.save(qEnvironmentVariable("ORVEXA_SCREENSHOT_DIR") + QStringLiteral("/program-tree-pane.png"));
-    EXPECT_EQ(shot.size(), QSize(869, 497));
+    // The pane fills the edit area of the fixed-size main window.
+    EXPECT_EQ(shot.size(), QSize(800, 475));
 
     const QList<QToolButton*> buttons =
         pane->findChild<QWidget*>(QStringLiteral("widget_editPanel"))->findChildren<QToolButton*>();

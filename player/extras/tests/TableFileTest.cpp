@@ -209,15 +209,19 @@ TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
         {"three bytes", good.left(3), false},
         {"not an object", array, false},
         {"a billion cells",
-         encodeTableText({{QStringLiteral("tableHHeard"), manyColumns}, {QStringLiteral("tableVHeard"), rows}}),
+         encodeTableText({{QStringLiteral("tableHHeard"), manyColumns},
+                          {QStringLiteral("tableVHeard"), rows},
+                          {QStringLiteral("tableName"), QStringLiteral("claimed")}}),
          false},
     };
     for (const auto& c : cases) {
         fill(2, 2);
+        editor->setTableName(QStringLiteral("before"));
         writeBytes(path("in.kvtbs"), c.bytes);
         EXPECT_EQ(file.load(*editor, path("in.kvtbs")), c.readable) << c.name;
         EXPECT_EQ(table()->rowCount(), 0) << c.name;
         EXPECT_EQ(table()->columnCount(), 0) << c.name;
+        EXPECT_EQ(editor->form().editTableName->text(), QStringLiteral("before")) << c.name;
     }
 }
 

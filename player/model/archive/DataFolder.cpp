@@ -1,6 +1,7 @@
 #include "archive/DataFolder.h"
+#include "archive/MadeFolder.h"
+#include "archive/UserFolders.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 QString dataFolderPath()
@@ -9,14 +10,6 @@ QString dataFolderPath()
 }
 
 namespace {
-
-// A folder under the data folder, made when missing, in native separators with a
-// trailing one.
-QString madeFolderPath(const QString& folder)
-{
-    QDir().mkpath(folder);
-    return QDir::toNativeSeparators(folder);
-}
 
 QString madeDataSubFolder(const QString& relative)
 {
@@ -42,7 +35,7 @@ QString getTempDocDirPath()
 
 QString getPicturesPath()
 {
-    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QLatin1Char('/'));
+    return getPicturesDirPath();
 }
 
 QString getMusicPath()
@@ -58,4 +51,29 @@ QString getMoviesPath()
 QString getResourceDirPath()
 {
     return madeDataSubFolder(QStringLiteral("Resource/"));
+}
+
+QString getBackupDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("backup/"));
+}
+
+QString getUnnamedDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("unnamed/"));
+}
+
+QString getLogDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("Log/"));
+}
+
+QString getMultiLineTextDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("multilinetxt/"));
+}
+
+QString getOutputDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("output/"));
 }

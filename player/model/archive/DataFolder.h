@@ -29,3 +29,11 @@ QString getMoviesPath();
 // The folder that the editor's file choosers start in, "Resource" under the data
 // folder, in native separators with a trailing one; made when missing.
 QString getResourceDirPath();
+
+// Folders under the data folder, in native separators with a trailing one; each is
+// made, with its parents, when missing.
+QString getBackupDirPath();        // "backup": project backups and exports
+QString getUnnamedDirPath();       // "unnamed": the default project
+QString getLogDirPath();           // "Log"
+QString getMultiLineTextDirPath(); // "multilinetxt": the editor's multi-line texts
+QString getOutputDirPath();        // "output": recordings and USB output

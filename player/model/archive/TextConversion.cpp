@@ -38,3 +38,22 @@ std::string utf8ToAnsi(std::string_view utf8)
         return std::string(utf8);
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toStdString();
 }
+
+QString ansiToWide(const char* bytes, int length)
+{
+    QString text = QString::fromUtf8(bytes, length);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const int end = text.indexOf(QChar(0));
+    return end < 0 ? text : text.left(end);
+}
+
+QString utf8ToWide(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+std::string wideToAnsi(const QString& text)
+{
+    return toMultiByteString(text);
+}

@@ -23,3 +23,16 @@ std::string toUtf8(std::string_view text);
 // materials; that code page is UTF-8 here, so UTF-8 comes back unchanged and
 // anything else comes back with each broken sequence replaced by U+FFFD.
 std::string utf8ToAnsi(std::string_view utf8);
+
+// The player's process-wide conversions between the system's ANSI code page and
+// Unicode; that code page is UTF-8 here.
+
+// length bytes of ANSI text to Unicode: a leading byte-order mark is dropped and the
+// text ends at its first NUL.
+QString ansiToWide(const char* bytes, int length);
+
+// NUL-terminated UTF-8 text to Unicode.
+QString utf8ToWide(const char* text);
+
+// Unicode to ANSI text, without a terminating NUL.
+std::string wideToAnsi(const QString& text);

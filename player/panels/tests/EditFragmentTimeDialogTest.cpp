@@ -17,6 +17,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -373,6 +374,36 @@ TEST_F(EditFragmentTimeDialogTest, ClickingARowLoadsItsTaskIntoTheFieldsButChang
     EXPECT_EQ(weekSwitch()->status(), 0);
     EXPECT_EQ(enabledBoxes(), std::vector<bool>(7, false));
     EXPECT_EQ(list, before);
+}
+
+TEST_F(EditFragmentTimeDialogTest, ARecordWithoutARowIsNeitherOverwrittenNorDeletedInAnotherOnesPlace)
+{
+    const QDate day(2026, 4, 1);
+    timingtask_data unshown = task(0, day, day, QTime(8, 0), QTime(9, 0));
+    unshown.starttime = std::numeric_limits<int64_t>::max(); // no local time
+    const timingtask_data shown = task(1, day, day, QTime(10, 0), QTime(11, 0));
+    list = listOf({unshown, shown});
+    dialog.setTaskList(&list);
+    ASSERT_EQ(table()->rowCount(), 1);
+
+    setDates(day, day);
+    setTimes(QTime(12, 0), QTime(13, 0));
+    ASSERT_EQ(add(), QString());
+    ASSERT_EQ(list.task_sum, 3);
+    EXPECT_EQ(list.tasks[0], unshown);
+    EXPECT_EQ(list.tasks[1], shown);
+    EXPECT_EQ(list.tasks[2].tasknum, 2);
+    EXPECT_EQ(localTaskDateTime(list.tasks[2].starttime), QDateTime(day, QTime(12, 0)));
+
+    table()->selectRow(0);
+    answers.choiceAnswers.enqueue(0);
+    find<QPushButton>("pBtn_delete")->click();
+    ASSERT_EQ(list.task_sum, 2);
+    EXPECT_EQ(list.tasks[0].starttime, unshown.starttime);
+    EXPECT_EQ(localTaskDateTime(list.tasks[1].starttime), QDateTime(day, QTime(12, 0)));
+    EXPECT_EQ(list.tasks[1].tasknum, 1);
+    ASSERT_EQ(table()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("12:00:00\n13:00:00"));
 }
 
 TEST_F(EditFragmentTimeDialogTest, EveryRecordIsListedArmedOrNot)

@@ -52,3 +52,20 @@ TEST(TextConversion, AnsiTextIsTheUtf8ItCameFrom)
 }
 
 } // namespace
+
+TEST(TextConversion, AnsiToWideDropsTheMarkAndEndsAtNul)
+{
+    const struct {
+        QByteArray bytes;
+        QString wide;
+    } cases[] = {
+        {QByteArray("\xEF\xBB\xBF" "LED\xE5\xB1\x8F"), QStringLiteral("LED") + QChar(0x5C4F)},
+        {QByteArray("ab\0cd", 5), QStringLiteral("ab")},
+        {QByteArray("\xEF\xBB\xBF\0x", 5), QString()},
+        {QByteArray(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ansiToWide(c.bytes.constData(), c.bytes.size()), c.wide) << c.bytes.toHex().constData();
+    EXPECT_EQ(utf8ToWide("\xE5\xB1\x8F"), QString(QChar(0x5C4F)));
+    EXPECT_EQ(wideToAnsi(QString(QChar(0x5C4F))), std::string("\xE5\xB1\x8F"));
+}

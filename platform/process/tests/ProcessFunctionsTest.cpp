@@ -1,0 +1,72 @@
+#include "ProcessFixture.h"
+#include "ProcessFunctions.h"
+#include "ProcessTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+using process::ProcessTable;
+
+namespace {
+
+bool runs(qint64 pid)
+{
+    return ProcessTable::entryFor(pid).has_value();
+}
+
+} // namespace
+
+TEST_F(ProcessFixture, KillByNameEndsOnlyTheLowestPidOfTheExactProgram)
+{
+    // Same name, but not the player's own program: started first, so its pid is lower.
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString foreignCopy = folder_.filePath(QStringLiteral("elsewhere/QuenmarV5") + tag());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), foreignCopy));
+    const qint64 elsewhere = startChild(foreignCopy);
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const qint64 first = startChild(program);
+    const qint64 second = startChild(program);
+    const qint64 longer = startChild(copyAs(QStringLiteral("QuenmarV5x")));
+    ASSERT_TRUE(elsewhere > 0 && first > 0 && second > 0 && longer > 0);
+
+    EXPECT_TRUE(process::killProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag() + QStringLiteral(".exe")));
+    EXPECT_FALSE(runs(std::min(first, second)));
+    EXPECT_TRUE(runs(std::max(first, second)));
+    EXPECT_TRUE(runs(longer));
+    EXPECT_TRUE(runs(elsewhere));
+}
+
+TEST_F(ProcessFixture, KillByNameWithUnknownOrEmptyNamesEndNothing)
+{
+    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral("NoSuchProgram") + tag()));
+    EXPECT_FALSE(process::killProgramIn(folder_.path(), QString()));
+    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral(".exe")));
+}
+
+TEST_F(ProcessFixture, KillByNameLeavesAnotherUsersProcess)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a program as another user";
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const qint64 foreign = startAsOtherUser(program);
+    ASSERT_GT(foreign, 0);
+
+    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag()));
+    EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0);
+}
+
+TEST(ProgramPath, IsBesideTheExecutableWithoutExe)
+{
+    int argc = 1;
+    char name[] = "process_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(process::programPath(QStringLiteral("KitInspector.exe")), folder + QStringLiteral("/KitInspector"));
+    EXPECT_EQ(process::programPath(QStringLiteral("QuenmarV5")), folder + QStringLiteral("/QuenmarV5"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The folder of the running executable and the resources beside it, in native
+// separators. Folders end with a separator.
+
+QString getAppDirPath();        // named only
+QString getGifIconDirPath();    // "gifIcon", made when missing
+QString getMediaLibDirPath();   // "DAZavuzAvi", made when missing
+QString getTempletDirPath();    // "templets", made when missing
+QString getDefaultBackPixPath(); // the file "images/meigui.png", named only
+QString getHelpFilePath();      // the help file "VarididIzazorozirod.iro", named only

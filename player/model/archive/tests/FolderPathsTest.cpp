@@ -1,0 +1,106 @@
+#include "archive/DataFolder.h"
+#include "archive/ProgramFolder.h"
+#include "archive/UserFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The user's folders under a temporary home, without any user-dirs settings.
+class TemporaryHome : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        savedHome_ = qgetenv("HOME");
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome_);
+        if (savedConfig_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
+
+    QString under(const QString& relative) const { return home_.path() + QLatin1Char('/') + relative; }
+
+    QTemporaryDir home_;
+    QByteArray savedHome_;
+    QByteArray savedConfig_;
+};
+
+struct FolderCase {
+    const char* name;
+    QString (*function)();
+    const char* relative; // under the home folder; ends in "/" when the path has a trailing separator
+    bool created;
+};
+
+const FolderCase kUserFolders[] = {
+    {"documents", getDocumentsDirPath, "Documents/", true},
+    {"data", getDataDirPath, "Documents/KVLEDDataV5/", true},
+    {"backup", getBackupDirPath, "Documents/KVLEDDataV5/backup/", true},
+    {"unnamed", getUnnamedDirPath, "Documents/KVLEDDataV5/unnamed/", true},
+    {"log", getLogDirPath, "Documents/KVLEDDataV5/Log/", true},
+    {"play log", getPlayLogDirPath, "Documents/KVLEDDataV5/Log/PlayLog/", true},
+    {"multi-line text", getMultiLineTextDirPath, "Documents/KVLEDDataV5/multilinetxt/", true},
+    {"resource", getResourceDirPath, "Documents/KVLEDDataV5/Resource/", true},
+    {"temporary documents", getTempDocDirPath, "Documents/KVLEDDataV5/tempDocFolder/", true},
+    {"output", getOutputDirPath, "Documents/KVLEDDataV5/output/", true},
+    {"pictures", getPicturesDirPath, "Pictures/", true},
+    {"music", getMusicDirPath, "Music/", true},
+    {"desktop", getDesktopDirPath, "Desktop/", false},
+};
+
+} // namespace
+
+TEST_F(TemporaryHome, UserAndDataFoldersAreNamedAndMadeAsTabled)
+{
+    for (const FolderCase& folder : kUserFolders) {
+        SCOPED_TRACE(folder.name);
+        QDir(home_.path()).removeRecursively();
+        QDir().mkpath(home_.path());
+
+        EXPECT_EQ(folder.function(), under(QString::fromLatin1(folder.relative)));
+        EXPECT_EQ(QFileInfo(under(QString::fromLatin1(folder.relative))).isDir(), folder.created);
+    }
+}
+
+TEST_F(TemporaryHome, NothingIsMadeBeforeItIsAskedFor)
+{
+    getOutputDirPath();
+    EXPECT_TRUE(QFileInfo(under("Documents/KVLEDDataV5/output")).isDir());
+    EXPECT_FALSE(QFileInfo(under("Documents/KVLEDDataV5/backup")).exists());
+    EXPECT_FALSE(QFileInfo(under("Pictures")).exists());
+}
+
+TEST(ProgramFolder, ResourcesLieBesideTheExecutable)
+{
+    int argc = 1;
+    char name[] = "model_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+
+    EXPECT_EQ(getAppDirPath(), folder);
+    EXPECT_EQ(getDefaultBackPixPath(), folder + QStringLiteral("images/meigui.png"));
+    const std::pair<QString (*)(), const char*> made[] = {
+        {getGifIconDirPath, "gifIcon/"}, {getMediaLibDirPath, "DAZavuzAvi/"}, {getTempletDirPath, "templets/"}};
+    for (const auto& [function, relative] : made) {
+        SCOPED_TRACE(relative);
+        EXPECT_EQ(function(), folder + QString::fromLatin1(relative));
+        EXPECT_TRUE(QFileInfo(folder + QString::fromLatin1(relative)).isDir());
+    }
+}

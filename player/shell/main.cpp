@@ -1,0 +1,62 @@
+// The player: one per user session, guarded by the "orvexa" lock held for the
+// process's life. The steps follow the player's start-up and exit order.
+#include "AppStartLogo.h"
+#include "HelpViewer.h"
+#include "LockFile.h"
+#include "ProcessFunctions.h"
+#include "archive/ProgramFolder.h"
+#include "archive/UserFolders.h"
+#include "topMainWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+namespace {
+
+// The checker runs at start only once the data folder exists and the flag file
+// lies in the documents folder: never on the very first run.
+void runCheckerWhenFlagged()
+{
+    const QString documents = QDir::fromNativeSeparators(getDocumentsDirPath());
+    if (QFileInfo(documents + QStringLiteral("KVLEDDataV5")).isDir()
+        && QFileInfo::exists(documents + QStringLiteral("validate.kvck")))
+        process::runCheckerAndWait();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ipc::LockFile instanceGuard("orvexa");
+    if (!instanceGuard.tryLock())
+        return 0;
+
+    runCheckerWhenFlagged();
+    // A checker or configuration program left over from an earlier run.
+    process::killProcessByName(QStringLiteral("KitInspector.exe"));
+    process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral("logo.ico")));
+    QApplication::addLibraryPath(QDir::fromNativeSeparators(getAppDirPath()) + QStringLiteral("imageformats"));
+    AppStartLogo::instance()->show();
+
+    topMainWidget* mainWindow = topMainWidget::instance();
+    mainWindow->setAcceptDrops(true);
+    mainWindow->hide();
+    mainWindow->buildTrayIcon();
+    process::openAndCloseHelpViewer(getHelpFilePath());
+    emit mainWindow->signalInitLedSystem();
+
+    AppStartLogo::release();
+    mainWindow->show();
+    QApplication::exec();
+
+    topMainWidget::releaseInstance();
+    process::killHelpViewer();
+    process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
+    process::killProcessByName(QStringLiteral("KitInspector.exe"));
+    return 0;
+}
