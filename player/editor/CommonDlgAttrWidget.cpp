@@ -12,6 +12,7 @@
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
 #include "TreeNodeTypes.h"
+#include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
 #include "playback/ActContent.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -547,6 +549,17 @@ void CommonDlgAttrWidget::modifyArea(const QRect& area)
         setMaximizeShown(false);
     else if (data.width == viewSize.width() && data.height == viewSize.height())
         setMaximizeShown(true);
+}
+
+QString CommonDlgAttrWidget::borderPicturePath(int style)
+{
+    constexpr int kBorderPictureCount = 7;
+    if (style == 0)
+        return QString();
+    const QString folder = QDir::toNativeSeparators(getMediaLibDirPath());
+    if (style < 1 || style > kBorderPictureCount)
+        return folder;
+    return folder + QStringLiteral("border%1.png").arg(style - 1);
 }
 
 QString CommonDlgAttrWidget::levelLabel(int level, int count)

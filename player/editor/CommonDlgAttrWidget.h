@@ -39,6 +39,9 @@ public:
     void disableRemoveItemButton(bool disable);
     // Adds a last row to the material table for a material of the window.
     void appendMaterialRow(Material* material);
+    // The picture of a border style: none for 0, "border0.png" to "border6.png" in the
+    // media folder for 1 to 7, the media folder alone for any other style.
+    static QString borderPicturePath(int style);
     // Editing mode chosen by the loaded window's kind: 0 file window, 1 top file window,
     // 2 simple-text windows, 3 coloured-text windows.
     int windowMode() const { return m_windowMode; }

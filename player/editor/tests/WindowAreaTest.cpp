@@ -3,6 +3,7 @@
 #include "PaneFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QLabel>
@@ -274,6 +275,15 @@ TEST_F(WindowAreaTest, ATemplateWindowKeepsItsAreaTextCaptureAndBorder)
         EXPECT_FALSE(child<QWidget>(editor, name)->isEnabled()) << name;
     for (const char* name : {"widget_efficacy", "tableWidget", "pBtn_addImage"})
         EXPECT_TRUE(child<QWidget>(editor, name)->isEnabled()) << name;
+}
+
+TEST(BorderPicture, StyleNumberChoosesTheFile)
+{
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/DAZavuzAvi/"));
+    EXPECT_EQ(CommonDlgAttrWidget::borderPicturePath(0), QString());
+    EXPECT_EQ(CommonDlgAttrWidget::borderPicturePath(1), folder + QStringLiteral("border0.png"));
+    EXPECT_EQ(CommonDlgAttrWidget::borderPicturePath(7), folder + QStringLiteral("border6.png"));
+    EXPECT_EQ(CommonDlgAttrWidget::borderPicturePath(8), folder);
 }
 
 } // namespace
