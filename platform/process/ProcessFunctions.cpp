@@ -28,7 +28,7 @@ QString programPath(const QString& programName)
 
 bool startDetached(const QString& programName, const QStringList& arguments)
 {
-    return QProcess::startDetached(programPath(programName), arguments);
+    return SystemProcessControl().startDetached(programPath(programName), arguments);
 }
 
 bool killProgramIn(const QString& folder, const QString& programName)

@@ -67,7 +67,7 @@ void AppStartLogo::showStartMessage(const QString& message)
     QString text = QStringLiteral(" ");
     for (const QString& shown : m_messages)
         text += QLatin1Char('\n') + shown;
-    showMessage(tr(qPrintable(text)), Qt::AlignLeft | Qt::AlignTop, Qt::white);
+    showMessage(tr(text.toUtf8().constData()), Qt::AlignLeft | Qt::AlignTop, Qt::white);
 }
 
 int AppStartLogo::progressValue() const

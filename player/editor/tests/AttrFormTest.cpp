@@ -119,8 +119,9 @@ TEST_F(AttrFormTest, ObjectsSitInTheirCellsWithTheirRanges)
             EXPECT_NE(dynamic_cast<SpinBoxControl*>(widget), nullptr);
         else
             EXPECT_STREQ(widget->metaObject()->className(), row.className);
-        if (row.cell.row >= 0)
+        if (row.cell.row >= 0) {
             EXPECT_TRUE(cellOf(widget) == row.cell);
+        }
         if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
             EXPECT_EQ(spin->minimum(), row.minimum);
             EXPECT_EQ(spin->maximum(), row.maximum);

@@ -67,8 +67,9 @@ TEST_F(EffectListsTest, EachKindGetsItsBlocksAndLists)
         EXPECT_EQ(child("label_RemainTime")->isEnabled(), row.stayChoice);
         EXPECT_EQ(child("comboBox_remain")->isEnabled(), row.stayChoice);
         const bool capture = row.kind == 29 || row.kind == 30;
-        if (capture || row.effectBlock)
+        if (capture || row.effectBlock) {
             EXPECT_EQ(shown("widget_winPrint"), capture);
+        }
         if (capture) {
             EXPECT_EQ(shown("pBtn_GrapWin"), row.kind == 30);
             for (const char* web : {"label_web", "lineEdit_webUrl", "pBtn_goWeb"})

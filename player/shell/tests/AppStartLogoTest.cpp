@@ -2,6 +2,7 @@
 #include "WorkArea.h"
 
 #include <QApplication>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +48,15 @@ TEST_F(SplashFixture, TheFirstMessageFollowsABlankLine)
 {
     AppStartLogo::instance()->showStartMessage(QStringLiteral("Starting"));
     EXPECT_EQ(AppStartLogo::instance()->message(), QStringLiteral(" \nStarting"));
+}
+
+TEST_F(SplashFixture, ChineseStepsShowIntactWhateverTheLocaleCodec)
+{
+    // The C locale of a bare session has no Chinese characters.
+    QTextCodec* const localeCodec = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO 8859-1"));
+    AppStartLogo::instance()->showStartMessage(QStringLiteral("\u6b63\u5728\u542f\u52a8"));
+    QTextCodec::setCodecForLocale(localeCodec);
+
+    EXPECT_EQ(AppStartLogo::instance()->message(), QStringLiteral(" \n\u6b63\u5728\u542f\u52a8"));
 }

@@ -1,45 +1,15 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
+#include "TemporaryHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-// The user's folders under a temporary home, without any user-dirs settings.
-class TemporaryHome : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home_.isValid());
-        savedHome_ = qgetenv("HOME");
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    void TearDown() override
-    {
-        qputenv("HOME", savedHome_);
-        if (savedConfig_.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
-
-    QString under(const QString& relative) const { return home_.path() + QLatin1Char('/') + relative; }
-
-    QTemporaryDir home_;
-    QByteArray savedHome_;
-    QByteArray savedConfig_;
-};
 
 struct FolderCase {
     const char* name;
@@ -66,24 +36,26 @@ const FolderCase kUserFolders[] = {
 
 } // namespace
 
-TEST_F(TemporaryHome, UserAndDataFoldersAreNamedAndMadeAsTabled)
+// The user's folders under a temporary home, without any user-dirs settings.
+TEST(UserFolders, AreNamedAndMadeAsTabled)
 {
+    TemporaryHome home;
     for (const FolderCase& folder : kUserFolders) {
         SCOPED_TRACE(folder.name);
-        QDir(home_.path()).removeRecursively();
-        QDir().mkpath(home_.path());
+        home.moveToFresh(QString::fromLatin1(folder.name));
 
-        EXPECT_EQ(folder.function(), under(QString::fromLatin1(folder.relative)));
-        EXPECT_EQ(QFileInfo(under(QString::fromLatin1(folder.relative))).isDir(), folder.created);
+        EXPECT_EQ(folder.function(), home.path(QString::fromLatin1(folder.relative)));
+        EXPECT_EQ(QFileInfo(home.path(QString::fromLatin1(folder.relative))).isDir(), folder.created);
     }
 }
 
-TEST_F(TemporaryHome, NothingIsMadeBeforeItIsAskedFor)
+TEST(UserFolders, NothingIsMadeBeforeItIsAskedFor)
 {
+    TemporaryHome home;
     getOutputDirPath();
-    EXPECT_TRUE(QFileInfo(under("Documents/KVLEDDataV5/output")).isDir());
-    EXPECT_FALSE(QFileInfo(under("Documents/KVLEDDataV5/backup")).exists());
-    EXPECT_FALSE(QFileInfo(under("Pictures")).exists());
+    EXPECT_TRUE(QFileInfo(home.path("Documents/KVLEDDataV5/output")).isDir());
+    EXPECT_FALSE(QFileInfo(home.path("Documents/KVLEDDataV5/backup")).exists());
+    EXPECT_FALSE(QFileInfo(home.path("Pictures")).exists());
 }
 
 TEST(ProgramFolder, ResourcesLieBesideTheExecutable)

@@ -11,6 +11,7 @@
 #include "records/ImageData.h"
 #include "records/LedSysConfig.h"
 #include "surface/IFrameSink.h"
+#include "tests/TestColours.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,6 @@ private:
     std::mutex mutex_;
     LedSysConfig config_;
 };
-
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kGreen = 0x00FF00;
-constexpr QRgb kBlue = 0x0000FF;
-constexpr QRgb kWhite = 0xFFFFFF;
 
 // A screen of 1024 x 128 on a manual engine.
 class PlaybackFixture : public ::testing::Test {

@@ -54,7 +54,7 @@ TEST(DisplaySubPresent, UnchangedBackBufferIsNotCommitted)
 {
     DisplaySub surface;
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
-    surface.beginDraw().fill(kRed);
+    surface.beginDraw().fill(opaque(kRed));
     surface.endDraw(false);
     EXPECT_FALSE(surface.isPending());
     QImage target = solid(4, 4, kGrey);
@@ -67,7 +67,7 @@ TEST(DisplaySubPresent, ReopeningBlanksUntilTheNextCommit)
 {
     DisplaySub surface;
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
-    commitPicture(surface, solid(4, 4, kRed));
+    commitPicture(surface, solid(4, 4, opaque(kRed)));
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
     EXPECT_TRUE(surface.isBlank());
     EXPECT_FALSE(surface.isReady());
@@ -119,24 +119,24 @@ TEST(DisplaySubGrab, GivenRecordIsFilledAndAStaleOneIsRefitted)
 {
     DisplaySub surface;
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 2)), 0);
-    commitPicture(surface, solid(4, 2, kBlue));
+    commitPicture(surface, solid(4, 2, opaque(kBlue)));
     RecordPtr first(surface.grabFrame());
     ASSERT_TRUE(first);
 
-    commitPicture(surface, solid(4, 2, kRed));
+    commitPicture(surface, solid(4, 2, opaque(kRed)));
     FrameRecord* given = first.release();
     RecordPtr second(surface.grabFrame(given));
     ASSERT_EQ(second.get(), given) << "a record of the right size is reused as it is";
-    EXPECT_EQ(reinterpret_cast<const uint32_t*>(second->pixels())[7], kRed);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(second->pixels())[7], opaque(kRed));
 
     surface.resize(false, QRect(0, 0, 6, 5));
-    commitPicture(surface, solid(6, 5, kBlue));
+    commitPicture(surface, solid(6, 5, opaque(kBlue)));
     RecordPtr third(surface.grabFrame(second.release()));
     ASSERT_TRUE(third);
     EXPECT_EQ(third->width, 6);
     EXPECT_EQ(third->height, 5);
     EXPECT_EQ(third->bytesPerLine, 24);
-    EXPECT_EQ(reinterpret_cast<const uint32_t*>(third->pixels())[6 * 5 - 1], kBlue);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(third->pixels())[6 * 5 - 1], opaque(kBlue));
 }
 
 TEST(FrameRecordLayout, LinesArePaddedToFourBytes)
@@ -150,8 +150,8 @@ TEST(DisplaySubFill, FillAndClearReplaceTheFrontPicture)
 {
     DisplaySub surface;
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
-    commitPicture(surface, solid(4, 4, kRed));
-    surface.beginDraw().fill(kBlue);
+    commitPicture(surface, solid(4, 4, opaque(kRed)));
+    surface.beginDraw().fill(opaque(kBlue));
     surface.endDraw(true);
     surface.fill(0x00FF00);
     EXPECT_FALSE(surface.isPending()) << "the fill wins over a waiting picture";
@@ -173,9 +173,9 @@ TEST(DisplaySubSink, SinkReceivesTheSurfaceSizedPicture)
     DisplaySub surface(&transparency);
     FrameCatcher window(QRect(0, 0, 640, 480));
     ASSERT_EQ(surface.open(&window, false, QRect(100, 50, 6, 4)), 0);
-    commitPicture(surface, solid(6, 4, kRed));
+    commitPicture(surface, solid(6, 4, opaque(kRed)));
     EXPECT_EQ(surface.present(window), 1);
-    EXPECT_EQ(window.last, solid(6, 4, kRed));
+    EXPECT_EQ(window.last, solid(6, 4, opaque(kRed)));
 
     MaterialLook look;
     look.windowTransparent = true;

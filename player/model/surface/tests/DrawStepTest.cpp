@@ -59,7 +59,7 @@ TEST(DrawStepAlpha, BlendsWithTheWindowsTransparency)
         look.windowTransparent = true;
         const QRect rect(1, 1, 3, 2);
         int32_t transparency = c.transparency;
-        Window window(rect, solid(3, 2, kRed), look, &transparency);
+        Window window(rect, solid(3, 2, opaque(kRed)), look, &transparency);
         QImage target = solid(5, 4, kGrey);
         window.surface.present(&target);
         const uint32_t red = uint32_t((255 * c.alpha + 128 * (255 - c.alpha)) / 255.0 + 0.5);
@@ -79,7 +79,7 @@ TEST(DrawStepTransparent, BlackLetsTheTargetShowThrough)
     MaterialLook look;
     look.transparentBlack = true;
     look.windowTransparent = true; // the black key wins over blending
-    QImage picture = solid(4, 2, kRed);
+    QImage picture = solid(4, 2, opaque(kRed));
     picture.setPixel(1, 0, 0xFF000000u);
     picture.setPixel(2, 1, 0x00000000u); // black whatever its alpha byte
     picture.setPixel(3, 1, 0xFF000001u); // nearly black is no key
@@ -90,9 +90,9 @@ TEST(DrawStepTransparent, BlackLetsTheTargetShowThrough)
     EXPECT_EQ(target.pixel(2, 1), kGrey);
     EXPECT_EQ(target.pixel(3, 2), kGrey);
     EXPECT_EQ(target.pixel(4, 2), 0xFF000001u);
-    EXPECT_EQ(target.pixel(1, 1), kRed);
+    EXPECT_EQ(target.pixel(1, 1), opaque(kRed));
     EXPECT_EQ(target.pixel(0, 0), kGrey);
-    EXPECT_EQ(count(target, [](int, int, uint32_t p) { return p == kRed; }), 5);
+    EXPECT_EQ(count(target, [](int, int, uint32_t p) { return p == opaque(kRed); }), 5);
 }
 
 TEST(DrawStepCrop, ShowsTheSourceRectangleCentred)
@@ -149,12 +149,12 @@ TEST(DrawStepRotate, TurnedPictureOfAWindowAt100x50StaysInsideIt)
     for (int degrees : {30, 45, 90, 180, 300}) {
         MaterialLook look;
         look.rotateVal = degrees;
-        Window window(rect, solid(60, 40, kRed), look);
+        Window window(rect, solid(60, 40, opaque(kRed)), look);
         QImage target = solid(400, 300, kGrey);
         EXPECT_EQ(window.surface.present(&target), 1);
         EXPECT_EQ(count(target, [&](int x, int y, uint32_t p) { return p != kGrey && !rect.contains(x, y); }), 0)
             << degrees << " degrees";
-        EXPECT_GT(count(target, [](int, int, uint32_t p) { return p == kRed; }), 60 * 40 / 2) << degrees;
+        EXPECT_GT(count(target, [](int, int, uint32_t p) { return p == opaque(kRed); }), 60 * 40 / 2) << degrees;
     }
 }
 
@@ -173,7 +173,7 @@ TEST(DrawStepRotate, HalfTurnMirrorsBothAxes)
 TEST(DrawStepRotate, KeyedAndBlendedPicturesKeepTheirLookWhenTurned)
 {
     const QRect rect(2, 2, 10, 10);
-    QImage picture = solid(10, 10, kRed);
+    QImage picture = solid(10, 10, opaque(kRed));
     PixelOps::fill(picture, QRect(0, 0, 10, 5), 0xFF000000u);
 
     MaterialLook keyed;
@@ -184,13 +184,13 @@ TEST(DrawStepRotate, KeyedAndBlendedPicturesKeepTheirLookWhenTurned)
     turned.surface.present(&target);
     // Turned over, the black top half lands at the bottom and lets the grey through.
     EXPECT_EQ(target.pixel(6, 10), kGrey);
-    EXPECT_EQ(target.pixel(6, 3), kRed);
+    EXPECT_EQ(target.pixel(6, 3), opaque(kRed));
 
     MaterialLook blended;
     blended.windowTransparent = true;
     blended.rotateVal = 180;
     const int32_t transparency = 255;
-    Window hidden(rect, solid(10, 10, kRed), blended, &transparency);
+    Window hidden(rect, solid(10, 10, opaque(kRed)), blended, &transparency);
     target = solid(14, 14, kGrey);
     hidden.surface.present(&target);
     EXPECT_EQ(target, solid(14, 14, kGrey)) << "a fully transparent window stays invisible when turned";
@@ -202,7 +202,7 @@ TEST(DrawStepChoice, SetDrawStepTakesOneKindAndFallsBackToPlainCopy)
     EXPECT_EQ(DrawStep::fromNumber(7), DrawStep::PlainCopy);
     EXPECT_EQ(DrawStep::fromNumber(-1), DrawStep::PlainCopy);
 
-    QImage picture = solid(4, 4, kRed);
+    QImage picture = solid(4, 4, opaque(kRed));
     picture.setPixel(0, 0, 0xFF000000u);
     Window window(QRect(0, 0, 4, 4), picture, MaterialLook{});
     window.surface.setDrawStep(DrawStep::Transparent);

@@ -2,6 +2,7 @@
 
 #include "surface/DisplaySub.h"
 #include "surface/IFrameSink.h"
+#include "tests/TestColours.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,8 +16,6 @@
 namespace SurfaceTestImages {
 
 constexpr uint32_t kGrey = 0xFF808080u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kBlue = 0xFF0000FFu;
 
 inline QImage solid(int w, int h, uint32_t pixel)
 {

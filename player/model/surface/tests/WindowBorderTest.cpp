@@ -15,8 +15,8 @@ protected:
     // A picture whose top row is red and the rest blue: the red shows which way it faces.
     QString writePicture(int w, int h)
     {
-        QImage picture = solid(w, h, kBlue);
-        PixelOps::fill(picture, QRect(0, 0, w, 1), kRed);
+        QImage picture = solid(w, h, opaque(kBlue));
+        PixelOps::fill(picture, QRect(0, 0, w, 1), opaque(kRed));
         const QString path = dir.filePath(QString("border-%1x%2.png").arg(w).arg(h));
         EXPECT_TRUE(picture.save(path));
         return path;
@@ -50,13 +50,13 @@ TEST_F(WindowBorderTest, EveryEdgeFacesOutwardsWhateverTheAspectRatio)
             const int t = size.height();
             ASSERT_EQ(border.draw(target, 5, 5, t, t, 50, 40, 0, style), 0);
             const QString what = QString("%1x%2 style %3").arg(size.width()).arg(size.height()).arg(style);
-            EXPECT_EQ(target.pixel(20, 5), kRed) << what.toStdString() << " top";
-            EXPECT_EQ(target.pixel(20, 44), kRed) << what.toStdString() << " bottom";
-            EXPECT_EQ(target.pixel(5, 25), kRed) << what.toStdString() << " left";
-            EXPECT_EQ(target.pixel(54, 25), kRed) << what.toStdString() << " right";
+            EXPECT_EQ(target.pixel(20, 5), opaque(kRed)) << what.toStdString() << " top";
+            EXPECT_EQ(target.pixel(20, 44), opaque(kRed)) << what.toStdString() << " bottom";
+            EXPECT_EQ(target.pixel(5, 25), opaque(kRed)) << what.toStdString() << " left";
+            EXPECT_EQ(target.pixel(54, 25), opaque(kRed)) << what.toStdString() << " right";
             if (t > 2) {
-                EXPECT_EQ(target.pixel(20, 5 + t - 1), kBlue) << what.toStdString();
-                EXPECT_EQ(target.pixel(5 + t - 1, 25), kBlue) << what.toStdString();
+                EXPECT_EQ(target.pixel(20, 5 + t - 1), opaque(kBlue)) << what.toStdString();
+                EXPECT_EQ(target.pixel(5 + t - 1, 25), opaque(kBlue)) << what.toStdString();
             }
             EXPECT_EQ(target.pixel(30, 25), kGrey) << "the inside stays untouched";
             EXPECT_EQ(target.pixel(2, 2), kGrey) << "and so does the outside";
@@ -116,8 +116,8 @@ TEST_F(WindowBorderTest, MovingPhaseShiftsThePatternAlongTheEdge)
 {
     WindowBorder border;
     // A picture with one red column at x = 0 marks where each piece starts.
-    QImage picture = solid(10, 4, kBlue);
-    PixelOps::fill(picture, QRect(0, 0, 1, 4), kRed);
+    QImage picture = solid(10, 4, opaque(kBlue));
+    PixelOps::fill(picture, QRect(0, 0, 1, 4), opaque(kRed));
     const QString path = dir.filePath("marker.png");
     ASSERT_TRUE(picture.save(path));
     ASSERT_EQ(border.load(path), 0);
@@ -127,7 +127,7 @@ TEST_F(WindowBorderTest, MovingPhaseShiftsThePatternAlongTheEdge)
         border.draw(target, 0, 0, 4, 4, 60, 60, 10, 1);
         std::vector<int> at;
         for (int x = 4; x < 56; ++x)
-            if (target.pixel(x, 1) == kRed)
+            if (target.pixel(x, 1) == opaque(kRed))
                 at.push_back(x);
         return at;
     };
