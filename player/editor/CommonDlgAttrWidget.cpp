@@ -6,17 +6,25 @@
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
 #include "DisplayScreenWidget.h"
+#include "ClockAttributeWindow.h"
 #include "ItemType.h"
+#include "MaterialKinds.h"
 #include "MaterialRows.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
+#include "TimingSettingWidget.h"
 #include "TreeNodeTypes.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
 #include "playback/ActContent.h"
 #include "records/SingleLineTxtData.h"
+#include "WeatherSettingWidget.h"
+#include "live/DesktopShotcut.h"
+#include "records/TableData.h"
+#include "records/WinPrintData.h"
+#include "runtime/ElementWalk.h"
 #include "topMainWidget.h"
 
 #include <QAbstractItemView>
@@ -24,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,34 +44,19 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
-namespace {
+using namespace MaterialKinds;
 
-// Material kinds whose attribute blocks differ.
-enum MaterialKind {
-    PictureKind = 11,
-    SingleLineTextKind = 12,
-    MultiLineTextKind = 13,
-    GifKind = 14,
-    DocumentKind = 16,
-    PresentationKind = 18,
-    FlashKind = 20,
-    VideoKind = 21,
-    TableKind = 23,
-    WebPageKind = 29,
-    DesktopCaptureKind = 30,
-    ColourfulTextKind = 33,
-    CameraKind = 40,
-};
+namespace {
 
 // Widths of the drop-down lists, in pixels.
 constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
-constexpr int kMaterialRowHeight = 20;
 
 bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
 {
@@ -121,6 +115,8 @@ void setUpIconListTable(QTableWidget* table)
     table->verticalHeader()->hide();
     table->setColumnWidth(0, 20);
     table->setShowGrid(false);
+    // The style's minimum section size would otherwise make rows taller than the lists' rows.
+    table->verticalHeader()->setMinimumSectionSize(CommonDlgAttrWidget::kRowHeight);
 }
 
 // Past the end of a table there is no source text, and so no name.
@@ -145,10 +141,33 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
         m_glAvailable = false;
     }
     setUpMaterialTable();
+    ui.tab_Attributes_layout->addWidget(ui.widget_textAttr, 0, 0);
+    ui.widget_textAttr->show();
+    ui.widget_efficacy->hide();
+    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
+    ui.widget_winPrint->hide();
+    makeAttributePages();
     initControls();
     initBorderControls();
     initBackgroundControls();
     ui.transparentSlider->installEventFilter(this);
+    slotSelectedItemChanged();
+    m_clickTimer = new QTimer(this);
+    connectControls();
+}
+
+void CommonDlgAttrWidget::makeAttributePages()
+{
+    m_clockWindow = new ClockAttributeWindow(ui.tab_Attributes);
+    m_timingWidget = new TimingSettingWidget(ui.tab_Attributes);
+    m_weatherWidget = new WeatherSettingWidget(ui.tab_Attributes);
+    connect(m_clockWindow, SIGNAL(signalClockSettingChanged()), this, SLOT(slotClockSettingChanged()));
+    connect(m_timingWidget, SIGNAL(signalTimingSettingChanged()), this, SLOT(slotTimingSettingChanged()));
+    connect(m_weatherWidget, SIGNAL(signalWeatherSettingChanged()), this, SLOT(slotWeatherSettingChanged()));
+    for (QWidget* page : std::initializer_list<QWidget*>{m_clockWindow, m_timingWidget, m_weatherWidget}) {
+        ui.tab_Attributes_layout->addWidget(page, 0, 0);
+        page->hide();
+    }
 }
 
 void CommonDlgAttrWidget::initControls()
@@ -333,8 +352,6 @@ void CommonDlgAttrWidget::setUpMaterialTable()
     ui.tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui.tableWidget->setMouseTracking(true);
     ui.tableWidget->setAcceptDrops(false);
-    // The style's minimum section size would otherwise make rows taller than 20.
-    ui.tableWidget->verticalHeader()->setMinimumSectionSize(kMaterialRowHeight);
 }
 
 void CommonDlgAttrWidget::slotRefershTableTree()
@@ -352,7 +369,7 @@ void CommonDlgAttrWidget::appendMaterialRow(Material* material)
     const int kind = material->data().itemtype;
     const int row = ui.tableWidget->rowCount();
     ui.tableWidget->insertRow(row);
-    ui.tableWidget->setRowHeight(row, kMaterialRowHeight);
+    ui.tableWidget->setRowHeight(row, kRowHeight);
     auto* icon = new QTableWidgetItem(QIcon(MaterialRows::iconPath(kind)), QString());
     icon->setTextAlignment(Qt::AlignCenter);
     icon->setData(Qt::UserRole, kind);
@@ -375,16 +392,29 @@ void CommonDlgAttrWidget::setActContent(ActContent* window)
 {
     if (!window)
         return;
+    disconnectControls();
     m_actContent = window;
-    chooseWindowMode(window->data().type);
+    m_windowData = &window->data();
+    m_middleMax = false;
+    chooseWindowMode(m_windowData->type);
     loadArea();
     showAddButtons();
-    setTempletLocked(window->data().bTemplet);
+    loadBackground(m_windowData);
+    loadBorder(m_windowData);
+    setTempletLocked(m_windowData->bTemplet);
     topMainWidget::instance()->editWidget()->setEditedWindow(window);
     slotRefershTableTree();
+    slotSelectedItemChanged();
+    connectControls();
 }
 
 void CommonDlgAttrWidget::clearActContent()
+{
+    m_actContent = nullptr;
+    m_windowData = nullptr;
+}
+
+void CommonDlgAttrWidget::forgetActContent()
 {
     m_actContent = nullptr;
 }
@@ -428,7 +458,7 @@ void CommonDlgAttrWidget::showAddButtons()
 
 void CommonDlgAttrWidget::loadArea()
 {
-    const WindowData& data = m_actContent->data();
+    const WindowData& data = *m_windowData;
     ui.lineEdit->setText(QString::fromStdString(data.name));
     ui.checkBox_maximize->setChecked(data.Maximize);
     showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
@@ -452,7 +482,7 @@ void CommonDlgAttrWidget::loadLevels()
     const int count = static_cast<int>(windows.size());
     for (ActContent* window : windows)
         ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
-    ui.comboBox_level->setCurrentText(levelLabel(m_actContent->data().Level, ui.comboBox_level->count()));
+    ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
 }
 
 std::array<QWidget*, 5> CommonDlgAttrWidget::placementButtons() const
@@ -475,15 +505,20 @@ void CommonDlgAttrWidget::setMaximizeShown(bool maximized)
 {
     const QSignalBlocker blocker(ui.checkBox_maximize);
     ui.checkBox_maximize->setChecked(maximized);
-    m_actContent->data().Maximize = maximized;
+    m_windowData->Maximize = maximized;
     for (QWidget* button : placementButtons())
         button->setEnabled(!maximized);
 }
 
 void CommonDlgAttrWidget::setWordTopSpaceRange(int min, int max)
 {
-    const QSignalBlocker blocker(ui.spinBox_wordTopSpace);
+    // Reconnected only when it was connected: inside a load the controls stay unwired.
+    const bool wired = disconnect(ui.spinBox_wordTopSpace, SIGNAL(valueChanged(int)), this,
+                                  SLOT(slotWordTopSpaceChanged(int)));
     ui.spinBox_wordTopSpace->setRange(min, max);
+    if (wired)
+        connect(ui.spinBox_wordTopSpace, SIGNAL(valueChanged(int)), this, SLOT(slotWordTopSpaceChanged(int)),
+                Qt::UniqueConnection);
 }
 
 void CommonDlgAttrWidget::setPositionLocked(bool locked)
@@ -499,7 +534,7 @@ void CommonDlgAttrWidget::setPositionLocked(bool locked)
 void CommonDlgAttrWidget::setTempletLocked(bool templet)
 {
     const std::initializer_list<QWidget*> blocks{ui.groupBox_Area, ui.widget_textAttr, ui.widget_winPrint,
-                                                 ui.widget_border};
+                                                 ui.widget_border, m_clockWindow, m_timingWidget, m_weatherWidget};
     if (templet) {
         for (QWidget* block : blocks)
             block->setEnabled(false);
@@ -508,7 +543,7 @@ void CommonDlgAttrWidget::setTempletLocked(bool templet)
     for (QWidget* control : std::initializer_list<QWidget*>{ui.label_winName, ui.lineEdit, ui.checkBox_lockPos,
                                                             ui.checkBox_Transparent, ui.transparentSlider})
         control->setEnabled(true);
-    const bool locked = m_actContent->data().LockPosition;
+    const bool locked = m_windowData->LockPosition;
     for (QWidget* control : std::initializer_list<QWidget*>{ui.checkBox_maximize, ui.spinBox_left, ui.spinBox_top,
                                                             ui.spinBox_width, ui.spinBox_height})
         control->setDisabled(locked);
@@ -520,12 +555,17 @@ void CommonDlgAttrWidget::setTempletLocked(bool templet)
 
 void CommonDlgAttrWidget::setWindowMaximized(int state)
 {
-    if (!m_actContent)
+    if (!m_windowData)
         return;
-    WindowData& data = m_actContent->data();
+    WindowData& data = *m_windowData;
     setMaximizeShown(state == 1);
     const QPoint origin = state == 1 ? QPoint(0, 0) : QPoint(data.x, data.y);
     showAreaValues(origin.x(), origin.y(), data.width, data.height);
+    selectOnCurrentView();
+}
+
+void CommonDlgAttrWidget::selectOnCurrentView()
+{
     if (DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget())
         view->setCurrentActContent(m_actContent);
     showWindowSelection(m_actContent, true);
@@ -533,9 +573,9 @@ void CommonDlgAttrWidget::setWindowMaximized(int state)
 
 void CommonDlgAttrWidget::modifyArea(const QRect& area)
 {
-    if (!m_actContent || m_actContent->data().LockPosition)
+    if (!m_windowData || m_windowData->LockPosition)
         return;
-    WindowData& data = m_actContent->data();
+    WindowData& data = *m_windowData;
     data.LeftBorder = area.left();
     data.TopBorder = area.top();
     data.width = area.width();
@@ -596,9 +636,9 @@ bool CommonDlgAttrWidget::eventFilter(QObject* watched, QEvent* event)
         const int value = static_cast<int>(slider->minimum() + share * (slider->maximum() - slider->minimum()));
         if (value != slider->value())
             setTransparency(value);
-        if (m_actContent) {
-            m_actContent->data().Transparency = value;
-            showWindowSelection(m_actContent, true);
+        if (m_windowData) {
+            m_windowData->Transparency = value;
+            selectOnCurrentView();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -824,9 +864,39 @@ void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
         applyMaterialChange();
 }
 
+Material* CommonDlgAttrWidget::currentMaterialObject() const
+{
+    for (Material* material : childrenOf<Material>(*m_actContent)) {
+        if (&material->data() == m_currentMaterial)
+            return material;
+    }
+    return nullptr;
+}
+
 void CommonDlgAttrWidget::applyMaterialChange()
 {
     if (!m_actContent || !m_currentMaterial)
         return;
+    m_actContent->stopPlay();
+    const int kind = m_currentMaterial->itemtype;
+    Material* material = currentMaterialObject();
+    if (material && kind == DesktopCaptureKind) {
+        const auto& capture = static_cast<const WinPrintData&>(*m_currentMaterial);
+        static_cast<DesktopShotcut*>(material)->setCaptureRect(capture.startX, capture.startX + capture.width,
+                                                              capture.startY, capture.startY + capture.height);
+    }
+    if (material && isOneOfKinds(kind, {PictureKind, SingleLineTextKind, MultiLineTextKind, GifKind, ClockKind,
+                                        DocumentKind, PresentationKind, FlashKind, VideoKind, TableKind, TimerKind,
+                                        WebPageKind, DesktopCaptureKind, ColourfulTextKind, CameraKind}))
+        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
     emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::setCurrentItemBackColor(QRgb colour)
+{
+    // Only the multi-line text and the office pages keep their page record, with its background colour.
+    if (!ui.tableWidget->currentItem() || !m_currentMaterial ||
+        !isOneOfKinds(m_currentMaterial->itemtype, {MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
+        return;
+    static_cast<TableData*>(m_currentMaterial)->BackGroundColor = static_cast<int>(colour);
 }

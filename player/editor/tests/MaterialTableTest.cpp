@@ -3,9 +3,12 @@
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "TreeNodeTypes.h"
+#include "live/DesktopShotcut.h"
 #include "records/ImageData.h"
 #include "records/SingleLineTxtData.h"
+#include "records/WinPrintData.h"
 
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -92,3 +95,33 @@ TEST_F(MaterialTableTest, MovingUpAndDownReordersTheRows)
 }
 
 } // namespace
+
+TEST_F(MaterialTableTest, AChangedMaterialPlaysAgainUnlessItIsAWeather)
+{
+    Material* weather = addMaterial(28);
+    Material* capture = addMaterial(30);
+    auto& area = static_cast<WinPrintData&>(capture->data());
+    area.startX = 10;
+    area.startY = 20;
+    area.width = 300;
+    area.height = 200;
+    ActContent* window = windowOf(7);
+    editor.setActContent(window);
+    QSignalSpy saved(&editor, &CommonDlgAttrWidget::changeSaveFlag);
+
+    editor.setCurrentMaterial(&weather->data());
+    editor.applyMaterialChange();
+    EXPECT_EQ(window->mode(), ActContent::Normal);
+    EXPECT_EQ(saved.count(), 1);
+
+    editor.setCurrentMaterial(&picture->data());
+    editor.applyMaterialChange();
+    EXPECT_EQ(window->mode(), ActContent::RepeatCurrent);
+    EXPECT_EQ(saved.count(), 2);
+
+    // The capture takes its rectangle from its record before it plays again.
+    editor.setCurrentMaterial(&capture->data());
+    editor.applyMaterialChange();
+    EXPECT_EQ(static_cast<DesktopShotcut*>(capture)->captureRect(), QRect(QPoint(10, 20), QPoint(309, 219)));
+    EXPECT_EQ(saved.count(), 3);
+}
