@@ -566,7 +566,8 @@ void CommonDlgAttrWidget::setWindowMaximized(int state)
 
 void CommonDlgAttrWidget::selectOnCurrentView()
 {
-    if (DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget())
+    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
+    if (view && view->currentActContent() != m_actContent)
         view->setCurrentActContent(m_actContent);
     showWindowSelection(m_actContent, true);
 }

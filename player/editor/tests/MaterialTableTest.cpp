@@ -6,6 +6,7 @@
 #include "live/DesktopShotcut.h"
 #include "records/ImageData.h"
 #include "records/SingleLineTxtData.h"
+#include "records/TableData.h"
 #include "records/WinPrintData.h"
 
 #include <QSignalSpy>
@@ -124,4 +125,17 @@ TEST_F(MaterialTableTest, AChangedMaterialPlaysAgainUnlessItIsAWeather)
     editor.applyMaterialChange();
     EXPECT_EQ(static_cast<DesktopShotcut*>(capture)->captureRect(), QRect(QPoint(10, 20), QPoint(309, 219)));
     EXPECT_EQ(saved.count(), 3);
+}
+
+TEST_F(MaterialTableTest, BackColourGoesToTheCurrentMultiLineText)
+{
+    Material* multiLine = addMaterial(13);
+    editor.setActContent(windowOf(7));
+    auto backColour = [&] { return static_cast<TableData&>(multiLine->data()).BackGroundColor; };
+    editor.setCurrentMaterial(&multiLine->data());
+    editor.setCurrentItemBackColor(0x123456); // no current row
+    EXPECT_EQ(backColour(), 0);
+    table()->setCurrentCell(2, 1);
+    editor.setCurrentItemBackColor(0x123456);
+    EXPECT_EQ(backColour(), 0x123456);
 }

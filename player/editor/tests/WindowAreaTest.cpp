@@ -1,4 +1,7 @@
+#include "ClockAttributeWindow.h"
 #include "CommonDlgAttrWidget.h"
+#include "TimingSettingWidget.h"
+#include "WeatherSettingWidget.h"
 #include "FakeRenderer.h"
 #include "PaneFixture.h"
 
@@ -271,10 +274,19 @@ TEST_F(WindowAreaTest, ATemplateWindowKeepsItsAreaTextCaptureAndBorder)
     ActContent* edited = window(7);
     edited->data().bTemplet = true;
     editor.setActContent(edited);
+    const std::vector<QWidget*> pages = {editor.findChild<ClockAttributeWindow*>(),
+                                         editor.findChild<TimingSettingWidget*>(), editor.weatherSettingWidget()};
     for (const char* name : {"groupBox_Area", "widget_textAttr", "widget_winPrint", "widget_border"})
         EXPECT_FALSE(child<QWidget>(editor, name)->isEnabled()) << name;
+    for (QWidget* page : pages)
+        EXPECT_FALSE(page->isEnabled()) << page->metaObject()->className();
     for (const char* name : {"widget_efficacy", "tableWidget", "pBtn_addImage"})
         EXPECT_TRUE(child<QWidget>(editor, name)->isEnabled()) << name;
+
+    edited->data().bTemplet = false;
+    editor.setActContent(edited);
+    for (QWidget* page : pages)
+        EXPECT_TRUE(page->isEnabled()) << page->metaObject()->className();
 }
 
 TEST(BorderPicture, StyleNumberChoosesTheFile)
