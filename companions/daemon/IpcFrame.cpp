@@ -1,5 +1,6 @@
 #include "IpcFrame.h"
 
+#include "IpcFrameCodec.h"
 #include "TimeOfDay.h"
 
 namespace IpcFrame {
@@ -31,23 +32,9 @@ constexpr int kValueTextAt = 6;
 constexpr int kShortValueTextSize = 4;
 constexpr quint16 kLastShortTextKey = 13;
 
-quint16 value(const QByteArray& record, int offset)
-{
-    const auto low = static_cast<quint8>(record.at(offset));
-    const auto high = static_cast<quint8>(record.at(offset + 1));
-    return static_cast<quint16>((low | (high << 8)) & 0x7FF);
-}
-
 bool flag(const QByteArray& record, int offset)
 {
     return value(record, offset) == 1;
-}
-
-QString text(const QByteArray& record, int offset, int size)
-{
-    const QByteArray field = record.mid(offset, size);
-    const int end = field.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? field : field.left(end));
 }
 
 QTime time(const QByteArray& record, int offset)
@@ -87,8 +74,8 @@ StartSettings readAllStartSettings(const QByteArray& record)
 OneSetting readOneSetting(const QByteArray& record)
 {
     OneSetting setting;
-    setting.key = value(record, kKeyAt);
-    setting.on = value(record, kOnAt);
+    setting.key = static_cast<quint16>(value(record, kKeyAt));
+    setting.on = static_cast<quint16>(value(record, kOnAt));
     const int textSize = setting.key <= kLastShortTextKey ? kShortValueTextSize : kTimeTextSize;
     setting.text = text(record, kValueTextAt, textSize);
     return setting;
@@ -99,12 +86,10 @@ bool readUsbPlay(const QByteArray& record)
     return flag(record, kUsbRecordPlayAt);
 }
 
-QByteArray playerFrame(quint16 value)
+QByteArray playerFrame(quint16 frameValue)
 {
-    QByteArray frame(kPlayerFrameSize, '\0');
-    frame[0] = static_cast<char>(kPlayerFrameCode);
-    frame[1] = static_cast<char>(value & 0xFF);
-    frame[2] = static_cast<char>(value >> 8);
+    QByteArray frame = blank(kPlayerFrameCode, kPlayerFrameSize);
+    putValue(frame, 1, frameValue);
     return frame;
 }
 

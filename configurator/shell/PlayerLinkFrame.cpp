@@ -1,5 +1,7 @@
 #include "PlayerLinkFrame.h"
 
+#include "IpcFrameCodec.h"
+
 #include <QDir>
 
 namespace PlayerLinkFrame {
@@ -10,35 +12,21 @@ constexpr int kScreenRecordSize = 15;
 constexpr int kScreenNameSize = 10;
 constexpr int kTestRectSize = 8;
 
-quint8 byteAt(const QByteArray& frame, int offset)
-{
-    return offset >= 0 && offset < frame.size() ? static_cast<quint8>(frame.at(offset)) : 0;
-}
-
-QString localText(const QByteArray& frame, int offset, int size)
-{
-    const QByteArray field = frame.mid(offset, size);
-    const int end = field.indexOf('\0');
-    return QString::fromLocal8Bit(end < 0 ? field : field.left(end));
-}
-
 QByteArray reply(quint8 code)
 {
-    QByteArray frame(kSize, '\0');
-    frame[0] = static_cast<char>(code);
-    return frame;
+    return IpcFrame::blank(code, kSize);
 }
 
 } // namespace
 
 int value(const QByteArray& frame, int offset)
 {
-    return (byteAt(frame, offset) | byteAt(frame, offset + 1) << 8) & 0x7FF;
+    return IpcFrame::value(frame, offset);
 }
 
 QString path(const QByteArray& frame, int offset)
 {
-    return localText(frame, offset, kPathSize);
+    return IpcFrame::text(frame, offset, kPathSize);
 }
 
 bool isAcceptablePath(const QString& path)
@@ -49,10 +37,10 @@ bool isAcceptablePath(const QString& path)
 QList<ClusterScreenInfo> screens(const QByteArray& frame)
 {
     QList<ClusterScreenInfo> list;
-    const int count = qMin<int>(byteAt(frame, 1), kMaxScreens);
+    const int count = qMin<int>(IpcFrame::byteAt(frame, 1), kMaxScreens);
     for (int i = 0; i < count; ++i) {
         const int at = 2 + i * kScreenRecordSize;
-        list.append({localText(frame, at, kScreenNameSize), byteAt(frame, at + 10), value(frame, at + 11),
+        list.append({IpcFrame::text(frame, at, kScreenNameSize), IpcFrame::byteAt(frame, at + 10), value(frame, at + 11),
                      value(frame, at + 13)});
     }
     return list;

@@ -88,4 +88,178 @@
         <translation>Open the remote screen...</translation>
     </message>
 </context>
+<context>
+    <name>StartSetting</name>
+    <message>
+        <source>Start Setting</source>
+        <translation>Start Setting</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>Startup Settings</translation>
+    </message>
+    <message>
+        <source>Run When System Starts</source>
+        <translation>Run When System Starts</translation>
+    </message>
+    <message>
+        <source>Auto Play When Soft Starts</source>
+        <translation>Auto Play When Soft Starts</translation>
+    </message>
+    <message>
+        <source>Minimize After Starts</source>
+        <translation>Minimize After Starts</translation>
+    </message>
+    <message>
+        <source>Save Project When Exit</source>
+        <translation>Save Project When Exit</translation>
+    </message>
+    <message>
+        <source>Play Settings</source>
+        <translation>Play Settings</translation>
+    </message>
+    <message>
+        <source>USB Disk Play</source>
+        <translation>USB Disk Play</translation>
+    </message>
+    <message>
+        <source>Copy The Program Into</source>
+        <translation>Copy The Program Into</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Record Play Log</source>
+        <translation>Record Play Log</translation>
+    </message>
+    <message>
+        <source>Log Path:</source>
+        <translation>Log Path:</translation>
+    </message>
+    <message>
+        <source>Led Play Screen</source>
+        <translation>Led Play Screen</translation>
+    </message>
+    <message>
+        <source>Topmost</source>
+        <translation>Topmost</translation>
+    </message>
+    <message>
+        <source>Hide on Start</source>
+        <translation>Hide on Start</translation>
+    </message>
+    <message>
+        <source>Move out of LED Play Screen</source>
+        <translation>Move out of LED Play Screen</translation>
+    </message>
+    <message>
+        <source>Permit be Dragged</source>
+        <translation>Permit be Dragged</translation>
+    </message>
+    <message>
+        <source>Remember Position</source>
+        <translation>Remember Position</translation>
+    </message>
+    <message>
+        <source>Allow drag to change the size</source>
+        <translation>Allow drag to change the size</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timer Settings</translation>
+    </message>
+    <message>
+        <source>Restart Regularly</source>
+        <translation>Restart Regularly</translation>
+    </message>
+    <message>
+        <source>Backup Regularly</source>
+        <translation>Backup Regularly</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Start or Quit Regularly</source>
+        <translation>Start or Quit Regularly</translation>
+    </message>
+    <message>
+        <source>Start Everyday Regularly</source>
+        <translation>Start Everyday Regularly</translation>
+    </message>
+    <message>
+        <source>Exit Everyday Regularly</source>
+        <translation>Exit Everyday Regularly</translation>
+    </message>
+    <message>
+        <source>The Interval must be longer than 30s</source>
+        <translation>The Interval must be longer than 30s</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>Auto Reboot On Exception</source>
+        <translation>Auto Reboot On Exception</translation>
+    </message>
+    <message>
+        <source>Auto Hide the Mouse</source>
+        <translation>Auto Hide the Mouse</translation>
+    </message>
+    <message>
+        <source>Minimize Operation</source>
+        <translation>Minimize Operation</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Show in the System Tray</source>
+        <translation>Show in the System Tray</translation>
+    </message>
+</context>
+<context>
+    <name>StartSettingPanel</name>
+    <message>
+        <source>  Startup Settings</source>
+        <translation>  Startup Settings</translation>
+    </message>
+    <message>
+        <source>  Play Setting</source>
+        <translation>  Play Setting</translation>
+    </message>
+    <message>
+        <source>  Led Play Screen</source>
+        <translation>  Led Play Screen</translation>
+    </message>
+    <message>
+        <source>  Timing Setting</source>
+        <translation>  Timing Setting</translation>
+    </message>
+    <message>
+        <source>  Other Setting</source>
+        <translation>  Other Setting</translation>
+    </message>
+    <message>
+        <source>Select the copy USB file path:</source>
+        <translation>Select the copy USB file path:</translation>
+    </message>
+    <message>
+        <source>Select play log path:</source>
+        <translation>Select play log path:</translation>
+    </message>
+</context>
 </TS>

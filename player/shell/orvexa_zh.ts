@@ -88,4 +88,178 @@
         <translation>正在打开远程屏幕...</translation>
     </message>
 </context>
+<context>
+    <name>StartSetting</name>
+    <message>
+        <source>Start Setting</source>
+        <translation>启动设置</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>启动设置</translation>
+    </message>
+    <message>
+        <source>Run When System Starts</source>
+        <translation>开机自动运行</translation>
+    </message>
+    <message>
+        <source>Auto Play When Soft Starts</source>
+        <translation>软件启动后自动播放</translation>
+    </message>
+    <message>
+        <source>Minimize After Starts</source>
+        <translation>启动后最小化</translation>
+    </message>
+    <message>
+        <source>Save Project When Exit</source>
+        <translation>退出时保存工程</translation>
+    </message>
+    <message>
+        <source>Play Settings</source>
+        <translation>播放设置</translation>
+    </message>
+    <message>
+        <source>USB Disk Play</source>
+        <translation>U盘播放</translation>
+    </message>
+    <message>
+        <source>Copy The Program Into</source>
+        <translation>复制节目到</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Record Play Log</source>
+        <translation>记录播放日志</translation>
+    </message>
+    <message>
+        <source>Log Path:</source>
+        <translation>日志路径：</translation>
+    </message>
+    <message>
+        <source>Led Play Screen</source>
+        <translation>LED 播放屏幕</translation>
+    </message>
+    <message>
+        <source>Topmost</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Hide on Start</source>
+        <translation>启动时隐藏</translation>
+    </message>
+    <message>
+        <source>Move out of LED Play Screen</source>
+        <translation>可移出 LED 播放屏幕</translation>
+    </message>
+    <message>
+        <source>Permit be Dragged</source>
+        <translation>允许拖动</translation>
+    </message>
+    <message>
+        <source>Remember Position</source>
+        <translation>记住位置</translation>
+    </message>
+    <message>
+        <source>Allow drag to change the size</source>
+        <translation>允许拖动改变大小</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>定时设置</translation>
+    </message>
+    <message>
+        <source>Restart Regularly</source>
+        <translation>定时重启</translation>
+    </message>
+    <message>
+        <source>Backup Regularly</source>
+        <translation>定时备份</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Start or Quit Regularly</source>
+        <translation>定时启动或退出</translation>
+    </message>
+    <message>
+        <source>Start Everyday Regularly</source>
+        <translation>每天定时启动</translation>
+    </message>
+    <message>
+        <source>Exit Everyday Regularly</source>
+        <translation>每天定时退出</translation>
+    </message>
+    <message>
+        <source>The Interval must be longer than 30s</source>
+        <translation>间隔须大于 30 秒</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>Auto Reboot On Exception</source>
+        <translation>异常时自动重启</translation>
+    </message>
+    <message>
+        <source>Auto Hide the Mouse</source>
+        <translation>自动隐藏鼠标</translation>
+    </message>
+    <message>
+        <source>Minimize Operation</source>
+        <translation>最小化方式</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Show in the System Tray</source>
+        <translation>显示在系统托盘</translation>
+    </message>
+</context>
+<context>
+    <name>StartSettingPanel</name>
+    <message>
+        <source>  Startup Settings</source>
+        <translation>  启动设置</translation>
+    </message>
+    <message>
+        <source>  Play Setting</source>
+        <translation>  播放设置</translation>
+    </message>
+    <message>
+        <source>  Led Play Screen</source>
+        <translation>  LED 播放屏幕</translation>
+    </message>
+    <message>
+        <source>  Timing Setting</source>
+        <translation>  定时设置</translation>
+    </message>
+    <message>
+        <source>  Other Setting</source>
+        <translation>  其他设置</translation>
+    </message>
+    <message>
+        <source>Select the copy USB file path:</source>
+        <translation>选择 U 盘节目的复制路径：</translation>
+    </message>
+    <message>
+        <source>Select play log path:</source>
+        <translation>选择播放日志路径：</translation>
+    </message>
+</context>
 </TS>

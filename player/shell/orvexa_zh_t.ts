@@ -88,4 +88,178 @@
         <translation>正在打開遠程螢幕...</translation>
     </message>
 </context>
+<context>
+    <name>StartSetting</name>
+    <message>
+        <source>Start Setting</source>
+        <translation>啟動設定</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>啟動設定</translation>
+    </message>
+    <message>
+        <source>Run When System Starts</source>
+        <translation>開機自動執行</translation>
+    </message>
+    <message>
+        <source>Auto Play When Soft Starts</source>
+        <translation>軟體啟動後自動播放</translation>
+    </message>
+    <message>
+        <source>Minimize After Starts</source>
+        <translation>啟動後最小化</translation>
+    </message>
+    <message>
+        <source>Save Project When Exit</source>
+        <translation>退出時儲存工程</translation>
+    </message>
+    <message>
+        <source>Play Settings</source>
+        <translation>播放設定</translation>
+    </message>
+    <message>
+        <source>USB Disk Play</source>
+        <translation>USB 隨身碟播放</translation>
+    </message>
+    <message>
+        <source>Copy The Program Into</source>
+        <translation>複製節目到</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Record Play Log</source>
+        <translation>記錄播放日誌</translation>
+    </message>
+    <message>
+        <source>Log Path:</source>
+        <translation>日誌路徑：</translation>
+    </message>
+    <message>
+        <source>Led Play Screen</source>
+        <translation>LED 播放螢幕</translation>
+    </message>
+    <message>
+        <source>Topmost</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Hide on Start</source>
+        <translation>啟動時隱藏</translation>
+    </message>
+    <message>
+        <source>Move out of LED Play Screen</source>
+        <translation>可移出 LED 播放螢幕</translation>
+    </message>
+    <message>
+        <source>Permit be Dragged</source>
+        <translation>允許拖動</translation>
+    </message>
+    <message>
+        <source>Remember Position</source>
+        <translation>記住位置</translation>
+    </message>
+    <message>
+        <source>Allow drag to change the size</source>
+        <translation>允許拖動改變大小</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>定時設定</translation>
+    </message>
+    <message>
+        <source>Restart Regularly</source>
+        <translation>定時重啟</translation>
+    </message>
+    <message>
+        <source>Backup Regularly</source>
+        <translation>定時備份</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Start or Quit Regularly</source>
+        <translation>定時啟動或退出</translation>
+    </message>
+    <message>
+        <source>Start Everyday Regularly</source>
+        <translation>每天定時啟動</translation>
+    </message>
+    <message>
+        <source>Exit Everyday Regularly</source>
+        <translation>每天定時退出</translation>
+    </message>
+    <message>
+        <source>The Interval must be longer than 30s</source>
+        <translation>間隔須大於 30 秒</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>其他設定</translation>
+    </message>
+    <message>
+        <source>Auto Reboot On Exception</source>
+        <translation>異常時自動重啟</translation>
+    </message>
+    <message>
+        <source>Auto Hide the Mouse</source>
+        <translation>自動隱藏滑鼠</translation>
+    </message>
+    <message>
+        <source>Minimize Operation</source>
+        <translation>最小化方式</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Show in the System Tray</source>
+        <translation>顯示在系統匣</translation>
+    </message>
+</context>
+<context>
+    <name>StartSettingPanel</name>
+    <message>
+        <source>  Startup Settings</source>
+        <translation>  啟動設定</translation>
+    </message>
+    <message>
+        <source>  Play Setting</source>
+        <translation>  播放設定</translation>
+    </message>
+    <message>
+        <source>  Led Play Screen</source>
+        <translation>  LED 播放螢幕</translation>
+    </message>
+    <message>
+        <source>  Timing Setting</source>
+        <translation>  定時設定</translation>
+    </message>
+    <message>
+        <source>  Other Setting</source>
+        <translation>  其他設定</translation>
+    </message>
+    <message>
+        <source>Select the copy USB file path:</source>
+        <translation>選擇 USB 節目的複製路徑：</translation>
+    </message>
+    <message>
+        <source>Select play log path:</source>
+        <translation>選擇播放日誌路徑：</translation>
+    </message>
+</context>
 </TS>

@@ -1,22 +1,35 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "CheckerLink.h"
+#include "ConfiguratorLink.h"
+#include "DaemonLink.h"
+#include "DisplayScreenWidget.h"
+#include "HelpViewer.h"
 #include "IProjectSession.h"
+#include "IpcFrameCodec.h"
+#include "LinkRecords.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ShellResources.h"
+#include "StartSettingPanel.h"
+#include "StartSettingsFile.h"
 #include "archive/DataFolder.h"
+#include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
+#include "records/LEDGlobalData.h"
 #include "runtime/ElementWalk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QMenu>
+#include <QProcess>
 #include <QTranslator>
 
 namespace {
@@ -27,6 +40,8 @@ topMainWidget* g_mainWindow = nullptr;
 constexpr int kConfiguratorStartMs = 1000;
 constexpr int kTrayMessageMs = 5000;
 constexpr int kThemeCount = 5;
+// The GUI thread waits this long for "Steerwell" to start.
+constexpr int kRemoteStartMs = 30000;
 
 void reportStep(const QString& message)
 {
@@ -63,6 +78,7 @@ topMainWidget::topMainWidget()
 {
     ensureShellResources();
     ui.setupUi(this);
+    createLinks();
     reportStep(tr("Application Starting"));
     reportStep(tr("Initialize screen process"));
     startConfigurator();
@@ -73,24 +89,238 @@ topMainWidget::topMainWidget()
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
+    m_daemonLink->startDaemon();
     reportStep(tr("Connecting..."));
     reportStep(tr("Loading program..."));
     reportStep(tr("Open the remote screen..."));
+    m_constructed = true;
 }
 
 topMainWidget::~topMainWidget()
 {
     if (!m_closing)
         saveBeforeExit(false);
-    // The tray menu has no parent.
+    // Sent whether or not saving sent it.
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    m_daemonLink->closeSocket();
+    stopRemote();
+    if (m_cursorOverridden)
+        QApplication::restoreOverrideCursor();
+    // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
+    delete m_startSettingPanel;
+}
+
+void topMainWidget::createLinks()
+{
+    m_configuratorLink = new ConfiguratorLink({}, this);
+    connect(m_configuratorLink, &ConfiguratorLink::recordReceived, this, &topMainWidget::handleConfiguratorRecord);
+    m_daemonLink = new DaemonLink(startSettings(), startSettingsPath(), {}, this);
+    connect(m_daemonLink, &DaemonLink::exitOrdered, this, [this] {
+        saveBeforeExit(true);
+        m_closing = true;
+        QCoreApplication::exit(0);
+    });
+    m_checkerLink = new CheckerLink({}, this);
 }
 
 void topMainWidget::startConfigurator()
 {
     // Not waited for: it links back to the player once it runs.
-    process::startDetached(QStringLiteral("QuenmarV5.exe"), {QStringLiteral("start")});
+    m_configuratorLink->startConfigurator();
     repaint();
+}
+
+void topMainWidget::sendToConfigurator(const QByteArray& record)
+{
+    m_configuratorLink->send(record);
+}
+
+void topMainWidget::sendScreenSize(quint16 width, quint16 height)
+{
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::screenSize(width, height));
+}
+
+void topMainWidget::sendLanguage(int id)
+{
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kLanguage, static_cast<quint16>(id)));
+}
+
+void topMainWidget::sendOpenUI(quint16 value)
+{
+    if (m_minimizeOnFirstOpen) {
+        showMinimized();
+        m_minimizeOnFirstOpen = false;
+        m_screensHidden = !isVisible();
+    }
+    m_configuratorLink->ensureConfigurator();
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, value));
+}
+
+void topMainWidget::sendDevicePower(quint16 value)
+{
+    sendToConfigurator(LinkRecords::devicePower(value));
+}
+
+void topMainWidget::sendBrightness(quint16 value)
+{
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kBrightness, value));
+}
+
+void topMainWidget::sendPlayModeGeometry(quint16 mode)
+{
+    if (m_workingMode != 0)
+        return;
+    m_configuratorLink->ensureConfigurator();
+    if (m_currentScreenView)
+        sendToConfigurator(LinkRecords::playModeGeometry(mode, m_currentScreenView->geometry()));
+}
+
+void topMainWidget::sendOpenUIToCalibrex1()
+{
+    // The window attributes are saved first once the configuration files are in.
+    sendOpenUI(LinkRecords::kHardwarePanel);
+}
+
+void topMainWidget::sendOpenUIToCalibrex2()
+{
+    sendOpenUI(LinkRecords::kBrightnessPanel);
+}
+
+void topMainWidget::sendOpenUIToCalibrex4()
+{
+    sendOpenUI(LinkRecords::kOutputAreaEditor);
+}
+
+void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
+{
+    switch (IpcFrame::byteAt(record, 0)) {
+    case LinkRecords::kOpenUsbSending:
+        emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
+        break;
+    case LinkRecords::kScreenTestEnded:
+        // The output windows are shown again once the screens' host is in.
+        m_screensHidden = !isVisible();
+        break;
+    case LinkRecords::kWorkingModeReply:
+        m_workingMode = IpcFrame::byteAt(record, 1);
+        if (m_startupLoadResult == 0)
+            emit checkSendMode();
+        break;
+    case LinkRecords::kVersionReply: {
+        const LinkRecords::VersionReply reply = LinkRecords::versionReply(record);
+        m_versionText = reply.version;
+        m_workingMode = reply.workingMode;
+        if (m_startupLoadResult == 0)
+            emit checkSendMode();
+        sendLanguage(m_languageId);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void topMainWidget::linkDaemonWithStartSettings()
+{
+    m_daemonLink->linkDaemonWithStartSettings();
+}
+
+void topMainWidget::startToolsCheck()
+{
+    m_checkerLink->startToolsCheck(m_languageId);
+}
+
+QString topMainWidget::startSettingsPath() const
+{
+    return QDir::fromNativeSeparators(m_dataDir) + QLatin1String(StartSettingsFile::kFileName);
+}
+
+void topMainWidget::loadStartSettings(const QString& path)
+{
+    StartSettingsFile::load(path, startSettings());
+}
+
+void topMainWidget::saveStartSettings(const QString& path)
+{
+    // A failed write is logged by the file; the operator is not asked anything.
+    StartSettingsFile::save(path, startSettings());
+}
+
+void topMainWidget::openSoftSettingPanel()
+{
+    loadStartSettings(startSettingsPath());
+    delete m_startSettingPanel;
+    m_startSettingPanel = new StartSettingPanel;
+    connect(m_startSettingPanel, &StartSettingPanel::sendStartStruct, this, &topMainWidget::slotReciveStruct);
+    m_startSettingPanel->setStartSetting(&startSettings());
+    m_startSettingPanel->show();
+    m_startSettingPanel->raise();
+}
+
+void topMainWidget::slotReciveStruct()
+{
+    // The screens' dragging and the periodic backup follow once the screen list
+    // and the backup are in.
+    setScreenTopMost(startSettings().topMost);
+    applyMouseCursor();
+    m_daemonLink->sendStartSettingsIfRunning();
+}
+
+void topMainWidget::setScreenTopMost(bool on)
+{
+    m_screensTopMost = on;
+    startSettings().topMost = on;
+    saveStartSettings(startSettingsPath());
+    if (m_currentDevice)
+        m_currentDevice->data().topScreen = on;
+}
+
+void topMainWidget::applyMouseCursor()
+{
+    const QCursor cursor(startSettings().hideMouse ? Qt::BlankCursor : Qt::ArrowCursor);
+    if (m_cursorOverridden) {
+        QApplication::changeOverrideCursor(cursor);
+        return;
+    }
+    QApplication::setOverrideCursor(cursor);
+    m_cursorOverridden = true;
+}
+
+void topMainWidget::startRemote()
+{
+    stopRemote();
+    m_steerwellProcess = std::make_unique<QProcess>();
+    // Started by its absolute path beside the player, never searched for.
+    m_steerwellProcess->start(process::programPath(QStringLiteral("Steerwell.exe")), {}, QIODevice::ReadWrite);
+    // A program that does not start is not reported.
+    m_steerwellProcess->waitForStarted(kRemoteStartMs);
+}
+
+void topMainWidget::stopRemote()
+{
+    if (!m_steerwellProcess)
+        return;
+    m_steerwellProcess->kill();
+    m_steerwellProcess->waitForFinished();
+    m_steerwellProcess.reset();
+}
+
+void topMainWidget::slotOpenUsingFile()
+{
+    process::killHelpViewer();
+    auto* viewer = new QProcess(this);
+    // A viewer that ends is dropped; one still running ends with the player.
+    connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer, &QObject::deleteLater);
+    viewer->start(process::helpViewerPath(), {getManualFilePath()}, QIODevice::ReadWrite);
+}
+
+void topMainWidget::sendExitRecords()
+{
+    sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    m_daemonLink->sendDaemonClose();
 }
 
 void topMainWidget::initFrame()
@@ -151,6 +381,11 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     installTranslation(m_appTranslator, QLatin1String(language.appFile));
     if (language.qtFile)
         installTranslation(m_qtTranslator, QLatin1String(language.qtFile));
+    // During construction the configuration program is still coming up and holds
+    // no presence key yet; a probe would start it again. Its version reply
+    // brings the language anyway.
+    if (m_constructed)
+        sendLanguage(m_languageId);
 }
 
 void topMainWidget::changeEvent(QEvent* event)
@@ -284,11 +519,11 @@ void topMainWidget::saveAndExit()
 void topMainWidget::saveBeforeExit(bool silent)
 {
     allScreenStop(true);
-    if (!m_projectSession || !(m_projectSession->needsSaving() || startSettings().NeedToSavePro))
-        return;
-    if (silent
-        || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0)
+    if (m_projectSession && (m_projectSession->needsSaving() || startSettings().NeedToSavePro)
+        && (silent
+            || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0))
         m_projectSession->saveForExit();
+    sendExitRecords();
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)

@@ -9,12 +9,19 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <memory>
+
+class CheckerLink;
+class ConfiguratorLink;
+class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
 class IProjectSession;
 class QMenu;
+class QProcess;
 class QTranslator;
+class StartSettingPanel;
 class controlEditWidget;
 struct LEDGlobalData;
 
@@ -47,6 +54,33 @@ public:
     // Stops all screens and saves the project when something asks to be saved:
     // silently, or after asking.
     void saveBeforeExit(bool silent);
+
+    // Commands to the configuration program; lost while it is not connected.
+    // All but the power and brightness commands start it again when it has gone.
+    void sendScreenSize(quint16 width, quint16 height);
+    void sendLanguage(int id);
+    void sendOpenUI(quint16 value);
+    void sendDevicePower(quint16 value);
+    void sendBrightness(quint16 value);
+    // Whether the player publishes frames for the raw-Ethernet screens (2) or not
+    // (0), with the current view's geometry; only while the working mode is 0.
+    void sendPlayModeGeometry(quint16 mode);
+    // Reads (or, when missing, writes) the start-settings file and links to the daemon.
+    void linkDaemonWithStartSettings();
+    // The start-settings file into and from the live record.
+    void loadStartSettings(const QString& path);
+    void saveStartSettings(const QString& path);
+    // "startcfg.kvsetting" in the data folder.
+    QString startSettingsPath() const;
+    // Keeps the screens above other windows, or not, and saves the start settings.
+    void setScreenTopMost(bool on);
+    bool screensTopMost() const { return m_screensTopMost; }
+    // The panel of the last opening; null before the first.
+    StartSettingPanel* startSettingPanel() const { return m_startSettingPanel; }
+    ConfiguratorLink* configuratorLink() const { return m_configuratorLink; }
+    DaemonLink* daemonLink() const { return m_daemonLink; }
+    int workingMode() const { return m_workingMode; }
+    QString versionText() const { return m_versionText; }
 
     int languageId() const { return m_languageId; }
     QString languageCode() const { return m_languageCode; }
@@ -81,6 +115,8 @@ public:
 
 signals:
     void signalInitLedSystem();
+    void signalOpenSendToUSB(int value);
+    void checkSendMode();
 
 public slots:
     void soltPlayerMinimize();
@@ -90,6 +126,18 @@ public slots:
     void changeLanguage(CFG_SYSTEM_UI_LANGUAGE id);
     void updateF5();
     void trayiconActivated(QSystemTrayIcon::ActivationReason reason);
+    void sendOpenUIToCalibrex1();
+    void sendOpenUIToCalibrex2();
+    void sendOpenUIToCalibrex4();
+    void startToolsCheck();
+    // Opens the start settings on the live record, read again from the file first.
+    void openSoftSettingPanel();
+    // Applies the start settings the panel has just written into the live record.
+    void slotReciveStruct();
+    // Starts the companion program "Steerwell" as a child, replacing an earlier one.
+    void startRemote();
+    // Opens the manual in the help viewer, ending an earlier viewer first.
+    void slotOpenUsingFile();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -101,6 +149,12 @@ private:
     void initFrame();
     void initPanels();
     void startConfigurator();
+    void createLinks();
+    // Whole records from the configuration program's connection.
+    void handleConfiguratorRecord(const QByteArray& record);
+    void sendToConfigurator(const QByteArray& record);
+    // Quit to the configuration program, normal end to the daemon.
+    void sendExitRecords();
     // Loads the file into the translator (none: nothing) and installs it.
     static void installTranslation(QTranslator* translator, const QString& file);
     void retranslateTitle();
@@ -109,6 +163,9 @@ private:
     CloseAnswer askToClose();
     void saveAndExit();
     void rebuildDeviceList();
+    // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
+    void applyMouseCursor();
+    void stopRemote();
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -133,4 +190,17 @@ private:
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     IProjectSession* m_projectSession = nullptr;
+    ConfiguratorLink* m_configuratorLink = nullptr;
+    DaemonLink* m_daemonLink = nullptr;
+    CheckerLink* m_checkerLink = nullptr;
+    int m_workingMode = 0;
+    QString m_versionText;
+    bool m_minimizeOnFirstOpen = true;
+    // 0 once the project loaded at the first LED-system start.
+    int m_startupLoadResult = -1;
+    bool m_constructed = false;
+    bool m_screensTopMost = false;
+    bool m_cursorOverridden = false;
+    StartSettingPanel* m_startSettingPanel = nullptr;
+    std::unique_ptr<QProcess> m_steerwellProcess;
 };

@@ -42,3 +42,8 @@ QString getHelpFilePath()
 {
     return QDir::toNativeSeparators(programFolder() + QStringLiteral("VarididIzazorozirod.iro"));
 }
+
+QString getManualFilePath()
+{
+    return QDir::toNativeSeparators(programFolder() + QStringLiteral("OrvexaV5Specification.CHM"));
+}

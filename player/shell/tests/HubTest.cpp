@@ -1,11 +1,25 @@
 #include "AppStartLogo.h"
+#include "DisplayScreenWidget.h"
+#include "RecordingHost.h"
 #include "IProjectSession.h"
+#include "LinkRecords.h"
+#include "LocalServer.h"
+#include "LocalSocketPath.h"
+#include "LockFile.h"
 #include "RecordingDialogs.h"
+#include "StartSettingPanel.h"
+#include "StartSettingsFile.h"
+#include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
 #include "topMainWidget.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,6 +63,8 @@ protected:
         savedHome_ = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home_.path()));
         hub = topMainWidget::instance();
+        // The system configuration beside the test keeps what earlier tests left.
+        hub->startSettings() = LEDGlobalData();
         hub->setDialogs(dialogs);
         hub->setProjectSession(&session);
     }
@@ -58,6 +74,39 @@ protected:
         topMainWidget::releaseInstance();
         AppStartLogo::release();
         qputenv("HOME", savedHome_);
+    }
+
+    // Connects as the configuration program and takes the version request the
+    // player sends to every new connection.
+    static void connectConfigurator(QLocalSocket& configurator)
+    {
+        configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+        ASSERT_TRUE(configurator.waitForConnected(10000));
+        ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
+        EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+    }
+
+    // The same, with the configuration program's presence key held as if it ran.
+    void connectRunningConfigurator(QLocalSocket& configurator)
+    {
+        ASSERT_TRUE(configuratorKey_.tryLock());
+        connectConfigurator(configurator);
+    }
+
+    // Serves as the daemon, lets the main window link to it and takes the start
+    // settings it sends first; the main window's connection, or null.
+    QLocalSocket* linkDaemon(localsocket::LocalServer& daemon)
+    {
+        if (!daemon.listenOn(QStringLiteral("DaemonServer")))
+            return nullptr;
+        hub->linkDaemonWithStartSettings();
+        if (!waitUntil([&] { return daemon.hasPendingConnections(); }))
+            return nullptr;
+        QLocalSocket* player = daemon.nextPendingConnection();
+        if (!waitUntil([&] { return player->bytesAvailable() >= 256; }))
+            return nullptr;
+        player->read(256);
+        return player;
     }
 
     // Runs the event loop with action queued; the loop's code, or 42 when the loop
@@ -77,6 +126,8 @@ protected:
     QApplication application_{argc_, argv_};
     QTemporaryDir home_;
     QByteArray savedHome_;
+    TemporaryRuntimeDir runtime_;
+    ipc::LockFile configuratorKey_{"QuenmarV5"};
     dialogs::RecordingDialogs dialogs;
     FakeSession session;
     topMainWidget* hub = nullptr;
@@ -233,4 +284,216 @@ TEST_F(HubFixture, CloseQuestionAnswers)
         // Exiting without saving leaves nothing for the destructor to ask about.
         EXPECT_EQ(session.needsSaving(), c.unsaved && c.loopCode == 42) << c.answer;
     }
+}
+
+TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimises)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+    QByteArray received;
+    const auto recordCount = [&] {
+        received += configurator.readAll();
+        return received.size() / 128;
+    };
+
+    QByteArray reply = LinkRecords::withValue(LinkRecords::kVersionReply, 0);
+    reply.replace(1, 4, "5.01");
+    reply[42] = 1;
+    configurator.write(reply);
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 1; }));
+    EXPECT_EQ(hub->versionText(), "5.01");
+    EXPECT_EQ(hub->workingMode(), 1);
+    EXPECT_EQ(received.left(128), LinkRecords::withValue(LinkRecords::kLanguage, topMainWidget::Chinese));
+
+    hub->show();
+    hub->sendOpenUIToCalibrex2();
+    EXPECT_TRUE(hub->windowState() & Qt::WindowMinimized);
+    hub->showNormal();
+    hub->sendOpenUIToCalibrex4();
+    EXPECT_FALSE(hub->windowState() & Qt::WindowMinimized) << "only the first open minimises";
+    ASSERT_TRUE(waitUntil([&] { return recordCount() >= 3; }));
+    EXPECT_EQ(received.mid(128, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
+    EXPECT_EQ(received.mid(256, 128), LinkRecords::withValue(LinkRecords::kOpenUI, 4));
+}
+
+TEST_F(HubFixture, EveryExitTellsTheConfigurationProgramToQuitTwice)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+
+    topMainWidget::releaseInstance();
+    const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 256; }));
+    EXPECT_EQ(configurator.readAll(), quit + quit);
+}
+
+TEST_F(HubFixture, TheDaemonsExitOrderQuitsTheConfigurationProgramEndsNormallyAndExitsWithZero)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+
+    localsocket::LocalServer daemon;
+    QLocalSocket* player = linkDaemon(daemon);
+    ASSERT_TRUE(player);
+
+    player->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
+    player->flush();
+    QTimer::singleShot(kLongWaitMs, [] { QCoreApplication::exit(42); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(hub->isClosing());
+    ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128 && player->bytesAvailable() >= 128; }));
+    EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    EXPECT_EQ(player->read(128), LinkRecords::withValue(LinkRecords::kNormalClose, 1, 128));
+}
+
+TEST_F(HubFixture, SoftSettingsReadTheFileFirstAndEachOpeningReplacesThePanel)
+{
+    QFile file(hub->startSettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<StartSettingPanel version=\"1.0\"><StartSetting>"
+               "<AutoStart>1</AutoStart><backupInterval>12</backupInterval></StartSetting></StartSettingPanel>\n");
+    file.close();
+
+    hub->openSoftSettingPanel();
+    QPointer<StartSettingPanel> first = hub->startSettingPanel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->startSetting(), &hub->startSettings()) << "the panel edits the live record";
+    EXPECT_TRUE(hub->startSettings().AutoStart);
+    EXPECT_TRUE(first->findChild<QCheckBox*>(QStringLiteral("checkBox_runBySystem"))->isChecked());
+    EXPECT_EQ(hub->startSettings().backupInterval, 12);
+
+    hub->openSoftSettingPanel();
+    EXPECT_FALSE(first) << "the earlier panel is gone";
+    ASSERT_TRUE(hub->startSettingPanel());
+    EXPECT_TRUE(hub->startSettingPanel()->isVisible());
+}
+
+TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaemon)
+{
+    ipc::LockFile daemonKey("OrvexaDeamonV5"); // the daemon runs
+    ASSERT_TRUE(daemonKey.tryLock());
+    localsocket::LocalServer daemon;
+    QLocalSocket* player = linkDaemon(daemon);
+    ASSERT_TRUE(player);
+
+    const auto closeWithTicks = [&](std::initializer_list<const char*> boxes) {
+        hub->openSoftSettingPanel();
+        StartSettingPanel* panel = hub->startSettingPanel();
+        for (const char* name : boxes)
+            panel->findChild<QCheckBox*>(QLatin1String(name))->click();
+        panel->close();
+    };
+    closeWithTicks({"checkBox_topMost", "checkBox_hideMouse", "checkBox_crashRestart"});
+
+    EXPECT_TRUE(hub->screensTopMost());
+    QFile file(hub->startSettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("<topMost>1</topMost>")) << saved.constData();
+    EXPECT_TRUE(saved.contains("<hideMouse>1</hideMouse>"));
+    ASSERT_TRUE(QApplication::overrideCursor());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 256; }));
+    const QByteArray record = player->read(256);
+    EXPECT_EQ(record.at(0), LinkRecords::kStartSettings);
+    EXPECT_EQ(record.at(213), 1) << "CrashAutoStart";
+
+    // Applying again changes the pointer in place: one override, now the arrow.
+    closeWithTicks({"checkBox_hideMouse"});
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_FALSE(QApplication::overrideCursor());
+    QApplication::setOverrideCursor(Qt::WaitCursor); // given back by the destructor
+}
+
+TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)
+{
+    hub->setScreenTopMost(true);
+    EXPECT_TRUE(hub->screensTopMost());
+    EXPECT_TRUE(hub->startSettings().topMost);
+    LEDGlobalData saved;
+    StartSettingsFile::load(hub->startSettingsPath(), saved);
+    EXPECT_TRUE(saved.topMost);
+    hub->setScreenTopMost(false);
+    StartSettingsFile::load(hub->startSettingsPath(), saved);
+    EXPECT_FALSE(saved.topMost);
+}
+
+TEST_F(HubFixture, PlayModeGoesOutOnlyInWorkingModeZeroWithTheCurrentViewsGeometry)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+    QByteArray received;
+    const auto nextRecord = [&] {
+        if (!waitUntil([&] { return (received += configurator.readAll()).size() >= 128; }))
+            return QByteArray();
+        const QByteArray record = received.left(128);
+        received.remove(0, 128);
+        return record;
+    };
+    // A brightness record after each try shows whether the try sent anything.
+    const QByteArray marker = LinkRecords::withValue(LinkRecords::kBrightness, 7);
+    const auto reply = [&](quint8 code, int offset, char mode) {
+        QByteArray record = LinkRecords::withValue(code, 0);
+        record[offset] = mode;
+        configurator.write(record);
+        configurator.flush();
+    };
+
+    reply(LinkRecords::kVersionReply, 42, 3);
+    EXPECT_EQ(nextRecord().at(0), LinkRecords::kLanguage);
+    ASSERT_EQ(hub->workingMode(), 3);
+    hub->sendPlayModeGeometry(2);
+    hub->sendBrightness(7);
+    EXPECT_EQ(nextRecord(), marker) << "another working mode: nothing";
+
+    reply(LinkRecords::kWorkingModeReply, 1, 0);
+    ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == 0; }));
+    hub->sendPlayModeGeometry(2);
+    hub->sendBrightness(7);
+    EXPECT_EQ(nextRecord(), marker) << "no current view: nothing";
+
+    RecordingHost host;
+    QWidget container;
+    DisplayScreenWidget view(host, &container);
+    view.setGeometry(10, 20, 300, 40);
+    hub->selectScreenAndWindow(&view, -1, false);
+    hub->sendPlayModeGeometry(2);
+    EXPECT_EQ(nextRecord(), LinkRecords::playModeGeometry(2, QRect(10, 20, 300, 40)));
+    hub->selectScreenAndWindow(nullptr, -1, false);
+}
+
+TEST_F(HubFixture, TheDaemonsExitOrderOverTheConfigurationProgramsConnectionChangesNothing)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+
+    configurator.write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit, 128));
+    // Records are handled in order: once the working mode is in, the order was seen.
+    QByteArray workingMode = LinkRecords::withValue(LinkRecords::kWorkingModeReply, 0);
+    workingMode[1] = 5;
+    configurator.write(workingMode);
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == 5; }));
+    EXPECT_FALSE(hub->isClosing());
+    EXPECT_EQ(configurator.bytesAvailable(), 0) << "no quit was sent";
+}
+
+TEST_F(HubFixture, TheSettingsPanelSpeaksTheInterfaceLanguageAndFollowsItsChanges)
+{
+    hub->openSoftSettingPanel();
+    StartSettingPanel* panel = hub->startSettingPanel();
+    auto* tree = panel->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    auto* topMost = panel->findChild<QCheckBox*>(QStringLiteral("checkBox_topMost"));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("启动设置"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  播放设置"));
+    EXPECT_EQ(topMost->text(), QStringLiteral("置顶"));
+
+    hub->changeLanguage(topMainWidget::English);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Start Setting"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  Play Setting"));
+    EXPECT_EQ(topMost->text(), QStringLiteral("Topmost"));
 }

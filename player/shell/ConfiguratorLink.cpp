@@ -1,0 +1,83 @@
+#include "ConfiguratorLink.h"
+
+#include "LinkRecords.h"
+#include "LocalClient.h"
+#include "LocalServer.h"
+#include "LockFile.h"
+#include "ProcessFunctions.h"
+#include "RecordReader.h"
+
+#include <QDebug>
+#include <QLocalSocket>
+
+ConfiguratorLink::ConfiguratorLink(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
+{
+    if (!m_hooks.isRunning)
+        m_hooks.isRunning = [] { return ipc::LockFile::isHeld("QuenmarV5"); };
+    if (!m_hooks.start)
+        m_hooks.start = [] { process::startDetached(QStringLiteral("QuenmarV5.exe"), {QStringLiteral("start")}); };
+}
+
+ConfiguratorLink::~ConfiguratorLink() = default;
+
+bool ConfiguratorLink::startLocalServer()
+{
+    qDebug() << "Run Server ok";
+    const bool listening = m_server->listenOn(QString::fromLatin1(kServerName));
+    qDebug() << (listening ? "Calibrex server was Started!" : "Calibrex server was UnStarted!");
+    return listening;
+}
+
+void ConfiguratorLink::startConfigurator()
+{
+    if (!m_server) {
+        m_server = new localsocket::LocalServer(this);
+        connect(m_server, &QLocalServer::newConnection, this, &ConfiguratorLink::serverNewConnectionHandler);
+        startLocalServer();
+    }
+    m_hooks.start();
+}
+
+void ConfiguratorLink::ensureConfigurator()
+{
+    if (m_hooks.isRunning())
+        return;
+    dropServer();
+    startConfigurator();
+}
+
+void ConfiguratorLink::dropServer()
+{
+    if (m_socket)
+        m_socket->abort();
+    m_socket.clear();
+    delete m_server;
+    m_server = nullptr;
+}
+
+bool ConfiguratorLink::isConnected() const
+{
+    return m_socket && m_socket->state() == QLocalSocket::ConnectedState;
+}
+
+void ConfiguratorLink::send(const QByteArray& record)
+{
+    if (m_socket)
+        localsocket::sendRecord(*m_socket, record);
+}
+
+void ConfiguratorLink::serverNewConnectionHandler()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        m_socket = socket;
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto* reader = new localsocket::RecordReader(socket, LinkRecords::everyCodeAs(LinkRecords::kConfiguratorSize));
+        connect(reader, &localsocket::RecordReader::recordReceived, this, [this, socket](const QByteArray& record) {
+            // A replaced connection may still deliver; only the current one counts.
+            if (socket == m_socket)
+                emit recordReceived(record);
+        });
+        send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+        emit connected();
+    }
+}

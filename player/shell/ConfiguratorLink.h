@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QLocalSocket;
+namespace localsocket {
+class LocalServer;
+}
+
+// The player's end of the link to the configuration program: the server
+// "LedScreenServer", the one connection the configuration program holds to it,
+// and the start of that program. Commands go out only while it is connected;
+// nothing is queued. Only records from that connection come out of it.
+class ConfiguratorLink : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Whether the configuration program holds its presence key.
+        std::function<bool()> isRunning;
+        // Starts the configuration program without waiting for it.
+        std::function<void()> start;
+    };
+    // Hooks left empty take the presence lock "QuenmarV5" and the program
+    // "QuenmarV5.exe" with the argument "start".
+    explicit ConfiguratorLink(Hooks hooks = {}, QObject* parent = nullptr);
+    ~ConfiguratorLink() override;
+
+    static constexpr const char* kServerName = "LedScreenServer";
+
+    // Listens (making the server when there is none) and starts the program.
+    void startConfigurator();
+    // When the program has gone: drops the server and the connection and starts
+    // again. A running program is left alone.
+    void ensureConfigurator();
+
+    bool isConnected() const;
+    // One write of the whole record, flushed; lost without a connection.
+    void send(const QByteArray& record);
+
+signals:
+    void connected();
+    // A whole 128-byte record from the configuration program.
+    void recordReceived(const QByteArray& record);
+
+private:
+    bool startLocalServer();
+    void dropServer();
+    void serverNewConnectionHandler();
+
+    Hooks m_hooks;
+    localsocket::LocalServer* m_server = nullptr;
+    QPointer<QLocalSocket> m_socket;
+};

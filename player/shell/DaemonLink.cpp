@@ -1,0 +1,111 @@
+#include "DaemonLink.h"
+
+#include "IpcFrameCodec.h"
+#include "LinkRecords.h"
+#include "LocalClient.h"
+#include "LockFile.h"
+#include "ProcessFunctions.h"
+#include "RecordReader.h"
+#include "StartSettingsFile.h"
+#include "records/LEDGlobalData.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QTimer>
+
+DaemonLink::DaemonLink(LEDGlobalData& settings, QString settingsPath, Hooks hooks, QObject* parent)
+    : QObject(parent), m_settings(settings), m_settingsPath(std::move(settingsPath)), m_hooks(std::move(hooks)),
+      m_socket(new QLocalSocket(this))
+{
+    if (!m_hooks.isRunning)
+        m_hooks.isRunning = [] { return ipc::LockFile::isHeld("OrvexaDeamonV5"); };
+    if (!m_hooks.start)
+        m_hooks.start = [] { process::startDetached(QStringLiteral("OrvexaDeamonV5.exe"), {}); };
+    if (!m_hooks.singleShot)
+        m_hooks.singleShot = [this](int delayMs, std::function<void()> callback) {
+            QTimer::singleShot(delayMs, this, std::move(callback));
+        };
+    auto* reader = new localsocket::RecordReader(m_socket, LinkRecords::everyCodeAs(LinkRecords::kDaemonShortSize));
+    connect(reader, &localsocket::RecordReader::recordReceived, this, &DaemonLink::handleRecord);
+}
+
+void DaemonLink::startDaemon()
+{
+    if (!m_hooks.isRunning())
+        m_hooks.start();
+}
+
+void DaemonLink::linkDaemonWithStartSettings()
+{
+    if (QFile::exists(m_settingsPath))
+        StartSettingsFile::load(m_settingsPath, m_settings);
+    else
+        StartSettingsFile::save(m_settingsPath, m_settings);
+    localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), 6000,
+        "========================Daemon server was UnConnected!======================");
+    sendStartSettings();
+    if (m_settings.CrashAutoStart)
+        sendShort(LinkRecords::kPlayerStarted);
+    m_linked = true;
+}
+
+bool DaemonLink::isConnected() const
+{
+    return m_socket->state() == QLocalSocket::ConnectedState;
+}
+
+void DaemonLink::sendStartSettings()
+{
+    localsocket::sendRecord(*m_socket, LinkRecords::startSettings(m_settings));
+}
+
+void DaemonLink::sendStartSettingsIfRunning()
+{
+    if (m_hooks.isRunning())
+        sendStartSettings();
+}
+
+void DaemonLink::sendDaemonClose()
+{
+    sendShort(LinkRecords::kNormalClose);
+}
+
+void DaemonLink::closeSocket()
+{
+    m_socket->close();
+}
+
+void DaemonLink::sendShort(quint8 code)
+{
+    localsocket::sendRecord(*m_socket, LinkRecords::withValue(code, 1, LinkRecords::kDaemonShortSize));
+}
+
+void DaemonLink::checkingDeamonProcess()
+{
+    if (!m_hooks.isRunning()) {
+        m_hooks.singleShot(kRecheckMs, [this] { checkingDeamonProcess(); });
+        return;
+    }
+    if (!m_linked)
+        linkDaemonWithStartSettings();
+}
+
+void DaemonLink::handleRecord(const QByteArray& record)
+{
+    if (IpcFrame::byteAt(record, 0) != LinkRecords::kDaemonCommand)
+        return;
+    switch (IpcFrame::value(record, 1)) {
+    case LinkRecords::kDaemonHeartbeat:
+        sendShort(LinkRecords::kHeartbeat);
+        break;
+    case LinkRecords::kDaemonOrdersExit:
+        emit exitOrdered();
+        break;
+    case LinkRecords::kDaemonGoingAway:
+        m_linked = false;
+        m_hooks.singleShot(kRecheckMs, [this] { checkingDeamonProcess(); });
+        break;
+    default:
+        break;
+    }
+}

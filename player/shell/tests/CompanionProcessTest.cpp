@@ -1,0 +1,232 @@
+#include "AppStartLogo.h"
+#include "ConfiguratorLink.h"
+#include "LinkRecords.h"
+#include "LockFile.h"
+#include "ProcessTable.h"
+#include "RecordingDialogs.h"
+#include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
+#include "records/LEDGlobalData.h"
+#include "topMainWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kRecord = 128;
+
+// The pid a stand-in wrote to its file; 0 until it has.
+qint64 pidIn(const QString& file)
+{
+    QFile pid(file);
+    return pid.open(QIODevice::ReadOnly) ? pid.readAll().toLongLong() : 0;
+}
+
+bool isRunning(qint64 pid)
+{
+    return process::ProcessTable::entryFor(pid).has_value();
+}
+
+// Waits for a stand-in to write its pid, then takes the file away for the next one.
+qint64 takePid(const QString& file)
+{
+    qint64 pid = 0;
+    if (!waitUntil([&] { return (pid = pidIn(file)) != 0; }, kLongWaitMs))
+        return 0;
+    QFile::remove(file);
+    return pid;
+}
+
+// A main window in this test's own home and runtime folder; the programs it
+// starts are the stand-ins beside this test.
+class CompanionFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid() && config_.isValid() && runtime_.isValid());
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+        QFile::remove(steerwellPidFile());
+    }
+
+    void TearDown() override
+    {
+        topMainWidget::releaseInstance();
+        AppStartLogo::release();
+        // Stand-ins a test did not wait for.
+        started_ << pidIn(configuratorPidFile()) << pidIn(daemonPidFile());
+        for (qint64 pid : started_) {
+            if (pid != 0 && isRunning(pid))
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+        qputenv("HOME", savedHome_);
+    }
+
+    void makeHub()
+    {
+        hub = topMainWidget::instance();
+        // The system configuration beside the test keeps what earlier tests left.
+        hub->startSettings() = LEDGlobalData();
+        hub->setDialogs(dialogs);
+    }
+
+    qint64 takeStarted(const QString& pidFile)
+    {
+        const qint64 pid = takePid(pidFile);
+        started_.append(pid);
+        return pid;
+    }
+
+    QString configuratorPidFile() const { return runtime_.filePath(QStringLiteral("QuenmarV5.pid")); }
+    QString daemonPidFile() const { return runtime_.filePath(QStringLiteral("OrvexaDeamonV5.pid")); }
+    static QString steerwellPidFile() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Steerwell.pid"); }
+
+    // What the fake configuration programs received, in order.
+    QByteArray configuratorRecords() const
+    {
+        QFile file(runtime_.filePath(QStringLiteral("QuenmarV5.records")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool configuratorReceived(int records) const
+    {
+        return waitUntil([&] { return configuratorRecords().size() >= records * kRecord; }, kLongWaitMs);
+    }
+    // What the fake daemon received, in order.
+    QByteArray daemonRecords() const
+    {
+        QFile file(runtime_.filePath(QStringLiteral("OrvexaDeamonV5.records")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    int argc_ = 1;
+    char name_[24] = "companion_process_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+    QTemporaryDir home_;
+    QTemporaryDir config_;
+    QByteArray savedHome_;
+    TemporaryRuntimeDir runtime_;
+    dialogs::RecordingDialogs dialogs;
+    QVector<qint64> started_;
+    topMainWidget* hub = nullptr;
+};
+
+QByteArray language(int id)
+{
+    return LinkRecords::withValue(LinkRecords::kLanguage, static_cast<quint16>(id));
+}
+
+} // namespace
+
+TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCommandsReachIt)
+{
+    const QByteArray versionRequest = LinkRecords::withValue(LinkRecords::kVersionRequest, 1);
+    const QByteArray quit = LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit);
+    makeHub();
+    const qint64 first = takeStarted(configuratorPidFile());
+    ASSERT_NE(first, 0) << "the main window starts the configuration program";
+    ASSERT_TRUE(configuratorReceived(2));
+    EXPECT_EQ(configuratorRecords(), versionRequest + language(topMainWidget::Chinese))
+        << "its version reply brings the language";
+    EXPECT_EQ(hub->versionText(), QStringLiteral("fake 5.0"));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        return !ipc::LockFile::isHeld("QuenmarV5") && !hub->configuratorLink()->isConnected();
+    }, kLongWaitMs));
+
+    // This command finds the program gone: it starts it again and is itself lost.
+    hub->changeLanguage(topMainWidget::English);
+    const qint64 second = takeStarted(configuratorPidFile());
+    ASSERT_NE(second, 0);
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(configuratorReceived(4));
+    EXPECT_EQ(configuratorRecords().mid(2 * kRecord), versionRequest + language(topMainWidget::English));
+
+    hub->sendOpenUIToCalibrex2();
+    ASSERT_TRUE(configuratorReceived(5));
+    EXPECT_EQ(configuratorRecords().mid(4 * kRecord), LinkRecords::withValue(LinkRecords::kOpenUI, 2));
+
+    topMainWidget::releaseInstance();
+    ASSERT_TRUE(configuratorReceived(7));
+    EXPECT_EQ(configuratorRecords().mid(5 * kRecord), quit + quit);
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }, kLongWaitMs)) << "it ends with the connection";
+}
+
+TEST_F(CompanionFixture, TheStartedDaemonIsLinkedGetsItsHeartbeatAnsweredAndHearsTheNormalEnd)
+{
+    makeHub();
+    takeStarted(configuratorPidFile());
+    const qint64 daemon = takeStarted(daemonPidFile());
+    ASSERT_NE(daemon, 0) << "the main window starts the daemon";
+    hub->startSettings().CrashAutoStart = true;
+    hub->startSettings().copyPath = std::string(60, 'c');
+    hub->linkDaemonWithStartSettings();
+
+    const QByteArray settings = LinkRecords::startSettings(hub->startSettings());
+    const QByteArray watchMe = LinkRecords::withValue(LinkRecords::kPlayerStarted, 1, kRecord);
+    const QByteArray heartbeat = LinkRecords::withValue(LinkRecords::kHeartbeat, 1, kRecord);
+    ASSERT_TRUE(waitUntil([&] { return daemonRecords().size() >= 256 + 2 * kRecord; }, kLongWaitMs));
+    EXPECT_EQ(daemonRecords(), settings + watchMe + heartbeat) << "one answer to the one request";
+    EXPECT_EQ(settings.mid(7, 51), QByteArray(50, 'c') + '\0') << "the copy path cut to 50 bytes";
+
+    topMainWidget::releaseInstance();
+    ASSERT_TRUE(waitUntil([&] { return daemonRecords().size() >= 256 + 3 * kRecord; }, kLongWaitMs));
+    EXPECT_EQ(daemonRecords().mid(256 + 2 * kRecord), LinkRecords::withValue(LinkRecords::kNormalClose, 1, kRecord));
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(daemon); }, kLongWaitMs)) << "it ends with the connection";
+}
+
+TEST_F(CompanionFixture, SteerwellRunsAsAChildThatEachStartReplacesAndTheExitEnds)
+{
+    makeHub();
+    takeStarted(configuratorPidFile());
+    hub->startRemote();
+    const qint64 first = takeStarted(steerwellPidFile());
+    ASSERT_NE(first, 0);
+    hub->startRemote();
+    const qint64 second = takeStarted(steerwellPidFile());
+    ASSERT_NE(second, 0);
+    EXPECT_FALSE(isRunning(first));
+    EXPECT_TRUE(isRunning(second));
+
+    topMainWidget::releaseInstance();
+    EXPECT_FALSE(isRunning(second));
+}
+
+TEST_F(CompanionFixture, TheHelpCommandLeavesOneViewerShowingTheManual)
+{
+    QTemporaryDir viewerFolder;
+    ASSERT_TRUE(viewerFolder.isValid());
+    const QString viewer = viewerFolder.filePath(QStringLiteral("viewer"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(COMPANION_STUB_PATH), viewer));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvexa"), QStringLiteral("Orvexa"))
+        .setValue(QStringLiteral("helpViewer"), viewer);
+    makeHub();
+    takeStarted(configuratorPidFile());
+
+    hub->slotOpenUsingFile();
+    const qint64 first = takeStarted(viewer + QStringLiteral(".pid"));
+    ASSERT_NE(first, 0);
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(first));
+    ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(commandLine.readAll().split('\0').value(1),
+              QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/OrvexaV5Specification.CHM")));
+
+    hub->slotOpenUsingFile();
+    const qint64 second = takeStarted(viewer + QStringLiteral(".pid"));
+    ASSERT_NE(second, 0);
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(first); })) << "the first viewer is ended by name";
+    EXPECT_TRUE(isRunning(second));
+
+    topMainWidget::releaseInstance();
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }));
+}

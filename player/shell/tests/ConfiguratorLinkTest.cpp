@@ -1,0 +1,146 @@
+#include "ConfiguratorLink.h"
+#include "ForeignPeer.h"
+#include "LinkRecords.h"
+#include "LocalSocketPath.h"
+#include "TemporaryRuntimeDir.h"
+#include "TestApplication.h"
+#include "WaitUntil.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The configuration program as the player sees it: a client of "LedScreenServer"
+// that collects the 128-byte records it receives.
+class FakeConfigurator {
+public:
+    FakeConfigurator()
+    {
+        socket.connectToServer(localsocket::localSocketPath(ConfiguratorLink::kServerName));
+        EXPECT_TRUE(socket.waitForConnected(10000));
+    }
+
+    QList<QByteArray> records()
+    {
+        received += socket.readAll();
+        QList<QByteArray> list;
+        for (int at = 0; at + 128 <= received.size(); at += 128)
+            list.append(received.mid(at, 128));
+        return list;
+    }
+
+    bool waitForRecords(int count)
+    {
+        return waitUntil([&] { return records().size() >= count; });
+    }
+
+    QLocalSocket socket;
+    QByteArray received;
+};
+
+class ConfiguratorLinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(runtime.isValid());
+        link = std::make_unique<ConfiguratorLink>(
+            ConfiguratorLink::Hooks{[this] { return running; }, [this] { ++starts; }});
+        link->startConfigurator();
+    }
+
+    QByteArray language(quint16 id) const { return LinkRecords::withValue(LinkRecords::kLanguage, id); }
+
+    TemporaryRuntimeDir runtime;
+    bool running = true;
+    int starts = 0;
+    std::unique_ptr<ConfiguratorLink> link;
+};
+
+} // namespace
+
+TEST_F(ConfiguratorLinkFixture, CommandsBeforeTheConnectionAreLostAndAConnectionIsAskedForItsVersion)
+{
+    EXPECT_EQ(starts, 1);
+    link->send(language(1));
+
+    FakeConfigurator configurator;
+    ASSERT_TRUE(waitUntil([&] { return link->isConnected(); }));
+    link->send(language(2));
+    ASSERT_TRUE(configurator.waitForRecords(2));
+    const QList<QByteArray> records = configurator.records();
+    ASSERT_EQ(records.size(), 2) << "the early command is not queued";
+    EXPECT_EQ(records.at(0), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+    EXPECT_EQ(records.at(1), language(2));
+}
+
+TEST_F(ConfiguratorLinkFixture, RecordsFromTheConnectionComeOutWholeWhateverTheirCode)
+{
+    QSignalSpy received(link.get(), &ConfiguratorLink::recordReceived);
+    FakeConfigurator configurator;
+    QByteArray reply = LinkRecords::withValue(LinkRecords::kVersionReply, 0);
+    const QByteArray unknown = LinkRecords::withValue(0x33, 7);
+    configurator.socket.write(reply.left(50));
+    configurator.socket.flush();
+    configurator.socket.write(reply.mid(50) + unknown);
+    configurator.socket.flush();
+    ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received.at(0).at(0).toByteArray(), reply);
+    EXPECT_EQ(received.at(1).at(0).toByteArray(), unknown);
+}
+
+TEST_F(ConfiguratorLinkFixture, AGoneProgramIsRestartedAndTheNextConnectionTakesTheCommands)
+{
+    auto first = std::make_unique<FakeConfigurator>();
+    ASSERT_TRUE(first->waitForRecords(1));
+    auto second = std::make_unique<FakeConfigurator>();
+    ASSERT_TRUE(second->waitForRecords(1));
+    link->send(language(0));
+    ASSERT_TRUE(second->waitForRecords(2)) << "the later connection is the target";
+    EXPECT_EQ(first->records().size(), 1);
+
+    // Killed: the connection drops and the presence key is free.
+    first.reset();
+    second.reset();
+    running = false;
+    link->ensureConfigurator();
+    EXPECT_EQ(starts, 2);
+    link->send(language(1));
+    running = true;
+    link->ensureConfigurator();
+    EXPECT_EQ(starts, 2) << "a running program is left alone";
+
+    FakeConfigurator restarted;
+    ASSERT_TRUE(restarted.waitForRecords(1));
+    link->send(language(2));
+    ASSERT_TRUE(restarted.waitForRecords(2));
+    EXPECT_EQ(restarted.records().at(1), language(2)) << "the command that found it gone was lost";
+}
+
+TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    constexpr uid_t kNobody = 65534;
+    const QString path = localsocket::localSocketPath(ConfiguratorLink::kServerName);
+    // Open the way on purpose: the user check must hold without the file modes.
+    QFile::setPermissions(runtime.filePath(QString()), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+
+    const pid_t child = ForeignPeer::connectAs(kNobody, path, QByteArray(128, '\0'));
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_TRUE(waitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }, kLongWaitMs));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), ForeignPeer::kClosed) << "closed without the version request";
+    EXPECT_FALSE(link->isConnected());
+
+    FakeConfigurator configurator;
+    ASSERT_TRUE(configurator.waitForRecords(1));
+    EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+}

@@ -1,0 +1,186 @@
+#include "DaemonLink.h"
+#include "LinkRecords.h"
+#include "LocalServer.h"
+#include "RecordFramer.h"
+#include "StartSettingsFile.h"
+#include "TemporaryRuntimeDir.h"
+#include "TestApplication.h"
+#include "WaitUntil.h"
+#include "records/LEDGlobalData.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The daemon as the player sees it: the server "DaemonServer", framing what the
+// player sends as the daemon does.
+class FakeDaemon {
+public:
+    FakeDaemon() { EXPECT_TRUE(server.listenOn(DaemonLink::kServerName)); }
+
+    bool waitForPlayer()
+    {
+        if (!waitUntil([&] { return server.hasPendingConnections(); }))
+            return false;
+        player = server.nextPendingConnection();
+        return true;
+    }
+
+    QVector<QByteArray> records()
+    {
+        if (player) {
+            auto out = framer.feed(player->readAll());
+            received += out.records;
+        }
+        return received;
+    }
+
+    bool waitForRecords(int count)
+    {
+        return waitUntil([&] { return records().size() >= count; });
+    }
+
+    void command(quint16 value)
+    {
+        player->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, value, 128));
+        player->flush();
+    }
+
+    localsocket::LocalServer server;
+    QLocalSocket* player = nullptr;
+    localsocket::RecordFramer framer{{{0x10, 128}, {0x17, 128}, {0x18, 128}, {0x19, 256}}};
+    QVector<QByteArray> received;
+};
+
+class DaemonLinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(runtime.isValid());
+        link = std::make_unique<DaemonLink>(settings, settingsPath(),
+            DaemonLink::Hooks{[this] { return daemonRunning; }, [this] { ++starts; },
+                [this](int delayMs, std::function<void()> callback) {
+                    EXPECT_EQ(delayMs, 3000);
+                    pending.append(std::move(callback));
+                }});
+    }
+
+    QString settingsPath() const { return runtime.filePath(StartSettingsFile::kFileName); }
+
+    // Moves the manual clock past the pending re-checks.
+    void firePending()
+    {
+        const auto due = std::move(pending);
+        pending.clear();
+        for (const auto& callback : due)
+            callback();
+    }
+
+    static QByteArray shortRecord(quint8 code) { return LinkRecords::withValue(code, 1, 128); }
+
+    TemporaryRuntimeDir runtime;
+    LEDGlobalData settings;
+    bool daemonRunning = true;
+    int starts = 0;
+    QList<std::function<void()>> pending;
+    std::unique_ptr<DaemonLink> link;
+};
+
+} // namespace
+
+TEST_F(DaemonLinkFixture, LinkingWritesTheMissingFileAndSendsTheSettingsThenAsksToBeWatched)
+{
+    FakeDaemon daemon;
+    settings.CrashAutoStart = true;
+    link->linkDaemonWithStartSettings();
+    EXPECT_TRUE(link->isLinked());
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+
+    ASSERT_TRUE(daemon.waitForPlayer());
+    ASSERT_TRUE(daemon.waitForRecords(2));
+    EXPECT_EQ(daemon.records().at(0), LinkRecords::startSettings(settings));
+    EXPECT_EQ(daemon.records().at(1), shortRecord(LinkRecords::kPlayerStarted));
+}
+
+TEST_F(DaemonLinkFixture, AnExistingFileIsReadBeforeLinkingAndWithoutCrashAutoStartNo0x10IsSent)
+{
+    LEDGlobalData onFile;
+    onFile.AutoStart = true;
+    ASSERT_TRUE(StartSettingsFile::save(settingsPath(), onFile));
+    FakeDaemon daemon;
+    link->linkDaemonWithStartSettings();
+    EXPECT_TRUE(settings.AutoStart);
+    ASSERT_TRUE(daemon.waitForPlayer());
+    ASSERT_TRUE(daemon.waitForRecords(1));
+    link->sendDaemonClose();
+    ASSERT_TRUE(daemon.waitForRecords(2));
+    EXPECT_EQ(daemon.records().at(0).at(1), 1) << "AutoStart from the file";
+    EXPECT_EQ(daemon.records().at(1), shortRecord(LinkRecords::kNormalClose));
+}
+
+TEST_F(DaemonLinkFixture, HeartbeatsAreAnsweredOnceAndAnExitOrderIsPassedOn)
+{
+    FakeDaemon daemon;
+    link->linkDaemonWithStartSettings();
+    ASSERT_TRUE(daemon.waitForPlayer());
+    ASSERT_TRUE(daemon.waitForRecords(1));
+    QSignalSpy exits(link.get(), &DaemonLink::exitOrdered);
+
+    daemon.command(LinkRecords::kDaemonHeartbeat);
+    daemon.command(9); // unknown: nothing
+    daemon.command(LinkRecords::kDaemonHeartbeat);
+    daemon.command(LinkRecords::kDaemonOrdersExit);
+    ASSERT_TRUE(waitUntil([&] { return exits.size() == 1; }));
+    ASSERT_TRUE(daemon.waitForRecords(3));
+    EXPECT_EQ(daemon.records().mid(1), (QVector<QByteArray>{shortRecord(0x17), shortRecord(0x17)}));
+}
+
+TEST_F(DaemonLinkFixture, ADaemonGoingAwayIsPolledForEvery3000msAndLinkedAgain)
+{
+    auto daemon = std::make_unique<FakeDaemon>();
+    link->linkDaemonWithStartSettings();
+    ASSERT_TRUE(daemon->waitForPlayer());
+    daemon->command(LinkRecords::kDaemonGoingAway);
+    ASSERT_TRUE(waitUntil([&] { return !link->isLinked(); }));
+    ASSERT_EQ(pending.size(), 1);
+
+    daemon.reset();
+    ASSERT_TRUE(waitUntil([&] { return !link->isConnected(); }));
+    daemonRunning = false;
+    firePending();
+    ASSERT_EQ(pending.size(), 1) << "not running: asked again after 3000 ms";
+
+    daemon = std::make_unique<FakeDaemon>();
+    daemonRunning = true;
+    firePending();
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_TRUE(link->isLinked());
+    EXPECT_TRUE(link->isConnected());
+    ASSERT_TRUE(daemon->waitForPlayer());
+    ASSERT_TRUE(daemon->waitForRecords(1));
+    EXPECT_EQ(static_cast<quint8>(daemon->records().at(0).at(0)), 0x19);
+}
+
+TEST_F(DaemonLinkFixture, NoDaemonAtTheFirstLinkLeavesItLinkedWithoutRetry)
+{
+    link->linkDaemonWithStartSettings();
+    EXPECT_TRUE(link->isLinked());
+    EXPECT_FALSE(link->isConnected());
+    EXPECT_TRUE(pending.isEmpty());
+    link->checkingDeamonProcess();
+    EXPECT_TRUE(pending.isEmpty()) << "linked and running: nothing to do";
+
+    daemonRunning = false;
+    link->startDaemon();
+    EXPECT_EQ(starts, 1);
+    daemonRunning = true;
+    link->startDaemon();
+    EXPECT_EQ(starts, 1);
+}
