@@ -1,7 +1,365 @@
 #include "MultiFuncCardDiaLog.h"
 
+#include "AdapterChoice.h"
+#include "AuxBoard.h"
+#include "CardRefreshRecord.h"
+#include "CentralHub.h"
+#include "MulFuncCardTexts.h"
+#include "MultiFuncCardAudioWidget.h"
+#include "MultiFuncCardDiaLogForm.h"
+#include "MultiFuncCardMonitorWidget.h"
+#include "MultiFuncCardResources.h"
+#include "PowerManagementWidget.h"
+#include "PowerPanelCardLink.h"
+#include "RawEtherLink.h"
+#include "RenameDialog.h"
+#include "SearchMultiFuncCard.h"
+#include "WiteProgress.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSendCardAddrRole = Qt::UserRole + 1;
+constexpr int kSendCardSearch = 0x80;
+constexpr int kCardSearch = 0xC1;
+constexpr int kEnableByteAt = 86;
+
+} // namespace
+
 MultiFuncCardDiaLog::MultiFuncCardDiaLog(QWidget* parent)
     : QDialog(parent)
+    , m_form(std::make_unique<MultiFuncCardDiaLogForm>())
 {
-    setObjectName("MultiFuncCardDiaLog");
+    initMultiFuncCardResources();
+    m_form->setupUi(this);
+    initUi();
+    initConnect();
+}
+
+MultiFuncCardDiaLog::~MultiFuncCardDiaLog() = default;
+
+void MultiFuncCardDiaLog::initUi()
+{
+    if (!m_hub)
+        m_hub = CentralHub::instance();
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+
+    m_power = new PowerManagementWidget(m_form->widget_control);
+    qRegisterMetaType<MulFuncCardRefreshTimeData>("MulFuncCardRefreshTimeData");
+    new PowerPanelCardLink(board, m_power, this);
+    m_form->settingLayout->addWidget(m_power);
+    m_power->show();
+    m_monitor = new MultiFuncCardMonitorWidget(m_form->widget_control);
+    m_monitor->hide();
+    m_audio = new MultiFuncCardAudioWidget(m_form->widget_control);
+    m_audio->hide();
+
+    QTreeWidget* tree = m_form->treeWidget;
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({tr("Device"), tr("Version")});
+    tree->setColumnWidth(0, 180);
+    tree->setColumnWidth(1, 100);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    const WorkingMode workingMode = board->getWorkingMode();
+    const CommMode commMode = board->getCurrentCommMode();
+    qDebug() << "MultiFuncCardDiaLog::initUi" << 111 << "workMode:" << workingMode << "commMode:" << commMode;
+    if (workingMode == WorkingAuxCard)
+        m_hub->setWorkingMode(WorkingAuxCard, commMode);
+    if (commMode == CommRawEthernet)
+        initNetDevice();
+    buildTree(commMode);
+}
+
+void MultiFuncCardDiaLog::initConnect()
+{
+    connect(m_form->pBtnSearch, &QPushButton::clicked, this, &MultiFuncCardDiaLog::openSearchMulFuncCardDlg);
+    connect(m_form->pBtn_Rename, &QPushButton::clicked, this, &MultiFuncCardDiaLog::slotUpdateCardName);
+    connect(m_form->pBtnRefresh, &QPushButton::clicked, this, &MultiFuncCardDiaLog::slotAutoRefreshDevice);
+    for (QToolButton* button : {m_form->pBtnPower, m_form->pBtnMonitor, m_form->pBtnAudio})
+        connect(button, &QToolButton::clicked, this, &MultiFuncCardDiaLog::slotSubWidgetManage);
+    connect(m_form->treeWidget, &QTreeWidget::itemClicked, this, &MultiFuncCardDiaLog::slotTreeWidgetItemClicked);
+    qRegisterMetaType<MulFuncCardCMD>("MulFuncCardCMD");
+    connect(m_hub->getMultiFuncCardManager(), &AuxBoard::signalReturnOperatorRet, this,
+            &MultiFuncCardDiaLog::slotRecvReturnRet);
+}
+
+// The kept adapter name wins; else the first gigabit adapter; else the one in use.
+void MultiFuncCardDiaLog::initNetDevice()
+{
+    RawEtherLink* link = m_hub->getRawEtherLink();
+    if (!link)
+        return;
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    const int chosen = AdapterChoice::chosenAdapter(link, board->getLoadNetDevName());
+    const int count = link->getValidNetcardCount();
+    if (chosen >= 0 && chosen < count) {
+        link->networkDevicesOpen(chosen);
+        board->setNetDevName(AdapterChoice::adapterText(link, chosen));
+    }
+}
+
+void MultiFuncCardDiaLog::buildTree(CommMode commMode)
+{
+    switch (commMode) {
+    case CommRawEthernet:
+        showNetFuncCardTree();
+        break;
+    case CommSerialDirect:
+        showComFuncCardTree();
+        break;
+    case CommSerialViaSendCard:
+        showSendCardFuncCardTree();
+        break;
+    default:
+        break;
+    }
+    m_form->treeWidget->expandAll();
+}
+
+QTreeWidgetItem* MultiFuncCardDiaLog::addCardItem(QTreeWidgetItem* parent, const LocalMulFuncCardInfo& card,
+                                                  const QString& shown)
+{
+    auto* item = new QTreeWidgetItem(parent, {shown, MulFuncCardTexts::cardVersion(card)});
+    for (int column = 0; column < 2; ++column)
+        item->setData(column, Qt::UserRole, card.mCardMac);
+    return item;
+}
+
+void MultiFuncCardDiaLog::showNetFuncCardTree()
+{
+    const QList<LocalMulFuncCardInfo> cards = m_hub->getMultiFuncCardManager()->getFindMulFuncCardList();
+    m_netDevName = m_hub->getMultiFuncCardManager()->getNetDevName();
+    auto* top = new QTreeWidgetItem(m_form->treeWidget, {QStringLiteral("Network(%1)").arg(m_netDevName)});
+    for (const LocalMulFuncCardInfo& card : cards)
+        addCardItem(top, card, card.otherName);
+}
+
+void MultiFuncCardDiaLog::showComFuncCardTree()
+{
+    const QList<LocalMulFuncCardInfo> cards = m_hub->getMultiFuncCardManager()->getFindMulFuncCardList();
+    auto* top = new QTreeWidgetItem(m_form->treeWidget, {QStringLiteral("COM")});
+    for (const LocalMulFuncCardInfo& card : cards)
+        addCardItem(top, card, card.mCardMac);
+}
+
+void MultiFuncCardDiaLog::showSendCardFuncCardTree()
+{
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    const QList<SendCardInfo> sendCards = board->getSendCardList();
+    if (cards.isEmpty() || sendCards.isEmpty())
+        return;
+    for (const SendCardInfo& sendCard : sendCards) {
+        auto* top = new QTreeWidgetItem(m_form->treeWidget, {QStringLiteral("SendCard%1").arg(sendCard.card_addr)});
+        for (const LocalMulFuncCardInfo& card : cards) {
+            if (card.mSendCardAddr != sendCard.card_addr)
+                continue;
+            QTreeWidgetItem* item = addCardItem(top, card, card.otherName);
+            for (int column = 0; column < 2; ++column)
+                item->setData(column, kSendCardAddrRole, int(sendCard.card_addr));
+        }
+    }
+}
+
+void MultiFuncCardDiaLog::openSearchMulFuncCardDlg()
+{
+    if (!m_search) {
+        m_search = new SearchMultiFuncCard(this);
+        m_search->hide();
+        connect(m_search, &SearchMultiFuncCard::signalFindMulFuncCardOK, this,
+                &MultiFuncCardDiaLog::slotGetFoundMulFuncCard);
+        m_search->setFixedSize(m_search->size());
+    }
+    m_search->slotChangeSendMode();
+    m_search->show();
+}
+
+void MultiFuncCardDiaLog::slotGetFoundMulFuncCard()
+{
+    m_form->treeWidget->clear();
+    buildTree(m_hub->getCommunicationMode());
+    m_form->pBtn_Rename->setEnabled(false);
+}
+
+void MultiFuncCardDiaLog::slotTreeWidgetItemClicked(QTreeWidgetItem* item, int column)
+{
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    if (cards.isEmpty() || !item) {
+        enableSettings(false);
+        return;
+    }
+    const QString mac = item->data(column, Qt::UserRole).toString();
+    const int addr = item->data(column, kSendCardAddrRole).toInt();
+    const auto card = std::find_if(cards.cbegin(), cards.cend(),
+                                   [&](const LocalMulFuncCardInfo& known) { return known.mCardMac == mac; });
+    if (mac.isEmpty() || card == cards.cend()) {
+        enableSettings(false);
+        return;
+    }
+    m_currentCard = *card;
+    board->setFuncCardMac(m_currentCard.info.mac);
+    board->setCurrentSendCardAddr(addr);
+    m_currentSendCardAddr = addr;
+    enableSettings(true);
+    updatePowerWidget();
+    updateAudioWidget();
+}
+
+void MultiFuncCardDiaLog::updatePowerWidget()
+{
+    const MulFuncCardRefreshTimeData record = cardRefreshRecord(m_currentCard);
+    QMap<int, QString> remarks;
+    for (const auto& remark : m_currentCard.powerRemark)
+        remarks.insert(remark.first, remark.second);
+    m_power->updatePowerRemark(remarks);
+    m_power->m_slotGetRefreshData(record);
+    if (reinterpret_cast<const uchar*>(&m_currentCard.info)[kEnableByteAt] == 0) {
+        m_power->enableAllChannels();
+        m_power->setTaskRunState(record.taskCount > 0);
+    }
+}
+
+void MultiFuncCardDiaLog::updateAudioWidget()
+{
+    for (const SendCardInfo& sendCard : m_hub->getMultiFuncCardManager()->getSendCardList()) {
+        if (sendCard.card_addr == m_currentSendCardAddr)
+            m_audio->setFuncCardAudioStatus(m_currentCard.info.reserved, m_currentCard.info.audioState != 0);
+    }
+    switch (m_hub->getCommunicationMode()) {
+    case CommRawEthernet:
+    case CommSerialDirect:
+        m_audio->setWidgetEnabled(false);
+        break;
+    case CommSerialViaSendCard:
+        m_audio->setWidgetEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MultiFuncCardDiaLog::slotSubWidgetManage()
+{
+    m_power->hide();
+    m_monitor->hide();
+    m_audio->hide();
+    const QObject* button = sender();
+    QWidget* panel = nullptr;
+    if (button == m_form->pBtnPower)
+        panel = m_power;
+    else if (button == m_form->pBtnMonitor)
+        panel = m_monitor;
+    else if (button == m_form->pBtnAudio)
+        panel = m_audio;
+    if (!panel)
+        return;
+    m_form->settingLayout->addWidget(panel);
+    if (panel == m_monitor)
+        m_monitor->slotRefreshMonitorData();
+    panel->show();
+}
+
+// The audio answer; the power panel's link hands on the answers to power commands.
+void MultiFuncCardDiaLog::slotRecvReturnRet(MulFuncCardCMD code, unsigned char* data, int len)
+{
+    if (len > 0 && code == FuncCardAudioState && m_audio)
+        m_audio->setFuncCardAudioStatus(0, data[1] != 0);
+}
+
+void MultiFuncCardDiaLog::slotUpdateCardName()
+{
+    if (!m_rename) {
+        m_rename = new RenameDialog(this);
+        m_rename->setFixedSize(m_rename->size());
+    }
+    const QString mac = m_hub->getMultiFuncCardManager()->getCurFuncCardMac();
+    m_rename->setDeviceInfo(mac, getCurFuncCardName());
+    if (m_rename->exec() != QDialog::Accepted)
+        return;
+    setFuncCardName(m_rename->getNewName());
+}
+
+QString MultiFuncCardDiaLog::getCurFuncCardName() const
+{
+    const QString mac = m_hub->getMultiFuncCardManager()->getCurFuncCardMac();
+    for (const LocalMulFuncCardInfo& card : m_hub->getMultiFuncCardManager()->getFindMulFuncCardList()) {
+        if (card.mCardMac == mac)
+            return card.otherName;
+    }
+    return mac;
+}
+
+void MultiFuncCardDiaLog::setFuncCardName(const QString& name)
+{
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    board->setFuncCardotherName(board->getCurFuncCardMac(), name);
+    for (QTreeWidgetItem* item : m_form->treeWidget->selectedItems()) {
+        if (item->columnCount() == 2)
+            item->setText(0, name);
+    }
+}
+
+void MultiFuncCardDiaLog::slotAutoRefreshDevice()
+{
+    WiteProgress::instance()->show();
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    const bool viaSendCards = m_hub->getCommunicationMode() == CommSerialViaSendCard;
+    if (viaSendCards) {
+        if (m_search)
+            m_search->clearSendCardTable();
+        board->prepareSendCMD(kSendCardSearch, 1, 0, nullptr);
+        QTimer::singleShot(m_delays.sendCardsMs, this, &MultiFuncCardDiaLog::autoFindMulFuncCard);
+    }
+    if (m_search)
+        m_search->clearFuncCardTables();
+    if (!viaSendCards)
+        board->prepareSendCMD(kCardSearch, 0, 0, nullptr);
+    QTimer::singleShot(viaSendCards ? m_delays.cardsViaSendCardsMs : m_delays.cardsMs, this,
+                       &MultiFuncCardDiaLog::slotRefreshLoadFuncCard);
+}
+
+void MultiFuncCardDiaLog::autoFindMulFuncCard()
+{
+    m_hub->getMultiFuncCardManager()->prepareSendCMD(kCardSearch, 0, 0, nullptr);
+}
+
+void MultiFuncCardDiaLog::slotRefreshLoadFuncCard()
+{
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    board->stopFunctionCard();
+    m_form->treeWidget->clear();
+    if (!board->getFindMulFuncCardList().isEmpty())
+        buildTree(m_hub->getCommunicationMode());
+    WiteProgress::instance()->hide();
+}
+
+void MultiFuncCardDiaLog::enableSettings(bool enabled)
+{
+    m_form->widget_Setting->setEnabled(enabled);
+    m_form->pBtn_Rename->setEnabled(enabled);
+}
+
+void MultiFuncCardDiaLog::showEvent(QShowEvent* event)
+{
+    enableSettings(!m_form->treeWidget->selectedItems().isEmpty());
+    QDialog::showEvent(event);
+}
+
+void MultiFuncCardDiaLog::closeEvent(QCloseEvent* event)
+{
+    m_hub->getMultiFuncCardManager()->saveDeviceInfo();
+    m_form->treeWidget->clearSelection();
+    enableSettings(false);
+    m_hub->resetWorkMode();
+    QDialog::closeEvent(event);
 }

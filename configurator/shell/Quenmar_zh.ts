@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FindUpdateDialog</name>
+    <message><source>Close</source><translation>关闭</translation></message>
+    <message><source>Stop</source><translation>停止</translation></message>
+    <message><source>Find</source><translation>查找</translation></message>
+</context>
+<context>
+    <name>MultiFuncCardAudioWidget</name>
+    <message><source>MultiFuncCard</source><translation>多功能卡</translation></message>
+    <message><source>Audio Status:</source><translation>音频状态：</translation></message>
+    <message><source>open</source><translation>打开</translation></message>
+    <message><source>close</source><translation>关闭</translation></message>
+</context>
+<context>
+    <name>MultiFuncCardDiaLog</name>
+    <message><source>Add</source><translation>添加</translation></message>
+    <message><source>Rename</source><translation>重命名</translation></message>
+    <message><source>Refresh</source><translation>刷新</translation></message>
+    <message><source>Power</source><translation>电源</translation></message>
+    <message><source>Monitor</source><translation>监控</translation></message>
+    <message><source>Audio</source><translation>音频</translation></message>
+    <message><source>Device</source><translation>设备</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+</context>
+<context>
+    <name>MultiFuncCardMonitorWidget</name>
+    <message><source>Refresh</source><translation>刷新</translation></message>
+    <message><source>On-board Monitor Data</source><translation>板载监控数据</translation></message>
+    <message><source>Temperature:</source><translation>温度：</translation></message>
+    <message><source>Humidity:</source><translation>湿度：</translation></message>
+    <message><source>Smoke Degree:</source><translation>烟雾浓度：</translation></message>
+    <message><source>Brightness:</source><translation>亮度：</translation></message>
+    <message><source>Degrees </source><translation>度 </translation></message>
+    <message><source>Data acquisition time:</source><translation>数据采集时间：</translation></message>
+    <message><source>Setting</source><translation>设置</translation></message>
+    <message><source>Refresh Setting</source><translation>刷新设置</translation></message>
+    <message><source>Auto Refresh</source><translation>自动刷新</translation></message>
+    <message><source>Refresh Cycle:</source><translation>刷新周期：</translation></message>
+    <message><source> S</source><translation> 秒</translation></message>
+    <message><source>ok</source><translation>确定</translation></message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message><source>Device Mac:</source><translation>设备MAC：</translation></message>
+    <message><source>Old Name:</source><translation>原名称：</translation></message>
+    <message><source>New Name:</source><translation>新名称：</translation></message>
+    <message><source>OK</source><translation>确定</translation></message>
+    <message><source>Cancel</source><translation>取消</translation></message>
+    <message><source>Input error</source><translation>输入错误</translation></message>
+    <message><source>The Device name can not be empty, please input again!</source><translation>设备名称不能为空，请重新输入！</translation></message>
+</context>
+<context>
     <name>PassWordInputBox</name>
     <message><source>Password Window</source><translation>密码窗口</translation></message>
     <message><source>Password:</source><translation>密码：</translation></message>
@@ -14,6 +65,48 @@
     <name>PopupDialog</name>
     <message><source>OK</source><translation>确定</translation></message>
     <message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context>
+    <name>SearchMultiFuncCard</name>
+    <message><source>Network Setting</source><translation>网络设置</translation></message>
+    <message><source>Series Setting</source><translation>串口设置</translation></message>
+    <message><source>OK</source><translation>确定</translation></message>
+    <message><source>Send Mode</source><translation>通信方式</translation></message>
+    <message><source>Network</source><translation>网络</translation></message>
+    <message><source>Send Card</source><translation>发送卡</translation></message>
+    <message><source>Serial ports</source><translation>串口</translation></message>
+    <message><source>Select Network Devices: </source><translation>选择网卡：</translation></message>
+    <message><source>Network State:</source><translation>网络状态：</translation></message>
+    <message><source>Search
+MultiFuncCard</source><translation>搜索
+多功能卡</translation></message>
+    <message><source>No.</source><translation>序号</translation></message>
+    <message><source>Mac Address</source><translation>MAC地址</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Zerur</source><translation>错误</translation></message>
+    <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
+    <message><source>Find Device</source><translation>查找设备</translation></message>
+    <message><source>SendCard table can not be empty.</source><translation>发送卡列表不能为空。</translation></message>
+</context>
+<context>
+    <name>SendSettingDialog</name>
+    <message><source>Sending Setting</source><translation>发送设置</translation></message>
+    <message><source>Search
+SendingCard</source><translation>搜索
+发送卡</translation></message>
+    <message><source>Search
+MultiFuncCard</source><translation>搜索
+多功能卡</translation></message>
+    <message><source>No.</source><translation>序号</translation></message>
+    <message><source>Com</source><translation>串口</translation></message>
+    <message><source>Reslution</source><translation>分辨率</translation></message>
+    <message><source>Width</source><translation>宽</translation></message>
+    <message><source>Height</source><translation>高</translation></message>
+    <message><source>Location</source><translation>位置</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>SendNum</source><translation>发送卡号</translation></message>
+    <message><source>Port</source><translation>端口</translation></message>
+    <message><source>Mac Address</source><translation>MAC地址</translation></message>
 </context>
 <context>
     <name>WaitDialog</name>

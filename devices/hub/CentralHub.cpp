@@ -18,8 +18,15 @@
 
 CentralHub* CentralHub::s_instance = nullptr;
 QString CentralHub::s_documentsFolder;
+CentralHub::TransportMakers CentralHub::s_transportMakers;
 
 namespace {
+
+template <typename Link>
+Link* madeBy(const std::function<std::unique_ptr<Link>()>& maker)
+{
+    return maker ? maker().release() : new Link;
+}
 
 QString withSeparator(const QString& path)
 {
@@ -49,6 +56,11 @@ void CentralHub::destroyInstance()
 void CentralHub::setDocumentsFolder(const QString& folder)
 {
     s_documentsFolder = folder;
+}
+
+void CentralHub::setTransportMakers(TransportMakers makers)
+{
+    s_transportMakers = std::move(makers);
 }
 
 CentralHub::CentralHub()
@@ -162,14 +174,14 @@ void CentralHub::wireInformation(Link* link)
 RawEtherLink* CentralHub::rawEtherLink()
 {
     if (!m_rawEtherLink)
-        m_rawEtherLink = new RawEtherLink;
+        m_rawEtherLink = madeBy(s_transportMakers.rawEther);
     return m_rawEtherLink;
 }
 
 SerialLink* CentralHub::serialLink()
 {
     if (!m_serialLink) {
-        m_serialLink = new SerialLink;
+        m_serialLink = madeBy(s_transportMakers.serial);
         wireInformation(m_serialLink);
     }
     return m_serialLink;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AuxBoard;
@@ -40,6 +41,16 @@ public:
     // The folder the data root is made under; empty (the default) means the
     // user's documents. Takes effect for the paths asked for afterwards.
     static void setDocumentsFolder(const QString& folder);
+
+    // How the hub makes its raw-Ethernet and serial transports; an empty maker
+    // (the default) makes one on the system's adapters and ports. Takes effect
+    // for the transports made afterwards, so tests can choose their adapters,
+    // ports and waits.
+    struct TransportMakers {
+        std::function<std::unique_ptr<RawEtherLink>()> rawEther;
+        std::function<std::unique_ptr<SerialLink>()> serial;
+    };
+    static void setTransportMakers(TransportMakers makers);
 
     ~CentralHub() override;
 
@@ -119,6 +130,7 @@ private:
 
     static CentralHub* s_instance;
     static QString s_documentsFolder;
+    static TransportMakers s_transportMakers;
 
     LedScreenBase* m_active = nullptr;
     LedScreenManager* m_ledScreenManager = nullptr;

@@ -19,9 +19,9 @@ QByteArray framesMacBytes(const MultiFunctionCardFrames::Mac& mac)
 
 namespace MultiFunctionCardFrames {
 
-QByteArray searchRecord(const Mac& mac, uchar audioState, uchar powerStates)
+QByteArray searchRecord(const Mac& mac, uchar audioState, uchar powerStates, const Version& version)
 {
-    QByteArray data = QByteArray::fromHex("010203") + QByteArray(1, 0) + char(audioState) + char(powerStates);
+    QByteArray data = QByteArray(reinterpret_cast<const char*>(version.data()), int(version.size())) + QByteArray(1, 0) + char(audioState) + char(powerStates);
     while (data.size() < kFramesRecordSize - 7)
         data.append(char(data.size() * 7));
     return reply(mac, kFramesCardSearch, data);

@@ -11,9 +11,11 @@ namespace MultiFunctionCardFrames {
 
 using Mac = std::array<uchar, 6>;
 
-// The card's 425-byte answer to a search: MAC, 0xC1, version 1.2.3, the audio
-// state at byte 11, the power-channel bits at 12 and a pattern to the end.
-QByteArray searchRecord(const Mac& mac, uchar audioState = 0, uchar powerStates = 0);
+using Version = std::array<uchar, 3>;
+
+// The card's 425-byte answer to a search: MAC, 0xC1, the version (1.2.3 unless
+// given), the audio state at byte 11, the power-channel bits at 12 and a pattern to the end.
+QByteArray searchRecord(const Mac& mac, uchar audioState = 0, uchar powerStates = 0, const Version& version = {1, 2, 3});
 
 // MAC, code, data.
 QByteArray reply(const Mac& mac, uchar code, const QByteArray& data);

@@ -120,7 +120,7 @@ void MultiFunctionCardSimulator::answerCards(const QByteArray& frame)
             if (command == m_dropCommand && m_answersToDrop > 0)
                 --m_answersToDrop;
             else
-                answers << MultiFunctionCardFrames::serialReply(uchar(0xF0 | card.sendCard), answer);
+                answers << MultiFunctionCardFrames::serialReply(uchar(card.sendPort << 4 | (card.sendCard & 0x0F)), answer);
         }
     }
     for (const QByteArray& answer : answers)
@@ -132,7 +132,7 @@ QByteArray MultiFunctionCardSimulator::answerOf(Card& card, Timing& timing, ucha
 {
     using namespace MultiFunctionCardFrames;
     if (command == kSimCardSearch)
-        return payload.startsWith("\xC1\x01") ? searchRecord(card.mac, 0, card.powerStates)
+        return payload.startsWith("\xC1\x01") ? searchRecord(card.mac, card.audioState, card.powerStates, card.version)
                                               : reply(card.mac, 0x00, QByteArray());
     if (command == kSimRelay && payload.size() >= 3) {
         const uchar channel = uchar(payload.at(1));

@@ -30,6 +30,9 @@ public:
         MultiFunctionCardFrames::Mac mac{};
         uchar sendCard = 0; // the sending card in front of it (comm mode 4)
         uchar powerStates = 0;
+        MultiFunctionCardFrames::Version version{1, 2, 3};
+        uchar audioState = 0;
+        uchar sendPort = 0x0F; // the sending card's port it answers on (comm mode 4)
     };
     // What a card keeps for its timed tasks.
     struct Timing {

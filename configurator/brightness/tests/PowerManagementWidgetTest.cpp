@@ -1,71 +1,38 @@
 #include "PowerManagementWidget.h"
 
-#include "CentralHub.h"
-#include "FrameLog.h"
+#include "CardLineFixture.h"
 #include "ManualClock.h"
 #include "ModalAnswer.h"
-#include "MultiFunctionCardSimulator.h"
 #include "PowerCustomTable.h"
 #include "PowerPanelCardLink.h"
 #include "PowerTaskRows.h"
 #include "PowerTaskTestSupport.h"
-#include "PtyPair.h"
 #include "RemarkDialog.h"
-#include "SerialLink.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-using Card = MultiFunctionCardSimulator::Card;
-
 const MultiFunctionCardFrames::Mac kPanelCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
-const SupervisorPeriods kPanelNoResend{60000, 120000, 1000};
-const AckWaits kPanelPatient{1000, 1000, 1000};
-constexpr int kPanelDeadlineMs = 15000;
-// Where a command's code and payload sit in the serial wrap the card gets.
-constexpr int kWrapMark = 8;
-constexpr int kWrappedCommand = 11;
-constexpr int kWrappedPayload = 20;
 const QString kTimeFormat = "yyyy-MM-dd hh:mm:ss ddd";
-
-bool showsPicture(const QLabel* label, const QString& picture)
-{
-    return label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(picture).toImage();
-}
 
 // The panel on the hub's card manager, bound to a serial link whose far end
 // (a pty pair) is one simulated multi-function card.
-class PowerManagementTest : public ::testing::Test {
+class PowerManagementTest : public CardLineFixture {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub* hub = CentralHub::instance();
-        hub->initFuncCardManager();
-        board = hub->getMultiFuncCardManager();
-        ASSERT_NE(board, nullptr);
-        link = std::make_unique<SerialLink>(SerialPortProvider({{2, line.hostEnd()}}, false), kPanelNoResend,
-                                            kPanelPatient);
-        board->setCurrentCommModeByLoad(WorkingAuxCard, CommSerialDirect);
-        board->setupCommunicationInterface(link.get());
-        board->setCurrentCommMode(WorkingAuxCard, CommSerialDirect);
+        CardLineFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        bindTestLink(CommSerialDirect);
         board->setFuncCardMac(kPanelCard.data());
 
         panel = std::make_unique<PowerManagementWidget>();
@@ -78,34 +45,14 @@ protected:
     {
         cardLink.reset();
         panel.reset();
-        sim.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        link.reset();
+        CardLineFixture::TearDown();
     }
 
     void startCard(uchar powerStates = 0, const MultiFunctionCardSimulator::Timing& timing = {})
     {
-        sim = std::make_unique<MultiFunctionCardSimulator>(line.deviceEnd(), QList<Card>{{kPanelCard, 0, powerStates}});
-        ASSERT_TRUE(sim->isOpen());
+        putOnLine({{kPanelCard, 0, powerStates}});
         sim->setTiming(0, timing);
-        // Only the panel's commands: the link looks for the card's port with searches of its own.
-        QObject::connect(sim.get(), &MultiFunctionCardSimulator::frameReceived, &cardGot, [this](const QByteArray& frame) {
-            if (frame.size() > kWrappedPayload && uchar(frame.at(kWrapMark)) == 0xF2
-                && uchar(frame.at(kWrappedCommand)) != FindMulFuncCard)
-                cardGot.add(frame);
-        });
     }
-
-    bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kPanelDeadlineMs); }
-    bool waitForFrames(int count) { return waitFor([&] { return cardGot.frames.size() >= count; }); }
-
-    // Command and payload of each frame the card got, in hex.
-    QByteArray payloadHex(int frame, int length) const
-    {
-        return cardGot.frames.at(frame).mid(kWrappedPayload, length).toHex();
-    }
-    QList<uchar> commands() const { return cardGot.bytesAt(kWrappedCommand); }
 
     const PowerManagementWidgetForm& form() const { return panel->form(); }
     QString taskButtonText() const { return form().pBtn_enablePower->text(); }
@@ -116,15 +63,9 @@ protected:
         ASSERT_TRUE(panel->taskTable()->isVisibleTo(panel.get()));
     }
 
-    PtyPair line;
-    QTemporaryDir documents;
-    AuxBoard* board = nullptr;
-    std::unique_ptr<SerialLink> link;
-    std::unique_ptr<MultiFunctionCardSimulator> sim;
     std::unique_ptr<PowerManagementWidget> panel;
     std::unique_ptr<PowerPanelCardLink> cardLink;
     ManualClock clock{QDateTime(QDate(2026, 2, 12), QTime(8, 30, 5), Qt::LocalTime).toSecsSinceEpoch()};
-    FrameLog cardGot;
 };
 
 TEST_F(PowerManagementTest, ChannelButtonsSwitchTheCardAndPicturesFollowItsAnswers)

@@ -1,0 +1,51 @@
+#include "MultiFuncCardAudioWidget.h"
+
+#include "AuxBoard.h"
+#include "BrightnessResources.h"
+#include "CentralHub.h"
+#include "MultiFuncCardAudioWidgetForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kAudioCommand = 0xC2;
+
+} // namespace
+
+MultiFuncCardAudioWidget::MultiFuncCardAudioWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_form(std::make_unique<MultiFuncCardAudioWidgetForm>())
+    , m_hub(CentralHub::instance())
+{
+    initBrightnessResources();
+    m_form->setupUi(this);
+    setFuncCardAudioStatus(0, false);
+    connect(m_form->pBtn_MFC_Open, &QPushButton::clicked, this, &MultiFuncCardAudioWidget::slotSetAudioSetting);
+    connect(m_form->pBtn_MFC_Close, &QPushButton::clicked, this, &MultiFuncCardAudioWidget::slotSetAudioSetting);
+}
+
+MultiFuncCardAudioWidget::~MultiFuncCardAudioWidget() = default;
+
+void MultiFuncCardAudioWidget::setFuncCardAudioStatus(int, bool on)
+{
+    m_form->MFCAudioStatus->setPixmap(QPixmap(on ? QStringLiteral(":images/start.png") : QStringLiteral(":images/stop.png")));
+}
+
+void MultiFuncCardAudioWidget::setWidgetEnabled(bool enabled)
+{
+    m_form->groupBox_MultiFuncCard->setEnabled(enabled);
+}
+
+// The icon follows the button at once; the card's answer settles it.
+void MultiFuncCardAudioWidget::slotSetAudioSetting()
+{
+    const QObject* button = sender();
+    if (button != m_form->pBtn_MFC_Open && button != m_form->pBtn_MFC_Close)
+        return;
+    const bool on = button == m_form->pBtn_MFC_Open;
+    setFuncCardAudioStatus(0, on);
+    m_hub->getMultiFuncCardManager()->prepareSendCMD(kAudioCommand, on ? 1 : 0, 0, nullptr);
+}

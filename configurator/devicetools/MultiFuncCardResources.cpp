@@ -1,0 +1,8 @@
+#include "MultiFuncCardResources.h"
+
+#include <QtGlobal>
+
+void initMultiFuncCardResources()
+{
+    Q_INIT_RESOURCE(devicetools);
+}

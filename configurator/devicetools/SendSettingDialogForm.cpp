@@ -1,0 +1,47 @@
+#include "SendSettingDialogForm.h"
+
+#include "FormParts.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTableWidget>
+
+namespace {
+
+QString sendSettingText(const char* text)
+{
+    return QCoreApplication::translate("SendSettingDialog", text);
+}
+
+} // namespace
+
+void SendSettingDialogForm::setupUi(QWidget* panel)
+{
+    panel->setObjectName(QStringLiteral("SendSettingDialog"));
+    panel->resize(708, 434);
+    panel->setWindowTitle(sendSettingText("Form"));
+    outerLayout = new QGridLayout(panel);
+    groupBox = FormParts::named<QGroupBox>(panel, QStringLiteral("groupBox"));
+    groupBox->setTitle(sendSettingText("Sending Setting"));
+    outerLayout->addWidget(groupBox, 0, 0);
+
+    gridLayout = new QGridLayout(groupBox);
+    gridLayout->setContentsMargins(5, 5, 5, 5);
+    gridLayout->setVerticalSpacing(10);
+    pTable_sendCard = FormParts::named<QTableWidget>(groupBox, QStringLiteral("pTable_sendCard"));
+    pTable_FuncCard = FormParts::named<QTableWidget>(groupBox, QStringLiteral("pTable_FuncCard"));
+    pBtn_searchSendCard = FormParts::button(groupBox, QStringLiteral("pBtn_searchSendCard"), 50);
+    pBtn_searchSendCard->setText(sendSettingText("Search\nSendingCard"));
+    pBtn_searchFuncCard = FormParts::button(groupBox, QStringLiteral("pBtn_searchFuncCard"), 50);
+    pBtn_searchFuncCard->setMinimumWidth(90);
+    pBtn_searchFuncCard->setText(sendSettingText("Search\nMultiFuncCard"));
+
+    gridLayout->addWidget(pTable_sendCard, 0, 0, 3, 1);
+    gridLayout->addWidget(pBtn_searchSendCard, 1, 1);
+    gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    gridLayout->addWidget(pTable_FuncCard, 3, 0, 3, 1);
+    gridLayout->addWidget(pBtn_searchFuncCard, 4, 1);
+}

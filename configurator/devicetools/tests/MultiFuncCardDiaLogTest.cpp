@@ -1,0 +1,271 @@
+#include "MultiFuncCardDiaLog.h"
+
+#include "CardLineFixture.h"
+#include "FindUpdateDialog.h"
+#include "ModalAnswer.h"
+#include "MultiFuncCardAudioWidget.h"
+#include "MultiFuncCardMonitorWidget.h"
+#include "PopupDialog.h"
+#include "PowerManagementWidget.h"
+#include "RenameDialog.h"
+#include "SearchMultiFuncCard.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const MultiFunctionCardFrames::Mac kLobbyCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
+const MultiFunctionCardFrames::Mac kHallCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x07};
+
+class CardDialogTest : public CardLineFixture {
+protected:
+    void TearDown() override
+    {
+        dialog.reset();
+        CardLineFixture::TearDown();
+    }
+
+    void openDialog(CommMode mode)
+    {
+        CentralHub::instance()->setWorkingMode(WorkingAuxCard, mode);
+        dialog = std::make_unique<MultiFuncCardDiaLog>();
+        // Long enough for the simulated cards to answer on a busy machine.
+        dialog->setRefreshDelays({50, 1000, 1500});
+        dialog->show();
+        tree = dialog->findChild<QTreeWidget*>("treeWidget");
+    }
+
+    // "Add", a card search in the search window until both cards are listed, "OK".
+    void searchAndConfirm(int cards)
+    {
+        dialog->findChild<QPushButton*>("pBtnSearch")->click();
+        SearchMultiFuncCard* search = dialog->searchWindow();
+        ASSERT_NE(search, nullptr);
+        search->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == cards; }));
+        search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+        search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    }
+
+    void click(QTreeWidgetItem* item) { emit tree->itemClicked(item, 0); }
+    bool settingsEnabled() const { return dialog->findChild<QWidget*>("widget_Setting")->isEnabled(); }
+    bool renameEnabled() const { return dialog->findChild<QPushButton*>("pBtn_Rename")->isEnabled(); }
+    QString deviceFile() const { return CentralHub::instance()->getMultiFuncCardDir() + "mfc.kvcxml"; }
+
+    std::unique_ptr<MultiFuncCardDiaLog> dialog;
+    QTreeWidget* tree = nullptr;
+};
+
+TEST_F(CardDialogTest, AConfirmedSerialSearchFillsTheTreeAndSelectionEnablesTheSettings)
+{
+    putOnLine({{kLobbyCard}, {kHallCard}});
+    openDialog(CommSerialDirect);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0) << "a top-level item even without cards";
+    searchAndConfirm(2);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* com = tree->topLevelItem(0);
+    EXPECT_EQ(com->text(0), "COM");
+    ASSERT_EQ(com->childCount(), 2);
+    EXPECT_EQ(com->child(0)->text(0), "01ab345");
+    EXPECT_EQ(com->child(1)->text(0), "0a35127");
+    EXPECT_EQ(com->child(0)->text(1), "1.2.3");
+    EXPECT_FALSE(renameEnabled()) << "a confirmed search disables Rename";
+
+    click(com->child(1));
+    EXPECT_TRUE(settingsEnabled());
+    EXPECT_TRUE(renameEnabled());
+    EXPECT_EQ(board->getCurFuncCardMac(), "0a35127");
+    EXPECT_FALSE(dialog->audioPanel()->findChild<QPushButton*>("pBtn_MFC_Open")->isEnabled())
+        << "no audio in comm mode 1";
+    click(com);
+    EXPECT_FALSE(settingsEnabled());
+    EXPECT_FALSE(renameEnabled());
+}
+
+TEST_F(CardDialogTest, RenamingNamesTheCardAndClosingKeepsItInTheDeviceFile)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    QTreeWidgetItem* card = tree->topLevelItem(0)->child(0);
+    card->setSelected(true);
+    click(card);
+
+    QString refused;
+    answerNextModal<RenameDialog>([&](RenameDialog* rename) {
+        answerNextModal<PopupDialog>([&](PopupDialog* popup) {
+            refused = popup->windowTitle();
+            popup->accept();
+            rename->findChild<QLineEdit*>("lineEdit_newName")->setText("Lobby");
+            rename->findChild<QPushButton*>("pBtn_ok")->click();
+        });
+        rename->findChild<QPushButton*>("pBtn_ok")->click(); // empty
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    EXPECT_EQ(refused, "Input error");
+    EXPECT_EQ(card->text(0), "Lobby");
+    EXPECT_EQ(board->getFindMulFuncCardList().first().otherName, "Lobby");
+
+    dialog->close();
+    QFile file(deviceFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Lobby"));
+    EXPECT_FALSE(settingsEnabled());
+}
+
+TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsOffered)
+{
+    putOnLine({{kLobbyCard, 0, 0, {1, 2, 3}, 1}}, {0, 3});
+    openDialog(CommSerialViaSendCard);
+    EXPECT_EQ(tree->topLevelItemCount(), 0) << "no sending card known yet";
+    dialog->findChild<QPushButton*>("pBtnSearch")->click();
+    SearchMultiFuncCard* search = dialog->searchWindow();
+    QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
+    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
+    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+    ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 1; }));
+    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+    search->findChild<QPushButton*>("pBtn_searchOK")->click();
+
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "SendCard0");
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "SendCard3");
+    EXPECT_EQ(tree->topLevelItem(1)->childCount(), 0);
+
+    const int framesBefore = cardGot.frames.size();
+    click(tree->topLevelItem(0)->child(0));
+    auto* audio = dialog->audioPanel();
+    EXPECT_TRUE(audio->findChild<QPushButton*>("pBtn_MFC_Open")->isEnabled());
+    EXPECT_TRUE(showsPicture(audio->findChild<QLabel*>("MFCAudioStatus"), ":images/start.png"));
+    // A marker command behind it: anything the selection sent would arrive first.
+    dialog->monitorPanel()->slotRefreshMonitorData();
+    ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() > framesBefore; }));
+    EXPECT_EQ(commands().mid(framesBefore), QList<uchar>{0xC9}) << "the stored audio state sends nothing";
+}
+
+TEST_F(CardDialogTest, ConfirmedChannelNamesReachTheManagerAndTheDeviceFile)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    click(tree->topLevelItem(0)->child(0));
+    dialog->powerPanel()->updatePowerRemark({{0, "Stage"}, {3, "Fans"}});
+    emit dialog->powerPanel()->signalUpdateRemark();
+    for (const auto& list : {board->getFindMulFuncCardList(), board->getLocalMulFuncCardList()}) {
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list.first().powerRemark[0].second, "Stage");
+        EXPECT_EQ(list.first().powerRemark[3].second, "Fans");
+    }
+    dialog->close();
+    QFile file(deviceFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Fans"));
+}
+
+TEST_F(CardDialogTest, PanelButtonsShowOnePanelAndMonitorAsksForReadings)
+{
+    putOnLine({{kLobbyCard}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(1);
+    click(tree->topLevelItem(0)->child(0));
+    cardGot.frames.clear();
+    EXPECT_TRUE(dialog->powerPanel()->isVisibleTo(dialog.get())) << "power comes first";
+    dialog->findChild<QToolButton*>("pBtnMonitor")->click();
+    EXPECT_FALSE(dialog->powerPanel()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->monitorPanel()->isVisibleTo(dialog.get()));
+    ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() == 1; }));
+    EXPECT_EQ(commands(), QList<uchar>{0xC9});
+    dialog->findChild<QToolButton*>("pBtnAudio")->click();
+    EXPECT_FALSE(dialog->monitorPanel()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->audioPanel()->isVisibleTo(dialog.get()));
+}
+
+TEST_F(CardDialogTest, ChannelAndAudioRepliesReachThePanels)
+{
+    openDialog(CommSerialDirect);
+    const PowerManagementWidgetForm& power = dialog->powerPanel()->form();
+    // The card manager reports each answer with its data bytes and their count.
+    auto answer = [this](MulFuncCardCMD code, QByteArray data, int count) {
+        emit board->signalReturnOperatorRet(code, reinterpret_cast<unsigned char*>(data.data()), count);
+    };
+    answer(SingleRelayState, QByteArray("\x01\x00\x03", 3), 3);
+    ASSERT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png"));
+    answer(SingleRelayState, QByteArray("\x01\x01\x03", 3), 0);
+    answer(SingleRelayState, QByteArray("\x00\x01\x03", 3), 3);
+    answer(SingleRelayState, QByteArray("\x01\x01\x07", 3), 3);
+    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/stop.png")) << "no count, first byte 0, channel 7";
+    answer(SingleRelayState, QByteArray("\x01\x01\x03", 3), 3);
+    EXPECT_TRUE(showsPicture(power.channelLabels[3], ":images/start.png"));
+
+    auto* audioIcon = dialog->audioPanel()->findChild<QLabel*>("MFCAudioStatus");
+    dialog->audioPanel()->setFuncCardAudioStatus(0, true);
+    answer(FuncCardAudioState, QByteArray("\x01\x00", 2), 2);
+    EXPECT_TRUE(showsPicture(audioIcon, ":images/stop.png")) << "the card reports audio off";
+}
+
+TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredLast)
+{
+    putOnLine({{kLobbyCard}, {kHallCard, 0, 0, {1, 2, 10}}});
+    openDialog(CommSerialDirect);
+    searchAndConfirm(2);
+    QTreeWidgetItem* lobby = tree->topLevelItem(0)->child(0);
+    lobby->setSelected(true);
+    click(lobby);
+    answerNextModal<RenameDialog>([](RenameDialog* rename) {
+        rename->findChild<QLineEdit*>("lineEdit_newName")->setText("Lobby");
+        rename->findChild<QPushButton*>("pBtn_ok")->click();
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    ASSERT_EQ(lobby->text(0), "Lobby");
+
+    QSignalSpy emptied(tree->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(tree->model(), &QAbstractItemModel::rowsRemoved);
+    dialog->findChild<QPushButton*>("pBtnRefresh")->click();
+    ASSERT_TRUE(waitFor([&] {
+        return emptied.count() + removed.count() > 0 && tree->topLevelItemCount() == 1
+            && tree->topLevelItem(0)->childCount() == 2;
+    }));
+    QTreeWidgetItem* com = tree->topLevelItem(0);
+    EXPECT_EQ(com->child(0)->text(0), "01ab345") << "comm mode 1 shows MAC texts again";
+    EXPECT_EQ(com->child(1)->text(1), "1.2.10");
+
+    const QString answeredLast = board->getCurFuncCardMac();
+    QString offered;
+    answerNextModal<RenameDialog>([&](RenameDialog* rename) {
+        offered = rename->findChild<QLabel*>("label_devMac")->text();
+        rename->findChild<QPushButton*>("pBtn_cancel")->click();
+    });
+    dialog->findChild<QPushButton*>("pBtn_Rename")->click();
+    EXPECT_EQ(offered, answeredLast);
+}
+
+// No card answers: neither the link nor the refresh need wait long for one.
+class CardDialogWithoutCardsTest : public CardDialogTest {
+protected:
+    CardDialogWithoutCardsTest() { ackWaits = {50, 50, 50}; }
+};
+
+TEST_F(CardDialogWithoutCardsTest, RefreshWithoutAnswersEmptiesTheTreeAndClosingWritesNoFile)
+{
+    putOnLine({});
+    openDialog(CommSerialDirect);
+    dialog->setRefreshDelays({50, 50, 50});
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    dialog->findChild<QPushButton*>("pBtnRefresh")->click();
+    ASSERT_TRUE(waitFor([&] { return tree->topLevelItemCount() == 0; }));
+    dialog->close();
+    EXPECT_FALSE(QFile::exists(deviceFile()));
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), board->getOldWorkingMode());
+}
+
+} // namespace

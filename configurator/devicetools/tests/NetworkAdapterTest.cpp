@@ -1,0 +1,208 @@
+#include "SearchMultiFuncCard.h"
+
+#include "CardLineFixture.h"
+#include "FakeAdapters.h"
+#include "FindUpdateDialog.h"
+#include "MultiFuncCardDiaLog.h"
+#include "RawEtherLinkOnVeth.h"
+#include "RecordingDialogs.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr qint64 kFastEthernet = 100000000;
+// No link watch within a test.
+constexpr int kQuietLinkWatchMs = 600000;
+
+// The card windows over raw Ethernet on adapters the test describes.
+class NetworkAdapterTest : public CardLineFixture {
+protected:
+    NetworkAdapterTest()
+    {
+        rawEtherMaker = [this] {
+            return std::make_unique<RawEtherLink>(std::make_unique<FakeInterfaceTable>(system),
+                                                  std::make_unique<FakeCaptureDeviceList>(system), kQuietLinkWatchMs);
+        };
+    }
+
+    void TearDown() override
+    {
+        search.reset();
+        CardLineFixture::TearDown();
+    }
+
+    // Up Ethernet adapters enp1s0, enp2s0, ... at the given speeds, captured in that order.
+    void giveAdapters(const QList<qint64>& speeds)
+    {
+        for (int i = 0; i < speeds.size(); ++i) {
+            const QString name = QStringLiteral("enp%1s0").arg(i + 1);
+            system->interfaces << ethernet(name, uchar(i + 1), speeds[i]);
+            system->devices << CaptureDevice{name, QStringLiteral("wired")};
+        }
+    }
+
+    void openSearch(const QString& keptName)
+    {
+        board->setNetDevName(keptName);
+        CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+        search = std::make_unique<SearchMultiFuncCard>();
+        search->setDialogs(recorded);
+    }
+
+    QComboBox* adapterList() const { return search->findChild<QComboBox*>("comboBox_SelectNet"); }
+    QString linkState() const { return search->findChild<QLabel*>("label_state")->text(); }
+
+    std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
+    dialogs::RecordingDialogs recorded;
+    std::unique_ptr<SearchMultiFuncCard> search;
+};
+
+struct AdapterCase {
+    const char* what;
+    QList<qint64> speeds;
+    QString keptName;
+    int chosen; // the adapter preselected and opened
+    QString state;
+};
+
+void PrintTo(const AdapterCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class AdapterChoiceTest : public NetworkAdapterTest, public ::testing::WithParamInterface<AdapterCase> {};
+
+TEST_P(AdapterChoiceTest, TheSearchPreselectsAndKeepsTheChosenAdapter)
+{
+    const AdapterCase& c = GetParam();
+    giveAdapters(c.speeds);
+    const QString chosenName = QStringLiteral("enp%1s0").arg(c.chosen + 1);
+
+    openSearch(c.keptName);
+    ASSERT_EQ(adapterList()->count(), c.speeds.size());
+    EXPECT_EQ(adapterList()->itemText(0), "0. enp1s0 (wired)") << "shown without the line break";
+    EXPECT_EQ(adapterList()->currentIndex(), c.chosen);
+    EXPECT_EQ(linkState(), c.state);
+    EXPECT_EQ(board->getLoadNetDevName(), chosenName) << "kept for the device file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptNameThenGigabit, AdapterChoiceTest,
+    ::testing::Values(AdapterCase{"no kept name: the first gigabit adapter", {kFastEthernet, kGigabit, kGigabit}, "", 1,
+                                  "1G"},
+                      AdapterCase{"the kept name wins", {kFastEthernet, kGigabit, kGigabit}, "enp3s0", 2, "1G"},
+                      AdapterCase{"even over a slower link", {kFastEthernet, kGigabit}, "enp1s0", 0, "100M"},
+                      AdapterCase{"a kept name no adapter has", {kFastEthernet, kGigabit}, "wlan0", 1, "1G"},
+                      AdapterCase{"no gigabit adapter: the one in use", {kFastEthernet, kFastEthernet}, "", 0,
+                                  "100M"}),
+    [](const ::testing::TestParamInfo<AdapterCase>& info) { return std::to_string(info.index); });
+
+TEST_F(NetworkAdapterTest, AnAdapterWithoutGigabitLinkRefusesTheSearch)
+{
+    giveAdapters({kFastEthernet});
+    openSearch("");
+    search->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+    ASSERT_EQ(recorded.shown.size(), 1);
+    EXPECT_EQ(recorded.shown[0].kind, dialogs::RecordingDialogs::Kind::Information);
+    EXPECT_EQ(recorded.shown[0].title, "Zerur");
+    EXPECT_EQ(recorded.shown[0].text, "Network anomalies, please check the network!");
+    EXPECT_EQ(search->progressDialog(), nullptr) << "no search";
+}
+
+TEST_F(NetworkAdapterTest, NoAdapterLeavesTheListEmptyAndTheKeptNameAsItWas)
+{
+    openSearch("enp7s0");
+    EXPECT_EQ(adapterList()->count(), 0);
+    EXPECT_EQ(board->getLoadNetDevName(), "enp7s0");
+}
+
+const MultiFunctionCardFrames::Mac kNearCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
+const MultiFunctionCardFrames::Mac kFarCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x06};
+
+// A search over raw Ethernet on a veth pair in namespaces of its own (root only);
+// the peer end plays the cards.
+class VethSearchTest : public CardLineFixture {
+protected:
+    VethSearchTest()
+    {
+        rawEtherMaker = [this] { return rawEtherLinkOn(veth); };
+    }
+
+    void SetUp() override
+    {
+        if (!veth.unavailableReason().isEmpty())
+            GTEST_SKIP() << veth.unavailableReason().toStdString();
+        ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+        CardLineFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        search.reset();
+        CardLineFixture::TearDown();
+    }
+
+    // Commands leave between pictures: offers pictures until the peer sees a command frame.
+    QByteArray nextCommandFrame()
+    {
+        RawEtherLink* link = CentralHub::instance()->getRawEtherLink();
+        QImage picture(1, 1, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QDeadlineTimer deadline(kDeadlineMs);
+        while (!deadline.hasExpired()) {
+            link->slotSendScreenImage(&picture);
+            QCoreApplication::processEvents();
+            for (QByteArray frame = veth.peer().receive(20); !frame.isEmpty(); frame = veth.peer().receive(0)) {
+                if (frame.size() == 1038 && uchar(frame.at(9)) != 0)
+                    return frame;
+            }
+        }
+        return {};
+    }
+
+    RawVethLink veth;
+    std::unique_ptr<SearchMultiFuncCard> search;
+};
+
+TEST_F(VethSearchTest, TheCardsThatAnswerFillTheTable)
+{
+    CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+    search = std::make_unique<SearchMultiFuncCard>();
+    search->show();
+    EXPECT_TRUE(search->findChild<QRadioButton*>("pRadioBtn_network")->isChecked());
+    EXPECT_EQ(search->findChild<QLabel*>("label_state")->text(), "1G");
+    search->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+    ASSERT_NE(search->progressDialog(), nullptr);
+
+    const QByteArray command = nextCommandFrame();
+    ASSERT_FALSE(command.isEmpty());
+    EXPECT_EQ(uchar(command.at(9)), FindMulFuncCard);
+    for (const auto& mac : {kNearCard, kFarCard})
+        ASSERT_TRUE(veth.peer().send(MultiFunctionCardFrames::rawReply(MultiFunctionCardFrames::searchRecord(mac))));
+    auto* table = search->findChild<QTableWidget*>("tableWidget");
+    ASSERT_TRUE(waitFor([&] { return table->rowCount() == 2; }));
+    EXPECT_EQ(table->item(0, 1)->text(), "01ab345");
+    EXPECT_EQ(table->item(1, 1)->text(), "0a35126");
+    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+}
+
+TEST_F(VethSearchTest, TheCardDialogOpensTheAdapterAndNamesItInTheTree)
+{
+    board->setNetDevName(QString());
+    CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+    MultiFuncCardDiaLog dialog;
+    auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Network(1. %1 (veth))").arg(veth.localInterface()));
+    EXPECT_EQ(board->getLoadNetDevName(), veth.localInterface());
+}
+
+} // namespace
