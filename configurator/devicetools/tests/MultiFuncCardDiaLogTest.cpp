@@ -240,6 +240,7 @@ TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredL
     EXPECT_EQ(com->child(1)->text(1), "1.2.10");
 
     const QString answeredLast = board->getCurFuncCardMac();
+    ASSERT_EQ(answeredLast, "0a35127") << "the hall card answers after the selected lobby card";
     QString offered;
     answerNextModal<RenameDialog>([&](RenameDialog* rename) {
         offered = rename->findChild<QLabel*>("label_devMac")->text();
