@@ -69,6 +69,16 @@ packages=(
   # play-log export to a spreadsheet, and the independent reader its tests check the workbook with
   libxlsxwriter-dev
   python3-openpyxl
+  # spreadsheet import: the workbook reader unzips .xlsx with the minizip that libxlsxwriter
+  # already brings (QuaZip's own copy of it clashes with that one in one process);
+  # database import through Qt's ODBC driver
+  libminizip-dev
+  libqt5sql5-odbc
+  unixodbc-dev
+  # the database import's tests register SQLite's ODBC driver in a private odbcinst.ini
+  libsqliteodbc
+  # ... and fill its database through Qt's own SQLite driver
+  libqt5sql5-sqlite
   # the brightness-curve plot of the timed-command editor
   libqcustomplot-dev
 )

@@ -1,27 +1,93 @@
 #pragma once
 
+#include "WorkingMode.h"
+
+#include <QPointer>
 #include <QWidget>
 
-// The card firmware update window. Tells its opener when it closes.
+#include <functional>
+#include <memory>
+
+class CentralHub;
+class QMessageBox;
+struct FirmwareUpdateForm;
+
+namespace dialogs {
+class IDialogs;
+}
+
+// The card firmware window: switches the hub to sending cards on the serial
+// line or to raw Ethernet, finds the cards, reads the target version from the
+// image's header and hands the image to the manager's firmware update, then
+// follows its thread to the result. The transfer and every check of the image
+// against the cards are the managers'. Tells its opener when it closes.
 class FirmwareUpdate : public QWidget {
     Q_OBJECT
 public:
-    explicit FirmwareUpdate(QWidget* parent = nullptr);
+    // Runs the event loop for the given milliseconds; the card search waits with it.
+    using EventWait = std::function<void(int ms)>;
 
-    int upgradeFileSize() const { return m_fileSize; }
-    int processMaxValue() const { return m_processMax; }
+    explicit FirmwareUpdate(QWidget* parent = nullptr);
+    ~FirmwareUpdate() override;
+
+    void setEventWait(EventWait wait);
+    // Where the image file is chosen; not owned; null: Qt's file dialog.
+    void setDialogs(dialogs::IDialogs* dialogs);
+
+    // The adapter's link state as shown, by the transport's status; empty for a
+    // status that has no text (the label keeps what it shows).
+    static QString linkStateText(int status);
+    // Header bytes 9 to 11 in hexadecimal, "1.a.1f"; empty when the file has no whole header.
+    static QString targetVersionOf(const QString& path);
 
 signals:
     void signalClosed();
 
 public slots:
+    void slotSetupUpdateMode();
+    void slotFindCard();
+    void slotCardCount(int count);
+    void slotSelectFirmwareFile();
+    void slotStartUpdateFirmware();
+    void slotUpdatePregress(int done, int total);
+    void slotUpdateFinished(int first, int second);
+    void slotClose();
+    void slotChangeNetDevice(int index);
     void slotUpgradeFileSize(int size);
     void slotSetProcessMaxValue(int maximum);
+    void slotCardChangeSend() {}
+    void slotCardChangeRecv() {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int m_fileSize = 0;
-    int m_processMax = 0;
+    void initConnect();
+    void initNetworkAdapters();
+    void showLinkState(int index);
+    void enableAdapterControls(bool enabled);
+    void enableCardControls(bool enabled);
+    void enableActions(bool enabled);
+    void clearCardLabels();
+    void searchSendingCards();
+    void searchReceivingCards();
+    int startManagerUpdate(const QString& path);
+    void reportRefusal(int result);
+    template <typename Thread>
+    void followThread(Thread* thread);
+    void showCardList();
+    // A warning box titled "Zerur" with a "Yes" button, run until answered.
+    void showNotice(const QString& text);
+    dialogs::IDialogs& dialogs();
+
+    std::unique_ptr<FirmwareUpdateForm> m_form;
+    CentralHub* m_hub = nullptr;
+    WorkingMode m_productMode = WorkingRawEthernet;
+    QString m_imagePath;
+    QString m_targetVersion;
+    int m_searchStep = 0;
+    QPointer<QMessageBox> m_notice;
+    EventWait m_wait;
+    std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
+    dialogs::IDialogs* m_dialogs = nullptr;
 };

@@ -13,5 +13,10 @@ struct RecvCardPosInfo {
     int32_t startY = 0;
     int32_t width = 0;
     int32_t height = 0;
-    int32_t reserved[4] = {};
+    // The standard grid's insert-or-extract settings (0 insert, 1 extract; the
+    // count in pixels per column or row); 0 from every other source.
+    int32_t insertColumn = 0;
+    int32_t insertColCount = 0;
+    int32_t insertRow = 0;
+    int32_t insertRowCount = 0;
 };

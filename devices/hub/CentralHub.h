@@ -97,6 +97,8 @@ public:
 
     // Where messages for the operator are shown; not owned, null restores Qt's message boxes.
     void setDialogs(dialogs::IDialogs* dialogs);
+    // The dialogs set, else Qt's message boxes; the configuration program's windows tell through them too.
+    dialogs::IDialogs& dialogs();
 
 signals:
     void signalSendMode(int mode);
@@ -106,7 +108,6 @@ private:
     CentralHub();
 
     QString dataFolder(const QString& relative) const;
-    dialogs::IDialogs& dialogs();
     void readConfigChild(QXmlStreamReader& xml);
 
     // Made when missing, with their operator messages wired.

@@ -7,10 +7,12 @@
 
 #include <QDebug>
 
-MediaCrate::MediaCrate()
+MediaCrate::MediaCrate(int boxTimeoutMsW1, int retryMsW1)
     : m_sender([this](int start, int mode) { emit signalSendPagea(start, mode); })
     , m_current(std::make_unique<UnitBoxPara>())
     , m_scanPoint(defaultScanPointPara())
+    , m_boxTimeoutMsW1(boxTimeoutMsW1)
+    , m_retryMsW1(retryMsW1)
 {
 }
 
@@ -118,11 +120,6 @@ int MediaCrate::sendCmdPackage(uchar command, const uchar* payload, int length, 
         return -1;
     }
     return m_sender.sendCmdPackage(command, payload, length, mode, sendCard, port, recvCard);
-}
-
-void MediaCrate::findProcess(unsigned char*, int size, QString hostAddress)
-{
-    qDebug() << "MediaCrate: reply of" << size << "bytes from" << hostAddress;
 }
 
 void MediaCrate::setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen)

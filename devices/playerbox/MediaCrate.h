@@ -3,6 +3,7 @@
 #include "CmdPackageSender.h"
 #include "ComSendMode.h"
 #include "LedScreenBase.h"
+#include "LocalNetworks.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
@@ -19,14 +20,15 @@
 #include <memory>
 
 class ICommunication;
+class PlayerBoxReply;
 class QTimer;
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
-// configuration file, the W1 per-box timers and the stop frame of receiving-card
-// discovery. Box discovery and the box commands are not carried yet: their
-// operations do nothing and replies are only logged. GUI thread only. Deleted
-// through its QObject side.
+// configuration file, box and receiving-card discovery, the parsing of every box
+// reply and the W1 per-box flow. The box parameter and settings commands are not
+// carried yet: their operations do nothing. GUI thread only. Deleted through its
+// QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -36,7 +38,8 @@ public:
     static constexpr int kBoxTimeoutMsW1 = 6000;
     static constexpr int kRetryMsW1 = 1000;
 
-    MediaCrate();
+    // The W1 intervals are parameters so that the flow can run in scaled time.
+    explicit MediaCrate(int boxTimeoutMsW1 = kBoxTimeoutMsW1, int retryMsW1 = kRetryMsW1);
     ~MediaCrate() override;
 
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
@@ -93,8 +96,9 @@ public:
     // One line per box: address, kind, count 1 and version.
     void getLoadConfigInfo(QList<QString>& lines) override;
 
-    // Not carried by this manager yet.
-    void startFindRecvCard() override {}
+    // Receiving-card discovery on the known boxes as a new TCP batch: sub-code 5 in
+    // mode 13, else 3 for newer box firmware and 1 for older. Nothing without boxes.
+    void startFindRecvCard() override;
     // The print area from the cards of the unit-box list; the argument is not used.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override;
     int SetUnitBoxPara() override { return {}; }
@@ -168,8 +172,9 @@ public:
     void updateCalculateScreenPosition() override;
     int powerOffScreen() override { return {}; }
     int powerOnScreen() override { return {}; }
-    void findSendCard(int) override {}
-    void stopFindSendCard() override {}
+    // Box discovery by UDP broadcast; the previous boxes are forgotten first.
+    void findSendCard(int) override;
+    void stopFindSendCard() override;
     SendSelectMode getSendSelectMode() override { return m_sendSelectMode; }
     void setSendSelectmode(SendSelectMode mode) override { m_sendSelectMode = mode; }
     // Appends the places of the connection editor; they stay until clearUnitBoxInfoList.
@@ -196,7 +201,8 @@ public:
     void setParaSettingTestBColor(QColor) override {}
     void setParaSettingTestPara(ParSettingParam) override {}
     void setSendCardParameter() override {}
-    void findRecvCard(int) override {}
+    // The four card queries with this mode byte, for newer box firmware only.
+    void findRecvCard(int mode) override;
     int firmwareUpdate(QString) override { return {}; }
     int SetRowPythonTable(QList<QPoint>*, int, int) override { return {}; }
     void setPortDataGroup(QString) override {}
@@ -231,17 +237,39 @@ public:
     // Derived geometry of one card: address height, and the offsets of type 0, 1 or 2.
     void calculateBoxAddrHeight(UnitBoxPara* record);
     void calculateOffset(UnitBoxPara* record, int type);
-    // The W1 identifier of a card: its cpuidStr as text, up to 16 characters.
+    // The W1 identifier of a card: its 16 cpuidStr bytes as text, zeros included.
     static QString w1Identifier(const UnitBoxPara& card);
     // The address a box is reached at, as dotted decimal text.
     static QString boxAddressText(const SendCardInfo& box);
+    // The four address bytes a box is reached at: its second address when it answered from it.
+    static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
+    // What a box record's local password starts as.
+    void setDefaultLocalPassword(const QString& password) { m_localPassword = password; }
+    // The networks UDP replies are taken from; the machine's own by default.
+    void setLocalNetworks(const LocalNetworks& networks) { m_localNetworks = networks; }
+    // How many bytes analysisPara reads from a card block.
+    static constexpr int kCardBlockSize = 147;
+    // Fills a card record from a card block of kCardBlockSize bytes; null changes nothing.
+    void analysisPara(UnitBoxPara* para, const unsigned char* block);
+    // The colour positions of a record from its RGB sequence and fourth colour;
+    // the manager's colour-order data follows. Null changes nothing.
+    void setColorDataFromParas(UnitBoxPara* para);
+    // The first listed card whose MAC is the block's bytes 6 to 11 (as text up to a
+    // zero byte), or -1; the block needs 12 bytes.
+    static int matchCard(const QList<UnitBoxPara*>& list, const unsigned char* block);
+    // Copies the listed card with this W1 identifier into the current record;
+    // an empty or unknown identifier changes nothing.
+    void setCurrUnitBoxForW1(const QString& id);
     // Ends the W1 flow: back to the first box, no retry, every timer dropped.
     void resetFlagForW1();
     bool isFindingW1() const { return m_findingW1; }
+    // The FPGA version the last W1 card package reported.
+    ushort getFpgaVersion() const { return m_fpgaVersionW1; }
     int boxIndexW1() const { return m_boxIndexW1; }
 
 public slots:
-    // One reply of a player box; logged only until box discovery is carried.
+    // One reply of a player box, from hostAddress. Box records are taken only while
+    // a search runs.
     void findProcess(unsigned char* buffer, int size, QString hostAddress);
     // A test-window frame to every box and card, by UDP at once.
     void setParWinType(uchar cmdType, unsigned char* cmd, int cmdLen);
@@ -291,6 +319,25 @@ private:
     void dropBoxTimerW1(const QString& address);
     void dropBoxTimersW1();
     void dropRetryTimerW1();
+    // Whether every known box runs firmware new enough for sub-code 3 and the card queries.
+    bool boxesHaveNewerFirmware() const;
+    // The box address a reply stands for.
+    uint8_t replyAddress(const PlayerBoxReply& reply) const;
+    // UDP replies only from the local networks, and other than box records only from
+    // a known box; an empty host is the manager's own TCP link.
+    bool acceptsSender(const PlayerBoxReply& reply, const QString& host) const;
+    // A card record of this reply's card, port and box address, filled from the block at blockAt.
+    std::unique_ptr<UnitBoxPara> cardFrom(const PlayerBoxReply& reply, int blockAt, uint8_t address);
+    // Sub-code 5: a W1 box's card, after which the flow moves to the next box.
+    void takeW1Package(const PlayerBoxReply& reply, uint8_t address);
+    // Sub-codes 6 and 7: one card's data, copied to every counted card.
+    void takeReplicatedCard(const PlayerBoxReply& reply, uint8_t address);
+    // Other sub-codes: one card, added or refreshed.
+    void takeSingleCard(const PlayerBoxReply& reply, uint8_t address);
+    void takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, const QString& host);
+    void takeCardCounts(const PlayerBoxReply& reply, uint8_t address);
+    // Versions and places of listed cards; an empty card list is reported instead.
+    void takeCardPositions(const PlayerBoxReply& reply, uint8_t address);
 
     CmdPackageSender m_sender;
     QList<QMetaObject::Connection> m_linkConnections;
@@ -324,4 +371,10 @@ private:
     int m_retryCountW1 = 0;
     QMap<QString, QTimer*> m_boxTimersW1;
     QTimer* m_retryTimerW1 = nullptr;
+    int m_boxTimeoutMsW1;
+    int m_retryMsW1;
+    ushort m_fpgaVersionW1 = 0;
+    bool m_searchingBoxes = false;
+    QString m_localPassword = QStringLiteral("90906161");
+    LocalNetworks m_localNetworks;
 };

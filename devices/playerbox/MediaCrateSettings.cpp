@@ -1,6 +1,7 @@
 #include "MediaCrate.h"
 
 #include "ColorOrderTable.h"
+#include "DeviceText.h"
 #include "WorkingMode.h"
 
 #include <QDebug>
@@ -9,8 +10,7 @@
 
 QString MediaCrate::w1Identifier(const UnitBoxPara& card)
 {
-    const auto* text = reinterpret_cast<const char*>(card.cpuidStr);
-    return QString::fromLatin1(text, int(strnlen(text, sizeof card.cpuidStr)));
+    return DeviceText::fixed(card.cpuidStr, int(sizeof card.cpuidStr));
 }
 
 namespace {

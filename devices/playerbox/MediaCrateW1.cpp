@@ -27,9 +27,14 @@ QString MediaCrate::dottedAddress(const uint8_t (&bytes)[4])
     return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
 }
 
+const uint8_t (&MediaCrate::boxAddress(const SendCardInfo& box))[4]
+{
+    return box.playerBox.ipType == 1 ? box.playerBox.ipAddr2 : box.netBytes;
+}
+
 QString MediaCrate::boxAddressText(const SendCardInfo& box)
 {
-    return dottedAddress(box.netBytes);
+    return dottedAddress(boxAddress(box));
 }
 
 void MediaCrate::startFindRecvCardW1()
@@ -45,7 +50,7 @@ void MediaCrate::startFindRecvCardW1()
         timer->setSingleShot(true);
         timer->setProperty("timer", address);
         connect(timer, &QTimer::timeout, this, &MediaCrate::checkIfStartNextRecvCardW1);
-        timer->start(kBoxTimeoutMsW1);
+        timer->start(m_boxTimeoutMsW1);
         m_boxTimersW1.insert(address, timer);
     }
     if (++m_retryCountW1 >= kRetryRunsW1)
@@ -57,7 +62,7 @@ void MediaCrate::startFindRecvCardW1()
         m_retryTimerW1->setSingleShot(true);
         connect(m_retryTimerW1, &QTimer::timeout, this, &MediaCrate::startFindRecvCardW1);
     }
-    m_retryTimerW1->start(kRetryMsW1);
+    m_retryTimerW1->start(m_retryMsW1);
 }
 
 void MediaCrate::sendTcpDataW1(QString hostAddress)
@@ -77,6 +82,19 @@ void MediaCrate::checkIfStartNextRecvCardW1()
     // A new box gets its own retries.
     m_retryCountW1 = 0;
     startFindRecvCardW1();
+}
+
+void MediaCrate::setCurrUnitBoxForW1(const QString& id)
+{
+    if (id.isEmpty() || !m_unitBoxes)
+        return;
+    // Of several cards with this identifier the last listed one counts.
+    for (auto it = m_unitBoxes->crbegin(); it != m_unitBoxes->crend(); ++it) {
+        if (w1Identifier(**it) == id) {
+            *m_current = **it;
+            return;
+        }
+    }
 }
 
 void MediaCrate::resetFlagForW1()

@@ -100,7 +100,9 @@ void SendCardFirmwareUpdateThread::run()
         const CardResult result = updateCard(card, blocks);
         if (result == CardResult::Stopped)
             return;
-        failed += result == CardResult::Failed;
+        failed += result != CardResult::Updated;
+        if (result == CardResult::Broken)
+            break;
     }
     if (isInterruptionRequested())
         return;
@@ -126,10 +128,10 @@ SendCardFirmwareUpdateThread::CardResult SendCardFirmwareUpdateThread::updateCar
         std::memcpy(payload.data() + kBlockIndexSize, m_image.constData() + offset, size_t(length));
         const bool sent = m_send(m_blockCommand, payload.data(), kBlockIndexSize + length, card.address) != -1;
         const bool last = b == blocks - 1;
-        // A block lost in the middle leaves the card with a broken image: stop
-        // everything. A lost last block fails this card only.
+        // A block lost in the middle leaves the card with a broken image: no
+        // further card is started. A lost last block fails this card only.
         if (!sent)
-            return last ? CardResult::Failed : CardResult::Stopped;
+            return last ? CardResult::Failed : CardResult::Broken;
         emit updateProgress(b, blocks);
     }
     emit updateProgress(blocks, blocks);

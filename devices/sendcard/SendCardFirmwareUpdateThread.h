@@ -12,7 +12,7 @@
 // each waiting for the card's acknowledgement. What it sends and to whom is
 // handed over as values before it starts, so nothing is shared with the
 // manager while it runs. A stop (requestInterruption) ends it between two
-// frames without updateFinished.
+// frames without updateFinished; every other end is reported.
 class SendCardFirmwareUpdateThread : public QThread {
     Q_OBJECT
 public:
@@ -40,15 +40,15 @@ public:
 signals:
     void updateProgress(int block, int blocks);
     // (blocks, -mismatched) when a card did not match; (-failed, started) when a
-    // card refused its start or its last block; (blocks, blocks) when cards were
-    // updated; (0, 0) when none was.
+    // card refused its start or lost a block (a block lost before the last ends
+    // the run); (blocks, blocks) when cards were updated; (0, 0) when none was.
     void updateFinished(int first, int second);
 
 protected:
     void run() override;
 
 private:
-    enum class CardResult { Updated, Failed, Stopped };
+    enum class CardResult { Updated, Failed, Broken, Stopped };
     CardResult updateCard(const Card& card, int blocks);
 
     QVector<Card> m_cards;

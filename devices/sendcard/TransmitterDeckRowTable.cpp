@@ -49,8 +49,10 @@ bool TransmitterDeck::appendRowPythonTable(QList<QPoint>* points, int scan, int 
     rebuildCustomScanPoint(points, scan);
     if (mode != kWithParameters)
         return false;
+    // The table of the trace given: a newly traced unit box is sent before the
+    // manager's own trace is replaced.
     RowPythonTable::Table table{};
-    getRowPythonTableByPointList(table, &m_customPoints);
+    getRowPythonTableByPointList(table, points);
     appendRowTableToEveryCard(kTableFollows, table);
     return true;
 }

@@ -24,7 +24,8 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
     return QMessageBox::question(parent, title, text) == QMessageBox::Yes;
 }
 
-int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons)
+int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                      int defaultButton)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
@@ -34,6 +35,8 @@ int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text
                                                     : QMessageBox::NoRole;
         added.append(box.addButton(buttons.at(i), role));
     }
+    if (auto* preferred = qobject_cast<QPushButton*>(added.value(defaultButton)))
+        box.setDefaultButton(preferred);
     box.exec();
     return added.indexOf(box.clickedButton());
 }

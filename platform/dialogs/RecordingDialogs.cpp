@@ -18,9 +18,10 @@ bool RecordingDialogs::question(QWidget*, const QString& title, const QString& t
     return !questionAnswers.isEmpty() && questionAnswers.dequeue();
 }
 
-int RecordingDialogs::choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons)
+int RecordingDialogs::choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
+                             int defaultButton)
 {
-    shown.append({Kind::Choice, title, text, {}, buttons});
+    shown.append({Kind::Choice, title, text, {}, buttons, defaultButton});
     return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
 }
 

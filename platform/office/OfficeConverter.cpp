@@ -42,10 +42,20 @@ OfficeConverter::OfficeConverter(ConverterSettings settings)
 {
 }
 
+QString OfficeConverter::programPath() const
+{
+    return QStandardPaths::findExecutable(settings_.program);
+}
+
+bool OfficeConverter::isInstalled() const
+{
+    return !programPath().isEmpty();
+}
+
 OfficeConverter::Result OfficeConverter::convert(const QString& sourceFile, const QString& target, const QString& outDir)
 {
     Result result;
-    const QString program = QStandardPaths::findExecutable(settings_.program);
+    const QString program = programPath();
     if (program.isEmpty()) {
         qWarning() << "office converter not found:" << settings_.program;
         return result;

@@ -34,9 +34,15 @@ public:
 
     // target is soffice's "--convert-to" argument, e.g. "pdf" or "html:HTML (StarWriter)";
     // the part before ":" is the extension of the file written into outDir.
+    // Whether the converter program is there to run: what the imports ask before they
+    // offer a file (checkOfficeInstalled).
+    bool isInstalled() const;
+
     Result convert(const QString& sourceFile, const QString& target, const QString& outDir);
 
 private:
+    QString programPath() const;
+
     ConverterSettings settings_;
     ConverterProfile profile_;
 };

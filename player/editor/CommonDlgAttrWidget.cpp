@@ -2,52 +2,56 @@
 
 #include "EditorResources.h"
 #include "EffectTables.h"
+#include "ElementList.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
+#include "DisplayScreenWidget.h"
+#include "ClockAttributeWindow.h"
+#include "ItemType.h"
+#include "MaterialKinds.h"
+#include "MaterialRows.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
+#include "TimingSettingWidget.h"
+#include "TreeNodeTypes.h"
+#include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
 #include "playback/ActContent.h"
 #include "records/SingleLineTxtData.h"
+#include "WeatherSettingWidget.h"
+#include "live/DesktopShotcut.h"
+#include "records/TableData.h"
+#include "records/WinPrintData.h"
+#include "runtime/ElementWalk.h"
 #include "topMainWidget.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
-namespace {
+using namespace MaterialKinds;
 
-// Material kinds whose attribute blocks differ.
-enum MaterialKind {
-    PictureKind = 11,
-    SingleLineTextKind = 12,
-    MultiLineTextKind = 13,
-    GifKind = 14,
-    DocumentKind = 16,
-    PresentationKind = 18,
-    FlashKind = 20,
-    VideoKind = 21,
-    TableKind = 23,
-    WebPageKind = 29,
-    DesktopCaptureKind = 30,
-    ColourfulTextKind = 33,
-    CameraKind = 40,
-};
+namespace {
 
 // Widths of the drop-down lists, in pixels.
 constexpr int kColorWordViewWidth = 100;
@@ -100,6 +104,7 @@ void useListView(QComboBox* combo, QWidget* owner)
 // A read-only two-column list: a 20-pixel icon column and a stretching text column.
 void setUpIconListTable(QTableWidget* table)
 {
+    table->setColumnCount(2); // the header sections below must exist first
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setHighlightSections(false);
@@ -108,9 +113,10 @@ void setUpIconListTable(QTableWidget* table)
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
-    table->setColumnCount(2);
     table->setColumnWidth(0, 20);
     table->setShowGrid(false);
+    // The style's minimum section size would otherwise make rows taller than the lists' rows.
+    table->verticalHeader()->setMinimumSectionSize(CommonDlgAttrWidget::kRowHeight);
 }
 
 // Past the end of a table there is no source text, and so no name.
@@ -128,14 +134,40 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     ensureEditorResources();
     ensurePanelResources();
     ui.setupUi(this);
+    registerTreeNodeTypes();
     if (!hasOpenGLEffects(m_probe)) {
         ui.pBtn_addColorText->hide();
         ui.pBtn_addClock->hide();
         m_glAvailable = false;
     }
+    setUpMaterialTable();
+    ui.tab_Attributes_layout->addWidget(ui.widget_textAttr, 0, 0);
+    ui.widget_textAttr->show();
+    ui.widget_efficacy->hide();
+    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
+    ui.widget_winPrint->hide();
+    makeAttributePages();
     initControls();
     initBorderControls();
     initBackgroundControls();
+    ui.transparentSlider->installEventFilter(this);
+    slotSelectedItemChanged();
+    m_clickTimer = new QTimer(this);
+    connectControls();
+}
+
+void CommonDlgAttrWidget::makeAttributePages()
+{
+    m_clockWindow = new ClockAttributeWindow(ui.tab_Attributes);
+    m_timingWidget = new TimingSettingWidget(ui.tab_Attributes);
+    m_weatherWidget = new WeatherSettingWidget(ui.tab_Attributes);
+    connect(m_clockWindow, SIGNAL(signalClockSettingChanged()), this, SLOT(slotClockSettingChanged()));
+    connect(m_timingWidget, SIGNAL(signalTimingSettingChanged()), this, SLOT(slotTimingSettingChanged()));
+    connect(m_weatherWidget, SIGNAL(signalWeatherSettingChanged()), this, SLOT(slotWeatherSettingChanged()));
+    for (QWidget* page : std::initializer_list<QWidget*>{m_clockWindow, m_timingWidget, m_weatherWidget}) {
+        ui.tab_Attributes_layout->addWidget(page, 0, 0);
+        page->hide();
+    }
 }
 
 void CommonDlgAttrWidget::initControls()
@@ -314,6 +346,41 @@ void CommonDlgAttrWidget::initBackgroundControls()
     setUpIconListTable(ui.tableWidget_backGround);
 }
 
+void CommonDlgAttrWidget::setUpMaterialTable()
+{
+    setUpIconListTable(ui.tableWidget);
+    ui.tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.tableWidget->setMouseTracking(true);
+    ui.tableWidget->setAcceptDrops(false);
+}
+
+void CommonDlgAttrWidget::slotRefershTableTree()
+{
+    const QSignalBlocker blocker(ui.tableWidget);
+    ui.tableWidget->setRowCount(0);
+    if (!m_actContent)
+        return;
+    ElementList rows(*this);
+    m_actContent->forEach(rows);
+}
+
+void CommonDlgAttrWidget::appendMaterialRow(Material* material)
+{
+    const int kind = material->data().itemtype;
+    const int row = ui.tableWidget->rowCount();
+    ui.tableWidget->insertRow(row);
+    ui.tableWidget->setRowHeight(row, kRowHeight);
+    auto* icon = new QTableWidgetItem(QIcon(MaterialRows::iconPath(kind)), QString());
+    icon->setTextAlignment(Qt::AlignCenter);
+    icon->setData(Qt::UserRole, kind);
+    auto* text = new QTableWidgetItem(MaterialRows::text(material->data(), m_windowMode));
+    text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setData(Qt::UserRole, kind);
+    text->setData(Qt::UserRole + 1, QVariant::fromValue(material));
+    ui.tableWidget->setItem(row, 0, icon);
+    ui.tableWidget->setItem(row, 1, text);
+}
+
 void CommonDlgAttrWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -323,13 +390,259 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
 
 void CommonDlgAttrWidget::setActContent(ActContent* window)
 {
+    if (!window)
+        return;
+    disconnectControls();
     m_actContent = window;
+    m_windowData = &window->data();
+    m_middleMax = false;
+    chooseWindowMode(m_windowData->type);
+    loadArea();
+    showAddButtons();
+    loadBackground(m_windowData);
+    loadBorder(m_windowData);
+    setTempletLocked(m_windowData->bTemplet);
     topMainWidget::instance()->editWidget()->setEditedWindow(window);
+    slotRefershTableTree();
+    slotSelectedItemChanged();
+    connectControls();
 }
 
 void CommonDlgAttrWidget::clearActContent()
 {
     m_actContent = nullptr;
+    m_windowData = nullptr;
+}
+
+void CommonDlgAttrWidget::forgetActContent()
+{
+    m_actContent = nullptr;
+}
+
+void CommonDlgAttrWidget::chooseWindowMode(int windowKind)
+{
+    switch (windowKind) {
+    case ItemType::FileWindow:
+        m_windowMode = 0;
+        break;
+    case ItemType::TopFileWindow:
+        m_windowMode = 1;
+        break;
+    case ItemType::SimpleTextWindow:
+    case ItemType::TopSimpleTextWindow:
+        m_windowMode = 2;
+        break;
+    case ItemType::ColoredTextWindow:
+    case ItemType::TopColoredTextWindow:
+        m_windowMode = 3;
+        break;
+    default:
+        break; // other kinds keep the previous window's mode
+    }
+}
+
+void CommonDlgAttrWidget::showAddButtons()
+{
+    const std::initializer_list<QWidget*> anyMaterial{
+        ui.pBtn_addMultiText, ui.pBtn_addImage,  ui.pBtn_addVideo,  ui.pBtn_addFlash,     ui.pBtn_addGif,
+        ui.pBtn_addTiming,    ui.pBtn_addWord,   ui.pBtn_addTable,  ui.pBtn_addPPT,       ui.pBtn_addCamera,
+        ui.pBtn_addWinPrint,  ui.pBtn_addWeather};
+    const bool fileWindow = m_windowMode == 0 || m_windowMode == 1;
+    for (QWidget* add : anyMaterial)
+        add->setVisible(fileWindow);
+    ui.pBtn_addWeb->setVisible(false);
+    ui.pBtn_addSingleText->setVisible(fileWindow || m_windowMode == 2);
+    ui.pBtn_addClock->setVisible(fileWindow && m_glAvailable);
+    ui.pBtn_addColorText->setVisible((fileWindow || m_windowMode == 3) && m_glAvailable);
+}
+
+void CommonDlgAttrWidget::loadArea()
+{
+    const WindowData& data = *m_windowData;
+    ui.lineEdit->setText(QString::fromStdString(data.name));
+    ui.checkBox_maximize->setChecked(data.Maximize);
+    showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
+    ui.checkBox_lockPos->setChecked(data.LockPosition);
+    setPositionLocked(data.LockPosition);
+    for (QWidget* button : placementButtons())
+        button->setEnabled(!data.Maximize);
+    ui.checkBox_Transparent->setChecked(data.IsTransparent);
+    ui.transparent_widget->setEnabled(data.IsTransparent);
+    setTransparency(data.Transparency);
+    ui.lineEdit_borderColor->setColor(static_cast<QRgb>(data.BorderColor));
+    ui.lineEdit_backColor->setColor(static_cast<QRgb>(data.BackColor));
+    loadLevels();
+}
+
+void CommonDlgAttrWidget::loadLevels()
+{
+    const QSignalBlocker blocker(ui.comboBox_level);
+    ui.comboBox_level->clear();
+    const std::vector<ActContent*> windows = topMainWidget::instance()->editWidget()->findSiblingWindows(m_actContent);
+    const int count = static_cast<int>(windows.size());
+    for (ActContent* window : windows)
+        ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
+    ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
+}
+
+std::array<QWidget*, 5> CommonDlgAttrWidget::placementButtons() const
+{
+    return {ui.pBtn_up, ui.pBtn_left, ui.pBtn_allScreen, ui.pBtn_right, ui.pBtn_down};
+}
+
+void CommonDlgAttrWidget::showAreaValues(int left, int top, int width, int height)
+{
+    const std::pair<QSpinBox*, int> values[] = {
+        {ui.spinBox_left, left}, {ui.spinBox_top, top}, {ui.spinBox_width, width}, {ui.spinBox_height, height}};
+    for (const auto& value : values) {
+        const QSignalBlocker blocker(value.first);
+        value.first->setValue(value.second);
+    }
+    setWordTopSpaceRange(0, height);
+}
+
+void CommonDlgAttrWidget::setMaximizeShown(bool maximized)
+{
+    const QSignalBlocker blocker(ui.checkBox_maximize);
+    ui.checkBox_maximize->setChecked(maximized);
+    m_windowData->Maximize = maximized;
+    for (QWidget* button : placementButtons())
+        button->setEnabled(!maximized);
+}
+
+void CommonDlgAttrWidget::setWordTopSpaceRange(int min, int max)
+{
+    // Reconnected only when it was connected: inside a load the controls stay unwired.
+    const bool wired = disconnect(ui.spinBox_wordTopSpace, SIGNAL(valueChanged(int)), this,
+                                  SLOT(slotWordTopSpaceChanged(int)));
+    ui.spinBox_wordTopSpace->setRange(min, max);
+    if (wired)
+        connect(ui.spinBox_wordTopSpace, SIGNAL(valueChanged(int)), this, SLOT(slotWordTopSpaceChanged(int)),
+                Qt::UniqueConnection);
+}
+
+void CommonDlgAttrWidget::setPositionLocked(bool locked)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.label_left, ui.spinBox_left, ui.label_top, ui.spinBox_top, ui.label_w, ui.spinBox_width, ui.label_h,
+             ui.spinBox_height, ui.checkBox_maximize})
+        control->setDisabled(locked);
+    for (QWidget* button : placementButtons())
+        button->setDisabled(locked);
+}
+
+void CommonDlgAttrWidget::setTempletLocked(bool templet)
+{
+    const std::initializer_list<QWidget*> blocks{ui.groupBox_Area, ui.widget_textAttr, ui.widget_winPrint,
+                                                 ui.widget_border, m_clockWindow, m_timingWidget, m_weatherWidget};
+    if (templet) {
+        for (QWidget* block : blocks)
+            block->setEnabled(false);
+        return;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.label_winName, ui.lineEdit, ui.checkBox_lockPos,
+                                                            ui.checkBox_Transparent, ui.transparentSlider})
+        control->setEnabled(true);
+    const bool locked = m_windowData->LockPosition;
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.checkBox_maximize, ui.spinBox_left, ui.spinBox_top,
+                                                            ui.spinBox_width, ui.spinBox_height})
+        control->setDisabled(locked);
+    for (QWidget* button : placementButtons())
+        button->setDisabled(locked);
+    for (QWidget* block : blocks)
+        block->setEnabled(true);
+}
+
+void CommonDlgAttrWidget::setWindowMaximized(int state)
+{
+    if (!m_windowData)
+        return;
+    WindowData& data = *m_windowData;
+    setMaximizeShown(state == 1);
+    const QPoint origin = state == 1 ? QPoint(0, 0) : QPoint(data.x, data.y);
+    showAreaValues(origin.x(), origin.y(), data.width, data.height);
+    selectOnCurrentView();
+}
+
+void CommonDlgAttrWidget::selectOnCurrentView()
+{
+    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
+    if (view && view->currentActContent() != m_actContent)
+        view->setCurrentActContent(m_actContent);
+    showWindowSelection(m_actContent, true);
+}
+
+void CommonDlgAttrWidget::modifyArea(const QRect& area)
+{
+    if (!m_windowData || m_windowData->LockPosition)
+        return;
+    WindowData& data = *m_windowData;
+    data.LeftBorder = area.left();
+    data.TopBorder = area.top();
+    data.width = area.width();
+    data.height = area.height();
+    showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
+    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
+    if (!view)
+        return;
+    const QSize viewSize = view->geometry().size();
+    if (data.width < viewSize.width() || data.height < viewSize.height())
+        setMaximizeShown(false);
+    else if (data.width == viewSize.width() && data.height == viewSize.height())
+        setMaximizeShown(true);
+}
+
+QString CommonDlgAttrWidget::borderPicturePath(int style)
+{
+    constexpr int kBorderPictureCount = 7;
+    if (style == 0)
+        return QString();
+    const QString folder = QDir::toNativeSeparators(getMediaLibDirPath());
+    if (style < 1 || style > kBorderPictureCount)
+        return folder;
+    return folder + QStringLiteral("border%1.png").arg(style - 1);
+}
+
+QString CommonDlgAttrWidget::levelLabel(int level, int count)
+{
+    if (level == 1)
+        return QStringLiteral("1") + tr(": TopLevel");
+    if (level == count)
+        return QString::number(level) + tr(": BottomLevel");
+    return QString::number(level);
+}
+
+int CommonDlgAttrWidget::windowLevel() const
+{
+    const QString text = ui.comboBox_level->currentText();
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return (colon < 0 ? text : text.left(colon)).toInt();
+}
+
+void CommonDlgAttrWidget::setTransparency(int value)
+{
+    const QSignalBlocker blocker(ui.transparentSlider);
+    ui.transparentSlider->setValue(value);
+    ui.label_transparency->setText(QString::number(static_cast<int>(value / 255.0f * 100.0f)) +
+                                   QLatin1Char('%'));
+}
+
+bool CommonDlgAttrWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.transparentSlider && ui.transparentSlider->isEnabled() &&
+        event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QSlider* slider = ui.transparentSlider;
+        const double share = static_cast<QMouseEvent*>(event)->x() / static_cast<double>(slider->width());
+        const int value = static_cast<int>(slider->minimum() + share * (slider->maximum() - slider->minimum()));
+        if (value != slider->value())
+            setTransparency(value);
+        if (m_windowData) {
+            m_windowData->Transparency = value;
+            selectOnCurrentView();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CommonDlgAttrWidget::disableRemoveItemButton(bool disable)
@@ -552,9 +865,39 @@ void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
         applyMaterialChange();
 }
 
+Material* CommonDlgAttrWidget::currentMaterialObject() const
+{
+    for (Material* material : childrenOf<Material>(*m_actContent)) {
+        if (&material->data() == m_currentMaterial)
+            return material;
+    }
+    return nullptr;
+}
+
 void CommonDlgAttrWidget::applyMaterialChange()
 {
     if (!m_actContent || !m_currentMaterial)
         return;
+    m_actContent->stopPlay();
+    const int kind = m_currentMaterial->itemtype;
+    Material* material = currentMaterialObject();
+    if (material && kind == DesktopCaptureKind) {
+        const auto& capture = static_cast<const WinPrintData&>(*m_currentMaterial);
+        static_cast<DesktopShotcut*>(material)->setCaptureRect(capture.startX, capture.startX + capture.width,
+                                                              capture.startY, capture.startY + capture.height);
+    }
+    if (material && isOneOfKinds(kind, {PictureKind, SingleLineTextKind, MultiLineTextKind, GifKind, ClockKind,
+                                        DocumentKind, PresentationKind, FlashKind, VideoKind, TableKind, TimerKind,
+                                        WebPageKind, DesktopCaptureKind, ColourfulTextKind, CameraKind}))
+        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
     emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::setCurrentItemBackColor(QRgb colour)
+{
+    // Only the multi-line text and the office pages keep their page record, with its background colour.
+    if (!ui.tableWidget->currentItem() || !m_currentMaterial ||
+        !isOneOfKinds(m_currentMaterial->itemtype, {MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
+        return;
+    static_cast<TableData*>(m_currentMaterial)->BackGroundColor = static_cast<int>(colour);
 }

@@ -1,21 +1,45 @@
 #pragma once
 
+#include "QtDialogs.h"
 #include "Ui_CommonDlgAttrWidget.h"
+#include "records/WindowDataBackGroundEffect.h"
 
+#include <QPoint>
+#include <QRgb>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <array>
 #include <vector>
 
 class ActContent;
+class CClock;
+class ClockAttributeWindow;
+class DesktopShotcut;
+class DynamicText;
+class GifPlay;
 class IRendererObject;
 class IRendererProbe;
 class Material;
+class KVPicture;
+class QRect;
 class QTableWidget;
+class QTableWidgetItem;
+class QTimer;
+class SimpleText;
+class TablePicture;
+class TimingSettingWidget;
+class TimingText;
+class VideoFlash;
+class VideoVlc;
+class WeatherItem;
+class WeatherSettingWidget;
+class WebItem;
 class lineEditControl;
 struct MaterialBase;
+struct WindowData;
 
 // The window attribute editor: geometry, background, border, material list and
 // material settings of the window chosen in the program tree. Construction fills
@@ -23,18 +47,46 @@ struct MaterialBase;
 class CommonDlgAttrWidget : public QWidget {
     Q_OBJECT
 public:
+    // Height of a row of the material and background lists.
+    static constexpr int kRowHeight = 20;
+
     // The renderer probe answers which text effects can be drawn; it must outlive the editor.
     CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe);
 
+    // Where warnings go; Qt's message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.
     ActContent* actContent() const { return m_actContent; }
     void clearActContent();
+    // Drops the window but keeps its record.
+    void forgetActContent();
+    WeatherSettingWidget* weatherSettingWidget() const { return m_weatherWidget; }
     // The material the attribute pages edit; the material table's selection sets it.
     MaterialBase* currentMaterial() const { return m_currentMaterial; }
     void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
-    void disableRemoveItemButton(bool disable);
+    // Adds a last row to the material table for a material of the window.
+    void appendMaterialRow(Material* material);
+    // The picture of a border style: none for 0, "border0.png" to "border6.png" in the
+    // media folder for 1 to 7, the media folder alone for any other style.
+    static QString borderPicturePath(int style);
+    // Editing mode chosen by the loaded window's kind: 0 file window, 1 top file window,
+    // 2 simple-text windows, 3 coloured-text windows.
+    int windowMode() const { return m_windowMode; }
+    // The stacking level chosen in the level list: the number before the first ":".
+    int windowLevel() const;
+    // Maximises the window (state 1) or restores it to its own position (any other state).
+    void setWindowMaximized(int state);
+    // Disables or enables the position, size, maximise and placement controls.
+    void setPositionLocked(bool locked);
+    // A template window keeps its area, text, capture and border settings; otherwise
+    // the position controls follow the window's position lock. Without a template, needs a loaded window.
+    void setTempletLocked(bool templet);
+    // The range of the text's top space; a value clipped by it reaches no slot.
+    void setWordTopSpaceRange(int min, int max);
+    // Shows a transparency of 0 to 255 on the slider and as a percentage, reaching no slot.
+    void setTransparency(int value);
 
     // Translated names of numbered effects; empty for an unknown number.
     QString colorWordEffectName(int n) const;
@@ -62,6 +114,30 @@ public:
     void applyGradient(int gradient, bool apply);
     // Replays the current material in the window after one of its attributes changed.
     void applyMaterialChange();
+    // The background colour of the current multi-line text, when a row is current.
+    void setCurrentItemBackColor(QRgb colour);
+
+    // Background tab: the switches and the effect list of a window record; null is ignored.
+    void loadBackground(const WindowData* data);
+    // Border tab: switches, style, effect, sizes and speed of a window record; null is ignored.
+    void loadBorder(const WindowData* data);
+    void addBackgroundRow(const WindowDataBackGroundEffect& effect);
+    void clearBackgroundTable();
+    // Makes a background effect a material of the edited window's background.
+    void addBackgroundMaterial(const WindowDataBackGroundEffect& effect);
+
+    // One link from a form control to the slot that handles it.
+    struct ControlConnection {
+        QObject* sender;
+        const char* signal;
+        const char* slot;
+    };
+    // The links from the form's controls to the slots, in the order they are made.
+    std::vector<ControlConnection> controlConnections() const;
+    // Makes every control link once (again after a disconnect), then the editor's own links.
+    void connectControls();
+    // Removes the control links, so that filling controls reaches no slot.
+    void disconnectControls();
 
     const QVector<int>& colorWordNumbers() const { return m_colorWordNumbers; }
     const QStringList& colorWordNames() const { return m_colorWordNames; }
@@ -70,13 +146,141 @@ public:
     const QVector<int>& gradientNumbers() const { return m_gradientNumbers; }
     const QStringList& gradientNames() const { return m_gradientNames; }
 
+public slots:
+    // Rebuilds the material table from the edited window's materials, in play order.
+    void slotRefershTableTree();
+    // Takes a rectangle drawn on the screen view as the window's area.
+    void modifyArea(const QRect& area);
+    void disableRemoveItemButton(bool disable);
+
+    // Reactions to the form's controls and pages. Those with an empty body do nothing
+    // yet; every control is wired to its reaction all the same.
+    void slotWindowsColorChange(QPoint) {}
+    void slotTabIndexChanged(int) {}
+    void slotNameChanged(const QString&) {}
+    void slotLeftChanged(int) {}
+    void slotTopChanged(int) {}
+    void slotWidthChanged(int) {}
+    void slotHeightChanged(int) {}
+    void slotTransparentStateChanged(int) {}
+    void slotTransparentyChanged(int) {}
+    void slotMaximizeStateChanged(int) {}
+    void slotLockPosStateChanged(int) {}
+    void slotUp() {}
+    void slotLeft() {}
+    void slotRight() {}
+    void slotMiddleMax() {}
+    void slotDown() {}
+    void slotHandleSingleClicked() {}
+    void slotTableItemClicked(QTableWidgetItem*) {}
+    void slotMediaItemDoubleClicked(QTableWidgetItem*) {}
+    void slotMediaItemClicked(QTableWidgetItem*) {}
+    void slotSelectedItemChanged() {}
+    void slotNewSingleTextItem() {}
+    void slotNewColorTextItem() {}
+    void slotNewMultiTextItem() {}
+    void slotNewImageItem() {}
+    void slotNewVideoItem() {}
+    void slotNewFlashItem() {}
+    void slotNewGIFItem() {}
+    void slotNewClockItem() {}
+    void slotNewTimingItem() {}
+    void slotNewWordItem() {}
+    void slotNewTableItem() {}
+    void slotNewPPtItem() {}
+    void slotNewCameraItem() {}
+    void slotNewWinPrintItem() {}
+    void slotNewWebItem() {}
+    void slotNewWeatherItem() {}
+    void slotEditMediaItem() {}
+    void slotDeleteMediaItem() {}
+    void slotClearMediaItem() {}
+    void slotUpMoveMediaItem() {}
+    void slotDownMoveMediaItem() {}
+    void slotRefreshMediaItem() {}
+    void slotTextFontChanged(int) {}
+    void slotTextFontSizeChanged(int) {}
+    void slotFontBoldChanged() {}
+    void slotFontItalicChanged() {}
+    void slotFontUnderlineChanged() {}
+    void slotFontColorChanged() {}
+    void slotWordHeadTailChanged(int) {}
+    void slotWordSpaceChanged(int) {}
+    void slotWordTopSpaceChanged(int) {}
+    void slotTextSpeedChanged(int) {}
+    void slotTextTimesChanged(int) {}
+    void slotTextRotateChanged(int) {}
+    void slotFontEffectChanged(int) {}
+    void slotFontShadeChanged(int) {}
+    void slotColorWordEffectChanged(int) {}
+    void slotTextEffectChanged(int) {}
+    void slotTextRemainTimeChanged(int) {}
+    void slotApporachEffectChanged(int) {}
+    void slotRemainEffectChanged(int) {}
+    void slotExitEffectChanged(int) {}
+    void slotApporachTimeChanged(int) {}
+    void slotRemainTimeChanged(int) {}
+    void slotExitTimeChanged(int) {}
+    void slotEnableAnimationSetting(int) {}
+    void slotBackSettingChanged() {}
+    void slotNewSimpleAnimation() {}
+    void slotNewAnimationFromSystem() {}
+    void slotNewAnimationFromFile() {}
+    void slotDeleteAnimationItem() {}
+    void slotBackTableItemChanged() {}
+    void slotAddOneBackEffect(WindowDataBackGroundEffect) {}
+    void slotEnableBorderSetting(int) {}
+    void slotBorderStyleChanged(int) {}
+    void slotBorderEffectChanged(int) {}
+    void slotBorderLeftChanged(int) {}
+    void slotBorderTopChanged(int) {}
+    void slotBorderSpeedChanged(int) {}
+    void slotVideoMuteChanged(int) {}
+    void slotVideoVolumeChanged(int) {}
+    void slotOpenVideoAdvanceOption() {}
+    void slotUpdateCurrentVideoTime() {}
+    void updateVideoProcess(int) {}
+    void slotWinPrintTimeChanged() {}
+    void slotWinPrintAreaChanged(int) {}
+    void slotWinPrintSettingChanged(int) {}
+    void slotWinScreenShot() {}
+    void slotClockSettingChanged() {}
+    void slotTimingSettingChanged() {}
+    void slotWeatherSettingChanged() {}
+    void slotSorted(ActContent*) {}
+
 signals:
+    void signalChangeDlgBackImagePath(QString path);
+    void signalAddVideo(VideoVlc* video);
+    void signalAddCamera(VideoVlc* camera);
+    void signalAddDesktop(DesktopShotcut* capture);
+    void signalAddWeb(WebItem* page);
+    void signalAddGif(GifPlay* gif);
+    void signalAddSimpleText(SimpleText* text);
+    void signalAddColoredText(DynamicText* text);
+    void signalAddImage(KVPicture* picture);
+    void signalAddFlash(VideoFlash* flash);
+    void signalAddClock(CClock* clock);
+    void signalAddTiming(TimingText* timer);
+    void signalAddWeather(WeatherItem* weather);
+    void signalAddMultipleLineText(TablePicture* text);
+    void signalAddWord();
+    void signalAddExcel();
+    void signalAddPPt();
+    void signalAddTable();
     void signalRefreshTree();
+    void maxSizeWinArea(WindowData* window);
+    void restoreSizeWinArea(WindowData* window);
     void changeSaveFlag();
+    void editTableByPath(QString path);
+    void addNewActContent();
+    void signalDisableRemoveItemButton(bool disable);
     // Play time in ms of the video playing in the edited window.
     void signalUpdateVideoProcess(int playTime, Material* material);
 
 protected:
+    // A left press on the transparency slider jumps to the pressed position.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -104,12 +308,36 @@ private:
     void fillAllNamed(QVector<int>& numbers, QStringList& names, int count, NameOf name);
     void fillColorWordCombo();
     void hideColorBlock();
+    void chooseWindowMode(int windowKind);
+    // The clock, timer and weather pages share the attribute tab's cell with the text and capture blocks.
+    void makeAttributePages();
+    // The material whose record is the current material; null when none.
+    Material* currentMaterialObject() const;
+    // Made once, on the first connectControls.
+    void connectEditorSignals();
+    void setUpMaterialTable();
+    void loadArea();
+    void loadLevels();
+    void showAreaValues(int left, int top, int width, int height);
+    void setMaximizeShown(bool maximized);
+    // Makes the edited window the current view's window and marks it there.
+    void selectOnCurrentView();
+    // Up, left, full screen, right, down: disabled while the window is maximised.
+    std::array<QWidget*, 5> placementButtons() const;
+    // Shows the add buttons the editing mode offers.
+    void showAddButtons();
+    // Label of a stacking level among count windows: "1: TopLevel", "n: BottomLevel" or "n".
+    static QString levelLabel(int level, int count);
 
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
     IRendererProbe& m_probe;
+    WindowData* m_windowData = nullptr;
     ActContent* m_actContent = nullptr;
     MaterialBase* m_currentMaterial = nullptr;
+    ClockAttributeWindow* m_clockWindow = nullptr;
+    TimingSettingWidget* m_timingWidget = nullptr;
+    WeatherSettingWidget* m_weatherWidget = nullptr;
     QVector<int> m_fontEffectNumbers;
     QStringList m_fontEffectNames;
     QVector<int> m_gradientNumbers;
@@ -117,6 +345,14 @@ private:
     QVector<int> m_colorWordNumbers;
     QStringList m_colorWordNames;
     QVector<lineEditControl*> m_colorPickers;
+    int m_windowMode = 0;
+    // Cleared on every load; the centre-maximise toggle keeps its state in it.
+    bool m_middleMax = false;
+    // Tells a single row click from a double click.
+    QTimer* m_clickTimer = nullptr;
+    bool m_editorSignalsConnected = false;
+    dialogs::QtDialogs m_qtDialogs;
+    dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     // False when the renderer cannot draw with OpenGL 1.20.
     bool m_glAvailable = true;
 };

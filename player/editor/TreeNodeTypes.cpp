@@ -10,5 +10,6 @@ void registerTreeNodeTypes()
     qRegisterMetaType<Act*>("Act*");
     qRegisterMetaType<ActContent*>("ActContent*");
     qRegisterMetaType<DisplayDevice*>("DisplayDevice*");
+    qRegisterMetaType<Material*>("Material*");
     qRegisterMetaType<ItemType>("ItemType");
 }

@@ -5,11 +5,13 @@
 class Act;
 class ActContent;
 class DisplayDevice;
+class Material;
 
 // The model objects the program tree carries in its nodes, under their own names.
 Q_DECLARE_METATYPE(Act*)
 Q_DECLARE_METATYPE(ActContent*)
 Q_DECLARE_METATYPE(DisplayDevice*)
+Q_DECLARE_METATYPE(Material*)
 
-// Registers "Act*", "ActContent*", "DisplayDevice*" and the node kind; safe to repeat.
+// Registers "Act*", "ActContent*", "DisplayDevice*", "Material*" and the node kind; safe to repeat.
 void registerTreeNodeTypes();

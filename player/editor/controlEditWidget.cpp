@@ -196,6 +196,13 @@ void controlEditWidget::setCurrentWindow(ActContent* window)
     m_windowPanel->setActContent(window);
 }
 
+std::vector<ActContent*> controlEditWidget::findSiblingWindows(ActContent* window) const
+{
+    if (!window || !window->act())
+        return {};
+    return childrenOf<ActContent>(*window->act());
+}
+
 void controlEditWidget::setEditedWindow(ActContent* window)
 {
     if (!window)

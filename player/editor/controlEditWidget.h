@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ItemType.h"
 #include "controlEditWidgetForm.h"
 
@@ -76,6 +78,8 @@ public:
     void setAttributePanelFramed(bool framed);
     // Called by the window editor when it loads a window.
     void setEditedWindow(ActContent* window);
+    // The windows of the act that holds this window, in the act's order; empty without an act.
+    std::vector<ActContent*> findSiblingWindows(ActContent* window) const;
     void showCurrentWindowAttributes();
     void showWindowSelections(DisplayScreenWidget* view, bool highlight);
     void refreshCurrentNode();

@@ -11,6 +11,8 @@
 #include "PanelResources.h"
 #include "SelectTableItemWindow.h"
 #include "SelectTableNdsWindow.h"
+#include "TableSqlEditWindow.h"
+#include "WorkbookReader.h"
 #include "archive/DataFolder.h"
 
 #include <QCheckBox>
@@ -91,7 +93,7 @@ void TableEdit::initTable()
     table->setFont(QFont(QStringLiteral("Arial"), 10, 0));
     for (int column = 0; column < table->columnCount(); ++column)
         table->setColumnWidth(column, kNewColumnWidth);
-    numberColumnHeads();
+    numberColumnHeads(ui_.tableWidget);
     for (int row = 0; row < table->rowCount(); ++row) {
         table->setRowHeight(row, kNewRowHeight);
         fillRow(row, defaultCellFont());
@@ -152,6 +154,8 @@ void TableEdit::connectSignals()
         connect(ui_.pBtn_tableColor, &QPushButton::clicked, this, &TableEdit::slotTableTextColorChange),
         connect(ui_.pBtn_tableBackColor, &QPushButton::clicked, this, &TableEdit::slotTableBackColorChange),
         connect(ui_.btnLoadTBS, &QPushButton::clicked, this, &TableEdit::slotLoadTabs),
+        connect(ui_.btnLoadExcel, &QPushButton::clicked, this, &TableEdit::slotLoadExcel),
+        connect(ui_.btnLoadAccess, &QPushButton::clicked, this, &TableEdit::slotLoadAccess),
         connect(ui_.btnSave, &QPushButton::clicked, this, &TableEdit::slotSaveTabs),
         connect(ui_.btnSaveAs, &QPushButton::clicked, this, &TableEdit::slotSaveAsTabs),
         connect(ui_.btnGenerateProgram, &QPushButton::clicked, this, &TableEdit::slotGenerateProgram),
@@ -222,9 +226,8 @@ void TableEdit::fillColumn(int column, const QFont& font)
         ui_.tableWidget->setItem(row, column, newCell(font));
 }
 
-void TableEdit::numberColumnHeads()
+void TableEdit::numberColumnHeads(QTableWidget* table)
 {
-    QTableWidget* table = ui_.tableWidget;
     for (int column = 0; column < table->columnCount(); ++column) {
         QTableWidgetItem* head = table->horizontalHeaderItem(column);
         if (!head) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OfficeConverter.h"
 #include "TableEditForm.h"
 
 #include <QDialog>
@@ -20,8 +21,13 @@ class QProgressBar;
 class QPushButton;
 class QStringListModel;
 class QTableWidgetItem;
+class QSqlDatabase;
 class SelectTableItemWindow;
 class SelectTableNdsWindow;
+class TableSqlEditWindow;
+class WorkbookReader;
+struct WorkbookCell;
+class Worksheet;
 
 namespace dialogs {
 class IDialogs;
@@ -95,8 +101,21 @@ public:
     int chooseTableItem(const QStringList& names, int mode);
     void updatePageGuide();
 
+    // The spreadsheet import's converter (LibreOffice); the default runs "soffice" from PATH.
+    void setConverterSettings(const ConverterSettings& settings);
+    // Replaces the table by the sheet's used range, as the sheet members describe it;
+    // false only without a table.
+    bool ReadDataToTable(const Worksheet& sheet, QTableWidget* table);
+    // The used range of the last spreadsheet import (1-based sheet row and column).
+    int sheetFirstRow() const { return sheetFirstRow_; }
+    int sheetFirstColumn() const { return sheetFirstColumn_; }
+    int sheetRowCount() const { return sheetRowCount_; }
+    int sheetColumnCount() const { return sheetColumnCount_; }
+
 public slots:
     void slotLoadTabs();
+    void slotLoadExcel();
+    void slotLoadAccess();
     void slotSaveTabs();
     void slotSaveAsTabs();
     void slotGenerateProgram();
@@ -151,7 +170,9 @@ private:
     QTableWidgetItem* newCell(const QFont& font) const;
     void fillRow(int row, const QFont& font);
     void fillColumn(int column, const QFont& font);
-    void numberColumnHeads();
+    static void numberColumnHeads(QTableWidget* table);
+    // Removes every cell, head, row and column.
+    static void clearTable(QTableWidget* table);
     // After merging, splitting or inserting: back to the top, marked, page guide anew.
     void finishReshape();
     void renderPictures();
@@ -166,6 +187,18 @@ private:
     void showColour(QPushButton* button, const QString& colour);
     void showGridColour();
     bool chooseTableColour(QWidget* parent, QString& colour, QPushButton* button);
+
+    // Steps of the spreadsheet import.
+    bool checkOfficeInstalled();
+    // The chosen worksheet, or false when the import ends (told, cancelled).
+    bool chooseWorksheet(const QString& path, Worksheet& sheet);
+    void importCell(const WorkbookCell& cell, int row, int column, QTableWidget* table);
+
+    // Steps of the database import: the connection string of the chosen source (empty: the import
+    // ends), then the table chosen from the opened database.
+    QString databaseConnectionString(int source);
+    void importDatabase(int source, const QString& connectionString);
+    void importDatabaseTable(QSqlDatabase& database, int source);
 
     // Steps of Insert.
     void prepareInsertDialog(bool tableHasRows);
@@ -194,6 +227,14 @@ private:
     bool openedForEdit_ = false;
     LineWidget* pageGuide_ = nullptr;
 
+    ConverterSettings converterSettings_;
+    // Kept between imports: LibreOffice starts faster on the profile it made before.
+    std::unique_ptr<WorkbookReader> workbookReader_;
+    int sheetFirstRow_ = 0;
+    int sheetFirstColumn_ = 0;
+    int sheetRowCount_ = 0;
+    int sheetColumnCount_ = 0;
+
     QVector<QMetaObject::Connection> connections_;
     QVector<QMetaObject::Connection> formatConnections_;
 
@@ -202,6 +243,7 @@ private:
     std::unique_ptr<QStringListModel> tableNames_; // before its chooser, which goes first
     std::unique_ptr<SelectTableItemWindow> tableChooser_;
     std::unique_ptr<SelectTableNdsWindow> sourceChooser_;
+    std::unique_ptr<TableSqlEditWindow> sqlLogin_;
     std::unique_ptr<QDialog> progressWindow_;
     QProgressBar* progressBar_ = nullptr;
 };

@@ -54,7 +54,7 @@ void TableEdit::newTableFromDialog()
     table->setColumnCount(insertWindow_->spinBox_column->value());
     for (int row = 0; row < table->rowCount(); ++row)
         fillRow(row, defaultCellFont());
-    numberColumnHeads();
+    numberColumnHeads(ui_.tableWidget);
     updatePageGuide();
 }
 
@@ -83,7 +83,7 @@ void TableEdit::insertFromDialog()
             table->setColumnWidth(at, width);
             fillColumn(at, font);
         }
-        numberColumnHeads();
+        numberColumnHeads(ui_.tableWidget);
     }
     finishReshape();
 }
@@ -120,7 +120,7 @@ void TableEdit::slotDeleteItem()
         } else {
             for (int column : columns)
                 table->removeColumn(column);
-            numberColumnHeads();
+            numberColumnHeads(ui_.tableWidget);
         }
         modified_ = true;
     }

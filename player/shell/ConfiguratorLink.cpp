@@ -51,7 +51,13 @@ void ConfiguratorLink::dropServer()
     if (m_socket)
         m_socket->abort();
     m_socket.clear();
-    delete m_server;
+    if (!m_server)
+        return;
+    // A record of the dropped connection may be in hand further up this stack:
+    // the name is freed now, the server and its connections go later.
+    m_server->close();
+    m_server->disconnect(this);
+    m_server->deleteLater();
     m_server = nullptr;
 }
 
@@ -78,6 +84,5 @@ void ConfiguratorLink::serverNewConnectionHandler()
                 emit recordReceived(record);
         });
         send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
-        emit connected();
     }
 }

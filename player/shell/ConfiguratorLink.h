@@ -42,7 +42,6 @@ public:
     void send(const QByteArray& record);
 
 signals:
-    void connected();
     // A whole 128-byte record from the configuration program.
     void recordReceived(const QByteArray& record);
 

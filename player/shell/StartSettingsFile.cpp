@@ -87,14 +87,21 @@ void load(const QString& path, LEDGlobalData& settings)
     if (!xml.readNextStartElement() || xml.name() != QLatin1String(kRoot)
         || xml.attributes().value("version") != QLatin1String(kVersion))
         return;
+    // Read into a copy: a file cut short or broken changes nothing at all.
+    LEDGlobalData read = settings;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String(kSection)) {
             xml.skipCurrentElement();
             continue;
         }
         while (xml.readNextStartElement())
-            readSetting(xml, settings);
+            readSetting(xml, read);
     }
+    if (xml.hasError()) {
+        qWarning() << "Start settings not read from" << path << xml.errorString();
+        return;
+    }
+    settings = read;
 }
 
 bool save(const QString& path, const LEDGlobalData& settings)

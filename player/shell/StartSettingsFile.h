@@ -11,8 +11,8 @@ namespace StartSettingsFile {
 
 constexpr const char* kFileName = "startcfg.kvsetting";
 
-// Reads the settings found in the file into settings. A missing or unreadable
-// file, another root or another version change nothing. Unknown elements are
+// Reads the settings found in the file into settings. A missing, unreadable or
+// broken file, another root or another version change nothing. Unknown elements are
 // skipped; a flag is on exactly when its text is the number 1.
 void load(const QString& path, LEDGlobalData& settings);
 

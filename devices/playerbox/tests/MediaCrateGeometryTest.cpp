@@ -155,9 +155,9 @@ TEST(MediaCrateGeometry, PlacesReachTheMatchingCardAndTheCurrentRecord)
         bool placed;
     };
     const Case cases[] = {
-        {2, {}, "AAAA", true},
-        {13, QStringLiteral("AAAA"), "AAAA", true},
-        {13, QStringLiteral("BBBB"), "AAAA", false},
+        {2, {}, "AAAAAAAAAAAAAAAA", true},
+        {13, QStringLiteral("AAAAAAAAAAAAAAAA"), "AAAAAAAAAAAAAAAA", true},
+        {13, QStringLiteral("BBBBBBBBBBBBBBBB"), "AAAAAAAAAAAAAAAA", false},
         // No W1 card selected: a card without an identifier is not the selected one.
         {13, {}, "", false},
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -23,6 +24,33 @@ SendCardInfo* playerBox(const QString& id)
 }
 
 } // namespace
+
+TEST(MediaCrateSettings, W1IdentifierIsAllSixteenBytes)
+{
+    const std::unique_ptr<UnitBoxPara> card(w1Card("AB"));
+    EXPECT_EQ(MediaCrate::w1Identifier(*card), QString::fromLatin1("AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16));
+}
+
+TEST(MediaCrateSettings, CurrentRecordIsTheLastCardWithTheW1Identifier)
+{
+    MediaCrate crate;
+    crate.setCurrUnitBoxForW1(QStringLiteral("AAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 0) << "no card list";
+
+    UnitBoxPara* first = w1Card("AAAAAAAAAAAAAAAA");
+    first->grayLevel = 1;
+    UnitBoxPara* last = w1Card("AAAAAAAAAAAAAAAA");
+    last->grayLevel = 2;
+    *crate.unitBoxList() << first << last;
+    crate.getCurrentUnitboxPara()->grayLevel = 7;
+
+    crate.setCurrUnitBoxForW1(QStringLiteral("BBBBBBBBBBBBBBBB"));
+    crate.setCurrUnitBoxForW1({});
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 7) << "unknown and empty identifiers";
+
+    crate.setCurrUnitBoxForW1(QStringLiteral("AAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 2);
+}
 
 TEST(MediaCrateSettings, ScanModeStoresLinesMinusOne)
 {
@@ -67,9 +95,9 @@ TEST(MediaCrateSettings, W1RecordWithoutAMatchingCardChangesOnlyTheCurrentRecord
 {
     MediaCrate crate;
     crate.setCurrWorkingMode(13);
-    crate.setCurrRecvMacW1(QStringLiteral("AAAA"));
-    *crate.unitBoxList() << w1Card("AAAA");
-    UnitBoxPara* edited = w1Card("BBBB");
+    crate.setCurrRecvMacW1(QStringLiteral("AAAAAAAAAAAAAAAA"));
+    *crate.unitBoxList() << w1Card("AAAAAAAAAAAAAAAA");
+    UnitBoxPara* edited = w1Card("BBBBBBBBBBBBBBBB");
     edited->grayLevel = 2;
     edited->DisplayColor1 = 0;
     edited->DisplayColor2 = 2;
@@ -79,7 +107,7 @@ TEST(MediaCrateSettings, W1RecordWithoutAMatchingCardChangesOnlyTheCurrentRecord
 
     EXPECT_EQ(crate.getCurrentUnitboxPara()->grayLevel, 9);
     EXPECT_EQ(crate.getUniboxList()->at(0)->grayLevel, 0);
-    EXPECT_EQ(crate.currRecvMacW1(), QStringLiteral("AAAA"));
+    EXPECT_EQ(crate.currRecvMacW1(), QStringLiteral("AAAAAAAAAAAAAAAA"));
     EXPECT_EQ(crate.getStep4ColorData().color[1], 2);
     delete edited;
 }
@@ -88,13 +116,13 @@ TEST(MediaCrateSettings, W1RecordReachesOnlyItsCardAndSelectsIt)
 {
     MediaCrate crate;
     crate.setCurrWorkingMode(13);
-    *crate.unitBoxList() << w1Card("AAAA") << w1Card("BBBB");
-    UnitBoxPara* edited = w1Card("BBBB");
+    *crate.unitBoxList() << w1Card("AAAAAAAAAAAAAAAA") << w1Card("BBBBBBBBBBBBBBBB");
+    UnitBoxPara* edited = w1Card("BBBBBBBBBBBBBBBB");
     edited->screen_brightness = 5;
 
     crate.setCurrentUnitboxPara(edited, {});
 
-    EXPECT_EQ(crate.currRecvMacW1(), QStringLiteral("BBBB"));
+    EXPECT_EQ(crate.currRecvMacW1(), QStringLiteral("BBBBBBBBBBBBBBBB"));
     EXPECT_EQ(int64_t(crate.getUniboxList()->at(1)->screen_brightness), 5); // not raised on the card
     EXPECT_EQ(crate.getUniboxList()->at(1)->screen_have_four_color, 3); // code of colour 4 = 0, always set
     EXPECT_EQ(int64_t(crate.getUniboxList()->at(0)->screen_brightness), 0);
@@ -125,12 +153,12 @@ TEST(MediaCrateSettings, LineModeReachesEveryCardOrTheSelectedW1Card)
         int first;
         int second;
     };
-    const Case cases[] = {{2, {}, 3, 3}, {13, QStringLiteral("BBBB"), 0, 3}, {13, {}, 0, 0}};
+    const Case cases[] = {{2, {}, 3, 3}, {13, QStringLiteral("BBBBBBBBBBBBBBBB"), 0, 3}, {13, {}, 0, 0}};
     for (const Case& c : cases) {
         MediaCrate crate;
         crate.setCurrWorkingMode(c.workingMode);
         crate.setCurrRecvMacW1(c.selected);
-        *crate.unitBoxList() << w1Card("AAAA") << w1Card("BBBB");
+        *crate.unitBoxList() << w1Card("AAAAAAAAAAAAAAAA") << w1Card("BBBBBBBBBBBBBBBB");
 
         crate.setLineMode(3);
 

@@ -129,6 +129,31 @@ TEST_F(MediaCrateW1, ALinkThatComesUpDropsItsBoxTimerAndTheRetry)
     EXPECT_TRUE(crate.findChildren<QTimer*>().isEmpty()) << "dropped timers are deleted";
 }
 
+TEST_F(MediaCrateW1, ALinkThatComesUpStartsCardDiscoveryOnIt)
+{
+    crate.startFindRecvCardW1();
+    crate.sendTcpDataW1(QStringLiteral("10.0.0.1"));
+
+    ASSERT_EQ(link.frames.size(), 1);
+    EXPECT_EQ(link.frames.at(0).mid(8, 2), QByteArray("\x81\x05", 2));
+    EXPECT_EQ(link.selectors, QList<uchar>{0});
+}
+
+TEST(MediaCrateW1Intervals, TheFlowRunsInTheIntervalsItWasMadeWith)
+{
+    ensureCoreApplication();
+    MediaCrate crate(60, 10);
+    crate.setSendCardList(new QList<SendCardInfo*>{boxAt({10, 0, 0, 1})});
+
+    crate.startFindRecvCardW1();
+
+    QList<int> intervals;
+    for (QTimer* timer : crate.findChildren<QTimer*>())
+        intervals.append(timer->interval());
+    std::sort(intervals.begin(), intervals.end());
+    EXPECT_EQ(intervals, (QList<int>{10, 60}));
+}
+
 TEST_F(MediaCrateW1, StoppingDropsTheBoxTimersAndSendsTheStopFrame)
 {
     crate.startFindRecvCardW1();

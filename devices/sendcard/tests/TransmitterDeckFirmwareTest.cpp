@@ -112,21 +112,16 @@ TEST_F(TransmitterDeckFirmware, CardOfOtherHardwareIsSkippedAndReported)
     EXPECT_EQ(framesWith(0xA1).size(), 3);
 }
 
-TEST_F(TransmitterDeckFirmware, LostMiddleBlockEndsTheUpdateWithoutAResult)
+TEST_F(TransmitterDeckFirmware, LostMiddleBlockEndsTheUpdateAsAFailure)
 {
     QList<Card> cards = acknowledgingCardsAt({0, 1});
     cards[0].unacknowledgedFirmwareBlock = 1;
     connectCards(cards);
     findCards(2);
 
-    ASSERT_EQ(deck.firmwareUpdate(writeImage()), 2);
-    SendCardFirmwareUpdateThread* thread = deck.firmwareThread();
-    QObject::connect(thread, &SendCardFirmwareUpdateThread::updateFinished, &deck,
-                     [this](int first, int second) { finished << QPair<int, int>(first, second); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isFinished(); }, kDeadlineMs)) << dump().toStdString();
-    QCoreApplication::processEvents();
+    updateAndWait(writeImage(), 2);
 
-    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(finished, (QList<QPair<int, int>>{{-1, 1}})) << "one card failed, one started";
     EXPECT_EQ(framesWith(0xA0).size(), 1) << "the second card is not started";
     // The transport may repeat the lost block; nothing after it goes.
     for (const QByteArray& block : framesWith(0xA1))

@@ -1,6 +1,7 @@
 #include "TransmitterDeckLine.h"
 
 #include "ConnectionCards.h"
+#include "RowPythonTable.h"
 
 #include <cstring>
 
@@ -332,6 +333,30 @@ TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)
     deck.SetRowPythonTable(nullptr, 8, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0xAA, 3, 0xF0) + sentTo(0xAA, 3, 0xF1) == 2; }, kDeadlineMs))
         << dump().toStdString();
+}
+
+TEST_F(TransmitterDeckLine, ParametersCarryTheTableOfTheTraceGiven)
+{
+    connectCards(twoCards());
+    findCards(2);
+    QList<QPoint> kept;
+    QList<QPoint> traced;
+    for (int x = 1; x <= 8; ++x) {
+        kept << QPoint(x, 1);
+        traced << QPoint(x, 1) << QPoint(x, 2);
+    }
+    deck.setCustomUnitBoxPara(true, kept);
+    const int before = cardsGot.frames.size();
+    deck.SetRowPythonTable(&traced, 2, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentTo(0xAA, 2, 0xF0) + sentTo(0xAA, 2, 0xF1) == 2; }, kDeadlineMs))
+        << dump().toStdString();
+    RowPythonTable::Table expected{};
+    ASSERT_TRUE(RowPythonTable::getRowPythonTableByPointList(expected, traced));
+    const QByteArray frame = cardsGot.frames.at(before);
+    ASSERT_EQ(frame.size(), 1037);
+    EXPECT_EQ(frame.mid(9, 2), QByteArray::fromHex("0201"));
+    for (int i = 0; i < RowPythonTable::kEntries; ++i)
+        ASSERT_EQ(uchar(frame.at(11 + 2 * i)) | (uchar(frame.at(12 + 2 * i)) << 8), expected[i]) << i;
 }
 
 TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)

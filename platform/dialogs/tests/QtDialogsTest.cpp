@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,24 @@ TEST_F(QtDialogsTest, ChoiceGivesTheIndexOfThePressedButton)
                     button->click();
         });
         EXPECT_EQ(dialogs_.choice(nullptr, QStringLiteral("Tip"), QStringLiteral("Enable?"), buttons), pressed);
+    }
+}
+
+TEST_F(QtDialogsTest, ChoiceMakesTheNamedButtonTheDefault)
+{
+    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
+    for (int preferred : {0, 1}) {
+        QString defaultText;
+        answerNextModal<QWidget>([&defaultText](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->defaultButton(), nullptr);
+            defaultText = box->defaultButton()->text();
+            box->defaultButton()->click();
+        });
+        EXPECT_EQ(dialogs_.choice(nullptr, QStringLiteral("Zerur"), QStringLiteral("Cancel?"), buttons, preferred),
+                  preferred);
+        EXPECT_EQ(defaultText, buttons.at(preferred));
     }
 }
 

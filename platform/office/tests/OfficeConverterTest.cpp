@@ -120,6 +120,9 @@ TEST_F(OfficeConverterTest, OutcomesOfFailingConverters)
     const QString notExecutable = dir_.filePath(QStringLiteral("plain-file"));
     QFile(notExecutable).open(QIODevice::WriteOnly);
     EXPECT_EQ(convertWith(notExecutable).outcome, OfficeConverter::Outcome::NotStarted);
+    EXPECT_FALSE(OfficeConverter({notExecutable}).isInstalled());
+    EXPECT_FALSE(OfficeConverter({dir_.filePath(QStringLiteral("no-such-soffice"))}).isInstalled());
+    EXPECT_TRUE(OfficeConverter({script(QStringLiteral("runs"), "exit 0\n")}).isInstalled());
 }
 
 TEST_F(OfficeConverterTest, HungConverterIsEndedWithEverythingItStartedAtTheLimit)

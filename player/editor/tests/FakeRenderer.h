@@ -16,10 +16,11 @@ public:
     QSet<std::pair<int, int>> modes;
     // When false, no renderer object can be made.
     bool available = true;
+    int version = 330;
     int alive = 0;
     int made = 0;
 
-    int glVersion() override { return available ? 330 : 0; }
+    int glVersion() override { return available ? version : 0; }
 
     std::unique_ptr<IRendererObject> createRenderer() override
     {

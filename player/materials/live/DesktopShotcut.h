@@ -20,6 +20,7 @@ public:
     int work() override;
     // Sets this object's capture rectangle; the next start takes it from the record again.
     void setCaptureRect(int32_t left, int32_t right, int32_t top, int32_t bottom);
+    QRect captureRect() const { return captureRect_; }
 
 private:
     QRect grabRect(const QSize& window) const;

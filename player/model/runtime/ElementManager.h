@@ -4,7 +4,9 @@
 #include "runtime/CThreadLockHandle.h"
 #include "runtime/IElement.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <list>
 
 // A locked ordered list of tree objects. Every operation holds the list's lock for
@@ -108,6 +110,27 @@ public:
         if (it == items_.end() || it == items_.begin())
             return items_.back();
         return *--it;
+    }
+
+    // Swaps e with its predecessor; a first or absent e leaves the order as it is.
+    // Only the order changes: no reference is taken or dropped.
+    void moveUp(T* e)
+    {
+        CThreadLockHandle guard(&lock_, true);
+        auto it = findExact(e);
+        if (it == items_.end() || it == items_.begin())
+            return;
+        std::iter_swap(it, std::prev(it));
+    }
+
+    // Swaps e with its successor; a last or absent e leaves the order as it is.
+    void moveDown(T* e)
+    {
+        CThreadLockHandle guard(&lock_, true);
+        auto it = findExact(e);
+        if (it == items_.end() || std::next(it) == items_.end())
+            return;
+        std::iter_swap(it, std::next(it));
     }
 
     T* at(int32_t index)

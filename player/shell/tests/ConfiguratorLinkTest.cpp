@@ -7,6 +7,7 @@
 #include "WaitUntil.h"
 
 #include <QLocalSocket>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,35 @@ TEST_F(ConfiguratorLinkFixture, AGoneProgramIsRestartedAndTheNextConnectionTakes
     link->send(language(2));
     ASSERT_TRUE(restarted.waitForRecords(2));
     EXPECT_EQ(restarted.records().at(1), language(2)) << "the command that found it gone was lost";
+}
+
+TEST_F(ConfiguratorLinkFixture, AProgramFoundGoneWhileItsRecordIsHandledIsStartedAgain)
+{
+    // As the version reply does through its language command: the handling of a
+    // record from the connection finds the program gone and drops that connection,
+    // which must not be destroyed while its own signal is still being delivered.
+    bool survived = false;
+    const QMetaObject::Connection handler =
+        QObject::connect(link.get(), &ConfiguratorLink::recordReceived, [&] {
+            const QPointer<QLocalSocket> inHand = link->findChild<QLocalSocket*>();
+            running = false;
+            link->ensureConfigurator();
+            survived = inHand;
+        });
+    {
+        FakeConfigurator gone;
+        ASSERT_TRUE(gone.waitForRecords(1));
+        gone.socket.write(LinkRecords::withValue(LinkRecords::kVersionReply, 0));
+        gone.socket.flush();
+        ASSERT_TRUE(waitUntil([&] { return starts == 2; }));
+        EXPECT_TRUE(survived);
+    }
+    QObject::disconnect(handler);
+    running = true;
+
+    FakeConfigurator restarted;
+    ASSERT_TRUE(restarted.waitForRecords(1)) << "the server listens again";
+    EXPECT_EQ(restarted.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 }
 
 TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)

@@ -104,6 +104,7 @@ TEST_F(StartSettingsFileFixture, AnotherVersionRootOrNoFileChangesNothing)
          "</StartSettingPanel>"},
         {"other root", "<Other version=\"1.0\"><StartSetting><AutoStart>1</AutoStart></StartSetting></Other>"},
         {"not XML", "AutoStart=1"},
+        {"cut short", "<StartSettingPanel version=\"1.0\"><StartSetting><AutoStart>1</AutoStart><AutoPl"},
     };
     for (const auto& c : cases) {
         QFile file(path());

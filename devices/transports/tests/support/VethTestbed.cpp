@@ -65,6 +65,11 @@ VethTestbed::~VethTestbed()
         QProcess::execute(ipTool(), {QStringLiteral("netns"), QStringLiteral("del"), ns});
 }
 
+bool VethTestbed::addPeerAddress(const QHostAddress& address)
+{
+    return run({"-n", m_peerNs, "addr", "add", address.toString() + QStringLiteral("/24"), "dev", m_peerIf});
+}
+
 bool VethTestbed::run(const QStringList& arguments, QByteArray* output)
 {
     QProcess ip;

@@ -29,6 +29,8 @@ public:
     QHostAddress localAddress() const { return QHostAddress(QStringLiteral("192.0.2.1")); }
     QHostAddress peerAddress() const { return QHostAddress(QStringLiteral("192.0.2.2")); }
     QHostAddress broadcastAddress() const { return QHostAddress(QStringLiteral("192.0.2.255")); }
+    // Gives the peer's interface one more address of the network, for a second device there.
+    bool addPeerAddress(const QHostAddress& address);
 
 private:
     bool run(const QStringList& arguments, QByteArray* output = nullptr);

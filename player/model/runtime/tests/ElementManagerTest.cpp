@@ -126,6 +126,39 @@ INSTANTIATE_TEST_SUITE_P(ElementManager, AddBefore,
                       AddCase{"MarkerValueGoesFirst", 3, 1000, "7012"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MoveCase {
+    const char* name;
+    bool up;
+    int node; // kNotInList for an absent one
+    const char* order;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveInList : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveInList, SwapsWithTheNeighbourAndKeepsReferences)
+{
+    const MoveCase& c = GetParam();
+    ListFixture f(3);
+    if (c.up)
+        f.list.moveUp(f.node(c.node));
+    else
+        f.list.moveDown(f.node(c.node));
+    EXPECT_EQ(f.order(), c.order);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(f.node(i)->refCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ElementManager, MoveInList,
+    ::testing::Values(MoveCase{"UpMiddle", true, 1, "102"},
+                      MoveCase{"UpLast", true, 2, "021"},
+                      MoveCase{"UpFirstStays", true, 0, "012"},
+                      MoveCase{"UpAbsentStays", true, kNotInList, "012"},
+                      MoveCase{"DownMiddle", false, 1, "021"},
+                      MoveCase{"DownLastStays", false, 2, "012"},
+                      MoveCase{"DownAbsentStays", false, kNotInList, "012"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ElementManager, AtCoversTheIndexRange)
 {
     ListFixture f(3);

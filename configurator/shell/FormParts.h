@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
-// Building the brightness and power windows' forms in code: every control gets
-// the object name that style sheets and tests find it by.
+// Building the configurator's forms in code: every control gets the object name
+// that style sheets and tests find it by.
 namespace FormParts {
 
 template <typename Widget>
@@ -23,6 +24,13 @@ inline QPushButton* button(QWidget* parent, const QString& name, int minimumHeig
     made->setMinimumHeight(minimumHeight);
     made->setMaximumWidth(maximumWidth);
     return made;
+}
+
+// The style sheet a file or resource holds; empty when it cannot be read.
+inline QString styleSheetFrom(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace FormParts

@@ -1,0 +1,376 @@
+#include "FirmwareUpdate.h"
+
+#include "CentralHub.h"
+#include "Crc16.h"
+#include "FakeRawLink.h"
+#include "FirmwareUpdateThread.h"
+#include "LedScreenManager.h"
+#include "MessageBoxScript.h"
+#include "PtyPair.h"
+#include "RawEtherLink.h"
+#include "RecordingDialogs.h"
+#include "SendingCardSimulator.h"
+#include "TransmitterDeck.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDeadlineMs = 15000;
+const QString kSucceeded = QStringLiteral(
+    "Upgrade succeed!\nPlease do not power off, patiently waiting to send cards led lights flashing and then the "
+    "next step!");
+
+// The window makes the raw-Ethernet transport, which looks for adapters: the
+// process moves into a network namespace of its own first.
+class IsolatedNetwork : public ::testing::Environment {
+public:
+    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
+    static bool isolated;
+};
+
+bool IsolatedNetwork::isolated = false;
+const auto* const kNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+// An image of size bytes whose header names the version (bytes 9 to 11); its
+// header CRC is left zero, so it does not match the body.
+QByteArray firmwareImage(int size, uchar major, uchar minor, uchar patch)
+{
+    QByteArray image(size, 0);
+    for (int i = 20; i < size; ++i)
+        image[i] = char(i * 13);
+    image[9] = char(major);
+    image[10] = char(minor);
+    image[11] = char(patch);
+    return image;
+}
+
+// The window on the hub, whose serial link finds a pty pair as port 1 with
+// simulated sending cards on its far end.
+class FirmwareUpdateTest : public ::testing::Test {
+protected:
+    using Card = SendingCardSimulator::Card;
+
+    void SetUp() override
+    {
+        if (!IsolatedNetwork::isolated)
+            GTEST_SKIP() << "needs root for a network namespace of its own";
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        QSettings().setValue(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
+        window = std::make_unique<FirmwareUpdate>();
+        window->setDialogs(&chooser);
+        window->setEventWait([](int) {});
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        sim.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    // Sending cards of version 1.2.5 that acknowledge what they get.
+    void putCards(int unacknowledgedBlock = -1)
+    {
+        Card card;
+        card.version = {1, 2, 5};
+        card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+        card.unacknowledgedFirmwareBlock = unacknowledgedBlock;
+        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<Card>{card});
+        ASSERT_TRUE(sim->isOpen());
+    }
+
+    void chooseSendCards(const char* kind = "radioButton_SendCard_Select")
+    {
+        widget<QRadioButton>("radioButton_sendcard")->click();
+        widget<QRadioButton>(kind)->click();
+    }
+
+    // "Find Card", whose first wait lasts until the card has answered.
+    void findCards()
+    {
+        window->setEventWait([this](int) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return text("label_CardCount") == "1"; }, kDeadlineMs));
+        });
+        widget<QPushButton>("pushButton_FindCard")->click();
+        window->setEventWait([](int) {});
+    }
+
+    QString writeImage(const QByteArray& image, const QString& name = QStringLiteral("card.kvcode"))
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+        return path;
+    }
+
+    void selectFile(const QString& path)
+    {
+        chooser.fileAnswers.enqueue(path);
+        widget<QPushButton>("pushButton_SelectFile")->click();
+    }
+
+    // "Update", and the notices until count have shown.
+    void updateAndWaitForNotices(int count)
+    {
+        widget<QPushButton>("pushButton_Update")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notices.shown.size() >= count; }, kDeadlineMs));
+    }
+
+    template <typename Widget>
+    Widget* widget(const char* name) const
+    {
+        auto* found = window->findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const { return widget<QLabel>(name)->text(); }
+    int progress() const { return widget<QProgressBar>("progressBar_UpdateProgress")->value(); }
+    bool actionsEnabled() const
+    {
+        return widget<QPushButton>("pushButton_FindCard")->isEnabled()
+               && widget<QPushButton>("pushButton_Update")->isEnabled()
+               && widget<QPushButton>("pushButton_Close")->isEnabled()
+               && widget<QRadioButton>("radioButton_sendcard")->isEnabled();
+    }
+
+    PtyPair line;
+    QTemporaryDir documents;
+    QTemporaryDir files;
+    std::unique_ptr<SendingCardSimulator> sim;
+    dialogs::RecordingDialogs chooser;
+    MessageBoxScript notices;
+    std::unique_ptr<FirmwareUpdate> window;
+};
+
+TEST_F(FirmwareUpdateTest, StartsOnRawEthernetWithReceivingCardImagesChosen)
+{
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingRawEthernet);
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_FrameWireHub")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_RecvCard_Select")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_PlayerBox")->isHidden());
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_MultiFunCard")->isHidden());
+    EXPECT_FALSE(widget<QPushButton>("pushButton_FindCard")->isEnabled());
+    EXPECT_TRUE(widget<QComboBox>("comboBox_NetworkCardSelect")->isEnabled());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    chooseSendCards();
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingSendingCard);
+    EXPECT_TRUE(widget<QPushButton>("pushButton_FindCard")->isEnabled());
+    EXPECT_FALSE(widget<QComboBox>("comboBox_NetworkCardSelect")->isEnabled());
+
+    QSignalSpy closed(window.get(), &FirmwareUpdate::signalClosed);
+    widget<QPushButton>("pushButton_Close")->click();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(FirmwareUpdateTest, SendCardImageIsWrittenAndTheSuccessTold)
+{
+    putCards();
+    chooseSendCards();
+    findCards();
+    EXPECT_EQ(text("label_CardCount"), "1");
+    EXPECT_EQ(text("label_CardList"), "Card: 0, Com = 1, Card Addr = 3, Ver: 1.2.5\n");
+    EXPECT_EQ(widget<QPushButton>("pushButton_FindCard")->text(), "Find Card");
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_EQ(progress(), 0);
+
+    const QByteArray image = firmwareImage(3000, 1, 2, 0x1F);
+    const QString path = writeImage(image);
+    selectFile(path);
+    EXPECT_EQ(widget<QLineEdit>("lineEdit_FilePath")->text(), path);
+    QSignalSpy steps(widget<QProgressBar>("progressBar_UpdateProgress"), &QProgressBar::valueChanged);
+
+    widget<QPushButton>("pushButton_Update")->click();
+    EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "locked while the image goes out";
+    EXPECT_TRUE(widget<QPushButton>("pushButton_SelectFile")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.shown.isEmpty(); }, kDeadlineMs));
+
+    const MessageBoxScript::Shown& told = notices.shown.first();
+    EXPECT_EQ(told.text, kSucceeded);
+    EXPECT_EQ(told.title, "Zerur");
+    EXPECT_EQ(told.buttons, QStringList{"Yes"});
+    EXPECT_EQ(told.icon, QMessageBox::Warning);
+    EXPECT_EQ(told.modality, Qt::WindowModal);
+    EXPECT_EQ(told.parent, window.get());
+    QList<int> values;
+    for (const QList<QVariant>& step : steps)
+        values << step.at(0).toInt();
+    EXPECT_EQ(values, (QList<int>{1, 2, 3, 0})) << "one step per block, then back to 0";
+    EXPECT_EQ(text("label_CardNum"), "1");
+    EXPECT_EQ(text("label_CardMAC"), "3");
+    EXPECT_EQ(text("label_CardSoftVersion"), "1.2.5");
+    EXPECT_EQ(text("label_CardDSTSoftVersion"), "1.2.1f");
+    EXPECT_TRUE(actionsEnabled());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), image) << "the header's CRC is mended in what is sent, never in the file";
+
+    // The thread is kept for the next update: still one notice per update.
+    updateAndWaitForNotices(2);
+    ASSERT_TRUE(CentralHub::instance()->getTransmitterDeck()->firmwareThread()->wait(kDeadlineMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.texts(), (QStringList{kSucceeded, kSucceeded}));
+}
+
+TEST_F(FirmwareUpdateTest, RefusedStartsAreToldAndLeaveTheWindowIdle)
+{
+    putCards();
+    chooseSendCards();
+    widget<QPushButton>("pushButton_Update")->click();
+    EXPECT_EQ(notices.texts(), QStringList{"Select a new file please before upgrade!"});
+
+    chooser.fileAnswers.enqueue(QString());
+    widget<QPushButton>("pushButton_SelectFile")->click();
+    EXPECT_TRUE(widget<QLineEdit>("lineEdit_FilePath")->text().isEmpty()) << "a cancelled choice empties the path";
+
+    selectFile(writeImage(firmwareImage(3000, 1, 2, 0)));
+    updateAndWaitForNotices(2);
+    EXPECT_EQ(notices.texts().last(), "There are none send card!") << "no search has found a card";
+
+    findCards();
+    selectFile(writeImage(firmwareImage(3000, 2, 0, 0)));
+    updateAndWaitForNotices(3);
+    EXPECT_EQ(notices.texts().last(), "Sending card's version is wrong!");
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_EQ(CentralHub::instance()->getTransmitterDeck()->firmwareThread(), nullptr) << "nothing started";
+}
+
+TEST_F(FirmwareUpdateTest, CardFallingSilentMidImageEndsTheUpdateAsAFailure)
+{
+    putCards(2);
+    chooseSendCards();
+    findCards();
+    selectFile(writeImage(firmwareImage(5000, 1, 2, 0)));
+
+    updateAndWaitForNotices(1);
+
+    EXPECT_EQ(notices.texts(), QStringList{"Upgrade failed! Count: 1"});
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_EQ(progress(), 0);
+}
+
+TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWithoutANotice)
+{
+    FakeRawLink link;
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(&link);
+    selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
+
+    widget<QPushButton>("pushButton_Update")->click();
+    ASSERT_NE(manager->updateThread(), nullptr);
+    ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QPushButton>("pushButton_Close")->isEnabled(); }, kDeadlineMs));
+
+    EXPECT_TRUE(notices.shown.isEmpty());
+    EXPECT_EQ(progress(), 0);
+    EXPECT_EQ(text("label_CardNum"), "0");
+    EXPECT_EQ(text("label_CardSoftVersion"), "1.a.1f");
+    EXPECT_EQ(text("label_CardDSTSoftVersion"), "1.a.1f");
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+}
+
+TEST_F(FirmwareUpdateTest, EveryFinishIsToldByItsResultAndEndsWithTheBarAtZero)
+{
+    struct Case {
+        bool sendCards;
+        int first;
+        int second;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {true, 4, -2, {"Upgrade failed! Card version mismatching: 2"}},
+        {true, -3, 0, {"Upgrade failed! Count: 3"}},
+        {true, 0, 0, {"Upgrade failed!"}},
+        {true, 96, 96, {kSucceeded}},
+        {false, 96, 96, {}},
+        {false, 0, 0, {"Upgrade failed!"}},
+    };
+    for (const Case& c : cases) {
+        widget<QRadioButton>(c.sendCards ? "radioButton_sendcard" : "radioButton_FrameWireHub")->click();
+        notices.shown.clear();
+        widget<QProgressBar>("progressBar_UpdateProgress")->setValue(50);
+        widget<QPushButton>("pushButton_FindCard")->setEnabled(false);
+
+        window->slotUpdateFinished(c.first, c.second);
+
+        EXPECT_EQ(notices.texts(), c.told) << c.first << ", " << c.second;
+        EXPECT_EQ(progress(), 0);
+        EXPECT_TRUE(widget<QPushButton>("pushButton_FindCard")->isEnabled());
+    }
+}
+
+TEST_F(FirmwareUpdateTest, CardFoundSignalsStepTheBarByTenAndWrapAfterAHundred)
+{
+    // Chosen twice, listened to once.
+    chooseSendCards();
+    chooseSendCards();
+    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+    QList<int> values;
+    for (int i = 0; i < 7; ++i) {
+        emit deck->signalFoundSendCard(i + 1);
+        values << progress();
+    }
+    EXPECT_EQ(values, (QList<int>{10, 20, 30, 40, 50, 60, 70}));
+    EXPECT_EQ(text("label_CardCount"), "7");
+    for (int i = 0; i < 3; ++i)
+        emit deck->signalFoundSendCard(1);
+    EXPECT_EQ(progress(), 100);
+    emit deck->signalFoundSendCard(1);
+    EXPECT_EQ(progress(), 0);
+}
+
+TEST(FirmwareUpdateTexts, TargetVersionAndLinkStateTexts)
+{
+    QTemporaryDir dir;
+    const struct {
+        QByteArray bytes;
+        QString version;
+    } images[] = {
+        {firmwareImage(40, 0x01, 0x0A, 0x1F), "1.a.1f"},
+        {firmwareImage(20, 0x10, 0x00, 0xFF), "10.0.ff"},
+        {QByteArray(19, 1), ""},
+    };
+    for (const auto& image : images) {
+        const QString path = dir.filePath("image");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(image.bytes);
+        file.close();
+        EXPECT_EQ(FirmwareUpdate::targetVersionOf(path), image.version) << image.bytes.size();
+    }
+    EXPECT_EQ(FirmwareUpdate::targetVersionOf(dir.filePath("missing")), "");
+
+    const QStringList states{"OFF", "1G", "100M", ""};
+    for (int status = 0; status < states.size(); ++status)
+        EXPECT_EQ(FirmwareUpdate::linkStateText(status), states.at(status)) << status;
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SendParaDlgForm.h"
+#include "SendSelectMode.h"
+
+#include <QDialog>
+#include <QStringList>
+
+// Chooses what the receiving-card panel sends next and where to: a parameter
+// group and a sending card, port and receiving card, each or all ("All", 255).
+// Edits the caller's selection record (not owned) in place as the lists change;
+// Send accepts. A send that carries a data-group order allows only group 4. In
+// working mode 0 there is no sending card or port to choose.
+class SendParaDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum ParaGroup { AllParameters, ScreenParameters, ReceiveCardPosition, RoutingType, PortAndScreenParameters };
+
+    explicit SendParaDlg(int mode, QWidget* parent = nullptr);
+    ~SendParaDlg() override;
+
+    // Call before setSelectRecord: with dataGroupOnly only group 4 can be sent.
+    void setParaGroups(bool dataGroupOnly);
+    // The sending cards' addresses as the operator sees them, in list order, after "All".
+    void fillSendCards(const QStringList& sendCards);
+    void setSelectRecord(SendSelectMode* record);
+
+    const SendParaDlgForm& form() const { return ui; }
+
+public slots:
+    void indexChange(int index);
+
+private:
+    SendParaDlgForm ui;
+    bool m_dataGroupOnly = false;
+    SendSelectMode* m_record = nullptr;
+};

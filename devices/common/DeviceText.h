@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// 8-bit texts in the devices' wire records, read with one codec for all devices
+// (GBK unless set otherwise, since the devices were built for that code page).
+namespace DeviceText {
+
+// Selects the codec by name; an unknown name keeps the current one and returns false.
+bool setCodecName(const QByteArray& name);
+QByteArray codecName();
+// A text field: up to its first zero byte or its end.
+QString field(const uint8_t* data, int size);
+// The same for the fields the devices write in UTF-8.
+QString utf8Field(const uint8_t* data, int size);
+// Exactly size bytes, zero bytes included.
+QString fixed(const uint8_t* data, int size);
+
+} // namespace DeviceText

@@ -1,0 +1,189 @@
+#include "MediaCrate.h"
+
+#include "BoxReplies.h"
+#include "WorkingMode.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+
+TEST(MediaCrateReplies, EachBoxAppearsOnceAndTheFirstBoxIsTheAddress)
+{
+    Searching search;
+    QSignalSpy found(&search.crate, &MediaCrate::signalFoundSendCard);
+    QList<int> address;
+    QObject::connect(&search.crate, &MediaCrate::setSendCardIpAddr, [&address](unsigned char* ip) { address << ip[3]; });
+
+    search.receive(boxReply(20).bytes, hostOf(20));
+    search.receive(boxReply(21).bytes, hostOf(21));
+    search.receive(boxReply(20).bytes, hostOf(20));
+
+    const QList<SendCardInfo*>& boxes = *search.crate.getSendCardList();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.at(0)->playerBox.Pmac_addr, QStringLiteral("BOX-0020"));
+    EXPECT_EQ(boxes.at(1)->playerBox.Pmac_addr, QStringLiteral("BOX-0021"));
+    EXPECT_EQ(boxes.at(1)->playerBox.model, QStringLiteral("KV-WX2"));
+    EXPECT_EQ(boxes.at(1)->playerBox.PlocalPwd, QStringLiteral("90906161"));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(found.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(address, (QList<int>{20, 20, 20})) << "every record ends with the first box's address, a repeat too";
+}
+
+TEST(MediaCrateReplies, ShortRecordsHaveNoIdentifierSoASecondIsDropped)
+{
+    Searching search;
+    search.receive(boxReply(20, 60).bytes, hostOf(20));
+    search.receive(boxReply(21, 60).bytes, hostOf(21));
+    search.receive(boxReply(22, 29).bytes, hostOf(22));
+
+    ASSERT_EQ(search.crate.getSendCardList()->size(), 1);
+    EXPECT_TRUE(search.crate.getSendCardList()->at(0)->playerBox.Pmac_addr.isEmpty());
+}
+
+TEST(MediaCrateReplies, RecordsFromElsewhereOrOutsideASearchAddNoBox)
+{
+    Searching search;
+    search.crate.setDefaultLocalPassword(QStringLiteral("changed"));
+    search.receive(boxReply(9).bytes, hostOf(8));
+    EXPECT_TRUE(search.crate.getSendCardList()->isEmpty()) << "a record stating another address";
+
+    search.receive(boxReply(9).bytes, QStringLiteral("10.0.0.7"));
+    ASSERT_EQ(search.crate.getSendCardList()->size(), 1) << "from its second address";
+    EXPECT_EQ(search.crate.getSendCardList()->at(0)->playerBox.PlocalPwd, QStringLiteral("changed"));
+    EXPECT_EQ(MediaCrate::boxAddressText(*search.crate.getSendCardList()->at(0)), QStringLiteral("10.0.0.7"));
+
+    search.crate.stopFindSendCard();
+    search.receive(boxReply(10).bytes, hostOf(10));
+    EXPECT_EQ(search.crate.getSendCardList()->size(), 1) << "after the stop";
+}
+
+TEST(MediaCrateReplies, W1BoxStartsTheFlowInsteadOfSignalling)
+{
+    Searching search(WorkingPlayerBoxW1);
+    QSignalSpy found(&search.crate, &MediaCrate::signalFoundSendCard);
+    int addresses = 0;
+    QObject::connect(&search.crate, &MediaCrate::setSendCardIpAddr, [&addresses](unsigned char*) { ++addresses; });
+
+    search.receive(boxReply(20).bytes, hostOf(20));
+
+    EXPECT_TRUE(search.crate.isFindingW1());
+    EXPECT_TRUE(found.isEmpty());
+    EXPECT_EQ(addresses, 0);
+}
+
+TEST(MediaCrateReplies, CountsPerPortAreAddedOnceAndThenUpdated)
+{
+    Searching search;
+    QSignalSpy found(&search.crate, &MediaCrate::signalFoundRecvCard);
+
+    search.receive(countReply({{0, 2}, {5, 0x0803}}), kOverTcp);
+    search.receive(countReply({{0, 4}, {5, 0x0803}}), kOverTcp);
+
+    const QList<UnitBoxCountInfo*>& counts = *search.crate.getunitCountList();
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(counts.at(0)->port, 0);
+    EXPECT_EQ(counts.at(0)->count, 4);
+    EXPECT_EQ(counts.at(0)->sendCardAddr, 3);
+    EXPECT_EQ(counts.at(1)->port, 5);
+    EXPECT_EQ(counts.at(1)->count, 3) << "the count has 11 bits";
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(found.at(1).at(0).toInt(), 2);
+}
+
+TEST(MediaCrateReplies, WrappedCountsTakeTheNamedBoxsAddress)
+{
+    Searching search;
+    auto* first = new SendCardInfo;
+    first->card_addr = 7;
+    auto* second = new SendCardInfo;
+    second->card_addr = 9;
+    std::memcpy(&second->netValue0, "BOX-0002", 8);
+    search.crate.setSendCardList(new QList<SendCardInfo*>{first, second});
+
+    std::vector<uint8_t> direct = countReply({{1, 1}});
+    std::vector<uint8_t> wrapped(direct.size() + 9, 0);
+    std::copy_n(direct.begin(), 6, wrapped.begin());
+    wrapped[2] = uint8_t(wrapped.size());
+    wrapped[6] = 0xFF;
+    std::memcpy(&wrapped[7], "BOX-0002", 8);
+    std::copy(direct.begin() + 6, direct.end(), wrapped.begin() + 15);
+    search.receive(wrapped, kOverTcp);
+
+    ASSERT_NE(search.crate.getunitCountList(), nullptr);
+    ASSERT_EQ(search.crate.getunitCountList()->size(), 1);
+    EXPECT_EQ(search.crate.getunitCountList()->at(0)->sendCardAddr, 9);
+}
+
+TEST(MediaCrateReplies, PositionsReachOnlyTheCardsTheFrameHolds)
+{
+    Searching search;
+    auto* card = new UnitBoxPara{};
+    card->mSendNum = 3;
+    card->mPortNum = 1;
+    card->boxNum = 2;
+    auto* other = new UnitBoxPara{};
+    other->mSendNum = 4;
+    other->mPortNum = 1;
+    other->boxNum = 2;
+    *search.crate.unitBoxList() << card << other;
+    // Claims 16383 entries; the 40-byte frame holds two.
+    std::vector<uint8_t> reply = cardReply(4);
+    reply[8] = 0xFF;
+    reply[9] = 0xFF;
+    const uint8_t entry[] = {1, 2, 5, 6, 7, 0x10, 0x08, 0x20, 0, 64, 0, 32, 0};
+    std::copy(std::begin(entry), std::end(entry), reply.begin() + 10);
+
+    search.receive(reply, kOverTcp);
+
+    EXPECT_EQ(card->version[2], 7);
+    EXPECT_EQ(card->boxStartX, 0x10) << "11 bits";
+    EXPECT_EQ(card->boxStartY, 0x20);
+    EXPECT_EQ(card->boxWidth, 64);
+    EXPECT_EQ(card->boxHeight, 32);
+    EXPECT_EQ(other->boxWidth, 0) << "another box's card";
+}
+
+TEST(MediaCrateReplies, PositionsForAnEmptyCardListAskForANewSearch)
+{
+    Searching search;
+    QSignalSpy information(&search.crate, &MediaCrate::signalInformation);
+
+    search.receive(cardReply(4), kOverTcp);
+    EXPECT_TRUE(information.isEmpty()) << "no card list at all";
+
+    search.crate.unitBoxList();
+    search.receive(cardReply(4), kOverTcp);
+    ASSERT_EQ(information.size(), 1);
+    EXPECT_EQ(information.at(0).at(1).toString(), QStringLiteral("Recvive card list is empty, please find again!"));
+}
+
+TEST(MediaCrateReplies, RepliesFromOutsideTheLocalNetworksOrFromUnknownSendersAreTurnedAway)
+{
+    Searching search;
+    SearchReply far = boxReply(9);
+    far.put(0, {172, 16, 0, 9});
+    search.receive(far.bytes, QStringLiteral("172.16.0.9"));
+    EXPECT_EQ(search.crate.getSendCardList(), nullptr) << "a record from outside the local networks";
+
+    const struct {
+        const char* sender;
+        QString host;
+        bool counted;
+    } cases[] = {
+        {"another local host", hostOf(21), false},
+        {"outside the local networks", QStringLiteral("172.16.0.20"), false},
+        {"no address at all", QStringLiteral("box"), false},
+        {"the known box", hostOf(20), true},
+        {"the manager's TCP link", kOverTcp, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sender);
+        Searching fresh;
+        fresh.receive(boxReply(20).bytes, hostOf(20));
+        fresh.receive(countReply({{0, 2}}), c.host);
+        EXPECT_EQ(fresh.crate.getunitCountList() != nullptr, c.counted);
+    }
+}

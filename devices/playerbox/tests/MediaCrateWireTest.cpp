@@ -1,0 +1,185 @@
+#include "MediaCrate.h"
+
+#include "NetnsScope.h"
+#include "SimulatedPlayerBox.h"
+#include "SocketLink.h"
+#include "VethFixture.h"
+#include "WorkingMode.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kFlowDeadlineMs = 20000;
+// The W1 intervals scaled down from 6000 and 1000 ms.
+constexpr int kBoxTimeoutMs = 1500;
+constexpr int kRetryMs = 250;
+
+// A manager on the real socket transport in one namespace, player boxes in
+// another, wired as the hub wires them.
+class MediaCrateOnTheWire : public VethFixture {
+protected:
+    void SetUp() override
+    {
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(bed->addPeerAddress(secondAddress));
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+        link = std::make_unique<SocketLink>();
+        link->setCurrWorkMode(WorkingPlayerBoxW1);
+        link->setNeedFindRecvCardFlagW1(true);
+        crate = std::make_unique<MediaCrate>(kBoxTimeoutMs, kRetryMs);
+        crate->setCurrWorkingMode(WorkingPlayerBoxW1);
+        crate->setupCommunicationInterface(link.get());
+        QObject::connect(link.get(), &SocketLink::signalFindInfo, crate.get(), &MediaCrate::findProcess);
+        QObject::connect(link.get(), &SocketLink::tcpConnectOk, crate.get(), &MediaCrate::sendTcpDataW1);
+    }
+
+    void TearDown() override
+    {
+        crate.reset();
+        link.reset();
+        inLocal.reset();
+        boxes.clear();
+    }
+
+    void addBox(const SimulatedPlayerBox::Identity& identity)
+    {
+        NetnsScope inPeer(bed->peerNamespace());
+        ASSERT_TRUE(inPeer.entered());
+        boxes.push_back(std::make_unique<SimulatedPlayerBox>(identity));
+        ASSERT_TRUE(boxes.back()->isListening());
+    }
+
+    bool anyTimerRunning() const
+    {
+        const QList<QTimer*> timers = crate->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
+    }
+
+    const QHostAddress secondAddress{QStringLiteral("192.0.2.3")};
+    std::vector<std::unique_ptr<SimulatedPlayerBox>> boxes;
+    std::optional<NetnsScope> inLocal;
+    std::unique_ptr<SocketLink> link;
+    std::unique_ptr<MediaCrate> crate;
+};
+
+} // namespace
+
+TEST_F(MediaCrateOnTheWire, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsCardIsTaken)
+{
+    SimulatedPlayerBox::Identity refusing;
+    refusing.address = bed->peerAddress();
+    refusing.identifier = "BOX-0001";
+    refusing.refusesTcp = true;
+    addBox(refusing);
+    SimulatedPlayerBox::Identity answering;
+    answering.address = secondAddress;
+    answering.identifier = "BOX-0002";
+    answering.cardId = "W1-CARD-00000002";
+    answering.wrapped = true;
+    addBox(answering);
+    QSignalSpy found(crate.get(), &MediaCrate::signalFoundSendCard);
+    QElapsedTimer clock;
+    clock.start();
+
+    crate->findSendCard(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return crate->getSendCardList() && crate->getSendCardList()->size() == 2; },
+                                kFlowDeadlineMs));
+    ASSERT_TRUE(found.wait(kFlowDeadlineMs));
+
+    EXPECT_GE(clock.elapsed(), kBoxTimeoutMs) << "the first box held the flow until its timer ran out";
+    EXPECT_TRUE(boxes.at(0)->tcpFrames.isEmpty());
+    ASSERT_EQ(boxes.at(1)->tcpFrames.size(), 1);
+    EXPECT_EQ(boxes.at(1)->tcpFrames.at(0).mid(8, 2), QByteArray("\x81\x05", 2));
+    EXPECT_EQ(found.at(0).at(0).toInt(), 2);
+    ASSERT_EQ(crate->getUniboxList()->size(), 1);
+    EXPECT_EQ(MediaCrate::w1Identifier(*crate->getUniboxList()->at(0)), QStringLiteral("W1-CARD-00000002"));
+    EXPECT_EQ(int(crate->getUniboxList()->at(0)->mSendNum), 1) << "the wrapped package names the second box";
+
+    // Past the last box the retry runs out and nothing is armed again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anyTimerRunning(); }, kFlowDeadlineMs));
+    EXPECT_EQ(crate->boxIndexW1(), 2);
+    EXPECT_EQ(found.size(), 1);
+}
+
+TEST_F(MediaCrateOnTheWire, ABoxThatNeverSendsItsPackageHoldsTheFlowUntilItIsReset)
+{
+    SimulatedPlayerBox::Identity silent;
+    silent.address = bed->peerAddress();
+    silent.sendsPackage = false;
+    addBox(silent);
+
+    crate->findSendCard(0);
+    QSignalSpy got(boxes.at(0).get(), &SimulatedPlayerBox::tcpFrameReceived);
+    ASSERT_TRUE(got.wait(kFlowDeadlineMs));
+    EXPECT_FALSE(anyTimerRunning()) << "its timers were dropped when the link came up";
+    EXPECT_EQ(crate->boxIndexW1(), 0);
+    EXPECT_TRUE(crate->isFindingW1());
+
+    crate->resetFlagForW1();
+    EXPECT_FALSE(crate->isFindingW1());
+    EXPECT_FALSE(anyTimerRunning());
+}
+
+TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersDo)
+{
+    crate->setCurrWorkingMode(WorkingPlayerBox);
+    link->setCurrWorkMode(WorkingPlayerBox);
+    const struct {
+        const char* address;
+        QByteArray identifier, model;
+        SimulatedPlayerBox::Fault fault;
+    } boxSetups[] = {
+        {"192.0.2.2", "BOX-0001", "", SimulatedPlayerBox::Fault::None},
+        {"192.0.2.3", "BOX-0002", "KV-WXM", SimulatedPlayerBox::Fault::Delay},
+        {"192.0.2.4", "BOX-0003", "", SimulatedPlayerBox::Fault::Drop},
+        {"192.0.2.5", "BOX-0004", "", SimulatedPlayerBox::Fault::Corrupt},
+        {"192.0.2.6", "BOX-0005", "", SimulatedPlayerBox::Fault::Split},
+    };
+    for (const auto& setup : boxSetups) {
+        SimulatedPlayerBox::Identity identity;
+        identity.address = QHostAddress(QString::fromLatin1(setup.address));
+        identity.identifier = setup.identifier;
+        identity.model = setup.model;
+        if (identity.address != bed->peerAddress() && identity.address != secondAddress)
+            ASSERT_TRUE(bed->addPeerAddress(identity.address));
+        addBox(identity);
+        boxes.back()->setFault(setup.fault);
+        boxes.back()->setAnswerDelayMs(300);
+    }
+    QSignalSpy found(crate.get(), &MediaCrate::signalFoundSendCard);
+    QList<int> firstBox;
+    QObject::connect(crate.get(), &MediaCrate::setSendCardIpAddr, [&firstBox](unsigned char* ip) { firstBox << ip[3]; });
+
+    crate->findSendCard(0);
+    while (found.size() < 2)
+        ASSERT_TRUE(found.wait(kFlowDeadlineMs));
+    QSignalSpy heard(boxes.at(4).get(), &SimulatedPlayerBox::datagramReceived);
+    crate->stopFindSendCard();
+    ASSERT_TRUE(heard.wait(kFlowDeadlineMs)) << "the stop reached the boxes";
+
+    for (const auto& box : boxes)
+        EXPECT_EQ(box->datagrams.at(0).data().toHex(' '), QByteArray("aa 88 0c 00 0f 00 00 00 80 01 f0 09"));
+    EXPECT_EQ(boxes.at(4)->datagrams.at(1).data().toHex(' '), QByteArray("aa 88 0c 00 0f 00 00 00 80 00 31 c9"));
+    const QList<SendCardInfo*>& list = *crate->getSendCardList();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0)->playerBox.Pmac_addr, QStringLiteral("BOX-0001"));
+    EXPECT_EQ(list.at(0)->playerBox.model, QStringLiteral("KV-WX2"));
+    EXPECT_EQ(list.at(0)->playerBox.PlocalPwd, QStringLiteral("90906161"));
+    EXPECT_EQ(MediaCrate::boxAddressText(*list.at(1)), QStringLiteral("192.0.2.3"));
+    EXPECT_EQ(list.at(1)->playerBox.model, QStringLiteral("KV-WXM"));
+    EXPECT_EQ(found.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(found.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(firstBox, (QList<int>{2, 2}));
+}

@@ -1,0 +1,273 @@
+#include "WorkbookReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QVariant>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+#include <cmath>
+
+namespace {
+
+quint64 cellKey(int row, int column)
+{
+    return (quint64(quint32(row)) << 32) | quint32(column);
+}
+
+// "AB12" to sheet row 12, column 28.
+bool parseAddress(const QStringRef& address, int& row, int& column)
+{
+    column = 0;
+    int i = 0;
+    for (; i < address.size() && address.at(i).isLetter(); ++i)
+        column = column * 26 + (address.at(i).toUpper().unicode() - 'A' + 1);
+    bool ok = false;
+    row = address.mid(i).toInt(&ok);
+    return ok && column > 0 && row > 0;
+}
+
+// "B3:D5" (or a single "B3") to a rectangle of sheet columns (x) and rows (y).
+bool parseRange(const QStringRef& range, QRect& rect)
+{
+    const int colon = range.indexOf(QLatin1Char(':'));
+    int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
+    if (!parseAddress(colon < 0 ? range : range.left(colon), row1, column1))
+        return false;
+    if (colon < 0) {
+        row2 = row1;
+        column2 = column1;
+    } else if (!parseAddress(range.mid(colon + 1), row2, column2)) {
+        return false;
+    }
+    rect = QRect(QPoint(column1, row1), QPoint(column2, row2));
+    return true;
+}
+
+// Stored widths count the cell padding; Excel reports characters of the standard
+// font's digit (7 pixels wide in the default Calibri 11), without the 5 pixels of padding.
+double charactersOfWidth(double storedWidth)
+{
+    constexpr double digit = 7;
+    return qMax(0.0, std::floor((storedWidth * digit - 5) / digit * 100 + 0.5) / 100);
+}
+
+QDateTime dateOfSerial(double serial, bool date1904)
+{
+    // The 1900 system counts a 29 February 1900 that never was.
+    const QDate base = date1904 ? QDate(1904, 1, 1) : serial < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    return QDateTime(base, QTime(0, 0), Qt::UTC).addMSecs(qRound64(serial * 86400000.0));
+}
+
+// The text of a string item: plain, or the runs of rich text, without phonetic hints.
+QString readStringItem(QXmlStreamReader& xml)
+{
+    QString text;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("t"))
+            text += xml.readElementText();
+        else if (xml.name() == QLatin1String("r"))
+            text += readStringItem(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    return text;
+}
+
+QString attribute(const QXmlStreamReader& xml, const char* name)
+{
+    return xml.attributes().value(QLatin1String(name)).toString();
+}
+
+} // namespace
+
+WorkbookCell Worksheet::cell(int row, int column) const
+{
+    WorkbookCell cell = cells_.value(cellKey(row, column));
+    if (!cells_.contains(cellKey(row, column)) && styles_)
+        cell.format = styles_->format(0);
+    cell.rowHeight = rowHeights_.value(row, defaultRowHeight_);
+    cell.columnWidth = columnWidths_.value(column, defaultColumnWidth_);
+    for (const QRect& merge : merges_) {
+        if (merge.contains(column, row)) {
+            cell.mergeCells = true;
+            cell.mergeRow = merge.top();
+            cell.mergeColumn = merge.left();
+            cell.mergeRowCount = merge.height();
+            cell.mergeColumnCount = merge.width();
+            return cell;
+        }
+    }
+    cell.mergeRow = row;
+    cell.mergeColumn = column;
+    return cell;
+}
+
+WorkbookReader::WorkbookReader(ConverterSettings converter)
+    : converter_(std::move(converter))
+{
+}
+
+WorkbookReader::Status WorkbookReader::open(const QString& path)
+{
+    converted_.reset();
+    sheetNames_.clear();
+    sheetParts_.clear();
+    sharedStrings_.clear();
+    styles_ = XlsxStyles();
+    date1904_ = false;
+    xlsxPath_ = path;
+    if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) {
+        converted_ = std::make_unique<QTemporaryDir>();
+        if (!converted_->isValid())
+            return Status::NotConverted;
+        const OfficeConverter::Result result = converter_.convert(path, QStringLiteral("xlsx"), converted_->path());
+        if (result.outcome == OfficeConverter::Outcome::NoOutput)
+            return Status::Damaged;
+        if (result.outcome != OfficeConverter::Outcome::Converted)
+            return Status::NotConverted;
+        xlsxPath_ = result.outputFile;
+    }
+
+    QHash<QString, QString> targets;
+    QXmlStreamReader rels(part(QStringLiteral("xl/_rels/workbook.xml.rels")));
+    while (!rels.atEnd()) {
+        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship"))
+            targets.insert(attribute(rels, "Id"), attribute(rels, "Target"));
+    }
+    QXmlStreamReader workbook(part(QStringLiteral("xl/workbook.xml")));
+    while (!workbook.atEnd()) {
+        if (workbook.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (workbook.name() == QLatin1String("workbookPr")) {
+            const QString flag = attribute(workbook, "date1904");
+            date1904_ = flag == QLatin1String("1") || flag == QLatin1String("true");
+        } else if (workbook.name() == QLatin1String("sheet")) {
+            QString target;
+            for (const QXmlStreamAttribute& a : workbook.attributes()) {
+                if (a.name() == QLatin1String("id") && a.namespaceUri().endsWith(QLatin1String("relationships")))
+                    target = targets.value(a.value().toString());
+            }
+            sheetNames_.append(attribute(workbook, "name"));
+            sheetParts_.append(target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target);
+        }
+    }
+    if (workbook.hasError() || sheetNames_.isEmpty())
+        return Status::Damaged;
+
+    styles_.load(part(QStringLiteral("xl/styles.xml")), part(QStringLiteral("xl/theme/theme1.xml")));
+    QXmlStreamReader strings(part(QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd()) {
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("si"))
+            sharedStrings_.append(readStringItem(strings));
+    }
+    return Status::Opened;
+}
+
+bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
+{
+    if (index < 0 || index >= sheetParts_.size())
+        return false;
+    const QByteArray data = part(sheetParts_[index]);
+    if (data.isEmpty())
+        return false;
+    sheet = Worksheet();
+    sheet.styles_ = &styles_;
+    // The cells written, not the stored dimension: LibreOffice counts empty rows into that.
+    QRect used;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("sheetFormatPr")) {
+            bool ok = false;
+            const double height = attribute(xml, "defaultRowHeight").toDouble(&ok);
+            if (ok)
+                sheet.defaultRowHeight_ = height;
+            const double width = attribute(xml, "defaultColWidth").toDouble(&ok);
+            if (ok)
+                sheet.defaultColumnWidth_ = charactersOfWidth(width);
+        } else if (name == QLatin1String("col")) {
+            const double width = charactersOfWidth(attribute(xml, "width").toDouble());
+            for (int c = attribute(xml, "min").toInt(); c <= qMin(attribute(xml, "max").toInt(), 16384); ++c)
+                sheet.columnWidths_.insert(c, width);
+        } else if (name == QLatin1String("row")) {
+            // A height not set by hand is the font's, which Excel reports as the sheet's default.
+            const QString custom = attribute(xml, "customHeight");
+            const bool byHand = custom == QLatin1String("1") || custom == QLatin1String("true");
+            bool ok = false;
+            const double height = attribute(xml, "ht").toDouble(&ok);
+            if (ok && byHand)
+                sheet.rowHeights_.insert(attribute(xml, "r").toInt(), height);
+        } else if (name == QLatin1String("mergeCell")) {
+            QRect merge;
+            if (parseRange(xml.attributes().value(QStringLiteral("ref")), merge))
+                sheet.merges_.append(merge);
+        } else if (name == QLatin1String("c")) {
+            int row = 0, column = 0;
+            if (!parseAddress(xml.attributes().value(QStringLiteral("r")), row, column))
+                return false;
+            const QString type = attribute(xml, "t");
+            WorkbookCell cell;
+            cell.format = styles_.format(attribute(xml, "s").toInt());
+            QString raw;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("v"))
+                    raw = xml.readElementText();
+                else if (xml.name() == QLatin1String("is"))
+                    raw = readStringItem(xml);
+                else
+                    xml.skipCurrentElement();
+            }
+            if (type == QLatin1String("s")) {
+                cell.value2 = sharedStrings_.value(raw.toInt());
+            } else if (type == QLatin1String("b")) {
+                cell.value2 = QVariant(raw == QLatin1String("1")).toString();
+            } else if (type.isEmpty() || type == QLatin1String("n")) {
+                cell.isNumber = !raw.isEmpty();
+                cell.number = raw.toDouble();
+                // Excel keeps 15 significant digits.
+                cell.value2 = cell.isNumber ? QString::number(cell.number, 'g', 15) : QString();
+                if (cell.isNumber && cell.format.isDateFormat)
+                    cell.dateValue = dateOfSerial(cell.number, date1904_);
+            } else {
+                cell.value2 = raw;
+            }
+            sheet.cells_.insert(cellKey(row, column), cell);
+            used = used.isNull() ? QRect(column, row, 1, 1) : used.united(QRect(column, row, 1, 1));
+        }
+    }
+    if (xml.hasError())
+        return false;
+    if (!used.isNull()) {
+        sheet.firstRow = used.top();
+        sheet.firstColumn = used.left();
+        sheet.rowCount = used.height();
+        sheet.columnCount = used.width();
+    }
+    return true;
+}
+
+QByteArray WorkbookReader::part(const QString& name) const
+{
+    // A part larger than this is a damaged or hostile package, not a worksheet.
+    constexpr quint64 largestPart = 512ull * 1024 * 1024;
+    unzFile zip = unzOpen64(QFile::encodeName(xlsxPath_).constData());
+    if (!zip)
+        return {};
+    QByteArray data;
+    unz_file_info64 info{};
+    // 2: part names compare without case, as the package format has them.
+    if (unzLocateFile(zip, name.toUtf8().constData(), 2) == UNZ_OK
+        && unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK
+        && info.uncompressed_size <= largestPart && unzOpenCurrentFile(zip) == UNZ_OK) {
+        data.resize(int(info.uncompressed_size));
+        const int read = unzReadCurrentFile(zip, data.data(), unsigned(data.size()));
+        if (unzCloseCurrentFile(zip) != UNZ_OK || read != data.size())
+            data.clear();
+    }
+    unzClose(zip);
+    return data;
+}

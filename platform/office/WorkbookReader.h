@@ -1,0 +1,65 @@
+#pragma once
+
+#include "OfficeConverter.h"
+#include "WorkbookCell.h"
+#include "XlsxStyles.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <memory>
+
+// One worksheet's used range and cells (rows and columns 1-based, as the sheet counts them).
+class Worksheet {
+public:
+    int firstRow = 1;
+    int firstColumn = 1;
+    int rowCount = 0;
+    int columnCount = 0;
+
+    // Every address has a cell, as in Excel: one never written reads empty with its row's and column's sizes.
+    WorkbookCell cell(int row, int column) const;
+
+private:
+    friend class WorkbookReader;
+    QHash<quint64, WorkbookCell> cells_;
+    QMap<int, double> rowHeights_;
+    QMap<int, double> columnWidths_; // characters, by column
+    double defaultRowHeight_ = 15;
+    double defaultColumnWidth_ = 8.43;
+    QVector<QRect> merges_; // x column, y row
+    const XlsxStyles* styles_ = nullptr;
+};
+
+// Stands in for Excel's automation on a workbook: reads an .xlsx directly; any
+// other workbook LibreOffice opens (.xls, .ods, ...) is first converted to .xlsx
+// in a private temporary folder, and LibreOffice has ended before open() returns.
+// GUI thread only; a Worksheet read from a reader must not outlive it.
+class WorkbookReader {
+public:
+    enum class Status { Opened, NotConverted, Damaged };
+
+    explicit WorkbookReader(ConverterSettings converter = ConverterSettings());
+
+    Status open(const QString& path);
+    QStringList sheetNames() const { return sheetNames_; }
+    // False when the sheet is missing or its part cannot be read.
+    bool readSheet(int index, Worksheet& sheet) const;
+
+private:
+    QByteArray part(const QString& name) const;
+
+    // Kept across opens: LibreOffice starts much faster on a profile it made before.
+    OfficeConverter converter_;
+    std::unique_ptr<QTemporaryDir> converted_;
+    QString xlsxPath_;
+    QStringList sheetNames_;
+    QStringList sheetParts_;
+    bool date1904_ = false;
+    XlsxStyles styles_;
+    QStringList sharedStrings_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "WorkbookCell.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QVector>
+
+class QXmlStreamReader;
+
+// The cell formats of an .xlsx workbook (styles part, resolved against its theme),
+// indexed by a cell's style number.
+class XlsxStyles {
+public:
+    // Either part may be empty: missing formats read as Excel's defaults.
+    void load(const QByteArray& stylesXml, const QByteArray& themeXml);
+
+    const WorkbookCellFormat& format(int styleIndex) const;
+
+    // "FFRRGGBB", a theme slot or a palette index, as Excel's integer colour.
+    int colorOf(const QXmlStreamReader& colorElement, int automatic) const;
+
+private:
+    void loadTheme(const QByteArray& themeXml);
+    void readNumberFormats(QXmlStreamReader& xml);
+    void readFonts(QXmlStreamReader& xml);
+    void readFills(QXmlStreamReader& xml);
+    void readBorders(QXmlStreamReader& xml);
+    void readCellFormats(QXmlStreamReader& xml);
+
+    QVector<int> themeColors_;
+    QHash<int, QString> numberFormats_;
+    QVector<WorkbookFont> fonts_;
+    QVector<int> fills_;
+    QVector<int> borders_;
+    QVector<WorkbookCellFormat> formats_;
+    WorkbookCellFormat default_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+// The material kinds (the type numbers of material records) that the window editor treats apart.
+namespace MaterialKinds {
+
+enum : int {
+    PictureKind = 11,
+    SingleLineTextKind = 12,
+    MultiLineTextKind = 13,
+    GifKind = 14,
+    ClockKind = 15,
+    DocumentKind = 16,
+    PresentationKind = 18,
+    FlashKind = 20,
+    VideoKind = 21,
+    TableKind = 23,
+    TimerKind = 26,
+    WebPageKind = 29,
+    DesktopCaptureKind = 30,
+    ColourfulTextKind = 33,
+    CameraKind = 40,
+};
+
+} // namespace MaterialKinds

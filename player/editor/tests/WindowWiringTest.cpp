@@ -1,0 +1,105 @@
+#include "CommonDlgAttrWidget.h"
+#include "FakeRenderer.h"
+#include "PaneFixture.h"
+
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// How many connections a signal of sender has, whatever their receivers.
+int receiverCount(QObject* sender, const char* signal)
+{
+    struct Peek : QObject {
+        using QObject::receivers;
+    };
+    return (sender->*&Peek::receivers)(signal);
+}
+
+class WindowWiringTest : public PaneFixture {
+protected:
+    WindowWiringTest()
+    {
+        DisplayDevice* screen = addScreen("s", "LED", 1);
+        Act* act = addAct(*screen, false, "a", "Act");
+        window = addWindow(*act, "w", "W", 7);
+        window->data().height = 100;
+    }
+
+    FakeRendererProbe probe;
+    ActContent* window = nullptr;
+};
+
+TEST_F(WindowWiringTest, AfterTwoLoadsEveryControlReachesItsSlotOnce)
+{
+    CommonDlgAttrWidget editor(nullptr, probe);
+    editor.setActContent(window);
+    editor.setActContent(window);
+    const std::vector<CommonDlgAttrWidget::ControlConnection> links = editor.controlConnections();
+    EXPECT_EQ(links.size(), 90u);
+    for (const CommonDlgAttrWidget::ControlConnection& link : links) {
+        ASSERT_NE(link.sender, nullptr) << link.slot;
+        const int before = receiverCount(link.sender, link.signal);
+        EXPECT_TRUE(QObject::disconnect(link.sender, link.signal, &editor, link.slot))
+            << link.sender->objectName().toStdString() << " " << link.slot;
+        EXPECT_EQ(before - receiverCount(link.sender, link.signal), 1)
+            << link.sender->objectName().toStdString() << " " << link.slot;
+    }
+}
+
+TEST_F(WindowWiringTest, DisconnectedControlsReachNoSlot)
+{
+    CommonDlgAttrWidget editor(nullptr, probe);
+    editor.setActContent(window);
+    editor.connectControls();
+    editor.disconnectControls();
+    for (const CommonDlgAttrWidget::ControlConnection& link : editor.controlConnections())
+        EXPECT_FALSE(QObject::disconnect(link.sender, link.signal, &editor, link.slot)) << link.slot;
+}
+
+TEST_F(WindowWiringTest, EditorSignalsAreWiredOnceForTheEditorsLife)
+{
+    CommonDlgAttrWidget editor(nullptr, probe);
+    const int wired = receiverCount(&editor, SIGNAL(signalDisableRemoveItemButton(bool)));
+    EXPECT_EQ(wired, 2); // the editor's own buttons and the weather page
+    editor.setActContent(window);
+    editor.disconnectControls();
+    editor.connectControls();
+    EXPECT_EQ(receiverCount(&editor, SIGNAL(signalDisableRemoveItemButton(bool))), wired);
+    EXPECT_EQ(receiverCount(&editor, SIGNAL(signalUpdateVideoProcess(int, Material*))), 1);
+
+    emit editor.signalDisableRemoveItemButton(true);
+    EXPECT_FALSE(editor.findChild<QToolButton*>(QStringLiteral("pBtn_deleteItem"))->isEnabled());
+    EXPECT_FALSE(editor.findChild<QToolButton*>(QStringLiteral("pBtn_addWeather"))->isEnabled());
+    emit editor.signalDisableRemoveItemButton(false);
+    EXPECT_TRUE(editor.findChild<QToolButton*>(QStringLiteral("pBtn_deleteItem"))->isEnabled());
+}
+
+TEST_F(WindowWiringTest, NarrowingTheTopSpaceRangeClipsWithoutTheSlot)
+{
+    CommonDlgAttrWidget editor(nullptr, probe);
+    editor.setActContent(window);
+    auto* topSpace = editor.findChild<QSpinBox*>(QStringLiteral("spinBox_wordTopSpace"));
+    topSpace->setValue(80);
+    const char* valueChanged = SIGNAL(valueChanged(int));
+    // Every change of the value notes how many receivers it had besides this one.
+    std::vector<std::pair<int, int>> changes;
+    QObject::connect(topSpace, QOverload<int>::of(&QSpinBox::valueChanged),
+                     [&](int value) { changes.emplace_back(value, receiverCount(topSpace, valueChanged) - 1); });
+
+    editor.setWordTopSpaceRange(0, 50);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{50, 0}}));
+    EXPECT_EQ(receiverCount(topSpace, valueChanged) - 1, 1); // the slot again, once
+
+    // Inside a load bracket the box stays unwired until the controls are connected.
+    editor.disconnectControls();
+    editor.setWordTopSpaceRange(0, 30);
+    EXPECT_EQ(receiverCount(topSpace, valueChanged) - 1, 0);
+    editor.connectControls();
+    EXPECT_EQ(receiverCount(topSpace, valueChanged) - 1, 1);
+    EXPECT_EQ(topSpace->value(), 30);
+}
+
+} // namespace
