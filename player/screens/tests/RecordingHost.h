@@ -53,7 +53,10 @@ public:
         calls << QStringLiteral("saveScreenConfig %1 %2").arg(sizeChanged).arg(row);
     }
     void refreshProgramTree() override { calls << "refreshProgramTree"; }
-    void sendScreenSize(quint16 x, quint16 y) override { calls << QStringLiteral("sendScreenSize %1 %2").arg(x).arg(y); }
+    void sendScreenSize(quint16 x, quint16 y) override
+    {
+        calls << QStringLiteral("sendScreenSize %1 %2").arg(x).arg(y);
+    }
     void settingMutilLEDAction() override { calls << "settingMutilLEDAction"; }
     // Answers every mode with regroupedList, as the main window answers with its views.
     void slotMutilScreenGroup(MutilScreenProcess mode) override
