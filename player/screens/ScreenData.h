@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QMetaType>
 
 #include <string>
 
-// One screen view as the main window reports it to the multi-screen dialog.
-// Texts are UTF-8.
+// One screen view as the main window reports it to the multi-screen dialog;
+// lists of them travel by value. Texts are UTF-8.
 struct ScreenData {
     std::string id; // the view's id text, by which the main window finds it; may be empty
     std::string name;
@@ -17,4 +16,3 @@ struct ScreenData {
 };
 
 Q_DECLARE_METATYPE(ScreenData)
-Q_DECLARE_METATYPE(QList<ScreenData>)
