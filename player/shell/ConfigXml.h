@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+#include <functional>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+// The player's small configuration documents: a UTF-8 declaration, a document
+// type line, one root element with the attribute "version" "1.0" and one element
+// per value, values as decimal text.
+namespace ConfigXml {
+
+// Writes the document through a temporary file, replacing the file whole, indented
+// automatically; body writes what goes inside the root. An existing file is made
+// writable for its owner only first, and the written file is readable and writable
+// for its owner only. A failure is logged and returns false.
+bool write(const QString& path, const QString& docType, QLatin1String root,
+           const std::function<void(QXmlStreamWriter&)>& body);
+
+// Reads up to the first start element; true when it is root with version "1.0".
+bool readRoot(QXmlStreamReader& xml, QLatin1String root);
+
+// The current element's text as a base-10 integer; text that is no number gives 0.
+int readNumber(QXmlStreamReader& xml);
+QString readText(QXmlStreamReader& xml);
+
+} // namespace ConfigXml
