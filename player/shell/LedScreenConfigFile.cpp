@@ -1,10 +1,8 @@
 #include "LedScreenConfigFile.h"
 
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 #include "records/LEDScreenData.h"
 
-#include <QDebug>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -57,25 +55,15 @@ bool save(const QString& path, const LEDScreenData& screen)
 
 void load(const QString& path, LEDScreenData& screen)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QXmlStreamReader xml(&file);
-    if (!ConfigXml::readRoot(xml, QLatin1String(kRoot)))
-        return;
-    // Read into a copy: a broken file changes nothing at all.
     LEDScreenData read = screen;
-    while (xml.readNextStartElement()) {
+    const auto element = [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String(kScreen))
             readScreen(xml, read);
         else
             xml.skipCurrentElement();
-    }
-    if (xml.hasError()) {
-        qWarning() << "Screen configuration not read from" << path << xml.errorString();
-        return;
-    }
-    screen = read;
+    };
+    if (ConfigXml::read(path, QLatin1String(kRoot), element).isRead())
+        screen = read;
 }
 
 } // namespace LedScreenConfigFile

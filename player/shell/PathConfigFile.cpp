@@ -1,6 +1,6 @@
 #include "PathConfigFile.h"
 
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 #include "ProjectState.h"
 
 #include <QDebug>
@@ -14,20 +14,18 @@ namespace {
 
 constexpr const char* kRoot = "led";
 
-void readValues(QXmlStreamReader& xml, Contents& contents)
+void readValue(QXmlStreamReader& xml, Contents& contents)
 {
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("Language")) {
-            contents.language = ConfigXml::readNumber(xml);
-        } else if (xml.name() == QLatin1String("LoadPath")) {
-            const QString path = ConfigXml::readText(xml);
-            if (!ProjectState::isAcceptedProgramPath(path))
-                qWarning() << "Program path passed over, it names no project file:" << path;
-            else if (!path.isEmpty())
-                contents.programPath = path;
-        } else {
-            xml.skipCurrentElement();
-        }
+    if (xml.name() == QLatin1String("Language")) {
+        contents.language = ConfigXml::readNumber(xml);
+    } else if (xml.name() == QLatin1String("LoadPath")) {
+        const QString path = ConfigXml::readText(xml);
+        if (!ProjectState::isAcceptedProgramPath(path))
+            qWarning() << "Program path passed over, it names no project file:" << path;
+        else if (!path.isEmpty())
+            contents.programPath = path;
+    } else {
+        xml.skipCurrentElement();
     }
 }
 
@@ -45,25 +43,23 @@ bool save(const QString& path, int language, const QString& programPath)
 Contents load(const QString& path)
 {
     Contents contents;
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return contents;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    Contents read;
+    read.status = Contents::Status::Read;
+    const ConfigXml::ReadResult result =
+        ConfigXml::read(path, QLatin1String(kRoot), [&](QXmlStreamReader& xml) { readValue(xml, read); });
+    switch (result.status) {
+    case ConfigXml::ReadResult::Status::NotOpened:
         contents.status = Contents::Status::Unreadable;
-        contents.error = file.errorString();
+        contents.error = result.error;
+        return contents;
+    case ConfigXml::ReadResult::Status::Read:
+        return read;
+    default:
+        contents.status = Contents::Status::Read;
         return contents;
     }
-    contents.status = Contents::Status::Read;
-    QXmlStreamReader xml(&file);
-    if (!ConfigXml::readRoot(xml, QLatin1String(kRoot)))
-        return contents;
-    Contents read = contents;
-    readValues(xml, read);
-    if (xml.hasError()) {
-        qWarning() << "Path configuration not read from" << path << xml.errorString();
-        return contents;
-    }
-    return read;
 }
 
 } // namespace PathConfigFile

@@ -1,11 +1,10 @@
 #include "ScreenLayoutFile.h"
 
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 #include "ProjectState.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -107,33 +106,26 @@ bool save(const QString& path, const Layout& layout)
 
 Contents load(const QString& path)
 {
-    Contents contents;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        contents.error = file.errorString();
-        return contents;
-    }
-    contents.opened = true;
-    QXmlStreamReader xml(&file);
-    if (!ConfigXml::readRoot(xml, QLatin1String(kRoot))) {
-        contents.error = QCoreApplication::translate("ScreenLayoutFile", "The file is not an led version 1.0 file.");
-        return contents;
-    }
-    Contents read = contents;
-    while (xml.readNextStartElement()) {
+    Contents read;
+    const auto element = [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String(kContainer))
             readContainer(xml, read);
         else if (xml.name() == QLatin1String(kScreen))
             readScreen(xml, read);
         else
             xml.skipCurrentElement();
+    };
+    const ConfigXml::ReadResult result = ConfigXml::read(path, QLatin1String(kRoot), element);
+    if (result.isRead()) {
+        read.opened = true;
+        return read;
     }
-    if (xml.hasError()) {
-        qWarning() << "Screen layout not read from" << path << xml.errorString();
-        contents.error = xml.errorString();
-        return contents;
-    }
-    return read;
+    Contents contents;
+    contents.opened = result.status != ConfigXml::ReadResult::Status::NotOpened;
+    contents.error = result.status == ConfigXml::ReadResult::Status::OtherRoot
+                         ? QCoreApplication::translate("ScreenLayoutFile", "The file is not an led version 1.0 file.")
+                         : result.error;
+    return contents;
 }
 
 } // namespace ScreenLayoutFile

@@ -1,6 +1,6 @@
 #include "StartSettingsFile.h"
 
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 
 #include "records/LEDGlobalData.h"
 
@@ -80,27 +80,17 @@ void readSetting(QXmlStreamReader& xml, LEDGlobalData& settings)
 
 void load(const QString& path, LEDGlobalData& settings)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QXmlStreamReader xml(&file);
-    if (!ConfigXml::readRoot(xml, QLatin1String(kRoot)))
-        return;
-    // Read into a copy: a file cut short or broken changes nothing at all.
     LEDGlobalData read = settings;
-    while (xml.readNextStartElement()) {
+    const auto element = [&](QXmlStreamReader& xml) {
         if (xml.name() != QLatin1String(kSection)) {
             xml.skipCurrentElement();
-            continue;
+            return;
         }
         while (xml.readNextStartElement())
             readSetting(xml, read);
-    }
-    if (xml.hasError()) {
-        qWarning() << "Start settings not read from" << path << xml.errorString();
-        return;
-    }
-    settings = read;
+    };
+    if (ConfigXml::read(path, QLatin1String(kRoot), element).isRead())
+        settings = read;
 }
 
 bool save(const QString& path, const LEDGlobalData& settings)

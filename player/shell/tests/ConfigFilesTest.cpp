@@ -1,4 +1,4 @@
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 #include "LedScreenConfigFile.h"
 #include "PathConfigFile.h"
 #include "ScreenLayoutFile.h"

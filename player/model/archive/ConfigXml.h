@@ -20,6 +20,20 @@ namespace ConfigXml {
 bool write(const QString& path, const QString& docType, QLatin1String root,
            const std::function<void(QXmlStreamWriter&)>& body);
 
+struct ReadResult {
+    enum class Status { NotOpened, OtherRoot, Broken, Read };
+    Status status = Status::NotOpened;
+    // Why the file could not be opened or read on.
+    QString error;
+    bool isRead() const { return status == Status::Read; }
+};
+
+// Reads the document when its root is root with version "1.0": element gets each
+// start element on the root's level and reads or skips it whole. Readers fill a
+// copy and keep it only when the whole file was read, so that a broken file
+// changes nothing; broken XML is logged.
+ReadResult read(const QString& path, QLatin1String root, const std::function<void(QXmlStreamReader&)>& element);
+
 // Reads up to the first start element; true when it is root with version "1.0".
 bool readRoot(QXmlStreamReader& xml, QLatin1String root);
 

@@ -1,4 +1,4 @@
-#include "ConfigXml.h"
+#include "archive/ConfigXml.h"
 
 #include <QDebug>
 #include <QFile>
@@ -37,12 +37,37 @@ bool write(const QString& path, const QString& docType, QLatin1String root,
     body(xml);
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (!file.commit()) {
+    if (xml.hasError() || !file.commit()) {
         qWarning() << "Cannot write" << path << file.errorString();
         return false;
     }
     makeOwnerOnly(path);
     return true;
+}
+
+ReadResult read(const QString& path, QLatin1String root, const std::function<void(QXmlStreamReader&)>& element)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QXmlStreamReader xml(&file);
+    if (!readRoot(xml, root)) {
+        result.status = ReadResult::Status::OtherRoot;
+        return result;
+    }
+    while (xml.readNextStartElement())
+        element(xml);
+    if (xml.hasError()) {
+        qWarning() << "Not read:" << path << xml.errorString();
+        result.status = ReadResult::Status::Broken;
+        result.error = xml.errorString();
+        return result;
+    }
+    result.status = ReadResult::Status::Read;
+    return result;
 }
 
 bool readRoot(QXmlStreamReader& xml, QLatin1String root)
