@@ -1,7 +1,6 @@
 // The main window's configuration files, projects, templates and screen layout.
 #include "topMainWidget.h"
 
-#include "ColorLedScreen.h"
 #include "FolderRemoval.h"
 #include "LedScreenConfigFile.h"
 #include "LedScreenProcess.h"
@@ -195,19 +194,8 @@ void topMainWidget::refillScreenConfiguration()
         return;
     QList<ColorLedScreen*>* list = manager->screenList();
     list->clear();
-    for (DisplayDevice* screen : qAsConst(m_deviceList)) {
-        const LEDScreenData& data = screen->data();
-        auto* rectangle = new ColorLedScreen(manager);
-        rectangle->screenId = data.screenId;
-        rectangle->setLedName(QString::fromStdString(data.name));
-        rectangle->setBackPixPath(QString::fromStdString(data.BackPixPath));
-        rectangle->setScreenStartX(data.screenStartX);
-        rectangle->setScreenStartY(data.screenStartY);
-        rectangle->setScreenWidth(data.screenWidth);
-        rectangle->setScreenHeight(data.screenHeight);
-        rectangle->setScreenDirection(data.screenDirection);
-        list->append(rectangle);
-    }
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        list->append(newColorLedScreen(toLedScreenInfo(screen->data()), manager));
 }
 
 bool topMainWidget::loadTemplet(const QString& path)
@@ -333,17 +321,8 @@ void topMainWidget::fillScreenSettingDialog()
     if (m_deviceList.isEmpty())
         return;
     const LEDScreenData& data = m_deviceList.first()->data();
-    LedScreenInfo record;
-    record.screenId = data.screenId;
-    record.width = data.screenWidth;
-    record.height = data.screenHeight;
-    record.startX = data.screenStartX;
-    record.startY = data.screenStartY;
-    record.direction = data.screenDirection;
-    record.ledName = data.name;
-    record.BackPixPath = data.BackPixPath;
     records->clear();
-    records->append(record);
+    records->append(toLedScreenInfo(data));
     if (LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager())
         manager->setSingleScreen(&data);
     m_settingDialog->setScreenTable(*records);

@@ -1,4 +1,5 @@
 #include "AppStartLogo.h"
+#include "ColorLedScreen.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
@@ -182,6 +183,18 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     ASSERT_EQ(manager.count(), 1);
     EXPECT_EQ(manager.at(0)->data().screenWidth, 320);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // Opening a project gives the screen configuration one rectangle per screen.
+    ScreenSettingCallBack::instance()->addScreen(QStringLiteral("LED2"));
+    manager.clear();
+    hub->loadProject(saved);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(hub->currentDevice(), manager.at(0));
+    const QList<ColorLedScreen*>* rectangles = LedScreenProcess::instance()->ledScreenManager()->screenList();
+    ASSERT_EQ(rectangles->size(), 1);
+    EXPECT_EQ(rectangles->at(0)->screenWidth(), 320);
+    EXPECT_EQ(rectangles->at(0)->ledName(), QStringLiteral("saved"));
 
     hub->loadProject(unnamedFolder() + "unnamed.kvpro");
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
