@@ -1,13 +1,19 @@
 #include "ProjectState.h"
 
+#include "LedScreenConfigFile.h"
 #include "archive/DataFolder.h"
 
 #include <QFileInfo>
 
 ProjectState::ProjectState()
-    : projectPath_(getUnnamedDirPath() + QStringLiteral("unnamed.kvpro"))
-    , lastLoadedPath_(getUnnamedDirPath() + QStringLiteral("led.kvcfg"))
+    : projectPath_(defaultProjectPath())
+    , lastLoadedPath_(getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName))
 {
+}
+
+QString ProjectState::defaultProjectPath()
+{
+    return getUnnamedDirPath() + QStringLiteral("unnamed.kvpro");
 }
 
 void ProjectState::setProjectPath(const QString& path)

@@ -29,6 +29,9 @@ public:
     bool backuped() const { return backuped_; }
     void setBackuped(bool backuped) { backuped_ = backuped; }
 
+    // "unnamed.kvpro" in the default project folder.
+    static QString defaultProjectPath();
+
     // Whether a path read from a file may become the project path: empty, or naming
     // a ".kvpro" file. Anything else would later decide where saves write.
     static bool isAcceptedProgramPath(const QString& path);

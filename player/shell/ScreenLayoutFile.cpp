@@ -90,18 +90,17 @@ void readScreen(QXmlStreamReader& xml, Contents& contents)
 
 bool save(const QString& path, const Layout& layout)
 {
-    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot),
-                            [&](QXmlStreamWriter& xml) {
-                                xml.writeStartElement(kContainer);
-                                xml.writeTextElement(QStringLiteral("containerX"), QString::number(layout.container.x()));
-                                xml.writeTextElement(QStringLiteral("containerY"), QString::number(layout.container.y()));
-                                xml.writeTextElement(QStringLiteral("backuped"), layout.backuped ? "1" : "0");
-                                xml.writeEndElement();
-                                for (const LedScreenInfo& screen : layout.screens)
-                                    writeScreen(xml, screen, layout.programPath);
-                                xml.writeTextElement(QStringLiteral("screenIsMove"),
-                                                     QString::number(layout.screenIsMove));
-                            });
+    const auto body = [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(kContainer);
+        xml.writeTextElement(QStringLiteral("containerX"), QString::number(layout.container.x()));
+        xml.writeTextElement(QStringLiteral("containerY"), QString::number(layout.container.y()));
+        xml.writeTextElement(QStringLiteral("backuped"), layout.backuped ? "1" : "0");
+        xml.writeEndElement();
+        for (const LedScreenInfo& screen : layout.screens)
+            writeScreen(xml, screen, layout.programPath);
+        xml.writeTextElement(QStringLiteral("screenIsMove"), QString::number(layout.screenIsMove));
+    };
+    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot), body);
 }
 
 Contents load(const QString& path)

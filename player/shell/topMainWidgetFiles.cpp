@@ -14,8 +14,8 @@
 #include "controlEditWidget.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
-#include "playback/Material.h"
 #include "playback/DisplayDevice.h"
+#include "playback/Material.h"
 #include "project/ProgramFile.h"
 #include "project/TempletActFile.h"
 #include "records/LEDGlobalData.h"
@@ -33,11 +33,6 @@ namespace {
 
 // Template files of a top act are saved from the editor's current top act.
 constexpr int kTopActTemplet = 39;
-
-QString defaultProjectPath()
-{
-    return getUnnamedDirPath() + QStringLiteral("unnamed.kvpro");
-}
 
 ProgramFile programFileOf(DisplayDeviceManager& manager)
 {
@@ -102,7 +97,7 @@ int topMainWidget::loadStartupProject()
         loadPathConfig();
     bindScreenManager();
     const QString path = QDir::toNativeSeparators(pathFileFound && m_projectState ? m_projectState->projectPath()
-                                                                                  : defaultProjectPath());
+                                                                                  : ProjectState::defaultProjectPath());
     int result = -2;
     if (QFileInfo(path).isFile() && m_deviceManager) {
         m_startupProjectPath = path;
@@ -144,14 +139,14 @@ bool topMainWidget::saveProject(const QString& path, bool silent)
 
 void topMainWidget::defaultSaveForAttrs()
 {
-    writeProgram(defaultProjectPath());
+    writeProgram(ProjectState::defaultProjectPath());
 }
 
 void topMainWidget::saveForExit(bool silent)
 {
     QString path = m_projectState->projectPath();
     if (!QFileInfo(path).isFile())
-        path = defaultProjectPath();
+        path = ProjectState::defaultProjectPath();
     if (saveProject(path, silent))
         savePathConfig(path);
 }

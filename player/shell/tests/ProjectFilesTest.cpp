@@ -9,6 +9,7 @@
 #include "ScreenSettingDialog.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
+#include "controlEditWidget.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
 #include "project/TempletActFile.h"
@@ -242,6 +243,14 @@ TEST_F(ProjectFilesFixture, GlobalTemplateLoadsOnlyWhereNoGlobalActIs)
     EXPECT_EQ(acts[0]->data().uid, "top");
     EXPECT_EQ(acts[1], plain);
 
+    // The editor's current act is what a template saves.
+    hub->editWidget()->setCurrentAct(plain);
+    hub->saveTemplet(dataFolder() + "plain.kvtempl", 0);
+    EXPECT_TRUE(hub->loadTemplet(dataFolder() + "plain.kvtempl"));
+    EXPECT_EQ(screen->count(), 3);
+    EXPECT_EQ(screen->at(2)->data().uid, "plain");
+
+    dialogs.shown.clear();
     EXPECT_FALSE(hub->loadTemplet(dataFolder() + "missing.kvtempl"));
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
 }
