@@ -33,6 +33,13 @@ public:
 
     CmdPackage& frame() { return frame_; }
 
+    // Asks the manager to start writing the queued batch.
+    void startBatch()
+    {
+        if (startBatch_)
+            startBatch_(0, 1);
+    }
+
 private:
     static constexpr uint8_t kQueue = 0;
     static constexpr uint8_t kSendAndWait = 1;

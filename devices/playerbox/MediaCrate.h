@@ -103,9 +103,11 @@ public:
     void calculateScreenPosition(QList<UnitBoxPara*>*) override;
     int SetUnitBoxPara() override { return {}; }
     int SaveUnitBoxPara() override { return {}; }
-    int PowerOnScreen() override { return {}; }
-    int PowerOffScreen() override { return {}; }
-    void setShurtDownBack() override {}
+    // Screen power by screen, in mode 13 only; elsewhere nothing is sent and 0 returned.
+    int PowerOnScreen() override { return switchScreen(false); }
+    int PowerOffScreen() override { return switchScreen(true); }
+    // The stored shutdown state, by screen.
+    void setShurtDownBack() override;
     void enableSendImage() override {}
     void disableSendImage() override {}
     void sendGammaData() override {}
@@ -114,17 +116,21 @@ public:
     void sendGreenGammaExDataToCard() override {}
     void sendBlueGammaExDataToCard() override {}
     void setGammaValue(float) override {}
-    void setGammaValue(int) override {}
+    // Stores the gamma in the current record and every listed card, then sends it by screen.
+    void setGammaValue(int value) override;
     void setGammaValue(float, int) override {}
     int getGammaValue() override { return {}; }
     void saveGammaData() override {}
     int getBrightness() override { return {}; }
-    void setBrightness(int) override {}
-    void setRedColorTemp(int) override {}
-    void setGreenColorTemp(int) override {}
-    void setBlueColorTemp(int) override {}
-    void setSeveralGrayLevel(int) override {}
-    void setRedGammaValue(int) override {}
+    // Clamped to 10 to 255, stored in the current record and every listed card, sent by screen.
+    void setBrightness(int value) override;
+    // One calibration value in the current record and every listed card; then all three are sent.
+    void setRedColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mRedCali, value); }
+    void setGreenColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mGreenCali, value); }
+    void setBlueColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mBlueCali, value); }
+    // The current record keeps value + 7, the listed cards value; value + 7 is sent by screen.
+    void setSeveralGrayLevel(int value) override;
+    void setRedGammaValue(int value) override { setGammaValue(value); }
     int getRedGammaValue() override { return m_current->redGamma; }
     int getBoxPhonyType() override { return m_current->boxPhonyType; }
     void setBoxPhonyType(int type) override;
@@ -138,14 +144,16 @@ public:
     int getRGB() override;
     void setRGB(int rgb) override;
     void getColorTemp(int&, int&, int&) override {}
-    void setColorTemp(int, int, int) override {}
+    // Stored in the current record, every listed card and the first box, sent along the position list.
+    void setColorTemp(int r, int g, int b) override;
     void setColorHueIndex(int index) override { m_current->mHueIndex = index; }
     int getFrameRate() override { return {}; }
     void setFrameRate(int) override {}
     // Drops the W1 per-box timers in mode 13, then sends the stop frame.
     void stopFindRecvCard(int mode) override;
     Step4ColorData getStep4ColorData() override { return m_step4Colors; }
-    void setStep4ColorData(Step4ColorData) override {}
+    // Stores the order and sends its code along the position list; an order with no code sends 0.
+    void setStep4ColorData(Step4ColorData data) override;
     void setScreenColorType(int type) override { m_screenColorType = type; }
     int getScreenColorType() override { return m_screenColorType; }
     void setBrokeLineCount(int count) override { m_brokeLineCount = count; }
@@ -185,9 +193,11 @@ public:
     void clearUnitBoxInfoList() override;
     void setNoSignalImage(int, QString) override {}
     int getAllParameter() override { return {}; }
-    int setAllParameter(int) override { return {}; }
+    // The whole parameter block to every box as a new batch; value 2 adds the restart frame.
+    int setAllParameter(int value) override;
     int getUnitBoxSamePara() override { return {}; }
-    int setUnitBoxSamePara(int) override { return {}; }
+    // The custom scan points and the parameter block as a new batch.
+    int setUnitBoxSamePara(int value) override;
     int setSendCardAddr(int, int) override { return {}; }
     PlayWinMode getPlayWinMode() override { return {}; }
     void setPlayWinMode(PlayWinMode) override {}
@@ -226,6 +236,22 @@ public:
     void setPlayerBoxScreens(int screens) { m_playerBoxScreens = screens; }
     int getPlayerBoxScreens() const { return m_playerBoxScreens; }
     void setUnitBoxAdvanceParam(AdvancedSetValue value) { m_advanceValue = value; }
+    // Gamma or grey level by screen, without storing it.
+    void setRedGammaBySendCard(int value);
+    void setGrayLevelBySendCard(int value);
+    // The first box keeps the maxima; they are sent along the position list.
+    void setColorMaxValueToSendCard(int r, int g, int b);
+    // Appends the custom scan points, twice per position entry, when the current record uses them.
+    void setUnitBoxParaToSendCard();
+    // Appends the colour order and maxima once per position entry.
+    void setRGBPosAndColorTemp();
+    // Zeroes vBlank and sets the address channel offset in record, then copies its
+    // parameter block to out; returns the block's length.
+    static int fillInitPara(UnitBoxPara* record, uchar* out);
+    // One command along the position list or by screen (see SelectionAddressing);
+    // udp sends each frame at once instead of into the batch.
+    int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
+    int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
     void setValidPlayerBoxSendCard();
 
@@ -306,6 +332,14 @@ protected:
 private:
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
+    int sendScreenValue(uchar cmd, int value);
+    int switchScreen(bool off);
+    QList<UnitBoxPara*> listedCards() const;
+    void setCalibration(uint8_t UnitBoxPara::*field, int value);
+    void setOneColorTemp(uint8_t UnitBoxPara::*field, int value);
+    // The parameter block frame, appended to every box.
+    int appendScreenBlock(int value);
+    void newBatch();
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
     // Whether the card is the selected W1 card; none is while the selection is empty.

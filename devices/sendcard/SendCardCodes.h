@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SelectionAddressing.h"
+
 #include <QtGlobal>
 
 // The command and reply codes of the searches, the link test and the frames
@@ -31,8 +33,8 @@ constexpr uchar kRowTable = 0xAA; // payload: kind, flag, 512 read addresses
 constexpr uchar kTableFollows = 2;
 
 // Colour frames, sent alone or within the parameter sequences.
-constexpr uchar kColourMaxima = 0x87; // payload: red, green, blue maxima
-constexpr uchar kColourOrder = 0x88;  // payload: the RGB sequence
+using SelectionAddressing::kColourMaxima;
+using SelectionAddressing::kColourOrder;
 
 // What a read-back asks for and its answer names.
 constexpr uchar kReadBackRegisters = 2;

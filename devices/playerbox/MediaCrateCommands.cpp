@@ -1,0 +1,213 @@
+// The short receiving-card commands of the player boxes: brightness, gamma, grey
+// level, colour temperature and order, screen power, and the whole parameter block.
+#include "MediaCrate.h"
+
+#include "ColorOrderTable.h"
+#include "ICommunication.h"
+#include "ScanPointChunks.h"
+#include "SelectionAddressing.h"
+#include "UnitBoxScanGeometry.h"
+#include "WorkingMode.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uchar kBrightness = 0x91;
+constexpr uchar kGamma = 0x92;
+constexpr uchar kGrayLevel = 0x93;
+constexpr uchar kScreenBlock = 0x95;
+constexpr uchar kScreenPower = 0x96;
+constexpr uchar kShutDownBack = 0x97;
+constexpr uchar kBoxControl = 0xF0;
+constexpr int kEvery = 0xFF;
+// The record's grey level is the cards' level plus this.
+constexpr int kGrayLevelOffset = 7;
+constexpr int kMinBrightness = 10;
+constexpr int kMaxBrightness = 255;
+// The parameter block follows the value and a zero.
+constexpr int kScreenBlockHeader = 2;
+constexpr uchar kApplyAndRestart = 2;
+
+} // namespace
+
+int MediaCrate::setRTParameter(uchar cmd, const uchar* payload, int length, bool udp)
+{
+    return SelectionAddressing::byPositionList(m_sender, m_sendSelectMode, m_recvCardPositions, cmd, payload,
+                                               length, udp);
+}
+
+int MediaCrate::setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp)
+{
+    return SelectionAddressing::byScreen(m_sender, m_sendSelectMode, cmd, payload, length, udp);
+}
+
+int MediaCrate::sendScreenValue(uchar cmd, int value)
+{
+    uchar payload[2] = {0, uchar(value)};
+    return setRTScreenParameter(cmd, payload, 2, false);
+}
+
+QList<UnitBoxPara*> MediaCrate::listedCards() const
+{
+    return m_unitBoxes ? *m_unitBoxes : QList<UnitBoxPara*>{};
+}
+
+void MediaCrate::setBrightness(int value)
+{
+    const auto brightness = uint16_t(std::clamp(value, kMinBrightness, kMaxBrightness));
+    m_current->screen_brightness = brightness;
+    for (UnitBoxPara* card : listedCards())
+        card->screen_brightness = brightness;
+    sendScreenValue(kBrightness, brightness);
+}
+
+void MediaCrate::setGammaValue(int value)
+{
+    m_current->redGamma = uint8_t(value);
+    for (UnitBoxPara* card : listedCards())
+        card->redGamma = uint8_t(value);
+    setRedGammaBySendCard(value);
+}
+
+void MediaCrate::setRedGammaBySendCard(int value)
+{
+    sendScreenValue(kGamma, value);
+}
+
+void MediaCrate::setSeveralGrayLevel(int value)
+{
+    m_current->grayLevel = uint8_t(value + kGrayLevelOffset);
+    for (UnitBoxPara* card : listedCards())
+        card->grayLevel = uint8_t(value);
+    sendScreenValue(kGrayLevel, value + kGrayLevelOffset);
+}
+
+void MediaCrate::setGrayLevelBySendCard(int value)
+{
+    sendScreenValue(kGrayLevel, value);
+}
+
+int MediaCrate::switchScreen(bool off)
+{
+    if (m_workingMode != WorkingPlayerBoxW1)
+        return 0;
+    return sendScreenValue(kScreenPower, off ? 1 : 0);
+}
+
+void MediaCrate::setShurtDownBack()
+{
+    sendScreenValue(kShutDownBack, m_shurtDown ? 1 : 0);
+}
+
+void MediaCrate::setColorMaxValueToSendCard(int r, int g, int b)
+{
+    if (m_sendCards && !m_sendCards->isEmpty()) {
+        SendCardInfo* first = m_sendCards->first();
+        first->color_r_temp = uint8_t(r);
+        first->color_g_temp = uint8_t(g);
+        first->color_b_temp = uint8_t(b);
+    }
+    const uchar payload[3] = {uchar(r), uchar(g), uchar(b)};
+    setRTParameter(SelectionAddressing::kColourMaxima, payload, 3, false);
+}
+
+void MediaCrate::setColorTemp(int r, int g, int b)
+{
+    setCalibration(&UnitBoxPara::mRedCali, r);
+    setCalibration(&UnitBoxPara::mGreenCali, g);
+    setCalibration(&UnitBoxPara::mBlueCali, b);
+    setColorMaxValueToSendCard(r, g, b);
+}
+
+void MediaCrate::setCalibration(uint8_t UnitBoxPara::*field, int value)
+{
+    (*m_current).*field = uint8_t(value);
+    for (UnitBoxPara* card : listedCards())
+        card->*field = uint8_t(value);
+}
+
+void MediaCrate::setOneColorTemp(uint8_t UnitBoxPara::*field, int value)
+{
+    setCalibration(field, value);
+    setColorMaxValueToSendCard(m_current->mRedCali, m_current->mGreenCali, m_current->mBlueCali);
+}
+
+void MediaCrate::setStep4ColorData(Step4ColorData data)
+{
+    m_step4Colors = data;
+    const auto code = uchar(ColorOrderTable::sequenceOf(data));
+    setRGB(code);
+    setRTParameter(SelectionAddressing::kColourOrder, &code, 1, false);
+}
+
+int MediaCrate::fillInitPara(UnitBoxPara* record, uchar* out)
+{
+    record->vBlank = 0;
+    record->boxAddrChannelOffset = uint32_t(record->boxScanWidth * (record->boxModuleHeight + 1));
+    std::memcpy(out, reinterpret_cast<const uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
+                UnitBoxPara::kParameterBlockSize);
+    return int(UnitBoxPara::kParameterBlockSize);
+}
+
+int MediaCrate::appendScreenBlock(int value)
+{
+    uchar payload[kScreenBlockHeader + UnitBoxPara::kParameterBlockSize] = {uchar(value), 0};
+    const int length = kScreenBlockHeader + fillInitPara(m_current.get(), payload + kScreenBlockHeader);
+    return sendCmdPackage(kScreenBlock, payload, length, ComSendAppend, kEvery, kEvery, kEvery);
+}
+
+int MediaCrate::setAllParameter(int value)
+{
+    newBatch();
+    int result = appendScreenBlock(value);
+    if (value == kApplyAndRestart) {
+        const uchar restart[6] = {1, 0, 0, 0, 0, 0};
+        result = sendCmdPackage(kBoxControl, restart, int(sizeof restart), ComSendAppend, kEvery, kEvery, kEvery);
+    }
+    m_sender.startBatch();
+    return result;
+}
+
+int MediaCrate::setUnitBoxSamePara(int value)
+{
+    newBatch();
+    setUnitBoxParaToSendCard();
+    calculateOffset(m_current.get(), 2);
+    const int result = appendScreenBlock(value);
+    m_sender.startBatch();
+    return result;
+}
+
+void MediaCrate::newBatch()
+{
+    if (ICommunication* link = m_sender.communication())
+        link->setStartPos(0);
+}
+
+void MediaCrate::setUnitBoxParaToSendCard()
+{
+    if (m_current->boxPhonyType != UnitBoxScanGeometry::kCustomScanTable)
+        return;
+    uchar payload[ScanPointChunks::kMaxPayload];
+    for (int e = 0; e < m_recvCardPositions.size(); ++e) {
+        for (int chunk = 0; chunk < ScanPointChunks::kCount; ++chunk) {
+            const int length = ScanPointChunks::fill(m_scanPoint, chunk, payload);
+            sendCmdPackage(ScanPointChunks::kCommand, payload, length, ComSendAppend,
+                           m_sendSelectMode.sendCardIndex, kEvery, kEvery);
+        }
+    }
+}
+
+void MediaCrate::setRGBPosAndColorTemp()
+{
+    const auto code = uchar(ColorOrderTable::sequenceOf(m_step4Colors));
+    const uchar maxima[3] = {uchar(m_current->mRedCali), uchar(m_current->mGreenCali), uchar(m_current->mBlueCali)};
+    for (int e = 0; e < m_recvCardPositions.size(); ++e) {
+        sendCmdPackage(SelectionAddressing::kColourOrder, &code, 1, ComSendAppend, m_sendSelectMode.sendCardIndex,
+                       kEvery, kEvery);
+        sendCmdPackage(SelectionAddressing::kColourMaxima, maxima, 3, ComSendAppend,
+                       m_sendSelectMode.sendCardIndex, kEvery, kEvery);
+    }
+}
