@@ -3,6 +3,7 @@
 #include "Crc16.h"
 #include "ScanPointFile.h"
 #include "SocketLink.h"
+#include "SystemClock.h"
 #include "WorkingMode.h"
 
 #include <QDebug>
@@ -13,6 +14,7 @@ MediaCrate::MediaCrate(int boxTimeoutMsW1, int retryMsW1)
     , m_scanPoint(defaultScanPointPara())
     , m_boxTimeoutMsW1(boxTimeoutMsW1)
     , m_retryMsW1(retryMsW1)
+    , m_clock(&SystemClock::instance())
 {
 }
 

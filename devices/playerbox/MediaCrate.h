@@ -4,6 +4,8 @@
 #include "ComSendMode.h"
 #include "LedScreenBase.h"
 #include "LocalNetworks.h"
+#include "PlayerBoxClusterSetting.h"
+#include "PlayerBoxInfo.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
 #include "SendCardInfo.h"
@@ -19,6 +21,7 @@
 
 #include <memory>
 
+class IClock;
 class ICommunication;
 class PlayerBoxReply;
 class QTimer;
@@ -252,6 +255,13 @@ public:
     // udp sends each frame at once instead of into the batch.
     int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
     int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
+    // One setting of a box from info: the address sets by broadcast at once, the
+    // others as a new batch on the box's TCP link. Passwords are never logged.
+    void setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
+    // The state of a file transfer with the PC's local date and time, as a new batch.
+    void setPlayerBoxFtpState(int state);
+    // The clock the settings frames read; the machine's by default. Not owned.
+    void setClock(IClock& clock) { m_clock = &clock; }
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
     void setValidPlayerBoxSendCard();
 
@@ -330,6 +340,8 @@ protected:
     void stopSending(int) override {}
 
 private:
+    // Every box, port or card in a frame's address bytes.
+    static constexpr int kEvery = 0xFF;
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
     int sendScreenValue(uchar cmd, int value);
@@ -340,6 +352,8 @@ private:
     // The parameter block frame, appended to every box.
     int appendScreenBlock(int value);
     void newBatch();
+    // A settings frame to every box and card.
+    void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
     // Whether the card is the selected W1 card; none is while the selection is empty.
@@ -411,4 +425,5 @@ private:
     bool m_searchingBoxes = false;
     QString m_localPassword = QStringLiteral("90906161");
     LocalNetworks m_localNetworks;
+    IClock* m_clock;
 };

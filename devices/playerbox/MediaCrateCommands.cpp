@@ -21,7 +21,6 @@ constexpr uchar kScreenBlock = 0x95;
 constexpr uchar kScreenPower = 0x96;
 constexpr uchar kShutDownBack = 0x97;
 constexpr uchar kBoxControl = 0xF0;
-constexpr int kEvery = 0xFF;
 // The record's grey level is the cards' level plus this.
 constexpr int kGrayLevelOffset = 7;
 constexpr int kMinBrightness = 10;

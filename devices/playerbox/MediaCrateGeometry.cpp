@@ -3,6 +3,7 @@
 #include "UnitBoxExtent.h"
 
 #include "ColorOrderTable.h"
+#include "ICommunication.h"
 #include "UnitBoxDefaults.h"
 #include "UnitBoxScanGeometry.h"
 #include "WorkingMode.h"

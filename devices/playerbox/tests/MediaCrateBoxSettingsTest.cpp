@@ -1,0 +1,128 @@
+#include "MediaCrate.h"
+
+#include "ByteList.h"
+#include "Crc16.h"
+#include "ManualClock.h"
+#include "RecordingLink.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingsBench {
+    SettingsBench() { crate.setupCommunicationInterface(&link); }
+
+    const QByteArray& onlyFrame() const
+    {
+        EXPECT_EQ(link.frames.size(), 1);
+        return link.frames.at(0);
+    }
+
+    MediaCrate crate;
+    RecordingLink link;
+    QSignalSpy starts{&crate, &MediaCrate::signalSendPagea};
+};
+
+// Header and checksum of a settings frame of the given length.
+void expectSettingsFrame(const QByteArray& frame, int length)
+{
+    ASSERT_EQ(frame.size(), length);
+    EXPECT_EQ(frame.left(9), bytes({0xAA, 0x88, length, 0, 0xFF, 0xFF, 0, 0, 0xF1}));
+    const auto* data = reinterpret_cast<const uint8_t*>(frame.constData());
+    EXPECT_EQ(data[length - 2] | data[length - 1] << 8, Crc16::GetCRC(data, size_t(length - 2)));
+}
+
+} // namespace
+
+TEST(MediaCrateBoxSettings, AddressSetsGoByUdpAtOnceAndTheOthersAsTheirOwnBatch)
+{
+    const struct {
+        PlayerBoxClusterSetting setting;
+        uchar selector;
+        QList<int> startPositions;
+        int starts;
+    } cases[] = {
+        {ClusterAddresses, 1, {}, 0},       {ClusterAddresses2, 1, {}, 0}, {ClusterNames, 0, {0}, 1},
+        {ClusterScreenName, 0, {0}, 1},     {ClusterPassword, 0, {0}, 1},  {ClusterNoData, 0, {0}, 1},
+        {ClusterFtpState, 0, {0}, 1},       {PlayerBoxClusterSetting(9), 0, {0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.setting));
+        SettingsBench bench;
+        PlayerBoxInfo info;
+        info.Pmac_addr = QStringLiteral("BOX-7");
+
+        bench.crate.setPlayerBoxCluster(c.setting, info);
+
+        const QByteArray& frame = bench.onlyFrame();
+        expectSettingsFrame(frame, 121);
+        EXPECT_EQ(uchar(frame[9]), uchar(c.setting));
+        EXPECT_EQ(bench.link.selectors.at(0), c.selector);
+        EXPECT_EQ(bench.link.startPositions, c.startPositions);
+        EXPECT_EQ(bench.starts.count(), c.starts);
+    }
+}
+
+TEST(MediaCrateBoxSettings, FieldsSitWhereTheBoxReadsThemAndUnsetBytesStayZero)
+{
+    PlayerBoxInfo info;
+    info.PplayerName = QStringLiteral("abc");
+    info.PscreenName = QString(25, QLatin1Char('s'));
+    info.Ppassword = QStringLiteral("secret");
+    info.Pmac_addr = QStringLiteral("ID");
+    const uint8_t ip[4] = {192, 168, 1, 20};
+    std::copy(ip, ip + 4, info.Pip_addr);
+    info.Pnet_mask[0] = 255;
+    info.ipAddr2[3] = 9;
+    const struct {
+        PlayerBoxClusterSetting setting;
+        QByteArray fields; // payload bytes from 1 on; the rest must be zero
+    } cases[] = {
+        {ClusterNames, bytes({'a', 'b', 'c', 0}) + QByteArray(16, 0) + QByteArray(20, 's')},
+        {ClusterScreenName, QByteArray(20, 's')},
+        {ClusterPassword, QByteArray("secret") + bytes({0})},
+        {ClusterAddresses, bytes({192, 168, 1, 20, 0, 0, 0, 0, 255, 0, 0, 0, 'I', 'D', 0})},
+        {ClusterAddresses2, bytes({0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 'I', 'D', 0})},
+        {ClusterFtpState, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.setting));
+        SettingsBench bench;
+
+        bench.crate.setPlayerBoxCluster(c.setting, info);
+
+        const QByteArray payload = bench.onlyFrame().mid(10, 109);
+        EXPECT_EQ(payload.left(c.fields.size()), c.fields);
+        EXPECT_EQ(payload.mid(c.fields.size()), QByteArray(109 - c.fields.size(), 0));
+    }
+}
+
+TEST(MediaCrateBoxSettings, TheTransferStateCarriesTheLocalTimeReadOnce)
+{
+    SettingsBench bench;
+    const QDateTime local(QDate(2030, 2, 1), QTime(8, 5, 9), Qt::LocalTime);
+    ManualClock clock(local.toSecsSinceEpoch());
+    bench.crate.setClock(clock);
+
+    bench.crate.setPlayerBoxFtpState(0x102);
+
+    const QByteArray& frame = bench.onlyFrame();
+    expectSettingsFrame(frame, 31);
+    EXPECT_EQ(frame.mid(9, 20), bytes({5, 2, 0xEE, 0x07, 2, 1, 8, 5, 9}) + QByteArray(11, 0));
+    EXPECT_EQ(bench.link.startPositions, QList<int>{0});
+    EXPECT_EQ(bench.starts.count(), 1);
+}
+
+TEST(MediaCrateBoxSettings, NothingIsSentWithoutATransport)
+{
+    MediaCrate crate;
+    QSignalSpy starts(&crate, &MediaCrate::signalSendPagea);
+
+    crate.setPlayerBoxCluster(ClusterNames, PlayerBoxInfo{});
+    crate.setPlayerBoxFtpState(1);
+
+    EXPECT_EQ(starts.count(), 0);
+}
