@@ -6,6 +6,7 @@
 #include "ICommunication.h"
 #include "SendCardCodes.h"
 #include "UnitBoxExtent.h"
+#include "UnitBoxPlaces.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -17,14 +18,10 @@ using namespace SendCardCodes;
 namespace {
 
 constexpr uchar kCardOrder = 0x90;
-constexpr uchar kCardPlaces = 0x8D;
 constexpr uchar kApplyPositions = 2;
-// What one frame holds: card numbers of one port, size-and-place records of 12 bytes.
+// What one frame holds: card numbers of one port.
 constexpr int kCardOrderHeader = 3;
 constexpr int kMaxCardOrder = CmdPackage::kMaxPayload - kCardOrderHeader;
-constexpr int kPlaceRecord = 12;
-constexpr int kPlacesHeader = 2;
-constexpr int kMaxPlaces = (CmdPackage::kMaxPayload - kPlacesHeader) / kPlaceRecord;
 constexpr int kPrintCapByConnect = 4096;
 constexpr int kPrintCapByCards = 1024;
 
@@ -79,8 +76,7 @@ void TransmitterDeck::setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>
 int TransmitterDeck::sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int send, int port, int card)
 {
     return sendSelectedUnitBoxes(entry, send, port, uchar(card), [&](const RecvCardPosInfo& c) {
-        return send == kEvery
-               || (c.sendNum == send && (port == kEvery || (c.portNum == port && (card == kEvery || c.num == card))));
+        return UnitBoxPlaces::bySendCard(c, send, port, card);
     });
 }
 
@@ -94,38 +90,15 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
                                            int recvCardIndex,
                                            const std::function<bool(const RecvCardPosInfo&)>& selected)
 {
-    const QList<RecvCardPosInfo>& cards = entry.recvCardList;
-    const int count = int(std::count_if(cards.cbegin(), cards.cend(), selected));
-    if (count == 0)
-        return 0;
     if (!m_current)
-        return -1;
-    if (count > kMaxPlaces) {
-        qWarning("TransmitterDeck: %d receiving cards on one port do not fit a frame of at most %d", count, kMaxPlaces);
-        return -1;
-    }
-    m_payload.fill(0);
-    int m = 0;
-    for (const RecvCardPosInfo& card : cards) {
-        if (!selected(card))
-            continue;
-        // The current record carries each card's size through the geometry; it keeps the last one's.
-        m_current->boxWidth = uint16_t(card.width);
-        m_current->boxHeight = uint16_t(card.height);
-        calculateOffset(m_current, 0);
-        uchar* record = &m_payload[size_t(kPlacesHeader + kPlaceRecord * m)];
-        record[0] = uchar(card.num);
-        putWord(record + 1, card.startX);
-        putWord(record + 3, card.startY);
-        putWord(record + 5, card.width);
-        putWord(record + 7, card.height);
-        putWord(record + 9, m_current->boxScanWidth);
-        record[11] = m_current->boxChannelOffset;
-        ++m;
-    }
-    putWord(&m_payload[0], m);
-    return appendFrame(kCardPlaces, m_payload.data(), kPlacesHeader + kPlaceRecord * m, sendCard, port,
-                       recvCardIndex);
+        return std::none_of(entry.recvCardList.cbegin(), entry.recvCardList.cend(), selected) ? 0 : -1;
+    // The current record carries each card's size through the geometry; it keeps the last one's.
+    const int length = UnitBoxPlaces::fill(
+        entry.recvCardList, selected, *m_current, [this](UnitBoxPara& record) { calculateOffset(&record, 0); },
+        m_payload.data());
+    if (length <= 0)
+        return length;
+    return appendFrame(UnitBoxPlaces::kCommand, m_payload.data(), length, sendCard, port, recvCardIndex);
 }
 
 int TransmitterDeck::setSizeParameter()
