@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IClock;
@@ -104,8 +105,12 @@ public:
     void startFindRecvCard() override;
     // The print area from the cards of the unit-box list; the argument is not used.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override;
-    int SetUnitBoxPara() override { return {}; }
-    int SaveUnitBoxPara() override { return {}; }
+    // The parameter block, sizes and places and apply frames to the selected boxes as
+    // one batch, after the custom scan points and colour frames; -1 on failure.
+    int SetUnitBoxPara() override;
+    // The save frames to the selected boxes; -1 (and a message) when a card would be
+    // wider than it can drive, which is not checked in mode 13.
+    int SaveUnitBoxPara() override;
     // Screen power by screen, in mode 13 only; elsewhere nothing is sent and 0 returned.
     int PowerOnScreen() override { return switchScreen(false); }
     int PowerOffScreen() override { return switchScreen(true); }
@@ -239,6 +244,15 @@ public:
     void setPlayerBoxScreens(int screens) { m_playerBoxScreens = screens; }
     int getPlayerBoxScreens() const { return m_playerBoxScreens; }
     void setUnitBoxAdvanceParam(AdvancedSetValue value) { m_advanceValue = value; }
+    // One parameter-block frame to (address, port, card), appended to the batch.
+    int SetUnitBoxPara(int address, int port, int card);
+    // One size-and-place frame of the entry's places on the screen, or of those the
+    // sending number, port and card number take; 0 when none is, -1 when too many are.
+    int sendUnitBoxByScreen(const RecvCardPosInoListInSend& entry, int screen);
+    int sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number);
+    // The size-and-place frames of the selection, by sending card or by screen; appended only.
+    int setSizeParameter();
+    int setSizeScreenParameter();
     // Gamma or grey level by screen, without storing it.
     void setRedGammaBySendCard(int value);
     void setGrayLevelBySendCard(int value);
@@ -352,6 +366,15 @@ private:
     // The parameter block frame, appended to every box.
     int appendScreenBlock(int value);
     void newBatch();
+    QList<SendCardInfo*> foundBoxes() const;
+    bool isCurrentW1Box(const SendCardInfo& box) const;
+    // By the selector: by sending card or by screen.
+    int sizeFrames();
+    // A one-byte (0) command to the selected box, to box 0 when none was found, else to
+    // each found box (only the current W1 one when asked); the last frame's result.
+    int toSelectedBoxes(uchar command, bool onlyCurrentW1);
+    int sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
+                   const std::function<bool(const RecvCardPosInfo&)>& selected);
     // A settings frame to every box and card.
     void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
     // The first listed card with this W1 identifier, or null.
