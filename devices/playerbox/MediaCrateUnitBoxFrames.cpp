@@ -161,7 +161,8 @@ int MediaCrate::setSizeParameter()
     const int port = m_sendSelectMode.portIndex;
     int result = 0;
     for (const RecvCardPosInoListInSend& entry : qAsConst(m_recvCardPositions)) {
-        if (address == kEvery)
+        // 0x0F names every box here as it does for the parameter frames.
+        if (isEveryBox(address))
             result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
         else if (address != entry.sendNum)
             continue;
