@@ -215,10 +215,13 @@ public:
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode) override;
     void setBackupUnitBoxPara(UnitBoxPara*) override {}
     bool checkCommunicationStatus() override { return {}; }
-    void setParaSettingTestState(int, int, int) override {}
-    void setParaSettingTestBColor(QColor) override {}
-    void setParaSettingTestPara(ParSettingParam) override {}
-    void setSendCardParameter() override {}
+    // The test-window records to every box by UDP at once: state, background colour
+    // (blue, green, red, black, white; any other as blue) and the wizard's values.
+    void setParaSettingTestState(int a, int b, int v) override;
+    void setParaSettingTestBColor(QColor colour) override;
+    void setParaSettingTestPara(ParSettingParam param) override;
+    // Each found box's parameter block as its own batch.
+    void setSendCardParameter() override;
     // The four card queries with this mode byte, for newer box firmware only.
     void findRecvCard(int mode) override;
     int firmwareUpdate(QString) override { return {}; }

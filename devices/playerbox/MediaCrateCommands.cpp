@@ -9,7 +9,10 @@
 #include "UnitBoxScanGeometry.h"
 #include "WorkingMode.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -21,6 +24,11 @@ constexpr uchar kScreenBlock = 0x95;
 constexpr uchar kScreenPower = 0x96;
 constexpr uchar kShutDownBack = 0x97;
 constexpr uchar kBoxControl = 0xF0;
+constexpr uchar kBoxParameters = 0x82;
+// The first byte of a test-window record (0xF0) names it.
+constexpr uchar kTestBackground = 0;
+constexpr uchar kTestState = 1;
+constexpr uchar kTestParameters = 2;
 // The record's grey level is the cards' level plus this.
 constexpr int kGrayLevelOffset = 7;
 constexpr int kMinBrightness = 10;
@@ -209,4 +217,35 @@ void MediaCrate::setRGBPosAndColorTemp()
         sendCmdPackage(SelectionAddressing::kColourMaxima, maxima, 3, ComSendAppend,
                        m_sendSelectMode.sendCardIndex, kEvery, kEvery);
     }
+}
+
+void MediaCrate::setSendCardParameter()
+{
+    for (const SendCardInfo* box : foundBoxes())
+        sendCmdPackage(kBoxParameters, reinterpret_cast<const uchar*>(&box->parameterBlock()),
+                       int(SendCardParameterBlock::kSize), ComSendNewBatchAndStart, box->card_addr, kEvery, kEvery);
+}
+
+void MediaCrate::setParaSettingTestState(int a, int b, int v)
+{
+    uchar record[6] = {kTestState, uchar(v)};
+    qToLittleEndian<quint16>(quint16(a), record + 2);
+    qToLittleEndian<quint16>(quint16(b), record + 4);
+    setParWinType(kBoxControl, record, int(sizeof record));
+}
+
+void MediaCrate::setParaSettingTestBColor(QColor colour)
+{
+    const QColor codes[] = {Qt::blue, Qt::green, Qt::red, Qt::black, Qt::white};
+    const auto found = std::find(std::begin(codes), std::end(codes), colour);
+    // Any other colour shows as the first.
+    uchar record[2] = {kTestBackground, uchar(found == std::end(codes) ? 0 : found - std::begin(codes))};
+    setParWinType(kBoxControl, record, int(sizeof record));
+}
+
+void MediaCrate::setParaSettingTestPara(ParSettingParam param)
+{
+    uchar record[1 + ParSettingParam::kWireSize] = {kTestParameters};
+    param.toWire(record + 1);
+    setParWinType(kBoxControl, record, int(sizeof record));
 }

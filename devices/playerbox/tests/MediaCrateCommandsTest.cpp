@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A manager bound to a recording link, with two listed cards.
@@ -296,4 +298,60 @@ TEST(MediaCrateCommands, CustomScanPointsGoInTwoChunksPerEntryOnlyForTheCustomSc
         EXPECT_EQ(uchar(bench.payload(0)[6 + 6]), 0x5A);
         EXPECT_EQ(bench.payload(1).left(6), bytes({2, 0, 1, 0, 0x87, 0x01}));
     }
+}
+
+TEST(MediaCrateCommands, TestWindowRecordsGoToEveryBoxByUdpWithoutABatch)
+{
+    ParSettingParam param;
+    param.guidValue = 0x106;
+    param.twinkleStopped = 1;
+    param.columnWidth = 0x12345;
+    const struct {
+        const char* name;
+        std::function<void(MediaCrate&)> call;
+        QByteArray record;
+    } cases[] = {
+        {"state", [](MediaCrate& c) { c.setParaSettingTestState(0x1234, 7, 3); }, bytes({1, 3, 0x34, 0x12, 7, 0})},
+        {"red", [](MediaCrate& c) { c.setParaSettingTestBColor(Qt::red); }, bytes({0, 2})},
+        {"white", [](MediaCrate& c) { c.setParaSettingTestBColor(Qt::white); }, bytes({0, 4})},
+        {"other", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor(1, 2, 3)); }, bytes({0, 0})},
+        {"parameters", [&](MediaCrate& c) { c.setParaSettingTestPara(param); },
+         bytes({2, 6, 1, 0, 0, 0, 0, 0, 0, 1}) + QByteArray(22, 0) + bytes({0x45, 0x23})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandBench bench;
+
+        c.call(bench.crate);
+
+        ASSERT_EQ(bench.link.frames.size(), 1);
+        EXPECT_EQ(bench.link.commands.at(0), 0xF0);
+        EXPECT_EQ(bench.link.selectors.at(0), 1);
+        EXPECT_EQ(bench.payload(0), c.record);
+        EXPECT_EQ(uchar(bench.link.frames[0][4]), 0xFF);
+        EXPECT_TRUE(bench.link.startPositions.isEmpty());
+        EXPECT_EQ(bench.starts.count(), 0);
+    }
+}
+
+TEST(MediaCrateCommands, EachBoxGetsItsOwnParameterBlockAsItsOwnBatch)
+{
+    CommandBench bench;
+    auto* first = new SendCardInfo;
+    first->card_addr = 1;
+    first->screen_width = 0x0280;
+    auto* second = new SendCardInfo;
+    second->card_addr = 4;
+    bench.crate.setSendCardList(new QList<SendCardInfo*>{first, second});
+
+    bench.crate.setSendCardParameter();
+
+    ASSERT_EQ(bench.link.frames.size(), 2);
+    EXPECT_EQ(bench.link.frames[0].size(), 116);
+    EXPECT_EQ(bench.link.commands.at(0), 0x82);
+    EXPECT_EQ(uchar(bench.link.frames[0][4]), 0xF1);
+    EXPECT_EQ(uchar(bench.link.frames[1][4]), 0xF4);
+    EXPECT_EQ(bench.payload(0).mid(10, 2), bytes({0x80, 0x02}));
+    EXPECT_EQ(bench.link.startPositions, (QList<int>{0, 0}));
+    EXPECT_EQ(bench.starts.count(), 2);
 }
