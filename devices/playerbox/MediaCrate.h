@@ -380,6 +380,8 @@ private:
                    const std::function<bool(const RecvCardPosInfo&)>& selected);
     // A settings frame to every box and card.
     void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
+    // A settings frame with a secret: by UDP to host alone when it is on a local network.
+    void sendPrivateSetting(const uchar* payload, const QString& host);
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
     // Whether the card is the selected W1 card; none is while the selection is empty.

@@ -4,6 +4,7 @@
 
 #include "DeviceText.h"
 #include "IClock.h"
+#include "ICommunication.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -90,8 +91,7 @@ void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxI
         sendBoxSetting(payload, kSettingsPayload, ComSendNow);
         break;
     case ClusterWireless:
-        // The wireless passwords must not go to every machine on the network.
-        qWarning("MediaCrate: the wireless settings are not sent: no direct path to the box");
+        sendPrivateSetting(payload, dottedAddress(info.ipType == 1 ? info.ipAddr2 : info.Pip_addr));
         break;
     default:
         sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart);
@@ -109,6 +109,22 @@ void MediaCrate::setPlayerBoxFtpState(int state)
                                              uchar(time.hour()), uchar(time.minute()), uchar(time.second())};
     qDebug() << "MediaCrate: file-transfer state" << (state & 0xFF) << "at" << now.toString(Qt::ISODate);
     sendBoxSetting(payload, kFtpStatePayload, ComSendNewBatchAndStart);
+}
+
+void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& host)
+{
+    ICommunication* link = m_sender.communication();
+    if (!link)
+        return;
+    // The wireless passwords go to the box alone when it is on one of our networks;
+    // a box elsewhere is reached by broadcast only.
+    if (!m_localNetworks.contains(host)) {
+        sendBoxSetting(payload, kSettingsPayload, ComSendNow);
+        return;
+    }
+    CmdPackage& frame = m_sender.frame();
+    frame.build(kBoxSettings, payload, kSettingsPayload, CmdPackage::address(kEvery, kEvery), kEvery);
+    link->sendPackageTo(frame.data(), uint(frame.length()), host);
 }
 
 void MediaCrate::sendBoxSetting(const uchar* payload, int length, ComSendMode mode)

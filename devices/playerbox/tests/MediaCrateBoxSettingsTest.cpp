@@ -1,5 +1,6 @@
 #include "MediaCrate.h"
 
+#include "BoxReplies.h"
 #include "ByteList.h"
 #include "Crc16.h"
 #include "ManualClock.h"
@@ -97,6 +98,65 @@ TEST(MediaCrateBoxSettings, FieldsSitWhereTheBoxReadsThemAndUnsetBytesStayZero)
         const QByteArray payload = bench.onlyFrame().mid(10, 109);
         EXPECT_EQ(payload.left(c.fields.size()), c.fields);
         EXPECT_EQ(payload.mid(c.fields.size()), QByteArray(109 - c.fields.size(), 0));
+    }
+}
+
+TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwork)
+{
+    PlayerBoxInfo info;
+    info.netText0 = QString(22, QLatin1Char('a'));
+    info.netText1 = QString(18, QLatin1Char('b'));
+    info.netText2 = QStringLiteral("c");
+    info.netText3 = QString(15, QLatin1Char('d'));
+    info.netFlag0 = 0x101;
+    info.netFlag1 = 2;
+    info.netFlag4 = 4;
+    info.netFlag5 = 5;
+    info.Pmac_addr = QStringLiteral("ID");
+    const uint8_t local[4] = {192, 168, 1, 30};
+    const uint8_t remote[4] = {172, 16, 0, 9};
+    const QByteArray expected = bytes({7}) + QByteArray(20, 'a') + QByteArray(15, 'b') + bytes({'c', 0})
+                                + QByteArray(18, 0) + QByteArray(15, 'd') + bytes({1, 2, 4, 5}) + bytes({192, 168, 1, 30})
+                                + QByteArray(8, 0) + bytes({'I', 'D', 0}) + QByteArray(20, 0);
+    const struct {
+        int ipType;
+        const uint8_t* second;
+        const uint8_t* first;
+        QString unicastTo; // empty: broadcast
+    } cases[] = {
+        {1, local, remote, QStringLiteral("192.168.1.30")},
+        {0, remote, local, QStringLiteral("192.168.1.30")},
+        {0, local, remote, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ipType);
+        SettingsBench bench;
+        bench.crate.setLocalNetworks(testNetworks());
+        info.ipType = c.ipType;
+        std::copy(c.second, c.second + 4, info.ipAddr2);
+        std::copy(c.first, c.first + 4, info.Pip_addr);
+
+        bench.crate.setPlayerBoxCluster(ClusterWireless, info);
+
+        EXPECT_EQ(bench.starts.count(), 0);
+        EXPECT_TRUE(bench.link.startPositions.isEmpty());
+        QByteArray frame;
+        if (c.unicastTo.isEmpty()) {
+            EXPECT_TRUE(bench.link.unicasts.isEmpty());
+            ASSERT_EQ(bench.link.frames.size(), 1);
+            EXPECT_EQ(bench.link.selectors.at(0), 1);
+            frame = bench.link.frames.at(0);
+        } else {
+            EXPECT_TRUE(bench.link.frames.isEmpty());
+            ASSERT_EQ(bench.link.unicasts.size(), 1);
+            EXPECT_EQ(bench.link.unicasts.at(0).first, c.unicastTo);
+            frame = bench.link.unicasts.at(0).second;
+        }
+        expectSettingsFrame(frame, 121);
+        QByteArray wanted = expected;
+        if (c.second != local)
+            wanted.replace(75, 4, bytes({172, 16, 0, 9}));
+        EXPECT_EQ(frame.mid(9, 110), wanted);
     }
 }
 
