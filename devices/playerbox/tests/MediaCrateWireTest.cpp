@@ -183,3 +183,37 @@ TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersD
     EXPECT_EQ(found.at(1).at(0).toInt(), 2);
     EXPECT_EQ(firstBox, (QList<int>{2, 2}));
 }
+
+TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
+{
+    SimulatedPlayerBox::Identity first;
+    first.address = bed->peerAddress();
+    addBox(first);
+    SimulatedPlayerBox::Identity chosen;
+    chosen.address = secondAddress;
+    chosen.identifier = "BOX-0002";
+    addBox(chosen);
+    link->setCurrWorkMode(WorkingPlayerBox);
+    PlayerBoxInfo info;
+    const quint32 ip = secondAddress.toIPv4Address();
+    const uint8_t reach[4] = {uint8_t(ip >> 24), uint8_t(ip >> 16), uint8_t(ip >> 8), uint8_t(ip)};
+    std::copy(reach, reach + 4, info.Pip_addr);
+    info.netText1 = QStringLiteral("wifi-key");
+
+    crate->setPlayerBoxCluster(ClusterWireless, info);
+    // A broadcast behind it shows when the first box has seen everything sent before.
+    crate->setPlayerBoxCluster(ClusterAddresses, info);
+
+    auto settingsSeen = [](const SimulatedPlayerBox& box) {
+        QList<int> settings;
+        for (const QNetworkDatagram& d : box.datagrams)
+            if (d.data().size() == 121 && uchar(d.data()[8]) == 0xF1)
+                settings << uchar(d.data()[9]);
+        return settings;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingsSeen(*boxes.at(0)).contains(ClusterAddresses); },
+                                kFlowDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingsSeen(*boxes.at(1)).size() == 2; }, kFlowDeadlineMs));
+    EXPECT_EQ(settingsSeen(*boxes.at(0)), QList<int>{ClusterAddresses});
+    EXPECT_TRUE(settingsSeen(*boxes.at(1)).contains(ClusterWireless));
+}
