@@ -217,3 +217,32 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
     EXPECT_EQ(settingsSeen(*boxes.at(0)), QList<int>{ClusterAddresses});
     EXPECT_TRUE(settingsSeen(*boxes.at(1)).contains(ClusterWireless));
 }
+
+TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
+{
+    SimulatedPlayerBox::Identity only;
+    only.address = bed->peerAddress();
+    addBox(only);
+    QSignalSpy connected(link.get(), &SocketLink::tcpConnectOk);
+    link->setCurrectIpAddr(only.address.toString());
+    ASSERT_TRUE(connected.wait(kFlowDeadlineMs));
+    RecvCardPosInoListInSend entry;
+    RecvCardPosInfo place;
+    place.width = 64;
+    place.height = 32;
+    entry.recvCardList = {place};
+    crate->addUnitBoxInfoList({entry});
+
+    crate->SetUnitBoxPara();
+
+    const QList<int> expected{0x88, 0x87, 0x8C, 0x8D, 0x8E};
+    auto commands = [&] {
+        QList<int> out;
+        for (const QByteArray& frame : boxes.at(0)->tcpFrames)
+            out << uchar(frame[8]);
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commands().size() >= expected.size(); }, kFlowDeadlineMs))
+        << "frames seen: " << commands().size();
+    EXPECT_EQ(commands(), expected);
+}
