@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <mutex>
@@ -148,9 +149,14 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     EXPECT_EQ(manager->updateThread(), nullptr);
     EXPECT_EQ(link.findStops, 1);
 
+    // A caller listening before the new thread starts hears its result, however quick.
+    FirmwareUpdateThread* next = manager->nextUpdateThread();
+    ASSERT_TRUE(next);
+    QSignalSpy finished(next, &FirmwareUpdateThread::updateFinished);
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
-    ASSERT_TRUE(manager->updateThread());
-    waitForThread(manager->updateThread());
+    EXPECT_EQ(manager->updateThread(), next);
+    waitForThread(next);
+    EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
 }
 
