@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <mutex>
@@ -149,14 +148,19 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     EXPECT_EQ(manager->updateThread(), nullptr);
     EXPECT_EQ(link.findStops, 1);
 
-    // A caller listening before the new thread starts hears its result, however quick.
+    // A caller listening (queued, as a window does) before the new thread starts
+    // hears its result, however quick.
     FirmwareUpdateThread* next = manager->nextUpdateThread();
     ASSERT_TRUE(next);
-    QSignalSpy finished(next, &FirmwareUpdateThread::updateFinished);
+    QObject listener;
+    int finished = 0;
+    QObject::connect(next, &FirmwareUpdateThread::updateFinished, &listener, [&finished] { ++finished; },
+                     Qt::QueuedConnection);
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
     EXPECT_EQ(manager->updateThread(), next);
     waitForThread(next);
-    EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
+    QCoreApplication::sendPostedEvents(&listener);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
 }
 
