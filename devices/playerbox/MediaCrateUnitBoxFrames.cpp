@@ -115,10 +115,10 @@ int MediaCrate::toSelectedBoxes(uchar command, bool onlyCurrentW1)
 
 int MediaCrate::SaveUnitBoxPara()
 {
-    newBatch();
-    const int result = toSelectedBoxes(kSave, m_workingMode == WorkingPlayerBoxW1);
     if (auto* link = dynamic_cast<SocketLink*>(m_sender.communication()))
         link->setUnitBoxCount(m_unitBoxes ? m_unitBoxes->size() : 1);
+    // Checked before anything is queued: a refused save must leave no save frame
+    // behind for the next batch to carry out.
     // A box width of 0 counts as one card per scan width.
     const int perCard = std::max(1, m_current->boxWidth ? m_current->boxScanWidth / m_current->boxWidth : 1);
     if (m_workingMode != WorkingPlayerBoxW1 && m_current->boxScanWidth > kSingleCardMaxWidth) {
@@ -126,6 +126,8 @@ int MediaCrate::SaveUnitBoxPara()
                                tr("Maximum width for a single card ") + QString::number(kSingleCardMaxWidth / perCard));
         return -1;
     }
+    newBatch();
+    const int result = toSelectedBoxes(kSave, m_workingMode == WorkingPlayerBoxW1);
     m_sender.startBatch();
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "ByteList.h"
 #include "RecordingLink.h"
+#include "ReplySupervisor.h"
+#include "SocketLink.h"
 #include "WorkingMode.h"
 
 #include <QSignalSpy>
@@ -54,7 +56,7 @@ struct FramesBench {
         crate.setSendSelectmode(mode);
     }
 
-    // Command and byte 4 of each frame, and its length.
+    // The command byte of each frame, in order.
     QList<int> commands() const
     {
         QList<int> out;
@@ -153,18 +155,50 @@ TEST(MediaCrateUnitBoxFrames, SavingChecksTheWidthOneCardCanDrive)
 
         const int result = bench.crate.SaveUnitBoxPara();
 
-        EXPECT_EQ(bench.commands(), QList<int>{0x8F});
-        EXPECT_EQ(bench.link.startPositions, QList<int>{0});
         if (c.message.isEmpty()) {
+            EXPECT_EQ(bench.commands(), QList<int>{0x8F});
+            EXPECT_EQ(bench.link.startPositions, QList<int>{0});
             EXPECT_EQ(result, 0);
             EXPECT_EQ(messages.count(), 0);
             EXPECT_EQ(bench.starts.count(), 1);
         } else {
             EXPECT_EQ(result, -1);
+            EXPECT_TRUE(bench.link.frames.isEmpty()) << "nothing queued";
             ASSERT_EQ(messages.count(), 1);
             EXPECT_EQ(messages.at(0).at(1).toString(), c.message);
             EXPECT_EQ(bench.starts.count(), 0);
         }
+    }
+}
+
+TEST(MediaCrateUnitBoxFrames, ARefusedSaveLeavesNoSaveFrameForTheNextSend)
+{
+    FramesBench bench;
+    bench.crate.getCurrentUnitboxPara()->boxScanWidth = 1024;
+    bench.crate.addUnitBoxInfoList({entry(1, 0, 1)});
+    ASSERT_EQ(bench.crate.SaveUnitBoxPara(), -1);
+
+    bench.crate.SetUnitBoxPara();
+
+    EXPECT_EQ(bench.count(0x8F), 0);
+    EXPECT_EQ(bench.count(0x8C), 1);
+}
+
+TEST(MediaCrateUnitBoxFrames, SavingTellsTheLinkHowManyBoxesAnswer)
+{
+    // The unit-box count goes to the TCP link before the save; without a list it is one.
+    for (int listed : {-1, 3}) {
+        SCOPED_TRACE(listed);
+        MediaCrate crate;
+        SocketLink link;
+        crate.setupCommunicationInterface(&link);
+        link.setUnitBoxCount(7);
+        for (int i = 0; i < listed; ++i)
+            crate.unitBoxList()->append(new UnitBoxPara);
+
+        crate.SaveUnitBoxPara();
+
+        EXPECT_EQ(link.networkOpt()->supervisor()->unitBoxCount(), listed < 0 ? 1 : listed);
     }
 }
 
