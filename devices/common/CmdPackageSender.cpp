@@ -27,6 +27,15 @@ int CmdPackageSender::sendCmdPackage(uint8_t command, const uint8_t* payload, in
     return sendFrame(frame_, mode);
 }
 
+int CmdPackageSender::sendCmdPackageTo(const QString& host, uint8_t command, const uint8_t* payload,
+                                       int payloadLength, int sendCard, int port, int recvCardIndex)
+{
+    if (!link_ || frame_.build(command, payload, payloadLength, CmdPackage::address(sendCard, port),
+                               static_cast<uint8_t>(recvCardIndex)) < 0)
+        return -1;
+    return link_->sendPackageTo(frame_.data(), static_cast<unsigned>(frame_.length()), host);
+}
+
 int CmdPackageSender::sendFrame(const CmdPackage& frame, ComSendMode mode)
 {
     if (frame.length() < CmdPackage::kOverhead)

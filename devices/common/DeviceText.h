@@ -20,7 +20,7 @@ QString utf8Field(const uint8_t* data, int size);
 QString fixed(const uint8_t* data, int size);
 
 // Writes text in the device codec as a field of size bytes: its first size bytes,
-// and a zero after a shorter text. Writes at most size + 1 bytes.
+// and a zero after a shorter text. Writes at most size bytes.
 void putField(const QString& text, uint8_t* out, int size);
 
 } // namespace DeviceText

@@ -272,8 +272,10 @@ public:
     // udp sends each frame at once instead of into the batch.
     int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
     int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
-    // One setting of a box from info: the address sets by broadcast at once, the
-    // others as a new batch on the box's TCP link. Passwords are never logged.
+    // One setting of a box from info: the address sets by broadcast at once; the
+    // wireless settings by UDP to the found box with info's identifier when it is on
+    // a local network, else by broadcast; the others as a new batch on the box's TCP
+    // link. Passwords are never logged.
     void setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
     // The state of a file transfer with the PC's local date and time, as a new batch.
     void setPlayerBoxFtpState(int state);
@@ -381,7 +383,9 @@ private:
     // A settings frame to every box and card.
     void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
     // A settings frame with a secret: by UDP to host alone when it is on a local network.
-    void sendPrivateSetting(const uchar* payload, const QString& host);
+    void sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
+    // Where the found box with this identifier answers; empty when none was found.
+    QString reachAddressOf(const QString& boxIdentifier) const;
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
     // Whether the card is the selected W1 card; none is while the selection is empty.

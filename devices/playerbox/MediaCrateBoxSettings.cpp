@@ -4,7 +4,6 @@
 
 #include "DeviceText.h"
 #include "IClock.h"
-#include "ICommunication.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -81,8 +80,7 @@ void fillSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& info, uch
 
 void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info)
 {
-    // One byte more than the payload: a text field at the end may write its zero there.
-    uchar payload[kSettingsPayload + 1] = {};
+    uchar payload[kSettingsPayload] = {};
     fillSetting(setting, info, payload);
     switch (setting) {
     case ClusterAddresses:
@@ -91,7 +89,7 @@ void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxI
         sendBoxSetting(payload, kSettingsPayload, ComSendNow);
         break;
     case ClusterWireless:
-        sendPrivateSetting(payload, dottedAddress(info.ipType == 1 ? info.ipAddr2 : info.Pip_addr));
+        sendPrivateSetting(payload, info.Pmac_addr);
         break;
     default:
         sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart);
@@ -111,20 +109,30 @@ void MediaCrate::setPlayerBoxFtpState(int state)
     sendBoxSetting(payload, kFtpStatePayload, ComSendNewBatchAndStart);
 }
 
-void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& host)
+void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& boxIdentifier)
 {
-    ICommunication* link = m_sender.communication();
-    if (!link)
+    if (!m_sender.communication())
         return;
-    // The wireless passwords go to the box alone when it is on one of our networks;
-    // a box elsewhere is reached by broadcast only.
-    if (!m_localNetworks.contains(host)) {
-        sendBoxSetting(payload, kSettingsPayload, ComSendNow);
-        return;
+    // The wireless passwords go to the box alone, at the address it answered from,
+    // when it is on one of our networks; otherwise, or when that fails, by broadcast
+    // as every box expects them.
+    const QString host = reachAddressOf(boxIdentifier);
+    if (!host.isEmpty() && m_localNetworks.contains(host)) {
+        if (m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery, kEvery, kEvery) >= 0)
+            return;
+        qWarning() << "MediaCrate: the wireless settings could not be sent to" << host << "alone, broadcasting them";
     }
-    CmdPackage& frame = m_sender.frame();
-    frame.build(kBoxSettings, payload, kSettingsPayload, CmdPackage::address(kEvery, kEvery), kEvery);
-    link->sendPackageTo(frame.data(), uint(frame.length()), host);
+    sendBoxSetting(payload, kSettingsPayload, ComSendNow);
+}
+
+QString MediaCrate::reachAddressOf(const QString& boxIdentifier) const
+{
+    if (boxIdentifier.isEmpty())
+        return {};
+    for (const SendCardInfo* box : foundBoxes())
+        if (box->playerBox.Pmac_addr == boxIdentifier)
+            return boxAddressText(*box);
+    return {};
 }
 
 void MediaCrate::sendBoxSetting(const uchar* payload, int length, ComSendMode mode)

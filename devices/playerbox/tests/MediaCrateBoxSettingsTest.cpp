@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 struct SettingsBench {
@@ -103,6 +105,7 @@ TEST(MediaCrateBoxSettings, FieldsSitWhereTheBoxReadsThemAndUnsetBytesStayZero)
 
 TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwork)
 {
+    // The frame carries the second address the dialog sets; the box is reached where it answered.
     PlayerBoxInfo info;
     info.netText0 = QString(22, QLatin1Char('a'));
     info.netText1 = QString(18, QLatin1Char('b'));
@@ -113,28 +116,40 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
     info.netFlag4 = 4;
     info.netFlag5 = 5;
     info.Pmac_addr = QStringLiteral("ID");
-    const uint8_t local[4] = {192, 168, 1, 30};
-    const uint8_t remote[4] = {172, 16, 0, 9};
+    info.ipType = 1;
+    const uint8_t newSecond[4] = {172, 16, 0, 9};
+    std::copy(newSecond, newSecond + 4, info.ipAddr2);
     const QByteArray expected = bytes({7}) + QByteArray(20, 'a') + QByteArray(15, 'b') + bytes({'c', 0})
-                                + QByteArray(18, 0) + QByteArray(15, 'd') + bytes({1, 2, 4, 5}) + bytes({192, 168, 1, 30})
+                                + QByteArray(18, 0) + QByteArray(15, 'd') + bytes({1, 2, 4, 5}) + bytes({172, 16, 0, 9})
                                 + QByteArray(8, 0) + bytes({'I', 'D', 0}) + QByteArray(20, 0);
+    const std::array<uint8_t, 4> local{192, 168, 1, 30};
+    const std::array<uint8_t, 4> other{10, 0, 0, 7};
+    const std::array<uint8_t, 4> remote{172, 16, 0, 9};
     const struct {
-        int ipType;
-        const uint8_t* second;
-        const uint8_t* first;
+        const char* name;
+        QString foundId;
+        int foundIpType;
+        std::array<uint8_t, 4> answered, second;
+        int unicastResult;
         QString unicastTo; // empty: broadcast
     } cases[] = {
-        {1, local, remote, QStringLiteral("192.168.1.30")},
-        {0, remote, local, QStringLiteral("192.168.1.30")},
-        {0, local, remote, {}},
+        {"answered address", "ID", 0, local, remote, 0, "192.168.1.30"},
+        {"its second address", "ID", 1, remote, other, 0, "10.0.0.7"},
+        {"box not on our networks", "ID", 0, remote, local, 0, {}},
+        {"box not found", "OTHER", 0, local, local, 0, {}},
+        {"unicast fails", "ID", 0, local, local, -1, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.ipType);
+        SCOPED_TRACE(c.name);
         SettingsBench bench;
         bench.crate.setLocalNetworks(testNetworks());
-        info.ipType = c.ipType;
-        std::copy(c.second, c.second + 4, info.ipAddr2);
-        std::copy(c.first, c.first + 4, info.Pip_addr);
+        auto* found = new SendCardInfo;
+        found->playerBox.Pmac_addr = c.foundId;
+        found->playerBox.ipType = c.foundIpType;
+        std::copy(c.answered.begin(), c.answered.end(), found->netBytes);
+        std::copy(c.second.begin(), c.second.end(), found->playerBox.ipAddr2);
+        bench.crate.setSendCardList(new QList<SendCardInfo*>{found});
+        bench.link.unicastResult = c.unicastResult;
 
         bench.crate.setPlayerBoxCluster(ClusterWireless, info);
 
@@ -142,7 +157,7 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
         EXPECT_TRUE(bench.link.startPositions.isEmpty());
         QByteArray frame;
         if (c.unicastTo.isEmpty()) {
-            EXPECT_TRUE(bench.link.unicasts.isEmpty());
+            EXPECT_EQ(bench.link.unicasts.size(), c.unicastResult < 0 ? 1 : 0) << "tried alone first";
             ASSERT_EQ(bench.link.frames.size(), 1);
             EXPECT_EQ(bench.link.selectors.at(0), 1);
             frame = bench.link.frames.at(0);
@@ -153,10 +168,7 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
             frame = bench.link.unicasts.at(0).second;
         }
         expectSettingsFrame(frame, 121);
-        QByteArray wanted = expected;
-        if (c.second != local)
-            wanted.replace(75, 4, bytes({172, 16, 0, 9}));
-        EXPECT_EQ(frame.mid(9, 110), wanted);
+        EXPECT_EQ(frame.mid(9, 110), expected);
     }
 }
 

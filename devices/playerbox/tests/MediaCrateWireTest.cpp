@@ -194,10 +194,18 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
     chosen.identifier = "BOX-0002";
     addBox(chosen);
     link->setCurrWorkMode(WorkingPlayerBox);
-    PlayerBoxInfo info;
+    // The chosen box as discovery found it; the frame itself names another second address.
+    auto* found = new SendCardInfo;
+    found->playerBox.Pmac_addr = QStringLiteral("BOX-0002");
     const quint32 ip = secondAddress.toIPv4Address();
     const uint8_t reach[4] = {uint8_t(ip >> 24), uint8_t(ip >> 16), uint8_t(ip >> 8), uint8_t(ip)};
-    std::copy(reach, reach + 4, info.Pip_addr);
+    std::copy(reach, reach + 4, found->netBytes);
+    crate->setSendCardList(new QList<SendCardInfo*>{found});
+    PlayerBoxInfo info;
+    info.Pmac_addr = found->playerBox.Pmac_addr;
+    info.ipType = 1;
+    info.ipAddr2[0] = 198;
+    info.ipAddr2[3] = 1;
     info.netText1 = QStringLiteral("wifi-key");
 
     crate->setPlayerBoxCluster(ClusterWireless, info);

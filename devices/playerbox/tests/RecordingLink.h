@@ -25,7 +25,7 @@ public:
     int sendPackageTo(const uchar* data, uint length, const QString& host) override
     {
         unicasts.append({host, QByteArray(reinterpret_cast<const char*>(data), int(length))});
-        return 0;
+        return unicastResult;
     }
 
     QList<QByteArray> frames;
@@ -33,4 +33,5 @@ public:
     QList<uchar> selectors;
     QList<int> startPositions;
     QList<QPair<QString, QByteArray>> unicasts;
+    int unicastResult = 0; // what a unicast answers
 };
