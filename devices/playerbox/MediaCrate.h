@@ -361,6 +361,9 @@ protected:
 private:
     // Every box, port or card in a frame's address bytes.
     static constexpr int kEvery = 0xFF;
+    // A selected box index that names every box as well.
+    static constexpr int kEveryBoxToo = 0x0F;
+    static bool isEveryBox(int address);
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
     int sendScreenValue(uchar cmd, int value);

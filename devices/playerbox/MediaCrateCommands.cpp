@@ -41,8 +41,10 @@ constexpr uchar kApplyAndRestart = 2;
 
 int MediaCrate::setRTParameter(uchar cmd, const uchar* payload, int length, bool udp)
 {
-    return SelectionAddressing::byPositionList(m_sender, m_sendSelectMode, m_recvCardPositions, cmd, payload,
-                                               length, udp);
+    SendSelectMode select = m_sendSelectMode;
+    if (isEveryBox(select.sendCardIndex))
+        select.sendCardIndex = kEvery;
+    return SelectionAddressing::byPositionList(m_sender, select, m_recvCardPositions, cmd, payload, length, udp);
 }
 
 int MediaCrate::setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp)

@@ -19,12 +19,12 @@ constexpr uchar kSave = 0x8F;
 constexpr uchar kScreenPixelType = 0xAA;
 constexpr int kSingleCardMaxWidth = 512;
 
-bool isEveryBox(int address)
-{
-    return address == 0xFF || address == 0x0F;
-}
-
 } // namespace
+
+bool MediaCrate::isEveryBox(int address)
+{
+    return address == kEvery || address == kEveryBoxToo;
+}
 
 int MediaCrate::SetUnitBoxPara(int address, int port, int card)
 {
@@ -163,7 +163,6 @@ int MediaCrate::setSizeParameter()
     const int port = m_sendSelectMode.portIndex;
     int result = 0;
     for (const RecvCardPosInoListInSend& entry : qAsConst(m_recvCardPositions)) {
-        // 0x0F names every box here as it does for the parameter frames.
         if (isEveryBox(address))
             result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
         else if (address != entry.sendNum)

@@ -156,6 +156,7 @@ TEST(MediaCrateCommands, ThePositionListAddressesBySendingNumberPortAndCard)
         QList<int> addresses; // byte 4 and byte 5 of each frame
     } cases[] = {
         {255, 255, 255, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {0x0F, 1, 4, {0xFF, 0xFF, 0xFF, 0xFF}}, // a player box's "every box"
         {3, 255, 4, {0xF3, 0xFF, 0xF3, 0xFF}},
         {3, 1, 4, {0x13, 4}},
         {3, 1, 255, {0x13, 0xFF}},
