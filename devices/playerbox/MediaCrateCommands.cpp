@@ -238,8 +238,10 @@ void MediaCrate::setParaSettingTestState(int a, int b, int v)
 
 void MediaCrate::setParaSettingTestBColor(QColor colour)
 {
-    const QColor codes[] = {Qt::blue, Qt::green, Qt::red, Qt::black, Qt::white};
-    const auto found = std::find(std::begin(codes), std::end(codes), colour);
+    // By red, green and blue alone: the same colour given as HSV or with alpha is the same code.
+    const QRgb codes[] = {QColor(Qt::blue).rgb(), QColor(Qt::green).rgb(), QColor(Qt::red).rgb(),
+                          QColor(Qt::black).rgb(), QColor(Qt::white).rgb()};
+    const auto found = std::find(std::begin(codes), std::end(codes), colour.rgb());
     // Any other colour shows as the first.
     uchar record[2] = {kTestBackground, uchar(found == std::end(codes) ? 0 : found - std::begin(codes))};
     setParWinType(kBoxControl, record, int(sizeof record));
