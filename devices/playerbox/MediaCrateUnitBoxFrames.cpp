@@ -41,7 +41,8 @@ QList<SendCardInfo*> MediaCrate::foundBoxes() const
 
 bool MediaCrate::isCurrentW1Box(const SendCardInfo& box) const
 {
-    return box.playerBox.Pmac_addr == m_currRecvMacW1;
+    // As for the cards: a box without an identifier is not current while none is chosen.
+    return !m_currRecvMacW1.isEmpty() && box.playerBox.Pmac_addr == m_currRecvMacW1;
 }
 
 int MediaCrate::SetUnitBoxPara()

@@ -120,6 +120,21 @@ TEST(MediaCrateUnitBoxFrames, W1ModeSendsParametersOnlyToTheCurrentBoxButSizesAn
     EXPECT_EQ(bench.starts.count(), 1);
 }
 
+TEST(MediaCrateUnitBoxFrames, W1ModeWithNoBoxChosenSendsNoParametersOrSaveToABoxWithoutIdentifier)
+{
+    FramesBench bench;
+    bench.crate.setCurrWorkingMode(WorkingPlayerBoxW1);
+    bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, {}), box(2, "B")});
+    bench.crate.addUnitBoxInfoList({entry(1, 0, 1)});
+
+    bench.crate.SetUnitBoxPara();
+    bench.crate.SaveUnitBoxPara();
+
+    EXPECT_EQ(bench.count(0x8C), 0);
+    EXPECT_EQ(bench.count(0x8F), 0);
+    EXPECT_EQ(bench.count(0x8E), 2) << "sizes and apply still go to every box";
+}
+
 TEST(MediaCrateUnitBoxFrames, WithoutBoxesEverythingGoesToBoxZero)
 {
     FramesBench bench;
