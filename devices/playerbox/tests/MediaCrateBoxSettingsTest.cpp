@@ -3,7 +3,7 @@
 #include "BoxReplies.h"
 #include "ByteList.h"
 #include "Crc16.h"
-#include "ManualClock.h"
+#include "IClock.h"
 #include "RecordingLink.h"
 
 #include <QDateTime>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
 
 namespace {
 
@@ -174,16 +175,33 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
 
 TEST(MediaCrateBoxSettings, TheTransferStateCarriesTheLocalTimeReadOnce)
 {
+    // Eight hours ahead of UTC, so local time and UTC differ in the frame.
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "CST-8");
+    tzset();
+    struct CountingClock : IClock {
+        int64_t tickMs() const override { return 0; }
+        int64_t calendarSeconds() const override
+        {
+            ++reads;
+            return QDateTime(QDate(2030, 2, 1), QTime(0, 5, 9), Qt::UTC).toSecsSinceEpoch();
+        }
+        mutable int reads = 0;
+    } clock;
     SettingsBench bench;
-    const QDateTime local(QDate(2030, 2, 1), QTime(8, 5, 9), Qt::LocalTime);
-    ManualClock clock(local.toSecsSinceEpoch());
     bench.crate.setClock(clock);
 
     bench.crate.setPlayerBoxFtpState(0x102);
 
+    if (savedZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedZone);
+    tzset();
     const QByteArray& frame = bench.onlyFrame();
     expectSettingsFrame(frame, 31);
     EXPECT_EQ(frame.mid(9, 20), bytes({5, 2, 0xEE, 0x07, 2, 1, 8, 5, 9}) + QByteArray(11, 0));
+    EXPECT_EQ(clock.reads, 1);
     EXPECT_EQ(bench.link.startPositions, QList<int>{0});
     EXPECT_EQ(bench.starts.count(), 1);
 }
