@@ -287,6 +287,11 @@ TEST(MediaCrateCommands, CustomScanPointsGoInTwoChunksPerEntryOnlyForTheCustomSc
         bench.crate.addUnitBoxInfoList({CommandBench::entry(5, 0), CommandBench::entry(5, 1)});
         bench.crate.getCurrentUnitboxPara()->boxPhonyType = c.phonyType;
         bench.crate.getUnitBoxPapr()->blockHeight = 0x5A;
+        // Markers where each chunk starts in the block.
+        auto* block = reinterpret_cast<uint8_t*>(bench.crate.getUnitBoxPapr());
+        block[0] = 0x11;
+        block[1024] = 0x22;
+        block[1024 + 384] = 0x33;
 
         bench.crate.setUnitBoxParaToSendCard();
 
@@ -298,6 +303,9 @@ TEST(MediaCrateCommands, CustomScanPointsGoInTwoChunksPerEntryOnlyForTheCustomSc
         EXPECT_EQ(bench.payload(0).left(6), bytes({2, 0, 0, 0, 0x00, 0x04}));
         EXPECT_EQ(uchar(bench.payload(0)[6 + 6]), 0x5A);
         EXPECT_EQ(bench.payload(1).left(6), bytes({2, 0, 1, 0, 0x87, 0x01}));
+        EXPECT_EQ(uchar(bench.payload(0)[6]), 0x11);
+        EXPECT_EQ(uchar(bench.payload(1)[6]), 0x22);
+        EXPECT_EQ(uchar(bench.payload(1)[6 + 384]), 0x33);
     }
 }
 

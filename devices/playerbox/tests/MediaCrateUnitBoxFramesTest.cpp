@@ -104,6 +104,22 @@ TEST(MediaCrateUnitBoxFrames, OneBoxGetsScanPointsColoursParametersPlacesAndAppl
     }
 }
 
+TEST(MediaCrateUnitBoxFrames, TheParameterFrameCarriesRecordBytes22To130)
+{
+    FramesBench bench;
+    auto* bytesOfRecord = reinterpret_cast<uint8_t*>(bench.crate.getCurrentUnitboxPara());
+    for (size_t i = 0; i < sizeof(UnitBoxPara); ++i)
+        bytesOfRecord[i] = uint8_t(i * 7 + 1);
+
+    ASSERT_EQ(bench.crate.SetUnitBoxPara(3, 1, 2), 0);
+
+    ASSERT_EQ(bench.link.frames.size(), 1);
+    const QByteArray& frame = bench.link.frames[0];
+    EXPECT_EQ(frame.left(9), bytes({0xAA, 0x88, 120, 0, 0x13, 2, 0, 0, 0x8C}));
+    EXPECT_EQ(frame.mid(9, 109), QByteArray(reinterpret_cast<const char*>(bytesOfRecord) + 22, 109));
+    EXPECT_EQ(bench.starts.count(), 0) << "appended only";
+}
+
 TEST(MediaCrateUnitBoxFrames, W1ModeSendsParametersOnlyToTheCurrentBoxButSizesAndApplyToAll)
 {
     FramesBench bench;
