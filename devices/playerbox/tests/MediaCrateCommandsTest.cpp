@@ -241,6 +241,28 @@ TEST(MediaCrateCommands, AllParametersWithValueTwoAddTheRestartToOneBatch)
     }
 }
 
+TEST(MediaCrateCommands, SameParametersSendScanPointsThenTheBlockInOneNewBatch)
+{
+    CommandBench bench;
+    bench.select(1, 5, 255, 0, 1);
+    bench.crate.addUnitBoxInfoList({CommandBench::entry(5, 0)});
+    UnitBoxPara* current = bench.crate.getCurrentUnitboxPara();
+    current->boxPhonyType = 254;
+    current->vBlank = 9;
+
+    bench.crate.setUnitBoxSamePara(3);
+
+    EXPECT_EQ(bench.link.commands, (QList<uchar>{0xA3, 0xA3, 0x95}));
+    EXPECT_EQ(bench.frameSizes(), (QList<int>{1035, 402, 122}));
+    EXPECT_EQ(bench.link.startPositions, QList<int>{0});
+    EXPECT_EQ(bench.starts.count(), 1);
+    EXPECT_EQ(bench.payload(2).left(2), bytes({3, 0}));
+    EXPECT_EQ(current->vBlank, 0);
+    const QByteArray block(reinterpret_cast<const char*>(current) + UnitBoxPara::kParameterBlockOffset,
+                           int(UnitBoxPara::kParameterBlockSize));
+    EXPECT_EQ(bench.payload(2).mid(2), block);
+}
+
 TEST(MediaCrateCommands, ScreenPowerIsSentOnlyInTheW1Mode)
 {
     CommandBench bench;
