@@ -40,6 +40,9 @@ public:
 
     CmdPackage& frame() { return frame_; }
 
+    // Empties the transport's batch so that what follows starts a new one.
+    void newBatch();
+
     // Asks the manager to start writing the queued batch.
     void startBatch()
     {

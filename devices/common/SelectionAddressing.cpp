@@ -2,17 +2,10 @@
 
 #include "CmdPackage.h"
 #include "CmdPackageSender.h"
-#include "ICommunication.h"
 
 namespace {
 
 constexpr int kEvery = 255;
-
-void newBatch(CmdPackageSender& sender)
-{
-    if (ICommunication* link = sender.communication())
-        link->setStartPos(0);
-}
 
 } // namespace
 
@@ -21,7 +14,7 @@ int SelectionAddressing::byPositionList(CmdPackageSender& sender, const SendSele
                                         const uint8_t* payload, int length, bool now)
 {
     const ComSendMode mode = now ? ComSendNow : ComSendAppend;
-    newBatch(sender);
+    sender.newBatch();
     auto send = [&](int sendCard, int port, int index) {
         return sender.sendCmdPackage(command, payload, length, mode, sendCard, port, index);
     };
@@ -50,7 +43,7 @@ int SelectionAddressing::byScreen(CmdPackageSender& sender, SendSelectMode& sele
                                   uint8_t* payload, int length, bool now)
 {
     const ComSendMode mode = now ? ComSendNow : ComSendAppend;
-    newBatch(sender);
+    sender.newBatch();
     int result = 0;
     if (select.bySendCard != 0) {
         if (select.screenCount == 0)

@@ -373,7 +373,6 @@ private:
     void setOneColorTemp(uint8_t UnitBoxPara::*field, int value);
     // The parameter block frame, appended to every box.
     int appendScreenBlock(int value);
-    void newBatch();
     QList<SendCardInfo*> foundBoxes() const;
     bool isCurrentW1Box(const SendCardInfo& box) const;
     // By the selector: by sending card or by screen.

@@ -169,7 +169,7 @@ int MediaCrate::appendScreenBlock(int value)
 
 int MediaCrate::setAllParameter(int value)
 {
-    newBatch();
+    m_sender.newBatch();
     int result = appendScreenBlock(value);
     if (value == kApplyAndRestart) {
         const uchar restart[6] = {1, 0, 0, 0, 0, 0};
@@ -181,18 +181,12 @@ int MediaCrate::setAllParameter(int value)
 
 int MediaCrate::setUnitBoxSamePara(int value)
 {
-    newBatch();
+    m_sender.newBatch();
     setUnitBoxParaToSendCard();
     calculateOffset(m_current.get(), 2);
     const int result = appendScreenBlock(value);
     m_sender.startBatch();
     return result;
-}
-
-void MediaCrate::newBatch()
-{
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
 }
 
 void MediaCrate::setUnitBoxParaToSendCard()

@@ -127,7 +127,7 @@ int MediaCrate::SaveUnitBoxPara()
                                tr("Maximum width for a single card ") + QString::number(kSingleCardMaxWidth / perCard));
         return -1;
     }
-    newBatch();
+    m_sender.newBatch();
     const int result = toSelectedBoxes(kSave, m_workingMode == WorkingPlayerBoxW1);
     m_sender.startBatch();
     return result;

@@ -48,8 +48,7 @@ void TransmitterDeck::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries
 void TransmitterDeck::clearUnitBoxInfoList()
 {
     m_connections.clear();
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
 }
 
 void TransmitterDeck::setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>& entries)

@@ -188,8 +188,7 @@ int TransmitterDeck::setAllParameter(int selector)
 
 int TransmitterDeck::setUnitBoxSamePara(int selector)
 {
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     setUnitBoxParaToSendCard();
     return sendScreenParameterBlock(selector, false);
 }
@@ -206,9 +205,8 @@ int TransmitterDeck::sendScreenParameterBlock(int selector, bool allParameters)
     m_payload.fill(0);
     m_payload[0] = uchar(selector);
     const int length = kScreenBlockHeader + fillInitPara(m_current, &m_payload[kScreenBlockHeader]);
-    ICommunication* link = m_sender.communication();
-    if (allParameters && link)
-        link->setStartPos(0);
+    if (allParameters)
+        m_sender.newBatch();
     const int result = appendFrame(kScreenParameterBlock, m_payload.data(), length, kEveryCard, kEveryPort,
                                    CmdPackage::kEveryRecvCard);
     emit signalSendPagea(0, 1);
@@ -221,8 +219,7 @@ int TransmitterDeck::SetAllSendPraramenter(uchar cmd, const uchar* payload, int 
         m_sender.sendCmdPackage(cmd, payload, length, mode, 0, kEvery, kEvery);
         return length;
     }
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     int result = -1;
     for (const SendCardInfo* card : qAsConst(*m_sendCards))
         result = appendFrame(cmd, payload, length, card->card_addr, kEveryPort, CmdPackage::kEveryRecvCard);
