@@ -2,8 +2,10 @@
 // level, colour temperature and order, screen power, and the whole parameter block.
 #include "MediaCrate.h"
 
+#include "BlankingCount.h"
 #include "ColorOrderTable.h"
 #include "ICommunication.h"
+#include "RecvCardCommands.h"
 #include "ScanPointChunks.h"
 #include "SelectionAddressing.h"
 #include "UnitBoxScanGeometry.h"
@@ -17,12 +19,11 @@
 
 namespace {
 
-constexpr uchar kBrightness = 0x91;
-constexpr uchar kGamma = 0x92;
-constexpr uchar kGrayLevel = 0x93;
-constexpr uchar kScreenBlock = 0x95;
+using RecvCardCommands::kBrightness;
+using RecvCardCommands::kGamma;
+using RecvCardCommands::kGrayLevel;
+using RecvCardCommands::kShutDownBack;
 constexpr uchar kScreenPower = 0x96;
-constexpr uchar kShutDownBack = 0x97;
 constexpr uchar kBoxControl = 0xF0;
 constexpr uchar kBoxParameters = 0x82;
 // The first byte of a test-window record (0xF0) names it.
@@ -31,8 +32,6 @@ constexpr uchar kTestState = 1;
 constexpr uchar kTestParameters = 2;
 // The record's grey level is the cards' level plus this.
 constexpr int kGrayLevelOffset = 7;
-constexpr int kMinBrightness = 10;
-constexpr int kMaxBrightness = 255;
 // The parameter block follows the value and a zero.
 constexpr int kScreenBlockHeader = 2;
 constexpr uchar kApplyAndRestart = 2;
@@ -65,7 +64,7 @@ QList<UnitBoxPara*> MediaCrate::listedCards() const
 
 void MediaCrate::setBrightness(int value)
 {
-    const auto brightness = uint16_t(std::clamp(value, kMinBrightness, kMaxBrightness));
+    const auto brightness = uint16_t(std::clamp(value, BlankingCount::kMinBrightness, BlankingCount::kMaxBrightness));
     m_current->screen_brightness = brightness;
     for (UnitBoxPara* card : listedCards())
         card->screen_brightness = brightness;
@@ -164,7 +163,8 @@ int MediaCrate::appendScreenBlock(int value)
 {
     uchar payload[kScreenBlockHeader + UnitBoxPara::kParameterBlockSize] = {uchar(value), 0};
     const int length = kScreenBlockHeader + fillInitPara(m_current.get(), payload + kScreenBlockHeader);
-    return sendCmdPackage(kScreenBlock, payload, length, ComSendAppend, kEvery, kEvery, kEvery);
+    return sendCmdPackage(RecvCardCommands::kScreenParameterBlock, payload, length, ComSendAppend, kEvery, kEvery,
+                          kEvery);
 }
 
 int MediaCrate::setAllParameter(int value)

@@ -3,6 +3,7 @@
 #include "MediaCrate.h"
 
 #include "ICommunication.h"
+#include "RecvCardCommands.h"
 #include "SocketLink.h"
 #include "UnitBoxPlaces.h"
 #include "WorkingMode.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr uchar kParameterBlock = 0x8C;
-constexpr uchar kApply = 0x8E;
-constexpr uchar kSave = 0x8F;
+using RecvCardCommands::kApply;
+using RecvCardCommands::kParameterBlock;
+using RecvCardCommands::kSave;
 constexpr uchar kScreenPixelType = 0xAA;
 constexpr int kSingleCardMaxWidth = 512;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecvCardCommands.h"
 #include "SelectionAddressing.h"
 
 #include <QtGlobal>
@@ -26,7 +27,7 @@ constexpr bool isEverySendCard(int sendCardIndex)
 }
 
 // Frames the position, row-table and parameter writes share.
-constexpr uchar kApply = 0x8E;    // payload: what to apply
+using RecvCardCommands::kApply;
 constexpr uchar kRowTable = 0xAA; // payload: kind, flag, 512 read addresses
 // First payload byte of the table frames (row table, scan table, register block,
 // grey distribution) when a table follows.

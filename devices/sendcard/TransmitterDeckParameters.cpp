@@ -7,6 +7,7 @@
 #include "ColorOrderTable.h"
 #include "GreyTable.h"
 #include "ICommunication.h"
+#include "RecvCardCommands.h"
 #include "ScanPointChunks.h"
 #include "SelectionAddressing.h"
 #include "SendCardCodes.h"
@@ -24,9 +25,9 @@ using namespace SendCardCodes;
 
 namespace {
 
-constexpr uchar kParameterBlock = 0x8C;
-constexpr uchar kScreenParameterBlock = 0x95;
-constexpr uchar kSave = 0x8F;
+using RecvCardCommands::kParameterBlock;
+using RecvCardCommands::kSave;
+using RecvCardCommands::kScreenParameterBlock;
 constexpr uchar kApplyAllParameters = 1;
 constexpr uchar kApplyBasicParameters = 3;
 // The cards take the save frame's byte as they come; 1 reads as "save all".
