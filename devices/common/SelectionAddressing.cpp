@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kEvery = 255;
+constexpr int kEvery = SendSelectMode::kEvery;
 
 } // namespace
 
@@ -50,8 +50,7 @@ int SelectionAddressing::byScreen(CmdPackageSender& sender, SendSelectMode& sele
             select.screenCount = 1;
         for (int screen = 0; screen < select.screenCount; ++screen) {
             payload[0] = uint8_t(screen);
-            result = sender.sendCmdPackage(command, payload, length, mode, kEvery, kEvery,
-                                           CmdPackage::kEveryRecvCard);
+            result = sender.sendCmdPackage(command, payload, length, mode, kEvery, kEvery, kEvery);
             if (result == -1)
                 return -1;
         }

@@ -2,6 +2,7 @@
 
 #include "CmdPackage.h"
 #include "RecvCardPosInfo.h"
+#include "SendSelectMode.h"
 #include "UnitBoxPara.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ constexpr uint8_t kCommand = 0x8D;
 constexpr int kHeader = 2;
 constexpr int kRecord = 12;
 constexpr int kMaxPlaces = (CmdPackage::kMaxPayload - kHeader) / kRecord;
-constexpr int kEvery = 255;
+constexpr int kEvery = SendSelectMode::kEvery;
 
 using Selected = std::function<bool(const RecvCardPosInfo&)>;
 // Derives the record's scan width and channel offset once its box size is set.

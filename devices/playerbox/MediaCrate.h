@@ -8,6 +8,7 @@
 #include "PlayerBoxInfo.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
+#include "SendSelectMode.h"
 #include "SendCardInfo.h"
 #include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
@@ -360,7 +361,7 @@ protected:
 
 private:
     // Every box, port or card in a frame's address bytes.
-    static constexpr int kEvery = 0xFF;
+    static constexpr int kEvery = SendSelectMode::kEvery;
     // A selected box index that names every box as well.
     static constexpr int kEveryBoxToo = 0x0F;
     static bool isEveryBox(int address);

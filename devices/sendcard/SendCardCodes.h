@@ -20,7 +20,7 @@ constexpr int kEveryPort = 0x0F;
 
 // A selection index of 255 means every card, port or screen; a sending-card index
 // of 15 also means every sending card.
-constexpr int kEvery = 255;
+constexpr int kEvery = SendSelectMode::kEvery;
 constexpr bool isEverySendCard(int sendCardIndex)
 {
     return sendCardIndex == kEvery || sendCardIndex == kEveryCard;
