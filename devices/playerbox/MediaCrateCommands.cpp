@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <cstring>
 
 namespace {
 
@@ -152,11 +151,7 @@ void MediaCrate::setStep4ColorData(Step4ColorData data)
 
 int MediaCrate::fillInitPara(UnitBoxPara* record, uchar* out)
 {
-    record->vBlank = 0;
-    record->boxAddrChannelOffset = uint32_t(record->boxScanWidth * (record->boxModuleHeight + 1));
-    std::memcpy(out, reinterpret_cast<const uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
-                UnitBoxPara::kParameterBlockSize);
-    return int(UnitBoxPara::kParameterBlockSize);
+    return record->writeParameterBlock(out);
 }
 
 int MediaCrate::appendScreenBlock(int value)

@@ -253,12 +253,8 @@ int TransmitterDeck::fillInitPara(UnitBoxPara* record, uchar* out)
 {
     if (!record || !out)
         return 0;
-    record->vBlank = 0;
     record->screen_brightness = blankingCountFor(*record);
-    record->boxAddrChannelOffset = uint32_t(record->boxScanWidth * (record->boxModuleHeight + 1));
-    std::memcpy(out, reinterpret_cast<const uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
-                UnitBoxPara::kParameterBlockSize);
-    return int(UnitBoxPara::kParameterBlockSize);
+    return record->writeParameterBlock(out);
 }
 
 uint16_t TransmitterDeck::blankingCountFor(const UnitBoxPara& record)
