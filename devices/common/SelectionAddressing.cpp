@@ -63,3 +63,38 @@ int SelectionAddressing::byScreen(CmdPackageSender& sender, SendSelectMode& sele
     sender.startBatch();
     return result;
 }
+
+int SelectionAddressing::placesBySendCard(const SendSelectMode& select,
+                                          const QList<RecvCardPosInoListInSend>& entries,
+                                          const PlacesBySendCard& bySendCard)
+{
+    int result = 0;
+    for (const RecvCardPosInoListInSend& entry : entries) {
+        if (select.sendCardIndex == kEvery)
+            result = bySendCard(entry, entry.sendNum, entry.portNum, kEvery);
+        else if (entry.sendNum != select.sendCardIndex)
+            continue;
+        else if (select.portIndex == kEvery)
+            result = bySendCard(entry, select.sendCardIndex, kEvery, kEvery);
+        else if (entry.portNum != select.portIndex)
+            continue;
+        else
+            result = bySendCard(entry, select.sendCardIndex, select.portIndex, select.recvCardIndex);
+        if (result == -1)
+            return -1;
+    }
+    return result;
+}
+
+int SelectionAddressing::placesByScreen(const SendSelectMode& select, const QList<RecvCardPosInoListInSend>& entries,
+                                        const PlacesBySendCard& bySendCard, const PlacesByScreen& byScreen)
+{
+    int result = 0;
+    for (const RecvCardPosInoListInSend& entry : entries) {
+        result = select.screenIndex == kEvery ? bySendCard(entry, entry.sendNum, entry.portNum, kEvery)
+                                              : byScreen(entry, select.screenIndex);
+        if (result == -1)
+            return -1;
+    }
+    return result;
+}

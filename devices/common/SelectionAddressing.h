@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 
 class CmdPackageSender;
 
@@ -27,5 +28,18 @@ int byPositionList(CmdPackageSender& sender, const SendSelectMode& select,
 // screen count sets the count to 1 in the selection.
 int byScreen(CmdPackageSender& sender, SendSelectMode& select, uint8_t command, uint8_t* payload, int length,
              bool now);
+
+// Sends the places of one entry's cards that sendCard, port and card take (255: every).
+using PlacesBySendCard = std::function<int(const RecvCardPosInoListInSend& entry, int sendCard, int port, int card)>;
+// Sends the places of one entry's cards on the given screen.
+using PlacesByScreen = std::function<int(const RecvCardPosInoListInSend& entry, int screen)>;
+
+// The size-and-place walk along the connection list: per entry, the places the
+// selection names by sending card, port and card, or by screen. Returns the last
+// entry's result; -1 ends the walk.
+int placesBySendCard(const SendSelectMode& select, const QList<RecvCardPosInoListInSend>& entries,
+                     const PlacesBySendCard& bySendCard);
+int placesByScreen(const SendSelectMode& select, const QList<RecvCardPosInoListInSend>& entries,
+                   const PlacesBySendCard& bySendCard, const PlacesByScreen& byScreen);
 
 } // namespace SelectionAddressing

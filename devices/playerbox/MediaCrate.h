@@ -8,6 +8,7 @@
 #include "PlayerBoxInfo.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
+#include "SelectionAddressing.h"
 #include "SendSelectMode.h"
 #include "SendCardInfo.h"
 #include "UnitBoxCountInfo.h"
@@ -378,6 +379,8 @@ private:
     bool isCurrentW1Box(const SendCardInfo& box) const;
     // By the selector: by sending card or by screen.
     int sizeFrames();
+    // sendUnitBoxBySend as the place walks take it.
+    SelectionAddressing::PlacesBySendCard placesBySendCard();
     // A one-byte (0) command to the selected box, to box 0 when none was found, else to
     // each found box (only the current W1 one when asked); the last frame's result.
     int toSelectedBoxes(uchar command, bool onlyCurrentW1);

@@ -4,6 +4,7 @@
 
 #include "ICommunication.h"
 #include "RecvCardCommands.h"
+#include "SelectionAddressing.h"
 #include "SocketLink.h"
 #include "UnitBoxPlaces.h"
 #include "WorkingMode.h"
@@ -161,35 +162,22 @@ int MediaCrate::sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, i
 
 int MediaCrate::setSizeParameter()
 {
-    const int address = m_sendSelectMode.sendCardIndex;
-    const int port = m_sendSelectMode.portIndex;
-    int result = 0;
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_recvCardPositions)) {
-        if (isEveryBox(address))
-            result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
-        else if (address != entry.sendNum)
-            continue;
-        else if (port == kEvery)
-            result = sendUnitBoxBySend(entry, address, kEvery, kEvery);
-        else if (port != entry.portNum)
-            continue;
-        else
-            result = sendUnitBoxBySend(entry, address, port, m_sendSelectMode.recvCardIndex);
-        if (result == -1)
-            return -1;
-    }
-    return result;
+    SendSelectMode select = m_sendSelectMode;
+    if (isEveryBox(select.sendCardIndex))
+        select.sendCardIndex = kEvery;
+    return SelectionAddressing::placesBySendCard(select, m_recvCardPositions, placesBySendCard());
 }
 
 int MediaCrate::setSizeScreenParameter()
 {
-    const int screen = m_sendSelectMode.screenIndex;
-    int result = 0;
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_recvCardPositions)) {
-        result = screen == kEvery ? sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery)
-                                  : sendUnitBoxByScreen(entry, screen);
-        if (result == -1)
-            return -1;
-    }
-    return result;
+    return SelectionAddressing::placesByScreen(
+        m_sendSelectMode, m_recvCardPositions, placesBySendCard(),
+        [this](const RecvCardPosInoListInSend& entry, int screen) { return sendUnitBoxByScreen(entry, screen); });
+}
+
+SelectionAddressing::PlacesBySendCard MediaCrate::placesBySendCard()
+{
+    return [this](const RecvCardPosInoListInSend& entry, int sendCard, int port, int card) {
+        return sendUnitBoxBySend(entry, sendCard, port, card);
+    };
 }

@@ -102,36 +102,23 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
 
 int TransmitterDeck::setSizeParameter()
 {
-    const SendSelectMode& select = m_sendSelect;
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
-        int result = 0;
-        if (select.sendCardIndex == kEvery) {
-            result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
-        } else if (entry.sendNum != select.sendCardIndex) {
-            continue;
-        } else if (select.portIndex == kEvery) {
-            result = sendUnitBoxBySend(entry, select.sendCardIndex, kEvery, kEvery);
-        } else if (entry.portNum != select.portIndex) {
-            continue;
-        } else {
-            result = sendUnitBoxBySend(entry, select.sendCardIndex, select.portIndex, select.recvCardIndex);
-        }
-        if (result == -1)
-            return -1;
-    }
-    return 0;
+    const int result = SelectionAddressing::placesBySendCard(m_sendSelect, m_connections, placesBySendCard());
+    return result == -1 ? -1 : 0;
 }
 
 int TransmitterDeck::setSizeScreenParameter()
 {
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
-        const int result = m_sendSelect.screenIndex == kEvery
-                               ? sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery)
-                               : sendUnitBoxByScreen(entry, m_sendSelect.screenIndex);
-        if (result == -1)
-            return -1;
-    }
-    return 0;
+    const int result = SelectionAddressing::placesByScreen(
+        m_sendSelect, m_connections, placesBySendCard(),
+        [this](const RecvCardPosInoListInSend& entry, int screen) { return sendUnitBoxByScreen(entry, screen); });
+    return result == -1 ? -1 : 0;
+}
+
+SelectionAddressing::PlacesBySendCard TransmitterDeck::placesBySendCard()
+{
+    return [this](const RecvCardPosInoListInSend& entry, int sendCard, int port, int card) {
+        return sendUnitBoxBySend(entry, sendCard, port, card);
+    };
 }
 
 void TransmitterDeck::setRecvCardPosition()
