@@ -236,8 +236,9 @@ TEST(MediaCrateCommands, AllParametersWithValueTwoAddTheRestartToOneBatch)
         const QByteArray block(reinterpret_cast<const char*>(current) + UnitBoxPara::kParameterBlockOffset,
                                int(UnitBoxPara::kParameterBlockSize));
         EXPECT_EQ(bench.payload(0).mid(2), block);
-        if (c.value == 2)
+        if (c.value == 2) {
             EXPECT_EQ(bench.payload(1), bytes({1, 0, 0, 0, 0, 0}));
+        }
     }
 }
 
