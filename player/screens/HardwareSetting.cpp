@@ -64,7 +64,7 @@ QLabel* rightLabel(const char* name, const char* text, const QRect& rect, QWidge
 } // namespace
 
 HardwareSetting::HardwareSetting(IScreenHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), model_(new QStandardItemModel(1, ColumnCount, this)),
+    : ScreenSettingDialog(parent), host_(host), model_(new QStandardItemModel(1, ColumnCount, this)),
       callback_(ScreenSettingCallBack::instance())
 {
     buildForm();
@@ -193,11 +193,11 @@ void HardwareSetting::clearScreenTable()
     model_->clear();
 }
 
-void HardwareSetting::setScreenTable(const QList<LedScreenInfo>* records)
+void HardwareSetting::setScreenTable(const QList<LedScreenInfo>& records)
 {
-    if (!records || records->isEmpty())
+    if (records.isEmpty())
         return;
-    records_ = *records;
+    records_ = records;
     setHeaders();
     for (const LedScreenInfo& record : qAsConst(records_))
         setRow(model_->rowCount(), record);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LedScreenInfo.h"
+#include "ScreenSettingDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QModelIndex>
 
@@ -17,19 +17,19 @@ class ScreenSettingCallBack;
 // "Multi Screen": the operator sets how many LED screens the player drives and
 // where each lies on the desktop, and whether the screens may be dragged and stay
 // on top. It works on the screen configuration; the main window saves.
-class HardwareSetting : public QDialog {
+class HardwareSetting : public ScreenSettingDialog {
     Q_OBJECT
 public:
     explicit HardwareSetting(IScreenHost& host, QWidget* parent = nullptr);
     ~HardwareSetting() override;
 
     // Sets the count box without changing the number of screens.
-    void setLedScreenCount(int count);
-    int ledScreenCount() const;
+    void setLedScreenCount(int count) override;
+    int ledScreenCount() const override;
     // Empties the table, headers included.
-    void clearScreenTable();
-    // Fills the emptied table from the records; nothing for null or none.
-    void setScreenTable(const QList<LedScreenInfo>* records);
+    void clearScreenTable() override;
+    // Fills the emptied table from the records; nothing for none.
+    void setScreenTable(const QList<LedScreenInfo>& records) override;
 
     QSpinBox* countBox() const { return mLedScreenCountSpinBox; }
     QTableView* table() const { return mLedScreentableView; }
@@ -42,10 +42,6 @@ public:
     QPushButton* okButton() const { return toolButton_3; }
     QCheckBox* lockBox() const { return checkBoxScreenMove; }
     QCheckBox* topBox() const { return checkBoxTopScreen; }
-
-signals:
-    void signalHasSaved(bool saved);
-    void signalRestoreScreenList();
 
 public slots:
     void slotLedScreenCountChanged();

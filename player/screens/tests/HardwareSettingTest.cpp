@@ -55,7 +55,7 @@ protected:
     {
         dialog = std::make_unique<HardwareSetting>(host);
         dialog->clearScreenTable();
-        dialog->setScreenTable(callBack().ledScreenInfoList());
+        dialog->setScreenTable(*callBack().ledScreenInfoList());
         dialog->show();
         return *dialog;
     }
@@ -223,7 +223,7 @@ TEST_F(HardwareSettingTest, OkHandsBackTheOptionsAndSendsTheFirstScreensStart)
     callBack().applyScreenInfoList(records);
     HardwareSetting dialog(linked);
     dialog.clearScreenTable();
-    dialog.setScreenTable(callBack().ledScreenInfoList());
+    dialog.setScreenTable(*callBack().ledScreenInfoList());
     dialog.show();
     dialog.lockBox()->setChecked(true);
     dialog.topBox()->setChecked(true);
