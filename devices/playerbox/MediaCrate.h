@@ -298,6 +298,8 @@ public:
     static QString w1Identifier(const UnitBoxPara& card);
     // The address a box is reached at, as dotted decimal text.
     static QString boxAddressText(const SendCardInfo& box);
+    // Four address bytes as "a.b.c.d", decimal.
+    static QString dottedAddress(const uint8_t (&bytes)[4]);
     // The four address bytes a box is reached at: its second address when it answered from it.
     static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
     // What a box record's local password starts as.
@@ -400,7 +402,6 @@ private:
     UnitBoxPara* selectedW1Card() const;
     // The cards a per-card setting reaches: the selected W1 card in mode 13, else all.
     QList<UnitBoxPara*> settingTargets() const;
-    static QString dottedAddress(const uint8_t (&bytes)[4]);
     // Stops and schedules for deletion the W1 timer of one box, or every box's.
     void dropBoxTimerW1(const QString& address);
     void dropBoxTimersW1();
