@@ -29,9 +29,10 @@ bool parseAddress(const QString& text, uint8_t (&block)[4])
         return false;
     uint8_t parsed[4] = {};
     for (int i = 0; i < 4; ++i) {
-        // A part that is no number reads 0; one beyond a byte would have sent the box elsewhere.
+        // The masked fields show a missing part as an empty one. A part that is no
+        // number reads 0; one beyond a byte would have sent the box elsewhere.
         const uint value = parts.at(i).toUInt();
-        if (value > 255)
+        if (parts.at(i).isEmpty() || value > 255)
             return false;
         parsed[i] = uint8_t(value);
     }

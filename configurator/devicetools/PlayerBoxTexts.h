@@ -16,8 +16,8 @@ QString shownAddress(const PlayerBoxInfo& box);
 // identifier's four groups of four hexadecimal digits, 16 bits, in lower-case hex.
 // A group that is missing or not a number counts 0.
 QString facilityId(const PlayerBoxInfo& box, const QString& defaultName);
-// Four dotted decimal parts, each 0..255 (an empty part reads 0), into block;
-// anything else leaves block as it was and gives false.
+// Four dotted decimal parts, each 0..255, into block (a part that is no number
+// reads 0); anything else, an empty part too, leaves block as it was and gives false.
 bool parseAddress(const QString& text, uint8_t (&block)[4]);
 
 } // namespace PlayerBoxTexts

@@ -66,8 +66,8 @@ TEST(PlayerBoxTextsTest, OnlyFourPartsOfAByteEachAreAnAddress)
     } cases[] = {
         {"10.1.2.3", true, {10, 1, 2, 3}},
         {"255.255.255.0", true, {255, 255, 255, 0}},
-        {"10.0.0.", true, {10, 0, 0, 0}},   // an empty part reads 0
-        {"10.x.0.1", true, {10, 0, 0, 1}},  // so does one that is no number
+        {"10.x.0.1", true, {10, 0, 0, 1}},  // a part that is no number reads 0
+        {"10.0.0.", false, {1, 2, 3, 4}},    // three parts, as the masked field shows them
         {"10.0.0.300", false, {1, 2, 3, 4}}, // above a byte: would have been .44
         {"10.0.0.256", false, {1, 2, 3, 4}},
         {"10.0.0", false, {1, 2, 3, 4}},
@@ -294,6 +294,7 @@ TEST_F(NetExternaldiskTest, PrefilledValuesAreCutAndMappedAsTheBoxReadsThem)
     EXPECT_EQ(disk.values().apSsid, QStringLiteral("KV-WX0-abcdefgh"));
     EXPECT_EQ(disk.findChild<QComboBox*>(QStringLiteral("comboBox_2"))->currentText(), QStringLiteral("wap1/wap2"));
     EXPECT_EQ(disk.values().keyType, 2);
+    EXPECT_TRUE(NetworkConfigFile::document(disk.values()).contains("<RouteKeyType>2</RouteKeyType>\r\n"));
     EXPECT_TRUE(disk.values().routeConnect);
     disk.setAutoAddress(true);
     EXPECT_FALSE(disk.wifiForm().frame_ip->isEnabled());
