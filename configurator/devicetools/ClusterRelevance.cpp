@@ -66,6 +66,22 @@ AddressBlock wirelessBlock(PlayerBoxInfo& box)
     return {box.ipAddr2, box.broadCast2, box.netMask2};
 }
 
+// The box's WiFi texts, flags and wireless block in the form.
+void showWifi(WifiSettingsForm& form, const PlayerBoxInfo& box)
+{
+    form.setApSsid(box.netText0);
+    form.setApPassword(box.netText1);
+    form.setRouteSsid(box.netText2);
+    form.setRoutePassword(box.netText3);
+    form.setRouterTabCurrent(box.netFlag0 != 0);
+    form.setWifiEnabled(box.netFlag1 != 0);
+    form.setKeyType(box.netFlag4);
+    form.setAutoAddress(box.netFlag5 != 0);
+    form.setAddress(MediaCrate::dottedAddress(box.ipAddr2));
+    form.setGateway(MediaCrate::dottedAddress(box.broadCast2));
+    form.setSubnet(MediaCrate::dottedAddress(box.netMask2));
+}
+
 // The typed texts into a block; a malformed text leaves its part of the block.
 void parseInto(AddressBlock block, const QString& address, const QString& gateway, const QString& mask)
 {
@@ -136,15 +152,9 @@ void ClusterRelevance::buildForm()
     advanced->setContentsMargins(0, 0, 0, 0);
     m_groupWired = FormParts::named<QGroupBox>(m_widgetIP, QStringLiteral("groupBox"));
     m_groupWired->setTitle(tr("Wired network"));
-    auto* wired = new QFormLayout(m_groupWired);
-    m_editIP = FormParts::addressEdit(m_groupWired, QStringLiteral("editIP"));
-    m_editSubnet = FormParts::addressEdit(m_groupWired, QStringLiteral("editSubnet"));
-    m_editGateway = FormParts::addressEdit(m_groupWired, QStringLiteral("editGateway"));
+    QFormLayout* wired = WifiSettingsForm::addressRows(m_groupWired, m_editIP, m_editSubnet, m_editGateway);
     m_btnApplyIP = FormParts::named<QPushButton>(m_groupWired, QStringLiteral("btnApplyIP"));
     m_btnApplyIP->setText(tr("Apply"));
-    wired->addRow(tr("IP"), m_editIP);
-    wired->addRow(tr("Subnet"), m_editSubnet);
-    wired->addRow(tr("Gateway"), m_editGateway);
     wired->addRow(m_btnApplyIP);
     advanced->addWidget(m_groupWired);
     const auto advancedButton = [this, advanced](const char* name, const QString& text) {
@@ -423,15 +433,16 @@ void ClusterRelevance::slotBtnWifiManage()
     fillWifiDialog(box);
     if (m_wifi->exec() != QDialog::Accepted)
         return;
-    box.netText0 = m_wifi->apSsid();
-    box.netText1 = m_wifi->apPassword();
-    box.netFlag0 = m_wifi->routerConnected() ? 1 : 0;
-    box.netText2 = m_wifi->routeSsid();
-    box.netText3 = m_wifi->routePassword();
-    box.netFlag1 = m_wifi->wifiEnabled() ? 1 : 0;
-    box.netFlag4 = m_wifi->keyType();
-    box.netFlag5 = m_wifi->autoAddress() ? 1 : 0;
-    parseInto(wirelessBlock(box), m_wifi->address(), m_wifi->gateway(), m_wifi->subnet());
+    const WifiSettingsForm& form = m_wifi->wifi();
+    box.netText0 = form.apSsid();
+    box.netText1 = form.apPassword();
+    box.netFlag0 = form.routerTabCurrent() ? 1 : 0;
+    box.netText2 = form.routeSsid();
+    box.netText3 = form.routePassword();
+    box.netFlag1 = form.wifiEnabled() ? 1 : 0;
+    box.netFlag4 = form.keyType();
+    box.netFlag5 = form.autoAddress() ? 1 : 0;
+    parseInto(wirelessBlock(box), form.address(), form.gateway(), form.subnet());
     storeBox(row, box);
     sendSetting(ClusterWireless, box);
     WiteProgress::instance()->show();
@@ -440,26 +451,18 @@ void ClusterRelevance::slotBtnWifiManage()
 
 void ClusterRelevance::fillWifiDialog(const PlayerBoxInfo& box)
 {
-    // Texts and flags once under the start prefix and once under the model's, so
-    // that the prefix rule sees the record's SSID under the right prefix.
-    const auto texts = [this, &box] {
-        m_wifi->setApSsid(box.netText0);
-        m_wifi->setApPassword(box.netText1);
-        m_wifi->setRouteSsid(box.netText2);
-        m_wifi->setRoutePassword(box.netText3);
-    };
-    texts();
-    m_wifi->setRouterConnected(box.netFlag0 != 0);
-    m_wifi->setWifiEnabled(box.netFlag1 != 0);
+    // Once under the start prefix and again under the model's: the prefix rule
+    // then judges the record's SSID by the model, and the record's WiFi flag is
+    // shown even where the model locks it.
+    WifiSettingsForm& form = m_wifi->wifi();
+    showWifi(form, box);
     m_wifi->setModel(box.model);
-    m_wifi->setWifiEnabled(box.netFlag1 != 0);
-    m_wifi->setRouterConnected(box.netFlag0 != 0);
-    texts();
-    m_wifi->setKeyType(box.netFlag4);
-    m_wifi->setAutoAddress(box.netFlag5 != 0);
-    m_wifi->setAddress(MediaCrate::dottedAddress(box.ipAddr2));
-    m_wifi->setGateway(MediaCrate::dottedAddress(box.broadCast2));
-    m_wifi->setSubnet(MediaCrate::dottedAddress(box.netMask2));
+    form.setWifiEnabled(box.netFlag1 != 0);
+    form.setRouterTabCurrent(box.netFlag0 != 0);
+    form.setApSsid(box.netText0);
+    form.setApPassword(box.netText1);
+    form.setRouteSsid(box.netText2);
+    form.setRoutePassword(box.netText3);
 }
 
 void ClusterRelevance::changeWifiInfoFinish()
@@ -487,15 +490,5 @@ void ClusterRelevance::prefillUsbDialog(const PlayerBoxInfo& box)
     m_usb->setWiredAddress(MediaCrate::dottedAddress(box.Pip_addr));
     m_usb->setWiredSubnet(MediaCrate::dottedAddress(box.Pnet_mask));
     m_usb->setWiredGateway(MediaCrate::dottedAddress(box.Pbroad_cast));
-    m_usb->setWifiEnabled(box.netFlag1 != 0);
-    m_usb->setRouterConnected(box.netFlag0 != 0);
-    m_usb->setApSsid(box.netText0);
-    m_usb->setApPassword(box.netText1);
-    m_usb->setRouteSsid(box.netText2);
-    m_usb->setRoutePassword(box.netText3);
-    m_usb->setKeyType(box.netFlag4);
-    m_usb->setAutoAddress(box.netFlag5 != 0);
-    m_usb->setRouteAddress(MediaCrate::dottedAddress(box.ipAddr2));
-    m_usb->setRouteSubnet(MediaCrate::dottedAddress(box.netMask2));
-    m_usb->setRouteGateway(MediaCrate::dottedAddress(box.broadCast2));
+    showWifi(m_usb->wifi(), box);
 }

@@ -1,7 +1,6 @@
 #include "NetExternaldisk.h"
 
 #include "FormParts.h"
-#include "IDialogs.h"
 #include "IDriveList.h"
 
 #include <QCheckBox>
@@ -9,15 +8,12 @@
 #include <QDebug>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 NetExternaldisk::NetExternaldisk(const IDriveList& drives, dialogs::IDialogs& dialogs)
-    : QDialog(nullptr)
-    , m_dialogs(dialogs)
+    : WifiSettingsDialog(dialogs)
 {
     buildForm();
     m_editIP->setText(QStringLiteral("192.168.1.4"));
@@ -25,12 +21,12 @@ NetExternaldisk::NetExternaldisk(const IDriveList& drives, dialogs::IDialogs& di
     m_editGateway->setText(QStringLiteral("0.0.0.0"));
     m_wiredFrame->setEnabled(false);
     m_wireless->setChecked(true);
-    m_wifi.checkBox_enabled->setChecked(true);
+    m_wifi.setWifiEnabled(true);
     m_wifi.setRouterTabCurrent(false);
-    m_wifi.editPlayerSSID->setText(QStringLiteral("KV-WX0"));
-    m_wifi.editIP->setText(QStringLiteral("192.168.1.100"));
-    m_wifi.editSubnet->setText(QStringLiteral("255.255.255.0"));
-    m_wifi.editGateway->setText(QStringLiteral("192.168.1.1"));
+    m_wifi.setApSsid(QStringLiteral("KV-WX0"));
+    m_wifi.setAddress(QStringLiteral("192.168.1.100"));
+    m_wifi.setSubnet(QStringLiteral("255.255.255.0"));
+    m_wifi.setGateway(QStringLiteral("192.168.1.1"));
     m_frame3->setEnabled(false);
     scanDrives(drives);
 }
@@ -52,44 +48,27 @@ void NetExternaldisk::buildForm()
     m_wired->setText(tr("Wired network"));
     settings->addWidget(m_wired);
     m_wiredFrame = FormParts::named<QFrame>(m_frame3, QStringLiteral("frameWired"));
-    auto* wired = new QFormLayout(m_wiredFrame);
-    m_editIP = FormParts::addressEdit(m_wiredFrame, QStringLiteral("editIP"));
-    m_editSubnet = FormParts::addressEdit(m_wiredFrame, QStringLiteral("editSubnet"));
-    m_editGateway = FormParts::addressEdit(m_wiredFrame, QStringLiteral("editGateway"));
-    wired->addRow(tr("IP"), m_editIP);
-    wired->addRow(tr("Subnet"), m_editSubnet);
-    wired->addRow(tr("Gateway"), m_editGateway);
+    WifiSettingsForm::addressRows(m_wiredFrame, m_editIP, m_editSubnet, m_editGateway);
     settings->addWidget(m_wiredFrame);
     m_wireless = FormParts::named<QCheckBox>(m_frame3, QStringLiteral("checkBoxWireless"));
     m_wireless->setText(tr("Wireless network"));
     settings->addWidget(m_wireless);
     m_frame2 = FormParts::named<QFrame>(m_frame3, QStringLiteral("frame_2"));
     auto* wireless = new QVBoxLayout(m_frame2);
-    m_wifi.setupUi(m_frame2, wireless, {tr("no"), tr("wep"), tr("wap1/wap2")});
-    m_wifi.keyType->setObjectName(QStringLiteral("comboBox_2"));
+    setupWifi(m_frame2, wireless, {tr("no"), tr("wep"), tr("wap1/wap2")});
+    m_wifi.comboKeyType->setObjectName(QStringLiteral("comboBox_2"));
     m_wifi.editIP->setObjectName(QStringLiteral("editRIP"));
     m_wifi.editSubnet->setObjectName(QStringLiteral("editRSubnet"));
     m_wifi.editGateway->setObjectName(QStringLiteral("editRGateway"));
     settings->addWidget(m_frame2);
     layout->addWidget(m_frame3);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    addButtons(layout);
 
-    connect(ok, &QPushButton::clicked, this, &NetExternaldisk::slotBtnOkClicked);
-    connect(cancel, &QPushButton::clicked, this, &NetExternaldisk::slotBtnCancelClicked);
     connect(m_driveBox, &QComboBox::currentTextChanged, this,
             &NetExternaldisk::on_comboBox_USB_currentIndexChanged);
     connect(m_wired, &QCheckBox::stateChanged, this, &NetExternaldisk::slotWiredStateChange);
     connect(m_wireless, &QCheckBox::stateChanged, this, &NetExternaldisk::slotWiredlessStateChange);
-    connect(m_wifi.checkBox_enabled, &QCheckBox::stateChanged, this, &NetExternaldisk::slotWifiStateChange);
-    connect(m_wifi.checkBox_auto_ip, &QCheckBox::stateChanged, this, &NetExternaldisk::slotAutoIpStateChange);
 }
 
 void NetExternaldisk::scanDrives(const IDriveList& drives)
@@ -120,51 +99,6 @@ void NetExternaldisk::setWiredGateway(const QString& text)
     m_editGateway->setText(text);
 }
 
-void NetExternaldisk::setWifiEnabled(bool on)
-{
-    m_wifi.checkBox_enabled->setChecked(on);
-}
-
-void NetExternaldisk::setApSsid(const QString& ssid)
-{
-    m_wifi.editPlayerSSID->setText(ssid);
-}
-
-void NetExternaldisk::setApPassword(const QString& password)
-{
-    m_wifi.editPlayerPwd->setText(password);
-}
-
-void NetExternaldisk::setRouteSsid(const QString& ssid)
-{
-    m_wifi.editRouteSSID->setText(ssid);
-}
-
-void NetExternaldisk::setRoutePassword(const QString& password)
-{
-    m_wifi.editRoutePwd->setText(password);
-}
-
-void NetExternaldisk::setAutoAddress(bool on)
-{
-    m_wifi.checkBox_auto_ip->setChecked(on);
-}
-
-void NetExternaldisk::setRouteAddress(const QString& text)
-{
-    m_wifi.editIP->setText(text);
-}
-
-void NetExternaldisk::setRouteSubnet(const QString& text)
-{
-    m_wifi.editSubnet->setText(text);
-}
-
-void NetExternaldisk::setRouteGateway(const QString& text)
-{
-    m_wifi.editGateway->setText(text);
-}
-
 NetworkConfigValues NetExternaldisk::values() const
 {
     NetworkConfigValues v;
@@ -173,34 +107,24 @@ NetworkConfigValues NetExternaldisk::values() const
     v.localSubnet = m_editSubnet->text();
     v.localGateway = m_editGateway->text();
     v.wireless = m_wireless->isChecked();
-    v.wifi = m_wifi.checkBox_enabled->isChecked();
+    v.wifi = m_wifi.wifiEnabled();
     v.routeConnect = m_wifi.routerTabCurrent();
-    v.apSsid = m_wifi.editPlayerSSID->text();
-    v.apPassword = m_wifi.editPlayerPwd->text();
-    v.routeSsid = m_wifi.editRouteSSID->text();
-    v.routePassword = m_wifi.editRoutePwd->text();
-    v.keyType = m_wifi.keyType->currentIndex();
-    v.autoIp = m_wifi.checkBox_auto_ip->isChecked();
-    v.routeIp = m_wifi.editIP->text();
-    v.routeSubnet = m_wifi.editSubnet->text();
-    v.routeGateway = m_wifi.editGateway->text();
+    v.apSsid = m_wifi.apSsid();
+    v.apPassword = m_wifi.apPassword();
+    v.routeSsid = m_wifi.routeSsid();
+    v.routePassword = m_wifi.routePassword();
+    v.keyType = m_wifi.keyType();
+    v.autoIp = m_wifi.autoAddress();
+    v.routeIp = m_wifi.address();
+    v.routeSubnet = m_wifi.subnet();
+    v.routeGateway = m_wifi.gateway();
     return v;
 }
 
 void NetExternaldisk::slotBtnOkClicked()
 {
     // The checks hold whatever is switched off: the box reads every value.
-    const QString refusal = m_currentDrive.isEmpty() ? tr("Please insert the usb flash drive!") : m_wifi.refusal();
-    if (!refusal.isEmpty()) {
-        m_dialogs.information(nullptr, tr("Zerur"), refusal);
-        return;
-    }
-    accept();
-}
-
-void NetExternaldisk::slotBtnCancelClicked()
-{
-    close();
+    acceptUnless(m_currentDrive.isEmpty() ? tr("Please insert the usb flash drive!") : m_wifi.refusal());
 }
 
 void NetExternaldisk::on_comboBox_USB_currentIndexChanged(const QString& text)
@@ -216,14 +140,4 @@ void NetExternaldisk::slotWiredStateChange(int state)
 void NetExternaldisk::slotWiredlessStateChange(int state)
 {
     m_frame2->setEnabled(state != Qt::Unchecked);
-}
-
-void NetExternaldisk::slotWifiStateChange(int state)
-{
-    m_wifi.tabWidget->setEnabled(state != Qt::Unchecked);
-}
-
-void NetExternaldisk::slotAutoIpStateChange(int state)
-{
-    m_wifi.frame_ip->setEnabled(state == Qt::Unchecked);
 }

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "NetworkConfigFile.h"
-#include "WifiSettingsForm.h"
+#include "WifiSettingsDialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class IDriveList;
 class QComboBox;
 class QFrame;
 
-namespace dialogs {
-class IDialogs;
-}
-
 // Picks a removable drive and the network settings a player box is to take from
 // it. The drives are looked at once, when the dialog is made; a drive is named by
 // its mount point.
-class NetExternaldisk : public QDialog {
+class NetExternaldisk : public WifiSettingsDialog {
     Q_OBJECT
 public:
     NetExternaldisk(const IDriveList& drives, dialogs::IDialogs& dialogs);
@@ -25,17 +20,6 @@ public:
     void setWiredAddress(const QString& text);
     void setWiredSubnet(const QString& text);
     void setWiredGateway(const QString& text);
-    void setWifiEnabled(bool on);
-    void setRouterConnected(bool router) { m_wifi.setRouterTabCurrent(router); }
-    void setApSsid(const QString& ssid);
-    void setApPassword(const QString& password);
-    void setRouteSsid(const QString& ssid);
-    void setRoutePassword(const QString& password);
-    void setKeyType(int type) { m_wifi.setKeyType(type); }
-    void setAutoAddress(bool on);
-    void setRouteAddress(const QString& text);
-    void setRouteSubnet(const QString& text);
-    void setRouteGateway(const QString& text);
 
     // The values of the file's elements, as the dialog shows them.
     NetworkConfigValues values() const;
@@ -43,22 +27,17 @@ public:
     QStringList drives() const { return m_drives; }
 
     QFrame* settingsFrame() const { return m_frame3; }
-    const WifiSettingsForm& wifiForm() const { return m_wifi; }
 
 public slots:
-    void slotBtnOkClicked();
-    void slotBtnCancelClicked();
+    void slotBtnOkClicked() override;
     void on_comboBox_USB_currentIndexChanged(const QString& text);
     void slotWiredStateChange(int state);
     void slotWiredlessStateChange(int state);
-    void slotWifiStateChange(int state);
-    void slotAutoIpStateChange(int state);
 
 private:
     void buildForm();
     void scanDrives(const IDriveList& drives);
 
-    dialogs::IDialogs& m_dialogs;
     QStringList m_drives;
     QString m_currentDrive;
     QComboBox* m_driveBox = nullptr;
@@ -70,5 +49,4 @@ private:
     QLineEdit* m_editGateway = nullptr;
     QCheckBox* m_wireless = nullptr;
     QFrame* m_frame2 = nullptr;
-    WifiSettingsForm m_wifi;
 };

@@ -45,25 +45,126 @@ void WifiSettingsForm::setupUi(QWidget* parent, QVBoxLayout* layout, const QStri
     auto* router = new QFormLayout(tabRouter);
     editRouteSSID = textEdit(tabRouter, "editRouteSSID");
     editRoutePwd = textEdit(tabRouter, "editRoutePwd");
-    keyType = FormParts::named<QComboBox>(tabRouter, QStringLiteral("comboBox"));
-    keyType->addItems(keyTypes);
+    comboKeyType = FormParts::named<QComboBox>(tabRouter, QStringLiteral("comboBox"));
+    comboKeyType->addItems(keyTypes);
     checkBox_auto_ip = FormParts::named<QCheckBox>(tabRouter, QStringLiteral("checkBox_auto_ip"));
     checkBox_auto_ip->setText(wifiText("Obtain IP address automatically"));
     router->addRow(wifiText("Route SSID"), editRouteSSID);
     router->addRow(wifiText("Route Password"), editRoutePwd);
-    router->addRow(wifiText("Key Type"), keyType);
+    router->addRow(wifiText("Key Type"), comboKeyType);
     router->addRow(checkBox_auto_ip);
     frame_ip = FormParts::named<QFrame>(tabRouter, QStringLiteral("frame_ip"));
-    auto* addresses = new QFormLayout(frame_ip);
-    editIP = FormParts::addressEdit(frame_ip, QStringLiteral("editIP"));
-    editSubnet = FormParts::addressEdit(frame_ip, QStringLiteral("editSubnet"));
-    editGateway = FormParts::addressEdit(frame_ip, QStringLiteral("editGateway"));
-    addresses->addRow(wifiText("IP"), editIP);
-    addresses->addRow(wifiText("Subnet"), editSubnet);
-    addresses->addRow(wifiText("Gateway"), editGateway);
+    addressRows(frame_ip, editIP, editSubnet, editGateway);
     router->addRow(frame_ip);
     tabWidget->addTab(tabRouter, wifiText("Connected to the router"));
     layout->addWidget(tabWidget);
+}
+
+QFormLayout* WifiSettingsForm::addressRows(QWidget* container, QLineEdit*& ip, QLineEdit*& subnet, QLineEdit*& gateway)
+{
+    auto* rows = new QFormLayout(container);
+    ip = FormParts::addressEdit(container, QStringLiteral("editIP"));
+    subnet = FormParts::addressEdit(container, QStringLiteral("editSubnet"));
+    gateway = FormParts::addressEdit(container, QStringLiteral("editGateway"));
+    rows->addRow(wifiText("IP"), ip);
+    rows->addRow(wifiText("Subnet"), subnet);
+    rows->addRow(wifiText("Gateway"), gateway);
+    return rows;
+}
+
+void WifiSettingsForm::setApSsid(const QString& ssid)
+{
+    editPlayerSSID->setText(ssid);
+}
+
+void WifiSettingsForm::setApPassword(const QString& password)
+{
+    editPlayerPwd->setText(password);
+}
+
+void WifiSettingsForm::setRouteSsid(const QString& ssid)
+{
+    editRouteSSID->setText(ssid);
+}
+
+void WifiSettingsForm::setRoutePassword(const QString& password)
+{
+    editRoutePwd->setText(password);
+}
+
+void WifiSettingsForm::setWifiEnabled(bool on)
+{
+    checkBox_enabled->setChecked(on);
+}
+
+void WifiSettingsForm::setAutoAddress(bool on)
+{
+    checkBox_auto_ip->setChecked(on);
+}
+
+void WifiSettingsForm::setAddress(const QString& text)
+{
+    editIP->setText(text);
+}
+
+void WifiSettingsForm::setSubnet(const QString& text)
+{
+    editSubnet->setText(text);
+}
+
+void WifiSettingsForm::setGateway(const QString& text)
+{
+    editGateway->setText(text);
+}
+
+QString WifiSettingsForm::apSsid() const
+{
+    return editPlayerSSID->text();
+}
+
+QString WifiSettingsForm::apPassword() const
+{
+    return editPlayerPwd->text();
+}
+
+QString WifiSettingsForm::routeSsid() const
+{
+    return editRouteSSID->text();
+}
+
+QString WifiSettingsForm::routePassword() const
+{
+    return editRoutePwd->text();
+}
+
+bool WifiSettingsForm::wifiEnabled() const
+{
+    return checkBox_enabled->isChecked();
+}
+
+int WifiSettingsForm::keyType() const
+{
+    return comboKeyType->currentIndex();
+}
+
+bool WifiSettingsForm::autoAddress() const
+{
+    return checkBox_auto_ip->isChecked();
+}
+
+QString WifiSettingsForm::address() const
+{
+    return editIP->text();
+}
+
+QString WifiSettingsForm::subnet() const
+{
+    return editSubnet->text();
+}
+
+QString WifiSettingsForm::gateway() const
+{
+    return editGateway->text();
 }
 
 bool WifiSettingsForm::routerTabCurrent() const
@@ -78,7 +179,7 @@ void WifiSettingsForm::setRouterTabCurrent(bool router)
 
 void WifiSettingsForm::setKeyType(int type)
 {
-    keyType->setCurrentIndex(type >= 0 && type <= 2 ? type : 2);
+    comboKeyType->setCurrentIndex(type >= 0 && type <= 2 ? type : 2);
 }
 
 QString WifiSettingsForm::refusal() const

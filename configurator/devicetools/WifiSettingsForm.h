@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QFrame;
 class QLineEdit;
 class QTabWidget;
@@ -25,7 +26,7 @@ struct WifiSettingsForm {
     QLineEdit* editPlayerPwd = nullptr;
     QLineEdit* editRouteSSID = nullptr;
     QLineEdit* editRoutePwd = nullptr;
-    QComboBox* keyType = nullptr;
+    QComboBox* comboKeyType = nullptr;
     QCheckBox* checkBox_auto_ip = nullptr;
     QFrame* frame_ip = nullptr;
     QLineEdit* editIP = nullptr;
@@ -35,13 +36,37 @@ struct WifiSettingsForm {
     // Builds the part into layout; keyTypes are the key-type items in order (no, WEP, WPA).
     void setupUi(QWidget* parent, QVBoxLayout* layout, const QStringList& keyTypes);
 
-    bool routerTabCurrent() const;
+    // The fields, as the box record and the network file name them.
+    void setApSsid(const QString& ssid);
+    void setApPassword(const QString& password);
+    void setRouteSsid(const QString& ssid);
+    void setRoutePassword(const QString& password);
+    void setWifiEnabled(bool on);
     void setRouterTabCurrent(bool router);
     // 0 none, 1 WEP, 2 WPA; any other value selects WPA.
     void setKeyType(int type);
+    void setAutoAddress(bool on);
+    void setAddress(const QString& text);
+    void setSubnet(const QString& text);
+    void setGateway(const QString& text);
+    QString apSsid() const;
+    QString apPassword() const;
+    QString routeSsid() const;
+    QString routePassword() const;
+    bool wifiEnabled() const;
+    bool routerTabCurrent() const;
+    int keyType() const;
+    bool autoAddress() const;
+    QString address() const;
+    QString subnet() const;
+    QString gateway() const;
 
     // Why "Ok" is refused on the current tab, or empty: the router tab needs its
     // SSID, the access point an SSID and a password of 0, 5 or 13 characters
     // (what the box accepts). The router password is the router's business.
     QString refusal() const;
+
+    // The rows "IP", "Subnet" and "Gateway" of dotted-address fields in container,
+    // named "editIP", "editSubnet" and "editGateway".
+    static QFormLayout* addressRows(QWidget* container, QLineEdit*& ip, QLineEdit*& subnet, QLineEdit*& gateway);
 };

@@ -260,9 +260,9 @@ TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsGoToTheBoxAloneAndTheListIsLoadedA
     bool shownOn = true;
     int keyType = -1;
     answerNextModal<WiFiManage>([&](WiFiManage* wifi) {
-        locked = !wifi->form().checkBox_enabled->isEnabled();
-        shownOn = wifi->wifiEnabled();
-        keyType = wifi->keyType();
+        locked = !wifi->wifi().checkBox_enabled->isEnabled();
+        shownOn = wifi->wifi().wifiEnabled();
+        keyType = wifi->wifi().keyType();
         wifi->slotBtnOkClicked();
     });
     relevance->slotBtnWifiManage();

@@ -98,16 +98,16 @@ protected:
 
 TEST_F(WiFiManageTest, StartsOnTheRouterTabWithWiFiOffAndAutomaticAddress)
 {
-    EXPECT_FALSE(wifi.wifiEnabled());
-    EXPECT_TRUE(wifi.routerConnected());
-    EXPECT_FALSE(wifi.form().tabWidget->isEnabled());
-    EXPECT_TRUE(wifi.autoAddress());
-    wifi.setWifiEnabled(true);
-    EXPECT_TRUE(wifi.form().tabWidget->isEnabled());
-    EXPECT_FALSE(wifi.form().frame_ip->isEnabled());
-    wifi.setAutoAddress(false);
-    EXPECT_TRUE(wifi.form().frame_ip->isEnabled());
-    EXPECT_EQ(wifi.form().keyType->itemText(2), QStringLiteral("wpa1/wpa2"));
+    EXPECT_FALSE(wifi.wifi().wifiEnabled());
+    EXPECT_TRUE(wifi.wifi().routerTabCurrent());
+    EXPECT_FALSE(wifi.wifi().tabWidget->isEnabled());
+    EXPECT_TRUE(wifi.wifi().autoAddress());
+    wifi.wifi().setWifiEnabled(true);
+    EXPECT_TRUE(wifi.wifi().tabWidget->isEnabled());
+    EXPECT_FALSE(wifi.wifi().frame_ip->isEnabled());
+    wifi.wifi().setAutoAddress(false);
+    EXPECT_TRUE(wifi.wifi().frame_ip->isEnabled());
+    EXPECT_EQ(wifi.wifi().comboKeyType->itemText(2), QStringLiteral("wpa1/wpa2"));
 }
 
 TEST_F(WiFiManageTest, TheModelNamesThePrefixAndWhetherWiFiCanBeSwitched)
@@ -127,23 +127,23 @@ TEST_F(WiFiManageTest, TheModelNamesThePrefixAndWhetherWiFiCanBeSwitched)
         WiFiManage dialog(dialogs);
         dialog.setModel(QString::fromLatin1(c.model));
         EXPECT_EQ(dialog.prefix(), QString::fromLatin1(c.prefix)) << c.model;
-        EXPECT_EQ(dialog.form().checkBox_enabled->isEnabled(), !c.locked) << c.model;
+        EXPECT_EQ(dialog.wifi().checkBox_enabled->isEnabled(), !c.locked) << c.model;
     }
 }
 
 TEST_F(WiFiManageTest, TheApSsidKeepsThePrefixAndAHyphen)
 {
-    wifi.setApSsid(QString());
-    EXPECT_EQ(wifi.apSsid(), QString()) << "an empty record SSID is no change";
-    wifi.setApSsid(QStringLiteral("Office"));
-    EXPECT_EQ(wifi.apSsid(), QStringLiteral("KV-WX2-"));
-    wifi.setApSsid(QStringLiteral("KV-WX2-hall"));
-    EXPECT_EQ(wifi.apSsid(), QStringLiteral("KV-WX2-hall"));
+    wifi.wifi().setApSsid(QString());
+    EXPECT_EQ(wifi.wifi().apSsid(), QString()) << "an empty record SSID is no change";
+    wifi.wifi().setApSsid(QStringLiteral("Office"));
+    EXPECT_EQ(wifi.wifi().apSsid(), QStringLiteral("KV-WX2-"));
+    wifi.wifi().setApSsid(QStringLiteral("KV-WX2-hall"));
+    EXPECT_EQ(wifi.wifi().apSsid(), QStringLiteral("KV-WX2-hall"));
 
-    wifi.form().editPlayerSSID->setText(QStringLiteral("KV-WX2-"));
-    wifi.form().editPlayerSSID->setCursorPosition(7);
-    QTest::keyClick(wifi.form().editPlayerSSID, Qt::Key_Backspace);
-    EXPECT_EQ(wifi.apSsid(), QStringLiteral("KV-WX2-")) << "deleting the hyphen puts it back";
+    wifi.wifi().editPlayerSSID->setText(QStringLiteral("KV-WX2-"));
+    wifi.wifi().editPlayerSSID->setCursorPosition(7);
+    QTest::keyClick(wifi.wifi().editPlayerSSID, Qt::Key_Backspace);
+    EXPECT_EQ(wifi.wifi().apSsid(), QStringLiteral("KV-WX2-")) << "deleting the hyphen puts it back";
 }
 
 TEST_F(WiFiManageTest, OkChecksTheCurrentTabOnlyWhileWiFiIsOn)
@@ -169,11 +169,11 @@ TEST_F(WiFiManageTest, OkChecksTheCurrentTabOnlyWhileWiFiIsOn)
     for (const auto& c : cases) {
         dialogs::RecordingDialogs shown;
         WiFiManage dialog(shown);
-        dialog.setApSsid(QString::fromLatin1(c.apSsid));
-        dialog.setApPassword(QString::fromLatin1(c.apPassword));
-        dialog.setRouteSsid(QString::fromLatin1(c.routeSsid));
-        dialog.setWifiEnabled(c.wifi);
-        dialog.setRouterConnected(c.router);
+        dialog.wifi().setApSsid(QString::fromLatin1(c.apSsid));
+        dialog.wifi().setApPassword(QString::fromLatin1(c.apPassword));
+        dialog.wifi().setRouteSsid(QString::fromLatin1(c.routeSsid));
+        dialog.wifi().setWifiEnabled(c.wifi);
+        dialog.wifi().setRouterTabCurrent(c.router);
         dialog.slotBtnOkClicked();
         const QString refusal = QString::fromLatin1(c.refusal);
         EXPECT_EQ(dialog.result(), refusal.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.refusal;
@@ -189,23 +189,23 @@ TEST_F(WiFiManageTest, OkChecksTheCurrentTabOnlyWhileWiFiIsOn)
 TEST_F(WiFiManageTest, KeyTypesOutsideTheListAreWpa)
 {
     for (auto [stored, shown] : {std::pair{0, 0}, {1, 1}, {2, 2}, {9, 2}, {-1, 2}}) {
-        wifi.setKeyType(stored);
-        EXPECT_EQ(wifi.keyType(), shown) << stored;
+        wifi.wifi().setKeyType(stored);
+        EXPECT_EQ(wifi.wifi().keyType(), shown) << stored;
     }
 }
 
 TEST_F(WiFiManageTest, TheRouterFieldsTakeNoMoreThanTheBoxIsSent)
 {
-    wifi.setWifiEnabled(true);
+    wifi.wifi().setWifiEnabled(true);
     const struct {
         QLineEdit* edit;
         QString typed;
         QString kept;
     } cases[] = {
-        {wifi.form().editRoutePwd, QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcde")},
-        {wifi.form().editRouteSSID, QStringLiteral("0123456789abcdefghijk"), QStringLiteral("0123456789abcdefghij")},
+        {wifi.wifi().editRoutePwd, QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcde")},
+        {wifi.wifi().editRouteSSID, QStringLiteral("0123456789abcdefghijk"), QStringLiteral("0123456789abcdefghij")},
         // Two bytes each in the devices' code page.
-        {wifi.form().editRoutePwd, QString(8, QChar(0x5BC6)), QString(7, QChar(0x5BC6))},
+        {wifi.wifi().editRoutePwd, QString(8, QChar(0x5BC6)), QString(7, QChar(0x5BC6))},
     };
     ASSERT_EQ(DeviceText::codecName(), QByteArray("GBK"));
     for (const auto& c : cases) {
@@ -272,11 +272,11 @@ TEST_F(NetExternaldiskTest, OkChecksTheTabWhateverIsSwitchedOff)
     for (const auto& c : cases) {
         dialogs::RecordingDialogs shown;
         NetExternaldisk disk(drives, shown);
-        disk.setWifiEnabled(false);
+        disk.wifi().setWifiEnabled(false);
         disk.findChild<QCheckBox*>(QStringLiteral("checkBoxWireless"))->setChecked(false);
-        disk.setRouterConnected(c.router);
-        disk.setApPassword(QString::fromLatin1(c.apPassword));
-        disk.setRouteSsid(QString::fromLatin1(c.routeSsid));
+        disk.wifi().setRouterTabCurrent(c.router);
+        disk.wifi().setApPassword(QString::fromLatin1(c.apPassword));
+        disk.wifi().setRouteSsid(QString::fromLatin1(c.routeSsid));
         disk.slotBtnOkClicked();
         const QString refusal = QString::fromLatin1(c.refusal);
         EXPECT_EQ(disk.result(), refusal.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.refusal;
@@ -288,16 +288,16 @@ TEST_F(NetExternaldiskTest, PrefilledValuesAreCutAndMappedAsTheBoxReadsThem)
 {
     drives.insert(stick.path());
     NetExternaldisk disk(drives, dialogs);
-    disk.setApSsid(QStringLiteral("KV-WX0-abcdefghijklm"));
-    disk.setKeyType(7);
-    disk.setRouterConnected(true);
+    disk.wifi().setApSsid(QStringLiteral("KV-WX0-abcdefghijklm"));
+    disk.wifi().setKeyType(7);
+    disk.wifi().setRouterTabCurrent(true);
     EXPECT_EQ(disk.values().apSsid, QStringLiteral("KV-WX0-abcdefgh"));
     EXPECT_EQ(disk.findChild<QComboBox*>(QStringLiteral("comboBox_2"))->currentText(), QStringLiteral("wap1/wap2"));
     EXPECT_EQ(disk.values().keyType, 2);
     EXPECT_TRUE(NetworkConfigFile::document(disk.values()).contains("<RouteKeyType>2</RouteKeyType>\r\n"));
     EXPECT_TRUE(disk.values().routeConnect);
-    disk.setAutoAddress(true);
-    EXPECT_FALSE(disk.wifiForm().frame_ip->isEnabled());
+    disk.wifi().setAutoAddress(true);
+    EXPECT_FALSE(disk.wifi().frame_ip->isEnabled());
     disk.findChild<QCheckBox*>(QStringLiteral("checkBoxWired"))->setChecked(true);
     EXPECT_TRUE(disk.findChild<QLineEdit*>(QStringLiteral("editIP"))->isEnabled());
 }
