@@ -12,6 +12,7 @@ class CentralHub;
 class ClusterManagement;
 class ClusterRelevance;
 class PassWordInputBox;
+class PlayWinPrint;
 class QDialog;
 class Quenmar;
 class QTranslator;
@@ -34,6 +35,7 @@ public:
     QString savePath() const { return m_savePath; }
     Quenmar* mainWindow() const { return m_mainWindow; }
     BrighManage* brightnessWindow() const { return m_brightnessWindow; }
+    PlayWinPrint* outputAreaPicker() const { return m_outputAreaPicker; }
     QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
     ClusterManagement* clusterManagement() const { return m_clusterManagement; }
     ClusterRelevance* clusterRelevance() const { return m_clusterRelevance; }
@@ -60,6 +62,9 @@ public slots:
     void slotOpenHardwareSettingPanel(PasswordMode mode);
     void slotShowCardWareUpdateDialog(PasswordMode mode);
     void settingBrightnessAction();
+    BrighManage* freshBrightnessWindow();
+    BrighManage* playerBrightnessWindow();
+    void openOutputAreaPicker();
     void OpenClusterRelevance();
     void slotHardwareSkipNext(PasswordMode mode);
     void slotSendmode(int mode);
@@ -81,6 +86,7 @@ private:
     ClusterManagement* m_clusterManagement = nullptr;
     ClusterRelevance* m_clusterRelevance = nullptr;
     BrighManage* m_brightnessWindow = nullptr;
+    PlayWinPrint* m_outputAreaPicker = nullptr;
     Quenmar* m_mainWindow = nullptr;
     QString m_arrangementPath;
     QString m_savePath;

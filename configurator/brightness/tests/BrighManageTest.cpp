@@ -1,0 +1,228 @@
+#include "BrighManage.h"
+
+#include "CentralHub.h"
+#include "LedScreenBase.h"
+#include "ManualSingleShotTimer.h"
+#include "RecordingDialogs.h"
+#include "SendCardInfo.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStepMs = 3000;
+constexpr int kLoadMs = 300;
+enum { ColumnCheck, ColumnBrightness = 4, ColumnState = 5 };
+
+struct Box {
+    const char* name;
+    uint8_t address[4];
+    int brightness;
+    bool screenOn;
+};
+
+// The hub in a player-box mode whose box list the test fills, as a search would.
+// In mode 2 the power calls send nothing, so the walk itself is what is seen.
+class BrighManageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    void open(WorkingMode mode)
+    {
+        CentralHub::instance()->setWorkingMode(mode, mode == WorkingSendingCard ? CommSerialDirect : CommNetwork);
+        window = std::make_unique<BrighManage>(timer, messages);
+    }
+
+    // Boxes that answered the search made by the window; they show 300 ms on.
+    void answer(const std::vector<Box>& boxes)
+    {
+        auto* list = new QList<SendCardInfo*>;
+        for (const Box& box : boxes) {
+            auto* card = new SendCardInfo;
+            card->playerBox.PplayerName = QString::fromLatin1(box.name);
+            std::copy(std::begin(box.address), std::end(box.address), card->playerBox.Pip_addr);
+            card->playerBox.netFlag3 = box.brightness;
+            card->playerBox.netFlag2 = box.screenOn ? 1 : 0;
+            list->append(card);
+        }
+        CentralHub::instance()->getLedScreenBase()->setSendCardList(list, false);
+    }
+
+    QTableWidget* table() const { return window->form().tableWidget; }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    void setChecked(int row, bool checked)
+    {
+        table()->item(row, ColumnCheck)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            texts << cell(row, column);
+        return texts;
+    }
+
+    QTemporaryDir documents;
+    ManualSingleShotTimer timer;
+    dialogs::RecordingDialogs messages;
+    std::unique_ptr<BrighManage> window;
+    const std::vector<Box> threeBoxes{{"one", {198, 51, 100, 1}, 128, false},
+                                      {"two", {198, 51, 100, 2}, 255, false},
+                                      {"three", {198, 51, 100, 3}, 1, false}};
+};
+
+TEST_F(BrighManageTest, WithSendingCardsOnlyThePowerPartShowsAndNothingIsSearched)
+{
+    open(WorkingSendingCard);
+    EXPECT_EQ(window->height(), 160);
+    EXPECT_TRUE(window->form().widget->isHidden());
+    EXPECT_EQ(timer.pending(), 0);
+    window->btnOpenClicked();
+    EXPECT_EQ(timer.pending(), 0) << "one call, nothing waited for";
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState)
+{
+    open(WorkingPlayerBoxW1);
+    EXPECT_EQ(window->height(), 330);
+    EXPECT_FALSE(window->form().widget->isHidden());
+    answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {192, 168, 1, 20}, 255, false}, {"three", {198, 51, 100, 3}, 1, true}});
+    timer.advance(kLoadMs);
+
+    ASSERT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(column(1), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(column(3), QStringList({"198.51.100.1", "192.168.1.20", "198.51.100.3"}));
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "100%", "0%"}));
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "On"}));
+    EXPECT_EQ(window->form().scrBrigh->value(), 128) << "the first box's brightness";
+
+    table()->selectRow(1);
+    EXPECT_EQ(window->form().scrBrigh->value(), 255);
+    EXPECT_EQ(timer.pending(), 0) << "a selection sends nothing";
+}
+
+TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    setChecked(1, false);
+
+    window->btnOpenClicked();
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_FALSE(window->form().btnShutDown->isEnabled()) << "one action at a time";
+    timer.advance(kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 2) << "the unchecked box is passed over";
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    timer.advance(kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "On"}));
+    EXPECT_EQ(window->currentRow(), 2);
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_TRUE(window->form().btnShutDown->isEnabled());
+    EXPECT_EQ(timer.pending(), 0);
+}
+
+TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    window->btnOpenClicked();
+    window->btnShutDownClicked();
+    timer.advance(6 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "On", "On"}));
+}
+
+TEST_F(BrighManageTest, ReleasingTheScrollBarWritesTheNewBrightnessIntoEachCheckedRow)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    setChecked(0, false);
+
+    window->ScrollRelease(200);
+    timer.advance(4 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "78%", "78%"}));
+    EXPECT_EQ(window->currentRow(), 0);
+}
+
+TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
+{
+    const struct {
+        const char* name;
+        bool listed;
+        const char* text;
+    } cases[] = {{"boxes, none checked", true, "Please select PlayerBox!"}, {"no box", false, "The list is empty!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(WorkingPlayerBox);
+        answer(c.listed ? threeBoxes : std::vector<Box>{});
+        timer.advance(kLoadMs);
+        window->btnClearClicked();
+        messages.shown.clear();
+
+        window->btnShutDownClicked();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].title, "Zerur");
+        EXPECT_EQ(messages.shown[0].text, c.text);
+        EXPECT_EQ(timer.pending(), 0);
+        EXPECT_TRUE(window->form().btnOpen->isEnabled());
+    }
+}
+
+TEST_F(BrighManageTest, ThePlayersCommandOnAFreshWindowWaitsForTheListAndServesEveryBox)
+{
+    open(WorkingPlayerBoxW1);
+    window->hide();
+    window->btnOpenClicked();
+    EXPECT_TRUE(messages.shown.isEmpty()) << "no list yet, so no complaint either";
+    answer(threeBoxes);
+    timer.advance(kLoadMs + 6 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "On", "On"}));
+    EXPECT_EQ(timer.pending(), 0);
+}
+
+TEST_F(BrighManageTest, CheckAllInvertAndClearSetTheFirstColumn)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    const auto checks = [this] {
+        QVector<bool> states;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            states << (table()->item(row, ColumnCheck)->checkState() == Qt::Checked);
+        return states;
+    };
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true})) << "rows are checked when made";
+    setChecked(1, false);
+    window->btnInvertClicked();
+    EXPECT_EQ(checks(), QVector<bool>({false, true, false}));
+    window->btnSelectAllClicked();
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true}));
+    window->btnClearClicked();
+    EXPECT_EQ(checks(), QVector<bool>({false, false, false}));
+}
+
+} // namespace
