@@ -4,6 +4,7 @@
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
 #include "PassWordInputBox.h"
+#include "PlayWinPrint.h"
 #include "Quenmar.h"
 #include "WiteProgress.h"
 
@@ -13,11 +14,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +162,26 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// Each player command gets a fresh hidden brightness window; the open page 4 gets
+// the output-area picker, on top.
+TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
+{
+    for (const std::function<void()>& command : std::vector<std::function<void()>>{
+             [this] { controller->openDevice(1); }, [this] { controller->closeDevice(0); },
+             [this] { controller->setBrightness(0x7FFF); }, [this] { controller->openDevice(0); }}) {
+        const QPointer<BrighManage> previous = controller->brightnessWindow();
+        command();
+        ASSERT_NE(controller->brightnessWindow(), nullptr);
+        EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
+        EXPECT_FALSE(controller->brightnessWindow()->isVisible());
+    }
+
+    controller->openUI(3);
+    EXPECT_EQ(controller->outputAreaPicker(), nullptr);
+    controller->openUI(4);
+    ASSERT_NE(controller->outputAreaPicker(), nullptr);
+    EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
+    EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
