@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 enum Column { ColumnCheck, ColumnName, ColumnScreen, ColumnAddress, ColumnBrightness, ColumnState };

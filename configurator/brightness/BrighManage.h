@@ -8,7 +8,6 @@
 #include <QList>
 
 #include <functional>
-#include <utility>
 #include <memory>
 
 class CentralHub;

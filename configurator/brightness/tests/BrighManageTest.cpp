@@ -1,6 +1,9 @@
 #include "BrighManage.h"
 
 #include "CentralHub.h"
+#include "FakeRawLink.h"
+#include "LedScreenManager.h"
+#include "RawEtherLink.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "RecordingDialogs.h"
@@ -28,6 +31,18 @@ struct Box {
     bool screenOn;
 };
 
+CommMode commOf(WorkingMode mode)
+{
+    switch (mode) {
+    case WorkingRawEthernet:
+        return CommRawEthernet;
+    case WorkingSendingCard:
+        return CommSerialDirect;
+    default:
+        return CommNetwork;
+    }
+}
+
 // The hub in a player-box mode whose box list the test fills, as a search would.
 // In mode 2 the power calls send nothing, so the walk itself is what is seen.
 class BrighManageTest : public ::testing::Test {
@@ -47,7 +62,7 @@ protected:
 
     void open(WorkingMode mode)
     {
-        CentralHub::instance()->setWorkingMode(mode, mode == WorkingSendingCard ? CommSerialDirect : CommNetwork);
+        CentralHub::instance()->setWorkingMode(mode, commOf(mode));
         window = std::make_unique<BrighManage>(timer, messages);
     }
 
@@ -98,6 +113,27 @@ TEST_F(BrighManageTest, WithSendingCardsOnlyThePowerPartShowsAndNothingIsSearche
     window->btnOpenClicked();
     EXPECT_EQ(timer.pending(), 0) << "one call, nothing waited for";
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// With the raw-Ethernet manager each action is its one command to every card, at once.
+TEST_F(BrighManageTest, WithTheRawEthernetManagerEachActionIsOneCommandToEveryCard)
+{
+    open(WorkingRawEthernet);
+    FakeRawLink link;
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(&link);
+
+    window->btnOpenClicked();
+    window->btnShutDownClicked();
+    window->ScrollRelease(40);
+    using Command = FakeRawLink::Command;
+    ASSERT_EQ(link.commands.size(), 3u);
+    EXPECT_EQ(link.commands[0], (Command{0x27, 255, 1, link.commands[0].length}));
+    EXPECT_EQ(link.commands[1], (Command{0x27, 255, 2, link.commands[1].length}));
+    EXPECT_EQ(link.commands[2].command, 0x20);
+    EXPECT_EQ(manager->getBrightness(), 40);
+    EXPECT_EQ(timer.pending(), 0);
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
 TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState)
