@@ -8,7 +8,9 @@
 #include "ManualSingleShotTimer.h"
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
+#include "WiteProgress.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -259,6 +261,47 @@ TEST_F(BrighManageTest, CheckAllInvertAndClearSetTheFirstColumn)
     EXPECT_EQ(checks(), QVector<bool>({true, true, true}));
     window->btnClearClicked();
     EXPECT_EQ(checks(), QVector<bool>({false, false, false}));
+}
+
+} // namespace
+
+namespace {
+
+// Released without a value, the action takes the scroll bar's value at each send.
+TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    setChecked(2, false);
+    QScrollBar* bar = window->form().scrBrigh;
+    bar->setValue(255);
+
+    emit bar->sliderReleased();
+    bar->setValue(128);
+    timer.advance(kStepMs);
+    EXPECT_EQ(cell(0, ColumnBrightness), "50%");
+    bar->setValue(51);
+    timer.advance(2 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "20%", "0%"}));
+}
+
+// Refresh searches again behind the wait indicator and lists what answered 2 s on.
+TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+
+    window->form().btnRefresh->click();
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_TRUE(WiteProgress::instance()->dialog()->isVisible());
+    answer({threeBoxes[2]});
+    timer.advance(1999);
+    EXPECT_EQ(table()->rowCount(), 0);
+    timer.advance(1);
+    EXPECT_EQ(column(1), QStringList({"three"}));
+    EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
 }
 
 } // namespace
