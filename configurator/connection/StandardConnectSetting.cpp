@@ -187,8 +187,7 @@ void StandardConnectSetting::connectEditing()
             &StandardConnectSetting::on_stuTableWidget_customContextMenuRequested);
     connect(grid, &QTableWidget::itemClicked, this, &StandardConnectSetting::slotTableWidgetItemClick);
     connect(grid, &QTableWidget::itemSelectionChanged, this, &StandardConnectSetting::slotTableWidgetItemSelect);
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &StandardConnectSetting::drawLine);
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &StandardConnectSetting::drawLine);
+    connectScrollBars(true);
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &StandardConnectSetting::slotSelectColumn);
     connect(grid->verticalHeader(), &QHeaderView::sectionClicked, this, &StandardConnectSetting::slotSelectRow);
     connect(m_ui.checkBoxBlank, &QCheckBox::stateChanged, this, &StandardConnectSetting::slotChackBankChange);
@@ -200,11 +199,24 @@ void StandardConnectSetting::connectEditing()
 void StandardConnectSetting::setEditingBlocked(bool blocked)
 {
     QTableWidget* grid = m_ui.tableWidget;
-    for (QObject* sender : std::initializer_list<QObject*>{
-             m_ui.editRows, m_ui.editColumns, m_ui.editWidth, m_ui.editHeight, grid, grid->horizontalScrollBar(),
-             grid->verticalScrollBar(),
-             m_ui.checkBoxBlank, m_ui.checkBoxLine, m_ui.btnResetAll, m_ui.btnClearPort})
+    for (QObject* sender : std::initializer_list<QObject*>{m_ui.editRows, m_ui.editColumns, m_ui.editWidth,
+                                                           m_ui.editHeight, grid, m_ui.checkBoxBlank,
+                                                           m_ui.checkBoxLine, m_ui.btnResetAll, m_ui.btnClearPort})
         sender->blockSignals(blocked);
+    connectScrollBars(!blocked);
+}
+
+// The table scrolls its cells and headers on the scroll bars' own signals, so
+// only the arrows' connections are cut while the grid is rebuilt.
+void StandardConnectSetting::connectScrollBars(bool connected)
+{
+    QTableWidget* grid = m_ui.tableWidget;
+    for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
+        if (connected)
+            connect(bar, &QScrollBar::valueChanged, this, &StandardConnectSetting::drawLine, Qt::UniqueConnection);
+        else
+            disconnect(bar, &QScrollBar::valueChanged, this, &StandardConnectSetting::drawLine);
+    }
 }
 
 // Sending-card and port buttons

@@ -104,6 +104,7 @@ private:
     void resizeGrid();
     void connectEditing();
     void setEditingBlocked(bool blocked);
+    void connectScrollBars(bool connected);
 
     QString cellText(const UnitBoxTableInfo* record) const;
     int numberOffset(int sendNum, int portNum) const;

@@ -130,8 +130,7 @@ QList<RecvCardPosInoListInSend> StandardConnectSetting::calcUnitBoxInfoList()
             m_ownUnitBoxInfoList[own].recvCardList.append(box);
             continue;
         }
-        const int pre = findUnitBoxInfoList(merged, box.sendNum, box.portNum);
-        box.num = pre >= 0 && !merged.at(pre).recvCardList.isEmpty() ? merged.at(pre).recvCardList.last().num + 1 : 0;
+        box.num = numberOffset(box.sendNum, box.portNum); // after the screens before, as the cells show it
         RecvCardPosInoListInSend entry;
         entry.sendNum = box.sendNum;
         entry.portNum = box.portNum;

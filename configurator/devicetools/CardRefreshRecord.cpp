@@ -26,10 +26,15 @@ MulFuncCardRefreshTimeData cardRefreshRecord(const LocalMulFuncCardInfo& card)
     std::memset(&record, 0, sizeof record);
     record.channelStates = card.info.powerStates;
     std::memcpy(&record.cardTime, cardByte(card.info, kClockAt), sizeof record.cardTime);
-    record.cardData[2] = *cardByte(card.info, kEnableByteAt);
+    record.cardData[2] = cardEnableByte(card.info);
     // A stored count above the capacity goes in as the capacity, with that many tasks.
     const int count = std::min<int>(*cardByte(card.info, kTaskCountAt), MulFuncCardRefreshTimeData::kTaskCapacity);
     record.taskCount = uchar(count);
     std::memcpy(record.tasks, cardByte(card.info, kTasksAt), size_t(count) * sizeof(PowerTaskEntry));
     return record;
+}
+
+uchar cardEnableByte(const MulFuncCardInfo& info)
+{
+    return *cardByte(info, kEnableByteAt);
 }

@@ -236,6 +236,8 @@ void FirmwareUpdate::slotFindCard()
 {
     qDebug() << "FirmwareUpdate::slotFindCard, product" << m_productMode;
     clearCardLabels();
+    // An update leaves the bar at its block count; the search steps it in percent.
+    m_form->progressBar_UpdateProgress->setRange(0, kSearchStepEnd);
     enableActions(false);
     if (m_productMode == WorkingSendingCard)
         searchSendingCards();

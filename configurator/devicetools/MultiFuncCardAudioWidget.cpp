@@ -9,12 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kAudioCommand = 0xC2;
-
-} // namespace
-
 MultiFuncCardAudioWidget::MultiFuncCardAudioWidget(QWidget* parent)
     : QWidget(parent)
     , m_form(std::make_unique<MultiFuncCardAudioWidgetForm>())
@@ -47,5 +41,5 @@ void MultiFuncCardAudioWidget::slotSetAudioSetting()
         return;
     const bool on = button == m_form->pBtn_MFC_Open;
     setFuncCardAudioStatus(0, on);
-    m_hub->getMultiFuncCardManager()->prepareSendCMD(kAudioCommand, on ? 1 : 0, 0, nullptr);
+    m_hub->getMultiFuncCardManager()->prepareSendCMD(FuncCardAudioState, on ? 1 : 0, 0, nullptr);
 }

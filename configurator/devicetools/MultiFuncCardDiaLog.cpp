@@ -27,9 +27,6 @@
 namespace {
 
 constexpr int kSendCardAddrRole = Qt::UserRole + 1;
-constexpr int kSendCardSearch = 0x80;
-constexpr int kCardSearch = 0xC1;
-constexpr int kEnableByteAt = 86;
 
 } // namespace
 
@@ -223,7 +220,7 @@ void MultiFuncCardDiaLog::updatePowerWidget()
         remarks.insert(remark.first, remark.second);
     m_power->updatePowerRemark(remarks);
     m_power->m_slotGetRefreshData(record);
-    if (reinterpret_cast<const uchar*>(&m_currentCard.info)[kEnableByteAt] == 0) {
+    if (cardEnableByte(m_currentCard.info) == 0) {
         m_power->enableAllChannels();
         m_power->setTaskRunState(record.taskCount > 0);
     }
@@ -317,20 +314,20 @@ void MultiFuncCardDiaLog::slotAutoRefreshDevice()
     if (viaSendCards) {
         if (m_search)
             m_search->clearSendCardTable();
-        board->prepareSendCMD(kSendCardSearch, 1, 0, nullptr);
+        board->prepareSendCMD(FindSendCard, 1, 0, nullptr);
         QTimer::singleShot(m_delays.sendCardsMs, this, &MultiFuncCardDiaLog::autoFindMulFuncCard);
     }
     if (m_search)
         m_search->clearFuncCardTables();
     if (!viaSendCards)
-        board->prepareSendCMD(kCardSearch, 0, 0, nullptr);
+        board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
     QTimer::singleShot(viaSendCards ? m_delays.cardsViaSendCardsMs : m_delays.cardsMs, this,
                        &MultiFuncCardDiaLog::slotRefreshLoadFuncCard);
 }
 
 void MultiFuncCardDiaLog::autoFindMulFuncCard()
 {
-    m_hub->getMultiFuncCardManager()->prepareSendCMD(kCardSearch, 0, 0, nullptr);
+    m_hub->getMultiFuncCardManager()->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
 }
 
 void MultiFuncCardDiaLog::slotRefreshLoadFuncCard()

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kDetectionCommand = 0xC9;
 constexpr int kTemperatureAt = 7;
 constexpr int kHumidityAt = 9;
 constexpr int kBrightnessAt = 11;
@@ -88,7 +87,7 @@ void MultiFuncCardMonitorWidget::setClock(const IClock& clock)
 
 void MultiFuncCardMonitorWidget::slotRefreshMonitorData()
 {
-    m_hub->getMultiFuncCardManager()->prepareSendCMD(kDetectionCommand, 0, 0, nullptr);
+    m_hub->getMultiFuncCardManager()->prepareSendCMD(ReadDetectionParam, 0, 0, nullptr);
 }
 
 void MultiFuncCardMonitorWidget::slotRecvMonitorData(FunctionCard_detection record)

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kFindSendCards = 1;
 constexpr int kFindCards = 3;
-constexpr int kSendCardSearch = 0x80;
-constexpr int kCardSearch = 0xC1;
 using AdapterChoice::adapterText;
 using AdapterChoice::kGigabitLink;
 
@@ -222,10 +220,10 @@ void SearchMultiFuncCard::slotStartFindDevice()
     AuxBoard* board = m_hub->getMultiFuncCardManager();
     if (m_progress->getFindType() == kFindSendCards) {
         clearSendCardTable();
-        board->prepareSendCMD(kSendCardSearch, 1, 0, nullptr);
+        board->prepareSendCMD(FindSendCard, 1, 0, nullptr);
     } else {
         clearFuncCardTables();
-        board->prepareSendCMD(kCardSearch, 0, 0, nullptr);
+        board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
     }
 }
 
@@ -235,7 +233,7 @@ void SearchMultiFuncCard::slotStopFindDevice()
         return;
     AuxBoard* board = m_hub->getMultiFuncCardManager();
     if (m_progress->getFindType() == kFindSendCards)
-        board->prepareSendCMD(kSendCardSearch, 0, 0, nullptr);
+        board->prepareSendCMD(FindSendCard, 0, 0, nullptr);
     else
         board->stopFunctionCard();
 }

@@ -67,8 +67,11 @@ void CustomUnitBox::setUpGrid()
     ui.tableView->setStyleSheet(
         QStringLiteral("QTableView{color:gray;background:cyan;border:0px solid gray;}"));
     ui.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui.tableView->horizontalHeader()->setDefaultSectionSize(kCellSide);
-    ui.tableView->verticalHeader()->setDefaultSectionSize(kCellSide);
+    // The headers' own minimum follows the font and would widen the cells past it.
+    for (QHeaderView* header : {ui.tableView->horizontalHeader(), ui.tableView->verticalHeader()}) {
+        header->setMinimumSectionSize(kCellSide);
+        header->setDefaultSectionSize(kCellSide);
+    }
     styleCells();
 }
 

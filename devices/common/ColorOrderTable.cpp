@@ -37,4 +37,16 @@ uint8_t fourColorCode(int32_t fourthPosition)
     return fourthPosition >= 0 && fourthPosition < 3 ? kFourColorCodes[fourthPosition] : 0;
 }
 
+Step4ColorData applyToRecord(UnitBoxPara& record)
+{
+    const int sequence = record.chipType >> 4;
+    record.mRGBSequence = sequence;
+    const Positions positions = positionsOf(sequence);
+    record.DisplayColor1 = positions[0];
+    record.DisplayColor2 = positions[1];
+    record.DisplayColor3 = positions[2];
+    record.DisplayColor4 = fourthPosition(record.screen_have_four_color);
+    return Step4ColorData{{record.DisplayColor1, record.DisplayColor2, record.DisplayColor3, record.DisplayColor4}};
+}
+
 } // namespace ColorOrderTable

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Step4ColorData.h"
+#include "UnitBoxPara.h"
 
 #include <array>
 #include <cstdint>
@@ -24,5 +25,8 @@ int sequenceOf(const Step4ColorData& colors);
 int32_t fourthPosition(int haveFourColor);
 // The screen_have_four_color code of a fourth position: 3, 5, 7 for 0, 1, 2, else 0.
 uint8_t fourColorCode(int32_t fourthPosition);
+// Sets a record's RGB sequence from its chipType and its four colour positions from
+// that sequence and its fourth colour; returns the four positions.
+Step4ColorData applyToRecord(UnitBoxPara& record);
 
 } // namespace ColorOrderTable

@@ -80,14 +80,7 @@ void MediaCrate::setColorDataFromParas(UnitBoxPara* para)
 {
     if (!para)
         return;
-    const int sequence = para->chipType >> 4;
-    para->mRGBSequence = sequence;
-    const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(sequence);
-    para->DisplayColor1 = positions[0];
-    para->DisplayColor2 = positions[1];
-    para->DisplayColor3 = positions[2];
-    para->DisplayColor4 = ColorOrderTable::fourthPosition(para->screen_have_four_color);
-    m_step4Colors = Step4ColorData{{para->DisplayColor1, para->DisplayColor2, para->DisplayColor3, para->DisplayColor4}};
+    m_step4Colors = ColorOrderTable::applyToRecord(*para);
 }
 
 int MediaCrate::matchCard(const QList<UnitBoxPara*>& list, const unsigned char* block)

@@ -29,9 +29,8 @@ public:
     uint8_t card() const { return m_bytes[5]; }
     // Byte i of the (unwrapped) reply; 0 past the buffer.
     uint8_t at(int i) const { return i >= 0 && i < kBufferSize ? m_bytes[std::size_t(i)] : 0; }
-    // The bytes from offset on, and how many of the buffer's remain there.
+    // The bytes from offset on.
     const uint8_t* from(int offset) const { return m_bytes.data() + offset; }
-    int remainingFrom(int offset) const { return offset < kBufferSize ? kBufferSize - offset : 0; }
 
 private:
     static constexpr uint8_t kWrappedCode = 0xFF;

@@ -99,13 +99,7 @@ void LedScreenManager::setColorDataFromParas(UnitBoxPara* record)
 {
     if (!record)
         return;
-    const int sequence = record->chipType >> 4;
-    const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(sequence);
-    record->mRGBSequence = sequence;
-    record->DisplayColor1 = positions[0];
-    record->DisplayColor2 = positions[1];
-    record->DisplayColor3 = positions[2];
-    record->DisplayColor4 = ColorOrderTable::fourthPosition(record->screen_have_four_color);
+    ColorOrderTable::applyToRecord(*record);
 }
 
 void LedScreenManager::setColorDataFromParas()

@@ -177,15 +177,7 @@ void TransmitterDeck::setColorDataFromParas(UnitBoxPara* record)
 {
     if (!record)
         return;
-    const int sequence = record->chipType >> 4;
-    record->mRGBSequence = sequence;
-    const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(sequence);
-    const int32_t fourth = ColorOrderTable::fourthPosition(record->screen_have_four_color);
-    m_step4Colors = Step4ColorData{{positions[0], positions[1], positions[2], fourth}};
-    record->DisplayColor1 = positions[0];
-    record->DisplayColor2 = positions[1];
-    record->DisplayColor3 = positions[2];
-    record->DisplayColor4 = fourth;
+    m_step4Colors = ColorOrderTable::applyToRecord(*record);
 }
 
 void TransmitterDeck::setRGBPosAndColorTemp()

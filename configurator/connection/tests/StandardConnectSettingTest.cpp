@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace StandardGrid;
@@ -187,4 +189,17 @@ TEST_F(SendingCardGrid, HeaderClicksSizeAWholeColumnOrRow)
                     sizes << qMakePair(record.width, record.height);
     const QList<QPair<int, int>> expected = {{128, 96}, {64, 96}, {128, 128}, {64, 128}};
     EXPECT_EQ(sizes, expected);
+}
+
+TEST_F(RawEthernetGrid, ARebuildScrollsCellsHeaderAndArrowsBackTogether)
+{
+    setGrid(30, 1);
+    ui().btn_Connect[0]->click();
+    grid()->horizontalScrollBar()->setValue(4);
+    ASSERT_LT(grid()->visualItemRect(grid()->item(0, 0)).left(), 0);
+    ui().btnResetAll->click();
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid()->horizontalHeader()->offset(), 0);
+    EXPECT_EQ(grid()->visualItemRect(grid()->item(0, 0)).left(), 0) << "the cells scrolled back as well";
+    EXPECT_EQ(editor->lineWidget()->x(), 0);
 }

@@ -345,6 +345,18 @@ TEST_F(FirmwareUpdateTest, CardFoundSignalsStepTheBarByTenAndWrapAfterAHundred)
     EXPECT_EQ(progress(), 100);
     emit deck->signalFoundSendCard(1);
     EXPECT_EQ(progress(), 0);
+
+    // After an update of a few blocks the next search still steps the bar.
+    window->slotSetProcessMaxValue(3);
+    window->slotUpdateFinished(3, 3);
+    QList<int> searched;
+    window->setEventWait([&](int) {
+        emit deck->signalFoundSendCard(1);
+        searched << progress();
+    });
+    widget<QPushButton>("pushButton_FindCard")->click();
+    EXPECT_EQ(searched, (QList<int>{10, 20}));
+    EXPECT_EQ(progress(), 0);
 }
 
 TEST(FirmwareUpdateTexts, TargetVersionAndLinkStateTexts)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -136,14 +137,24 @@ TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsO
     search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
     search->findChild<QPushButton*>("pBtn_searchOK")->click();
 
+    // One item per sending card in the manager's order (of first reply, which the serial
+    // link's own port probe may change), the card under its own, SendCard3 alone.
+    const QList<SendCardInfo> sendCards = board->getSendCardList();
+    ASSERT_EQ(sendCards.size(), 2);
     ASSERT_EQ(tree->topLevelItemCount(), 2);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), "SendCard0");
-    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(1)->text(0), "SendCard3");
-    EXPECT_EQ(tree->topLevelItem(1)->childCount(), 0);
+    QMap<QString, QTreeWidgetItem*> tops;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        EXPECT_EQ(top->text(0), QStringLiteral("SendCard%1").arg(sendCards.at(i).card_addr));
+        tops.insert(top->text(0), top);
+    }
+    ASSERT_EQ(tops.keys(), QStringList({"SendCard0", "SendCard3"}));
+    EXPECT_EQ(tops["SendCard3"]->childCount(), 0);
+    QTreeWidgetItem* withCard = tops["SendCard0"];
+    ASSERT_EQ(withCard->childCount(), 1);
 
     const int framesBefore = cardGot.frames.size();
-    click(tree->topLevelItem(0)->child(0));
+    click(withCard->child(0));
     auto* audio = dialog->audioPanel();
     EXPECT_TRUE(audio->findChild<QPushButton*>("pBtn_MFC_Open")->isEnabled());
     EXPECT_TRUE(showsPicture(audio->findChild<QLabel*>("MFCAudioStatus"), ":images/start.png"));
@@ -240,6 +251,7 @@ TEST_F(CardDialogTest, RefreshRebuildsTheTreeAndRenameOffersTheCardThatAnsweredL
     EXPECT_EQ(com->child(1)->text(1), "1.2.10");
 
     const QString answeredLast = board->getCurFuncCardMac();
+    ASSERT_EQ(answeredLast, "0a35127") << "the hall card answers after the selected lobby card";
     QString offered;
     answerNextModal<RenameDialog>([&](RenameDialog* rename) {
         offered = rename->findChild<QLabel*>("label_devMac")->text();

@@ -87,7 +87,14 @@ TEST_F(SearchTest, SendCardModeListsTheSendingCardsOnThePanel)
     panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
     auto* sendCards = panel->findChild<QTableWidget*>("pTable_sendCard");
     ASSERT_TRUE(waitFor([&] { return sendCards->rowCount() == 3; }));
-    EXPECT_EQ(column(sendCards, 0), QStringList({"1", "2", "3"}));
+    // Rows follow the manager's list, in the order of first reply; the serial link's
+    // own port probe may answer in between and change which card comes first.
+    QStringList listed;
+    for (const SendCardInfo& sendCard : board->getSendCardList())
+        listed << QString::number(sendCard.card_addr);
+    EXPECT_EQ(column(sendCards, 0), listed);
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"1", "2", "3"}));
 
     // "Close" ends the sending cards' search: the search command with 0.
     bool stopped = false;

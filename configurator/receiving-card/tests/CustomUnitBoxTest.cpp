@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -147,6 +148,26 @@ TEST(CustomUnitBoxGrid, ShowsARecordMarkingOnlyItsPointsInsideTheGrid)
 
     dialog.form().checkBox->click();
     EXPECT_FALSE(dialog.form().widget->isEnabled());
+}
+
+TEST(CustomUnitBoxGrid, CellsStayThirtyPixelsSquareAsTheGridChanges)
+{
+    CustomUnitBox dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QTableView* table = dialog.form().tableView;
+    for (const QSize& grid : {QSize(64, 64), QSize(200, 2), QSize(3, 256)}) {
+        dialog.form().spinBoxColumn->setValue(grid.width());
+        dialog.form().spinBoxRow->setValue(grid.height());
+        for (int column = 0; column < grid.width(); ++column)
+            ASSERT_EQ(table->columnWidth(column), 30) << grid.width() << " columns, column " << column;
+        for (int row = 0; row < grid.height(); ++row)
+            ASSERT_EQ(table->rowHeight(row), 30) << grid.height() << " rows, row " << row;
+        const QStandardItem* last = dialog.gridModel()->item(grid.height() - 1, grid.width() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->textAlignment(), Qt::AlignCenter);
+        EXPECT_FALSE(last->isEditable());
+    }
 }
 
 TEST(CustomUnitBoxGrid, CancelAsksAndOnlyYesCloses)
