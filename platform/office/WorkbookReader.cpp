@@ -16,16 +16,25 @@ quint64 cellKey(int row, int column)
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
-// "AB12" to sheet row 12, column 28.
+// "AB12" to sheet row 12, column 28; false for anything outside Excel's grid
+// (columns A to XFD, rows 1 to 1048576).
 bool parseAddress(const QStringRef& address, int& row, int& column)
 {
+    constexpr int lastColumn = 16384;
+    constexpr int lastRow = 1048576;
     column = 0;
     int i = 0;
-    for (; i < address.size() && address.at(i).isLetter(); ++i)
-        column = column * 26 + (address.at(i).toUpper().unicode() - 'A' + 1);
+    for (; i < address.size() && address.at(i).isLetter(); ++i) {
+        const int letter = address.at(i).toUpper().unicode() - 'A' + 1;
+        if (letter < 1 || letter > 26)
+            return false;
+        column = column * 26 + letter;
+        if (column > lastColumn)
+            return false;
+    }
     bool ok = false;
     row = address.mid(i).toInt(&ok);
-    return ok && column > 0 && row > 0;
+    return ok && column > 0 && row > 0 && row <= lastRow;
 }
 
 // "B3:D5" (or a single "B3") to a rectangle of sheet columns (x) and rows (y).
@@ -130,10 +139,12 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
         xlsxPath_ = result.outputFile;
     }
 
+    // Only worksheets count as sheets, as in Excel's Worksheets: chart sheets hold no cells.
     QHash<QString, QString> targets;
     QXmlStreamReader rels(part(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd()) {
-        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship"))
+        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
+            && attribute(rels, "Type").endsWith(QLatin1String("/worksheet")))
             targets.insert(attribute(rels, "Id"), attribute(rels, "Target"));
     }
     QXmlStreamReader workbook(part(QStringLiteral("xl/workbook.xml")));
@@ -149,6 +160,8 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
                 if (a.name() == QLatin1String("id") && a.namespaceUri().endsWith(QLatin1String("relationships")))
                     target = targets.value(a.value().toString());
             }
+            if (target.isEmpty())
+                continue;
             sheetNames_.append(attribute(workbook, "name"));
             sheetParts_.append(target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target);
         }

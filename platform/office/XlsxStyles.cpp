@@ -1,5 +1,6 @@
 #include "XlsxStyles.h"
 
+#include <QColor>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -50,6 +51,18 @@ int paletteColor(int index)
 int fromRgb(int rgb)
 {
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+// Excel's tint (-1 to 1) darkens towards black or lightens towards white on the
+// colour's lightness.
+int tinted(int excelColor, double tint)
+{
+    const QColor color(excelColor & 0xFF, (excelColor >> 8) & 0xFF, (excelColor >> 16) & 0xFF);
+    qreal hue = 0, saturation = 0, lightness = 0;
+    color.getHslF(&hue, &saturation, &lightness);
+    lightness = tint < 0 ? lightness * (1 + tint) : lightness * (1 - tint) + tint;
+    const QColor shade = QColor::fromHslF(hue, saturation, qBound(0.0, lightness, 1.0));
+    return shade.red() | (shade.green() << 8) | (shade.blue() << 16);
 }
 
 bool flagOn(const QXmlStreamReader& xml)
@@ -134,19 +147,26 @@ const WorkbookCellFormat& XlsxStyles::format(int styleIndex) const
 int XlsxStyles::colorOf(const QXmlStreamReader& xml, int automatic) const
 {
     const QXmlStreamAttributes attributes = xml.attributes();
-    if (attributes.hasAttribute(QStringLiteral("rgb")))
-        return fromRgb(attributes.value(QStringLiteral("rgb")).toUInt(nullptr, 16) & 0xFFFFFF);
-    if (attributes.hasAttribute(QStringLiteral("theme"))) {
+    int color = automatic;
+    if (attributes.hasAttribute(QStringLiteral("rgb"))) {
+        color = fromRgb(attributes.value(QStringLiteral("rgb")).toUInt(nullptr, 16) & 0xFFFFFF);
+    } else if (attributes.hasAttribute(QStringLiteral("theme"))) {
         // Slots 0-3 name light/dark in the other order than the theme lists them.
         static const int swap[] = {1, 0, 3, 2};
         int slot = intAttribute(xml, "theme");
         if (slot >= 0 && slot < 4)
             slot = swap[slot];
-        return slot >= 0 && slot < themeColors_.size() ? themeColors_[slot] : automatic;
+        if (slot < 0 || slot >= themeColors_.size())
+            return automatic;
+        color = themeColors_[slot];
+    } else if (attributes.hasAttribute(QStringLiteral("indexed"))) {
+        color = fromRgb(paletteColor(intAttribute(xml, "indexed")));
+    } else {
+        return automatic;
     }
-    if (attributes.hasAttribute(QStringLiteral("indexed")))
-        return fromRgb(paletteColor(intAttribute(xml, "indexed")));
-    return automatic;
+    // The lighter and darker shades of Excel's colour chooser are a base colour and a tint.
+    const double tint = attributes.value(QStringLiteral("tint")).toDouble();
+    return tint == 0 ? color : tinted(color, tint);
 }
 
 void XlsxStyles::loadTheme(const QByteArray& themeXml)

@@ -74,7 +74,11 @@ bool TableEdit::chooseWorksheet(const QString& path, Worksheet& sheet)
     if (!workbookReader_)
         workbookReader_ = std::make_unique<WorkbookReader>(converterSettings_);
     showProgress(100);
+    // The event loop runs while LibreOffice converts: the editor takes no input
+    // meanwhile, so no second import can start over this one.
+    setEnabled(false);
     const WorkbookReader::Status status = workbookReader_->open(path);
+    setEnabled(true);
     slotUpdateProgress(20);
     const QStringList names = workbookReader_->sheetNames();
     slotUpdateProgress(50);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xlsxwriter.h>
+#include <zip.h>
 
 namespace {
 
@@ -120,7 +122,7 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
     ASSERT_TRUE(reader.readSheet(1, original));
     OfficeConverter saver;
     WorkbookReader other;
-    for (const QString format : {QStringLiteral("xls"), QStringLiteral("ods")}) {
+    for (const QString& format : {QStringLiteral("xls"), QStringLiteral("ods")}) {
         SCOPED_TRACE(format.toStdString());
         const OfficeConverter::Result saved = saver.convert(path_, format, dir_.path());
         ASSERT_EQ(saved.outcome, OfficeConverter::Outcome::Converted);
@@ -130,6 +132,115 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
         ASSERT_TRUE(other.readSheet(1, sheet));
         EXPECT_EQ(summary(sheet).join('\n').toStdString(), summary(original).join('\n').toStdString());
     }
+}
+
+// A package of one worksheet "S" holding the given rows (and the styles part, when
+// given): workbooks as other programs, or a damaged or hostile file, may write them.
+void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QByteArray& styles = {})
+{
+    const QVector<QPair<const char*, QByteArray>> parts = {
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+         R"(<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml" )"
+         R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet"/>)"
+         R"(</Relationships>)"},
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
+             "</sheetData></worksheet>"},
+        {"xl/styles.xml", styles}};
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& part : parts) {
+        if (part.second.isEmpty())
+            continue;
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION, 0),
+                  ZIP_OK);
+        zipWriteInFileInZip(zip, part.second.constData(), unsigned(part.second.size()));
+        zipCloseFileInZip(zip);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// Cell addresses count within Excel's grid; one beyond it makes the sheet unreadable
+// instead of a used range of millions of cells (or an overflowing column number).
+TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
+{
+    const struct {
+        const char* address;
+        bool readable;
+    } cases[] = {
+        {"XFD1048576", true}, {"XFE1", false}, {"A1048577", false}, {"AAAAAAAAAAAAAAA1", false}, {"A0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString path = dir_.filePath(QStringLiteral("%1.xlsx").arg(QLatin1String(c.address)));
+        writeOneSheetPackage(path, QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c><c r=")") + c.address +
+                                       R"("><v>2</v></c></row>)");
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        EXPECT_EQ(reader.readSheet(0, sheet), c.readable);
+        if (c.readable) {
+            EXPECT_EQ(sheet.rowCount, 1048576);
+            EXPECT_EQ(sheet.columnCount, 16384);
+            EXPECT_EQ(sheet.cell(1048576, 16384).value2, QStringLiteral("2"));
+        }
+    }
+}
+
+// The shades of Excel's colour chooser: a theme or plain colour with a tint.
+TEST_F(WorkbookReaderTest, TintedColoursAreTheShadesExcelShows)
+{
+    const QByteArray styles = R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<fonts><font><sz val="11"/><name val="Calibri"/></font>)"
+        R"(<font><color theme="1" tint="0.499984740745262"/><sz val="11"/><name val="Calibri"/></font></fonts>)"
+        R"(<fills><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill>)"
+        R"(<fill><patternFill patternType="solid"><fgColor theme="0" tint="-4.9989318521683403E-2"/></patternFill></fill>)"
+        R"(<fill><patternFill patternType="solid"><fgColor rgb="FF4F81BD" tint="0.79998168889431442"/></patternFill></fill>)"
+        R"(</fills><borders><border/></borders>)"
+        R"(<cellXfs><xf/><xf fontId="1" fillId="2"/><xf fillId="3"/></cellXfs></styleSheet>)";
+    const QString path = dir_.filePath(QStringLiteral("tints.xlsx"));
+    writeOneSheetPackage(path, R"(<row r="1"><c r="A1" s="1"/><c r="B1" s="2"/></row>)", styles);
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+
+    // Excel's own values, red lowest; a rounding step apart is the same shade.
+    const auto expectShade = [](int actual, int expected) {
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR((actual >> shift) & 0xFF, (expected >> shift) & 0xFF, 1) << std::hex << actual;
+    };
+    expectShade(sheet.cell(1, 1).format.interiorColor, 0xF2F2F2); // white, 5 % darker
+    expectShade(sheet.cell(1, 1).format.font.color, 0x7F7F7F);    // black, 50 % lighter
+    expectShade(sheet.cell(1, 2).format.interiorColor, 0xF1E6DC); // 4F81BD, 80 % lighter
+}
+
+TEST_F(WorkbookReaderTest, ChartSheetsAreNotOffered)
+{
+    const QString path = dir_.filePath(QStringLiteral("charted.xlsx"));
+    lxw_workbook* book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet* data = workbook_add_worksheet(book, "Data");
+    worksheet_write_number(data, 0, 0, 1, nullptr);
+    lxw_chartsheet* chartSheet = workbook_add_chartsheet(book, "Chart");
+    lxw_worksheet* more = workbook_add_worksheet(book, "More");
+    worksheet_write_string(more, 1, 1, "more", nullptr);
+    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_COLUMN);
+    chart_add_series(chart, nullptr, "=Data!$A$1:$A$1");
+    chartsheet_set_chart(chartSheet, chart);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    EXPECT_EQ(reader.sheetNames(), (QStringList{"Data", "More"}));
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(1, sheet));
+    EXPECT_EQ(sheet.cell(2, 2).value2, QStringLiteral("more"));
 }
 
 TEST_F(WorkbookReaderTest, DamagedFileIsReported)

@@ -193,8 +193,9 @@ TEST_F(TableDatabaseImportTest, TablesNeedingQuotesImportAndTheLoginStaysFilled)
         EXPECT_EQ(kept, (QStringList{"localhost", database_, "user;x", "p}w"}));
         EXPECT_EQ(heads(), c.heads);
         ASSERT_EQ(table()->rowCount(), c.rows);
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(table()->item(0, 0)->text(), c.first);
+        }
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -175,8 +176,9 @@ TEST_F(TableExcelImportTest, FailuresAndCancelsLeaveTheTable)
     EXPECT_FALSE(editor->modified());
 }
 
-// A workbook that is not an .xlsx goes through LibreOffice; cancelling the sheet
-// chooser afterwards leaves the table and nothing running. (One LibreOffice run.)
+// A workbook that is not an .xlsx goes through LibreOffice; a second press while it
+// converts starts nothing, and cancelling the sheet chooser afterwards leaves the
+// table and nothing running. (One LibreOffice run.)
 TEST_F(TableExcelImportTest, CancelledSheetChooserAfterAConversionLeavesTheTableAndNoProcess)
 {
     const QString flat = folder_->filePath(QStringLiteral("flat.fods"));
@@ -206,6 +208,8 @@ TEST_F(TableExcelImportTest, CancelledSheetChooserAfterAConversionLeavesTheTable
             chooser->findChild<QAbstractButton*>(QStringLiteral("btnCancel"))->click();
         },
         ConverterSettings().timeLimitMs);
+    // Runs in the event loop that waits for LibreOffice.
+    QTimer::singleShot(0, [this] { widget<QPushButton>("btnLoadExcel")->click(); });
     widget<QPushButton>("btnLoadExcel")->click();
 
     EXPECT_EQ(offered, QStringList{"Flat"});
