@@ -83,6 +83,14 @@ protected:
         CentralHub::instance()->getLedScreenBase()->setSendCardList(list, false);
     }
 
+    // A window in mode 2 whose search found the three boxes.
+    void listThreeBoxes()
+    {
+        open(WorkingPlayerBox);
+        answer(threeBoxes);
+        timer.advance(kLoadMs);
+    }
+
     QTableWidget* table() const { return window->form().tableWidget; }
     QString cell(int row, int column) const { return table()->item(row, column)->text(); }
     void setChecked(int row, bool checked)
@@ -160,9 +168,7 @@ TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState
 
 TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
     setChecked(1, false);
 
     window->btnOpenClicked();
@@ -184,9 +190,7 @@ TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
 
 TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
     window->btnOpenClicked();
     window->btnShutDownClicked();
     timer.advance(6 * kStepMs);
@@ -195,9 +199,7 @@ TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
 
 TEST_F(BrighManageTest, ReleasingTheScrollBarWritesTheNewBrightnessIntoEachCheckedRow)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
     setChecked(0, false);
 
     window->ScrollRelease(200);
@@ -244,9 +246,7 @@ TEST_F(BrighManageTest, ThePlayersCommandOnAFreshWindowWaitsForTheListAndServesE
 
 TEST_F(BrighManageTest, CheckAllInvertAndClearSetTheFirstColumn)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
     const auto checks = [this] {
         QVector<bool> states;
         for (int row = 0; row < table()->rowCount(); ++row)
@@ -270,9 +270,7 @@ namespace {
 // Released without a value, the action takes the scroll bar's value at each send.
 TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
     setChecked(2, false);
     QScrollBar* bar = window->form().scrBrigh;
     bar->setValue(255);
@@ -289,9 +287,7 @@ TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
 // Refresh searches again behind the wait indicator and lists what answered 2 s on.
 TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
 {
-    open(WorkingPlayerBox);
-    answer(threeBoxes);
-    timer.advance(kLoadMs);
+    listThreeBoxes();
 
     window->form().btnRefresh->click();
     EXPECT_EQ(table()->rowCount(), 0);
