@@ -1,13 +1,16 @@
 #include "BrighManage.h"
 
 #include "CentralHub.h"
+#include "CmdPackage.h"
 #include "FakeRawLink.h"
 #include "LedScreenManager.h"
+#include "NetworkOpt.h"
 #include "RawEtherLink.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
+#include "SocketLink.h"
 #include "WiteProgress.h"
 
 #include <QDialog>
@@ -298,6 +301,35 @@ TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
     timer.advance(1);
     EXPECT_EQ(column(1), QStringList({"three"}));
     EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A frame still out for its answer holds the send on the same box, 3 s at a time,
+// and the walk goes on once the transport is done with it.
+TEST_F(BrighManageTest, ABusyTransportHoldsTheSendOnTheSameBox)
+{
+    listThreeBoxes();
+    NetworkOpt* transport = CentralHub::instance()->getSocketLink()->networkOpt();
+    CmdPackage frame;
+    const uchar payload[2] = {0, 0};
+    ASSERT_GT(frame.build(0x96, payload, 2, 0xFF, 0xFF), 0);
+    ASSERT_EQ(transport->appendToBatch(frame.data(), frame.length()), 0);
+    transport->slotSendPackage(0, 0);
+    ASSERT_EQ(CentralHub::instance()->getSocketLink()->getPlayerBoxSendState(), 1);
+
+    window->btnOpenClicked();
+    timer.advance(2 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"Off", "Off", "Off"})) << "held at 3 s and 6 s";
+    timer.advance(1000);
+    transport->slotSendPackage(frame.length(), 0); // the batch ends: idle again at 7 s
+    timer.advance(kStepMs - 1000);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    EXPECT_EQ(window->currentRow(), 0) << "the same box, not the next";
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 1);
 }
 
 } // namespace
