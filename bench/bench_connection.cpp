@@ -1,9 +1,8 @@
+#include "BenchApplication.h"
 #include "CentralHub.h"
 #include "StandardConnectSetting.h"
 
-#include <QApplication>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -31,12 +30,7 @@ void BM_GridBuild(benchmark::State& state, int side)
 
 int main(int argc, char** argv)
 {
-    // The hub keeps its data folder under HOME: a private one, gone afterwards.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_GridBuild/50x50", BM_GridBuild, 50)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_GridBuild/99x99", BM_GridBuild, 99)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

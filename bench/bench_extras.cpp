@@ -12,6 +12,7 @@
 // window (strips for scrolling and head-less pages); beside it the PNG writing of
 // the same pictures, which every picture must go through. The pictures stay within
 // four times their bare writing.
+#include "BenchApplication.h"
 #include "FrameCopyFloor.h"
 #include "ITablePageSize.h"
 #include "LogFolder.h"
@@ -25,7 +26,6 @@
 #include "TablePictureFile.h"
 #include "surface/DisplaySub.h"
 
-#include <QApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -235,12 +235,7 @@ void BM_PngWrite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    // The board writes its picture into the data folder: a private one, gone afterwards.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy);
     benchmark::RegisterBenchmark("BM_ScoreBoardPick/1920x1080", BM_ScoreBoardPick);
     benchmark::RegisterBenchmark("BM_ScoreBoardRender/1920x1080", BM_ScoreBoardRender)->Unit(benchmark::kMillisecond);

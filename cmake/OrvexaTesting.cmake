@@ -1,8 +1,9 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
 # ctest -j spreads them over the cores. Widgets run headless. GL runs the binary
 # (listing and every case) under its own Xvfb with Mesa, so OpenGL renders for real.
+# SLOW gives each case as long as a GL case: for cases that wait on LibreOffice.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -13,7 +14,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
@@ -27,6 +28,9 @@ function(orvexa_add_test name)
   endforeach()
   set(gl_props "")
   set(timeout 120)
+  if(T_SLOW)
+    set(timeout 300)
+  endif()
   if(T_GL)
     # gtest_discover_tests runs the listing and each case through this launcher.
     # xvfb-run -a picks its display by looking for a free one, which two starting

@@ -343,10 +343,9 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
     if (m_productMode == WorkingRawEthernet) {
         LedScreenManager* manager = m_hub->getLedScreenManager();
         manager->setWorkMode(LedScreenFirmwareBusy);
-        const int result = manager->firmwareUpdate(path);
-        if (result >= 0)
-            followThread(manager->updateThread());
-        return result;
+        // The raw thread only queues frames and may finish before firmwareUpdate returns.
+        followThread(manager->nextUpdateThread());
+        return manager->firmwareUpdate(path);
     }
     TransmitterDeck* deck = m_hub->getTransmitterDeck();
     if (m_form->radioButton_RecvCard_Select->isChecked())

@@ -282,6 +282,9 @@ public:
     virtual int firmwareUpdateStop();
     // The update's thread for the caller to connect to its signals; null before the first update.
     FirmwareUpdateThread* updateThread() const { return m_updateThread; }
+    // The thread the next update will run on, made now if need be, so a caller can
+    // connect to it before the update starts and cannot miss a quick result.
+    FirmwareUpdateThread* nextUpdateThread();
 
     // Receiving-card positions and areas.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override {}

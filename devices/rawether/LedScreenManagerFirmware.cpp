@@ -38,11 +38,16 @@ int LedScreenManager::firmwareUpdate(QString path)
     }
     if (image.crcMended())
         qDebug() << "firmware header CRC mended for" << path;
-    if (!m_updateThread)
-        m_updateThread = new FirmwareUpdateThread(this);
-    m_updateThread->setUpdate(m_link, image.bytes());
+    nextUpdateThread()->setUpdate(m_link, image.bytes());
     m_updateThread->slotStartUpdate();
     return 1;
+}
+
+FirmwareUpdateThread* LedScreenManager::nextUpdateThread()
+{
+    if (!m_updateThread)
+        m_updateThread = new FirmwareUpdateThread(this);
+    return m_updateThread;
 }
 
 int LedScreenManager::firmwareUpdateStop()

@@ -476,13 +476,18 @@ void CommonDlgAttrWidget::loadArea()
 
 void CommonDlgAttrWidget::loadLevels()
 {
-    const QSignalBlocker blocker(ui.comboBox_level);
+    // Filling the list must not reorder the act's windows, nor a reorder refill it.
+    controlEditWidget* pane = topMainWidget::instance()->editWidget();
+    disconnect(ui.comboBox_level, SIGNAL(currentIndexChanged(int)), pane, SLOT(changeSpacialWindowLevel(int)));
+    disconnect(pane, SIGNAL(signalSorted(ActContent*)), this, SLOT(slotSorted(ActContent*)));
     ui.comboBox_level->clear();
-    const std::vector<ActContent*> windows = topMainWidget::instance()->editWidget()->findSiblingWindows(m_actContent);
+    const std::vector<ActContent*> windows = pane->findSiblingWindows(m_actContent);
     const int count = static_cast<int>(windows.size());
     for (ActContent* window : windows)
         ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
     ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
+    connect(ui.comboBox_level, SIGNAL(currentIndexChanged(int)), pane, SLOT(changeSpacialWindowLevel(int)));
+    connect(pane, SIGNAL(signalSorted(ActContent*)), this, SLOT(slotSorted(ActContent*)));
 }
 
 std::array<QWidget*, 5> CommonDlgAttrWidget::placementButtons() const

@@ -82,6 +82,8 @@ int backgroundMaterialKind(int mode, int fileKind)
 {
     if (mode == 1)
         return PictureKind;
+    if (mode != 2 && mode != 3)
+        return 0; // an effect of another mode has no file of its own
     const bool animation = fileKind == GifKind || fileKind == FlashKind || fileKind == VideoKind;
     if (animation || (mode != 2 && fileKind == PictureKind))
         return fileKind;

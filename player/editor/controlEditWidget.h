@@ -110,6 +110,9 @@ public slots:
     void slotProgropbarValue(int value);
     void slotTextedit(QString) {}
     void slotSetTextedit(QString, int) {}
+    // The window editor's level list chose a stacking place for the edited window;
+    // reordering the act's windows is not done yet.
+    void changeSpacialWindowLevel(int) {}
 
 signals:
     void changeSaveFlag();
@@ -118,6 +121,8 @@ signals:
     void signalSetTextedit(QString text, int value);
     void signalDisableResourceMenu(bool disable);
     void signalClickTreeNodeType(ItemType kind);
+    // A window moved in its act's order; the window editor shows its new level.
+    void signalSorted(ActContent* window);
 
 protected:
     void changeEvent(QEvent* event) override;

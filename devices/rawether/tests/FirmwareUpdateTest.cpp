@@ -148,9 +148,19 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     EXPECT_EQ(manager->updateThread(), nullptr);
     EXPECT_EQ(link.findStops, 1);
 
+    // A caller listening (queued, as a window does) before the new thread starts
+    // hears its result, however quick.
+    FirmwareUpdateThread* next = manager->nextUpdateThread();
+    ASSERT_TRUE(next);
+    QObject listener;
+    int finished = 0;
+    QObject::connect(next, &FirmwareUpdateThread::updateFinished, &listener, [&finished] { ++finished; },
+                     Qt::QueuedConnection);
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
-    ASSERT_TRUE(manager->updateThread());
-    waitForThread(manager->updateThread());
+    EXPECT_EQ(manager->updateThread(), next);
+    waitForThread(next);
+    QCoreApplication::sendPostedEvents(&listener);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
 }
 

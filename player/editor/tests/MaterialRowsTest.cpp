@@ -1,5 +1,7 @@
 #include "MaterialRows.h"
 
+#include "EditorResources.h"
+
 #include "records/GifData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -28,6 +30,14 @@ TEST(MaterialRows, IconByKindWithTheSingleLineIconForTheRest)
     };
     for (const auto& icon : icons)
         EXPECT_EQ(MaterialRows::iconPath(icon.first), QLatin1String(icon.second)) << icon.first;
+}
+
+// A row icon that is missing from the resources leaves its row without a picture.
+TEST(MaterialRows, EveryKindsIconIsAResource)
+{
+    ensureEditorResources();
+    for (int kind = 0; kind <= 45; ++kind)
+        EXPECT_TRUE(QFile::exists(MaterialRows::iconPath(kind))) << MaterialRows::iconPath(kind).toStdString();
 }
 
 TEST(MaterialRows, TextsFollowTheKindAndTheWindowMode)

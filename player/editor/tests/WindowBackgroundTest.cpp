@@ -194,6 +194,7 @@ TEST_F(WindowBackgroundTest, EffectsBecomeBackgroundMaterialsByModeAndSuffix)
     const Case cases[] = {
         {1, pictureAsVideo, 11, true}, {2, picture, 0, false}, {3, picture, 11, true},
         {2, gif, 14, false},           {3, gif, 14, true},     {3, document, 0, false},
+        {5, picture, 0, false},        {5, gif, 0, false},
     };
     editor.setActContent(window);
     const GifData untouched;

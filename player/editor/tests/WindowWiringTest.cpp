@@ -1,7 +1,9 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 #include "PaneFixture.h"
+#include "controlEditWidget.h"
 
+#include <QComboBox>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -47,6 +49,22 @@ TEST_F(WindowWiringTest, AfterTwoLoadsEveryControlReachesItsSlotOnce)
         EXPECT_EQ(before - receiverCount(link.sender, link.signal), 1)
             << link.sender->objectName().toStdString() << " " << link.slot;
     }
+}
+
+TEST_F(WindowWiringTest, AfterTwoLoadsTheLevelListAndTheTreeAreLinkedOnce)
+{
+    CommonDlgAttrWidget editor(nullptr, probe);
+    controlEditWidget* tree = pane;
+    auto* levels = editor.findChild<QComboBox*>(QStringLiteral("comboBox_level"));
+    editor.setActContent(window);
+    editor.setActContent(window);
+    EXPECT_TRUE(QObject::disconnect(levels, SIGNAL(currentIndexChanged(int)), tree,
+                                    SLOT(changeSpacialWindowLevel(int))));
+    EXPECT_FALSE(QObject::disconnect(levels, SIGNAL(currentIndexChanged(int)), tree,
+                                     SLOT(changeSpacialWindowLevel(int))));
+    EXPECT_TRUE(QObject::disconnect(tree, SIGNAL(signalSorted(ActContent*)), &editor, SLOT(slotSorted(ActContent*))));
+    EXPECT_FALSE(
+        QObject::disconnect(tree, SIGNAL(signalSorted(ActContent*)), &editor, SLOT(slotSorted(ActContent*))));
 }
 
 TEST_F(WindowWiringTest, DisconnectedControlsReachNoSlot)
