@@ -4,7 +4,6 @@
 #include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
-#include "QtDialogs.h"
 #include "SendCardInfo.h"
 #include "SingleShotTimer.h"
 #include "SocketLink.h"
@@ -31,12 +30,6 @@ SingleShotTimer& qtTimer()
     return timer;
 }
 
-dialogs::IDialogs& qtMessages()
-{
-    static dialogs::QtDialogs messages;
-    return messages;
-}
-
 // What a box's discovery answer says of its screen.
 int boxBrightness(const PlayerBoxInfo& box)
 {
@@ -58,7 +51,7 @@ QString boxAddress(const PlayerBoxInfo& box)
 } // namespace
 
 BrighManage::BrighManage(QWidget* parent)
-    : BrighManage(qtTimer(), qtMessages(), parent)
+    : BrighManage(qtTimer(), CentralHub::instance()->dialogs(), parent)
 {
 }
 
@@ -240,6 +233,12 @@ void BrighManage::btnCloseClicked()
     close();
 }
 
+void BrighManage::retire()
+{
+    hide();
+    m_deletion.retire();
+}
+
 void BrighManage::btnOpenClicked()
 {
     enter(Action::Open);
@@ -252,14 +251,12 @@ void BrighManage::btnShutDownClicked()
 
 void BrighManage::ScrollRelease(int brightness)
 {
-    m_brightness = brightness;
-    enter(Action::Brightness);
+    enter(Action::Brightness, brightness);
 }
 
 void BrighManage::ScrollRelease()
 {
-    m_brightness = -1;
-    enter(Action::Brightness);
+    enter(Action::Brightness, kReadScrollBar);
 }
 
 void BrighManage::enterPlayerOpenIP()
@@ -310,7 +307,7 @@ void BrighManage::deviceCall(Action action)
 
 int BrighManage::brightnessValue() const
 {
-    return m_brightness >= 0 ? m_brightness : m_form.scrBrigh->value();
+    return m_brightness != kReadScrollBar ? m_brightness : m_form.scrBrigh->value();
 }
 
 void BrighManage::writeRowResult(Action action, int row)
@@ -328,26 +325,31 @@ void BrighManage::writeRowResult(Action action, int row)
     }
 }
 
-void BrighManage::enter(Action action)
+// The brightness is the action's own from here: a later entry, ignored or kept
+// waiting, does not change what a running or waiting action sends.
+void BrighManage::enter(Action action, int brightness)
 {
     if (!playerBoxMode()) {
+        m_brightness = brightness;
         deviceCall(action);
         return;
     }
     if (m_actionRunning)
         return;
     if (!m_listLoaded) {
-        m_waitingAction = [this, action] { enter(action); };
+        m_waitingAction = [this, action, brightness] { enter(action, brightness); };
         return;
     }
     const int row = checkedRowFrom(0);
     if (row < 0) {
         m_currentRow = 0;
         const bool listed = m_form.tableWidget->rowCount() > 0;
+        const dialogs::NestedLoopDeletion::Loop box(m_deletion);
         m_messages.information(this, tr("Zerur"),
                                listed ? tr("Please select PlayerBox!") : tr("The list is empty!"));
         return;
     }
+    m_brightness = brightness;
     m_actionRunning = true;
     setActionsEnabled(false);
     m_currentRow = row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrighManageForm.h"
+#include "NestedLoopDeletion.h"
 #include "PlayerBoxInfo.h"
 #include "WorkingMode.h"
 
@@ -37,6 +38,8 @@ public:
     int currentRow() const { return m_currentRow; }
     // The brightness cell's text: value * 100 / 255 and "%".
     static QString brightnessText(int value);
+    // Hides the window and deletes it once no message box it opened is still up.
+    void retire();
 
 public slots:
     void btnOpenClicked();
@@ -60,6 +63,7 @@ public slots:
 
 private:
     enum class Action { Open, ShutDown, Brightness };
+    static constexpr int kReadScrollBar = -1;
 
     void setUpTable();
     bool playerBoxMode() const;
@@ -71,7 +75,8 @@ private:
     int checkedRowFrom(int row) const;
     void forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change);
 
-    void enter(Action action);
+    // For the brightness action: the value to send, or kReadScrollBar.
+    void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);
     void advanceStep(Action action);
     void later(Action action, void (BrighManage::*step)(Action));
@@ -91,10 +96,11 @@ private:
     QList<SendCardInfo*>* m_sendCardList = nullptr;
     QList<PlayerBoxInfo> m_playerBoxList;
     int m_currentRow = 0;
-    // -1: the brightness action reads the scroll bar at its send step.
-    int m_brightness = -1;
+    // kReadScrollBar: the brightness action reads the scroll bar at its send step.
+    int m_brightness = kReadScrollBar;
     bool m_actionRunning = false;
     // An action asked for before the first box list came waits for it.
     bool m_listLoaded = false;
     std::function<void()> m_waitingAction;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

@@ -6,7 +6,6 @@
 
 #include <QSpinBox>
 #include <QPushButton>
-#include <QTextCodec>
 
 namespace {
 
@@ -27,7 +26,6 @@ PlayWinPrint::PlayWinPrint(OverlayMaker makeOverlay, QWidget* parent)
     const QRect desktop = ImageWidget::desktopRect();
     m_desktopWidth = desktop.width();
     m_desktopHeight = desktop.height();
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
     m_form.setupUi(this);
     m_server = CentralHub::instance();
 
@@ -46,6 +44,12 @@ PlayWinPrint::PlayWinPrint(OverlayMaker makeOverlay, QWidget* parent)
 }
 
 PlayWinPrint::~PlayWinPrint() = default;
+
+void PlayWinPrint::retire()
+{
+    hide();
+    m_deletion.retire();
+}
 
 void PlayWinPrint::connectControls()
 {
@@ -87,7 +91,13 @@ void PlayWinPrint::slotScreenShot()
     disconnectControls();
     m_overlay.reset();
     m_overlay = m_makeOverlay();
-    m_overlay->exec();
+    {
+        const dialogs::NestedLoopDeletion::Loop overlay(m_deletion);
+        m_overlay->exec();
+    }
+    // Replaced while the operator picked: the pick is no longer wanted.
+    if (m_deletion.retired())
+        return;
     // The selection's corners are inclusive, and handed over unordered.
     const QRect picked = m_overlay->selectedRect();
     m_mode.x = picked.left();

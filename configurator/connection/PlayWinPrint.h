@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NestedLoopDeletion.h"
 #include "PlayWinMode.h"
 #include "PlayWinPrintForm.h"
 
@@ -14,7 +15,7 @@ class ImageWidget;
 // The window in which the operator picks the output area on the PC screen. Every
 // change goes at once to the raw-Ethernet screen manager, whatever the working
 // mode. The caller makes it without parent, sets its flags, shows it and fixes
-// its size; deleting it closes it.
+// its size; retire() closes it.
 class PlayWinPrint : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     ~PlayWinPrint() override;
 
     const PlayWinPrintForm& form() const { return m_form; }
+    // Hides the picker and deletes it once the operator's pick, if one runs, has ended.
+    void retire();
 
 public slots:
     void slotScreenShot();
@@ -50,4 +53,5 @@ private:
     int m_desktopWidth = 0;
     int m_desktopHeight = 0;
     PlayWinMode m_mode;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

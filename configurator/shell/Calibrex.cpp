@@ -178,9 +178,20 @@ void Calibrex::settingBrightnessAction()
     freshBrightnessWindow()->show();
 }
 
+BrighManage* Calibrex::brightnessWindow() const
+{
+    return m_brightnessWindow;
+}
+
+PlayWinPrint* Calibrex::outputAreaPicker() const
+{
+    return m_outputAreaPicker;
+}
+
 BrighManage* Calibrex::freshBrightnessWindow()
 {
-    delete m_brightnessWindow;
+    if (m_brightnessWindow)
+        m_brightnessWindow->retire();
     m_brightnessWindow = new BrighManage;
     m_brightnessWindow->setFixedSize(m_brightnessWindow->size());
     return m_brightnessWindow;
@@ -196,7 +207,8 @@ BrighManage* Calibrex::playerBrightnessWindow()
 
 void Calibrex::openOutputAreaPicker()
 {
-    delete m_outputAreaPicker;
+    if (m_outputAreaPicker)
+        m_outputAreaPicker->retire();
     m_outputAreaPicker = new PlayWinPrint;
     m_outputAreaPicker->setWindowFlags(m_outputAreaPicker->windowFlags() | Qt::WindowStaysOnTopHint
                                        | Qt::WindowCloseButtonHint);
@@ -261,9 +273,8 @@ void Calibrex::OpenClusterRelevance()
 void Calibrex::slotClusterSendData(int) {}
 void Calibrex::slotClusterToUSB(int) {}
 
-// The operations below act through windows that are built with them (hardware
-// setting, brightness, screen test); until then the commands are taken and do
-// nothing.
+// The raw-Ethernet play mode and the screen test act through windows that are
+// built with them; until then these two commands are taken and do nothing.
 void Calibrex::openUI(int request)
 {
     constexpr int kOutputAreaPage = 4;

@@ -211,6 +211,18 @@ TEST_F(BrighManageTest, ReleasingTheScrollBarWritesTheNewBrightnessIntoEachCheck
     EXPECT_EQ(window->currentRow(), 0);
 }
 
+// A brightness entry ignored while another runs must not change what the running one sends.
+TEST_F(BrighManageTest, TheRunningBrightnessActionKeepsItsOwnValue)
+{
+    listThreeBoxes();
+    window->ScrollRelease(200);
+    timer.advance(kStepMs);
+    window->ScrollRelease(40);
+    timer.advance(5 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"78%", "78%", "78%"}));
+    EXPECT_EQ(window->currentRow(), 0);
+}
+
 TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
 {
     const struct {

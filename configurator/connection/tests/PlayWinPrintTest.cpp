@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,30 @@ TEST_F(PlayWinPrintTest, CancelHandsOverTheOwnPrintAreaAndOkTheRectangleAndBothH
     picker->form().btnOk->click();
     EXPECT_EQ(fields(manager->getPlayWinMode()), std::make_tuple(1, 0, 0, desktop.width(), desktop.height()));
     EXPECT_FALSE(picker->isVisible());
+}
+
+// A player command replaces the picker while the operator picks: the old one lives
+// until the pick has ended, hands nothing over, and then goes.
+TEST_F(PlayWinPrintTest, APickerRetiredDuringThePickOutlivesItAndDropsIt)
+{
+    const auto opened = fields(manager->getPlayWinMode());
+    PlayWinPrint* running = picker.release();
+    const QPointer<PlayWinPrint> retired(running);
+    bool aliveAfterNestedLoop = false;
+    gesture = [&](ImageWidget* overlay) {
+        running->retire();
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, &QEventLoop::quit);
+        nested.exec();
+        aliveAfterNestedLoop = !retired.isNull();
+        drag({100, 50}, {300, 250})(overlay);
+    };
+    running->slotScreenShot();
+
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    EXPECT_EQ(fields(manager->getPlayWinMode()), opened) << "the pick is dropped";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(retired.isNull());
 }
 
 struct PickCase {

@@ -9,9 +9,13 @@
 #include "WiteProgress.h"
 
 #include "ModalAnswer.h"
+#include "RecordingDialogs.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,7 +169,8 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
 }
 
-// Each player command gets a fresh hidden brightness window; the open page 4 gets
+// Each player command gets a fresh hidden brightness window (the previous one goes
+// from the event loop); the open page 4 gets
 // the output-area picker, on top.
 TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
 {
@@ -174,8 +180,9 @@ TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpe
         const QPointer<BrighManage> previous = controller->brightnessWindow();
         command();
         ASSERT_NE(controller->brightnessWindow(), nullptr);
-        EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
         EXPECT_FALSE(controller->brightnessWindow()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
     }
 
     controller->openUI(3);
@@ -184,4 +191,44 @@ TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpe
     ASSERT_NE(controller->outputAreaPicker(), nullptr);
     EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
     EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Message boxes that run a hook while the first one is up, as a real box runs a
+// nested event loop in which the player's next command can arrive.
+class HookedDialogs : public dialogs::RecordingDialogs {
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        RecordingDialogs::information(parent, title, text);
+        if (std::function<void()> hook = std::exchange(whileFirstIsUp, nullptr))
+            hook();
+    }
+    std::function<void()> whileFirstIsUp;
+};
+
+// The player's next command replaces a hidden brightness window whose box still
+// runs: the window must outlive the box, then go.
+TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheBox)
+{
+    HookedDialogs messages;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&messages);
+    hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
+
+    controller->openDevice(1);
+    const QPointer<BrighManage> first = controller->brightnessWindow();
+    bool aliveAfterNestedLoop = false;
+    messages.whileFirstIsUp = [&] {
+        controller->setBrightness(100);
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, &QEventLoop::quit);
+        nested.exec();
+        aliveAfterNestedLoop = !first.isNull();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !messages.whileFirstIsUp; })) << "no box was found, so the window tells";
+    EXPECT_EQ(messages.shown.first().text, QCoreApplication::translate("BrighManage", "The list is empty!"));
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    EXPECT_NE(controller->brightnessWindow(), first.data());
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+    hub->setDialogs(nullptr);
 }
