@@ -354,7 +354,7 @@ void BrighManage::enter(Action action, int brightness)
     setActionsEnabled(false);
     m_currentRow = row;
     pointTransportAt(row);
-    later(action, &BrighManage::sendStep);
+    later(action, Step::Send);
 }
 
 void BrighManage::sendStep(Action action)
@@ -364,14 +364,14 @@ void BrighManage::sendStep(Action action)
     // A frame still waits for its answer: try the same box again later.
     SocketLink* link = m_server->getSocketLink();
     if (link && link->getPlayerBoxSendState() == 1)
-        return later(action, &BrighManage::sendStep);
+        return later(action, Step::Send);
     const int row = checkedRowFrom(m_currentRow);
     if (row < 0)
         return endAction();
     m_currentRow = row;
     writeRowResult(action, row);
     deviceCall(action);
-    later(action, &BrighManage::advanceStep);
+    later(action, Step::Advance);
 }
 
 void BrighManage::advanceStep(Action action)
@@ -383,7 +383,7 @@ void BrighManage::advanceStep(Action action)
         return endAction();
     m_currentRow = row;
     pointTransportAt(row);
-    later(action, &BrighManage::sendStep);
+    later(action, Step::Send);
 }
 
 void BrighManage::pointTransportAt(int row)
@@ -392,9 +392,17 @@ void BrighManage::pointTransportAt(int row)
         link->setCurrectIpAddr(rowAddress(row));
 }
 
-void BrighManage::later(Action action, void (BrighManage::*step)(Action))
+// Each delayed step runs through the slot named after its action and step.
+void BrighManage::later(Action action, Step step)
 {
-    m_timer.start(m_stepDelay, this, [this, action, step] { (this->*step)(action); });
+    using Slot = void (BrighManage::*)();
+    static constexpr Slot kSlots[][2] = {
+        {&BrighManage::enterPlayerOpenIP, &BrighManage::enterPlayerOpen},
+        {&BrighManage::enterPlayerShutDownIP, &BrighManage::enterPlayerShutDown},
+        {&BrighManage::enterPlayerBirChangeIP, &BrighManage::enterPlayerBirChange},
+    };
+    const Slot slot = kSlots[static_cast<int>(action)][static_cast<int>(step)];
+    m_timer.start(m_stepDelay, this, [this, slot] { (this->*slot)(); });
 }
 
 void BrighManage::endAction()
@@ -409,4 +417,6 @@ void BrighManage::setActionsEnabled(bool enabled)
     m_form.btnOpen->setEnabled(enabled);
     m_form.btnShutDown->setEnabled(enabled);
     m_form.scrBrigh->setEnabled(enabled);
+    // A new search would change the rows under the running walk.
+    m_form.btnRefresh->setEnabled(enabled);
 }

@@ -79,7 +79,8 @@ private:
     void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);
     void advanceStep(Action action);
-    void later(Action action, void (BrighManage::*step)(Action));
+    enum class Step { Send, Advance };
+    void later(Action action, Step step);
     void pointTransportAt(int row);
     void deviceCall(Action action);
     int brightnessValue() const;

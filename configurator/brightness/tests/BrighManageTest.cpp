@@ -177,6 +177,7 @@ TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
     window->btnOpenClicked();
     EXPECT_EQ(window->currentRow(), 0);
     EXPECT_FALSE(window->form().btnShutDown->isEnabled()) << "one action at a time";
+    EXPECT_FALSE(window->form().btnRefresh->isEnabled()) << "the rows stay while the walk runs";
     timer.advance(kStepMs);
     EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
     timer.advance(kStepMs);
@@ -189,6 +190,20 @@ TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
     EXPECT_EQ(window->currentRow(), 0);
     EXPECT_TRUE(window->form().btnShutDown->isEnabled());
     EXPECT_EQ(timer.pending(), 0);
+}
+
+TEST_F(BrighManageTest, ShutDownSwitchesOffOnlyTheCheckedBoxes)
+{
+    open(WorkingPlayerBox);
+    answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {198, 51, 100, 2}, 255, true}, {"three", {198, 51, 100, 3}, 1, true}});
+    timer.advance(kLoadMs);
+    setChecked(1, false);
+
+    window->btnShutDownClicked();
+    timer.advance(4 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"Off", "On", "Off"}));
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_TRUE(window->form().btnRefresh->isEnabled());
 }
 
 TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
