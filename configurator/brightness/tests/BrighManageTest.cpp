@@ -293,9 +293,6 @@ TEST_F(BrighManageTest, CheckAllInvertAndClearSetTheFirstColumn)
     EXPECT_EQ(checks(), QVector<bool>({false, false, false}));
 }
 
-} // namespace
-
-namespace {
 
 // Released without a value, the action takes the scroll bar's value at each send.
 TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
@@ -330,9 +327,6 @@ TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
     EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
 }
 
-} // namespace
-
-namespace {
 
 // A frame still out for its answer holds the send on the same box, 3 s at a time,
 // and the walk goes on once the transport is done with it.

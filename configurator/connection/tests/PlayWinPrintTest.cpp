@@ -107,10 +107,10 @@ TEST_F(PlayWinPrintTest, OpeningCapturesTheWholeDesktopAndASpinBoxChangesOnlyIts
     EXPECT_EQ(form.spinWidth->maximum(), desktop.width());
     EXPECT_EQ(form.spinStartY->maximum(), desktop.height());
 
-    form.spinWidth->setValue(desktop.width() / 2);
-    EXPECT_EQ(fields(manager->getPlayWinMode()), std::make_tuple(1, 0, 0, desktop.width() / 2, desktop.height()));
+    form.spinWidth->setValue(640);
+    EXPECT_EQ(fields(manager->getPlayWinMode()), std::make_tuple(1, 0, 0, 640, desktop.height()));
     form.spinStartY->setValue(7);
-    EXPECT_EQ(fields(manager->getPlayWinMode()), std::make_tuple(1, 0, 7, desktop.width() / 2, desktop.height()));
+    EXPECT_EQ(fields(manager->getPlayWinMode()), std::make_tuple(1, 0, 7, 640, desktop.height()));
 }
 
 TEST_F(PlayWinPrintTest, CancelHandsOverTheOwnPrintAreaAndOkTheRectangleAndBothHide)
