@@ -1,5 +1,6 @@
 #include "BrighManageForm.h"
 
+#include "BareGrid.h"
 #include "FormParts.h"
 
 #include <QCoreApplication>
@@ -17,15 +18,6 @@ namespace {
 QString brighText(const char* text)
 {
     return QCoreApplication::translate("BrighManage", text);
-}
-
-QGridLayout* bareGrid(QWidget* owner, const char* name)
-{
-    auto* grid = new QGridLayout(owner);
-    grid->setObjectName(QLatin1String(name));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    return grid;
 }
 
 QPushButton* powerButton(QWidget* parent, const char* name)
