@@ -120,8 +120,8 @@ MultiFuncCard</source><translation>搜索
     <message><source>Clear</source><translation>清除</translation></message>
     <message><source>Refresh</source><translation>刷新</translation></message>
     <message><source>Power Supply Control</source><translation>电源控制</translation></message>
-    <message><source>Open</source><translation>打开</translation></message>
-    <message><source>ShutDown</source><translation>关闭</translation></message>
+    <message><source>Open</source><translation>开屏</translation></message>
+    <message><source>ShutDown</source><translation>关屏</translation></message>
     <message><source>Brightness:</source><translation>亮度：</translation></message>
     <message><source>Close</source><translation>关闭</translation></message>
     <message><source>Name</source><translation>名称</translation></message>
@@ -131,7 +131,7 @@ MultiFuncCard</source><translation>搜索
     <message><source>State</source><translation>状态</translation></message>
     <message><source>On</source><translation>开</translation></message>
     <message><source>Off</source><translation>关</translation></message>
-    <message><source>Zerur</source><translation>提示</translation></message>
+    <message><source>Zerur</source><translation>错误</translation></message>
     <message><source>Please select PlayerBox!</source><translation>请选择播放盒！</translation></message>
     <message><source>The list is empty!</source><translation>列表为空！</translation></message>
 </context>

@@ -5,5 +5,5 @@
 // The desktop of the primary screen (X11: the root window).
 class ScreenDesktopGrab final : public IDesktopGrab {
 public:
-    QPixmap grab(int x, int y, int width, int height) override;
+    QImage grab(int x, int y, int width, int height) override;
 };

@@ -8,7 +8,7 @@
 TEST(ScreenDesktopGrab, GrabsTheRectangleOfTheDesktop)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    const QPixmap grabbed = ScreenDesktopGrab().grab(10, 20, 64, 32);
+    const QImage grabbed = ScreenDesktopGrab().grab(10, 20, 64, 32);
     EXPECT_EQ(grabbed.size(), QSize(64, 32));
 }
 
