@@ -6,12 +6,16 @@
 #include "LedScreenManager.h"
 #include "NetworkOpt.h"
 #include "RawEtherLink.h"
+#include "RawEtherLinkOnVeth.h"
+#include "RawTestSupport.h"
+#include "RawVethLink.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
 #include "SocketLink.h"
 #include "WiteProgress.h"
+#include "WireCommands.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -147,6 +151,30 @@ TEST_F(BrighManageTest, WithTheRawEthernetManagerEachActionIsOneCommandToEveryCa
     EXPECT_EQ(manager->getBrightness(), 40);
     EXPECT_EQ(timer.pending(), 0);
     manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+}
+
+// The same on the wire: the transport at the local end of a veth pair, the peer reads.
+TEST_F(BrighManageTest, WithTheRawEthernetManagerOpenReachesEveryCardOnTheWire)
+{
+    prepareRawTest();
+    RawVethLink veth;
+    if (!veth.unavailableReason().isEmpty())
+        GTEST_SKIP() << veth.unavailableReason().toStdString();
+    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+    const std::unique_ptr<RawEtherLink> link = rawEtherLinkOn(veth);
+    link->networkDevicesOpen(0);
+    open(WorkingRawEthernet);
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(link.get());
+
+    window->btnOpenClicked();
+    const std::vector<WireCommand> commands = commandsAtPeer(*link, veth.peer(), 1);
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].command, 0x27);
+    EXPECT_EQ(commands[0].card, 0xFFFF) << "card 255, every card, as the frame writes it";
+    EXPECT_EQ(commands[0].extra, 1u);
+    link->setFindStop();
 }
 
 TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState)
