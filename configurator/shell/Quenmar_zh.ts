@@ -146,4 +146,8 @@ MultiFuncCard</source><translation>搜索
     <message><source>OK</source><translation>确定</translation></message>
     <message><source>Cancel</source><translation>取消</translation></message>
 </context>
+<context>
+    <name>ImageWidget</name>
+    <message><source>Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;</source><translation>起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;</translation></message>
+</context>
 </TS>

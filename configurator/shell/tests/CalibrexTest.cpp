@@ -93,6 +93,24 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     WiteProgress::destroyInstance();
 }
 
+// The brightness window, the output-area picker and the overlay it opens read in Chinese.
+TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
+{
+    controller->slotChangeCurrentLanguage(1);
+    const struct {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    } cases[] = {{"BrighManage", "Open", "开屏"},
+                 {"PlayWinPrint", "Select Area", "选择区域"},
+                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
+    }
+    controller->slotChangeCurrentLanguage(0);
+}
+
 // Types a code into a box of the given mode and confirms it; true when the box
 // took it and hid.
 bool codeAccepted(PasswordMode mode, const QString& code)
