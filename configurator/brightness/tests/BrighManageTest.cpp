@@ -1,5 +1,6 @@
 #include "BrighManage.h"
 
+#include "BrighManageSteps.h"
 #include "CentralHub.h"
 #include "CmdPackage.h"
 #include "FakeRawLink.h"
@@ -12,6 +13,7 @@
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "RecordingDialogs.h"
+#include "RecordingLink.h"
 #include "SendCardInfo.h"
 #include "SocketLink.h"
 #include "WiteProgress.h"
@@ -29,9 +31,7 @@
 
 namespace {
 
-constexpr int kStepMs = 3000;
-constexpr int kLoadMs = 300;
-enum { ColumnCheck, ColumnBrightness = 4, ColumnState = 5 };
+using namespace brighmanage_test;
 
 struct Box {
     const char* name;
@@ -72,6 +72,10 @@ protected:
     void open(WorkingMode mode)
     {
         CentralHub::instance()->setWorkingMode(mode, commOf(mode));
+        // The boxes' manager sends into a recording link: the transport whose state
+        // the window reads stays idle unless a test makes it busy.
+        if (commOf(mode) == CommNetwork)
+            CentralHub::instance()->getLedScreenBase()->setupCommunicationInterface(&boxLink);
         window = std::make_unique<BrighManage>(timer, messages);
     }
 
@@ -115,6 +119,7 @@ protected:
     QTemporaryDir documents;
     ManualSingleShotTimer timer;
     dialogs::RecordingDialogs messages;
+    RecordingLink boxLink;
     std::unique_ptr<BrighManage> window;
     const std::vector<Box> threeBoxes{{"one", {198, 51, 100, 1}, 128, false},
                                       {"two", {198, 51, 100, 2}, 255, false},
