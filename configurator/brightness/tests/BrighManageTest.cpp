@@ -12,6 +12,7 @@
 #include "RawVethLink.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
+#include "MediaCrate.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
 #include "SendCardInfo.h"
@@ -75,7 +76,7 @@ protected:
         // The boxes' manager sends into a recording link: the transport whose state
         // the window reads stays idle unless a test makes it busy.
         if (commOf(mode) == CommNetwork)
-            CentralHub::instance()->getLedScreenBase()->setupCommunicationInterface(&boxLink);
+            CentralHub::instance()->getMediaCrateManager()->setupCommunicationInterface(&boxLink);
         window = std::make_unique<BrighManage>(timer, messages);
     }
 
