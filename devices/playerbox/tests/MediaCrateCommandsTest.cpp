@@ -390,3 +390,28 @@ TEST(MediaCrateCommands, EachBoxGetsItsOwnParameterBlockAsItsOwnBatch)
     EXPECT_EQ(bench.link.startPositions, (QList<int>{0, 0}));
     EXPECT_EQ(bench.starts.count(), 2);
 }
+
+TEST(MediaCrateCommands, ColourOrderAndCalibrationGoToEachEntrysCardWithoutAStart)
+{
+    CommandBench bench;
+    bench.select(1, 3, 1, 0, 1);
+    bench.crate.addUnitBoxInfoList({CommandBench::entry(3, 0), CommandBench::entry(3, 1)});
+    bench.crate.setStep4ColorData(Step4ColorData{{1, 2, 0, 3}});
+    UnitBoxPara* current = bench.crate.getCurrentUnitboxPara();
+    current->mRedCali = 200;
+    current->mGreenCali = 150;
+    current->mBlueCali = 100;
+    bench.link.frames.clear();
+    bench.link.commands.clear();
+    bench.starts.clear();
+
+    bench.crate.setRGBPosAndColorTemp();
+
+    EXPECT_EQ(bench.link.commands, (QList<uchar>{0x88, 0x87, 0x88, 0x87}));
+    for (int i = 0; i < bench.link.frames.size(); ++i) {
+        EXPECT_EQ(uchar(bench.link.frames[i][4]), 0xF3) << i; // address 3, port 15
+        EXPECT_EQ(uchar(bench.link.frames[i][5]), 0xFF) << i;
+        EXPECT_EQ(bench.payload(i), i % 2 ? bytes({200, 150, 100}) : bytes({2})) << i;
+    }
+    EXPECT_EQ(bench.starts.count(), 0);
+}
