@@ -232,7 +232,7 @@ TEST(MediaCrateCommands, AllParametersWithValueTwoAddTheRestartToOneBatch)
         EXPECT_EQ(bench.link.selectors.at(0), 0);
         EXPECT_EQ(bench.payload(0).left(2), bytes({c.value, 0}));
         EXPECT_EQ(current->vBlank, 0);
-        EXPECT_EQ(current->boxAddrChannelOffset, 16u * 8u);
+        EXPECT_EQ(uint32_t(current->boxAddrChannelOffset), 16u * 8u);
         const QByteArray block(reinterpret_cast<const char*>(current) + UnitBoxPara::kParameterBlockOffset,
                                int(UnitBoxPara::kParameterBlockSize));
         EXPECT_EQ(bench.payload(0).mid(2), block);
