@@ -350,6 +350,8 @@ TEST(MediaCrateCommands, TestWindowRecordsGoToEveryBoxByUdpWithoutABatch)
         {"red half transparent", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor(255, 0, 0, 128)); },
          bytes({0, 2})},
         {"other", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor(1, 2, 3)); }, bytes({0, 0})},
+        {"black", [](MediaCrate& c) { c.setParaSettingTestBColor(Qt::black); }, bytes({0, 3})},
+        {"no colour", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor()); }, bytes({0, 0})},
         {"parameters", [&](MediaCrate& c) { c.setParaSettingTestPara(param); },
          bytes({2, 6, 1, 0, 0, 0, 0, 0, 0, 1}) + QByteArray(22, 0) + bytes({0x45, 0x23})},
     };
