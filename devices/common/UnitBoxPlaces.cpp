@@ -1,10 +1,11 @@
 #include "UnitBoxPlaces.h"
 
+#include "CmdPackageSender.h"
+
 #include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -22,8 +23,8 @@ bool UnitBoxPlaces::bySendCard(const RecvCardPosInfo& card, int sendNum, int por
                && (portNum == kEvery || (card.portNum == portNum && (number == kEvery || card.num == number))));
 }
 
-int UnitBoxPlaces::fill(const QList<RecvCardPosInfo>& cards, const Selected& selected, UnitBoxPara& record,
-                        const Geometry& geometry, uint8_t* payload)
+int UnitBoxPlaces::append(CmdPackageSender& sender, const QList<RecvCardPosInfo>& cards, const Selected& selected,
+                          UnitBoxPara& record, const Geometry& geometry, int sendCard, int port, int card)
 {
     const int count = int(std::count_if(cards.cbegin(), cards.cend(), selected));
     if (count == 0)
@@ -32,7 +33,7 @@ int UnitBoxPlaces::fill(const QList<RecvCardPosInfo>& cards, const Selected& sel
         qWarning("%d receiving cards on one port do not fit a frame of at most %d", count, kMaxPlaces);
         return -1;
     }
-    std::memset(payload, 0, size_t(kHeader + kRecord * count));
+    uint8_t payload[CmdPackage::kMaxPayload] = {};
     uint8_t* at = payload + kHeader;
     for (const RecvCardPosInfo& card : cards) {
         if (!selected(card))
@@ -50,5 +51,5 @@ int UnitBoxPlaces::fill(const QList<RecvCardPosInfo>& cards, const Selected& sel
         at += kRecord;
     }
     putWord(payload, count);
-    return kHeader + kRecord * count;
+    return sender.sendCmdPackage(kCommand, payload, kHeader + kRecord * count, ComSendAppend, sendCard, port, card);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+class CmdPackageSender;
+
 // The size-and-place frame (0x8D) of one port's receiving cards: a 16-bit LE count,
 // then per card its number (low byte), start X and Y, width, height, the scan
 // width and the channel offset the record derives for that size (16-bit LE, the
@@ -30,10 +32,11 @@ using Geometry = std::function<void(UnitBoxPara&)>;
 // one at that level and below.
 bool bySendCard(const RecvCardPosInfo& card, int sendNum, int portNum, int number);
 
-// Fills payload (at least CmdPackage::kMaxPayload bytes) with the selected cards; the
-// record keeps the last card's size. Returns the payload length, 0 when no card is
-// selected, -1 (logged, nothing changed) when more than kMaxPlaces are.
-int fill(const QList<RecvCardPosInfo>& cards, const Selected& selected, UnitBoxPara& record,
-         const Geometry& geometry, uint8_t* payload);
+// Appends the frame of the selected cards to the sender's batch, addressed to
+// sendCard, port and card; the record keeps the last card's size. Returns the
+// sender's result, 0 (nothing sent) when no card is selected, -1 (logged, nothing
+// changed) when more than kMaxPlaces are.
+int append(CmdPackageSender& sender, const QList<RecvCardPosInfo>& cards, const Selected& selected,
+           UnitBoxPara& record, const Geometry& geometry, int sendCard, int port, int card);
 
 } // namespace UnitBoxPlaces

@@ -11,6 +11,7 @@
 #include "SelectionAddressing.h"
 #include "SendSelectMode.h"
 #include "SendCardInfo.h"
+#include "SystemClock.h"
 #include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
 
@@ -24,7 +25,6 @@
 #include <functional>
 #include <memory>
 
-class IClock;
 class ICommunication;
 class PlayerBoxReply;
 class QFile;
@@ -49,8 +49,10 @@ public:
     static constexpr int kBoxTimeoutMsW1 = 6000;
     static constexpr int kRetryMsW1 = 1000;
 
-    // The W1 intervals are parameters so that the flow can run in scaled time.
-    explicit MediaCrate(int boxTimeoutMsW1 = kBoxTimeoutMsW1, int retryMsW1 = kRetryMsW1);
+    // The clock the settings frames read (not owned); the W1 intervals are
+    // parameters so that the flow can run in scaled time.
+    explicit MediaCrate(IClock& clock = SystemClock::instance(), int boxTimeoutMsW1 = kBoxTimeoutMsW1,
+                        int retryMsW1 = kRetryMsW1);
     ~MediaCrate() override;
 
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
@@ -306,15 +308,14 @@ public:
     // udp sends each frame at once instead of into the batch.
     int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
     int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
-    // One setting of a box from info: the address sets by broadcast at once; the
-    // wireless settings by UDP to the found box with info's identifier when it is on
-    // a local network, else by broadcast; the others as a new batch on the box's TCP
-    // link. Passwords are never logged.
+    // One setting of a box from info: the address sets by UDP at once (broadcast; in
+    // W1 mode the transport's current box); the wireless settings the same way, but
+    // outside W1 mode by UDP to the found box with info's identifier alone when it is
+    // on a local network; the others as a new batch on the box's TCP link. Passwords
+    // are never logged.
     void setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
     // The state of a file transfer with the PC's local date and time, as a new batch.
     void setPlayerBoxFtpState(int state);
-    // The clock the settings frames read; the machine's by default. Not owned.
-    void setClock(IClock& clock) { m_clock = &clock; }
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
     void setValidPlayerBoxSendCard();
 
@@ -503,5 +504,5 @@ private:
     bool m_searchingBoxes = false;
     QString m_localPassword = QStringLiteral("90906161");
     LocalNetworks m_localNetworks;
-    IClock* m_clock;
+    IClock& m_clock;
 };

@@ -4,6 +4,7 @@
 
 #include "DeviceText.h"
 #include "IClock.h"
+#include "WorkingMode.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -99,7 +100,7 @@ void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxI
 
 void MediaCrate::setPlayerBoxFtpState(int state)
 {
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock->calendarSeconds()).toLocalTime();
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock.calendarSeconds()).toLocalTime();
     const QDate date = now.date();
     const QTime time = now.time();
     const uchar payload[kFtpStatePayload] = {uchar(ClusterFtpState), uchar(state), uchar(date.year() & 0xFF),
@@ -115,8 +116,9 @@ void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& boxIden
         return;
     // The wireless passwords go to the box alone, at the address it answered from,
     // when it is on one of our networks; otherwise, or when that fails, by broadcast
-    // as every box expects them.
-    const QString host = reachAddressOf(boxIdentifier);
+    // as every box expects them. In W1 mode the transport already sends them to
+    // the current box alone.
+    const QString host = m_workingMode == WorkingPlayerBoxW1 ? QString() : reachAddressOf(boxIdentifier);
     if (!host.isEmpty() && m_localNetworks.contains(host)) {
         if (m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery, kEvery, kEvery) >= 0)
             return;

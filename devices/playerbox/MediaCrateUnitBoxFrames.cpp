@@ -151,13 +151,9 @@ int MediaCrate::sendUnitBoxByScreen(const RecvCardPosInoListInSend& entry, int s
 int MediaCrate::sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
                            const std::function<bool(const RecvCardPosInfo&)>& selected)
 {
-    uchar payload[CmdPackage::kMaxPayload];
-    const int length = UnitBoxPlaces::fill(
-        entry.recvCardList, selected, *m_current, [this](UnitBoxPara& record) { calculateOffset(&record, 0); },
-        payload);
-    if (length <= 0)
-        return length;
-    return sendCmdPackage(UnitBoxPlaces::kCommand, payload, length, ComSendAppend, sendNum, portNum, number);
+    return UnitBoxPlaces::append(
+        m_sender, entry.recvCardList, selected, *m_current,
+        [this](UnitBoxPara& record) { calculateOffset(&record, 0); }, sendNum, portNum, number);
 }
 
 int MediaCrate::setSizeParameter()

@@ -92,12 +92,9 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
     if (!m_current)
         return std::none_of(entry.recvCardList.cbegin(), entry.recvCardList.cend(), selected) ? 0 : -1;
     // The current record carries each card's size through the geometry; it keeps the last one's.
-    const int length = UnitBoxPlaces::fill(
-        entry.recvCardList, selected, *m_current, [this](UnitBoxPara& record) { calculateOffset(&record, 0); },
-        m_payload.data());
-    if (length <= 0)
-        return length;
-    return appendFrame(UnitBoxPlaces::kCommand, m_payload.data(), length, sendCard, port, recvCardIndex);
+    return UnitBoxPlaces::append(
+        m_sender, entry.recvCardList, selected, *m_current,
+        [this](UnitBoxPara& record) { calculateOffset(&record, 0); }, sendCard, port, recvCardIndex);
 }
 
 int TransmitterDeck::setSizeParameter()

@@ -5,6 +5,8 @@
 #include "Crc16.h"
 #include "IClock.h"
 #include "RecordingLink.h"
+#include "SystemClock.h"
+#include "WorkingMode.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -17,7 +19,11 @@
 namespace {
 
 struct SettingsBench {
-    SettingsBench() { crate.setupCommunicationInterface(&link); }
+    explicit SettingsBench(IClock& clock = SystemClock::instance())
+        : crate(clock)
+    {
+        crate.setupCommunicationInterface(&link);
+    }
 
     const QByteArray& onlyFrame() const
     {
@@ -132,17 +138,20 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
         int foundIpType;
         std::array<uint8_t, 4> answered, second;
         int unicastResult;
-        QString unicastTo; // empty: broadcast
+        QString unicastTo; // empty: through the transport (broadcast; in W1 mode the current box)
+        int workingMode = 0;
     } cases[] = {
         {"answered address", "ID", 0, local, remote, 0, "192.168.1.30"},
         {"its second address", "ID", 1, remote, other, 0, "10.0.0.7"},
         {"box not on our networks", "ID", 0, remote, local, 0, {}},
         {"box not found", "OTHER", 0, local, local, 0, {}},
         {"unicast fails", "ID", 0, local, local, -1, {}},
+        {"W1 mode: the transport's current box", "ID", 0, local, remote, 0, {}, WorkingPlayerBoxW1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SettingsBench bench;
+        bench.crate.setCurrWorkingMode(c.workingMode);
         bench.crate.setLocalNetworks(testNetworks());
         auto* found = new SendCardInfo;
         found->playerBox.Pmac_addr = c.foundId;
@@ -188,8 +197,7 @@ TEST(MediaCrateBoxSettings, TheTransferStateCarriesTheLocalTimeReadOnce)
         }
         mutable int reads = 0;
     } clock;
-    SettingsBench bench;
-    bench.crate.setClock(clock);
+    SettingsBench bench(clock);
 
     bench.crate.setPlayerBoxFtpState(0x102);
 

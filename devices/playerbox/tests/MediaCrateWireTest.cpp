@@ -3,6 +3,7 @@
 #include "NetnsScope.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "SystemClock.h"
 #include "VethFixture.h"
 #include "WorkingMode.h"
 
@@ -38,7 +39,7 @@ protected:
         link = std::make_unique<SocketLink>();
         link->setCurrWorkMode(WorkingPlayerBoxW1);
         link->setNeedFindRecvCardFlagW1(true);
-        crate = std::make_unique<MediaCrate>(kBoxTimeoutMs, kRetryMs);
+        crate = std::make_unique<MediaCrate>(SystemClock::instance(), kBoxTimeoutMs, kRetryMs);
         crate->setCurrWorkingMode(WorkingPlayerBoxW1);
         crate->setupCommunicationInterface(link.get());
         QObject::connect(link.get(), &SocketLink::signalFindInfo, crate.get(), &MediaCrate::findProcess);
@@ -194,6 +195,7 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
     chosen.identifier = "BOX-0002";
     addBox(chosen);
     link->setCurrWorkMode(WorkingPlayerBox);
+    crate->setCurrWorkingMode(WorkingPlayerBox);
     // The chosen box as discovery found it; the frame itself names another second address.
     auto* found = new SendCardInfo;
     found->playerBox.Pmac_addr = QStringLiteral("BOX-0002");
