@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "system/LedSystem.h"
 #include "topMainWidgetForm.h"
@@ -9,6 +10,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CheckerLink;
@@ -17,13 +19,16 @@ class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
-class IProjectSession;
+class ProjectState;
 class QMenu;
 class QProcess;
 class QTranslator;
+class ScreenSettingDialog;
 class StartSettingPanel;
+class TempletActFile;
 class controlEditWidget;
 struct LEDGlobalData;
+struct LEDScreenData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -50,7 +55,8 @@ public:
     // Where the close paths ask their questions; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
     // The open project, as the menu keeps it; none until the menu sets it.
-    void setProjectSession(IProjectSession* session) { m_projectSession = session; }
+    void setProjectState(ProjectState* state) { m_projectState = state; }
+    ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
     // silently, or after asking.
     void saveBeforeExit(bool silent);
@@ -113,10 +119,36 @@ public:
     // All screens were started together and have not been stopped since.
     bool allScreensPlaying() const;
 
+    // Configuration files, projects and templates. Paths are of the player's data
+    // folder and default project folder unless given.
+    void saveLedScreenConfig(const QString& path, const LEDScreenData& data);
+    void saveDefaultLedScreenConfig(const LEDScreenData& data);
+    // Into the current screen; nothing without one.
+    void loadLedScreenConfig(const QString& path);
+    void savePathConfig(const QString& programPath);
+    void loadPathConfig();
+    // 0 loaded, -1 the program file could not be loaded, -2 there is none.
+    int loadStartupProject();
+    QString startupProjectPath() const { return m_startupProjectPath; }
+    // False, with the project left unsaved and its path kept, when the file could
+    // not be written: a warning box tells it, or only the log when silent.
+    bool saveProject(const QString& path, bool silent = false);
+    void loadProject(const QString& path);
+    bool loadTemplet(const QString& path);
+    void saveTemplet(const QString& path, int itemType);
+    bool removeDirKeepingAttrFiles(const QString& folder);
+    // Makes the screen settings dialog; none is made until one is set.
+    void setScreenSettingDialogFactory(std::function<ScreenSettingDialog*()> factory);
+    ScreenSettingDialog* screenSettingDialog() const { return m_settingDialog; }
+    // The start settings, then the screen layout, into the data folder.
+    void saveSettingsAndLayout(bool changed, int screenIndex);
+    void refreshEditorAfterResize();
+
 signals:
     void signalInitLedSystem();
     void signalOpenSendToUSB(int value);
     void checkSendMode();
+    void changeSaveFlag(bool saved);
 
 public slots:
     void soltPlayerMinimize();
@@ -138,6 +170,14 @@ public slots:
     void startRemote();
     // Opens the manual in the help viewer, ending an earlier viewer first.
     void slotOpenUsingFile();
+    // Saves the whole program as the default project, where the configuration program looks.
+    void defaultSaveForAttrs();
+    void saveScreenGermotrylist(const QString& fileName);
+    void loadScreenGermotrylist(const QString& fileName);
+    void slotScreenSetting();
+    void slotRestoreScreenList();
+    void slotSetNeedsBackup(bool saved);
+    void slotHardwareSettingFinished();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -166,6 +206,17 @@ private:
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
+    // Binds the screen manager to its engine before the first program load.
+    void bindScreenManager();
+    void warnLoadFailed(const QString& text);
+    void showReadError(const QString& path, const QString& error);
+    void refillScreenConfiguration();
+    // Writes the whole program; a failure is logged and returns false.
+    bool writeProgram(const QString& path);
+    // The project's own file when it has one, else the default project.
+    void saveForExit(bool silent);
+    void fillScreenSettingDialog();
+    void showWindowsOfCurrentScreen();
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -189,7 +240,13 @@ private:
     QMenu* m_trayMenu = nullptr;
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
-    IProjectSession* m_projectSession = nullptr;
+    ProjectState* m_projectState = nullptr;
+    QString m_startupProjectPath;
+    std::unique_ptr<TempletActFile> m_templetFile;
+    std::function<ScreenSettingDialog*()> m_settingDialogFactory;
+    ScreenSettingDialog* m_settingDialog = nullptr;
+    int m_dialogScreenCount = 0;
+    QList<LedScreenInfo> m_loadedScreenInfos;
     ConfiguratorLink* m_configuratorLink = nullptr;
     DaemonLink* m_daemonLink = nullptr;
     CheckerLink* m_checkerLink = nullptr;
