@@ -251,10 +251,10 @@ void topMainWidget::allScreenPlay()
             m_p7Bar->setPlayState(1);
         applyPlayingLayout();
         m_playTimer->start(kPlayTickMs);
-        m_playTime.reset();
+        // The play time counts from zero while something plays.
         if (!m_lcdTimer)
             makeLcdTimer();
-        m_lcdTimer->start(kPlayTickMs);
+        startTimer();
         if (m_systemStarted) {
             if (m_outputWindow && m_outputWindow->isVisible())
                 showOutputs();

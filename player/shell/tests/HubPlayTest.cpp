@@ -1,6 +1,5 @@
 #include "AppStartLogo.h"
 #include "ClockTimer.h"
-#include "ConfiguratorLink.h"
 #include "DisplayScreenWidget.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
