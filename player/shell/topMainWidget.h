@@ -301,6 +301,8 @@ private:
     void outputOff();
     void showOutputs();
     void hideOutputs();
+    // Shown or hidden as the operator left them; the assistant screens follow the output window.
+    void restoreOutputs();
     void moveOutput(const QPoint& position);
     void placeOutputBeforePlay();
     void placeOutputWhenNothingPlays();

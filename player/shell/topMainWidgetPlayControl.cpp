@@ -142,6 +142,16 @@ void topMainWidget::hideOutputs()
         m_assistants->setAssistantsVisible(false);
 }
 
+void topMainWidget::restoreOutputs()
+{
+    if (m_screensHidden)
+        hideOutputs();
+    else
+        showOutputs();
+    if (m_assistants)
+        m_assistants->setAssistantsVisible(m_outputWindow && m_outputWindow->isVisible());
+}
+
 void topMainWidget::moveOutput(const QPoint& position)
 {
     if (m_outputWindow)
@@ -271,12 +281,7 @@ void topMainWidget::allScreenPlay()
 
     if (m_assistants)
         m_assistants->showAssistants();
-    if (m_screensHidden)
-        hideOutputs();
-    else
-        showOutputs();
-    if (m_assistants)
-        m_assistants->setAssistantsVisible(m_outputWindow && m_outputWindow->isVisible());
+    restoreOutputs();
 
     if (m_playing && !m_systemStarted)
         emit signalShowHotkeysAwoke();
@@ -363,12 +368,7 @@ void topMainWidget::allScreenStop(bool fromExit)
     }
     if (m_assistants)
         m_assistants->updateAssistants();
-    if (m_screensHidden)
-        hideOutputs();
-    else
-        showOutputs();
-    if (m_assistants)
-        m_assistants->setAssistantsVisible(m_outputWindow && m_outputWindow->isVisible());
+    restoreOutputs();
 }
 
 void topMainWidget::allScreenPause()
