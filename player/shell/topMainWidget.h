@@ -24,17 +24,17 @@
 class Act;
 class CheckerLink;
 class ClockTimer;
-class IAssistantScreens;
-class IBackgroundMusic;
-class IP7Bar;
-class IPlayBar;
-class IRecordWindow;
 class ConfiguratorLink;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
+class IAssistantScreens;
+class IBackgroundMusic;
+class IP7Bar;
+class IPlayBar;
 class IProjectSession;
+class IRecordWindow;
 class QMenu;
 class QProcess;
 class QTranslator;
@@ -150,9 +150,7 @@ public:
     bool isActPreview() const { return m_actPreview; }
     // The editor's preview: running or not, of an act or of a window.
     void setPreviewState(bool previewing, bool actPreview);
-    int recordPauseState() const { return m_recordPauseState; }
     bool screensHidden() const { return m_screensHidden; }
-    TimedActChoice& timedActChoice() { return m_timedActChoice; }
     // Plays a timed act for each of its windows ahead and makes it the editor's act.
     bool checkTimedAct(Act* act);
     bool currentScreenHasPlayableAct();

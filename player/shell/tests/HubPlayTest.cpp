@@ -502,4 +502,63 @@ TEST_F(HubPlayTest, PlayTimeCountsWhilePlayingAndHoldsWhilePaused)
     EXPECT_FALSE(hub->lcdTimer()->isActive());
 }
 
+TEST_F(HubPlayTest, TheCurrentScreenPlaysAndStopsAloneAmongSeveral)
+{
+    addScreens(2);
+    EXPECT_FALSE(hub->currentScreenHasPlayableAct());
+    addAct(screens[0], true);
+    addAct(screens[1], true);
+    EXPECT_TRUE(hub->currentScreenHasPlayableAct());
+
+    hub->playCurrentScreen();
+    EXPECT_TRUE(screens[0]->isPlaying());
+    EXPECT_FALSE(screens[1]->isPlaying());
+    EXPECT_FALSE(hub->isPlaying()) << "one screen does not change the play state";
+    hub->stopCurrentScreen();
+    EXPECT_FALSE(screens[0]->isPlaying());
+    expectNothingSent("one screen of several");
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(HubPlayTest, APreviewStopsLikeAPlayAndIsPausedLikeOne)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setPreviewState(true, true);
+    hub->pauseAllActs();
+    hub->continueAllActs();
+    EXPECT_EQ(statuses, (QList<int>{StatusPaused, StatusPlaying}));
+    hub->allScreenStop();
+    EXPECT_EQ(statuses.last(), StatusStopped);
+    EXPECT_FALSE(hub->isPreviewing());
+    EXPECT_EQ(nextRecord(), playMode(0));
+}
+
+TEST_F(HubPlayTest, TheOutputsHideAndShowWithTheP7BarsLabel)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    ASSERT_EQ(nextRecord(), playMode(2));
+    ASSERT_TRUE(output.isVisible());
+    parts.calls.clear();
+
+    hub->hideAllScreen();
+    EXPECT_FALSE(output.isVisible());
+    EXPECT_TRUE(hub->screensHidden());
+    hub->allScreenVisible();
+    EXPECT_TRUE(output.isVisible());
+    EXPECT_FALSE(hub->screensHidden());
+    EXPECT_EQ(parts.calls, (QStringList{QStringLiteral("setScreenButtonText 0"),
+                                        QStringLiteral("setAssistantsVisible 0"),
+                                        QStringLiteral("setScreenButtonText 1"),
+                                        QStringLiteral("setAssistantsVisible 1")}));
+    hub->allScreenVisible();
+    expectNothingSent("showing and hiding");
+    EXPECT_FALSE(output.isVisible());
+
+    hub->allScreenPlay();
+    EXPECT_FALSE(output.isVisible()) << "play keeps the outputs hidden";
+}
+
 } // namespace
