@@ -7,6 +7,8 @@
 ClockTimer::ClockTimer(const IClock& clock, QObject* parent) : QObject(parent), clock_(&clock)
 {
     wake_.setSingleShot(true);
+    // A coarse timer may wake a little early, before the clock's due time.
+    wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, &ClockTimer::checkDue);
 }
 
