@@ -27,6 +27,21 @@ int CmdPackageSender::sendCmdPackage(uint8_t command, const uint8_t* payload, in
     return sendFrame(frame_, mode);
 }
 
+int CmdPackageSender::sendCmdPackageTo(const QString& host, uint8_t command, const uint8_t* payload,
+                                       int payloadLength, int sendCard, int port, int recvCardIndex)
+{
+    if (!link_ || frame_.build(command, payload, payloadLength, CmdPackage::address(sendCard, port),
+                               static_cast<uint8_t>(recvCardIndex)) < 0)
+        return -1;
+    return link_->sendPackageTo(frame_.data(), static_cast<unsigned>(frame_.length()), host);
+}
+
+void CmdPackageSender::newBatch()
+{
+    if (link_)
+        link_->setStartPos(0);
+}
+
 int CmdPackageSender::sendFrame(const CmdPackage& frame, ComSendMode mode)
 {
     if (frame.length() < CmdPackage::kOverhead)
@@ -36,10 +51,10 @@ int CmdPackageSender::sendFrame(const CmdPackage& frame, ComSendMode mode)
     if (mode >= ComSendNow)
         return sendPackage(frame.data(), length, command, kSendAndWait, 0);
 
-    const bool newBatch = mode == ComSendNewBatch || mode == ComSendNewBatchAndStart;
+    const bool opensBatch = mode == ComSendNewBatch || mode == ComSendNewBatchAndStart;
     const bool start = mode == ComSendAppendAndStart || mode == ComSendNewBatchAndStart;
-    if (newBatch && link_)
-        link_->setStartPos(0);
+    if (opensBatch)
+        newBatch();
     const int result = sendPackage(frame.data(), length, command, kQueue, 0);
     if (start && startBatch_)
         startBatch_(0, 1);

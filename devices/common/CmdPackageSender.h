@@ -3,6 +3,8 @@
 #include "CmdPackage.h"
 #include "ComSendMode.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -28,10 +30,25 @@ public:
     int sendCmdPackage(uint8_t command, const uint8_t* payload, int payloadLength, ComSendMode mode,
                        int sendCard, int port, int recvCardIndex);
 
+    // Builds one frame into the reused buffer and sends it by UDP to host alone;
+    // -1 without a transport, when the payload is too long or the transport cannot.
+    int sendCmdPackageTo(const QString& host, uint8_t command, const uint8_t* payload, int payloadLength,
+                         int sendCard, int port, int recvCardIndex);
+
     // Sends an already built frame by mode, for builders that address several cards.
     int sendFrame(const CmdPackage& frame, ComSendMode mode);
 
     CmdPackage& frame() { return frame_; }
+
+    // Empties the transport's batch so that what follows starts a new one.
+    void newBatch();
+
+    // Asks the manager to start writing the queued batch.
+    void startBatch()
+    {
+        if (startBatch_)
+            startBatch_(0, 1);
+    }
 
 private:
     static constexpr uint8_t kQueue = 0;

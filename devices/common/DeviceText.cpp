@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -55,6 +56,15 @@ QString utf8Field(const uint8_t* data, int size)
 QString fixed(const uint8_t* data, int size)
 {
     return size > 0 ? decode(data, size) : QString();
+}
+
+void putField(const QString& text, uint8_t* out, int size)
+{
+    const QByteArray encoded = deviceCodec().load()->fromUnicode(text);
+    const int length = std::min(int(encoded.size()), size);
+    std::memcpy(out, encoded.constData(), size_t(length));
+    if (length < size)
+        out[length] = 0;
 }
 
 } // namespace DeviceText

@@ -19,4 +19,8 @@ QString utf8Field(const uint8_t* data, int size);
 // Exactly size bytes, zero bytes included.
 QString fixed(const uint8_t* data, int size);
 
+// Writes text in the device codec as a field of size bytes: its first size bytes,
+// and a zero after a shorter text. Writes at most size bytes.
+void putField(const QString& text, uint8_t* out, int size);
+
 } // namespace DeviceText

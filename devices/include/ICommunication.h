@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // A transport that carries finished device frames. Transports are QObjects first
@@ -19,4 +20,13 @@ public:
     virtual void stopSending(int reason) = 0;
     // Position in the transport's batch from which the next frame is queued.
     virtual void setStartPos(int position) = 0;
+    // Sends one finished frame by UDP to host alone, for frames that must not be
+    // broadcast; -1 where the transport has no such path.
+    virtual int sendPackageTo(const uchar* data, uint length, const QString& host)
+    {
+        Q_UNUSED(data)
+        Q_UNUSED(length)
+        Q_UNUSED(host)
+        return -1;
+    }
 };

@@ -5,6 +5,8 @@
 // Which cards a parameter write addresses. 255 in an index means "every".
 #pragma pack(push, 1)
 struct SendSelectMode {
+    static constexpr int kEvery = 255;
+
     uint8_t bySendCard = 1; // 1: card by card, 0: by screen
     uint8_t sendCardIndex = 255;
     uint8_t portIndex = 255;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "device records are laid out little-endian in memory");
@@ -102,6 +103,11 @@ struct UnitBoxPara {
 
     static constexpr size_t kParameterBlockOffset = 22;
     static constexpr size_t kParameterBlockSize = 109;
+
+    // Readies the parameter block as the cards take it (no vertical blanking, the
+    // address channel offset from scan width and module height) and copies it to
+    // out; returns its length.
+    int writeParameterBlock(uint8_t* out);
 };
 #pragma pack(pop)
 
@@ -124,3 +130,11 @@ static_assert(offsetof(UnitBoxPara, cpuidStr) == 186, "layout");
 static_assert(UnitBoxPara::kParameterBlockOffset + UnitBoxPara::kParameterBlockSize
                   == offsetof(UnitBoxPara, mBoardcastMac),
               "the parameter block ends where the host part begins");
+
+inline int UnitBoxPara::writeParameterBlock(uint8_t* out)
+{
+    vBlank = 0;
+    boxAddrChannelOffset = uint32_t(boxScanWidth * (boxModuleHeight + 1));
+    std::memcpy(out, reinterpret_cast<const uint8_t*>(this) + kParameterBlockOffset, kParameterBlockSize);
+    return int(kParameterBlockSize);
+}

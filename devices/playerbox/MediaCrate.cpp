@@ -7,12 +7,13 @@
 
 #include <QDebug>
 
-MediaCrate::MediaCrate(int boxTimeoutMsW1, int retryMsW1)
+MediaCrate::MediaCrate(IClock& clock, int boxTimeoutMsW1, int retryMsW1)
     : m_sender([this](int start, int mode) { emit signalSendPagea(start, mode); })
     , m_current(std::make_unique<UnitBoxPara>())
     , m_scanPoint(defaultScanPointPara())
     , m_boxTimeoutMsW1(boxTimeoutMsW1)
     , m_retryMsW1(retryMsW1)
+    , m_clock(clock)
 {
 }
 

@@ -4,9 +4,14 @@
 #include "ComSendMode.h"
 #include "LedScreenBase.h"
 #include "LocalNetworks.h"
+#include "PlayerBoxClusterSetting.h"
+#include "PlayerBoxInfo.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanPointPara.h"
+#include "SelectionAddressing.h"
+#include "SendSelectMode.h"
 #include "SendCardInfo.h"
+#include "SystemClock.h"
 #include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
 
@@ -17,6 +22,7 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ICommunication;
@@ -38,8 +44,10 @@ public:
     static constexpr int kBoxTimeoutMsW1 = 6000;
     static constexpr int kRetryMsW1 = 1000;
 
-    // The W1 intervals are parameters so that the flow can run in scaled time.
-    explicit MediaCrate(int boxTimeoutMsW1 = kBoxTimeoutMsW1, int retryMsW1 = kRetryMsW1);
+    // The clock the settings frames read (not owned); the W1 intervals are
+    // parameters so that the flow can run in scaled time.
+    explicit MediaCrate(IClock& clock = SystemClock::instance(), int boxTimeoutMsW1 = kBoxTimeoutMsW1,
+                        int retryMsW1 = kRetryMsW1);
     ~MediaCrate() override;
 
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
@@ -101,11 +109,17 @@ public:
     void startFindRecvCard() override;
     // The print area from the cards of the unit-box list; the argument is not used.
     void calculateScreenPosition(QList<UnitBoxPara*>*) override;
-    int SetUnitBoxPara() override { return {}; }
-    int SaveUnitBoxPara() override { return {}; }
-    int PowerOnScreen() override { return {}; }
-    int PowerOffScreen() override { return {}; }
-    void setShurtDownBack() override {}
+    // The parameter block, sizes and places and apply frames to the selected boxes as
+    // one batch, after the custom scan points and colour frames; -1 on failure.
+    int SetUnitBoxPara() override;
+    // The save frames to the selected boxes; -1 (and a message) when a card would be
+    // wider than it can drive, which is not checked in mode 13.
+    int SaveUnitBoxPara() override;
+    // Screen power by screen, in mode 13 only; elsewhere nothing is sent and 0 returned.
+    int PowerOnScreen() override { return switchScreen(false); }
+    int PowerOffScreen() override { return switchScreen(true); }
+    // The stored shutdown state, by screen.
+    void setShurtDownBack() override;
     void enableSendImage() override {}
     void disableSendImage() override {}
     void sendGammaData() override {}
@@ -114,17 +128,21 @@ public:
     void sendGreenGammaExDataToCard() override {}
     void sendBlueGammaExDataToCard() override {}
     void setGammaValue(float) override {}
-    void setGammaValue(int) override {}
+    // Stores the gamma in the current record and every listed card, then sends it by screen.
+    void setGammaValue(int value) override;
     void setGammaValue(float, int) override {}
     int getGammaValue() override { return {}; }
     void saveGammaData() override {}
     int getBrightness() override { return {}; }
-    void setBrightness(int) override {}
-    void setRedColorTemp(int) override {}
-    void setGreenColorTemp(int) override {}
-    void setBlueColorTemp(int) override {}
-    void setSeveralGrayLevel(int) override {}
-    void setRedGammaValue(int) override {}
+    // Clamped to 10 to 255, stored in the current record and every listed card, sent by screen.
+    void setBrightness(int value) override;
+    // One calibration value in the current record and every listed card; then all three are sent.
+    void setRedColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mRedCali, value); }
+    void setGreenColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mGreenCali, value); }
+    void setBlueColorTemp(int value) override { setOneColorTemp(&UnitBoxPara::mBlueCali, value); }
+    // The current record keeps value + 7, the listed cards value; value + 7 is sent by screen.
+    void setSeveralGrayLevel(int value) override;
+    void setRedGammaValue(int value) override { setGammaValue(value); }
     int getRedGammaValue() override { return m_current->redGamma; }
     int getBoxPhonyType() override { return m_current->boxPhonyType; }
     void setBoxPhonyType(int type) override;
@@ -138,14 +156,16 @@ public:
     int getRGB() override;
     void setRGB(int rgb) override;
     void getColorTemp(int&, int&, int&) override {}
-    void setColorTemp(int, int, int) override {}
+    // Stored in the current record, every listed card and the first box, sent along the position list.
+    void setColorTemp(int r, int g, int b) override;
     void setColorHueIndex(int index) override { m_current->mHueIndex = index; }
     int getFrameRate() override { return {}; }
     void setFrameRate(int) override {}
     // Drops the W1 per-box timers in mode 13, then sends the stop frame.
     void stopFindRecvCard(int mode) override;
     Step4ColorData getStep4ColorData() override { return m_step4Colors; }
-    void setStep4ColorData(Step4ColorData) override {}
+    // Stores the order and sends its code along the position list; an order with no code sends 0.
+    void setStep4ColorData(Step4ColorData data) override;
     void setScreenColorType(int type) override { m_screenColorType = type; }
     int getScreenColorType() override { return m_screenColorType; }
     void setBrokeLineCount(int count) override { m_brokeLineCount = count; }
@@ -185,9 +205,11 @@ public:
     void clearUnitBoxInfoList() override;
     void setNoSignalImage(int, QString) override {}
     int getAllParameter() override { return {}; }
-    int setAllParameter(int) override { return {}; }
+    // The whole parameter block to every box as a new batch; value 2 adds the restart frame.
+    int setAllParameter(int value) override;
     int getUnitBoxSamePara() override { return {}; }
-    int setUnitBoxSamePara(int) override { return {}; }
+    // The custom scan points and the parameter block as a new batch.
+    int setUnitBoxSamePara(int value) override;
     int setSendCardAddr(int, int) override { return {}; }
     PlayWinMode getPlayWinMode() override { return {}; }
     void setPlayWinMode(PlayWinMode) override {}
@@ -197,10 +219,13 @@ public:
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode) override;
     void setBackupUnitBoxPara(UnitBoxPara*) override {}
     bool checkCommunicationStatus() override { return {}; }
-    void setParaSettingTestState(int, int, int) override {}
-    void setParaSettingTestBColor(QColor) override {}
-    void setParaSettingTestPara(ParSettingParam) override {}
-    void setSendCardParameter() override {}
+    // The test-window records to every box by UDP at once: state, background colour
+    // (blue, green, red, black, white; any other as blue) and the wizard's values.
+    void setParaSettingTestState(int a, int b, int v) override;
+    void setParaSettingTestBColor(QColor colour) override;
+    void setParaSettingTestPara(ParSettingParam param) override;
+    // Each found box's parameter block as its own batch.
+    void setSendCardParameter() override;
     // The four card queries with this mode byte, for newer box firmware only.
     void findRecvCard(int mode) override;
     int firmwareUpdate(QString) override { return {}; }
@@ -226,6 +251,39 @@ public:
     void setPlayerBoxScreens(int screens) { m_playerBoxScreens = screens; }
     int getPlayerBoxScreens() const { return m_playerBoxScreens; }
     void setUnitBoxAdvanceParam(AdvancedSetValue value) { m_advanceValue = value; }
+    // One parameter-block frame to (address, port, card), appended to the batch.
+    int SetUnitBoxPara(int address, int port, int card);
+    // One size-and-place frame of the entry's places on the screen, or of those the
+    // sending number, port and card number take; 0 when none is, -1 when too many are.
+    int sendUnitBoxByScreen(const RecvCardPosInoListInSend& entry, int screen);
+    int sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number);
+    // The size-and-place frames of the selection, by sending card or by screen; appended only.
+    int setSizeParameter();
+    int setSizeScreenParameter();
+    // Gamma or grey level by screen, without storing it.
+    void setRedGammaBySendCard(int value);
+    void setGrayLevelBySendCard(int value);
+    // The first box keeps the maxima; they are sent along the position list.
+    void setColorMaxValueToSendCard(int r, int g, int b);
+    // Appends the custom scan points, twice per position entry, when the current record uses them.
+    void setUnitBoxParaToSendCard();
+    // Appends the colour order and maxima once per position entry.
+    void setRGBPosAndColorTemp();
+    // Zeroes vBlank and sets the address channel offset in record, then copies its
+    // parameter block to out; returns the block's length.
+    static int fillInitPara(UnitBoxPara* record, uchar* out);
+    // One command along the position list or by screen (see SelectionAddressing);
+    // udp sends each frame at once instead of into the batch.
+    int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
+    int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
+    // One setting of a box from info: the address sets by UDP at once (broadcast; in
+    // W1 mode the transport's current box); the wireless settings the same way, but
+    // outside W1 mode by UDP to the found box with info's identifier alone when it is
+    // on a local network; the others as a new batch on the box's TCP link. Passwords
+    // are never logged.
+    void setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
+    // The state of a file transfer with the PC's local date and time, as a new batch.
+    void setPlayerBoxFtpState(int state);
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
     void setValidPlayerBoxSendCard();
 
@@ -304,8 +362,37 @@ protected:
     void stopSending(int) override {}
 
 private:
+    // Every box, port or card in a frame's address bytes.
+    static constexpr int kEvery = SendSelectMode::kEvery;
+    // A selected box index that names every box as well.
+    static constexpr int kEveryBoxToo = 0x0F;
+    static bool isEveryBox(int address);
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
+    int sendScreenValue(uchar cmd, int value);
+    int switchScreen(bool off);
+    QList<UnitBoxPara*> listedCards() const;
+    void setCalibration(uint8_t UnitBoxPara::*field, int value);
+    void setOneColorTemp(uint8_t UnitBoxPara::*field, int value);
+    // The parameter block frame, appended to every box.
+    int appendScreenBlock(int value);
+    QList<SendCardInfo*> foundBoxes() const;
+    bool isCurrentW1Box(const SendCardInfo& box) const;
+    // By the selector: by sending card or by screen.
+    int sizeFrames();
+    // sendUnitBoxBySend as the place walks take it.
+    SelectionAddressing::PlacesBySendCard placesBySendCard();
+    // A one-byte (0) command to the selected box, to box 0 when none was found, else to
+    // each found box (only the current W1 one when asked); the last frame's result.
+    int toSelectedBoxes(uchar command, bool onlyCurrentW1);
+    int sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
+                   const std::function<bool(const RecvCardPosInfo&)>& selected);
+    // A settings frame to every box and card.
+    void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
+    // A settings frame with a secret: by UDP to host alone when it is on a local network.
+    void sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
+    // Where the found box with this identifier answers; empty when none was found.
+    QString reachAddressOf(const QString& boxIdentifier) const;
     // The first listed card with this W1 identifier, or null.
     UnitBoxPara* w1Card(const QString& id) const;
     // Whether the card is the selected W1 card; none is while the selection is empty.
@@ -377,4 +464,5 @@ private:
     bool m_searchingBoxes = false;
     QString m_localPassword = QStringLiteral("90906161");
     LocalNetworks m_localNetworks;
+    IClock& m_clock;
 };

@@ -117,8 +117,7 @@ void MediaCrate::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries)
 void MediaCrate::clearUnitBoxInfoList()
 {
     m_recvCardPositions.clear();
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
 }
 
 uint MediaCrate::calu_max_para(uint a1, uint a2, uint a3, uint a4, uint a5, uint a6, uint a7)

@@ -96,7 +96,7 @@ QList<UnitBoxPara*> MediaCrate::settingTargets() const
         UnitBoxPara* card = selectedW1Card();
         return card ? QList<UnitBoxPara*>{card} : QList<UnitBoxPara*>{};
     }
-    return m_unitBoxes ? *m_unitBoxes : QList<UnitBoxPara*>{};
+    return listedCards();
 }
 
 void MediaCrate::setBoxPhonyType(int type)

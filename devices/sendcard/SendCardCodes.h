@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RecvCardCommands.h"
+#include "SelectionAddressing.h"
+
 #include <QtGlobal>
 
 // The command and reply codes of the searches, the link test and the frames
@@ -17,22 +20,22 @@ constexpr int kEveryPort = 0x0F;
 
 // A selection index of 255 means every card, port or screen; a sending-card index
 // of 15 also means every sending card.
-constexpr int kEvery = 255;
+constexpr int kEvery = SendSelectMode::kEvery;
 constexpr bool isEverySendCard(int sendCardIndex)
 {
     return sendCardIndex == kEvery || sendCardIndex == kEveryCard;
 }
 
 // Frames the position, row-table and parameter writes share.
-constexpr uchar kApply = 0x8E;    // payload: what to apply
+using RecvCardCommands::kApply;
 constexpr uchar kRowTable = 0xAA; // payload: kind, flag, 512 read addresses
 // First payload byte of the table frames (row table, scan table, register block,
 // grey distribution) when a table follows.
 constexpr uchar kTableFollows = 2;
 
 // Colour frames, sent alone or within the parameter sequences.
-constexpr uchar kColourMaxima = 0x87; // payload: red, green, blue maxima
-constexpr uchar kColourOrder = 0x88;  // payload: the RGB sequence
+using SelectionAddressing::kColourMaxima;
+using SelectionAddressing::kColourOrder;
 
 // What a read-back asks for and its answer names.
 constexpr uchar kReadBackRegisters = 2;

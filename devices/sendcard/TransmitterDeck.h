@@ -11,6 +11,7 @@
 #include "RecvGPara.h"
 #include "RowPythonTable.h"
 #include "ScanPointPara.h"
+#include "SelectionAddressing.h"
 #include "SendCardInfo.h"
 #include "SendCardFirmwareUpdateThread.h"
 #include "SendCardPortShip.h"
@@ -408,6 +409,8 @@ private:
     int appendToEveryCardAddress(uchar command, int length);
     int setSizeParameter();
     int setSizeScreenParameter();
+    // sendUnitBoxBySend as the place walks take it.
+    SelectionAddressing::PlacesBySendCard placesBySendCard();
     int sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry, int sendCard, int port, int recvCardIndex,
                               const std::function<bool(const RecvCardPosInfo&)>& selected);
     // The apply frames 0x8E with payload to the selected sending cards, as the positions and row tables use them.

@@ -7,6 +7,7 @@
 #include "ColorOrderTable.h"
 #include "GreyDistribution.h"
 #include "GreyTable.h"
+#include "RecvCardCommands.h"
 #include "SendCardCodes.h"
 
 #include <algorithm>
@@ -15,9 +16,9 @@ using namespace SendCardCodes;
 
 namespace {
 
-constexpr uchar kBrightness = 0x91;
-constexpr uchar kGamma = 0x92;
-constexpr uchar kGrayLevel = 0x93;
+using RecvCardCommands::kBrightness;
+using RecvCardCommands::kGamma;
+using RecvCardCommands::kGrayLevel;
 constexpr uchar kGrayDistribution = 0xA7;
 constexpr int kGrayRows = 8;
 // The 0xA7 payload: a header of two bytes, area A from byte 2, area B from byte 514.

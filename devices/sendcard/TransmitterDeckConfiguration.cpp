@@ -2,6 +2,7 @@
 // record and its sending cards; on reading also a connection list.
 #include "TransmitterDeck.h"
 
+#include "RecvCardCommands.h"
 #include "SendCardXml.h"
 #include "UnitBoxXml.h"
 #include "VersionSummary.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr uchar kShutDownBack = 0x97;
+using RecvCardCommands::kShutDownBack;
 
 bool isManagerElement(const QStringRef& name)
 {

@@ -6,6 +6,7 @@
 #include "ICommunication.h"
 #include "SendCardCodes.h"
 #include "UnitBoxExtent.h"
+#include "UnitBoxPlaces.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -17,14 +18,10 @@ using namespace SendCardCodes;
 namespace {
 
 constexpr uchar kCardOrder = 0x90;
-constexpr uchar kCardPlaces = 0x8D;
 constexpr uchar kApplyPositions = 2;
-// What one frame holds: card numbers of one port, size-and-place records of 12 bytes.
+// What one frame holds: card numbers of one port.
 constexpr int kCardOrderHeader = 3;
 constexpr int kMaxCardOrder = CmdPackage::kMaxPayload - kCardOrderHeader;
-constexpr int kPlaceRecord = 12;
-constexpr int kPlacesHeader = 2;
-constexpr int kMaxPlaces = (CmdPackage::kMaxPayload - kPlacesHeader) / kPlaceRecord;
 constexpr int kPrintCapByConnect = 4096;
 constexpr int kPrintCapByCards = 1024;
 
@@ -51,8 +48,7 @@ void TransmitterDeck::addUnitBoxInfoList(QList<RecvCardPosInoListInSend> entries
 void TransmitterDeck::clearUnitBoxInfoList()
 {
     m_connections.clear();
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
 }
 
 void TransmitterDeck::setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>& entries)
@@ -79,8 +75,7 @@ void TransmitterDeck::setScreenUnitBoxList(const QList<RecvCardPosInoListInSend>
 int TransmitterDeck::sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int send, int port, int card)
 {
     return sendSelectedUnitBoxes(entry, send, port, uchar(card), [&](const RecvCardPosInfo& c) {
-        return send == kEvery
-               || (c.sendNum == send && (port == kEvery || (c.portNum == port && (card == kEvery || c.num == card))));
+        return UnitBoxPlaces::bySendCard(c, send, port, card);
     });
 }
 
@@ -94,72 +89,33 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
                                            int recvCardIndex,
                                            const std::function<bool(const RecvCardPosInfo&)>& selected)
 {
-    const QList<RecvCardPosInfo>& cards = entry.recvCardList;
-    const int count = int(std::count_if(cards.cbegin(), cards.cend(), selected));
-    if (count == 0)
-        return 0;
     if (!m_current)
-        return -1;
-    if (count > kMaxPlaces) {
-        qWarning("TransmitterDeck: %d receiving cards on one port do not fit a frame of at most %d", count, kMaxPlaces);
-        return -1;
-    }
-    m_payload.fill(0);
-    int m = 0;
-    for (const RecvCardPosInfo& card : cards) {
-        if (!selected(card))
-            continue;
-        // The current record carries each card's size through the geometry; it keeps the last one's.
-        m_current->boxWidth = uint16_t(card.width);
-        m_current->boxHeight = uint16_t(card.height);
-        calculateOffset(m_current, 0);
-        uchar* record = &m_payload[size_t(kPlacesHeader + kPlaceRecord * m)];
-        record[0] = uchar(card.num);
-        putWord(record + 1, card.startX);
-        putWord(record + 3, card.startY);
-        putWord(record + 5, card.width);
-        putWord(record + 7, card.height);
-        putWord(record + 9, m_current->boxScanWidth);
-        record[11] = m_current->boxChannelOffset;
-        ++m;
-    }
-    putWord(&m_payload[0], m);
-    return appendFrame(kCardPlaces, m_payload.data(), kPlacesHeader + kPlaceRecord * m, sendCard, port,
-                       recvCardIndex);
+        return std::none_of(entry.recvCardList.cbegin(), entry.recvCardList.cend(), selected) ? 0 : -1;
+    // The current record carries each card's size through the geometry; it keeps the last one's.
+    return UnitBoxPlaces::append(
+        m_sender, entry.recvCardList, selected, *m_current,
+        [this](UnitBoxPara& record) { calculateOffset(&record, 0); }, sendCard, port, recvCardIndex);
 }
 
 int TransmitterDeck::setSizeParameter()
 {
-    const SendSelectMode& select = m_sendSelect;
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
-        int result = 0;
-        if (select.sendCardIndex == kEvery) {
-            result = sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery);
-        } else if (entry.sendNum != select.sendCardIndex) {
-            continue;
-        } else if (select.portIndex == kEvery) {
-            result = sendUnitBoxBySend(entry, select.sendCardIndex, kEvery, kEvery);
-        } else if (entry.portNum != select.portIndex) {
-            continue;
-        } else {
-            result = sendUnitBoxBySend(entry, select.sendCardIndex, select.portIndex, select.recvCardIndex);
-        }
-        if (result == -1)
-            return -1;
-    }
-    return 0;
+    const int result = SelectionAddressing::placesBySendCard(m_sendSelect, m_connections, placesBySendCard());
+    return result == -1 ? -1 : 0;
 }
 
 int TransmitterDeck::setSizeScreenParameter()
 {
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
-        const int result = m_sendSelect.screenIndex == kEvery
-                               ? sendUnitBoxBySend(entry, entry.sendNum, entry.portNum, kEvery)
-                               : sendUnitBoxByScreen(entry, m_sendSelect.screenIndex);
-        if (result == -1)
-            return -1;
-    }
-    return 0;
+    const int result = SelectionAddressing::placesByScreen(
+        m_sendSelect, m_connections, placesBySendCard(),
+        [this](const RecvCardPosInoListInSend& entry, int screen) { return sendUnitBoxByScreen(entry, screen); });
+    return result == -1 ? -1 : 0;
+}
+
+SelectionAddressing::PlacesBySendCard TransmitterDeck::placesBySendCard()
+{
+    return [this](const RecvCardPosInoListInSend& entry, int sendCard, int port, int card) {
+        return sendUnitBoxBySend(entry, sendCard, port, card);
+    };
 }
 
 void TransmitterDeck::setRecvCardPosition()

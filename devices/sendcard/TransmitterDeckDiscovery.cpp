@@ -131,8 +131,7 @@ void TransmitterDeck::reportCommunicateTestRst()
 
 void TransmitterDeck::sendToEveryCard(uchar command, uchar payload)
 {
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     for (const SendCardInfo* card : qAsConst(*m_sendCards))
         m_sender.sendCmdPackage(command, &payload, 1, ComSendAppend, card->card_addr, kEveryPort, kEveryRecvCard);
     emit signalSendPagea(0, 1);

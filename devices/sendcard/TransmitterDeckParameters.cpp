@@ -7,6 +7,9 @@
 #include "ColorOrderTable.h"
 #include "GreyTable.h"
 #include "ICommunication.h"
+#include "RecvCardCommands.h"
+#include "ScanPointChunks.h"
+#include "SelectionAddressing.h"
 #include "SendCardCodes.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
@@ -22,10 +25,9 @@ using namespace SendCardCodes;
 
 namespace {
 
-constexpr uchar kParameterBlock = 0x8C;
-constexpr uchar kScreenParameterBlock = 0x95;
-constexpr uchar kSave = 0x8F;
-constexpr uchar kScanTable = 0xA3;
+using RecvCardCommands::kParameterBlock;
+using RecvCardCommands::kSave;
+using RecvCardCommands::kScreenParameterBlock;
 constexpr uchar kApplyAllParameters = 1;
 constexpr uchar kApplyBasicParameters = 3;
 // The cards take the save frame's byte as they come; 1 reads as "save all".
@@ -34,9 +36,6 @@ constexpr uchar kSaveAll = 1;
 // Cards whose version reads above 5.1.9 take the register block.
 constexpr uint32_t kLastOldVersion = 0x050109;
 constexpr int kScreenBlockHeader = 2;
-// The custom scan table travels in two chunks: 1024 bytes, then the record's other 391.
-constexpr int kScanTableChunk = 1024;
-constexpr int kScanTableHeader = 6;
 
 uint32_t versionOf(const SendCardInfo& card)
 {
@@ -190,8 +189,7 @@ int TransmitterDeck::setAllParameter(int selector)
 
 int TransmitterDeck::setUnitBoxSamePara(int selector)
 {
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     setUnitBoxParaToSendCard();
     return sendScreenParameterBlock(selector, false);
 }
@@ -208,9 +206,8 @@ int TransmitterDeck::sendScreenParameterBlock(int selector, bool allParameters)
     m_payload.fill(0);
     m_payload[0] = uchar(selector);
     const int length = kScreenBlockHeader + fillInitPara(m_current, &m_payload[kScreenBlockHeader]);
-    ICommunication* link = m_sender.communication();
-    if (allParameters && link)
-        link->setStartPos(0);
+    if (allParameters)
+        m_sender.newBatch();
     const int result = appendFrame(kScreenParameterBlock, m_payload.data(), length, kEveryCard, kEveryPort,
                                    CmdPackage::kEveryRecvCard);
     emit signalSendPagea(0, 1);
@@ -223,8 +220,7 @@ int TransmitterDeck::SetAllSendPraramenter(uchar cmd, const uchar* payload, int 
         m_sender.sendCmdPackage(cmd, payload, length, mode, 0, kEvery, kEvery);
         return length;
     }
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     int result = -1;
     for (const SendCardInfo* card : qAsConst(*m_sendCards))
         result = appendFrame(cmd, payload, length, card->card_addr, kEveryPort, CmdPackage::kEveryRecvCard);
@@ -234,77 +230,22 @@ int TransmitterDeck::SetAllSendPraramenter(uchar cmd, const uchar* payload, int 
 
 int TransmitterDeck::setRTParameter(uchar cmd, const uchar* payload, int length, bool wait)
 {
-    const SendSelectMode& select = m_sendSelect;
-    const ComSendMode mode = wait ? ComSendNow : ComSendAppend;
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
-    auto send = [&](int sendCard, int port, int index) {
-        return m_sender.sendCmdPackage(cmd, payload, length, mode, sendCard, port, index);
-    };
-    int result = -1;
-    if (m_connections.isEmpty() && (result = send(kEvery, kEvery, kEvery)) == -1)
-        return -1;
-    for (const RecvCardPosInoListInSend& entry : qAsConst(m_connections)) {
-        if (select.sendCardIndex == kEvery)
-            result = send(kEvery, kEvery, kEvery);
-        else if (select.sendCardIndex != entry.sendNum)
-            continue;
-        else if (select.portIndex == kEvery || cmd == kColourMaxima || cmd == kColourOrder)
-            result = send(select.sendCardIndex, kEvery, kEvery);
-        else if (select.portIndex != entry.portNum)
-            continue;
-        else
-            result = send(select.sendCardIndex, select.portIndex, select.recvCardIndex);
-        if (result == -1)
-            return -1;
-    }
-    emit signalSendPagea(0, 1);
-    return result;
+    return SelectionAddressing::byPositionList(m_sender, m_sendSelect, m_connections, cmd, payload, length, wait);
 }
 
 int TransmitterDeck::setRTScreenParameter(uchar cmd, uchar* payload, int length, bool wait)
 {
-    const ComSendMode mode = wait ? ComSendNow : ComSendAppend;
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
-    int result = 0;
-    if (m_sendSelect.bySendCard != 0) {
-        if (m_sendSelect.screenCount == 0)
-            m_sendSelect.screenCount = 1;
-        for (int screen = 0; screen < m_sendSelect.screenCount; ++screen) {
-            payload[0] = uchar(screen);
-            result = m_sender.sendCmdPackage(cmd, payload, length, mode, kEveryCard, kEveryPort,
-                                             CmdPackage::kEveryRecvCard);
-            if (result == -1)
-                return -1;
-        }
-    } else {
-        payload[0] = m_sendSelect.screenIndex;
-        result = m_sender.sendCmdPackage(cmd, payload, length, mode, kEvery, kEvery, kEvery);
-        if (result == -1)
-            return -1;
-    }
-    emit signalSendPagea(0, 1);
-    return result;
+    return SelectionAddressing::byScreen(m_sender, m_sendSelect, cmd, payload, length, wait);
 }
 
 void TransmitterDeck::setUnitBoxParaToSendCard()
 {
     if (!m_current || m_current->boxPhonyType != UnitBoxScanGeometry::kCustomScanTable)
         return;
-    const auto* record = reinterpret_cast<const uchar*>(&m_scanPoint);
-    const int chunkLengths[] = {kScanTableChunk, int(sizeof m_scanPoint) - kScanTableChunk};
     for (int e = 0; e < m_connections.size(); ++e) {
-        for (int chunk = 0; chunk < 2; ++chunk) {
-            const int length = chunkLengths[chunk];
-            m_payload.fill(0);
-            m_payload[0] = kTableFollows;
-            qToLittleEndian<quint16>(quint16(chunk), &m_payload[2]);
-            qToLittleEndian<quint16>(quint16(length), &m_payload[4]);
-            std::memcpy(&m_payload[kScanTableHeader], record + kScanTableChunk * chunk, size_t(length));
-            // The frame carries the header and the chunk's first length - 6 bytes: as the cards read it.
-            appendToEveryCardAddress(kScanTable, length);
-        }
+        for (int chunk = 0; chunk < ScanPointChunks::kCount; ++chunk)
+            appendToEveryCardAddress(ScanPointChunks::kCommand,
+                                     ScanPointChunks::fill(m_scanPoint, chunk, m_payload.data()));
     }
 }
 
@@ -312,12 +253,8 @@ int TransmitterDeck::fillInitPara(UnitBoxPara* record, uchar* out)
 {
     if (!record || !out)
         return 0;
-    record->vBlank = 0;
     record->screen_brightness = blankingCountFor(*record);
-    record->boxAddrChannelOffset = uint32_t(record->boxScanWidth * (record->boxModuleHeight + 1));
-    std::memcpy(out, reinterpret_cast<const uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
-                UnitBoxPara::kParameterBlockSize);
-    return int(UnitBoxPara::kParameterBlockSize);
+    return record->writeParameterBlock(out);
 }
 
 uint16_t TransmitterDeck::blankingCountFor(const UnitBoxPara& record)

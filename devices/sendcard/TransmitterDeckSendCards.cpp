@@ -120,8 +120,7 @@ void TransmitterDeck::setSendCardParameterByAddr(int position)
     if (!m_sendCards || position < 0 || position >= m_sendCards->size())
         return;
     const SendCardInfo* card = m_sendCards->at(position);
-    if (ICommunication* link = m_sender.communication())
-        link->setStartPos(0);
+    m_sender.newBatch();
     appendFrame(kSendCardParameters, reinterpret_cast<const uchar*>(&card->parameterBlock()),
                 int(SendCardParameterBlock::kSize), card->card_addr, kEveryPort, CmdPackage::kEveryRecvCard);
     emit signalSendPagea(0, 1);

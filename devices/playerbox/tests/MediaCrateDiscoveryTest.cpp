@@ -1,5 +1,6 @@
 #include "MediaCrate.h"
 
+#include "ByteList.h"
 #include "RecordingLink.h"
 #include "TestApplication.h"
 #include "WorkingMode.h"
@@ -9,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
 
 SendCardInfo* boxOfVersion(int main, int hardware, int firmware, const QString& model = {})
 {

@@ -1,6 +1,7 @@
 #include "MediaCrate.h"
 
 #include "RecordingLink.h"
+#include "SystemClock.h"
 #include "TestApplication.h"
 #include "WorkingMode.h"
 
@@ -142,7 +143,7 @@ TEST_F(MediaCrateW1, ALinkThatComesUpStartsCardDiscoveryOnIt)
 TEST(MediaCrateW1Intervals, TheFlowRunsInTheIntervalsItWasMadeWith)
 {
     ensureCoreApplication();
-    MediaCrate crate(60, 10);
+    MediaCrate crate(SystemClock::instance(), 60, 10);
     crate.setSendCardList(new QList<SendCardInfo*>{boxAt({10, 0, 0, 1})});
 
     crate.startFindRecvCardW1();

@@ -3,6 +3,7 @@
 #include "NetnsScope.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "SystemClock.h"
 #include "VethFixture.h"
 #include "WorkingMode.h"
 
@@ -38,7 +39,7 @@ protected:
         link = std::make_unique<SocketLink>();
         link->setCurrWorkMode(WorkingPlayerBoxW1);
         link->setNeedFindRecvCardFlagW1(true);
-        crate = std::make_unique<MediaCrate>(kBoxTimeoutMs, kRetryMs);
+        crate = std::make_unique<MediaCrate>(SystemClock::instance(), kBoxTimeoutMs, kRetryMs);
         crate->setCurrWorkingMode(WorkingPlayerBoxW1);
         crate->setupCommunicationInterface(link.get());
         QObject::connect(link.get(), &SocketLink::signalFindInfo, crate.get(), &MediaCrate::findProcess);
@@ -182,4 +183,76 @@ TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersD
     EXPECT_EQ(found.at(0).at(0).toInt(), 1);
     EXPECT_EQ(found.at(1).at(0).toInt(), 2);
     EXPECT_EQ(firstBox, (QList<int>{2, 2}));
+}
+
+TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
+{
+    SimulatedPlayerBox::Identity first;
+    first.address = bed->peerAddress();
+    addBox(first);
+    SimulatedPlayerBox::Identity chosen;
+    chosen.address = secondAddress;
+    chosen.identifier = "BOX-0002";
+    addBox(chosen);
+    link->setCurrWorkMode(WorkingPlayerBox);
+    crate->setCurrWorkingMode(WorkingPlayerBox);
+    // The chosen box as discovery found it; the frame itself names another second address.
+    auto* found = new SendCardInfo;
+    found->playerBox.Pmac_addr = QStringLiteral("BOX-0002");
+    const quint32 ip = secondAddress.toIPv4Address();
+    const uint8_t reach[4] = {uint8_t(ip >> 24), uint8_t(ip >> 16), uint8_t(ip >> 8), uint8_t(ip)};
+    std::copy(reach, reach + 4, found->netBytes);
+    crate->setSendCardList(new QList<SendCardInfo*>{found});
+    PlayerBoxInfo info;
+    info.Pmac_addr = found->playerBox.Pmac_addr;
+    info.ipType = 1;
+    info.ipAddr2[0] = 198;
+    info.ipAddr2[3] = 1;
+    info.netText1 = QStringLiteral("wifi-key");
+
+    crate->setPlayerBoxCluster(ClusterWireless, info);
+    // A broadcast behind it shows when the first box has seen everything sent before.
+    crate->setPlayerBoxCluster(ClusterAddresses, info);
+
+    auto settingsSeen = [](const SimulatedPlayerBox& box) {
+        QList<int> settings;
+        for (const QNetworkDatagram& d : box.datagrams)
+            if (d.data().size() == 121 && uchar(d.data()[8]) == 0xF1)
+                settings << uchar(d.data()[9]);
+        return settings;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingsSeen(*boxes.at(0)).contains(ClusterAddresses); },
+                                kFlowDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingsSeen(*boxes.at(1)).size() == 2; }, kFlowDeadlineMs));
+    EXPECT_EQ(settingsSeen(*boxes.at(0)), QList<int>{ClusterAddresses});
+    EXPECT_TRUE(settingsSeen(*boxes.at(1)).contains(ClusterWireless));
+}
+
+TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
+{
+    SimulatedPlayerBox::Identity only;
+    only.address = bed->peerAddress();
+    addBox(only);
+    QSignalSpy connected(link.get(), &SocketLink::tcpConnectOk);
+    link->setCurrectIpAddr(only.address.toString());
+    ASSERT_TRUE(connected.wait(kFlowDeadlineMs));
+    RecvCardPosInoListInSend entry;
+    RecvCardPosInfo place;
+    place.width = 64;
+    place.height = 32;
+    entry.recvCardList = {place};
+    crate->addUnitBoxInfoList({entry});
+
+    crate->SetUnitBoxPara();
+
+    const QList<int> expected{0x88, 0x87, 0x8C, 0x8D, 0x8E};
+    auto commands = [&] {
+        QList<int> out;
+        for (const QByteArray& frame : boxes.at(0)->tcpFrames)
+            out << uchar(frame[8]);
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commands().size() >= expected.size(); }, kFlowDeadlineMs))
+        << "frames seen: " << commands().size();
+    EXPECT_EQ(commands(), expected);
 }

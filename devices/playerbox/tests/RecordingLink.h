@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
+#include <QString>
 
 // A transport that keeps what it is handed.
 class RecordingLink : public ICommunication {
@@ -20,9 +22,16 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int position) override { startPositions.append(position); }
+    int sendPackageTo(const uchar* data, uint length, const QString& host) override
+    {
+        unicasts.append({host, QByteArray(reinterpret_cast<const char*>(data), int(length))});
+        return unicastResult;
+    }
 
     QList<QByteArray> frames;
     QList<uchar> commands;
     QList<uchar> selectors;
     QList<int> startPositions;
+    QList<QPair<QString, QByteArray>> unicasts;
+    int unicastResult = 0; // what a unicast answers
 };

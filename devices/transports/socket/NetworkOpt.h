@@ -27,6 +27,11 @@ public:
     // One datagram per local network, or to the box in working mode 13: 0, or
     // -1 when a datagram could not be sent.
     int sendUdp(const uchar* data, int length, uchar cmd);
+    // One datagram to one host; 0 when it went out whole, else -1.
+    int sendUdpTo(const uchar* data, int length, const QHostAddress& to)
+    {
+        return sendDatagram(data, length, to) ? 0 : -1;
+    }
     // Queues a frame in the TCP batch: 0, or -1 when it does not fit.
     int appendToBatch(const uchar* data, int length) { return m_batch.append(data, length); }
     void setBatchLength(int length) { m_batch.setLength(length); }

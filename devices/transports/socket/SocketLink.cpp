@@ -24,6 +24,14 @@ int SocketLink::sendPackage(const uchar* data, uint length, uchar command, uchar
     return m_networkOpt->appendToBatch(data, int(length));
 }
 
+int SocketLink::sendPackageTo(const uchar* data, uint length, const QString& host)
+{
+    const QHostAddress to(host);
+    if (to.protocol() != QAbstractSocket::IPv4Protocol)
+        return -1;
+    return m_networkOpt->sendUdpTo(data, int(length), to);
+}
+
 void SocketLink::setStartPos(int position)
 {
     m_networkOpt->setBatchLength(position);

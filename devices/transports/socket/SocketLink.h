@@ -25,6 +25,7 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int position) override;
+    int sendPackageTo(const uchar* data, uint length, const QString& host) override;
 
     void setCurrWorkMode(int mode);
     // The box to talk to; connects to it at once.
