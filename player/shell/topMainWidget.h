@@ -18,7 +18,9 @@
 #include <QWidget>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class Act;
@@ -35,6 +37,7 @@ class IP7Bar;
 class IPlayBar;
 class IProjectSession;
 class IRecordWindow;
+class Material;
 class QMenu;
 class QProcess;
 class QTranslator;
@@ -147,7 +150,6 @@ public:
     void setSystemStarted(bool started) { m_systemStarted = started; }
     bool isPlaying() const { return m_playing; }
     bool isPreviewing() const { return m_previewing; }
-    bool isActPreview() const { return m_actPreview; }
     // The editor's preview: running or not, of an act or of a window.
     void setPreviewState(bool previewing, bool actPreview);
     bool screensHidden() const { return m_screensHidden; }
@@ -180,6 +182,10 @@ signals:
     void activeActMusic(Act* act);
     void stopMusicPlay(Act* act);
     void signalScreenStopRecord();
+    // A timed command from the command timer's thread, handed to the GUI thread.
+    void timedCommandDue(int type, int value, QString path);
+    // A video material's progress from its player's thread, handed to the GUI thread.
+    void videoProgressArrived(int timeMs, Material* material);
     void signalInitLedSystem();
     void signalOpenSendToUSB(int value);
     void checkSendMode();
@@ -228,6 +234,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private slots:
+    // Answers the question another thread put to chooseNextAct.
+    void answerNextAct();
 
 private:
     topMainWidget();
@@ -314,6 +324,7 @@ private:
     void makeLcdTimer();
     Act* chooseNextActNow(DisplayDevice* screen, Act* act);
     void runTimedCommandNow(int type, int value, const QString& path);
+    void showVideoProgress(int timeMs, Material* material);
     int& recordType();
     QString standInRecordingPath() const;
 
@@ -343,4 +354,15 @@ private:
     ClockTimer* m_lcdTimer = nullptr;
     QString m_lcdText;
     PlayTimeCounter m_playTime;
+    // The question of another thread to chooseNextAct, one at a time, and its answer.
+    struct NextActQuestion {
+        DisplayDevice* screen = nullptr;
+        Act* act = nullptr;
+        Act* next = nullptr;
+        bool asked = false;
+        bool answered = false;
+    };
+    std::mutex m_nextActMutex;
+    std::condition_variable m_nextActChanged;
+    NextActQuestion m_nextActQuestion;
 };

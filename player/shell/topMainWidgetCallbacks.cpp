@@ -25,19 +25,12 @@ bool onThreadOf(const QObject* object)
     return QThread::currentThread() == object->thread();
 }
 
-// While the screens play, or an act is previewed, the progress is dropped.
 void forwardVideoProgress(int32_t timeMs, VideoVlc* material, libvlc_media_player_t*)
 {
     topMainWidget* hub = topMainWidget::existingInstance();
     if (!hub)
         return;
-    QMetaObject::invokeMethod(
-        hub,
-        [hub, timeMs, material] {
-            if (!hub->isPlaying() && !hub->isActPreview() && hub->editWidget())
-                hub->editWidget()->forwardVideoProgress(timeMs, material);
-        },
-        Qt::QueuedConnection);
+    emit hub->videoProgressArrived(timeMs, material);
 }
 
 } // namespace
@@ -45,6 +38,13 @@ void forwardVideoProgress(int32_t timeMs, VideoVlc* material, libvlc_media_playe
 void topMainWidget::installVideoProgress()
 {
     VideoVlc::setProgressCallback(&forwardVideoProgress);
+}
+
+// While the screens play, or an act is previewed, the progress is dropped.
+void topMainWidget::showVideoProgress(int timeMs, Material* material)
+{
+    if (!m_playing && !m_actPreview && m_editWidget)
+        m_editWidget->forwardVideoProgress(timeMs, material);
 }
 
 void topMainWidget::screenCreated(DisplayDevice*) {}
@@ -55,10 +55,26 @@ Act* topMainWidget::chooseNextAct(DisplayDevice* screen, Act* act)
 {
     if (onThreadOf(this))
         return chooseNextActNow(screen, act);
-    Act* next = nullptr;
-    QMetaObject::invokeMethod(
-        this, [this, screen, act, &next] { next = chooseNextActNow(screen, act); }, Qt::BlockingQueuedConnection);
+    // The question and the answer pass under a lock of our own, not inside a queued call.
+    std::unique_lock<std::mutex> lock(m_nextActMutex);
+    m_nextActChanged.wait(lock, [this] { return !m_nextActQuestion.asked; });
+    m_nextActQuestion = {screen, act, nullptr, true, false};
+    QMetaObject::invokeMethod(this, "answerNextAct", Qt::QueuedConnection);
+    m_nextActChanged.wait(lock, [this] { return m_nextActQuestion.answered; });
+    Act* next = m_nextActQuestion.next;
+    m_nextActQuestion = {};
+    m_nextActChanged.notify_all();
     return next;
+}
+
+void topMainWidget::answerNextAct()
+{
+    std::lock_guard<std::mutex> lock(m_nextActMutex);
+    if (!m_nextActQuestion.asked || m_nextActQuestion.answered)
+        return;
+    m_nextActQuestion.next = chooseNextActNow(m_nextActQuestion.screen, m_nextActQuestion.act);
+    m_nextActQuestion.answered = true;
+    m_nextActChanged.notify_all();
 }
 
 Act* topMainWidget::chooseNextActNow(DisplayDevice* screen, Act* act)
@@ -94,11 +110,7 @@ void topMainWidget::runTimedCommand(timingtask_data* task)
 {
     if (!task)
         return;
-    const int type = task->extend_data.endMode;
-    const int value = task->extend_data.brightValue;
-    const QString path = task->extend_data.proFilePath;
-    QMetaObject::invokeMethod(
-        this, [this, type, value, path] { runTimedCommandNow(type, value, path); }, Qt::QueuedConnection);
+    emit timedCommandDue(task->extend_data.endMode, task->extend_data.brightValue, task->extend_data.proFilePath);
 }
 
 void topMainWidget::runTimedCommandNow(int type, int value, const QString& path)

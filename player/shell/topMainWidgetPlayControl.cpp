@@ -62,6 +62,8 @@ void topMainWidget::initPlayControl()
     connect(this, &topMainWidget::checkSendMode, this, &topMainWidget::slotCheckSendMode);
     connect(this, &topMainWidget::activeActMusic, this, &topMainWidget::slotPlayMusic);
     connect(this, &topMainWidget::stopMusicPlay, this, &topMainWidget::stopMusic);
+    connect(this, &topMainWidget::timedCommandDue, this, &topMainWidget::runTimedCommandNow, Qt::QueuedConnection);
+    connect(this, &topMainWidget::videoProgressArrived, this, &topMainWidget::showVideoProgress, Qt::QueuedConnection);
 }
 
 void topMainWidget::setClock(const IClock& clock)
