@@ -1,16 +1,15 @@
 #include "AssistantFile.h"
 
+#include "archive/ConfigXml.h"
 #include "archive/DataFolder.h"
 
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
 namespace {
 
-const QString kRoot = QStringLiteral("led");
-const QString kVersion = QStringLiteral("1.0");
+constexpr const char* kRoot = "led";
 const QString kRecord = QStringLiteral("AssiatantData");
 
 struct Field {
@@ -59,38 +58,21 @@ QString AssistantFile::path()
 
 bool AssistantFile::save(const QString& path, const QList<AssistantScreenData>& records)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "Cannot write" << path << file.errorString();
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE led>"));
-    xml.writeStartElement(kRoot);
-    xml.writeAttribute(QStringLiteral("version"), kVersion);
-    for (const AssistantScreenData& record : records) {
-        xml.writeStartElement(kRecord);
-        for (const Field& field : kFields)
-            xml.writeTextElement(QLatin1String(field.name), QString::number(record.*(field.member)));
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        qWarning() << "Cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
+    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE led>"), QLatin1String(kRoot), [&](QXmlStreamWriter& xml) {
+        for (const AssistantScreenData& record : records) {
+            xml.writeStartElement(kRecord);
+            for (const Field& field : kFields)
+                xml.writeTextElement(QLatin1String(field.name), QString::number(record.*(field.member)));
+            xml.writeEndElement();
+        }
+    });
 }
 
 bool AssistantFile::parse(QIODevice& in, QList<AssistantScreenData>& records)
 {
     QXmlStreamReader xml(&in);
     QList<AssistantScreenData> read;
-    if (xml.readNextStartElement() && xml.name() == kRoot
-        && xml.attributes().value(QStringLiteral("version")) == kVersion) {
+    if (ConfigXml::readRoot(xml, QLatin1String(kRoot))) {
         while (xml.readNextStartElement()) {
             if (xml.name() == kRecord)
                 read.append(readRecord(xml));

@@ -1,6 +1,7 @@
 #include "LedScreenInfo.h"
 
 #include "ColorLedScreen.h"
+#include "records/LEDScreenData.h"
 
 LedScreenInfo toLedScreenInfo(const ColorLedScreen& screen)
 {
@@ -14,6 +15,20 @@ LedScreenInfo toLedScreenInfo(const ColorLedScreen& screen)
     info.paraSavePath = screen.paraSavePath().toStdString();
     info.BackPixPath = screen.backPixPath().toStdString();
     info.ledName = screen.ledName().toStdString();
+    return info;
+}
+
+LedScreenInfo toLedScreenInfo(const LEDScreenData& screen)
+{
+    LedScreenInfo info;
+    info.screenId = screen.screenId;
+    info.width = screen.screenWidth;
+    info.height = screen.screenHeight;
+    info.startX = screen.screenStartX;
+    info.startY = screen.screenStartY;
+    info.direction = screen.screenDirection;
+    info.BackPixPath = screen.BackPixPath;
+    info.ledName = screen.name;
     return info;
 }
 

@@ -4,6 +4,7 @@
 
 class ColorLedScreen;
 class QObject;
+struct LEDScreenData;
 
 // A copy of one screen that dialogs and the layout writer pass by value. Texts are UTF-8.
 struct LedScreenInfo {
@@ -19,6 +20,8 @@ struct LedScreenInfo {
 };
 
 LedScreenInfo toLedScreenInfo(const ColorLedScreen& screen);
+// A screen of the program model; it has no parameter file.
+LedScreenInfo toLedScreenInfo(const LEDScreenData& screen);
 // A new screen with its initial values, then the record's through the setters, so
 // an empty name or path and a size of 0 or less keep the initial ones.
 ColorLedScreen* newColorLedScreen(const LedScreenInfo& info, QObject* parent);

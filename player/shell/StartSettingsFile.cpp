@@ -1,10 +1,11 @@
 #include "StartSettingsFile.h"
 
+#include "archive/ConfigXml.h"
+
 #include "records/LEDGlobalData.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kRoot = "StartSettingPanel";
 constexpr const char* kSection = "StartSetting";
-constexpr const char* kVersion = "1.0";
 
 enum class InFile { Written, ReadOnly };
 
@@ -80,60 +80,30 @@ void readSetting(QXmlStreamReader& xml, LEDGlobalData& settings)
 
 void load(const QString& path, LEDGlobalData& settings)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String(kRoot)
-        || xml.attributes().value("version") != QLatin1String(kVersion))
-        return;
-    // Read into a copy: a file cut short or broken changes nothing at all.
     LEDGlobalData read = settings;
-    while (xml.readNextStartElement()) {
+    const auto element = [&](QXmlStreamReader& xml) {
         if (xml.name() != QLatin1String(kSection)) {
             xml.skipCurrentElement();
-            continue;
+            return;
         }
         while (xml.readNextStartElement())
             readSetting(xml, read);
-    }
-    if (xml.hasError()) {
-        qWarning() << "Start settings not read from" << path << xml.errorString();
-        return;
-    }
-    settings = read;
+    };
+    if (ConfigXml::read(path, QLatin1String(kRoot), element).isRead())
+        settings = read;
 }
 
 bool save(const QString& path, const LEDGlobalData& settings)
 {
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFile::exists(path))
-        QFile::setPermissions(path, ownerOnly);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "Cannot write the start settings to" << path << file.errorString();
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE configuration>"));
-    xml.writeStartElement(kRoot);
-    xml.writeAttribute(QStringLiteral("version"), kVersion);
-    xml.writeStartElement(kSection);
-    forEachSetting(settings, [&](const char* name, const auto& member, InFile inFile) {
-        if (inFile == InFile::Written)
-            xml.writeTextElement(name, toText(member));
-    });
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (!file.commit()) {
-        qWarning() << "Cannot write the start settings to" << path << file.errorString();
-        return false;
-    }
-    QFile::setPermissions(path, ownerOnly);
-    return true;
+    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot),
+                            [&](QXmlStreamWriter& xml) {
+                                xml.writeStartElement(kSection);
+                                forEachSetting(settings, [&](const char* name, const auto& member, InFile inFile) {
+                                    if (inFile == InFile::Written)
+                                        xml.writeTextElement(name, toText(member));
+                                });
+                                xml.writeEndElement();
+                            });
 }
 
 } // namespace StartSettingsFile

@@ -87,6 +87,32 @@
         <source>Open the remote screen...</source>
         <translation>Open the remote screen...</translation>
     </message>
+    <message>
+        <source>hint</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>Cannot read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Loaded failed!</source>
+        <translation>Loaded failed!</translation>
+    </message>
+    <message>
+        <source>Loaded failed! Another global act exists!</source>
+        <translation>Loaded failed! Another global act exists!</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>The project could not be saved to %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>

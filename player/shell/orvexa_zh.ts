@@ -87,6 +87,32 @@
         <source>Open the remote screen...</source>
         <translation>正在打开远程屏幕...</translation>
     </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Loaded failed!</source>
+        <translation>加载失败!</translation>
+    </message>
+    <message>
+        <source>Loaded failed! Another global act exists!</source>
+        <translation>加载失败! 已存在另一个全局节目!</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>工程无法保存到 %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>

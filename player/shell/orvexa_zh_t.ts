@@ -87,6 +87,32 @@
         <source>Open the remote screen...</source>
         <translation>正在打開遠程螢幕...</translation>
     </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>無法讀取檔案 %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Loaded failed!</source>
+        <translation>載入失敗!</translation>
+    </message>
+    <message>
+        <source>Loaded failed! Another global act exists!</source>
+        <translation>載入失敗! 已存在另一個全域節目!</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>工程無法儲存到 %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>

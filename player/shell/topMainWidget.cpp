@@ -6,11 +6,11 @@
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
-#include "IProjectSession.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
+#include "ProjectState.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
@@ -19,6 +19,7 @@
 #include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
+#include "project/TempletActFile.h"
 #include "records/LEDGlobalData.h"
 #include "runtime/ElementWalk.h"
 
@@ -82,6 +83,7 @@ void topMainWidget::releaseInstance()
 topMainWidget::topMainWidget()
     : m_dataDir(getDataDirPath()) // makes the data folder
     , m_unnamedDir(getUnnamedDirPath())
+    , m_templetFile(std::make_unique<TempletActFile>())
 {
     ensureShellResources();
     ui.setupUi(this);
@@ -106,6 +108,7 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
     // Sent whether or not saving sent it.
@@ -188,7 +191,7 @@ void topMainWidget::sendPlayModeGeometry(quint16 mode)
 
 void topMainWidget::sendOpenUIToCalibrex1()
 {
-    // The window attributes are saved first once the configuration files are in.
+    defaultSaveForAttrs();
     sendOpenUI(LinkRecords::kHardwarePanel);
 }
 
@@ -495,8 +498,8 @@ void topMainWidget::slotPlayerClose()
         break;
     case CloseAnswer::ExitWithoutSaving:
         // The destructor then asks only when the project still asks to be saved.
-        if (m_projectSession)
-            m_projectSession->markSaved();
+        if (m_projectState)
+            m_projectState->setSaved(true);
         QCoreApplication::exit(0);
         break;
     case CloseAnswer::Stay:
@@ -506,7 +509,7 @@ void topMainWidget::slotPlayerClose()
 
 topMainWidget::CloseAnswer topMainWidget::askToClose()
 {
-    if (m_projectSession && m_projectSession->hasUnsavedChanges()) {
+    if (m_projectState && m_projectState->hasUnsavedChanges()) {
         static const CloseAnswer byButton[] = {CloseAnswer::SaveAndExit, CloseAnswer::ExitWithoutSaving,
                                                CloseAnswer::Stay};
         const int button = m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"),
@@ -527,10 +530,10 @@ void topMainWidget::saveAndExit()
 void topMainWidget::saveBeforeExit(bool silent)
 {
     allScreenStop(true);
-    if (m_projectSession && (m_projectSession->needsSaving() || startSettings().NeedToSavePro)
+    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)
         && (silent
             || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0))
-        m_projectSession->saveForExit();
+        saveForExit(silent);
     sendExitRecords();
 }
 

@@ -3,6 +3,7 @@
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
+#include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
 #include "TimedActChoice.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -35,15 +37,18 @@ class IAssistantScreens;
 class IBackgroundMusic;
 class IP7Bar;
 class IPlayBar;
-class IProjectSession;
 class IRecordWindow;
 class Material;
+class ProjectState;
 class QMenu;
 class QProcess;
 class QTranslator;
+class ScreenSettingDialog;
 class StartSettingPanel;
+class TempletActFile;
 class controlEditWidget;
 struct LEDGlobalData;
+struct LEDScreenData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -72,7 +77,8 @@ public:
     // Where the close paths ask their questions; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
     // The open project, as the menu keeps it; none until the menu sets it.
-    void setProjectSession(IProjectSession* session) { m_projectSession = session; }
+    void setProjectState(ProjectState* state) { m_projectState = state; }
+    ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
     // silently, or after asking.
     void saveBeforeExit(bool silent);
@@ -173,6 +179,30 @@ public:
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
     void runTimedCommand(timingtask_data* task) override;
+    // Configuration files, projects and templates. Paths are of the player's data
+    // folder and default project folder unless given.
+    void saveLedScreenConfig(const QString& path, const LEDScreenData& data);
+    void saveDefaultLedScreenConfig(const LEDScreenData& data);
+    // Into the current screen; nothing without one.
+    void loadLedScreenConfig(const QString& path);
+    void savePathConfig(const QString& programPath);
+    void loadPathConfig();
+    // 0 loaded, -1 the program file could not be loaded, -2 there is none.
+    int loadStartupProject();
+    QString startupProjectPath() const { return m_startupProjectPath; }
+    // False, with the project left unsaved and its path kept, when the file could
+    // not be written: a warning box tells it, or only the log when silent.
+    bool saveProject(const QString& path, bool silent = false);
+    void loadProject(const QString& path);
+    bool loadTemplet(const QString& path);
+    void saveTemplet(const QString& path, int itemType);
+    bool removeDirKeepingAttrFiles(const QString& folder);
+    // Makes the screen settings dialog; none is made until one is set.
+    void setScreenSettingDialogFactory(std::function<ScreenSettingDialog*()> factory);
+    ScreenSettingDialog* screenSettingDialog() const { return m_settingDialog; }
+    // The start settings, then the screen layout, into the data folder.
+    void saveSettingsAndLayout(bool changed, int screenIndex);
+    void refreshEditorAfterResize();
 
 signals:
     void playStatusChanged(PlayStatus status);
@@ -189,6 +219,7 @@ signals:
     void signalInitLedSystem();
     void signalOpenSendToUSB(int value);
     void checkSendMode();
+    void changeSaveFlag(bool saved);
 
 public slots:
     void soltPlayerMinimize();
@@ -231,6 +262,14 @@ public slots:
     void startTimer();
     void stopTimer();
     void freezeFrameTimer(QString tstr);
+    // Saves the whole program as the default project, where the configuration program looks.
+    void defaultSaveForAttrs();
+    void saveScreenGermotrylist(const QString& fileName);
+    void loadScreenGermotrylist(const QString& fileName);
+    void slotScreenSetting();
+    void slotRestoreScreenList();
+    void slotSetNeedsBackup(bool saved);
+    void slotHardwareSettingFinished();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -263,6 +302,17 @@ private:
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
+    // Binds the screen manager to its engine before the first program load.
+    void bindScreenManager();
+    void warnLoadFailed(const QString& text);
+    void showReadError(const QString& path, const QString& error);
+    void refillScreenConfiguration();
+    // Writes the whole program; a failure is logged and returns false.
+    bool writeProgram(const QString& path);
+    // The project's own file when it has one, else the default project.
+    void saveForExit(bool silent);
+    void fillScreenSettingDialog();
+    void showWindowsOfCurrentScreen();
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -286,7 +336,13 @@ private:
     QMenu* m_trayMenu = nullptr;
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
-    IProjectSession* m_projectSession = nullptr;
+    ProjectState* m_projectState = nullptr;
+    QString m_startupProjectPath;
+    std::unique_ptr<TempletActFile> m_templetFile;
+    std::function<ScreenSettingDialog*()> m_settingDialogFactory;
+    ScreenSettingDialog* m_settingDialog = nullptr;
+    int m_dialogScreenCount = 0;
+    QList<LedScreenInfo> m_loadedScreenInfos;
     ConfiguratorLink* m_configuratorLink = nullptr;
     DaemonLink* m_daemonLink = nullptr;
     CheckerLink* m_checkerLink = nullptr;

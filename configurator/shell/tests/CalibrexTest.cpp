@@ -4,20 +4,28 @@
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
 #include "PassWordInputBox.h"
+#include "PlayWinPrint.h"
 #include "Quenmar.h"
 #include "WiteProgress.h"
 
 #include "ModalAnswer.h"
+#include "RecordingDialogs.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +91,24 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(wait->windowTitle(), QString::fromUtf8("对话框"));
     WiteProgress::destroyInstance();
+}
+
+// The brightness window, the output-area picker and the overlay it opens read in Chinese.
+TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
+{
+    controller->slotChangeCurrentLanguage(1);
+    const struct {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    } cases[] = {{"BrighManage", "Open", "开屏"},
+                 {"PlayWinPrint", "Select Area", "选择区域"},
+                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
+    }
+    controller->slotChangeCurrentLanguage(0);
 }
 
 // Types a code into a box of the given mode and confirms it; true when the box
@@ -159,4 +185,68 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// Each player command gets a fresh hidden brightness window (the previous one goes
+// from the event loop); the open page 4 gets
+// the output-area picker, on top.
+TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
+{
+    for (const std::function<void()>& command : std::vector<std::function<void()>>{
+             [this] { controller->openDevice(1); }, [this] { controller->closeDevice(0); },
+             [this] { controller->setBrightness(0x7FFF); }, [this] { controller->openDevice(0); }}) {
+        const QPointer<BrighManage> previous = controller->brightnessWindow();
+        command();
+        ASSERT_NE(controller->brightnessWindow(), nullptr);
+        EXPECT_FALSE(controller->brightnessWindow()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
+    }
+
+    controller->openUI(3);
+    EXPECT_EQ(controller->outputAreaPicker(), nullptr);
+    controller->openUI(4);
+    ASSERT_NE(controller->outputAreaPicker(), nullptr);
+    EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
+    EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Message boxes that run a hook while the first one is up, as a real box runs a
+// nested event loop in which the player's next command can arrive.
+class HookedDialogs : public dialogs::RecordingDialogs {
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        RecordingDialogs::information(parent, title, text);
+        if (std::function<void()> hook = std::exchange(whileFirstIsUp, nullptr))
+            hook();
+    }
+    std::function<void()> whileFirstIsUp;
+};
+
+// The player's next command replaces a hidden brightness window whose box still
+// runs: the window must outlive the box, then go.
+TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheBox)
+{
+    HookedDialogs messages;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&messages);
+    hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
+
+    controller->openDevice(1);
+    const QPointer<BrighManage> first = controller->brightnessWindow();
+    bool aliveAfterNestedLoop = false;
+    messages.whileFirstIsUp = [&] {
+        controller->setBrightness(100);
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, &QEventLoop::quit);
+        nested.exec();
+        aliveAfterNestedLoop = !first.isNull();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !messages.whileFirstIsUp; })) << "no box was found, so the window tells";
+    EXPECT_EQ(messages.shown.first().text, QCoreApplication::translate("BrighManage", "The list is empty!"));
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    EXPECT_NE(controller->brightnessWindow(), first.data());
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+    hub->setDialogs(nullptr);
 }

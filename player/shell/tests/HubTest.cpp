@@ -1,11 +1,11 @@
 #include "AppStartLogo.h"
 #include "DisplayScreenWidget.h"
 #include "RecordingHost.h"
-#include "IProjectSession.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
+#include "ProjectState.h"
 #include "RecordingDialogs.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QPointer>
 #include <QTreeWidget>
 #include <QLocalSocket>
@@ -25,6 +26,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -39,21 +42,6 @@ QString qtCancel()
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
 
-struct FakeSession : IProjectSession {
-    bool hasUnsavedChanges() const override { return unsaved; }
-    bool needsSaving() const override { return unsaved || untitled; }
-    void markSaved() override { unsaved = false; untitled = false; }
-    void saveForExit() override
-    {
-        ++saves;
-        markSaved();
-    }
-
-    bool unsaved = false;
-    bool untitled = false;
-    int saves = 0;
-};
-
 // A fresh main window under a temporary home, with recorded dialogs.
 class HubFixture : public ::testing::Test {
 protected:
@@ -66,15 +54,26 @@ protected:
         // The system configuration beside the test keeps what earlier tests left.
         hub->startSettings() = LEDGlobalData();
         hub->setDialogs(dialogs);
-        hub->setProjectSession(&session);
+        session = std::make_unique<ProjectState>();
+        session->setSaved(true);
+        hub->setProjectState(session.get());
     }
 
     void TearDown() override
     {
         topMainWidget::releaseInstance();
+        session.reset();
         AppStartLogo::release();
         qputenv("HOME", savedHome_);
     }
+
+    // Whether the project was saved, as the default project, since the last call.
+    static bool takeSavedProject()
+    {
+        return QFile::remove(QDir(home()).filePath(QStringLiteral("Documents/KVLEDDataV5/unnamed/unnamed.kvpro")));
+    }
+
+    static QString home() { return QFile::decodeName(qgetenv("HOME")); }
 
     // Connects as the configuration program and takes the version request the
     // player sends to every new connection.
@@ -129,7 +128,7 @@ protected:
     TemporaryRuntimeDir runtime_;
     ipc::LockFile configuratorKey_{"QuenmarV5"};
     dialogs::RecordingDialogs dialogs;
-    FakeSession session;
+    std::unique_ptr<ProjectState> session;
     topMainWidget* hub = nullptr;
 };
 
@@ -228,7 +227,7 @@ TEST_F(HubFixture, TrayMenuMinimisesRestoresAndExits)
     EXPECT_TRUE(hub->isVisible());
 
     // Exit quits at once; the question comes from the destructor.
-    session.unsaved = true;
+    session->setSaved(false);
     dialogs.choiceAnswers.enqueue(0);
     EXPECT_EQ(runLoopWith([&] { actions[3]->trigger(); }), 0);
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -236,7 +235,7 @@ TEST_F(HubFixture, TrayMenuMinimisesRestoresAndExits)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Whether to save and exit?"));
     EXPECT_EQ(dialogs.shown[0].buttons, QStringList({"Yes", "No"}));
-    EXPECT_EQ(session.saves, 1);
+    EXPECT_TRUE(takeSavedProject());
 }
 
 TEST_F(HubFixture, CloseWithSaveSettingSavesWithoutAsking)
@@ -244,10 +243,10 @@ TEST_F(HubFixture, CloseWithSaveSettingSavesWithoutAsking)
     hub->startSettings().NeedToSavePro = true;
     EXPECT_EQ(runLoopWith([&] { hub->slotPlayerClose(); }), 0);
     EXPECT_TRUE(hub->isClosing());
-    EXPECT_EQ(session.saves, 1);
+    EXPECT_TRUE(takeSavedProject());
     topMainWidget::releaseInstance();
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(session.saves, 1);
+    EXPECT_FALSE(takeSavedProject());
 }
 
 TEST_F(HubFixture, CloseQuestionAnswers)
@@ -259,19 +258,18 @@ TEST_F(HubFixture, CloseQuestionAnswers)
         int answer;
         QString text;
         int loopCode;
-        int saves;
+        bool saves;
     };
     const Case cases[] = {
-        {true, 2, QStringLiteral("Whether to save and exit?"), 42, 0}, // Cancel stays
-        {true, -1, QStringLiteral("Whether to save and exit?"), 42, 0}, // the box closed stays
-        {true, 1, QStringLiteral("Whether to save and exit?"), 0, 0}, // No exits unsaved
-        {true, 0, QStringLiteral("Whether to save and exit?"), 0, 1}, // Yes saves
-        {false, 1, QStringLiteral("Exit or not?"), 42, 0}, // Cancel stays
-        {false, 0, QStringLiteral("Exit or not?"), 0, 0},
+        {true, 2, QStringLiteral("Whether to save and exit?"), 42, false}, // Cancel stays
+        {true, -1, QStringLiteral("Whether to save and exit?"), 42, false}, // the box closed stays
+        {true, 1, QStringLiteral("Whether to save and exit?"), 0, false}, // No exits unsaved
+        {true, 0, QStringLiteral("Whether to save and exit?"), 0, true}, // Yes saves
+        {false, 1, QStringLiteral("Exit or not?"), 42, false}, // Cancel stays
+        {false, 0, QStringLiteral("Exit or not?"), 0, false},
     };
     for (const Case& c : cases) {
-        session = FakeSession{};
-        session.unsaved = c.unsaved;
+        session->setSaved(!c.unsaved);
         dialogs.shown.clear();
         dialogs.choiceAnswers.clear();
         dialogs.choiceAnswers.enqueue(c.answer);
@@ -280,9 +278,9 @@ TEST_F(HubFixture, CloseQuestionAnswers)
         EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Tip"));
         EXPECT_EQ(dialogs.shown[0].text, c.text);
         EXPECT_EQ(dialogs.shown[0].buttons.size(), c.unsaved ? 3 : 2);
-        EXPECT_EQ(session.saves, c.saves) << c.answer;
+        EXPECT_EQ(takeSavedProject(), c.saves) << c.answer;
         // Exiting without saving leaves nothing for the destructor to ask about.
-        EXPECT_EQ(session.needsSaving(), c.unsaved && c.loopCode == 42) << c.answer;
+        EXPECT_EQ(session->needsSaving(), c.unsaved && c.loopCode == 42) << c.answer;
     }
 }
 

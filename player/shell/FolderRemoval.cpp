@@ -1,0 +1,68 @@
+#include "FolderRemoval.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+constexpr QDir::Filters kEveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+bool isInside(const QString& path, const QString& root)
+{
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+void keepAttrFile(const QFileInfo& file, const QString& keepFolder)
+{
+    if (!file.fileName().contains(QLatin1String(".kvattr")))
+        return;
+    const QString copy = QDir(keepFolder).filePath(file.fileName());
+    if (!QFile::exists(copy) && !QFile::copy(file.filePath(), copy))
+        qWarning() << "Cannot keep" << file.filePath() << "in" << keepFolder;
+}
+
+// Deletes the files and links of one folder and appends its sub-folders to folders.
+bool clearFolder(const QString& folder, const QString& root, const QString& keepFolder, QStringList& folders)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(kEveryEntry);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (!isInside(path, root))
+            return false;
+        if (entry.isDir() && !entry.isSymLink()) {
+            folders.append(path);
+            continue;
+        }
+        if (!entry.isSymLink())
+            keepAttrFile(entry, keepFolder);
+        if (!QFile::remove(path))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo given(folder);
+    if (!given.isDir() || given.isSymLink())
+        return false;
+    const QString root = given.canonicalFilePath();
+    QStringList folders{root};
+    // The list grows while it is walked.
+    for (int i = 0; i < folders.size(); ++i) {
+        if (!clearFolder(folders[i], root, keepFolder, folders))
+            return false;
+    }
+    for (int i = folders.size() - 1; i >= 0; --i) {
+        if (!QDir().rmdir(folders[i]))
+            return false;
+    }
+    return true;
+}

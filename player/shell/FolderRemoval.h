@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Removes the folder tree, first copying every file whose name holds ".kvattr" into
+// keepFolder under its own name (a file of that name already there stays). A
+// symbolic link is removed itself, never what it points to, and nothing outside
+// the folder is touched. False at the first entry or folder that cannot be
+// removed, and for an empty path or one that is no folder.
+bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The open project as the rest of the player sees it: the project file's path,
+// the last project file loaded, whether the project equals its last saved or
+// loaded state, whether it has never been given a file, and the backup marker
+// that the screen layout file keeps.
+class ProjectState {
+public:
+    // The default project "unnamed.kvpro" in the default project folder; unsaved.
+    ProjectState();
+
+    QString projectPath() const { return projectPath_; }
+    // An empty path sets the default project folder itself.
+    void setProjectPath(const QString& path);
+    QString lastLoadedPath() const { return lastLoadedPath_; }
+    void setLastLoadedPath(const QString& path) { lastLoadedPath_ = path; }
+
+    bool isSaved() const { return saved_; }
+    void setSaved(bool saved) { saved_ = saved; }
+    bool isUntitled() const { return untitled_; }
+    void setUntitled(bool untitled) { untitled_ = untitled; }
+    // The project changed since it was last saved or loaded.
+    bool hasUnsavedChanges() const { return !saved_; }
+    // Changes, or a project that was never given a file.
+    bool needsSaving() const { return !saved_ || untitled_; }
+
+    bool backuped() const { return backuped_; }
+    void setBackuped(bool backuped) { backuped_ = backuped; }
+
+    // "unnamed.kvpro" in the default project folder.
+    static QString defaultProjectPath();
+
+    // Whether a path read from a file may become the project path: empty, or naming
+    // a ".kvpro" file. Anything else would later decide where saves write.
+    static bool isAcceptedProgramPath(const QString& path);
+
+private:
+    QString projectPath_;
+    QString lastLoadedPath_;
+    bool saved_ = false;
+    bool untitled_ = false;
+    bool backuped_ = false;
+};

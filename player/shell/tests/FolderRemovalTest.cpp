@@ -1,0 +1,98 @@
+#include "FolderRemoval.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FolderRemovalFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(path("keep")));
+        ASSERT_TRUE(QDir().mkpath(path("tree")));
+    }
+
+    QString path(const QString& relative) const { return base.filePath(relative); }
+
+    void writeFile(const QString& relative, const QByteArray& content) const
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray bytes(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    bool remove(const QString& relative) const { return removeDirKeepingAttrFiles(path(relative), path("keep")); }
+
+    QTemporaryDir base;
+};
+
+} // namespace
+
+TEST_F(FolderRemovalFixture, AttributeFilesAreKeptAndTheWholeTreeGoes)
+{
+    writeFile("tree/plain.txt", "plain");
+    writeFile("tree/.hidden", "hidden");
+    writeFile("tree/a/b/screen.kvattr", "deep");
+    writeFile("tree/a/window.kvattr.bak", "named with it inside");
+    writeFile("tree/a/known.kvattr", "new copy");
+    writeFile("keep/known.kvattr", "kept");
+    writeFile("tree/UPPER.KVATTR", "other case");
+    ASSERT_TRUE(QDir().mkpath(path("tree/empty/deeper")));
+
+    EXPECT_TRUE(remove("tree"));
+    EXPECT_FALSE(QFileInfo::exists(path("tree")));
+    EXPECT_EQ(bytes("keep/screen.kvattr"), "deep");
+    EXPECT_EQ(bytes("keep/window.kvattr.bak"), "named with it inside");
+    EXPECT_EQ(bytes("keep/known.kvattr"), "kept") << "an existing copy stays";
+    EXPECT_FALSE(QFileInfo::exists(path("keep/UPPER.KVATTR")));
+    EXPECT_FALSE(QFileInfo::exists(path("keep/plain.txt")));
+}
+
+TEST_F(FolderRemovalFixture, LinksAreRemovedThemselvesAndWhatTheyPointAtSurvives)
+{
+    writeFile("outside/data.txt", "outside");
+    writeFile("outside/sub/deep.txt", "outside too");
+    writeFile("outside/far.kvattr", "not taken");
+    ASSERT_TRUE(QFile::link(path("outside"), path("tree/folder-link")));
+    QDir().mkpath(path("tree/a"));
+    ASSERT_TRUE(QFile::link(path("outside/far.kvattr"), path("tree/a/file-link.kvattr")));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("tree/dangling")));
+
+    EXPECT_TRUE(remove("tree"));
+    EXPECT_FALSE(QFileInfo::exists(path("tree")));
+    EXPECT_EQ(bytes("outside/data.txt"), "outside");
+    EXPECT_EQ(bytes("outside/sub/deep.txt"), "outside too");
+    EXPECT_EQ(bytes("outside/far.kvattr"), "not taken");
+    EXPECT_FALSE(QFileInfo::exists(path("keep/file-link.kvattr"))) << "a link is not followed";
+}
+
+TEST_F(FolderRemovalFixture, RefusesWhatIsNoFolderOfItsOwn)
+{
+    writeFile("outside/data.txt", "outside");
+    writeFile("file.txt", "a file");
+    ASSERT_TRUE(QFile::link(path("outside"), path("link-to-outside")));
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("outside")));
+
+    EXPECT_FALSE(removeDirKeepingAttrFiles(QString(), path("keep"))) << "never the working folder";
+    EXPECT_FALSE(remove("link-to-outside"));
+    EXPECT_FALSE(remove("file.txt"));
+    EXPECT_FALSE(remove("missing"));
+    QDir::setCurrent(workingFolder);
+
+    EXPECT_EQ(bytes("outside/data.txt"), "outside");
+    EXPECT_EQ(bytes("file.txt"), "a file");
+    EXPECT_TRUE(QFileInfo(path("link-to-outside")).isSymLink());
+}

@@ -1,0 +1,406 @@
+#include "AppStartLogo.h"
+#include "ColorLedScreen.h"
+#include "LedScreenProcess.h"
+#include "ManualClock.h"
+#include "MessageEngine.h"
+#include "ProjectState.h"
+#include "RecordingDialogs.h"
+#include "ScreenSettingCallBack.h"
+#include "ScreenSettingDialog.h"
+#include "TemporaryHome.h"
+#include "TemporaryRuntimeDir.h"
+#include "controlEditWidget.h"
+#include "playback/Act.h"
+#include "playback/DisplayDevice.h"
+#include "project/TempletActFile.h"
+#include "records/LEDGlobalData.h"
+#include "runtime/ElementWalk.h"
+#include "system/DisplayDeviceManager.h"
+#include "topMainWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QString hubText(const char* source)
+{
+    return QCoreApplication::translate("topMainWidget", source);
+}
+
+// Stands in for the screen settings dialog: keeps its table and count, runs at once.
+class StandInSettingDialog : public ScreenSettingDialog {
+public:
+    void clearScreenTable() override
+    {
+        table.clear();
+        ++clears;
+    }
+    void setScreenTable(const QList<LedScreenInfo>& screens) override { table = screens; }
+    void setLedScreenCount(int value) override { count = value; }
+    int ledScreenCount() const override { return count; }
+    int exec() override
+    {
+        ++runs;
+        return QDialog::Rejected;
+    }
+
+    QList<LedScreenInfo> table;
+    int count = 1;
+    int clears = 0;
+    int runs = 0;
+};
+
+// A fresh main window under a fresh temporary home for each test, with a program
+// model on a manual clock, recorded dialogs and a project state.
+class ProjectFilesFixture : public ::testing::Test {
+protected:
+    ProjectFilesFixture() : engine(clock)
+    {
+        manager.init(nullptr, &engine);
+        hub = topMainWidget::instance();
+        hub->setDialogs(dialogs);
+        hub->attachLedSystem(&manager);
+        state = std::make_unique<ProjectState>();
+        state->setSaved(true);
+        hub->setProjectState(state.get());
+    }
+
+    ~ProjectFilesFixture() override
+    {
+        hub->setProjectState(nullptr);
+        hub->attachLedSystem(nullptr);
+        topMainWidget::releaseInstance();
+        AppStartLogo::release();
+        ScreenSettingCallBack::destroyInstance();
+        LedScreenProcess::destroyInstance();
+    }
+
+    static QString dataFolder() { return QDir::homePath() + QStringLiteral("/Documents/KVLEDDataV5/"); }
+    static QString unnamedFolder() { return dataFolder() + QStringLiteral("unnamed/"); }
+
+    DisplayDevice* addScreen(const std::string& uid, int width)
+    {
+        DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+        screen->data().uid = uid;
+        screen->data().name = uid;
+        screen->data().screenId = manager.count();
+        screen->data().screenWidth = width;
+        hub->refreshScreenList(-1);
+        hub->selectDeviceByUid(QString::fromStdString(uid));
+        return screen;
+    }
+
+    static Act* addAct(DisplayDevice& screen, bool global, const std::string& uid)
+    {
+        Act* act = screen.createAct(global);
+        act->data().uid = uid;
+        act->data().name = uid;
+        act->data().type = global ? 5 : 4;
+        return act;
+    }
+
+    static void writeBytes(const QString& path, const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (const auto& shown : dialogs.shown)
+            texts << shown.title + QLatin1Char('|') + shown.text;
+        return texts;
+    }
+
+    TemporaryHome home;
+    TemporaryRuntimeDir runtime;
+    ManualClock clock{2'200'000'000};
+    MessageEngine engine;
+    DisplayDeviceManager manager;
+    dialogs::RecordingDialogs dialogs;
+    std::unique_ptr<ProjectState> state;
+    topMainWidget* hub = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProjectFilesFixture, ScreenFileGoesToTheDefaultFolderOnlyUnderItsName)
+{
+    DisplayDevice* screen = addScreen("s1", 640);
+    hub->saveLedScreenConfig(QString(), screen->data());
+    EXPECT_TRUE(QFileInfo(unnamedFolder() + "led.kvcfg").isFile());
+
+    hub->saveLedScreenConfig(dataFolder() + "screen.cfg", screen->data());
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "screen.cfg"));
+
+    screen->data().screenWidth = 1;
+    hub->loadLedScreenConfig(unnamedFolder() + "led.kvcfg");
+    EXPECT_EQ(screen->data().screenWidth, 640);
+}
+
+TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProject)
+{
+    LEDGlobalData& settings = hub->startSettings();
+    settings.recordInfo.recordType = 2;
+    EXPECT_EQ(hub->loadStartupProject(), -2) << "no path file, no default project";
+    EXPECT_EQ(settings.recordInfo.recordType, 0);
+
+    writeBytes(unnamedFolder() + "unnamed.kvpro", "<LedFile><broken");
+    settings.recordInfo.recordType = 2;
+    EXPECT_EQ(hub->loadStartupProject(), -1);
+    EXPECT_EQ(settings.recordInfo.recordType, 0);
+    EXPECT_EQ(hub->startupProjectPath(), unnamedFolder() + "unnamed.kvpro");
+
+    // A project saved elsewhere, named by the path file with another language.
+    addScreen("saved", 320);
+    const QString saved = dataFolder() + QStringLiteral("shows/晚上.kvpro");
+    QDir().mkpath(QFileInfo(saved).absolutePath());
+    ASSERT_TRUE(hub->saveProject(saved));
+    hub->savePathConfig(saved);
+    manager.clear();
+    state->setProjectPath(QString());
+    writeBytes(dataFolder() + "kvcolorled.kvpth",
+               bytes(dataFolder() + "kvcolorled.kvpth").replace("<Language>1<", "<Language>0<"));
+    EXPECT_EQ(hub->loadStartupProject(), 0);
+    EXPECT_EQ(hub->languageId(), topMainWidget::English);
+    EXPECT_EQ(state->projectPath(), saved);
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0)->data().screenWidth, 320);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // Opening a project gives the screen configuration one rectangle per screen.
+    ScreenSettingCallBack::instance()->addScreen(QStringLiteral("LED2"));
+    manager.clear();
+    hub->loadProject(saved);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(hub->currentDevice(), manager.at(0));
+    const QList<ColorLedScreen*>* rectangles = LedScreenProcess::instance()->ledScreenManager()->screenList();
+    ASSERT_EQ(rectangles->size(), 1);
+    EXPECT_EQ(rectangles->at(0)->screenWidth(), 320);
+    EXPECT_EQ(rectangles->at(0)->ledName(), QStringLiteral("saved"));
+
+    hub->loadProject(unnamedFolder() + "unnamed.kvpro");
+    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    EXPECT_EQ(manager.count(), 1) << "the open program stays";
+}
+
+TEST_F(ProjectFilesFixture, UnreadablePathFileIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFolder() + "kvcolorled.kvpth"));
+    const QString projectPath = state->projectPath();
+    EXPECT_EQ(hub->loadStartupProject(), -2);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+    const QString expected =
+        hubText("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(dataFolder() + "kvcolorled.kvpth"), "@");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(expected.section('@', 0, 0))) << dialogs.shown[0].text.toStdString();
+    EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << "with the file's error";
+    EXPECT_EQ(state->projectPath(), projectPath);
+}
+
+TEST_F(ProjectFilesFixture, GlobalTemplateLoadsOnlyWhereNoGlobalActIs)
+{
+    DisplayDevice* screen = addScreen("s1", 512);
+    Act* top = addAct(*screen, true, "top");
+    Act* plain = addAct(*screen, false, "plain");
+    const QString templet = dataFolder() + "top.kvtempl";
+    {
+        TempletActFile file;
+        file.setOwner(screen);
+        file.setAct(top);
+        ASSERT_EQ(file.save(templet), 0);
+    }
+
+    EXPECT_FALSE(hub->loadTemplet(templet));
+    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed! Another global act exists!")));
+    EXPECT_EQ(childrenOf<Act>(*screen), (std::vector<Act*>{top, plain}));
+
+    dialogs.shown.clear();
+    screen->removeAct(top);
+    EXPECT_TRUE(hub->loadTemplet(templet));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    const std::vector<Act*> acts = childrenOf<Act>(*screen);
+    ASSERT_EQ(acts.size(), 2u);
+    EXPECT_TRUE(acts[0]->data().bGlobal);
+    EXPECT_EQ(acts[0]->data().uid, "top");
+    EXPECT_EQ(acts[1], plain);
+
+    // The editor's current act is what a template saves.
+    hub->editWidget()->setCurrentAct(plain);
+    hub->saveTemplet(dataFolder() + "plain.kvtempl", 0);
+    EXPECT_TRUE(hub->loadTemplet(dataFolder() + "plain.kvtempl"));
+    EXPECT_EQ(screen->count(), 3);
+    EXPECT_EQ(screen->at(2)->data().uid, "plain");
+
+    dialogs.shown.clear();
+    EXPECT_FALSE(hub->loadTemplet(dataFolder() + "missing.kvtempl"));
+    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+}
+
+// A save that fails leaves the project unsaved under its old path and the old file as it was.
+TEST_F(ProjectFilesFixture, FailedSaveIsReportedAndMarksNothing)
+{
+    addScreen("s1", 512);
+    state->setSaved(false);
+    const QString keptPath = state->projectPath();
+    struct Case {
+        const char* what;
+        QString target;
+        QString oldFile;
+    };
+    QList<Case> cases;
+    // Root writes into any folder; a folder in the file's place refuses everybody.
+    cases.append({"a folder in its place", dataFolder() + "taken.kvpro", dataFolder() + "taken.kvpro/inside"});
+    if (::geteuid() != 0)
+        cases.append({"a read-only folder", dataFolder() + "locked/old.kvpro", dataFolder() + "locked/old.kvpro"});
+    for (const Case& c : cases) {
+        writeBytes(c.oldFile, "old");
+        QFile::setPermissions(dataFolder() + "locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        dialogs.shown.clear();
+        EXPECT_FALSE(hub->saveProject(c.target)) << c.what;
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
+        EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
+        EXPECT_TRUE(dialogs.shown[0].text.contains(c.target)) << c.what;
+        EXPECT_FALSE(state->isSaved()) << c.what;
+        EXPECT_EQ(state->projectPath(), keptPath) << c.what;
+        EXPECT_EQ(bytes(c.oldFile), "old") << c.what;
+    }
+
+    // On the silent exit the log alone tells it, and no path file names the project.
+    ASSERT_TRUE(QDir().mkpath(unnamedFolder() + "unnamed.kvpro"));
+    dialogs.shown.clear();
+    hub->saveBeforeExit(true);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(state->isSaved());
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "kvcolorled.kvpth"));
+}
+
+TEST_F(ProjectFilesFixture, ExitSaveWritesTheProjectAndThePathFile)
+{
+    addScreen("s1", 512);
+    state->setSaved(false);
+    hub->saveBeforeExit(true);
+    EXPECT_TRUE(state->isSaved());
+    EXPECT_TRUE(QFileInfo(unnamedFolder() + "unnamed.kvpro").isFile());
+    EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains("unnamed.kvpro</LoadPath>"));
+}
+
+TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)
+{
+    const QString layout = dataFolder() + "ledScreen.kvrctcfg";
+    state->setBackuped(true);
+    state->setProjectPath(dataFolder() + "shows/a.kvpro");
+    hub->saveSettingsAndLayout(true, 0);
+    EXPECT_TRUE(QFileInfo(dataFolder() + "startcfg.kvsetting").isFile());
+    const QByteArray written = bytes(layout);
+    EXPECT_TRUE(written.contains("<backuped>1</backuped>"));
+    EXPECT_TRUE(written.contains("<profilepath>" + QDir::toNativeSeparators(dataFolder() + "shows/a.kvpro").toUtf8()
+                                 + "</profilepath>"));
+
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool backuped;
+        QString projectPath;
+    };
+    const QString before = dataFolder() + "shows/a.kvpro";
+    const Case cases[] = {
+        {"backuped 2, a path that is no project",
+         "<RectConfig version=\"1.0\"><GrabCointerPosition><backuped>2</backuped></GrabCointerPosition>"
+         "<ColorLedScreen><profilepath>/etc/passwd</profilepath></ColorLedScreen></RectConfig>",
+         false, before},
+        {"the configuration library's file",
+         "<config version=\"1.0\"><GrabCointerPosition><backuped>0</backuped></GrabCointerPosition></config>", true,
+         before},
+        {"an empty path", "<RectConfig version=\"1.0\"><ColorLedScreen><profilepath/></ColorLedScreen></RectConfig>",
+         true, unnamedFolder()},
+    };
+    for (const Case& c : cases) {
+        state->setBackuped(true);
+        state->setProjectPath(before);
+        writeBytes(layout, c.content);
+        hub->loadScreenGermotrylist(layout);
+        EXPECT_EQ(state->backuped(), c.backuped) << c.what;
+        EXPECT_EQ(state->projectPath(), c.projectPath) << c.what;
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    hub->loadScreenGermotrylist(dataFolder() + "missing.kvrctcfg");
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+}
+
+TEST_F(ProjectFilesFixture, ScreenSettingDialogIsFilledWhenTheCountsAgree)
+{
+    StandInSettingDialog* dialog = nullptr;
+    hub->setScreenSettingDialogFactory([&] { return dialog = new StandInSettingDialog; });
+    // The screen configuration holds one 512 × 512 screen when it has no file.
+    struct Case {
+        const char* what;
+        int screens;
+        int records;
+        int rows;
+        int width;
+    };
+    const Case cases[] = {
+        {"one screen, one record", 1, 1, 1, 512},
+        {"two screens, one record", 2, 1, 0, 0},
+        {"one screen, two records: the screen's own", 1, 2, 1, 800},
+    };
+    for (const Case& c : cases) {
+        manager.clear();
+        for (int i = 0; i < c.screens; ++i)
+            addScreen("s" + std::to_string(i), 800);
+        ScreenSettingCallBack::destroyInstance();
+        for (int i = 1; i < c.records; ++i)
+            ScreenSettingCallBack::instance()->addScreen(QStringLiteral("LED%1").arg(i + 1));
+        hub->slotScreenSetting();
+        ASSERT_TRUE(dialog) << c.what;
+        EXPECT_EQ(dialog->runs, 1) << c.what;
+        EXPECT_EQ(dialog->clears, 1) << c.what;
+        ASSERT_EQ(dialog->table.size(), c.rows) << c.what;
+        if (c.rows)
+            EXPECT_EQ(dialog->table[0].width, c.width) << c.what;
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint) << c.what;
+    }
+
+    // A count changed without being applied goes back; a save reaches the project.
+    dialog->count = 3;
+    dialog->table = {LedScreenInfo()};
+    emit dialog->signalRestoreScreenList();
+    EXPECT_EQ(dialog->count, 1);
+    EXPECT_TRUE(dialog->table.isEmpty());
+    QSignalSpy saveFlag(hub, &topMainWidget::changeSaveFlag);
+    state->setSaved(false);
+    emit dialog->signalHasSaved(true);
+    EXPECT_TRUE(state->isSaved());
+    ASSERT_EQ(saveFlag.size(), 1);
+    EXPECT_EQ(saveFlag[0][0].toBool(), true);
+}
+
+TEST_F(ProjectFilesFixture, RemovedTreeLeavesItsAttributeFilesInTheDataFolder)
+{
+    writeBytes(home.path("export/Program/a/LED.kvattr"), "attributes");
+    writeBytes(home.path("export/Program/b.txt"), "other");
+    EXPECT_TRUE(hub->removeDirKeepingAttrFiles(home.path("export")));
+    EXPECT_FALSE(QFileInfo::exists(home.path("export")));
+    EXPECT_EQ(bytes(dataFolder() + "LED.kvattr"), "attributes");
+}

@@ -1,0 +1,362 @@
+// The main window's configuration files, projects, templates and screen layout.
+#include "topMainWidget.h"
+
+#include "FolderRemoval.h"
+#include "LedScreenConfigFile.h"
+#include "LedScreenProcess.h"
+#include "PathConfigFile.h"
+#include "ProjectState.h"
+#include "ScreenLayoutFile.h"
+#include "ScreenSettingCallBack.h"
+#include "ScreenSettingDialog.h"
+#include "TreeNodeTypes.h"
+#include "archive/DataFolder.h"
+#include "controlEditWidget.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+#include "project/ProgramFile.h"
+#include "project/TempletActFile.h"
+#include "records/LEDGlobalData.h"
+#include "records/LEDScreenData.h"
+#include "runtime/ElementWalk.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+namespace {
+
+// Template files of a top act are saved from the editor's current top act.
+constexpr int kTopActTemplet = 39;
+
+ProgramFile programFileOf(DisplayDeviceManager& manager)
+{
+    return ProgramFile(manager, manager.commandTimer(), *manager.engine());
+}
+
+} // namespace
+
+void topMainWidget::bindScreenManager()
+{
+    if (m_deviceManager && !m_deviceManager->engine())
+        m_deviceManager->init(nullptr);
+}
+
+void topMainWidget::saveLedScreenConfig(const QString& path, const LEDScreenData& data)
+{
+    const QString target = path.isEmpty() ? getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName) : path;
+    if (!target.contains(QLatin1String(".kvcfg")))
+        return;
+    LedScreenConfigFile::save(target, data);
+}
+
+void topMainWidget::saveDefaultLedScreenConfig(const LEDScreenData& data)
+{
+    saveLedScreenConfig(getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName), data);
+}
+
+void topMainWidget::loadLedScreenConfig(const QString& path)
+{
+    if (m_currentDevice)
+        LedScreenConfigFile::load(path, m_currentDevice->data());
+}
+
+void topMainWidget::savePathConfig(const QString& programPath)
+{
+    PathConfigFile::save(getDataDirPath() + QLatin1String(PathConfigFile::kFileName), m_languageId, programPath);
+}
+
+void topMainWidget::loadPathConfig()
+{
+    const QString path = getDataDirPath() + QLatin1String(PathConfigFile::kFileName);
+    const PathConfigFile::Contents contents = PathConfigFile::load(path);
+    if (contents.status == PathConfigFile::Contents::Status::Unreadable) {
+        showReadError(path, contents.error);
+        return;
+    }
+    if (contents.language >= 0)
+        changeLanguage(static_cast<CFG_SYSTEM_UI_LANGUAGE>(contents.language));
+    if (!contents.programPath.isEmpty() && m_projectState)
+        m_projectState->setProjectPath(contents.programPath);
+}
+
+void topMainWidget::showReadError(const QString& path, const QString& error)
+{
+    m_dialogs->warning(this, tr("hint"), tr("Cannot read file %1:\n%2.").arg(path, error));
+}
+
+int topMainWidget::loadStartupProject()
+{
+    const bool pathFileFound = QFileInfo::exists(getDataDirPath() + QLatin1String(PathConfigFile::kFileName));
+    if (pathFileFound)
+        loadPathConfig();
+    bindScreenManager();
+    const QString path = QDir::toNativeSeparators(pathFileFound && m_projectState ? m_projectState->projectPath()
+                                                                                  : ProjectState::defaultProjectPath());
+    int result = -2;
+    if (QFileInfo(path).isFile() && m_deviceManager) {
+        m_startupProjectPath = path;
+        result = programFileOf(*m_deviceManager).load(path);
+    }
+    // Without a program there is nothing to record.
+    if (result != 0)
+        startSettings().recordInfo.recordType = 0;
+    return result;
+}
+
+bool topMainWidget::writeProgram(const QString& path)
+{
+    if (!m_deviceManager)
+        return false;
+    bindScreenManager();
+    if (programFileOf(*m_deviceManager).save(path) == 0)
+        return true;
+    qWarning() << "The project could not be saved to" << path;
+    return false;
+}
+
+bool topMainWidget::saveProject(const QString& path, bool silent)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = QDir::toNativeSeparators(path);
+    if (!writeProgram(target)) {
+        if (!silent)
+            m_dialogs->warning(this, tr("warning"), tr("The project could not be saved to %1.").arg(target));
+        return false;
+    }
+    if (m_projectState) {
+        m_projectState->setProjectPath(target);
+        m_projectState->setSaved(true);
+    }
+    return true;
+}
+
+void topMainWidget::defaultSaveForAttrs()
+{
+    writeProgram(ProjectState::defaultProjectPath());
+}
+
+void topMainWidget::saveForExit(bool silent)
+{
+    QString path = m_projectState->projectPath();
+    if (!QFileInfo(path).isFile())
+        path = ProjectState::defaultProjectPath();
+    if (saveProject(path, silent))
+        savePathConfig(path);
+}
+
+void topMainWidget::warnLoadFailed(const QString& text)
+{
+    m_dialogs->warning(this, tr("warning"), text);
+}
+
+void topMainWidget::showWindowsOfCurrentScreen()
+{
+    showWindowSelection(nullptr, true);
+    m_editWidget->slotRefershTree();
+}
+
+void topMainWidget::loadProject(const QString& path)
+{
+    if (path.isEmpty() || !m_deviceManager)
+        return;
+    allScreenStop(false);
+    bindScreenManager();
+    const int result = programFileOf(*m_deviceManager).load(QDir::toNativeSeparators(path));
+    rebuildDeviceList();
+    if (!m_deviceList.contains(m_currentDevice))
+        m_currentDevice = m_deviceList.value(0);
+    refillScreenConfiguration();
+    showWindowsOfCurrentScreen();
+    // A program that cannot be read leaves the open one as it was.
+    if (result != 0) {
+        warnLoadFailed(tr("Loaded failed!"));
+        return;
+    }
+    m_deviceManager->playAll();
+}
+
+void topMainWidget::refillScreenConfiguration()
+{
+    LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
+    if (!manager || !manager->screenList())
+        return;
+    QList<ColorLedScreen*>* list = manager->screenList();
+    list->clear();
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        list->append(newColorLedScreen(toLedScreenInfo(screen->data()), manager));
+}
+
+bool topMainWidget::loadTemplet(const QString& path)
+{
+    if (path.isEmpty() || !m_currentDevice)
+        return false;
+    m_templetFile->setOwner(m_currentDevice);
+    const std::vector<Act*> acts = childrenOf<Act>(*m_currentDevice);
+    const bool hasGlobalAct = std::any_of(acts.begin(), acts.end(), [](Act* act) { return act->data().bGlobal; });
+    Act* act = m_templetFile->load(QDir::toNativeSeparators(path));
+    if (!act) {
+        warnLoadFailed(tr("Loaded failed!"));
+        return false;
+    }
+    if (act->data().bGlobal) {
+        if (hasGlobalAct) {
+            warnLoadFailed(tr("Loaded failed! Another global act exists!"));
+            m_templetFile->setAct(nullptr);
+            m_currentDevice->removeAct(act);
+            return false;
+        }
+        // A global act always comes first.
+        while (m_currentDevice->at(0) != act)
+            m_currentDevice->moveUp(act);
+    }
+    QTreeWidgetItem node;
+    node.setData(0, Qt::UserRole, QString::fromStdString(act->data().uid));
+    node.setData(1, Qt::UserRole, act->data().type);
+    node.setData(2, Qt::UserRole, QString::fromStdString(act->data().name));
+    node.setData(3, Qt::UserRole, QVariant::fromValue(act));
+    m_editWidget->slotRefershTree(&node);
+    m_editWidget->setCurrentAct(act);
+    showWindowSelection(nullptr, true);
+    m_editWidget->refreshCurrentNode();
+    return true;
+}
+
+void topMainWidget::saveTemplet(const QString& path, int itemType)
+{
+    if (path.isEmpty() || !m_currentDevice)
+        return;
+    m_templetFile->setOwner(m_currentDevice);
+    Act* act = itemType == kTopActTemplet ? m_editWidget->currentTopAct() : m_editWidget->currentAct();
+    if (!act)
+        return;
+    m_templetFile->setAct(act);
+    if (m_templetFile->save(QDir::toNativeSeparators(path)) != 0)
+        qWarning() << "The template could not be saved to" << path;
+}
+
+bool topMainWidget::removeDirKeepingAttrFiles(const QString& folder)
+{
+    return ::removeDirKeepingAttrFiles(folder, getDataDirPath());
+}
+
+void topMainWidget::saveScreenGermotrylist(const QString& fileName)
+{
+    ScreenSettingCallBack* configuration = ScreenSettingCallBack::instance();
+    ScreenLayoutFile::Layout layout;
+    layout.container = LedScreenProcess::instance()->containerRect().topLeft();
+    layout.backuped = m_projectState && m_projectState->backuped();
+    layout.screens = *configuration->ledScreenInfoList();
+    if (m_projectState)
+        layout.programPath = QDir::toNativeSeparators(m_projectState->projectPath());
+    layout.screenIsMove = configuration->screenMoveFlag() ? 1 : 0;
+    ScreenLayoutFile::save(fileName, layout);
+}
+
+void topMainWidget::loadScreenGermotrylist(const QString& fileName)
+{
+    const ScreenLayoutFile::Contents contents = ScreenLayoutFile::load(fileName);
+    if (!contents.opened) {
+        showReadError(fileName, contents.error);
+        return;
+    }
+    if (!contents.error.isEmpty())
+        qWarning() << "Screen layout not read from" << fileName << contents.error;
+    if (m_projectState && contents.backuped)
+        m_projectState->setBackuped(*contents.backuped);
+    if (m_projectState && contents.programPath)
+        m_projectState->setProjectPath(*contents.programPath);
+    m_loadedScreenInfos += contents.screens;
+}
+
+void topMainWidget::setScreenSettingDialogFactory(std::function<ScreenSettingDialog*()> factory)
+{
+    m_settingDialogFactory = std::move(factory);
+}
+
+void topMainWidget::slotScreenSetting()
+{
+    slotHardwareSettingFinished();
+    if (!m_settingDialogFactory)
+        return;
+    m_settingDialog = m_settingDialogFactory();
+    m_settingDialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (m_projectState && QFileInfo::exists(m_projectState->lastLoadedPath()))
+        loadScreenGermotrylist(m_projectState->lastLoadedPath());
+    m_settingDialog->clearScreenTable();
+    connect(m_settingDialog, &ScreenSettingDialog::signalHasSaved, this, &topMainWidget::slotSetNeedsBackup);
+    connect(m_settingDialog, &ScreenSettingDialog::signalRestoreScreenList, this,
+            &topMainWidget::slotRestoreScreenList);
+    fillScreenSettingDialog();
+    // Top-most screens would cover the dialog.
+    if (startSettings().topMost)
+        m_settingDialog->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    m_settingDialog->exec();
+}
+
+void topMainWidget::fillScreenSettingDialog()
+{
+    ScreenSettingCallBack* configuration = ScreenSettingCallBack::instance();
+    QList<LedScreenInfo>* records = configuration->ledScreenInfoList();
+    if (m_deviceList.size() == records->size()) {
+        m_settingDialog->setScreenTable(*records);
+        m_dialogScreenCount = m_settingDialog->ledScreenCount();
+        m_settingDialog->setLedScreenCount(m_dialogScreenCount);
+        return;
+    }
+    if (m_deviceList.size() != 1 || records->isEmpty())
+        return;
+    rebuildDeviceList();
+    if (m_deviceList.isEmpty())
+        return;
+    const LEDScreenData& data = m_deviceList.first()->data();
+    records->clear();
+    records->append(toLedScreenInfo(data));
+    if (LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager())
+        manager->setSingleScreen(&data);
+    m_settingDialog->setScreenTable(*records);
+    m_settingDialog->setLedScreenCount(1);
+}
+
+void topMainWidget::slotRestoreScreenList()
+{
+    if (!m_settingDialog || m_settingDialog->ledScreenCount() == m_dialogScreenCount)
+        return;
+    m_settingDialog->clearScreenTable();
+    m_settingDialog->setLedScreenCount(m_dialogScreenCount);
+}
+
+void topMainWidget::slotSetNeedsBackup(bool saved)
+{
+    if (m_projectState)
+        m_projectState->setSaved(saved);
+    emit changeSaveFlag(saved);
+}
+
+void topMainWidget::slotHardwareSettingFinished()
+{
+    if (!m_settingDialog)
+        return;
+    m_settingDialog->disconnect(this);
+    delete m_settingDialog;
+    m_settingDialog = nullptr;
+}
+
+void topMainWidget::saveSettingsAndLayout(bool, int)
+{
+    QDir().mkpath(getDataDirPath() + QStringLiteral("Resource"));
+    saveStartSettings(startSettingsPath());
+    saveScreenGermotrylist(getDataDirPath() + QLatin1String(ScreenLayoutFile::kFileName));
+}
+
+void topMainWidget::refreshEditorAfterResize()
+{
+    m_editWidget->slotRefershTree();
+    m_editWidget->showCurrentWindowAttributes();
+}
