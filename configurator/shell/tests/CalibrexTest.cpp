@@ -29,6 +29,25 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+// The cluster settings dialog searches the local networks for player boxes: the
+// process moves into a network namespace of its own first, where there are none.
+class IsolatedNetwork : public ::testing::Environment {
+public:
+    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
+    static bool isolated;
+};
+
+bool IsolatedNetwork::isolated = false;
+
+const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+} // namespace
+
 class CalibrexTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -173,6 +192,8 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 {
+    if (!IsolatedNetwork::isolated)
+        GTEST_SKIP() << "needs root for a network namespace of its own";
     const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
     controller->openClusterManagement(screens);
     ClusterManagement* cluster = controller->clusterManagement();
