@@ -41,6 +41,12 @@ bool boxScreenOn(const PlayerBoxInfo& box)
     return box.netFlag2 != 0;
 }
 
+// The brightness cell's text: value * 100 / 255 and "%".
+QString brightnessText(int value)
+{
+    return QStringLiteral("%1%").arg(value * 100 / 255);
+}
+
 // The address the box answered from: its second one when it answered from that.
 QString boxAddress(const PlayerBoxInfo& box)
 {
@@ -88,11 +94,6 @@ BrighManage::BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QW
 }
 
 BrighManage::~BrighManage() = default;
-
-QString BrighManage::brightnessText(int value)
-{
-    return QStringLiteral("%1%").arg(value * 100 / 255);
-}
 
 void BrighManage::setUpTable()
 {

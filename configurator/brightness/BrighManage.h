@@ -9,7 +9,6 @@
 #include <QList>
 
 #include <functional>
-#include <memory>
 
 class CentralHub;
 class SingleShotTimer;
@@ -36,8 +35,6 @@ public:
     const BrighManageForm& form() const { return m_form; }
     // The row the running player-box action stands at; 0 when none runs.
     int currentRow() const { return m_currentRow; }
-    // The brightness cell's text: value * 100 / 255 and "%".
-    static QString brightnessText(int value);
     // Hides the window and deletes it once no message box it opened is still up.
     void retire();
 

@@ -225,7 +225,9 @@ void ClusterRelevance::slotBtnLoadClicked()
 void ClusterRelevance::startLoad(int delayMs)
 {
     hideUpgradeState();
+    // The copy goes with the table: a load that finds no box leaves none to change.
     m_table->setRowCount(0);
+    m_boxes.clear();
     m_hub->getMediaCrateManager()->findSendCard(1);
     QTimer::singleShot(delayMs, this, &ClusterRelevance::slotLoadSendCard);
 }

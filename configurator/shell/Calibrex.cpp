@@ -273,8 +273,6 @@ void Calibrex::OpenClusterRelevance()
 void Calibrex::slotClusterSendData(int) {}
 void Calibrex::slotClusterToUSB(int) {}
 
-// The raw-Ethernet play mode and the screen test act through windows that are
-// built with them; until then these two commands are taken and do nothing.
 void Calibrex::openUI(int request)
 {
     constexpr int kOutputAreaPage = 4;
@@ -301,5 +299,8 @@ void Calibrex::setBrightness(int value)
     // The command's low 11 bits; the device managers clamp the rest.
     playerBrightnessWindow()->ScrollRelease(value & 0x7FF);
 }
+
+// The raw-Ethernet play mode and the screen test act through windows that are
+// built with them; until then these two commands are taken and do nothing.
 void Calibrex::setRawEtherPlayMode(int, const QRect&) {}
 void Calibrex::startScreenTest(int, const QList<QRect>&) {}

@@ -11,6 +11,9 @@ namespace {
 
 bool copyFile(const QFileInfo& source, const QString& target, bool replace)
 {
+    // A pipe or device would block the copy or never end: only plain files are copied.
+    if (!source.isFile())
+        return false;
     const QFileInfo existing(target);
     // A link in the target could lead the copy out of its folder.
     if (existing.isSymLink() || (!replace && existing.exists()))
@@ -31,6 +34,12 @@ bool copyFile(const QFileInfo& source, const QString& target, bool replace)
     return out.commit();
 }
 
+// A folder inside the target that is a link could lead the copy out of the target.
+bool copyFolder(const QString& source, const QString& target, bool replace)
+{
+    return !QFileInfo(target).isSymLink() && copyDirectoryFiles(source, target, replace);
+}
+
 } // namespace
 
 bool copyDirectoryFiles(const QString& source, const QString& target, bool replace)
@@ -46,7 +55,7 @@ bool copyDirectoryFiles(const QString& source, const QString& target, bool repla
             continue;
         }
         const QString to = targetDir.filePath(entry.fileName());
-        const bool copied = entry.isDir() ? copyDirectoryFiles(entry.filePath(), to, replace) : copyFile(entry, to, replace);
+        const bool copied = entry.isDir() ? copyFolder(entry.filePath(), to, replace) : copyFile(entry, to, replace);
         if (!copied) {
             qWarning() << "Folder copy failed at" << entry.filePath();
             return false;

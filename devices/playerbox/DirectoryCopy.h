@@ -8,7 +8,9 @@
 namespace DirectoryCopy {
 
 // Creates target when missing. With replace false a file already in the target
-// fails the copy, as does a symbolic link in the target where a file would go. False at the first failure, which ends the copy.
+// fails the copy, as do a symbolic link in the target where a file or folder would
+// go and a source entry that is neither file nor folder. False at the first
+// failure, which ends the copy.
 bool copyDirectoryFiles(const QString& source, const QString& target, bool replace);
 
 } // namespace DirectoryCopy

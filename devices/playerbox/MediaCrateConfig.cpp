@@ -30,6 +30,7 @@ void MediaCrate::LoadFromFile(QXmlStreamReader* xml)
         }
         clearUnitBoxList();
         clearSendCardList();
+        clearUnitBoxInfoList();
         while (xml->readNextStartElement()) {
             if (xml->name() != QLatin1String("PlayerBoxList")) {
                 xml->skipCurrentElement();

@@ -15,7 +15,6 @@ public:
     void start(int delayMs, QObject* receiver, std::function<void()> step) override;
 
     void advance(int ms);
-    qint64 nowMs() const { return now_; }
     // Steps waiting whose receiver still exists.
     int pending() const;
 

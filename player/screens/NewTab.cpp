@@ -22,10 +22,10 @@ int fieldNumber(const QLineEdit* field)
 
 NewTab::NewTab(QWidget* parent, bool areaMode) : QWidget(parent), areaMode_(areaMode)
 {
-    x_ = addField(QT_TRANSLATE_NOOP("QObject", "StartX"), 10, 10);
-    y_ = addField(QT_TRANSLATE_NOOP("QObject", "StartY"), 10, 50);
-    width_ = addField(QT_TRANSLATE_NOOP("QObject", "Width"), 161, 10);
-    height_ = addField(QT_TRANSLATE_NOOP("QObject", "Height"), 161, 50);
+    x_ = addField(QT_TRANSLATE_NOOP("QObject", "StartX"), QPoint(10, 10), QPoint(50, 10));
+    y_ = addField(QT_TRANSLATE_NOOP("QObject", "StartY"), QPoint(10, 50), QPoint(50, 50));
+    width_ = addField(QT_TRANSLATE_NOOP("QObject", "Width"), QPoint(161, 10), QPoint(202, 10));
+    height_ = addField(QT_TRANSLATE_NOOP("QObject", "Height"), QPoint(161, 50), QPoint(202, 50));
     if (areaMode_) {
         connect(x_, &QLineEdit::textChanged, this, &NewTab::slotSettingAreaX);
         connect(y_, &QLineEdit::textChanged, this, &NewTab::slotSettingAreaY);
@@ -39,12 +39,12 @@ NewTab::NewTab(QWidget* parent, bool areaMode) : QWidget(parent), areaMode_(area
     }
 }
 
-QLineEdit* NewTab::addField(const char* label, int left, int top)
+QLineEdit* NewTab::addField(const char* label, const QPoint& labelAt, const QPoint& fieldAt)
 {
     auto* text = new QLabel(QObject::tr(label), this);
-    text->setGeometry(left, top, 41, 16);
+    text->setGeometry(QRect(labelAt, QSize(41, 16)));
     auto* field = new QLineEdit(this);
-    field->setGeometry(left + 41, top, 100, 23);
+    field->setGeometry(QRect(fieldAt, QSize(100, 23)));
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), field));
     return field;
 }

@@ -38,7 +38,7 @@ public slots:
     void slotSettingScreenY(const QString& ystr);
 
 private:
-    QLineEdit* addField(const char* label, int left, int top);
+    QLineEdit* addField(const char* label, const QPoint& labelAt, const QPoint& fieldAt);
     void reportArea();
 
     QString screenId_;

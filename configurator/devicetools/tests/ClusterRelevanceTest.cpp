@@ -4,13 +4,16 @@
 
 #include "CentralHub.h"
 #include "FolderDrives.h"
+#include "MediaCrate.h"
 #include "MessageLog.h"
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
 #include "TestFiles.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,6 +156,30 @@ TEST_F(ClusterRelevanceWithoutBoxes, ChangingThePasswordOfNoBoxSaysTheListIsEmpt
     relevance->slotBtnPwdClicked();
     EXPECT_EQ(texts(), QStringList{QStringLiteral("The list is empty!")});
     EXPECT_EQ(relevance->passwordWindow(), nullptr);
+}
+
+TEST_F(ClusterRelevanceWithoutBoxes, AReloadThatFindsNoBoxLeavesNoPasswordToChange)
+{
+    MediaCrate* manager = CentralHub::instance()->getMediaCrateManager();
+    manager->setSendCardList(new QList<SendCardInfo*>{new SendCardInfo});
+    relevance->slotLoadSendCard();
+    ASSERT_EQ(relevance->table()->rowCount(), 1);
+
+    // The box answers no more.
+    relevance->slotBtnLoadClicked();
+    relevance->slotLoadSendCard();
+    bool windowOpened = false;
+    answerNextModal<QDialog>(
+        [&windowOpened](QDialog* window) {
+            windowOpened = true;
+            window->reject();
+        },
+        500);
+    relevance->slotBtnPwdClicked();
+
+    EXPECT_EQ(relevance->table()->rowCount(), 0);
+    EXPECT_FALSE(windowOpened);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("The list is empty!")});
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)

@@ -177,6 +177,16 @@ TEST(MediaCrate, ReadingSkipsWhatItDoesNotKnowAndReplacesTheList)
     EXPECT_EQ(boxes[2]->main_version, 0);
 }
 
+TEST(MediaCrate, LoadingEmptiesTheCardsAndTheirPlacesOfTheOldConfiguration)
+{
+    MediaCrate crate;
+    crate.unitBoxList()->append(new UnitBoxPara{});
+    crate.addUnitBoxInfoList({RecvCardPosInoListInSend{}});
+    loadTree(crate, boxTree(QStringLiteral("<SendCard><Pip_addr>1:2:3:4</Pip_addr></SendCard>")));
+    EXPECT_EQ(crate.getUniboxList(), nullptr);
+    EXPECT_TRUE(crate.getRecvCardPosInoListInSend()->isEmpty());
+}
+
 TEST(MediaCrate, BoxReachedAtItsSecondAddressIsKeptUnderIt)
 {
     MediaCrate written;

@@ -1,5 +1,6 @@
 #include "MediaCrate.h"
 
+#include "DirectoryCopy.h"
 #include "TemporaryHome.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -325,6 +328,27 @@ TEST_F(FolderCopy, AFileThatCannotBeCopiedLeavesTheOldCopy)
 
     EXPECT_EQ(bytesOf(target() + "/PlayerBoxUnitBox/a.kvcxml"), QByteArray("old a"));
     EXPECT_FALSE(QFile::exists(target() + "/PlayerBoxUnitBox/b.kvcxml")) << "the copy ends at its first failure";
+}
+
+TEST_F(FolderCopy, AFolderLinkInTheTargetIsNotFollowed)
+{
+    writeText(source() + "PlayerBoxUnitBox/inner/card.kvcxml", "card");
+    ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("elsewhere"))));
+    ASSERT_TRUE(QDir().mkpath(target() + "/PlayerBoxUnitBox"));
+    ASSERT_TRUE(QFile::link(home.path(QStringLiteral("elsewhere")), target() + "/PlayerBoxUnitBox/inner"));
+
+    EXPECT_FALSE(DirectoryCopy::copyDirectoryFiles(source() + "PlayerBoxUnitBox", target() + "/PlayerBoxUnitBox", true));
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("elsewhere/card.kvcxml"))));
+}
+
+TEST_F(FolderCopy, APipeInTheSourceFailsTheCopyWithoutWaitingOnIt)
+{
+    QDir().mkpath(source() + "PlayerBoxUnitBox");
+    ASSERT_EQ(mkfifo(QFile::encodeName(source() + "PlayerBoxUnitBox/a.kvcxml").constData(), 0600), 0);
+    writeText(target() + "/PlayerBoxUnitBox/a.kvcxml", "old a");
+
+    EXPECT_FALSE(DirectoryCopy::copyDirectoryFiles(source() + "PlayerBoxUnitBox", target() + "/PlayerBoxUnitBox", true));
+    EXPECT_EQ(bytesOf(target() + "/PlayerBoxUnitBox/a.kvcxml"), QByteArray("old a"));
 }
 
 } // namespace

@@ -185,6 +185,15 @@ TEST_F(MutilScreenTest, TypingInAPanelMovesTheScreenAndFillingDoesNot)
     EXPECT_EQ(host.geometries, expected);
 }
 
+TEST(NewTabTest, TheFieldsStandBesideTheirLabels)
+{
+    const NewTab panel(nullptr, true);
+    EXPECT_EQ(panel.xField()->geometry(), QRect(50, 10, 100, 23));
+    EXPECT_EQ(panel.yField()->geometry(), QRect(50, 50, 100, 23));
+    EXPECT_EQ(panel.widthField()->geometry(), QRect(202, 10, 100, 23));
+    EXPECT_EQ(panel.heightField()->geometry(), QRect(202, 50, 100, 23));
+}
+
 TEST_F(MutilScreenTest, APositionPanelReportsOnlyItsPosition)
 {
     NewTab position(nullptr, false);

@@ -1,5 +1,6 @@
 #include "ConfiguratorLink.h"
 #include "ConfiguratorPeer.h"
+#include "DialogMutilScreenSetting.h"
 #include "FixedDisplayList.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
@@ -7,6 +8,7 @@
 #include "LinkRecords.h"
 #include "RecordingHost.h"
 #include "ScreenSettingCallBack.h"
+#include "ShellResources.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
@@ -16,8 +18,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,25 @@ TEST_F(HardwareSettingTest, ApplayAppliesAndSavesOnlyWhatChanged)
         const LedScreenInfo applied = callBack().ledScreenInfoList()->at(c.row);
         EXPECT_EQ(QRect(applied.startX, applied.startY, applied.width, applied.height), c.typed);
     }
+}
+
+TEST_F(HardwareSettingTest, BothDialogsSpeakChinese)
+{
+    ensureShellResources();
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/qm_page/orvexa_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    HardwareSetting& dialog = open();
+    DialogMutilScreenSetting synchronism(host, nullptr, Synchro, {ScreenData{}});
+    QCoreApplication::removeTranslator(&chinese);
+
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("多屏设置"));
+    EXPECT_EQ(dialog.applyButton()->text(), QStringLiteral("应用"));
+    EXPECT_EQ(dialog.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("编号"));
+    EXPECT_EQ(synchronism.windowTitle(), QStringLiteral("多屏同步设置"));
+    EXPECT_EQ(synchronism.pages()->tabText(Independent), QStringLiteral("独立"));
+    EXPECT_EQ(synchronism.panelTabs(Synchro)->tabText(0), QStringLiteral("LED 屏幕1"));
+    EXPECT_EQ(synchronism.exitButton()->text(), QStringLiteral("退出"));
 }
 
 // The main window's link to the configuration program, with that program running.
