@@ -1,43 +1,423 @@
 #include "BrighManage.h"
 
 #include "CentralHub.h"
+#include "FormParts.h"
+#include "IDialogs.h"
 #include "LedScreenBase.h"
+#include "SendCardInfo.h"
+#include "SingleShotTimer.h"
+#include "SocketLink.h"
+#include "WiteProgress.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
-// The player-box modes act on the boxes of the window's own table, which
-// comes with the window; the other modes act on the active manager.
-LedScreenBase* cardManager()
+enum Column { ColumnCheck, ColumnName, ColumnScreen, ColumnAddress, ColumnBrightness, ColumnState };
+
+constexpr int kSearchLoadDelayMs = 300;
+constexpr int kRefreshLoadDelayMs = 2000;
+constexpr int kListHeight = 330;
+constexpr int kPowerOnlyHeight = 160;
+
+SingleShotTimer& qtTimer()
 {
-    CentralHub* hub = CentralHub::instance();
-    const WorkingMode mode = hub->getWorkingMode();
-    if (mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1)
-        return nullptr;
-    return hub->getLedScreenBase();
+    static QtSingleShotTimer timer;
+    return timer;
+}
+
+// What a box's discovery answer says of its screen.
+int boxBrightness(const PlayerBoxInfo& box)
+{
+    return box.netFlag3;
+}
+
+bool boxScreenOn(const PlayerBoxInfo& box)
+{
+    return box.netFlag2 != 0;
+}
+
+// The brightness cell's text: value * 100 / 255 and "%".
+QString brightnessText(int value)
+{
+    return QStringLiteral("%1%").arg(value * 100 / 255);
+}
+
+// The address the box answered from: its second one when it answered from that.
+QString boxAddress(const PlayerBoxInfo& box)
+{
+    const uint8_t* ip = box.ipType == 1 ? box.ipAddr2 : box.Pip_addr;
+    return QStringLiteral("%1.%2.%3.%4").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]);
 }
 
 } // namespace
 
 BrighManage::BrighManage(QWidget* parent)
-    : QWidget(parent)
+    : BrighManage(qtTimer(), CentralHub::instance()->dialogs(), parent)
 {
-    setObjectName("BrighManage");
+}
+
+BrighManage::BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QWidget* parent)
+    : QDialog(parent)
+    , m_timer(timer)
+    , m_messages(messages)
+{
+    m_form.setupUi(this);
+    setStyleSheet(FormParts::styleSheetFrom(QStringLiteral(":theme/Theme1/Theme-Dialog.qss")));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
+    m_server = CentralHub::instance();
+    m_workingMode = m_server->getWorkingMode();
+
+    setUpTable();
+    m_form.widget->setVisible(playerBoxMode());
+    setFixedHeight(playerBoxMode() ? kListHeight : kPowerOnlyHeight);
+    m_form.scrBrigh->setValue(m_server->getLedScreenBase()->getBrightness());
+
+    connect(m_form.btnOpen, &QPushButton::clicked, this, &BrighManage::btnOpenClicked);
+    connect(m_form.btnShutDown, &QPushButton::clicked, this, &BrighManage::btnShutDownClicked);
+    connect(m_form.scrBrigh, &QScrollBar::sliderReleased, this, QOverload<>::of(&BrighManage::ScrollRelease));
+    connect(m_form.btnClose, &QPushButton::clicked, this, &BrighManage::btnCloseClicked);
+    connect(m_form.btnSelectAll, &QPushButton::clicked, this, &BrighManage::btnSelectAllClicked);
+    connect(m_form.btnInvert, &QPushButton::clicked, this, &BrighManage::btnInvertClicked);
+    connect(m_form.btnClear, &QPushButton::clicked, this, &BrighManage::btnClearClicked);
+    connect(m_form.btnRefresh, &QPushButton::clicked, this, &BrighManage::slotBtnLoadClicked);
+    connect(m_form.tableWidget, &QTableWidget::itemSelectionChanged, this,
+            &BrighManage::slotTableWidgetSelectChange);
+
+    if (playerBoxMode())
+        startSearch(kSearchLoadDelayMs);
+}
+
+BrighManage::~BrighManage() = default;
+
+void BrighManage::setUpTable()
+{
+    QTableWidget* table = m_form.tableWidget;
+    table->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Screen"), tr("IP"), tr("Brightness"), tr("State")});
+    const int widths[] = {20, 70, 50, 80, 60, 60};
+    for (int column = 0; column < 6; ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+bool BrighManage::playerBoxMode() const
+{
+    return m_workingMode == WorkingPlayerBox || m_workingMode == WorkingPlayerBoxW1;
+}
+
+void BrighManage::startSearch(int loadDelayMs)
+{
+    m_form.tableWidget->setRowCount(0);
+    m_server->getLedScreenBase()->findSendCard(1);
+    m_timer.start(loadDelayMs, this, [this] { slotLoadSendCard(); });
+}
+
+void BrighManage::slotBtnLoadClicked()
+{
+    WiteProgress::instance()->show();
+    startSearch(kRefreshLoadDelayMs);
+}
+
+void BrighManage::slotLoadPlayer()
+{
+    startSearch(kSearchLoadDelayMs);
+}
+
+void BrighManage::slotLoadSendCard()
+{
+    LedScreenBase* manager = m_server->getLedScreenBase();
+    manager->stopFindSendCard();
+    m_sendCardList = manager->getSendCardList();
+    const int count = m_sendCardList ? m_sendCardList->size() : 0;
+    if (count > 0) {
+        m_playerBoxList.clear();
+        m_form.tableWidget->setRowCount(count);
+        for (int row = 0; row < count; ++row) {
+            m_playerBoxList.append(m_sendCardList->at(row)->playerBox);
+            fillRow(row, m_playerBoxList.last());
+        }
+        m_form.scrBrigh->setValue(boxBrightness(m_playerBoxList.first()));
+        m_form.tableWidget->selectRow(0);
+        if (SocketLink* link = m_server->getSocketLink())
+            link->setCurrectIpAddr(rowAddress(0));
+    }
+    WiteProgress::instance()->hide();
+
+    m_listLoaded = true;
+    if (m_waitingAction)
+        std::exchange(m_waitingAction, nullptr)();
+}
+
+void BrighManage::fillRow(int row, const PlayerBoxInfo& box)
+{
+    auto* check = new QTableWidgetItem;
+    check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    check->setCheckState(Qt::Checked);
+    m_form.tableWidget->setItem(row, ColumnCheck, check);
+    setCell(row, ColumnName, box.PplayerName);
+    setCell(row, ColumnScreen, box.PscreenName);
+    setCell(row, ColumnAddress, boxAddress(box));
+    setCell(row, ColumnBrightness, brightnessText(boxBrightness(box)));
+    setCell(row, ColumnState, boxScreenOn(box) ? tr("On") : tr("Off"));
+}
+
+void BrighManage::setCell(int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    m_form.tableWidget->setItem(row, column, item);
+}
+
+QString BrighManage::rowAddress(int row) const
+{
+    const QTableWidgetItem* item = m_form.tableWidget->item(row, ColumnAddress);
+    return item ? item->text() : QString();
+}
+
+bool BrighManage::rowChecked(int row) const
+{
+    const QTableWidgetItem* item = m_form.tableWidget->item(row, ColumnCheck);
+    return item && item->checkState() == Qt::Checked;
+}
+
+// The first checked row from row on; -1 when there is none.
+int BrighManage::checkedRowFrom(int row) const
+{
+    for (; row < m_form.tableWidget->rowCount(); ++row) {
+        if (rowChecked(row))
+            return row;
+    }
+    return -1;
+}
+
+void BrighManage::slotTableWidgetSelectChange()
+{
+    const int row = m_form.tableWidget->currentRow();
+    if (row >= 0 && row < m_playerBoxList.size())
+        m_form.scrBrigh->setValue(boxBrightness(m_playerBoxList.at(row)));
+}
+
+void BrighManage::forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change)
+{
+    for (int row = 0; row < m_form.tableWidget->rowCount(); ++row) {
+        if (QTableWidgetItem* item = m_form.tableWidget->item(row, ColumnCheck))
+            item->setCheckState(change(item->checkState()));
+    }
+}
+
+void BrighManage::btnSelectAllClicked()
+{
+    forEachCheck([](Qt::CheckState) { return Qt::Checked; });
+}
+
+void BrighManage::btnInvertClicked()
+{
+    forEachCheck([](Qt::CheckState state) { return state == Qt::Checked ? Qt::Unchecked : Qt::Checked; });
+}
+
+void BrighManage::btnClearClicked()
+{
+    forEachCheck([](Qt::CheckState) { return Qt::Unchecked; });
+}
+
+void BrighManage::btnCloseClicked()
+{
+    close();
+}
+
+void BrighManage::retire()
+{
+    hide();
+    m_deletion.retire();
 }
 
 void BrighManage::btnOpenClicked()
 {
-    if (LedScreenBase* manager = cardManager())
-        manager->PowerOnScreen();
+    enter(Action::Open);
 }
 
 void BrighManage::btnShutDownClicked()
 {
-    if (LedScreenBase* manager = cardManager())
-        manager->PowerOffScreen();
+    enter(Action::ShutDown);
 }
 
 void BrighManage::ScrollRelease(int brightness)
 {
-    if (LedScreenBase* manager = cardManager())
-        manager->setBrightness(brightness);
+    enter(Action::Brightness, brightness);
+}
+
+void BrighManage::ScrollRelease()
+{
+    enter(Action::Brightness, kReadScrollBar);
+}
+
+void BrighManage::enterPlayerOpenIP()
+{
+    sendStep(Action::Open);
+}
+
+void BrighManage::enterPlayerShutDownIP()
+{
+    sendStep(Action::ShutDown);
+}
+
+void BrighManage::enterPlayerBirChangeIP()
+{
+    sendStep(Action::Brightness);
+}
+
+void BrighManage::enterPlayerOpen()
+{
+    advanceStep(Action::Open);
+}
+
+void BrighManage::enterPlayerShutDown()
+{
+    advanceStep(Action::ShutDown);
+}
+
+void BrighManage::enterPlayerBirChange()
+{
+    advanceStep(Action::Brightness);
+}
+
+void BrighManage::deviceCall(Action action)
+{
+    LedScreenBase* manager = m_server->getLedScreenBase();
+    switch (action) {
+    case Action::Open:
+        manager->PowerOnScreen();
+        break;
+    case Action::ShutDown:
+        manager->PowerOffScreen();
+        break;
+    case Action::Brightness:
+        manager->setBrightness(brightnessValue());
+        break;
+    }
+}
+
+int BrighManage::brightnessValue() const
+{
+    return m_brightness != kReadScrollBar ? m_brightness : m_form.scrBrigh->value();
+}
+
+void BrighManage::writeRowResult(Action action, int row)
+{
+    switch (action) {
+    case Action::Open:
+        setCell(row, ColumnState, tr("On"));
+        break;
+    case Action::ShutDown:
+        setCell(row, ColumnState, tr("Off"));
+        break;
+    case Action::Brightness:
+        setCell(row, ColumnBrightness, brightnessText(brightnessValue()));
+        break;
+    }
+}
+
+// The brightness is the action's own from here: a later entry, ignored or kept
+// waiting, does not change what a running or waiting action sends.
+void BrighManage::enter(Action action, int brightness)
+{
+    if (!playerBoxMode()) {
+        m_brightness = brightness;
+        deviceCall(action);
+        return;
+    }
+    if (m_actionRunning)
+        return;
+    if (!m_listLoaded) {
+        m_waitingAction = [this, action, brightness] { enter(action, brightness); };
+        return;
+    }
+    const int row = checkedRowFrom(0);
+    if (row < 0) {
+        m_currentRow = 0;
+        const bool listed = m_form.tableWidget->rowCount() > 0;
+        const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+        m_messages.information(this, tr("Zerur"),
+                               listed ? tr("Please select PlayerBox!") : tr("The list is empty!"));
+        return;
+    }
+    m_brightness = brightness;
+    m_actionRunning = true;
+    setActionsEnabled(false);
+    m_currentRow = row;
+    pointTransportAt(row);
+    later(action, Step::Send);
+}
+
+void BrighManage::sendStep(Action action)
+{
+    if (m_currentRow >= m_form.tableWidget->rowCount())
+        return endAction();
+    // A frame still waits for its answer: try the same box again later.
+    SocketLink* link = m_server->getSocketLink();
+    if (link && link->getPlayerBoxSendState() == 1)
+        return later(action, Step::Send);
+    const int row = checkedRowFrom(m_currentRow);
+    if (row < 0)
+        return endAction();
+    m_currentRow = row;
+    writeRowResult(action, row);
+    deviceCall(action);
+    later(action, Step::Advance);
+}
+
+void BrighManage::advanceStep(Action action)
+{
+    if (m_currentRow >= m_form.tableWidget->rowCount())
+        return endAction();
+    const int row = checkedRowFrom(m_currentRow + 1);
+    if (row < 0)
+        return endAction();
+    m_currentRow = row;
+    pointTransportAt(row);
+    later(action, Step::Send);
+}
+
+void BrighManage::pointTransportAt(int row)
+{
+    if (SocketLink* link = m_server->getSocketLink())
+        link->setCurrectIpAddr(rowAddress(row));
+}
+
+// Each delayed step runs through the slot named after its action and step.
+void BrighManage::later(Action action, Step step)
+{
+    using Slot = void (BrighManage::*)();
+    static constexpr Slot kSlots[][2] = {
+        {&BrighManage::enterPlayerOpenIP, &BrighManage::enterPlayerOpen},
+        {&BrighManage::enterPlayerShutDownIP, &BrighManage::enterPlayerShutDown},
+        {&BrighManage::enterPlayerBirChangeIP, &BrighManage::enterPlayerBirChange},
+    };
+    const Slot slot = kSlots[static_cast<int>(action)][static_cast<int>(step)];
+    m_timer.start(m_stepDelay, this, [this, slot] { (this->*slot)(); });
+}
+
+void BrighManage::endAction()
+{
+    m_currentRow = 0;
+    m_actionRunning = false;
+    setActionsEnabled(true);
+}
+
+void BrighManage::setActionsEnabled(bool enabled)
+{
+    m_form.btnOpen->setEnabled(enabled);
+    m_form.btnShutDown->setEnabled(enabled);
+    m_form.scrBrigh->setEnabled(enabled);
+    // A new search would change the rows under the running walk.
+    m_form.btnRefresh->setEnabled(enabled);
 }

@@ -1,17 +1,104 @@
 #pragma once
 
-#include <QWidget>
+#include "BrighManageForm.h"
+#include "NestedLoopDeletion.h"
+#include "PlayerBoxInfo.h"
+#include "WorkingMode.h"
 
-// The brightness and screen-power window. Its slots also work while it is
-// hidden: the application controller drives the player's power and brightness
-// commands through a hidden one.
-class BrighManage : public QWidget {
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class CentralHub;
+class SingleShotTimer;
+struct SendCardInfo;
+
+namespace dialogs {
+class IDialogs;
+}
+
+// Switches the LED screens on and off and sets their brightness. With sending
+// cards an action is one call on the active device manager; with network player
+// boxes the window lists the boxes and walks the checked ones, one step every
+// few seconds: point the transport at a box, send, move on. Its slots also work
+// while it is hidden: the application controller drives the player's power and
+// brightness commands through a hidden one.
+class BrighManage : public QDialog {
     Q_OBJECT
 public:
     explicit BrighManage(QWidget* parent = nullptr);
+    // Delayed steps go through timer, messages through messages; both outlive the window.
+    BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QWidget* parent = nullptr);
+    ~BrighManage() override;
+
+    const BrighManageForm& form() const { return m_form; }
+    // The row the running player-box action stands at; 0 when none runs.
+    int currentRow() const { return m_currentRow; }
+    // Hides the window and deletes it once no message box it opened is still up.
+    void retire();
 
 public slots:
     void btnOpenClicked();
     void btnShutDownClicked();
     void ScrollRelease(int brightness);
+    void ScrollRelease();
+    void btnSelectAllClicked();
+    void btnInvertClicked();
+    void btnClearClicked();
+    void btnCloseClicked();
+    void slotBtnLoadClicked();
+    void slotLoadSendCard();
+    void enterPlayerOpen();
+    void enterPlayerShutDown();
+    void enterPlayerBirChange();
+    void enterPlayerOpenIP();
+    void enterPlayerBirChangeIP();
+    void enterPlayerShutDownIP();
+    void slotTableWidgetSelectChange();
+    void slotLoadPlayer();
+
+private:
+    enum class Action { Open, ShutDown, Brightness };
+    static constexpr int kReadScrollBar = -1;
+
+    void setUpTable();
+    bool playerBoxMode() const;
+    void startSearch(int loadDelayMs);
+    void fillRow(int row, const PlayerBoxInfo& box);
+    void setCell(int row, int column, const QString& text);
+    QString rowAddress(int row) const;
+    bool rowChecked(int row) const;
+    int checkedRowFrom(int row) const;
+    void forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change);
+
+    // For the brightness action: the value to send, or kReadScrollBar.
+    void enter(Action action, int brightness = kReadScrollBar);
+    void sendStep(Action action);
+    void advanceStep(Action action);
+    enum class Step { Send, Advance };
+    void later(Action action, Step step);
+    void pointTransportAt(int row);
+    void deviceCall(Action action);
+    int brightnessValue() const;
+    void writeRowResult(Action action, int row);
+    void endAction();
+    void setActionsEnabled(bool enabled);
+
+    BrighManageForm m_form;
+    SingleShotTimer& m_timer;
+    dialogs::IDialogs& m_messages;
+    WorkingMode m_workingMode = WorkingSendingCard;
+    CentralHub* m_server = nullptr;
+    int m_stepDelay = 3000;
+    QList<SendCardInfo*>* m_sendCardList = nullptr;
+    QList<PlayerBoxInfo> m_playerBoxList;
+    int m_currentRow = 0;
+    // kReadScrollBar: the brightness action reads the scroll bar at its send step.
+    int m_brightness = kReadScrollBar;
+    bool m_actionRunning = false;
+    // An action asked for before the first box list came waits for it.
+    bool m_listLoaded = false;
+    std::function<void()> m_waitingAction;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

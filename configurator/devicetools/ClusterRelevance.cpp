@@ -1,12 +1,496 @@
 #include "ClusterRelevance.h"
 
-ClusterRelevance::ClusterRelevance(QWidget* parent)
-    : QDialog(parent)
+#include "CentralHub.h"
+#include "FormParts.h"
+#include "MediaCrate.h"
+#include "MountedDrives.h"
+#include "NetExternaldisk.h"
+#include "PassWordCheck.h"
+#include "PlayerBoxTexts.h"
+#include "QtDialogs.h"
+#include "SocketLink.h"
+#include "WiFiManage.h"
+#include "WiteProgress.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFirstLoadMs = 300;
+constexpr int kLoadMs = 2000;
+constexpr int kAddressChangeMs = 2000;
+constexpr int kWifiChangeMs = 1000;
+const QPoint kLinkSimple(810, 140);
+const QPoint kLinkAdvanced(810, 380);
+
+enum Column { ColumnId, ColumnName, ColumnIp, ColumnScreen, ColumnWidth, ColumnHeight, ColumnVersion, ColumnCount };
+
+QString linkText(const QString& text)
 {
-    setObjectName("ClusterRelevance");
+    return QStringLiteral("<a href = Advance>") + text + QStringLiteral("</a>");
+}
+
+QTableWidgetItem* centredItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// The wired block as the dialog shows it: address, gateway, mask.
+struct AddressBlock {
+    uint8_t (&address)[4];
+    uint8_t (&gateway)[4];
+    uint8_t (&mask)[4];
+};
+
+AddressBlock wiredBlock(PlayerBoxInfo& box)
+{
+    return {box.Pip_addr, box.Pbroad_cast, box.Pnet_mask};
+}
+
+AddressBlock wirelessBlock(PlayerBoxInfo& box)
+{
+    return {box.ipAddr2, box.broadCast2, box.netMask2};
+}
+
+// The box's WiFi texts, flags and wireless block in the form.
+void showWifi(WifiSettingsForm& form, const PlayerBoxInfo& box)
+{
+    form.setApSsid(box.netText0);
+    form.setApPassword(box.netText1);
+    form.setRouteSsid(box.netText2);
+    form.setRoutePassword(box.netText3);
+    form.setRouterTabCurrent(box.netFlag0 != 0);
+    form.setWifiEnabled(box.netFlag1 != 0);
+    form.setKeyType(box.netFlag4);
+    form.setAutoAddress(box.netFlag5 != 0);
+    form.setAddress(MediaCrate::dottedAddress(box.ipAddr2));
+    form.setGateway(MediaCrate::dottedAddress(box.broadCast2));
+    form.setSubnet(MediaCrate::dottedAddress(box.netMask2));
+}
+
+// The typed texts into a block; a malformed text leaves its part of the block.
+void parseInto(AddressBlock block, const QString& address, const QString& gateway, const QString& mask)
+{
+    PlayerBoxTexts::parseAddress(address, block.address);
+    PlayerBoxTexts::parseAddress(gateway, block.gateway);
+    PlayerBoxTexts::parseAddress(mask, block.mask);
+}
+
+} // namespace
+
+ClusterRelevance::ClusterRelevance(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_hub(CentralHub::instance())
+    , m_qtDialogs(std::make_unique<dialogs::QtDialogs>())
+    , m_mountedDrives(std::make_unique<MountedDrives>())
+{
+    m_dialogs = m_qtDialogs.get();
+    m_drives = m_mountedDrives.get();
+    buildForm();
+    setFixedSize(size());
+    slotLoadPlayer();
+}
+
+ClusterRelevance::~ClusterRelevance() = default;
+
+void ClusterRelevance::buildForm()
+{
+    setObjectName(QStringLiteral("ClusterRelevance"));
+    setWindowTitle(tr("Cluster Relevance"));
+    setWindowModality(Qt::ApplicationModal);
+    resize(898, 519);
+
+    m_table = FormParts::named<QTableWidget>(this, QStringLiteral("tableWidget"));
+    m_table->setGeometry(10, 10, 700, 499);
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels(
+        {tr("Facility ID"), tr("Name"), tr("IP"), tr("Screen"), tr("Width"), tr("Height"), tr("Version")});
+    const int widths[ColumnCount] = {100, 100, 100, 70, 70, 70, 80};
+    for (int column = 0; column < ColumnCount; ++column)
+        m_table->setColumnWidth(column, widths[column]);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* simple = new QWidget(this);
+    simple->setGeometry(720, 5, 170, 130);
+    auto* simpleLayout = new QFormLayout(simple);
+    simpleLayout->setContentsMargins(0, 0, 0, 0);
+    m_editID = FormParts::named<QLineEdit>(simple, QStringLiteral("editID"));
+    m_editID->setReadOnly(true);
+    m_editName = FormParts::named<QLineEdit>(simple, QStringLiteral("editName"));
+    m_comboxScreen = FormParts::named<QComboBox>(simple, QStringLiteral("comboxScreen"));
+    m_btnApplyName = FormParts::named<QPushButton>(simple, QStringLiteral("btnApplyName"));
+    m_btnApplyName->setText(tr("Apply"));
+    simpleLayout->addRow(tr("Facility ID"), m_editID);
+    simpleLayout->addRow(tr("Name"), m_editName);
+    simpleLayout->addRow(tr("Screen"), m_comboxScreen);
+    simpleLayout->addRow(m_btnApplyName);
+
+    m_labelAdvanced = FormParts::named<QLabel>(this, QStringLiteral("labelAdvanced"));
+    m_labelAdvanced->setGeometry(QRect(kLinkSimple, QSize(61, 20)));
+    m_labelAdvanced->setText(linkText(tr("Advance")));
+
+    m_widgetIP = FormParts::named<QWidget>(this, QStringLiteral("widgetIP"));
+    m_widgetIP->setGeometry(720, 165, 170, 210);
+    auto* advanced = new QVBoxLayout(m_widgetIP);
+    advanced->setContentsMargins(0, 0, 0, 0);
+    m_groupWired = FormParts::named<QGroupBox>(m_widgetIP, QStringLiteral("groupBox"));
+    m_groupWired->setTitle(tr("Wired network"));
+    QFormLayout* wired = WifiSettingsForm::addressRows(m_groupWired, m_editIP, m_editSubnet, m_editGateway);
+    m_btnApplyIP = FormParts::named<QPushButton>(m_groupWired, QStringLiteral("btnApplyIP"));
+    m_btnApplyIP->setText(tr("Apply"));
+    wired->addRow(m_btnApplyIP);
+    advanced->addWidget(m_groupWired);
+    const auto advancedButton = [this, advanced](const char* name, const QString& text) {
+        auto* button = FormParts::named<QPushButton>(m_widgetIP, QLatin1String(name));
+        button->setText(text);
+        advanced->addWidget(button);
+        return button;
+    };
+    m_btnWifiManage = advancedButton("btnWifiManage", tr("Wifi Manage"));
+    m_btnUChangeNet = advancedButton("btnUChangeNet", tr("U Disk Change Network"));
+    m_btnUpPlayerbox = advancedButton("btnupPlayerbox", tr("UpDate PlayerBox"));
+    m_btnPw = advancedButton("btnPw", tr("ChangePassword"));
+    m_widgetIP->hide();
+
+    m_progressUpPlayerbox = FormParts::named<QProgressBar>(this, QStringLiteral("progressBarUpPlayerbox"));
+    m_progressUpPlayerbox->setGeometry(720, 410, 170, 20);
+    m_labelUpPlayerbox = FormParts::named<QLabel>(this, QStringLiteral("labelUpPlayerbox"));
+    m_labelUpPlayerbox->setText(tr("Upgrade is complete, please restart!"));
+    m_labelUpPlayerbox->setWordWrap(true);
+    m_labelUpPlayerbox->setGeometry(720, 432, 170, 40);
+    hideUpgradeState();
+
+    m_btnLoad = FormParts::named<QPushButton>(this, QStringLiteral("btnLoad"));
+    m_btnLoad->setText(tr("Load Facility"));
+    m_btnLoad->setGeometry(720, 480, 170, 28);
+
+    connect(m_btnLoad, &QPushButton::clicked, this, &ClusterRelevance::slotBtnLoadClicked);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &ClusterRelevance::slotTableWidgetSelectChange);
+    connect(m_labelAdvanced, &QLabel::linkActivated, this, &ClusterRelevance::slotAdvancedClicked);
+    connect(m_btnApplyName, &QPushButton::clicked, this, &ClusterRelevance::slotBtnApplyNameClicked);
+    connect(m_btnApplyIP, &QPushButton::clicked, this, &ClusterRelevance::slotBtnApplyIPClicked);
+    connect(m_btnPw, &QPushButton::clicked, this, &ClusterRelevance::slotBtnPwdClicked);
+    connect(m_btnWifiManage, &QPushButton::clicked, this, &ClusterRelevance::slotBtnWifiManage);
+    connect(m_btnUChangeNet, &QPushButton::clicked, this, &ClusterRelevance::slotUSBChangeNet);
 }
 
 void ClusterRelevance::setScreenList(const QList<ClusterScreenInfo>& screens)
 {
     m_screens = screens;
+    m_comboxScreen->clear();
+    for (const ClusterScreenInfo& screen : screens)
+        m_comboxScreen->addItem(screen.name);
+}
+
+void ClusterRelevance::closeEvent(QCloseEvent* event)
+{
+    emit signalRelevanceEditOver();
+    event->accept();
+}
+
+void ClusterRelevance::hideUpgradeState()
+{
+    m_progressUpPlayerbox->hide();
+    m_labelUpPlayerbox->hide();
+}
+
+void ClusterRelevance::slotLoadPlayer()
+{
+    startLoad(kFirstLoadMs);
+}
+
+void ClusterRelevance::slotBtnLoadClicked()
+{
+    WiteProgress::instance()->show();
+    startLoad(kLoadMs);
+}
+
+void ClusterRelevance::startLoad(int delayMs)
+{
+    hideUpgradeState();
+    // The copy goes with the table: a load that finds no box leaves none to change.
+    m_table->setRowCount(0);
+    m_boxes.clear();
+    m_hub->getMediaCrateManager()->findSendCard(1);
+    QTimer::singleShot(delayMs, this, &ClusterRelevance::slotLoadSendCard);
+}
+
+void ClusterRelevance::slotLoadSendCard()
+{
+    MediaCrate* manager = m_hub->getMediaCrateManager();
+    manager->stopFindSendCard();
+    const QList<SendCardInfo*>* list = manager->getSendCardList();
+    if (!list || list->isEmpty()) {
+        WiteProgress::instance()->hide();
+        return;
+    }
+    m_table->setRowCount(list->size());
+    m_boxes.clear();
+    for (int row = 0; row < list->size(); ++row) {
+        const PlayerBoxInfo& box = list->at(row)->playerBox;
+        m_boxes.append(box);
+        const QString cells[ColumnCount] = {PlayerBoxTexts::facilityId(box, m_defaultName),
+                                            box.PplayerName,
+                                            PlayerBoxTexts::shownAddress(box),
+                                            box.PscreenName,
+                                            QString::number(box.Pscreen_width),
+                                            QString::number(box.Pscreen_height),
+                                            box.extraText};
+        for (int column = 0; column < ColumnCount; ++column)
+            m_table->setItem(row, column, centredItem(cells[column]));
+    }
+    m_table->selectRow(0);
+    // Commands over TCP go to the first box until another is chosen.
+    setTransportAddress(PlayerBoxTexts::shownAddress(m_boxes.at(0)));
+    WiteProgress::instance()->hide();
+}
+
+int ClusterRelevance::selectedRow() const
+{
+    const int row = m_table->currentRow();
+    return row >= 0 && row < m_boxes.size() && !m_table->selectedItems().isEmpty() ? row : -1;
+}
+
+void ClusterRelevance::slotTableWidgetSelectChange()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    PlayerBoxInfo box = m_boxes.at(row);
+    m_editID->setText(PlayerBoxTexts::facilityId(box, m_defaultName));
+    m_editName->setText(box.PplayerName);
+    const int screen = m_comboxScreen->findText(box.PscreenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (screen >= 0)
+        m_comboxScreen->setCurrentIndex(screen);
+    const bool wireless = box.ipType != 0;
+    m_groupWired->setVisible(!wireless);
+    const AddressBlock shown = wireless ? wirelessBlock(box) : wiredBlock(box);
+    m_editIP->setText(MediaCrate::dottedAddress(shown.address));
+    m_editGateway->setText(MediaCrate::dottedAddress(shown.gateway));
+    m_editSubnet->setText(MediaCrate::dottedAddress(shown.mask));
+}
+
+void ClusterRelevance::slotAdvancedClicked(const QString&)
+{
+    const bool hiding = m_widgetIP->isVisible();
+    m_widgetIP->setVisible(!hiding);
+    m_labelAdvanced->move(hiding ? kLinkSimple : kLinkAdvanced);
+    m_labelAdvanced->setText(linkText(hiding ? tr("Advance") : tr("Simple")));
+    hideUpgradeState();
+}
+
+bool ClusterRelevance::passGate(const PlayerBoxInfo& box)
+{
+    if (box.PlocalPwd == box.Ppassword)
+        return true;
+    PassWordCheck check(this, box.Ppassword);
+    return check.exec() == QDialog::Accepted;
+}
+
+void ClusterRelevance::storeBox(int row, const PlayerBoxInfo& box)
+{
+    m_boxes[row] = box;
+    MediaCrate* manager = m_hub->getMediaCrateManager();
+    QList<SendCardInfo*>* list = manager->getSendCardList();
+    if (list && row < list->size())
+        list->at(row)->playerBox = box;
+    manager->setSendCardList(list, false);
+}
+
+void ClusterRelevance::sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box)
+{
+    m_hub->getMediaCrateManager()->setPlayerBoxCluster(setting, box);
+}
+
+void ClusterRelevance::setTransportAddress(const QString& address)
+{
+    if (SocketLink* link = m_hub->getSocketLink())
+        link->setCurrectIpAddr(address);
+}
+
+void ClusterRelevance::slotBtnApplyNameClicked()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString name = m_editName->text();
+    const QString screen = m_comboxScreen->currentText();
+    PlayerBoxInfo box = m_boxes.at(row);
+    if (!passGate(box))
+        return;
+    m_table->item(row, ColumnName)->setText(name);
+    box.PlocalPwd = box.Ppassword;
+    box.PplayerName = name;
+    box.PscreenName = screen;
+    storeBox(row, box);
+    sendSetting(ClusterNames, box);
+}
+
+void ClusterRelevance::slotBtnApplyIPClicked()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString address = m_editIP->text();
+    // The cell shows what was typed, whether or not the box then takes it.
+    m_table->item(row, ColumnIp)->setText(address);
+    PlayerBoxInfo box = m_boxes.at(row);
+    if (!passGate(box))
+        return;
+    box.PlocalPwd = box.Ppassword;
+    parseInto(wiredBlock(box), address, m_editGateway->text(), m_editSubnet->text());
+    storeBox(row, box);
+    sendSetting(ClusterAddresses, box);
+    WiteProgress::instance()->show();
+    QTimer::singleShot(kAddressChangeMs, this, &ClusterRelevance::slotSetIpwit);
+}
+
+void ClusterRelevance::slotSetIpwit()
+{
+    setTransportAddress(m_editIP->text());
+    WiteProgress::instance()->hide();
+}
+
+void ClusterRelevance::slotBtnPwdClicked()
+{
+    m_passwordWindow.reset();
+    const int row = selectedRow() >= 0 ? selectedRow() : 0;
+    if (row >= m_boxes.size()) {
+        m_dialogs->information(nullptr, tr("Zerur"), tr("The list is empty!"));
+        return;
+    }
+    m_passwordWindow = std::make_unique<QDialog>(
+        nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_passwordWindow->setWindowModality(Qt::ApplicationModal);
+    m_passwordForm.setupUi(m_passwordWindow.get());
+    m_passwordForm.labeWork->hide();
+    m_passwordForm.editSsid->setText(m_boxes.at(row).netText0);
+    m_passwordForm.labeRetrieve->setText(QStringLiteral("<a href = Retrieve \npassword>") + tr("Retrieve \npassword")
+                                         + QStringLiteral("</a>"));
+    m_passwordWindow->setFixedSize(m_passwordWindow->width(), 120);
+    connect(m_passwordForm.btnOK, &QPushButton::clicked, this, &ClusterRelevance::slotChangePassWordOK);
+    connect(m_passwordForm.btnCancel, &QPushButton::clicked, m_passwordWindow.get(), &QDialog::accept);
+    connect(m_passwordForm.labeRetrieve, &QLabel::linkActivated, this, &ClusterRelevance::slotPassWordDialogRetrieve);
+    m_passwordWindow->exec();
+}
+
+void ClusterRelevance::slotPassWordDialogRetrieve()
+{
+    m_passwordForm.labeWork->show();
+    m_passwordWindow->setFixedHeight(150);
+}
+
+void ClusterRelevance::slotChangePassWordOK()
+{
+    const int row = selectedRow();
+    if (row >= 0) {
+        const QString oldPassword = m_passwordForm.editOldPwd->text();
+        const QString newPassword = m_passwordForm.editPwd->text();
+        PlayerBoxInfo box = m_boxes.at(row);
+        if (newPassword.isEmpty()) {
+            m_dialogs->information(nullptr, tr("Zerur"), tr("Password cannot be empty!"));
+            return;
+        }
+        if (oldPassword != box.Ppassword) {
+            m_dialogs->information(nullptr, tr("Zerur"), tr("Password mistake!"));
+            return;
+        }
+        box.Ppassword = newPassword;
+        box.PlocalPwd = newPassword;
+        storeBox(row, box);
+        sendSetting(ClusterPassword, box);
+    }
+    // The window goes once its own event loop has ended.
+    m_passwordWindow->accept();
+    m_passwordWindow.release()->deleteLater();
+}
+
+void ClusterRelevance::slotBtnWifiManage()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    PlayerBoxInfo box = m_boxes.at(row);
+    if (!passGate(box))
+        return;
+    m_wifi.reset();
+    m_wifi = std::make_unique<WiFiManage>(*m_dialogs);
+    fillWifiDialog(box);
+    if (m_wifi->exec() != QDialog::Accepted)
+        return;
+    const WifiSettingsForm& form = m_wifi->wifi();
+    box.netText0 = form.apSsid();
+    box.netText1 = form.apPassword();
+    box.netFlag0 = form.routerTabCurrent() ? 1 : 0;
+    box.netText2 = form.routeSsid();
+    box.netText3 = form.routePassword();
+    box.netFlag1 = form.wifiEnabled() ? 1 : 0;
+    box.netFlag4 = form.keyType();
+    box.netFlag5 = form.autoAddress() ? 1 : 0;
+    parseInto(wirelessBlock(box), form.address(), form.gateway(), form.subnet());
+    storeBox(row, box);
+    sendSetting(ClusterWireless, box);
+    WiteProgress::instance()->show();
+    QTimer::singleShot(kWifiChangeMs, this, &ClusterRelevance::changeWifiInfoFinish);
+}
+
+void ClusterRelevance::fillWifiDialog(const PlayerBoxInfo& box)
+{
+    // Once under the start prefix and again under the model's: the prefix rule
+    // then judges the record's SSID by the model, and the record's WiFi flag is
+    // shown even where the model locks it.
+    WifiSettingsForm& form = m_wifi->wifi();
+    showWifi(form, box);
+    m_wifi->setModel(box.model);
+    form.setWifiEnabled(box.netFlag1 != 0);
+    form.setRouterTabCurrent(box.netFlag0 != 0);
+    form.setApSsid(box.netText0);
+    form.setApPassword(box.netText1);
+    form.setRouteSsid(box.netText2);
+    form.setRoutePassword(box.netText3);
+}
+
+void ClusterRelevance::changeWifiInfoFinish()
+{
+    WiteProgress::instance()->hide();
+    m_dialogs->information(nullptr, tr("Zerur"), tr("Modify the SSID is completed, will reload the list!"));
+    slotBtnLoadClicked();
+}
+
+void ClusterRelevance::slotUSBChangeNet()
+{
+    m_usb.reset();
+    m_usb = std::make_unique<NetExternaldisk>(*m_drives, *m_dialogs);
+    const int row = selectedRow();
+    if (row >= 0)
+        prefillUsbDialog(m_boxes.at(row));
+    if (m_usb->exec() != QDialog::Accepted)
+        return;
+    if (NetworkConfigFile::write(m_usb->values(), m_usb->currentDrive()))
+        m_dialogs->information(nullptr, tr("Zerur"), tr("NetWorkConfig has saved to the U disk!"));
+}
+
+void ClusterRelevance::prefillUsbDialog(const PlayerBoxInfo& box)
+{
+    m_usb->setWiredAddress(MediaCrate::dottedAddress(box.Pip_addr));
+    m_usb->setWiredSubnet(MediaCrate::dottedAddress(box.Pnet_mask));
+    m_usb->setWiredGateway(MediaCrate::dottedAddress(box.Pbroad_cast));
+    showWifi(m_usb->wifi(), box);
 }

@@ -1,23 +1,128 @@
 #pragma once
 
 #include "ClusterScreenInfo.h"
+#include "PassWordChangeForm.h"
+#include "PlayerBoxClusterSetting.h"
+#include "PlayerBoxInfo.h"
 
 #include <QDialog>
 #include <QList>
 
-// The player-box list dialog (name, address, password, WiFi of each box).
+#include <memory>
+
+class CentralHub;
+class IDriveList;
+class NetExternaldisk;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class WiFiManage;
+struct SendCardInfo;
+
+namespace dialogs {
+class IDialogs;
+}
+
+// The player boxes that answer on the local networks, and the settings of one box
+// at a time: name and screen, wired address, password, WiFi and the network file
+// for a USB drive. A change to a box passes its password first, unless the password
+// proved for it is the one it reports. Reaches the boxes through the hub's
+// player-box manager. GUI thread.
 class ClusterRelevance : public QDialog {
     Q_OBJECT
 public:
     explicit ClusterRelevance(QWidget* parent = nullptr);
+    ~ClusterRelevance() override;
 
     // Fills the screen selector.
     void setScreenList(const QList<ClusterScreenInfo>& screens);
     QList<ClusterScreenInfo> screenList() const { return m_screens; }
 
+    // Where messages go (the real message boxes by default); not owned.
+    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    // Which drives the USB network file may go to (the mounted removable ones by default); not owned.
+    void setDriveList(const IDriveList& drives) { m_drives = &drives; }
+
+    // The boxes as the table shows them.
+    QList<PlayerBoxInfo> boxes() const { return m_boxes; }
+    QTableWidget* table() const { return m_table; }
+    WiFiManage* wifiDialog() const { return m_wifi.get(); }
+    NetExternaldisk* usbDialog() const { return m_usb.get(); }
+    QDialog* passwordWindow() const { return m_passwordWindow.get(); }
+    const PassWordChangeForm& passwordForm() const { return m_passwordForm; }
+
 signals:
     void signalRelevanceEditOver();
 
+public slots:
+    void slotBtnLoadClicked();
+    void slotLoadPlayer();
+    void slotLoadSendCard();
+    void slotTableWidgetSelectChange();
+    void slotAdvancedClicked(const QString& link);
+    void slotBtnApplyNameClicked();
+    void slotBtnApplyIPClicked();
+    void slotSetIpwit();
+    void slotBtnPwdClicked();
+    void slotChangePassWordOK();
+    void slotPassWordDialogRetrieve();
+    void slotBtnWifiManage();
+    void changeWifiInfoFinish();
+    void slotUSBChangeNet();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildForm();
+    void startLoad(int delayMs);
+    int selectedRow() const;
+    // Whether the operator may change this box: its proved password is the one it
+    // reports, or the operator types that one now.
+    bool passGate(const PlayerBoxInfo& box);
+    // The box of row in the manager's list and in the table's copy becomes box.
+    void storeBox(int row, const PlayerBoxInfo& box);
+    void sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box);
+    void setTransportAddress(const QString& address);
+    void fillWifiDialog(const PlayerBoxInfo& box);
+    void prefillUsbDialog(const PlayerBoxInfo& box);
+    void hideUpgradeState();
+
+    CentralHub* m_hub;
+    dialogs::IDialogs* m_dialogs;
+    std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
+    const IDriveList* m_drives;
+    std::unique_ptr<IDriveList> m_mountedDrives;
+    QList<PlayerBoxInfo> m_boxes;
+    const QString m_defaultName = QStringLiteral("PlayerBox");
     QList<ClusterScreenInfo> m_screens;
+
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_btnLoad = nullptr;
+    QLineEdit* m_editID = nullptr;
+    QLineEdit* m_editName = nullptr;
+    QComboBox* m_comboxScreen = nullptr;
+    QPushButton* m_btnApplyName = nullptr;
+    QLabel* m_labelAdvanced = nullptr;
+    QWidget* m_widgetIP = nullptr;
+    QGroupBox* m_groupWired = nullptr;
+    QLineEdit* m_editIP = nullptr;
+    QLineEdit* m_editSubnet = nullptr;
+    QLineEdit* m_editGateway = nullptr;
+    QPushButton* m_btnApplyIP = nullptr;
+    QPushButton* m_btnWifiManage = nullptr;
+    QPushButton* m_btnUChangeNet = nullptr;
+    QPushButton* m_btnUpPlayerbox = nullptr;
+    QPushButton* m_btnPw = nullptr;
+    QProgressBar* m_progressUpPlayerbox = nullptr;
+    QLabel* m_labelUpPlayerbox = nullptr;
+
+    std::unique_ptr<QDialog> m_passwordWindow;
+    PassWordChangeForm m_passwordForm;
+    std::unique_ptr<WiFiManage> m_wifi;
+    std::unique_ptr<NetExternaldisk> m_usb;
 };

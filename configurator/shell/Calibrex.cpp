@@ -7,6 +7,7 @@
 #include "InterprocessCommunication.h"
 #include "LedScreenBase.h"
 #include "PassWordInputBox.h"
+#include "PlayWinPrint.h"
 #include "Quenmar.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ Calibrex::~Calibrex()
     PassWordInputBox::setRouter({});
     delete m_mainWindow;
     delete m_brightnessWindow;
+    delete m_outputAreaPicker;
     delete m_clusterRelevance;
     delete m_clusterManagement;
     delete m_cardWareDialog;
@@ -173,10 +175,45 @@ void Calibrex::slotShowButtonsPanel(PasswordMode mode)
 
 void Calibrex::settingBrightnessAction()
 {
-    delete m_brightnessWindow;
+    freshBrightnessWindow()->show();
+}
+
+BrighManage* Calibrex::brightnessWindow() const
+{
+    return m_brightnessWindow;
+}
+
+PlayWinPrint* Calibrex::outputAreaPicker() const
+{
+    return m_outputAreaPicker;
+}
+
+BrighManage* Calibrex::freshBrightnessWindow()
+{
+    if (m_brightnessWindow)
+        m_brightnessWindow->retire();
     m_brightnessWindow = new BrighManage;
     m_brightnessWindow->setFixedSize(m_brightnessWindow->size());
-    m_brightnessWindow->show();
+    return m_brightnessWindow;
+}
+
+// The player's commands act through a hidden window of their own.
+BrighManage* Calibrex::playerBrightnessWindow()
+{
+    BrighManage* window = freshBrightnessWindow();
+    window->hide();
+    return window;
+}
+
+void Calibrex::openOutputAreaPicker()
+{
+    if (m_outputAreaPicker)
+        m_outputAreaPicker->retire();
+    m_outputAreaPicker = new PlayWinPrint;
+    m_outputAreaPicker->setWindowFlags(m_outputAreaPicker->windowFlags() | Qt::WindowStaysOnTopHint
+                                       | Qt::WindowCloseButtonHint);
+    m_outputAreaPicker->show();
+    m_outputAreaPicker->setFixedSize(m_outputAreaPicker->size());
 }
 
 void Calibrex::slotShowCardWareUpdateDialog(PasswordMode)
@@ -236,12 +273,34 @@ void Calibrex::OpenClusterRelevance()
 void Calibrex::slotClusterSendData(int) {}
 void Calibrex::slotClusterToUSB(int) {}
 
-// The operations below act through windows that are built with them (hardware
-// setting, brightness, screen test); until then the commands are taken and do
-// nothing.
-void Calibrex::openUI(int) {}
-void Calibrex::openDevice(int) {}
-void Calibrex::closeDevice(int) {}
-void Calibrex::setBrightness(int) {}
+void Calibrex::openUI(int request)
+{
+    constexpr int kOutputAreaPage = 4;
+    if (request == kOutputAreaPage)
+        openOutputAreaPicker();
+}
+
+void Calibrex::openDevice(int value)
+{
+    BrighManage* window = playerBrightnessWindow();
+    if (value == 1)
+        window->btnOpenClicked();
+}
+
+void Calibrex::closeDevice(int value)
+{
+    BrighManage* window = playerBrightnessWindow();
+    if (value == 0)
+        window->btnShutDownClicked();
+}
+
+void Calibrex::setBrightness(int value)
+{
+    // The command's low 11 bits; the device managers clamp the rest.
+    playerBrightnessWindow()->ScrollRelease(value & 0x7FF);
+}
+
+// The raw-Ethernet play mode and the screen test act through windows that are
+// built with them; until then these two commands are taken and do nothing.
 void Calibrex::setRawEtherPlayMode(int, const QRect&) {}
 void Calibrex::startScreenTest(int, const QList<QRect>&) {}

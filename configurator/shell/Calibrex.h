@@ -5,6 +5,7 @@
 #include "PlayerCommandTarget.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class BrighManage;
@@ -12,6 +13,7 @@ class CentralHub;
 class ClusterManagement;
 class ClusterRelevance;
 class PassWordInputBox;
+class PlayWinPrint;
 class QDialog;
 class Quenmar;
 class QTranslator;
@@ -33,7 +35,8 @@ public:
     QString getLoadArrPath() const { return m_arrangementPath; }
     QString savePath() const { return m_savePath; }
     Quenmar* mainWindow() const { return m_mainWindow; }
-    BrighManage* brightnessWindow() const { return m_brightnessWindow; }
+    BrighManage* brightnessWindow() const;
+    PlayWinPrint* outputAreaPicker() const;
     QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
     ClusterManagement* clusterManagement() const { return m_clusterManagement; }
     ClusterRelevance* clusterRelevance() const { return m_clusterRelevance; }
@@ -75,12 +78,18 @@ private:
 
     // Connects an access-code box to what its accepted code opens.
     QMetaObject::Connection routeAccess(PassWordInputBox* box, AccessTarget target);
+    // A new brightness window or picker retires the previous one: it may still
+    // run a message box or the operator's pick.
+    BrighManage* freshBrightnessWindow();
+    BrighManage* playerBrightnessWindow();
+    void openOutputAreaPicker();
 
     QDialog* m_cardWareDialog = nullptr;
     CentralHub* m_hub;
     ClusterManagement* m_clusterManagement = nullptr;
     ClusterRelevance* m_clusterRelevance = nullptr;
-    BrighManage* m_brightnessWindow = nullptr;
+    QPointer<BrighManage> m_brightnessWindow;
+    QPointer<PlayWinPrint> m_outputAreaPicker;
     Quenmar* m_mainWindow = nullptr;
     QString m_arrangementPath;
     QString m_savePath;

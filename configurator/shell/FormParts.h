@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,14 @@ inline QPushButton* button(QWidget* parent, const QString& name, int minimumHeig
     made->setMinimumHeight(minimumHeight);
     made->setMaximumWidth(maximumWidth);
     return made;
+}
+
+// A line edit for a dotted IPv4 address.
+inline QLineEdit* addressEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = named<QLineEdit>(parent, name);
+    edit->setInputMask(QStringLiteral("000.000.000.000;"));
+    return edit;
 }
 
 // The style sheet a file or resource holds; empty when it cannot be read.

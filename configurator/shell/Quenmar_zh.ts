@@ -112,4 +112,42 @@ MultiFuncCard</source><translation>搜索
     <name>WaitDialog</name>
     <message><source>Dialog</source><translation>对话框</translation></message>
 </context>
+<context>
+    <name>BrighManage</name>
+    <message><source>Brigh Manage</source><translation>亮度管理</translation></message>
+    <message><source>Check All</source><translation>全选</translation></message>
+    <message><source>Invert</source><translation>反选</translation></message>
+    <message><source>Clear</source><translation>清除</translation></message>
+    <message><source>Refresh</source><translation>刷新</translation></message>
+    <message><source>Power Supply Control</source><translation>电源控制</translation></message>
+    <message><source>Open</source><translation>开屏</translation></message>
+    <message><source>ShutDown</source><translation>关屏</translation></message>
+    <message><source>Brightness:</source><translation>亮度：</translation></message>
+    <message><source>Close</source><translation>关闭</translation></message>
+    <message><source>Name</source><translation>名称</translation></message>
+    <message><source>Screen</source><translation>屏幕</translation></message>
+    <message><source>IP</source><translation>IP</translation></message>
+    <message><source>Brightness</source><translation>亮度</translation></message>
+    <message><source>State</source><translation>状态</translation></message>
+    <message><source>On</source><translation>开</translation></message>
+    <message><source>Off</source><translation>关</translation></message>
+    <message><source>Zerur</source><translation>错误</translation></message>
+    <message><source>Please select PlayerBox!</source><translation>请选择播放盒！</translation></message>
+    <message><source>The list is empty!</source><translation>列表为空！</translation></message>
+</context>
+<context>
+    <name>PlayWinPrint</name>
+    <message><source>Form</source><translation>输出区域</translation></message>
+    <message><source>Select Area</source><translation>选择区域</translation></message>
+    <message><source>StartX:</source><translation>起点X：</translation></message>
+    <message><source>StartY:</source><translation>起点Y：</translation></message>
+    <message><source>Width:</source><translation>宽度：</translation></message>
+    <message><source>Height:</source><translation>高度：</translation></message>
+    <message><source>OK</source><translation>确定</translation></message>
+    <message><source>Cancel</source><translation>取消</translation></message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message><source>Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;</source><translation>起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;</translation></message>
+</context>
 </TS>

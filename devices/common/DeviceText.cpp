@@ -58,6 +58,11 @@ QString fixed(const uint8_t* data, int size)
     return size > 0 ? decode(data, size) : QString();
 }
 
+int encodedSize(const QString& text)
+{
+    return deviceCodec().load()->fromUnicode(text).size();
+}
+
 void putField(const QString& text, uint8_t* out, int size)
 {
     const QByteArray encoded = deviceCodec().load()->fromUnicode(text);

@@ -19,6 +19,9 @@ QString utf8Field(const uint8_t* data, int size);
 // Exactly size bytes, zero bytes included.
 QString fixed(const uint8_t* data, int size);
 
+// How many bytes text takes in the device codec.
+int encodedSize(const QString& text);
+
 // Writes text in the device codec as a field of size bytes: its first size bytes,
 // and a zero after a shorter text. Writes at most size bytes.
 void putField(const QString& text, uint8_t* out, int size);

@@ -338,6 +338,13 @@ void writePlayerBox(QXmlStreamWriter& xml, const SendCardInfo& box)
     shown.Image_Path.clear();
     if (shown.playerBox.Ppassword != shown.playerBox.PlocalPwd)
         shown.playerBox.Ppassword.clear();
+    // A box answering from its second address is kept under that address.
+    if (shown.playerBox.ipType == 1) {
+        PlayerBoxInfo& info = shown.playerBox;
+        std::memcpy(info.Pip_addr, info.ipAddr2, sizeof info.Pip_addr);
+        std::memcpy(info.Pbroad_cast, info.broadCast2, sizeof info.Pbroad_cast);
+        std::memcpy(info.Pnet_mask, info.netMask2, sizeof info.Pnet_mask);
+    }
     xml.writeStartElement(QStringLiteral("SendCard"));
     writeKeys(xml, shown, kCommonKeys);
     writeKeys(xml, shown, kPlayerBoxKeys);

@@ -22,7 +22,8 @@ void read(QXmlStreamReader& xml, SendCardInfo& card, Schedule schedule, const ch
 // A player box's "SendCard": the first 28 keys above ("comPort" and "card_addr"
 // written as 0, "Image_Path" empty), then the box's network keys, addresses as
 // four numbers joined by ":" ("Pip_addr" also being the address the box is
-// reached at), and "Ppassword" only when it equals "PlocalPwd".
+// reached at; a box reached at its second address set is written with that set),
+// and "Ppassword" only when it equals "PlocalPwd".
 void writePlayerBox(QXmlStreamWriter& xml, const SendCardInfo& box);
 void readPlayerBox(QXmlStreamReader& xml, SendCardInfo& box);
 

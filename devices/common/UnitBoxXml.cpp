@@ -1,33 +1,16 @@
 #include "UnitBoxXml.h"
 
-#include <QStringList>
+#include "RecordFieldXml.h"
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cstddef>
-#include <cstring>
-#include <limits>
 
 namespace {
 
-enum class Kind {
-    U8,
-    U16,
-    U32,
-    I32,
-    Flag,      // 0 or 1; any non-zero number reads as true
-    Mac,       // 6 bytes, hexadecimal, each followed by ":"
-    Id,        // 16 bytes, as Mac
-    Version,   // 3 bytes, "a.b.c"
-    ByteList,  // 32 bytes, decimal, each followed by a blank
-    RowTable   // 512 uint16 joined by "#"
-};
-
-struct Field {
-    const char* name;
-    size_t offset;
-    Kind kind;
-};
+using RecordFieldXml::Field;
+using RecordFieldXml::Kind;
 
 #define UNITBOX_FIELD(name, kind) {#name, offsetof(UnitBoxPara, name), Kind::kind}
 const Field kRecordFields[] = {
@@ -129,167 +112,14 @@ const Field kReadbackFields[] = {
 };
 #undef READBACK_FIELD
 
-constexpr int kMacBytes = 6;
-constexpr int kIdBytes = 16;
-constexpr int kVersionBytes = 3;
-constexpr int kListBytes = 32;
-
-// Fields are copied in and out byte-wise: packed members must not be bound to
-// references, and the host byte order is the record's (little-endian).
-template <typename T>
-T load(const uint8_t* base, size_t offset)
-{
-    T value;
-    std::memcpy(&value, base + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void store(uint8_t* base, size_t offset, T value)
-{
-    std::memcpy(base + offset, &value, sizeof value);
-}
-
-// The decimal number in text if it fits T, otherwise 0.
-template <typename T>
-T parseNumber(const QString& text)
-{
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < std::numeric_limits<T>::min() || value > qlonglong(std::numeric_limits<T>::max()))
-        return 0;
-    return static_cast<T>(value);
-}
-
-QString hexBytes(const uint8_t* bytes, int count)
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += QString::number(bytes[i], 16) + QLatin1Char(':');
-    return text;
-}
-
-// Item i (below count) that is a hexadecimal byte sets byte i; others leave it.
-void readHexBytes(const QString& text, uint8_t* bytes, int count)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    for (int i = 0; i < count && i < parts.size(); ++i) {
-        bool ok = false;
-        const uint value = parts[i].toUInt(&ok, 16);
-        if (ok && value <= 0xFF)
-            bytes[i] = static_cast<uint8_t>(value);
-    }
-}
-
-QString textOf(const Field& field, const uint8_t* base)
-{
-    const uint8_t* bytes = base + field.offset;
-    switch (field.kind) {
-    case Kind::U8:
-        return QString::number(bytes[0]);
-    case Kind::U16:
-        return QString::number(load<uint16_t>(base, field.offset));
-    case Kind::U32:
-        return QString::number(load<uint32_t>(base, field.offset));
-    case Kind::I32:
-        return QString::number(load<int32_t>(base, field.offset));
-    case Kind::Flag:
-        return QString::number(load<bool>(base, field.offset) ? 1 : 0);
-    case Kind::Mac:
-        return hexBytes(bytes, kMacBytes);
-    case Kind::Id:
-        return hexBytes(bytes, kIdBytes);
-    case Kind::Version:
-        return QStringLiteral("%1.%2.%3").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]);
-    case Kind::ByteList: {
-        QString text;
-        for (int i = 0; i < kListBytes; ++i)
-            text += QString::number(bytes[i]) + QLatin1Char(' ');
-        return text;
-    }
-    case Kind::RowTable: {
-        QStringList entries;
-        for (int i = 0; i < UnitBoxReadback::kRowTableSize; ++i)
-            entries << QString::number(load<uint16_t>(base, field.offset + 2 * size_t(i)));
-        return entries.join(QLatin1Char('#'));
-    }
-    }
-    return {};
-}
-
-void applyText(const Field& field, const QString& text, uint8_t* base)
-{
-    uint8_t* bytes = base + field.offset;
-    switch (field.kind) {
-    case Kind::U8:
-        bytes[0] = parseNumber<uint8_t>(text);
-        break;
-    case Kind::U16:
-        store(base, field.offset, parseNumber<uint16_t>(text));
-        break;
-    case Kind::U32:
-        store(base, field.offset, parseNumber<uint32_t>(text));
-        break;
-    case Kind::I32:
-        store(base, field.offset, parseNumber<int32_t>(text));
-        break;
-    case Kind::Flag:
-        store(base, field.offset, parseNumber<int32_t>(text) != 0);
-        break;
-    case Kind::Mac:
-        readHexBytes(text, bytes, kMacBytes);
-        break;
-    case Kind::Id:
-        readHexBytes(text, bytes, kIdBytes);
-        break;
-    case Kind::Version: {
-        const QStringList parts = text.split(QLatin1Char('.'));
-        if (parts.size() == kVersionBytes)
-            for (int i = 0; i < kVersionBytes; ++i)
-                bytes[i] = parseNumber<uint8_t>(parts[i]);
-        break;
-    }
-    case Kind::ByteList: {
-        // Fewer numbers than bytes leave the remaining bytes as they were.
-        const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 0; i < kListBytes && i < parts.size(); ++i)
-            bytes[i] = parseNumber<uint8_t>(parts[i]);
-        break;
-    }
-    case Kind::RowTable: {
-        std::memset(bytes, 0, sizeof(uint16_t) * UnitBoxReadback::kRowTableSize);
-        const QStringList parts = text.split(QLatin1Char('#'));
-        for (int i = 0; i < UnitBoxReadback::kRowTableSize && i < parts.size(); ++i)
-            store(base, field.offset + 2 * size_t(i), parseNumber<uint16_t>(parts[i]));
-        break;
-    }
-    }
-}
-
-template <size_t N>
-const Field* findField(const Field (&fields)[N], const QStringRef& name)
-{
-    for (const Field& field : fields)
-        if (name == QLatin1String(field.name))
-            return &field;
-    return nullptr;
-}
-
-template <size_t N>
-void writeFields(QXmlStreamWriter& xml, const Field (&fields)[N], const uint8_t* base)
-{
-    for (const Field& field : fields)
-        xml.writeTextElement(QLatin1String(field.name), textOf(field, base));
-}
-
 // Reads the children of the current element until its end. A child that is no
 // key of fields is skipped with everything it holds, unless nested() takes it.
 template <size_t N, typename Nested>
 void readFields(QXmlStreamReader& xml, const Field (&fields)[N], uint8_t* base, Nested nested)
 {
     while (xml.readNextStartElement()) {
-        if (const Field* field = findField(fields, xml.name()))
-            applyText(*field, xml.readElementText(), base);
+        if (const Field* field = RecordFieldXml::find(fields, xml.name()))
+            RecordFieldXml::apply(*field, xml.readElementText(), base, RecordFieldXml::Overflow::Zero);
         else if (!nested(xml))
             xml.skipCurrentElement();
     }
@@ -300,7 +130,7 @@ void readFields(QXmlStreamReader& xml, const Field (&fields)[N], uint8_t* base, 
 void UnitBoxXml::write(QXmlStreamWriter& xml, const UnitBoxPara& record, const UnitBoxReadback& readback)
 {
     xml.writeStartElement(QStringLiteral("UnitBox"));
-    writeFields(xml, kRecordFields, reinterpret_cast<const uint8_t*>(&record));
+    RecordFieldXml::write(xml, kRecordFields, reinterpret_cast<const uint8_t*>(&record));
 
     xml.writeStartElement(QStringLiteral("ReadbackData"));
     const auto* readbackBase = reinterpret_cast<const uint8_t*>(&readback);
@@ -308,7 +138,7 @@ void UnitBoxXml::write(QXmlStreamWriter& xml, const UnitBoxPara& record, const U
         // The table only travels while it is in use.
         if (field.kind == Kind::RowTable && !readback.useReadbackRowPythonTab)
             continue;
-        xml.writeTextElement(QLatin1String(field.name), textOf(field, readbackBase));
+        xml.writeTextElement(QLatin1String(field.name), RecordFieldXml::text(field, readbackBase));
     }
     xml.writeEndElement();
 

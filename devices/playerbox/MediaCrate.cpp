@@ -1,6 +1,8 @@
 #include "MediaCrate.h"
 
+#include "BoxPhonyTypeTable.h"
 #include "Crc16.h"
+#include "PointScan.h"
 #include "ScanPointFile.h"
 #include "SocketLink.h"
 #include "WorkingMode.h"
@@ -104,6 +106,37 @@ void MediaCrate::loadUnitBoxParaFromFile(QString path)
 void MediaCrate::saveUnitBoxParaToFile(QString path)
 {
     ScanPointFile::write(path, m_scanPoint);
+}
+
+void MediaCrate::loadUnitBoxPara(const QString& path)
+{
+    ScanPointFile::readFramed(path, m_scanPoint);
+}
+
+void MediaCrate::getlineHeightForW1(uchar code, uchar& height)
+{
+    height = uchar(BoxPhonyTypeTable::getDefaultBoxAddrHeight(code));
+}
+
+int MediaCrate::processPointsData(QList<QPoint>* points)
+{
+    if (!points || points->isEmpty() || !m_unitBoxes)
+        return -1;
+    if (m_unitBoxes->isEmpty())
+        return 0;
+    const UnitBoxPara* card = m_unitBoxes->first();
+    if (m_workingMode == WorkingPlayerBoxW1) {
+        card = w1Card(m_currRecvMacW1);
+        if (!card)
+            return -1;
+        qDebug() << "find card!!!!!!!!!!!~~~~~~~~~~~~~~";
+    }
+    const int colourKind = m_screenColorType == 0 ? 3 : 2;
+    const int code = PointScan::getBoxPhonyTypeByPointList(points, m_scanPoint, card->boxModuleHeight + 1, colourKind);
+    if (code < 0)
+        return -1;
+    setBoxPhonyType(code);
+    return code;
 }
 
 int MediaCrate::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra)

@@ -27,7 +27,12 @@
 
 class ICommunication;
 class PlayerBoxReply;
+class QFile;
 class QTimer;
+
+namespace PlayerBoxUnitBoxDocument {
+struct Content;
+}
 
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
@@ -88,6 +93,10 @@ public:
     void loadUnitBoxParaFromFile(QString path) override;
     // Writes the scan-point record as "LED.kvparas"; a file that cannot be written is left alone.
     virtual void saveUnitBoxParaToFile(QString path);
+    // Reads the big-endian framed scan-point file; a refused file leaves the record.
+    void loadUnitBoxPara(const QString& path);
+    // The line height of a module type: its default scan-point record's block height.
+    static void getlineHeightForW1(uchar code, uchar& height);
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current.get(); }
     // Takes the record over as the current one; the previous one is deleted, null is ignored.
@@ -101,7 +110,8 @@ public:
     void SaveToFile(QXmlStreamWriter* xml) override;
     void LoadFromFile(QXmlStreamReader* xml) override;
     void loadclear() override { clearUnitBoxList(); }
-    // One line per box: address, kind, count 1 and version.
+    // One line per box: address, kind, count 1 and version; after each, the version
+    // lines of its unit-box file (getPlayerUnitBoxInfo).
     void getLoadConfigInfo(QList<QString>& lines) override;
 
     // Receiving-card discovery on the known boxes as a new TCP batch: sub-code 5 in
@@ -188,7 +198,10 @@ public:
     void setScreenPrintHeight(int height) override { m_printHeight = height; }
     void setScreenPrintX(int x) override { m_printX = x; }
     void setScreenPrintY(int y) override { m_printY = y; }
-    int processPointsData(QList<QPoint>*) override { return {}; }
+    // Fills the scan-point record from a traced point list for the card the points
+    // belong to (in mode 13 the selected W1 card, else the first) and makes the type
+    // found the current record's: the type, 0 without cards, -1 on failure.
+    int processPointsData(QList<QPoint>* points) override;
     void updateCalculateScreenPosition() override;
     int powerOffScreen() override { return {}; }
     int powerOnScreen() override { return {}; }
@@ -251,6 +264,25 @@ public:
     void setPlayerBoxScreens(int screens) { m_playerBoxScreens = screens; }
     int getPlayerBoxScreens() const { return m_playerBoxScreens; }
     void setUnitBoxAdvanceParam(AdvancedSetValue value) { m_advanceValue = value; }
+    AdvancedSetValue getMediaCrateUnitAdvanceParam() const { return m_advanceValue; }
+    // The unit-box files in folder (ending with a separator): one per box, named after
+    // the current box, or in mode 13 one per card, named after its W1 identifier. An
+    // identifier that would leave the folder, or a read-only file, is refused and
+    // logged; a refused or failed write leaves the file as it was.
+    bool savePlayerBoxUnitBox(const QString& folder);
+    void savePlayerBoxUnitBoxW1(const QString& folder);
+    // The current box's file into the advanced values and the card list; outside mode
+    // 13 the list is emptied as soon as the file opens.
+    void loadCurrectPlayerUnitBox(const QString& folder);
+    // The files of every known box, named after their identifiers, their cards appended in order.
+    void loadCurrectPlayerUnitBoxW1(const QString& folder);
+    // One line per card version of the box's file under the default path
+    // (" ,ReceiveCard,", count, ",", version, in ascending version text); lines
+    // stays as it is when the file cannot be opened.
+    void getPlayerUnitBoxInfo(const QString& boxIdentifier, QList<QString>& lines) const;
+    // Copies "PlayerBoxConnect" and "PlayerBoxUnitBox" from the source data root into
+    // the target root; nothing when both are the same.
+    static void copyMediaCrateUnitBox(const QString& targetRoot, const QString& sourceRoot);
     // One parameter-block frame to (address, port, card), appended to the batch.
     int SetUnitBoxPara(int address, int port, int card);
     // One size-and-place frame of the entry's places on the screen, or of those the
@@ -296,9 +328,12 @@ public:
     void calculateBoxAddrHeight(UnitBoxPara* record);
     void calculateOffset(UnitBoxPara* record, int type);
     // The W1 identifier of a card: its 16 cpuidStr bytes as text, zeros included.
+    // The W1 card files are named after it.
     static QString w1Identifier(const UnitBoxPara& card);
     // The address a box is reached at, as dotted decimal text.
     static QString boxAddressText(const SendCardInfo& box);
+    // Four address bytes as "a.b.c.d", decimal.
+    static QString dottedAddress(const uint8_t (&bytes)[4]);
     // The four address bytes a box is reached at: its second address when it answered from it.
     static const uint8_t (&boxAddress(const SendCardInfo& box))[4];
     // What a box record's local password starts as.
@@ -401,7 +436,13 @@ private:
     UnitBoxPara* selectedW1Card() const;
     // The cards a per-card setting reaches: the selected W1 card in mode 13, else all.
     QList<UnitBoxPara*> settingTargets() const;
-    static QString dottedAddress(const uint8_t (&bytes)[4]);
+    // One unit-box file with the advanced values and these cards (none: an empty list).
+    bool writeUnitBoxFile(const QString& path, const QList<const UnitBoxPara*>* cards) const;
+    // False, logged, when the file is no unit-box file; content starts from the advanced values.
+    bool readUnitBoxFile(QFile& file, PlayerBoxUnitBoxDocument::Content& content) const;
+    // The advanced values, and the cards appended to the list; the first card of an
+    // empty list becomes the current record too.
+    void takeUnitBoxFile(const PlayerBoxUnitBoxDocument::Content& content);
     // Stops and schedules for deletion the W1 timer of one box, or every box's.
     void dropBoxTimerW1(const QString& address);
     void dropBoxTimersW1();

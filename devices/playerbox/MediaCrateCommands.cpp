@@ -230,7 +230,8 @@ void MediaCrate::setParaSettingTestBColor(QColor colour)
     // By red, green and blue alone: the same colour given as HSV or with alpha is the same code.
     const QRgb codes[] = {QColor(Qt::blue).rgb(), QColor(Qt::green).rgb(), QColor(Qt::red).rgb(),
                           QColor(Qt::black).rgb(), QColor(Qt::white).rgb()};
-    const auto found = std::find(std::begin(codes), std::end(codes), colour.rgb());
+    // An invalid colour (a cancelled colour dialog) reads as black by RGB, but is none of them.
+    const auto found = colour.isValid() ? std::find(std::begin(codes), std::end(codes), colour.rgb()) : std::end(codes);
     // Any other colour shows as the first.
     uchar record[2] = {kTestBackground, uchar(found == std::end(codes) ? 0 : found - std::begin(codes))};
     setParWinType(kBoxControl, record, int(sizeof record));

@@ -1,5 +1,6 @@
 #include "MediaCrate.h"
 
+#include "BoxRecordReader.h"
 #include "SendCardXml.h"
 #include "VersionSummary.h"
 #include "WorkingMode.h"
@@ -29,6 +30,7 @@ void MediaCrate::LoadFromFile(QXmlStreamReader* xml)
         }
         clearUnitBoxList();
         clearSendCardList();
+        clearUnitBoxInfoList();
         while (xml->readNextStartElement()) {
             if (xml->name() != QLatin1String("PlayerBoxList")) {
                 xml->skipCurrentElement();
@@ -42,6 +44,9 @@ void MediaCrate::LoadFromFile(QXmlStreamReader* xml)
                     continue;
                 }
                 auto* box = new SendCardInfo;
+                // The file keeps no model: a loaded box is taken for the model a box
+                // that reports none is, so that firmware checks treat both alike.
+                box->playerBox.model = QString::fromLatin1(BoxRecordReader::kDefaultModel);
                 SendCardXml::readPlayerBox(*xml, *box);
                 m_sendCards->append(box);
             }
@@ -55,7 +60,11 @@ void MediaCrate::getLoadConfigInfo(QList<QString>& lines)
     if (!m_sendCards)
         return;
     const QString kind = m_workingMode == WorkingPlayerBoxW1 ? tr(",W1,") : tr(",PlayerBox,");
-    for (const SendCardInfo* box : qAsConst(*m_sendCards))
+    for (const SendCardInfo* box : qAsConst(*m_sendCards)) {
         lines.append(dottedAddress(box->playerBox.Pip_addr) + kind + tr("1,")
                      + VersionSummary::versionText(box->main_version, box->hardware_version, box->firmware_version));
+        QList<QString> cardLines;
+        getPlayerUnitBoxInfo(box->playerBox.Pmac_addr, cardLines);
+        lines.append(cardLines);
+    }
 }

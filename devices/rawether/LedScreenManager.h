@@ -176,7 +176,7 @@ public:
 
     // Pictures.
     void sendScreenImage();
-    QPixmap grapWindows(int x, int y, int width, int height);
+    QImage grapWindows(int x, int y, int width, int height);
     PlayWinMode getPlayWinMode() override { return m_playWin; }
     // Leaving type 2 closes the frame block.
     void setPlayWinMode(PlayWinMode mode) override;

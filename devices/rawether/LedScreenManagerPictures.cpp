@@ -6,23 +6,20 @@ void LedScreenManager::sendScreenImage()
         resetPrintArea();
     QImage picture;
     if (m_playWin.type == 1) {
-        const QPixmap grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
+        const QImage grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
         if (!grabbed.isNull())
-            picture = grabbed.toImage()
-                          .scaled(m_printWidth, m_printHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            picture = grabbed.scaled(m_printWidth, m_printHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                           .convertToFormat(QImage::Format_RGB32);
     } else if (m_playWin.type == 2) {
         picture = m_frameBlock.take(m_printWidth, m_printHeight);
     } else {
-        picture = grapWindows(m_printX, m_printY, m_printWidth, m_printHeight)
-                      .toImage()
-                      .convertToFormat(QImage::Format_RGB32);
+        picture = grapWindows(m_printX, m_printY, m_printWidth, m_printHeight).convertToFormat(QImage::Format_RGB32);
     }
     if (m_link)
         emit signalSendScreenImage(&picture);
 }
 
-QPixmap LedScreenManager::grapWindows(int x, int y, int width, int height)
+QImage LedScreenManager::grapWindows(int x, int y, int width, int height)
 {
     return m_desktop->grab(x, y, width, height);
 }

@@ -1,11 +1,10 @@
 #include "ScreenDesktopGrab.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "DesktopGrab.h"
 
-QPixmap ScreenDesktopGrab::grab(int x, int y, int width, int height)
+// The shared grab does the work in the GUI thread, whichever thread sends the
+// picture, and gives nothing for a width or height of zero or less.
+QImage ScreenDesktopGrab::grab(int x, int y, int width, int height)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    // Window 0 is the whole desktop, every window on it included.
-    return screen ? screen->grabWindow(0, x, y, width, height) : QPixmap();
+    return DesktopGrab::grab(QRect(x, y, width, height));
 }

@@ -2,8 +2,8 @@
 
 #include "IDesktopGrab.h"
 
-// The desktop of the primary screen, through QScreen (X11: the root window).
+// The desktop of the primary screen (X11: the root window).
 class ScreenDesktopGrab final : public IDesktopGrab {
 public:
-    QPixmap grab(int x, int y, int width, int height) override;
+    QImage grab(int x, int y, int width, int height) override;
 };

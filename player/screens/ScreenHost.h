@@ -1,15 +1,23 @@
 #pragma once
 
+#include "MutilScreenProcess.h"
+#include "ScreenData.h"
+
 #include <QList>
 #include <QRect>
+#include <QString>
+
+#include <functional>
 
 class ActContent;
 class DisplayDevice;
 class DisplayScreenWidget;
+class GlobalPlayerWidget;
+class QObject;
 struct WindowData;
 
-// What the screen views and the global player window ask of the main window and
-// the program editor. The player shell implements it; the views include nothing
+// What the screen views, the global player window and the screen arrangement
+// dialogs ask of the main window and the program editor. The player shell implements it; the views include nothing
 // of the shell or the editor, so they can be built and tested on their own.
 class IScreenHost {
 public:
@@ -36,6 +44,29 @@ public:
     virtual void stopCurrentScreen() = 0;
     virtual void hideAllScreen() = 0;
     virtual void openSubScreenSetting() = 0;
+
+    // Screen arrangement (the hardware setting and multi-screen dialogs).
+    // Null until the entry point registers it.
+    virtual GlobalPlayerWidget* globalPlayerWidget() = 0;
+    virtual void setScreensDraggable(bool draggable) = 0;
+    virtual bool screensTopMost() const = 0;
+    // Keeps the screens above other windows, or not, and saves the start settings.
+    virtual void setScreenTopMost(bool on) = 0;
+    // Saves the start settings and the screen layout file.
+    virtual void saveScreenConfig(bool sizeChanged, int row) = 0;
+    virtual void refreshProgramTree() = 0;
+    // Frame 0x11 to the configuration program: the start of its capture area.
+    virtual void sendScreenSize(quint16 x, quint16 y) = 0;
+    // Opens the multi-screen dialog.
+    virtual void settingMutilLEDAction() = 0;
+    // Rearranges the views for the mode and answers, before returning, through
+    // resendScreenList.
+    virtual void slotMutilScreenGroup(MutilScreenProcess mode) = 0;
+    // Calls receiver directly with every list resendScreenList carries, while context lives.
+    virtual void connectResendScreenList(QObject* context, std::function<void(const QList<ScreenData>&)> receiver) = 0;
+    // The view with this id text takes the name or the rectangle; an unknown id changes nothing.
+    virtual void setScreenName(const QString& id, const QString& name) = 0;
+    virtual void setScreenGeometry(const QString& id, const QRect& rect) = 0;
 
     // Program editor.
     virtual ActContent* currentWindow() = 0;

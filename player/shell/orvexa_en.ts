@@ -288,4 +288,132 @@
         <translation>Select play log path:</translation>
     </message>
 </context>
+<context>
+    <name>HardwareSettingDialog</name>
+    <message>
+        <source>Multi Screen</source>
+        <translation>Multi Screen</translation>
+    </message>
+    <message>
+        <source>Control Area</source>
+        <translation>Control Area</translation>
+    </message>
+    <message>
+        <source>Screens:</source>
+        <translation>Screens:</translation>
+    </message>
+    <message>
+        <source>StartX:</source>
+        <translation>StartX:</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>StartY:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Lock Screen</translation>
+    </message>
+    <message>
+        <source>Top Screen</source>
+        <translation>Top Screen</translation>
+    </message>
+    <message>
+        <source>Multi-Screen Combination / Sync</source>
+        <translation>Multi-Screen Combination / Sync</translation>
+    </message>
+    <message>
+        <source>Applay</source>
+        <translation>Applay</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareSetting</name>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+</context>
+<context>
+    <name>MutilScreenSynchSetting</name>
+    <message>
+        <source>Synchro</source>
+        <translation>Synchro</translation>
+    </message>
+    <message>
+        <source>Independent</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>Change Name</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Mutil-LED Synchronism Setting</source>
+        <translation>Mutil-LED Synchronism Setting</translation>
+    </message>
+    <message>
+        <source>LED Screen</source>
+        <translation>LED Screen</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>StartX</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>StartY</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+</context>
 </TS>

@@ -288,4 +288,132 @@
         <translation>选择播放日志路径：</translation>
     </message>
 </context>
+<context>
+    <name>HardwareSettingDialog</name>
+    <message>
+        <source>Multi Screen</source>
+        <translation>多屏设置</translation>
+    </message>
+    <message>
+        <source>Control Area</source>
+        <translation>控制区域</translation>
+    </message>
+    <message>
+        <source>Screens:</source>
+        <translation>屏幕数：</translation>
+    </message>
+    <message>
+        <source>StartX:</source>
+        <translation>起始X：</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>起始Y：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Top Screen</source>
+        <translation>屏幕置顶</translation>
+    </message>
+    <message>
+        <source>Multi-Screen Combination / Sync</source>
+        <translation>多屏组合 / 同步</translation>
+    </message>
+    <message>
+        <source>Applay</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareSetting</name>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>MutilScreenSynchSetting</name>
+    <message>
+        <source>Synchro</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Independent</source>
+        <translation>独立</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Mutil-LED Synchronism Setting</source>
+        <translation>多屏同步设置</translation>
+    </message>
+    <message>
+        <source>LED Screen</source>
+        <translation>LED 屏幕</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起始X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起始Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
 </TS>

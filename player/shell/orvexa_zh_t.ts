@@ -288,4 +288,132 @@
         <translation>選擇播放日誌路徑：</translation>
     </message>
 </context>
+<context>
+    <name>HardwareSettingDialog</name>
+    <message>
+        <source>Multi Screen</source>
+        <translation>多屏設定</translation>
+    </message>
+    <message>
+        <source>Control Area</source>
+        <translation>控制區域</translation>
+    </message>
+    <message>
+        <source>Screens:</source>
+        <translation>螢幕數：</translation>
+    </message>
+    <message>
+        <source>StartX:</source>
+        <translation>起始X：</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>起始Y：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>鎖定螢幕</translation>
+    </message>
+    <message>
+        <source>Top Screen</source>
+        <translation>螢幕置頂</translation>
+    </message>
+    <message>
+        <source>Multi-Screen Combination / Sync</source>
+        <translation>多屏組合 / 同步</translation>
+    </message>
+    <message>
+        <source>Applay</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareSetting</name>
+    <message>
+        <source>Number</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>MutilScreenSynchSetting</name>
+    <message>
+        <source>Synchro</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Independent</source>
+        <translation>獨立</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組合</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Change Name</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Mutil-LED Synchronism Setting</source>
+        <translation>多屏同步設定</translation>
+    </message>
+    <message>
+        <source>LED Screen</source>
+        <translation>LED 螢幕</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起始X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起始Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
 </TS>

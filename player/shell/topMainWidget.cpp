@@ -63,8 +63,15 @@ void processEventsFor(int ms)
 
 topMainWidget* topMainWidget::instance()
 {
-    if (!g_mainWindow)
+    if (!g_mainWindow) {
         g_mainWindow = new topMainWidget;
+        installVideoProgress();
+    }
+    return g_mainWindow;
+}
+
+topMainWidget* topMainWidget::existingInstance()
+{
     return g_mainWindow;
 }
 
@@ -89,6 +96,7 @@ topMainWidget::topMainWidget()
     initFrame();
     reportStep(tr("Initialize Theme"));
     initPanels();
+    initPlayControl();
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
@@ -581,12 +589,6 @@ void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, 
     m_editWidget->slotRefershTree();
     m_editWidget->showWindowSelections(view, highlight);
     m_editWidget->hideWindowPanel();
-}
-
-void topMainWidget::allScreenStop(bool)
-{
-    if (m_deviceManager)
-        m_deviceManager->stopAll();
 }
 
 bool topMainWidget::allScreensPlaying() const

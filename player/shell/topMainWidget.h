@@ -1,24 +1,44 @@
 #pragma once
 
+#include "MonitorInfo.h"
+#include "PlayModes.h"
+#include "PlayTimeCounter.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
+#include "SystemClock.h"
+#include "TimedActChoice.h"
+#include "playback/UIControlPanel.h"
 #include "system/LedSystem.h"
 #include "topMainWidgetForm.h"
 
 #include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
+class Act;
 class CheckerLink;
+class ClockTimer;
 class ConfiguratorLink;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
+class IAssistantScreens;
+class IBackgroundMusic;
+class IP7Bar;
+class IPlayBar;
+class IRecordWindow;
+class Material;
 class ProjectState;
 class QMenu;
 class QProcess;
@@ -34,7 +54,7 @@ struct LEDScreenData;
 // It holds the program model root, the screens and their views, and builds the
 // frame the menu, the play bars and the program editor sit in; it switches the
 // language and the theme, minimises, answers the tray icon and closes the player.
-class topMainWidget : public QWidget {
+class topMainWidget : public QWidget, public UIControlPanel {
     Q_OBJECT
 public:
     // Interface languages, as the configuration files store them.
@@ -44,6 +64,8 @@ public:
 
     // Made on first use.
     static topMainWidget* instance();
+    // The main window when it exists; never makes one.
+    static topMainWidget* existingInstance();
     // Deletes the main window (its destructor shuts the hub down); the next
     // instance() makes a new one.
     static void releaseInstance();
@@ -119,6 +141,44 @@ public:
     // All screens were started together and have not been stopped since.
     bool allScreensPlaying() const;
 
+    // Play control. The parts below are set by their owners; none is needed.
+    void setClock(const IClock& clock);
+    void setMusicPlayer(IBackgroundMusic* player) { m_musicPlayer = player; }
+    void setPlayBar(IPlayBar* bar) { m_playBar = bar; }
+    void setP7Bar(IP7Bar* bar) { m_p7Bar = bar; }
+    void setRecordWindow(IRecordWindow* window) { m_recordWindow = window; }
+    void setAssistantScreens(IAssistantScreens* assistants) { m_assistants = assistants; }
+    // The window that holds the screen views, and the monitors it found at start.
+    void setOutputWindow(QWidget* window, const QList<MonitorInfo>& monitors);
+    QPoint homePos() const { return m_homePos; }
+    void setHomePos(const QPoint& position) { m_homePos = position; }
+    // Set once the LED system has started; the play it issues is the start-up play.
+    void setSystemStarted(bool started) { m_systemStarted = started; }
+    bool isPlaying() const { return m_playing; }
+    bool isPreviewing() const { return m_previewing; }
+    // The editor's preview: running or not, of an act or of a window.
+    void setPreviewState(bool previewing, bool actPreview);
+    bool screensHidden() const { return m_screensHidden; }
+    // Plays a timed act for each of its windows ahead and makes it the editor's act.
+    bool checkTimedAct(Act* act);
+    bool currentScreenHasPlayableAct();
+    void playActMusic(Act* act);
+    void setViewsPlayState(bool playing);
+    bool actMusicPending() const { return m_actMusicPending; }
+    ClockTimer* recordPollTimer() const { return m_recordPollTimer; }
+    ClockTimer* playTimer() const { return m_playTimer; }
+    // Null until the play time first counts.
+    ClockTimer* lcdTimer() const { return m_lcdTimer; }
+    QString lcdText() const { return m_lcdText; }
+
+    // The program model's calls; any thread.
+    void screenCreated(DisplayDevice* screen) override;
+    void actEdited(Act* act) override;
+    // Not called by the model: the act that plays after this one, or none.
+    Act* chooseNextAct(DisplayDevice* screen, Act* act);
+    int actPlayStateChanged(Act* act, bool started) override;
+    void recordingStopped() override;
+    void runTimedCommand(timingtask_data* task) override;
     // Configuration files, projects and templates. Paths are of the player's data
     // folder and default project folder unless given.
     void saveLedScreenConfig(const QString& path, const LEDScreenData& data);
@@ -145,6 +205,17 @@ public:
     void refreshEditorAfterResize();
 
 signals:
+    void playStatusChanged(PlayStatus status);
+    void signalShowHotkeysAwoke();
+    void updataLCDTime(QString text);
+    void resetProject(QString pth);
+    void activeActMusic(Act* act);
+    void stopMusicPlay(Act* act);
+    void signalScreenStopRecord();
+    // A timed command from the command timer's thread, handed to the GUI thread.
+    void timedCommandDue(int type, int value, QString path);
+    // A video material's progress from its player's thread, handed to the GUI thread.
+    void videoProgressArrived(int timeMs, Material* material);
     void signalInitLedSystem();
     void signalOpenSendToUSB(int value);
     void checkSendMode();
@@ -170,6 +241,27 @@ public slots:
     void startRemote();
     // Opens the manual in the help viewer, ending an earlier viewer first.
     void slotOpenUsingFile();
+    void allScreenPlay();
+    void allScreenStop() { allScreenStop(false); }
+    void allScreenPause();
+    void allScreenContinue();
+    void pauseAllActs();
+    void continueAllActs();
+    void playCurrentScreen();
+    void stopCurrentScreen();
+    void playNextAct();
+    void playPrevAct();
+    void allScreenVisible();
+    void hideAllScreen();
+    void slotChangePlayMode(PLAYER_PLAY_MODE mode);
+    void slotRemoveAll();
+    void slotCheckSendMode();
+    void slotPlayMusic(Act* cur);
+    void stopMusic(Act* act);
+    void updateLCDTime();
+    void startTimer();
+    void stopTimer();
+    void freezeFrameTimer(QString tstr);
     // Saves the whole program as the default project, where the configuration program looks.
     void defaultSaveForAttrs();
     void saveScreenGermotrylist(const QString& fileName);
@@ -181,6 +273,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private slots:
+    // Answers the question another thread put to chooseNextAct.
+    void answerNextAct();
 
 private:
     topMainWidget();
@@ -260,4 +356,69 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+
+    // Play control.
+    // Video materials report their progress to the editor through the main window.
+    static void installVideoProgress();
+    void initPlayControl();
+    void outputOn();
+    void outputOff();
+    void showOutputs();
+    void hideOutputs();
+    // Shown or hidden as the operator left them; the assistant screens follow the output window.
+    void restoreOutputs();
+    void moveOutput(const QPoint& position);
+    void placeOutputBeforePlay();
+    void placeOutputWhenNothingPlays();
+    void placeOutputOnStop();
+    bool anyActHasContent();
+    void chooseActMusic();
+    void applyPlayingLayout();
+    void stepActs(bool forward);
+    void recordPollTick();
+    void playTick();
+    void makeLcdTimer();
+    Act* chooseNextActNow(DisplayDevice* screen, Act* act);
+    void runTimedCommandNow(int type, int value, const QString& path);
+    void showVideoProgress(int timeMs, Material* material);
+    int& recordType();
+    QString standInRecordingPath() const;
+
+    const IClock* m_clock = &SystemClock::instance();
+    TimedActChoice m_timedActChoice{*m_clock};
+    IBackgroundMusic* m_musicPlayer = nullptr;
+    IPlayBar* m_playBar = nullptr;
+    IP7Bar* m_p7Bar = nullptr;
+    IRecordWindow* m_recordWindow = nullptr;
+    IAssistantScreens* m_assistants = nullptr;
+    QPointer<QWidget> m_outputWindow;
+    QList<MonitorInfo> m_monitors;
+    QPoint m_homePos;
+    bool m_systemStarted = false;
+    bool m_previewing = false;
+    bool m_actPreview = false;
+    int m_recordMode = 0;
+    int m_recordPauseState = -1;
+    bool m_globalActMusic = false;
+    std::vector<Act*> m_actScratchList;
+    // Set by a screen's recorder thread, read by the record poll.
+    std::atomic<bool> m_autoStopFlag{false};
+    ClockTimer* m_recordPollTimer = nullptr;
+    int m_recordPollInterval = 1000;
+    ClockTimer* m_playTimer = nullptr;
+    bool m_actMusicPending = false;
+    ClockTimer* m_lcdTimer = nullptr;
+    QString m_lcdText;
+    PlayTimeCounter m_playTime;
+    // The question of another thread to chooseNextAct, one at a time, and its answer.
+    struct NextActQuestion {
+        DisplayDevice* screen = nullptr;
+        Act* act = nullptr;
+        Act* next = nullptr;
+        bool asked = false;
+        bool answered = false;
+    };
+    std::mutex m_nextActMutex;
+    std::condition_variable m_nextActChanged;
+    NextActQuestion m_nextActQuestion;
 };

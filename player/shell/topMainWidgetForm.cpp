@@ -1,19 +1,12 @@
 #include "topMainWidgetForm.h"
 
+#include "BareGrid.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QWidget>
 
 namespace {
-
-QGridLayout* bareGrid(QWidget* owner, const char* name)
-{
-    auto* grid = new QGridLayout(owner);
-    grid->setObjectName(QLatin1String(name));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    return grid;
-}
 
 QWidget* area(QWidget* hub, const char* name, QSizePolicy::Policy vertical)
 {

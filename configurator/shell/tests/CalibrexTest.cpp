@@ -4,22 +4,49 @@
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
 #include "PassWordInputBox.h"
+#include "PlayWinPrint.h"
 #include "Quenmar.h"
 #include "WiteProgress.h"
 
 #include "ModalAnswer.h"
+#include "RecordingDialogs.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+// The cluster settings dialog searches the local networks for player boxes: the
+// process moves into a network namespace of its own first, where there are none.
+class IsolatedNetwork : public ::testing::Environment {
+public:
+    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
+    static bool isolated;
+};
+
+bool IsolatedNetwork::isolated = false;
+
+const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+} // namespace
 
 class CalibrexTest : public ::testing::Test {
 protected:
@@ -85,6 +112,24 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     WiteProgress::destroyInstance();
 }
 
+// The brightness window, the output-area picker and the overlay it opens read in Chinese.
+TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
+{
+    controller->slotChangeCurrentLanguage(1);
+    const struct {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    } cases[] = {{"BrighManage", "Open", "开屏"},
+                 {"PlayWinPrint", "Select Area", "选择区域"},
+                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
+    }
+    controller->slotChangeCurrentLanguage(0);
+}
+
 // Types a code into a box of the given mode and confirms it; true when the box
 // took it and hid.
 bool codeAccepted(PasswordMode mode, const QString& code)
@@ -147,6 +192,8 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 {
+    if (!IsolatedNetwork::isolated)
+        GTEST_SKIP() << "needs root for a network namespace of its own";
     const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
     controller->openClusterManagement(screens);
     ClusterManagement* cluster = controller->clusterManagement();
@@ -159,4 +206,68 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// Each player command gets a fresh hidden brightness window (the previous one goes
+// from the event loop); the open page 4 gets
+// the output-area picker, on top.
+TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
+{
+    for (const std::function<void()>& command : std::vector<std::function<void()>>{
+             [this] { controller->openDevice(1); }, [this] { controller->closeDevice(0); },
+             [this] { controller->setBrightness(0x7FFF); }, [this] { controller->openDevice(0); }}) {
+        const QPointer<BrighManage> previous = controller->brightnessWindow();
+        command();
+        ASSERT_NE(controller->brightnessWindow(), nullptr);
+        EXPECT_FALSE(controller->brightnessWindow()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
+    }
+
+    controller->openUI(3);
+    EXPECT_EQ(controller->outputAreaPicker(), nullptr);
+    controller->openUI(4);
+    ASSERT_NE(controller->outputAreaPicker(), nullptr);
+    EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
+    EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Message boxes that run a hook while the first one is up, as a real box runs a
+// nested event loop in which the player's next command can arrive.
+class HookedDialogs : public dialogs::RecordingDialogs {
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        RecordingDialogs::information(parent, title, text);
+        if (std::function<void()> hook = std::exchange(whileFirstIsUp, nullptr))
+            hook();
+    }
+    std::function<void()> whileFirstIsUp;
+};
+
+// The player's next command replaces a hidden brightness window whose box still
+// runs: the window must outlive the box, then go.
+TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheBox)
+{
+    HookedDialogs messages;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&messages);
+    hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
+
+    controller->openDevice(1);
+    const QPointer<BrighManage> first = controller->brightnessWindow();
+    bool aliveAfterNestedLoop = false;
+    messages.whileFirstIsUp = [&] {
+        controller->setBrightness(100);
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, &QEventLoop::quit);
+        nested.exec();
+        aliveAfterNestedLoop = !first.isNull();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !messages.whileFirstIsUp; })) << "no box was found, so the window tells";
+    EXPECT_EQ(messages.shown.first().text, QCoreApplication::translate("BrighManage", "The list is empty!"));
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    EXPECT_NE(controller->brightnessWindow(), first.data());
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+    hub->setDialogs(nullptr);
 }

@@ -124,6 +124,39 @@ TEST_F(CentralHubConfig, PlayerBoxConfigurationRoundTripsInAFileOnlyItsOwnerRead
     EXPECT_EQ(read->first()->playerBox.Ppassword, QStringLiteral("s3cret"));
 }
 
+TEST_F(CentralHubConfig, PlayerBoxConfigurationSavedAgainAfterLoadingIsTheSameFile)
+{
+    CentralHub* h = hub();
+    h->setWorkingMode(WorkingPlayerBox, CommNetwork);
+    auto* box = new SendCardInfo;
+    const uint8_t address[4] = {10, 1, 2, 30};
+    std::memcpy(box->playerBox.Pip_addr, address, 4);
+    box->main_version = 2;
+    box->Width_Ratio = 0.25f;
+    box->playerBox.Pmac_addr = QStringLiteral("00:1a:2b");
+    box->playerBox.PplayerName = QStringLiteral("hall <east> & \"west\"");
+    box->playerBox.Ppassword = QStringLiteral("pw");
+    box->playerBox.PlocalPwd = QStringLiteral("pw");
+    h->getMediaCrateManager()->setSendCardList(new QList<SendCardInfo*>{box, new SendCardInfo});
+    const QString path = root() + "ledconfig.kvprj";
+    h->saveConfig(path);
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray saved = first.readAll();
+    CentralHub::destroyInstance();
+
+    h = hub();
+    ASSERT_EQ(h->getMediaCrateManager()->getSendCardList()->size(), 2);
+    h->saveConfig(path);
+    QFile second(path);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), saved);
+    // Owner, group and others; Qt's "user" bits only repeat what the test process may do.
+    const QFileDevice::Permissions modeBits(0x7077);
+    EXPECT_EQ(QFile::permissions(path) & modeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(CentralHubConfig, UnwritableFileIsToldAndNothingIsWritten)
 {
     CentralHub* h = hub();

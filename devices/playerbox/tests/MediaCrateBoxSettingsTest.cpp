@@ -110,6 +110,22 @@ TEST(MediaCrateBoxSettings, FieldsSitWhereTheBoxReadsThemAndUnsetBytesStayZero)
     }
 }
 
+TEST(MediaCrateBoxSettings, TextsGoInTheDevicesCodePageCutAtTheFieldsWidthInBytes)
+{
+    SettingsBench bench;
+    PlayerBoxInfo info;
+    info.PplayerName = QStringLiteral("显示屏");
+    info.PscreenName = QString(11, QChar(0x5C4F)); // 22 bytes in the code page
+
+    bench.crate.setPlayerBoxCluster(ClusterNames, info);
+
+    QByteArray screen;
+    for (int i = 0; i < 10; ++i)
+        screen += bytes({0xC6, 0xC1});
+    EXPECT_EQ(bench.onlyFrame().mid(10, 40),
+              bytes({0xCF, 0xD4, 0xCA, 0xBE, 0xC6, 0xC1, 0}) + QByteArray(13, 0) + screen);
+}
+
 TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwork)
 {
     // The frame carries the second address the dialog sets; the box is reached where it answered.

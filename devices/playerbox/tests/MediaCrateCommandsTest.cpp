@@ -232,7 +232,7 @@ TEST(MediaCrateCommands, AllParametersWithValueTwoAddTheRestartToOneBatch)
         EXPECT_EQ(bench.link.selectors.at(0), 0);
         EXPECT_EQ(bench.payload(0).left(2), bytes({c.value, 0}));
         EXPECT_EQ(current->vBlank, 0);
-        EXPECT_EQ(current->boxAddrChannelOffset, 16u * 8u);
+        EXPECT_EQ(uint32_t(current->boxAddrChannelOffset), 16u * 8u);
         const QByteArray block(reinterpret_cast<const char*>(current) + UnitBoxPara::kParameterBlockOffset,
                                int(UnitBoxPara::kParameterBlockSize));
         EXPECT_EQ(bench.payload(0).mid(2), block);
@@ -350,6 +350,8 @@ TEST(MediaCrateCommands, TestWindowRecordsGoToEveryBoxByUdpWithoutABatch)
         {"red half transparent", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor(255, 0, 0, 128)); },
          bytes({0, 2})},
         {"other", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor(1, 2, 3)); }, bytes({0, 0})},
+        {"black", [](MediaCrate& c) { c.setParaSettingTestBColor(Qt::black); }, bytes({0, 3})},
+        {"no colour", [](MediaCrate& c) { c.setParaSettingTestBColor(QColor()); }, bytes({0, 0})},
         {"parameters", [&](MediaCrate& c) { c.setParaSettingTestPara(param); },
          bytes({2, 6, 1, 0, 0, 0, 0, 0, 0, 1}) + QByteArray(22, 0) + bytes({0x45, 0x23})},
     };
@@ -389,4 +391,29 @@ TEST(MediaCrateCommands, EachBoxGetsItsOwnParameterBlockAsItsOwnBatch)
     EXPECT_EQ(bench.payload(0).mid(10, 2), bytes({0x80, 0x02}));
     EXPECT_EQ(bench.link.startPositions, (QList<int>{0, 0}));
     EXPECT_EQ(bench.starts.count(), 2);
+}
+
+TEST(MediaCrateCommands, ColourOrderAndCalibrationGoToEachEntrysCardWithoutAStart)
+{
+    CommandBench bench;
+    bench.select(1, 3, 1, 0, 1);
+    bench.crate.addUnitBoxInfoList({CommandBench::entry(3, 0), CommandBench::entry(3, 1)});
+    bench.crate.setStep4ColorData(Step4ColorData{{1, 2, 0, 3}});
+    UnitBoxPara* current = bench.crate.getCurrentUnitboxPara();
+    current->mRedCali = 200;
+    current->mGreenCali = 150;
+    current->mBlueCali = 100;
+    bench.link.frames.clear();
+    bench.link.commands.clear();
+    bench.starts.clear();
+
+    bench.crate.setRGBPosAndColorTemp();
+
+    EXPECT_EQ(bench.link.commands, (QList<uchar>{0x88, 0x87, 0x88, 0x87}));
+    for (int i = 0; i < bench.link.frames.size(); ++i) {
+        EXPECT_EQ(uchar(bench.link.frames[i][4]), 0xF3) << i; // address 3, port 15
+        EXPECT_EQ(uchar(bench.link.frames[i][5]), 0xFF) << i;
+        EXPECT_EQ(bench.payload(i), i % 2 ? bytes({200, 150, 100}) : bytes({2})) << i;
+    }
+    EXPECT_EQ(bench.starts.count(), 0);
 }

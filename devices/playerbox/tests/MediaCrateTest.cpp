@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -167,10 +168,55 @@ TEST(MediaCrate, ReadingSkipsWhatItDoesNotKnowAndReplacesTheList)
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(boxes[0]->playerBox.Pip_addr), 4),
               QByteArray::fromHex("0a000007"));
-    for (int i : {1, 2})
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(boxes[0]->netBytes), 4), QByteArray::fromHex("0a000007"));
+    for (int i : {1, 2}) {
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(boxes[i]->playerBox.Pip_addr), 4), QByteArray(4, 0))
             << "a malformed address sets nothing, box " << i;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(boxes[i]->netBytes), 4), QByteArray(4, 0)) << i;
+    }
     EXPECT_EQ(boxes[2]->main_version, 0);
+}
+
+TEST(MediaCrate, LoadingEmptiesTheCardsAndTheirPlacesOfTheOldConfiguration)
+{
+    MediaCrate crate;
+    crate.unitBoxList()->append(new UnitBoxPara{});
+    crate.addUnitBoxInfoList({RecvCardPosInoListInSend{}});
+    loadTree(crate, boxTree(QStringLiteral("<SendCard><Pip_addr>1:2:3:4</Pip_addr></SendCard>")));
+    EXPECT_EQ(crate.getUniboxList(), nullptr);
+    EXPECT_TRUE(crate.getRecvCardPosInoListInSend()->isEmpty());
+}
+
+TEST(MediaCrate, BoxReachedAtItsSecondAddressIsKeptUnderIt)
+{
+    MediaCrate written;
+    SendCardInfo* second = box(QByteArray::fromHex("c0a80005"), 1, 0, 0);
+    second->playerBox.ipType = 1;
+    const uint8_t ip2[4] = {10, 2, 0, 9}, broadcast2[4] = {10, 2, 0, 255}, mask2[4] = {255, 255, 255, 0};
+    std::memcpy(second->playerBox.ipAddr2, ip2, 4);
+    std::memcpy(second->playerBox.broadCast2, broadcast2, 4);
+    std::memcpy(second->playerBox.netMask2, mask2, 4);
+    written.setSendCardList(new QList<SendCardInfo*>{second});
+
+    const QByteArray text = savedTree(written);
+    EXPECT_TRUE(text.contains("<Pip_addr>10:2:0:9</Pip_addr><Pbroad_cast>10:2:0:255</Pbroad_cast>"
+                              "<Pnet_mask>255:255:255:0</Pnet_mask>"))
+        << text.toStdString();
+
+    MediaCrate read;
+    loadTree(read, text);
+    const SendCardInfo& loaded = *read.getSendCardList()->first();
+    const auto bytes = [](const uint8_t* b) { return QByteArray(reinterpret_cast<const char*>(b), 4); };
+    EXPECT_EQ(bytes(loaded.playerBox.Pip_addr), bytes(ip2));
+    EXPECT_EQ(bytes(loaded.netBytes), bytes(ip2));
+    EXPECT_EQ(bytes(loaded.playerBox.Pbroad_cast), bytes(broadcast2));
+    EXPECT_EQ(bytes(loaded.playerBox.Pnet_mask), bytes(mask2));
+    // What the file has no key for: zeros, empty texts, the plain address set, the default model.
+    EXPECT_EQ(loaded.playerBox.ipType, 0);
+    EXPECT_EQ(bytes(loaded.playerBox.ipAddr2), QByteArray(4, 0));
+    EXPECT_EQ(loaded.netValue0, 0);
+    EXPECT_TRUE(loaded.playerBox.utf8Text.isEmpty());
+    EXPECT_EQ(loaded.playerBox.model, QStringLiteral("KV-WX2"));
 }
 
 TEST(MediaCrate, SummaryHasOneLinePerBoxNamedByWorkingMode)
@@ -188,6 +234,33 @@ TEST(MediaCrate, SummaryHasOneLinePerBoxNamedByWorkingMode)
     crate.setCurrWorkingMode(13);
     crate.getLoadConfigInfo(lines);
     EXPECT_EQ(lines.first(), QStringLiteral("10.1.2.30,W1,1,2.0.5"));
+}
+
+TEST(MediaCrate, SummaryListsTheCardVersionsOfEachBoxsUnitBoxFile)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("PlayerBoxUnitBox/"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    MediaCrate writer;
+    writer.setCurrectPlayerBoxId(QStringLiteral("box-a"));
+    for (uint8_t patch : {5, 3, 5}) {
+        auto* card = new UnitBoxPara{};
+        card->version[0] = 1;
+        card->version[2] = patch;
+        writer.unitBoxList()->append(card);
+    }
+    ASSERT_TRUE(writer.savePlayerBoxUnitBox(folder));
+
+    MediaCrate crate;
+    crate.setDefaultPath(root.path() + QLatin1Char('/'));
+    loadTree(crate, boxTree(QStringLiteral("<SendCard><Pip_addr>10:1:2:30</Pip_addr><main_version>2</main_version>"
+                                           "<firmware_version>5</firmware_version><Pmac_addr>box-a</Pmac_addr></SendCard>"
+                                           "<SendCard><Pip_addr>10:1:2:31</Pip_addr><Pmac_addr>box-b</Pmac_addr>"
+                                           "</SendCard>")));
+    QList<QString> lines;
+    crate.getLoadConfigInfo(lines);
+    EXPECT_EQ(lines, (QList<QString>{QStringLiteral("10.1.2.30,PlayerBox,1,2.0.5"), QStringLiteral(" ,ReceiveCard,1,1.0.3"),
+                                     QStringLiteral(" ,ReceiveCard,2,1.0.5"), QStringLiteral("10.1.2.31,PlayerBox,1,0.0.0")}));
 }
 
 TEST(MediaCrate, ReadsTheScanPointFileIntoItsOwnRecord)

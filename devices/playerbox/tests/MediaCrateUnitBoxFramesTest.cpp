@@ -104,6 +104,23 @@ TEST(MediaCrateUnitBoxFrames, OneBoxGetsScanPointsColoursParametersPlacesAndAppl
     }
 }
 
+TEST(MediaCrateUnitBoxFrames, EachFoundBoxGetsParametersAndPlacesInTurnThenEachItsApply)
+{
+    FramesBench bench;
+    bench.crate.setCurrWorkingMode(WorkingPlayerBox);
+    bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, "A"), box(4, "B")});
+    bench.crate.addUnitBoxInfoList({entry(2, 0, 1)});
+
+    EXPECT_EQ(bench.crate.SetUnitBoxPara(), 0);
+
+    EXPECT_EQ(bench.commands(), (QList<int>{0x88, 0x87, 0x8C, 0x8D, 0x8C, 0x8D, 0x8E, 0x8E}));
+    QList<int> addresses;
+    for (int i : {2, 3, 4, 5, 6, 7})
+        addresses << uchar(bench.link.frames[i][4]);
+    EXPECT_EQ(addresses, (QList<int>{0xF1, 0x02, 0xF4, 0x02, 0xF1, 0xF4}));
+    EXPECT_EQ(bench.starts.count(), 1);
+}
+
 TEST(MediaCrateUnitBoxFrames, TheParameterFrameCarriesRecordBytes22To130)
 {
     FramesBench bench;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -153,8 +154,9 @@ TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersD
         identity.address = QHostAddress(QString::fromLatin1(setup.address));
         identity.identifier = setup.identifier;
         identity.model = setup.model;
-        if (identity.address != bed->peerAddress() && identity.address != secondAddress)
+        if (identity.address != bed->peerAddress() && identity.address != secondAddress) {
             ASSERT_TRUE(bed->addPeerAddress(identity.address));
+        }
         addBox(identity);
         boxes.back()->setFault(setup.fault);
         boxes.back()->setAnswerDelayMs(300);
@@ -225,7 +227,14 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
                                 kFlowDeadlineMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return settingsSeen(*boxes.at(1)).size() == 2; }, kFlowDeadlineMs));
     EXPECT_EQ(settingsSeen(*boxes.at(0)), QList<int>{ClusterAddresses});
-    EXPECT_TRUE(settingsSeen(*boxes.at(1)).contains(ClusterWireless));
+    // Both boxes listen on one port of the namespace: only the destination shows whom the frame was sent to.
+    const QList<QNetworkDatagram>& heard = boxes.at(1)->datagrams;
+    const auto wireless = std::find_if(heard.begin(), heard.end(), [](const QNetworkDatagram& d) {
+        return d.data().size() == 121 && uchar(d.data()[9]) == ClusterWireless;
+    });
+    ASSERT_NE(wireless, heard.end());
+    EXPECT_EQ(wireless->destinationAddress().toString(), secondAddress.toString());
+    EXPECT_EQ(wireless->data().mid(9 + 21, 9), QByteArray("wifi-key", 9));
 }
 
 TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)

@@ -1,5 +1,6 @@
 #include "CorpusReplay.h"
 #include "PlayerBoxReplyFuzz.h"
+#include "UnitBoxDocumentFuzz.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,11 @@
 TEST(PlayerBoxReplyFuzzReplay, CorpusRunsClean)
 {
     replayFuzzCorpus(FUZZ_CORPUS_DIR, fuzzPlayerBoxReply);
+}
+
+TEST(UnitBoxDocumentFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(UNITBOX_DOCUMENT_CORPUS_DIR, fuzzUnitBoxDocument);
 }
 
 TEST(PlayerBoxReplyFuzzReplay, MutatedCorpusRunsClean)

@@ -10,6 +10,7 @@
 #include "RawTestSupport.h"
 #include "RawVethLink.h"
 #include "SystemNetInterfaceTable.h"
+#include "WireCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What the peer reads of one command frame.
-struct WireCommand {
-    uchar command;
-    int card;
-    uint extra; // the low byte, or all 32 bits for a firmware block
-    QByteArray payload;
-};
 
 // The manager bound to the transport at the local end of a veth pair; the peer
 // reads what the transport sends.
@@ -55,27 +48,7 @@ protected:
         veth.reset();
     }
 
-    // Commands leave only with pictures: offers empty pictures until count
-    // commands arrived at the peer (first copies only) or the runs are used up.
-    std::vector<WireCommand> commandsAtPeer(size_t count)
-    {
-        std::vector<WireCommand> commands;
-        QImage none;
-        for (int run = 0; run < 4000 && commands.size() < count; ++run) {
-            link->slotSendScreenImage(&none);
-            // A picture offered while the last run ends is dropped: the wait is short.
-            for (const QByteArray& frame : LinkCapture::frames(veth->peer(), 4, 100)) {
-                const auto* bytes = reinterpret_cast<const uchar*>(frame.constData());
-                if (frame.size() < 1038 || bytes[1] != 0 || bytes[9] == 0)
-                    continue;
-                const uint extra = bytes[9] == FirmwareUpdateThread::kBlockCommand
-                    ? uint(bytes[10] | bytes[11] << 8 | bytes[12] << 16 | uint(bytes[13]) << 24)
-                    : bytes[11];
-                commands.push_back({bytes[9], bytes[5] | bytes[6] << 8, extra, frame.mid(14, 1024)});
-            }
-        }
-        return commands;
-    }
+    std::vector<WireCommand> commandsAtPeer(size_t count) { return ::commandsAtPeer(*link, veth->peer(), count); }
 
     static uint16_t word(const QByteArray& bytes, int offset)
     {

@@ -2,7 +2,7 @@
 
 #include "IDesktopGrab.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 
 #include <vector>
@@ -10,14 +10,14 @@
 // A desktop of one colour that remembers the rectangles asked for.
 class FakeDesktop : public IDesktopGrab {
 public:
-    QPixmap grab(int x, int y, int width, int height) override
+    QImage grab(int x, int y, int width, int height) override
     {
         requests.push_back(QRect(x, y, width, height));
         if (!answer || width < 1 || height < 1)
             return {};
-        QPixmap pixmap(width, height);
-        pixmap.fill(Qt::blue);
-        return pixmap;
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        return picture;
     }
     bool answer = true;
     std::vector<QRect> requests;

@@ -1,4 +1,5 @@
 #include "ConfiguratorLink.h"
+#include "ConfiguratorPeer.h"
 #include "ForeignPeer.h"
 #include "LinkRecords.h"
 #include "LocalSocketPath.h"
@@ -15,34 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The configuration program as the player sees it: a client of "LedScreenServer"
-// that collects the 128-byte records it receives.
-class FakeConfigurator {
-public:
-    FakeConfigurator()
-    {
-        socket.connectToServer(localsocket::localSocketPath(ConfiguratorLink::kServerName));
-        EXPECT_TRUE(socket.waitForConnected(10000));
-    }
-
-    QList<QByteArray> records()
-    {
-        received += socket.readAll();
-        QList<QByteArray> list;
-        for (int at = 0; at + 128 <= received.size(); at += 128)
-            list.append(received.mid(at, 128));
-        return list;
-    }
-
-    bool waitForRecords(int count)
-    {
-        return waitUntil([&] { return records().size() >= count; });
-    }
-
-    QLocalSocket socket;
-    QByteArray received;
-};
 
 class ConfiguratorLinkFixture : public ::testing::Test {
 protected:
@@ -70,7 +43,7 @@ TEST_F(ConfiguratorLinkFixture, CommandsBeforeTheConnectionAreLostAndAConnection
     EXPECT_EQ(starts, 1);
     link->send(language(1));
 
-    FakeConfigurator configurator;
+    ConfiguratorPeer configurator;
     ASSERT_TRUE(waitUntil([&] { return link->isConnected(); }));
     link->send(language(2));
     ASSERT_TRUE(configurator.waitForRecords(2));
@@ -83,7 +56,7 @@ TEST_F(ConfiguratorLinkFixture, CommandsBeforeTheConnectionAreLostAndAConnection
 TEST_F(ConfiguratorLinkFixture, RecordsFromTheConnectionComeOutWholeWhateverTheirCode)
 {
     QSignalSpy received(link.get(), &ConfiguratorLink::recordReceived);
-    FakeConfigurator configurator;
+    ConfiguratorPeer configurator;
     QByteArray reply = LinkRecords::withValue(LinkRecords::kVersionReply, 0);
     const QByteArray unknown = LinkRecords::withValue(0x33, 7);
     configurator.socket.write(reply.left(50));
@@ -97,9 +70,9 @@ TEST_F(ConfiguratorLinkFixture, RecordsFromTheConnectionComeOutWholeWhateverThei
 
 TEST_F(ConfiguratorLinkFixture, AGoneProgramIsRestartedAndTheNextConnectionTakesTheCommands)
 {
-    auto first = std::make_unique<FakeConfigurator>();
+    auto first = std::make_unique<ConfiguratorPeer>();
     ASSERT_TRUE(first->waitForRecords(1));
-    auto second = std::make_unique<FakeConfigurator>();
+    auto second = std::make_unique<ConfiguratorPeer>();
     ASSERT_TRUE(second->waitForRecords(1));
     link->send(language(0));
     ASSERT_TRUE(second->waitForRecords(2)) << "the later connection is the target";
@@ -116,7 +89,7 @@ TEST_F(ConfiguratorLinkFixture, AGoneProgramIsRestartedAndTheNextConnectionTakes
     link->ensureConfigurator();
     EXPECT_EQ(starts, 2) << "a running program is left alone";
 
-    FakeConfigurator restarted;
+    ConfiguratorPeer restarted;
     ASSERT_TRUE(restarted.waitForRecords(1));
     link->send(language(2));
     ASSERT_TRUE(restarted.waitForRecords(2));
@@ -137,7 +110,7 @@ TEST_F(ConfiguratorLinkFixture, AProgramFoundGoneWhileItsRecordIsHandledIsStarte
             survived = inHand;
         });
     {
-        FakeConfigurator gone;
+        ConfiguratorPeer gone;
         ASSERT_TRUE(gone.waitForRecords(1));
         gone.socket.write(LinkRecords::withValue(LinkRecords::kVersionReply, 0));
         gone.socket.flush();
@@ -147,7 +120,7 @@ TEST_F(ConfiguratorLinkFixture, AProgramFoundGoneWhileItsRecordIsHandledIsStarte
     QObject::disconnect(handler);
     running = true;
 
-    FakeConfigurator restarted;
+    ConfiguratorPeer restarted;
     ASSERT_TRUE(restarted.waitForRecords(1)) << "the server listens again";
     EXPECT_EQ(restarted.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 }
@@ -170,7 +143,7 @@ TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
     EXPECT_EQ(WEXITSTATUS(status), ForeignPeer::kClosed) << "closed without the version request";
     EXPECT_FALSE(link->isConnected());
 
-    FakeConfigurator configurator;
+    ConfiguratorPeer configurator;
     ASSERT_TRUE(configurator.waitForRecords(1));
     EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 }

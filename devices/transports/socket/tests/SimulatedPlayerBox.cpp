@@ -20,6 +20,8 @@ constexpr uchar kWrapped = 0xFF;
 // Where a box record's address block sits, and the offsets within it.
 constexpr int kAddressBlock = 115;
 constexpr int kMacText = 12;
+constexpr int kPassword = 212;
+constexpr int kNetFlags = 404;
 constexpr int kModel = 410;
 constexpr int kRecordLength = kAddressBlock + kModel + 9 + 2;
 // A card block: its command byte, version and the W1 card's fields.
@@ -80,6 +82,8 @@ QByteArray SimulatedPlayerBox::searchRecord() const
     const int block = kAddressBlock - 8;
     put(data, block, QByteArray(1, char(ip >> 24)).append(char(ip >> 16)).append(char(ip >> 8)).append(char(ip)));
     put(data, block + kMacText, m_identity.identifier);
+    put(data, block + kPassword, m_identity.password);
+    put(data, block + kNetFlags, m_identity.netFlags);
     put(data, block + kModel, m_identity.model);
     return answerFrame(kSearchBox, m_identity.version[0], data);
 }

@@ -52,6 +52,8 @@ public:
         bool wrapped = false;                 // answers wrapped behind 0xFF with the identifier
         bool refusesTcp = false;              // no TCP listener: connections are refused
         bool sendsPackage = true;             // whether it answers the W1 discovery (sub-code 5)
+        QByteArray password;                  // the password its record reports
+        QByteArray netFlags;                  // its record's network flags, from the first
     };
 
     SimulatedPlayerBox();
@@ -59,6 +61,8 @@ public:
     ~SimulatedPlayerBox() override;
 
     bool isListening() const;
+    // Whether a TCP link to the box is open.
+    bool hasConnection() const { return m_connection != nullptr; }
     void setReply(Reply reply) { m_reply = reply; }
     void setFault(Fault fault) { m_fault = fault; }
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }

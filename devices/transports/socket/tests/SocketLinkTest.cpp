@@ -104,6 +104,23 @@ TEST_F(SocketLinkTest, OtherCommandsOfTheW1FlowGoToTheBoxAlone)
     EXPECT_EQ(box->datagrams.at(0).destinationAddress(), bed->peerAddress());
 }
 
+TEST_F(SocketLinkTest, AFrameForOneBoxGoesToItsAddressAloneAndOnlyToAnIpv4Address)
+{
+    const QByteArray frame = frameBytes(0xF1, QByteArray(110, 7));
+    const auto* data = reinterpret_cast<const uchar*>(frame.constData());
+    for (const char* host : {"", "::1", "box.local"})
+        EXPECT_EQ(link->sendPackageTo(data, uint(frame.size()), QString::fromLatin1(host)), -1) << host;
+    QSignalSpy got(box.get(), &SimulatedPlayerBox::datagramReceived);
+
+    ASSERT_EQ(link->sendPackageTo(data, uint(frame.size()), bed->peerAddress().toString()), 0);
+
+    ASSERT_TRUE(got.wait(kDeadlineMs));
+    ASSERT_EQ(box->datagrams.size(), 1);
+    EXPECT_EQ(box->datagrams.at(0).data(), frame);
+    EXPECT_EQ(box->datagrams.at(0).destinationAddress(), bed->peerAddress());
+    EXPECT_EQ(box->datagrams.at(0).destinationPort(), 20000);
+}
+
 TEST_F(SocketLinkTest, TcpBatchWaitsAfterAcknowledgementAndReadsWrappedReplies)
 {
     box->setReply(SimulatedPlayerBox::Reply::AcknowledgeSend);

@@ -22,6 +22,9 @@ public:
     // IDesktopWindowList gives them.
     ImageWidget(const QPixmap& desktop, const QVector<QRect>& windows, QWidget* parent = nullptr);
 
+    // The whole desktop in desktop pixels, from (0, 0).
+    static QRect desktopRect();
+
     // Corners (press) and (release) as they were set, not reordered; a click where
     // no window could be chosen gives the null rectangle (0, 0)-(-1, -1).
     QRect selectedRect() const { return QRect(pressPoint_, releasePoint_); }

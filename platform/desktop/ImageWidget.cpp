@@ -12,12 +12,6 @@
 
 namespace {
 
-QRect virtualDesktopRect()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return QRect(QPoint(0, 0), screen ? screen->virtualSize() : QSize());
-}
-
 QPixmap dimmed(const QPixmap& picture)
 {
     if (picture.isNull())
@@ -40,12 +34,18 @@ int windowSize(const QRect& rect)
 
 } // namespace
 
+QRect ImageWidget::desktopRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QRect(QPoint(0, 0), screen ? screen->virtualSize() : QSize());
+}
+
 ImageWidget::ImageWidget(QWidget* parent)
-    : ImageWidget(QPixmap::fromImage(DesktopGrab::grab(virtualDesktopRect())),
+    : ImageWidget(QPixmap::fromImage(DesktopGrab::grab(desktopRect())),
                   X11DesktopWindowList().windowRects(), parent)
 {
     // Without a picture (no screen to grab) the picker still spans the desktop.
-    setGeometry(virtualDesktopRect());
+    setGeometry(desktopRect());
 }
 
 ImageWidget::ImageWidget(const QPixmap& desktop, const QVector<QRect>& windows, QWidget* parent)

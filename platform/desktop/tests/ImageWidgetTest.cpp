@@ -1,5 +1,4 @@
 #include "ImageWidget.h"
-#include "WidgetTestCase.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -53,7 +52,7 @@ QRgb pixelAt(const QImage& image, const QPoint& at)
     return qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-class ImageWidgetTest : public WidgetTestCase {
+class ImageWidgetTest : public ::testing::Test {
 protected:
     QPixmap desktop_ = desktopPicture();
 };

@@ -1,0 +1,390 @@
+#include "BrighManage.h"
+
+#include "BrighManageSteps.h"
+#include "CentralHub.h"
+#include "CmdPackage.h"
+#include "FakeRawLink.h"
+#include "LedScreenManager.h"
+#include "NetworkOpt.h"
+#include "RawEtherLink.h"
+#include "RawEtherLinkOnVeth.h"
+#include "RawTestSupport.h"
+#include "RawVethLink.h"
+#include "LedScreenBase.h"
+#include "ManualSingleShotTimer.h"
+#include "MediaCrate.h"
+#include "RecordingDialogs.h"
+#include "RecordingLink.h"
+#include "SendCardInfo.h"
+#include "SocketLink.h"
+#include "WiteProgress.h"
+#include "WireCommands.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace brighmanage_test;
+
+struct Box {
+    const char* name;
+    uint8_t address[4];
+    int brightness;
+    bool screenOn;
+};
+
+CommMode commOf(WorkingMode mode)
+{
+    switch (mode) {
+    case WorkingRawEthernet:
+        return CommRawEthernet;
+    case WorkingSendingCard:
+        return CommSerialDirect;
+    default:
+        return CommNetwork;
+    }
+}
+
+// The hub in a player-box mode whose box list the test fills, as a search would.
+// In mode 2 the power calls send nothing, so the walk itself is what is seen.
+class BrighManageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    void open(WorkingMode mode)
+    {
+        CentralHub::instance()->setWorkingMode(mode, commOf(mode));
+        // The boxes' manager sends into a recording link: the transport whose state
+        // the window reads stays idle unless a test makes it busy.
+        if (commOf(mode) == CommNetwork)
+            CentralHub::instance()->getMediaCrateManager()->setupCommunicationInterface(&boxLink);
+        window = std::make_unique<BrighManage>(timer, messages);
+    }
+
+    // Boxes that answered the search made by the window; they show 300 ms on.
+    void answer(const std::vector<Box>& boxes)
+    {
+        auto* list = new QList<SendCardInfo*>;
+        for (const Box& box : boxes) {
+            auto* card = new SendCardInfo;
+            card->playerBox.PplayerName = QString::fromLatin1(box.name);
+            std::copy(std::begin(box.address), std::end(box.address), card->playerBox.Pip_addr);
+            card->playerBox.netFlag3 = box.brightness;
+            card->playerBox.netFlag2 = box.screenOn ? 1 : 0;
+            list->append(card);
+        }
+        CentralHub::instance()->getLedScreenBase()->setSendCardList(list, false);
+    }
+
+    // A window in mode 2 whose search found the three boxes.
+    void listThreeBoxes()
+    {
+        open(WorkingPlayerBox);
+        answer(threeBoxes);
+        timer.advance(kLoadMs);
+    }
+
+    QTableWidget* table() const { return window->form().tableWidget; }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    void setChecked(int row, bool checked)
+    {
+        table()->item(row, ColumnCheck)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            texts << cell(row, column);
+        return texts;
+    }
+
+    QTemporaryDir documents;
+    ManualSingleShotTimer timer;
+    dialogs::RecordingDialogs messages;
+    RecordingLink boxLink;
+    std::unique_ptr<BrighManage> window;
+    const std::vector<Box> threeBoxes{{"one", {198, 51, 100, 1}, 128, false},
+                                      {"two", {198, 51, 100, 2}, 255, false},
+                                      {"three", {198, 51, 100, 3}, 1, false}};
+};
+
+TEST_F(BrighManageTest, WithSendingCardsOnlyThePowerPartShowsAndNothingIsSearched)
+{
+    open(WorkingSendingCard);
+    EXPECT_EQ(window->height(), 160);
+    EXPECT_TRUE(window->form().widget->isHidden());
+    EXPECT_EQ(timer.pending(), 0);
+    window->btnOpenClicked();
+    EXPECT_EQ(timer.pending(), 0) << "one call, nothing waited for";
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// With the raw-Ethernet manager each action is its one command to every card, at once.
+TEST_F(BrighManageTest, WithTheRawEthernetManagerEachActionIsOneCommandToEveryCard)
+{
+    open(WorkingRawEthernet);
+    FakeRawLink link;
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(&link);
+
+    window->btnOpenClicked();
+    window->btnShutDownClicked();
+    window->ScrollRelease(40);
+    using Command = FakeRawLink::Command;
+    ASSERT_EQ(link.commands.size(), 3u);
+    EXPECT_EQ(link.commands[0], (Command{0x27, 255, 1, link.commands[0].length}));
+    EXPECT_EQ(link.commands[1], (Command{0x27, 255, 2, link.commands[1].length}));
+    EXPECT_EQ(link.commands[2].command, 0x20);
+    EXPECT_EQ(manager->getBrightness(), 40);
+    EXPECT_EQ(timer.pending(), 0);
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+}
+
+// The same on the wire: the transport at the local end of a veth pair, the peer reads.
+TEST_F(BrighManageTest, WithTheRawEthernetManagerOpenReachesEveryCardOnTheWire)
+{
+    prepareRawTest();
+    RawVethLink veth;
+    if (!veth.unavailableReason().isEmpty())
+        GTEST_SKIP() << veth.unavailableReason().toStdString();
+    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+    const std::unique_ptr<RawEtherLink> link = rawEtherLinkOn(veth);
+    link->networkDevicesOpen(0);
+    open(WorkingRawEthernet);
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(link.get());
+
+    window->btnOpenClicked();
+    const std::vector<WireCommand> commands = commandsAtPeer(*link, veth.peer(), 1);
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].command, 0x27);
+    EXPECT_EQ(commands[0].card, 0xFFFF) << "card 255, every card, as the frame writes it";
+    EXPECT_EQ(commands[0].extra, 1u);
+    link->setFindStop();
+}
+
+TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState)
+{
+    open(WorkingPlayerBoxW1);
+    EXPECT_EQ(window->height(), 330);
+    EXPECT_FALSE(window->form().widget->isHidden());
+    answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {192, 168, 1, 20}, 255, false}, {"three", {198, 51, 100, 3}, 1, true}});
+    timer.advance(kLoadMs);
+
+    ASSERT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(column(1), QStringList({"one", "two", "three"}));
+    EXPECT_EQ(column(3), QStringList({"198.51.100.1", "192.168.1.20", "198.51.100.3"}));
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "100%", "0%"}));
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "On"}));
+    EXPECT_EQ(window->form().scrBrigh->value(), 128) << "the first box's brightness";
+
+    table()->selectRow(1);
+    EXPECT_EQ(window->form().scrBrigh->value(), 255);
+    EXPECT_EQ(timer.pending(), 0) << "a selection sends nothing";
+}
+
+TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
+{
+    listThreeBoxes();
+    setChecked(1, false);
+
+    window->btnOpenClicked();
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_FALSE(window->form().btnShutDown->isEnabled()) << "one action at a time";
+    EXPECT_FALSE(window->form().btnRefresh->isEnabled()) << "the rows stay while the walk runs";
+    timer.advance(kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 2) << "the unchecked box is passed over";
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    timer.advance(kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "On"}));
+    EXPECT_EQ(window->currentRow(), 2);
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_TRUE(window->form().btnShutDown->isEnabled());
+    EXPECT_EQ(timer.pending(), 0);
+}
+
+TEST_F(BrighManageTest, ShutDownSwitchesOffOnlyTheCheckedBoxes)
+{
+    open(WorkingPlayerBox);
+    answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {198, 51, 100, 2}, 255, true}, {"three", {198, 51, 100, 3}, 1, true}});
+    timer.advance(kLoadMs);
+    setChecked(1, false);
+
+    window->btnShutDownClicked();
+    timer.advance(4 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"Off", "On", "Off"}));
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_TRUE(window->form().btnRefresh->isEnabled());
+}
+
+TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
+{
+    listThreeBoxes();
+    window->btnOpenClicked();
+    window->btnShutDownClicked();
+    timer.advance(6 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "On", "On"}));
+}
+
+TEST_F(BrighManageTest, ReleasingTheScrollBarWritesTheNewBrightnessIntoEachCheckedRow)
+{
+    listThreeBoxes();
+    setChecked(0, false);
+
+    window->ScrollRelease(200);
+    timer.advance(4 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "78%", "78%"}));
+    EXPECT_EQ(window->currentRow(), 0);
+}
+
+// A brightness entry ignored while another runs must not change what the running one sends.
+TEST_F(BrighManageTest, TheRunningBrightnessActionKeepsItsOwnValue)
+{
+    listThreeBoxes();
+    window->ScrollRelease(200);
+    timer.advance(kStepMs);
+    window->ScrollRelease(40);
+    timer.advance(5 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"78%", "78%", "78%"}));
+    EXPECT_EQ(window->currentRow(), 0);
+}
+
+TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
+{
+    const struct {
+        const char* name;
+        bool listed;
+        const char* text;
+    } cases[] = {{"boxes, none checked", true, "Please select PlayerBox!"}, {"no box", false, "The list is empty!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(WorkingPlayerBox);
+        answer(c.listed ? threeBoxes : std::vector<Box>{});
+        timer.advance(kLoadMs);
+        window->btnClearClicked();
+        messages.shown.clear();
+
+        window->btnShutDownClicked();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].title, "Zerur");
+        EXPECT_EQ(messages.shown[0].text, c.text);
+        EXPECT_EQ(timer.pending(), 0);
+        EXPECT_TRUE(window->form().btnOpen->isEnabled());
+    }
+}
+
+TEST_F(BrighManageTest, ThePlayersCommandOnAFreshWindowWaitsForTheListAndServesEveryBox)
+{
+    open(WorkingPlayerBoxW1);
+    window->hide();
+    window->btnOpenClicked();
+    EXPECT_TRUE(messages.shown.isEmpty()) << "no list yet, so no complaint either";
+    answer(threeBoxes);
+    timer.advance(kLoadMs + 6 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "On", "On"}));
+    EXPECT_EQ(timer.pending(), 0);
+}
+
+TEST_F(BrighManageTest, CheckAllInvertAndClearSetTheFirstColumn)
+{
+    listThreeBoxes();
+    const auto checks = [this] {
+        QVector<bool> states;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            states << (table()->item(row, ColumnCheck)->checkState() == Qt::Checked);
+        return states;
+    };
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true})) << "rows are checked when made";
+    setChecked(1, false);
+    window->btnInvertClicked();
+    EXPECT_EQ(checks(), QVector<bool>({false, true, false}));
+    window->btnSelectAllClicked();
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true}));
+    window->btnClearClicked();
+    EXPECT_EQ(checks(), QVector<bool>({false, false, false}));
+}
+
+
+// Released without a value, the action takes the scroll bar's value at each send.
+TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
+{
+    listThreeBoxes();
+    setChecked(2, false);
+    QScrollBar* bar = window->form().scrBrigh;
+    bar->setValue(255);
+
+    emit bar->sliderReleased();
+    bar->setValue(128);
+    timer.advance(kStepMs);
+    EXPECT_EQ(cell(0, ColumnBrightness), "50%");
+    bar->setValue(51);
+    timer.advance(2 * kStepMs);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({"50%", "20%", "0%"}));
+}
+
+// Refresh searches again behind the wait indicator and lists what answered 2 s on.
+TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
+{
+    listThreeBoxes();
+
+    window->form().btnRefresh->click();
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_TRUE(WiteProgress::instance()->dialog()->isVisible());
+    answer({threeBoxes[2]});
+    timer.advance(1999);
+    EXPECT_EQ(table()->rowCount(), 0);
+    timer.advance(1);
+    EXPECT_EQ(column(1), QStringList({"three"}));
+    EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
+}
+
+
+// A frame still out for its answer holds the send on the same box, 3 s at a time,
+// and the walk goes on once the transport is done with it.
+TEST_F(BrighManageTest, ABusyTransportHoldsTheSendOnTheSameBox)
+{
+    listThreeBoxes();
+    NetworkOpt* transport = CentralHub::instance()->getSocketLink()->networkOpt();
+    CmdPackage frame;
+    const uchar payload[2] = {0, 0};
+    ASSERT_GT(frame.build(0x96, payload, 2, 0xFF, 0xFF), 0);
+    ASSERT_EQ(transport->appendToBatch(frame.data(), frame.length()), 0);
+    transport->slotSendPackage(0, 0);
+    ASSERT_EQ(CentralHub::instance()->getSocketLink()->getPlayerBoxSendState(), 1);
+
+    window->btnOpenClicked();
+    timer.advance(2 * kStepMs);
+    EXPECT_EQ(column(ColumnState), QStringList({"Off", "Off", "Off"})) << "held at 3 s and 6 s";
+    timer.advance(1000);
+    transport->slotSendPackage(frame.length(), 0); // the batch ends: idle again at 7 s
+    timer.advance(kStepMs - 1000);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "Off"}));
+    EXPECT_EQ(window->currentRow(), 0) << "the same box, not the next";
+    timer.advance(kStepMs);
+    EXPECT_EQ(window->currentRow(), 1);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "BrighManage.h"
+
+#include "BrighManageSteps.h"
+#include "CentralHub.h"
+#include "LedScreenBase.h"
+#include "ManualSingleShotTimer.h"
+#include "NetnsScope.h"
+#include "RecordingDialogs.h"
+#include "SendCardInfo.h"
+#include "SimulatedPlayerBox.h"
+#include "SocketLink.h"
+#include "VethFixture.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace brighmanage_test;
+
+constexpr int kWireDeadlineMs = 20000;
+constexpr uchar kScreenPower = 0x96;
+constexpr uchar kBrightness = 0x91;
+
+// The payloads of the frames with this command that a box took over TCP.
+QList<QByteArray> payloadsAt(const SimulatedPlayerBox& box, uchar command)
+{
+    QList<QByteArray> payloads;
+    for (const QByteArray& frame : box.tcpFrames)
+        if (uchar(frame.at(8)) == command)
+            payloads << frame.mid(9, frame.size() - 11);
+    return payloads;
+}
+
+QList<QByteArray> payloads(std::initializer_list<QByteArray> list)
+{
+    return QList<QByteArray>(list);
+}
+
+const QByteArray kOn("\x00\x00", 2);
+const QByteArray kOff("\x00\x01", 2);
+
+// The brightness window on the hub's socket transport in one namespace, player
+// boxes in another. The boxes come up after the window's own search, and the
+// list it loads is filled the way that search fills it.
+class BrighManageOnTheWire : public VethFixture {
+protected:
+    void SetUp() override
+    {
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        for (const QHostAddress& address : {second, third})
+            ASSERT_TRUE(bed->addPeerAddress(address));
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+        boxes.clear();
+        inLocal.reset();
+    }
+
+    // A window in this mode over `count` boxes, all listed and checked.
+    void open(WorkingMode mode, int count, const std::function<void()>& beforeTheList = {})
+    {
+        CentralHub::instance()->setWorkingMode(mode, CommNetwork);
+        window = std::make_unique<BrighManage>(timer, messages);
+        if (beforeTheList)
+            beforeTheList();
+        const QHostAddress addresses[] = {bed->peerAddress(), second, third};
+        auto* list = new QList<SendCardInfo*>;
+        for (int i = 0; i < count; ++i) {
+            SimulatedPlayerBox::Identity identity;
+            identity.address = addresses[i];
+            identity.identifier = "BOX-000" + QByteArray::number(i + 1);
+            NetnsScope inPeer(bed->peerNamespace());
+            ASSERT_TRUE(inPeer.entered());
+            boxes.push_back(std::make_unique<SimulatedPlayerBox>(identity));
+            ASSERT_TRUE(boxes.back()->isListening());
+            auto* card = new SendCardInfo;
+            const quint32 ip = addresses[i].toIPv4Address();
+            const uint8_t bytes[4] = {uint8_t(ip >> 24), uint8_t(ip >> 16), uint8_t(ip >> 8), uint8_t(ip)};
+            std::copy(bytes, bytes + 4, card->playerBox.Pip_addr);
+            list->append(card);
+        }
+        CentralHub::instance()->getLedScreenBase()->setSendCardList(list, false);
+        timer.advance(kLoadMs);
+    }
+
+    // A real step waits 3 s; here the next one comes once the transport is
+    // connected to its box and no frame of it waits for an answer.
+    void step()
+    {
+        SocketLink* link = CentralHub::instance()->getSocketLink();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [link] {
+                return link->getTcpCnectStatus() == QAbstractSocket::ConnectedState &&
+                       link->getPlayerBoxSendState() != 1;
+            },
+            kWireDeadlineMs));
+        timer.advance(kStepMs);
+    }
+
+    void runToTheEnd()
+    {
+        for (int steps = 0; timer.pending() > 0 && steps < 20 && !HasFatalFailure(); ++steps)
+            step();
+        EXPECT_EQ(timer.pending(), 0);
+    }
+
+    void waitFor(const SimulatedPlayerBox& box, uchar command, int count)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return payloadsAt(box, command).size() >= count; }, kWireDeadlineMs));
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < window->form().tableWidget->rowCount(); ++row)
+            texts << window->form().tableWidget->item(row, column)->text();
+        return texts;
+    }
+
+    const QHostAddress second{QStringLiteral("192.0.2.3")};
+    const QHostAddress third{QStringLiteral("192.0.2.4")};
+    QTemporaryDir documents;
+    std::optional<NetnsScope> inLocal;
+    ManualSingleShotTimer timer;
+    dialogs::RecordingDialogs messages;
+    std::unique_ptr<BrighManage> window;
+    std::vector<std::unique_ptr<SimulatedPlayerBox>> boxes;
+};
+
+TEST_F(BrighManageOnTheWire, OpenSwitchesOnTheFirstBoxAtThreeSecondsAndTheThirdAtNine)
+{
+    open(WorkingPlayerBoxW1, 3);
+    window->form().tableWidget->item(1, ColumnCheck)->setCheckState(Qt::Unchecked);
+
+    window->btnOpenClicked(); // 0 s: the transport moves to box 1
+    step();                   // 3 s: box 1 is switched on
+    waitFor(*boxes[0], kScreenPower, 1);
+    EXPECT_EQ(payloadsAt(*boxes[0], kScreenPower), payloads({kOn}));
+    step(); // 6 s: on to box 3, nothing sent yet
+    EXPECT_EQ(window->currentRow(), 2);
+    EXPECT_TRUE(payloadsAt(*boxes[2], kScreenPower).isEmpty());
+    step(); // 9 s: box 3 is switched on
+    waitFor(*boxes[2], kScreenPower, 1);
+    EXPECT_EQ(payloadsAt(*boxes[2], kScreenPower), payloads({kOn}));
+    step(); // 12 s: the end
+    EXPECT_EQ(timer.pending(), 0);
+    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_EQ(column(ColumnState), QStringList({"On", "Off", "On"}));
+    EXPECT_TRUE(payloadsAt(*boxes[1], kScreenPower).isEmpty()) << "the unchecked box";
+    EXPECT_EQ(payloadsAt(*boxes[0], kScreenPower).size(), 1);
+}
+
+// What each box took, action by action, once the walk is over.
+TEST_F(BrighManageOnTheWire, EachActionReachesEveryCheckedBoxWithItsOwnFrame)
+{
+    const struct {
+        const char* name;
+        WorkingMode mode;
+        int boxes;
+        bool beforeTheList; // the player's command on a fresh hidden window
+        std::function<void(BrighManage&)> act;
+        uchar command;
+        QList<QByteArray> eachBoxTakes;
+        int column;
+        const char* eachRowShows;
+    } cases[] = {
+        {"ShutDown over two boxes", WorkingPlayerBoxW1, 2, false, [](BrighManage& w) { w.btnShutDownClicked(); },
+         kScreenPower, payloads({kOff}), ColumnState, "Off"},
+        {"brightness 200", WorkingPlayerBoxW1, 3, false, [](BrighManage& w) { w.ScrollRelease(200); }, kBrightness,
+         payloads({QByteArray("\x00\xC8", 2)}), ColumnBrightness, "78%"},
+        {"Open in mode 2", WorkingPlayerBox, 3, false, [](BrighManage& w) { w.btnOpenClicked(); }, kScreenPower,
+         payloads({}), ColumnState, "On"},
+        {"the player's Open before the list", WorkingPlayerBoxW1, 3, true,
+         [](BrighManage& w) {
+             w.hide();
+             w.btnOpenClicked();
+         },
+         kScreenPower, payloads({kOn}), ColumnState, "On"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.beforeTheList) {
+            open(c.mode, c.boxes, [&] { c.act(*window); });
+        } else {
+            open(c.mode, c.boxes);
+            c.act(*window);
+        }
+        runToTheEnd();
+        for (const auto& box : boxes) {
+            if (!c.eachBoxTakes.isEmpty())
+                waitFor(*box, c.command, c.eachBoxTakes.size());
+            EXPECT_EQ(payloadsAt(*box, c.command), c.eachBoxTakes);
+            EXPECT_TRUE(payloadsAt(*box, kScreenPower == c.command ? kBrightness : kScreenPower).isEmpty());
+        }
+        QStringList eachRow;
+        for (int row = 0; row < c.boxes; ++row)
+            eachRow << QString::fromLatin1(c.eachRowShows);
+        EXPECT_EQ(column(c.column), eachRow);
+        EXPECT_TRUE(messages.shown.isEmpty());
+        window.reset();
+        CentralHub::destroyInstance();
+        boxes.clear();
+    }
+}
+
+} // namespace

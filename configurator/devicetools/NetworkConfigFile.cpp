@@ -1,0 +1,82 @@
+#include "NetworkConfigFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+namespace NetworkConfigFile {
+
+QByteArray document(const NetworkConfigValues& values)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(4);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE led>"));
+    xml.writeStartElement(QStringLiteral("led"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    xml.writeStartElement(QStringLiteral("NetWorkConfig"));
+    // The box reads the "…Broad" elements as the subnet and the "…Mask" ones as the gateway.
+    const std::pair<const char*, QString> elements[] = {
+        {"WiredState", flagText(values.wired)},
+        {"LocalIp", values.localIp},
+        {"LocalBroad", values.localSubnet},
+        {"LocalMask", values.localGateway},
+        {"WiredlessState", flagText(values.wireless)},
+        {"WifiState", flagText(values.wifi)},
+        {"RouteConnect", flagText(values.routeConnect)},
+        {"PlayerboxSSID", values.apSsid},
+        {"playerboxPWD", values.apPassword},
+        {"RouteSSID", values.routeSsid},
+        {"RoutePWD", values.routePassword},
+        {"RouteKeyType", QString::number(values.keyType)},
+        {"AutoGetIp", flagText(values.autoIp)},
+        {"RouteIp", values.routeIp},
+        {"RouteBroad", values.routeSubnet},
+        {"RouteMask", values.routeGateway},
+    };
+    for (const auto& [name, value] : elements)
+        xml.writeTextElement(QLatin1String(name), value);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes.replace("\n", "\r\n");
+}
+
+bool write(const NetworkConfigValues& values, const QString& driveFolder)
+{
+    QSaveFile file(QDir(driveFolder).filePath(QLatin1String(kFileName)));
+    // Unbuffered, so that a short write (a full or pulled drive) shows here and not as a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qWarning() << "NetworkConfigFile::write: cannot create" << file.fileName() << file.errorString();
+        return false;
+    }
+    // A drive without modes (FAT) refuses this; the file is written all the same.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes = document(values);
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        // The temporary file goes with file; the old one stays.
+        qWarning() << "NetworkConfigFile::write: only" << written << "of" << bytes.size() << "bytes reached"
+                   << file.fileName();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "NetworkConfigFile::write: cannot write" << file.fileName() << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace NetworkConfigFile

@@ -1,0 +1,319 @@
+#include "ClusterRelevance.h"
+#include "WiFiManage.h"
+
+#include "CentralHub.h"
+#include "Crc16.h"
+#include "MediaCrate.h"
+#include "MessageLog.h"
+#include "ModalAnswer.h"
+#include "NetnsScope.h"
+#include "PassWordCheck.h"
+#include "RecordingDialogs.h"
+#include "SimulatedPlayerBox.h"
+#include "SocketLink.h"
+#include "VethFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;
+constexpr uchar kBoxSettings = 0xF1;
+const QByteArray kDefaultPassword = "90906161";
+// The identifier's four groups sum to 0x19e24, kept to 16 bits.
+const QByteArray kIdentifier = "0123456789ABCDEF";
+
+bool isSetting(const QByteArray& frame, int setting)
+{
+    return frame.size() == 121 && uchar(frame.at(8)) == kBoxSettings && frame.at(9) == setting;
+}
+
+// A text field of a settings frame: its bytes from the payload's byte 1 on.
+QByteArray field(const QByteArray& frame, int at, int size)
+{
+    return frame.mid(10 + at, size);
+}
+
+QByteArray padded(const QByteArray& text, int size)
+{
+    return text.leftJustified(size, '\0', true);
+}
+
+} // namespace
+
+// The dialog on the hub in one namespace, one simulated box in the other.
+class ClusterRelevanceOnTheWire : public VethFixture {
+protected:
+    void SetUp() override
+    {
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(documents.isValid());
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+        CentralHub::setDocumentsFolder(documents.path());
+        CentralHub::instance()->setDialogs(&hubDialogs);
+        CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
+    }
+
+    void TearDown() override
+    {
+        relevance.reset();
+        box.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+        inLocal.reset();
+        for (const QByteArray& secret : secrets)
+            EXPECT_FALSE(log.mentions(QString::fromLatin1(secret))) << "logged: " << secret.constData();
+    }
+
+    // The box answers the dialog's first search; the table then lists it.
+    void openWithBox(SimulatedPlayerBox::Identity identity)
+    {
+        identity.address = bed->peerAddress();
+        identity.identifier = kIdentifier;
+        {
+            NetnsScope inPeer(bed->peerNamespace());
+            ASSERT_TRUE(inPeer.entered());
+            box = std::make_unique<SimulatedPlayerBox>(identity);
+            ASSERT_TRUE(box->isListening());
+        }
+        relevance = std::make_unique<ClusterRelevance>();
+        relevance->setDialogs(dialogs);
+        relevance->setScreenList({{"Front", 1, 0, 0}, {"Side", 2, 64, 32}});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return relevance->table()->rowCount() == 1; }, kDeadlineMs));
+        // The link to the first box stands before anything is sent over it.
+        const auto* link = CentralHub::instance()->getSocketLink()->findChild<QTcpSocket*>();
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [link] { return link->state() == QAbstractSocket::ConnectedState; }, kDeadlineMs));
+        EXPECT_EQ(link->peerAddress(), bed->peerAddress());
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        return relevance->findChild<Widget*>(QLatin1String(name));
+    }
+
+    QList<QByteArray> tcpSettings(int setting) const
+    {
+        QList<QByteArray> frames;
+        for (const QByteArray& frame : box->tcpFrames)
+            if (isSetting(frame, setting))
+                frames << frame;
+        return frames;
+    }
+    QList<QNetworkDatagram> udpSettings(int setting) const
+    {
+        QList<QNetworkDatagram> out;
+        for (const QNetworkDatagram& datagram : box->datagrams)
+            if (isSetting(datagram.data(), setting))
+                out << datagram;
+        return out;
+    }
+    int searches() const
+    {
+        int count = 0;
+        for (const QNetworkDatagram& datagram : box->datagrams)
+            count += datagram.data().mid(8, 2) == QByteArray("\x80\x01", 2) ? 1 : 0;
+        return count;
+    }
+
+    // Whether the password gate asks during the next action: the answer cancels it.
+    std::shared_ptr<bool> watchGate()
+    {
+        auto asked = std::make_shared<bool>(false);
+        answerNextModal<PassWordCheck>(
+            [asked](PassWordCheck* check) {
+                *asked = true;
+                check->cancelButton()->click();
+            },
+            200);
+        return asked;
+    }
+
+    MessageLog log;
+    QList<QByteArray> secrets{kDefaultPassword};
+    QTemporaryDir documents;
+    std::optional<NetnsScope> inLocal;
+    dialogs::RecordingDialogs hubDialogs;
+    dialogs::RecordingDialogs dialogs;
+    std::unique_ptr<SimulatedPlayerBox> box;
+    std::unique_ptr<ClusterRelevance> relevance;
+};
+
+TEST_F(ClusterRelevanceOnTheWire, LoadListsTheBoxSelectsItAndLinksToIt)
+{
+    openWithBox({});
+
+    QTableWidget* table = relevance->table();
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("KV-WX2-9e24"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("192.0.2.2"));
+    EXPECT_EQ(table->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(child<QLineEdit>("editID")->text(), QStringLiteral("KV-WX2-9e24"));
+    EXPECT_EQ(child<QLineEdit>("editIP")->text(), QStringLiteral("192.0.2.2"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return box->hasConnection(); }, kDeadlineMs)) << "TCP goes to the first box";
+}
+
+TEST_F(ClusterRelevanceOnTheWire, ANameGoesByTcpWithoutAskingWhenThePasswordIsProved)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    child<QLineEdit>("editName")->setText(QStringLiteral("Hall"));
+    child<QComboBox>("comboxScreen")->setCurrentIndex(1);
+    const auto asked = watchGate();
+
+    child<QPushButton>("btnApplyName")->click();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tcpSettings(ClusterNames).isEmpty(); }, kDeadlineMs));
+    EXPECT_FALSE(*asked);
+    const QByteArray frame = tcpSettings(ClusterNames).at(0);
+    EXPECT_EQ(uchar(frame.at(119)) | uchar(frame.at(120)) << 8, Crc16::GetCRC(frame.constData(), 119));
+    EXPECT_EQ(field(frame, 0, 20), padded("Hall", 20));
+    EXPECT_EQ(field(frame, 20, 20), padded("Side", 20));
+    EXPECT_EQ(field(frame, 40, 69), QByteArray(69, '\0'));
+    EXPECT_EQ(relevance->table()->item(0, 1)->text(), QStringLiteral("Hall"));
+    EXPECT_EQ(relevance->boxes().at(0).PplayerName, QStringLiteral("Hall"));
+    EXPECT_EQ(CentralHub::instance()->getMediaCrateManager()->getSendCardList()->at(0)->playerBox.PscreenName,
+              QStringLiteral("Side"));
+}
+
+TEST_F(ClusterRelevanceOnTheWire, TheGateAsksForAnUnprovedPasswordOnceUntilTheNextLoad)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = "s3cret-box";
+    secrets << identity.password;
+    openWithBox(identity);
+    child<QLineEdit>("editName")->setText(QStringLiteral("Refused"));
+    const auto cancelled = watchGate();
+    child<QPushButton>("btnApplyName")->click();
+    EXPECT_TRUE(*cancelled);
+
+    child<QLineEdit>("editName")->setText(QStringLiteral("Taken"));
+    answerNextModal<PassWordCheck>([](PassWordCheck* check) {
+        check->passwordEdit()->setText(QStringLiteral("s3cret-box"));
+        check->okButton()->click();
+    });
+    child<QPushButton>("btnApplyName")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tcpSettings(ClusterNames).isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(field(tcpSettings(ClusterNames).at(0), 0, 20), padded("Taken", 20)) << "the cancelled one never went";
+    EXPECT_EQ(relevance->boxes().at(0).PlocalPwd, QStringLiteral("s3cret-box"));
+
+    child<QLineEdit>("editName")->setText(QStringLiteral("Again"));
+    const auto askedAgain = watchGate();
+    child<QPushButton>("btnApplyName")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tcpSettings(ClusterNames).size() == 2; }, kDeadlineMs));
+    EXPECT_FALSE(*askedAgain);
+}
+
+TEST_F(ClusterRelevanceOnTheWire, AMalformedAddressLeavesTheBlockButTheSettingStillGoes)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    auto* address = child<QLineEdit>("editIP");
+    int sent = 0;
+    for (const char* typed : {"10.0.0.300", "10.0.0"}) {
+        address->setText(QString::fromLatin1(typed));
+        relevance->slotBtnApplyIPClicked();
+        ++sent;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return udpSettings(ClusterAddresses).size() == sent; }, kDeadlineMs));
+        EXPECT_EQ(relevance->table()->item(0, 2)->text(), address->text()) << typed;
+        const QByteArray frame = udpSettings(ClusterAddresses).last().data();
+        EXPECT_EQ(field(frame, 0, 4), QByteArray("\xC0\x00\x02\x02", 4)) << typed;
+        EXPECT_EQ(field(frame, 12, 20), padded(kIdentifier, 20));
+    }
+    address->setText(QStringLiteral("192.0.2.9"));
+    relevance->slotBtnApplyIPClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return udpSettings(ClusterAddresses).size() == 3; }, kDeadlineMs));
+    EXPECT_EQ(field(udpSettings(ClusterAddresses).last().data(), 0, 4), QByteArray("\xC0\x00\x02\x09", 4));
+}
+
+TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsGoToTheBoxAloneAndTheListIsLoadedAgain)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    identity.model = "KV-WX0";
+    // Connected to no router, WiFi off, key type 9, automatic address.
+    identity.netFlags = QByteArray("\x00\x00\x00\x00\x09\x01", 6);
+    openWithBox(identity);
+
+    answerNextModal<WiFiManage>([](WiFiManage* wifi) { wifi->slotBtnCancelClicked(); });
+    relevance->slotBtnWifiManage();
+
+    bool locked = true;
+    bool shownOn = true;
+    int keyType = -1;
+    answerNextModal<WiFiManage>([&](WiFiManage* wifi) {
+        locked = !wifi->wifi().checkBox_enabled->isEnabled();
+        shownOn = wifi->wifi().wifiEnabled();
+        keyType = wifi->wifi().keyType();
+        wifi->slotBtnOkClicked();
+    });
+    relevance->slotBtnWifiManage();
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(shownOn) << "the record's flag, though the model locks the box";
+    EXPECT_EQ(keyType, 2);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.shown.isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(dialogs.shown.at(0).text, QStringLiteral("Modify the SSID is completed, will reload the list!"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return searches() == 2 && relevance->table()->rowCount() == 1; },
+                                kDeadlineMs));
+    const QList<QNetworkDatagram> sent = udpSettings(ClusterWireless);
+    ASSERT_EQ(sent.size(), 1) << "Cancel sent nothing";
+    EXPECT_EQ(sent.at(0).destinationAddress(), bed->peerAddress()) << "to the box, not broadcast";
+    const QByteArray frame = sent.at(0).data();
+    EXPECT_EQ(uchar(frame.at(10 + 71)), 0) << "WiFi enabled";
+    EXPECT_EQ(uchar(frame.at(10 + 72)), 2) << "key type";
+    EXPECT_EQ(uchar(frame.at(10 + 73)), 1) << "automatic address";
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+TEST_F(ClusterRelevanceOnTheWire, APasswordChangeNeedsTheOldPasswordAndANewOne)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    secrets << "n3w-pass" << "wr0ng";
+    QStringList messagesWhileOpen;
+    bool stayedOpen = true;
+    answerNextModal<QDialog>([&](QDialog* window) {
+        const PassWordChangeForm& form = relevance->passwordForm();
+        form.editOldPwd->setText(QString::fromLatin1(kDefaultPassword));
+        form.btnOK->click();
+        stayedOpen = stayedOpen && window->isVisible();
+        form.editOldPwd->setText(QStringLiteral("wr0ng"));
+        form.editPwd->setText(QStringLiteral("n3w-pass"));
+        form.btnOK->click();
+        stayedOpen = stayedOpen && window->isVisible();
+        for (const auto& shown : dialogs.shown)
+            messagesWhileOpen << shown.text;
+        form.editOldPwd->setText(QString::fromLatin1(kDefaultPassword));
+        form.btnOK->click();
+    });
+    relevance->slotBtnPwdClicked();
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messagesWhileOpen,
+              (QStringList{QStringLiteral("Password cannot be empty!"), QStringLiteral("Password mistake!")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tcpSettings(ClusterPassword).isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(field(tcpSettings(ClusterPassword).at(0), 0, 20), padded("n3w-pass", 20));
+    EXPECT_EQ(relevance->boxes().at(0).Ppassword, QStringLiteral("n3w-pass"));
+    EXPECT_EQ(relevance->boxes().at(0).PlocalPwd, QStringLiteral("n3w-pass"));
+    EXPECT_EQ(dialogs.shown.size(), 2);
+}

@@ -1,0 +1,289 @@
+#include "DialogMutilScreenSetting.h"
+
+#include "NewTab.h"
+#include "ScreenHost.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QString synchText(const char* text)
+{
+    return QCoreApplication::translate("MutilScreenSynchSetting", text);
+}
+
+QString idOf(const ScreenData& screen)
+{
+    return QString::fromStdString(screen.id);
+}
+
+// Equal keys keep their order.
+template <typename Key>
+void sortBy(QList<ScreenData>& screens, Key key)
+{
+    std::stable_sort(screens.begin(), screens.end(),
+                     [key](const ScreenData& a, const ScreenData& b) { return key(a) < key(b); });
+}
+
+} // namespace
+
+DialogMutilScreenSetting::DialogMutilScreenSetting(IScreenHost& host, QWidget* parent, MutilScreenProcess mode,
+                                                   const QList<ScreenData>& screens)
+    : QWidget(parent), host_(host), screens_(screens)
+{
+    buildForm();
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QObject::tr("Mutil-LED Synchronism Setting"));
+
+    connect(
+        this, &DialogMutilScreenSetting::signalGroupChanged, this,
+        [this](MutilScreenProcess group) { host_.slotMutilScreenGroup(group); }, Qt::DirectConnection);
+    tabWidget->setCurrentIndex(mode);
+    slotPageChanged(mode);
+
+    connect(tabWidget, &QTabWidget::currentChanged, this, &DialogMutilScreenSetting::slotPageChanged);
+    connect(tabWidget_3, &QTabWidget::currentChanged, this, &DialogMutilScreenSetting::slotTabWdt3PageChanged);
+    connect(pushButton, &QPushButton::released, this, &DialogMutilScreenSetting::slotChangeScreenName);
+    connect(pushButton_4, &QPushButton::released, this, &DialogMutilScreenSetting::slotExitThis);
+    // Only now: the list the main window sends back for the first page stays away.
+    host_.connectResendScreenList(this, [this](const QList<ScreenData>& list) { changeCombScreenSize(list); });
+}
+
+void DialogMutilScreenSetting::buildForm()
+{
+    setObjectName(QStringLiteral("MutilScreenSynchSetting"));
+    resize(366, 234);
+    setWindowIcon(QIcon(QStringLiteral("../images/logo.png")));
+
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tabWidget->setGeometry(10, 10, 351, 191);
+    struct Page {
+        const char* name;
+        const char* title;
+        const char* group;
+        const char* tabs;
+    };
+    const Page pages[] = {
+        {"synchro_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Synchro"), "groupBox", "tabWidget_2"},
+        {"independent_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Independent"), "groupBox_2", "tabWidget_3"},
+        {"combination_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Combination"), "groupBox_3", "tabWidget_4"},
+    };
+    QTabWidget** inner[] = {&tabWidget_2, &tabWidget_3, &tabWidget_4};
+    for (int index = 0; index < 3; ++index) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(pages[index].name));
+        auto* group = new QGroupBox(page);
+        group->setObjectName(QLatin1String(pages[index].group));
+        group->setGeometry(10, 10, 331, 151);
+        auto* tabs = new QTabWidget(group);
+        tabs->setObjectName(QLatin1String(pages[index].tabs));
+        tabs->setGeometry(10, 30, 311, 111);
+        *inner[index] = tabs;
+        tabWidget->addTab(page, synchText(pages[index].title));
+    }
+    tabWidget->setCurrentIndex(0);
+    tabWidget_3->setElideMode(Qt::ElideMiddle);
+    tabWidget_3->setUsesScrollButtons(false);
+
+    auto* label = new QLabel(synchText("Name:"), this);
+    label->setObjectName(QStringLiteral("label_2"));
+    label->setGeometry(10, 210, 31, 16);
+    lineEdit = new QLineEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setGeometry(40, 210, 61, 21);
+    pushButton = new QPushButton(synchText("Change Name"), this);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setGeometry(110, 210, 75, 23);
+    pushButton_4 = new QPushButton(synchText("Exit"), this);
+    pushButton_4->setObjectName(QStringLiteral("pushButton_4"));
+    pushButton_4->setGeometry(280, 210, 81, 23);
+}
+
+QTabWidget* DialogMutilScreenSetting::panelTabs(MutilScreenProcess mode) const
+{
+    switch (mode) {
+    case Synchro:
+        return tabWidget_2;
+    case Independent:
+        return tabWidget_3;
+    case Combination:
+        return tabWidget_4;
+    }
+    return nullptr;
+}
+
+void DialogMutilScreenSetting::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible)
+        tabWidget->setCurrentIndex(Synchro);
+}
+
+void DialogMutilScreenSetting::clearPanels(QTabWidget* tabs)
+{
+    while (tabs->count() > 0) {
+        QWidget* panel = tabs->widget(0);
+        tabs->removeTab(0);
+        panel->deleteLater();
+    }
+}
+
+NewTab* DialogMutilScreenSetting::addPanel(QTabWidget* tabs)
+{
+    auto* panel = new NewTab(tabs, true);
+    tabs->addTab(panel, QObject::tr("LED Screen") + QString::number(tabs->count() + 1));
+    panel->setGeometry(0, 0, tabs->width(), tabs->height());
+    connect(panel, &NewTab::sendRect, this, &DialogMutilScreenSetting::slotGeometryChanged);
+    return panel;
+}
+
+void DialogMutilScreenSetting::fillPanel(NewTab* panel, const ScreenData& screen)
+{
+    panel->setArea(QRect(screen.x, screen.y, screen.width, screen.height));
+    panel->setScreenId(idOf(screen));
+}
+
+void DialogMutilScreenSetting::slotPageChanged(int index)
+{
+    switch (index) {
+    case Synchro:
+        buildSynchroPage();
+        break;
+    case Independent:
+        buildIndependentPage();
+        break;
+    case Combination:
+        buildCombinationPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogMutilScreenSetting::buildSynchroPage()
+{
+    clearPanels(tabWidget_2);
+    if (!screens_.isEmpty())
+        fillPanel(addPanel(tabWidget_2), screens_.first());
+    emit signalGroupChanged(Synchro);
+}
+
+void DialogMutilScreenSetting::buildIndependentPage()
+{
+    clearPanels(tabWidget_3);
+    const QList<ScreenData> screens = screens_;
+    for (const ScreenData& screen : screens)
+        fillPanel(addPanel(tabWidget_3), screen);
+    emit signalGroupChanged(Independent);
+}
+
+// The panel shows the combined area: a square when the screens' total area has a
+// whole root, else the rows the main window's answer arranges them in.
+void DialogMutilScreenSetting::buildCombinationPage()
+{
+    clearPanels(tabWidget_4);
+    if (screens_.isEmpty())
+        return;
+    const ScreenData first = screens_.first();
+    const long long area = static_cast<long long>(first.width) * first.height * screens_.size();
+    const float root = static_cast<float>(std::sqrt(static_cast<double>(area)));
+    const int side = static_cast<int>(root);
+    const bool whole = root - static_cast<float>(side) == 0.0F;
+
+    NewTab* panel = addPanel(tabWidget_4);
+    if (whole) {
+        panel->setArea(QRect(first.x, first.y, side, side));
+        panel->setScreenId(idOf(first));
+    }
+    emit signalGroupChanged(Combination);
+    if (whole)
+        return;
+    screenRows_.clear();
+    sortedScreens_ = screens_;
+    sortBy(sortedScreens_, [](const ScreenData& screen) { return screen.y; });
+    groupIntoRows();
+    if (screenRows_.isEmpty())
+        return;
+    const int columns = screenRows_.first().size();
+    const int rows = screenRows_.size();
+    panel->setArea(QRect(first.x, first.y, columns * first.width, rows * first.height));
+    panel->setScreenId(idOf(first));
+}
+
+// The first remaining screen always starts its row, so that a screen of no
+// height still ends the grouping.
+void DialogMutilScreenSetting::groupIntoRows()
+{
+    while (!sortedScreens_.isEmpty()) {
+        const int rowY = sortedScreens_.first().y;
+        QList<ScreenData> row{sortedScreens_.takeFirst()};
+        for (auto it = sortedScreens_.begin(); it != sortedScreens_.end();) {
+            if (std::abs(it->y - rowY) < it->height) {
+                row.append(*it);
+                it = sortedScreens_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        sortBy(row, [](const ScreenData& screen) { return screen.x; });
+        screenRows_.append(row);
+    }
+}
+
+void DialogMutilScreenSetting::slotChangeScreenName()
+{
+    if (screens_.isEmpty())
+        return;
+    const QString name = lineEdit->text().trimmed();
+    if (name.isEmpty())
+        return;
+    QTabWidget* tabs = panelTabs(static_cast<MutilScreenProcess>(tabWidget->currentIndex()));
+    if (!tabs)
+        return;
+    const int tab = tabs->currentIndex();
+    int screen = 0;
+    if (tabs == tabWidget_3) {
+        if (tab < 0 || tab >= screens_.size())
+            return;
+        screen = tab;
+    }
+    host_.setScreenName(idOf(screens_[screen]), name);
+    tabs->setTabText(tab, name);
+    lineEdit->clear();
+}
+
+void DialogMutilScreenSetting::slotExitThis()
+{
+    hide();
+}
+
+// How the Independent page's panels learn the ids of a list sent back after they were built.
+void DialogMutilScreenSetting::slotTabWdt3PageChanged(int index)
+{
+    if (index < 0 || index >= screens_.size())
+        return;
+    if (auto* panel = qobject_cast<NewTab*>(tabWidget_3->currentWidget()))
+        fillPanel(panel, screens_[index]);
+}
+
+void DialogMutilScreenSetting::changeCombScreenSize(const QList<ScreenData>& screens)
+{
+    screens_ = screens;
+}
+
+void DialogMutilScreenSetting::slotGeometryChanged(const QString& id, const QRect& rect)
+{
+    host_.setScreenGeometry(id, rect);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// What play control asks of the assistant screens.
+class IAssistantScreens {
+public:
+    virtual ~IAssistantScreens() = default;
+    virtual void moveAssistants(int x, int y) = 0;
+    virtual void showAssistants() = 0;
+    virtual void updateAssistants() = 0;
+    virtual void setAssistantsVisible(bool visible) = 0;
+    // Drops every assistant screen, as a new project does.
+    virtual void release() = 0;
+};

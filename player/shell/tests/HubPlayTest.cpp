@@ -1,0 +1,564 @@
+#include "AppStartLogo.h"
+#include "ClockTimer.h"
+#include "DisplayScreenWidget.h"
+#include "IAssistantScreens.h"
+#include "IBackgroundMusic.h"
+#include "IP7Bar.h"
+#include "IPlayBar.h"
+#include "IRecordWindow.h"
+#include "LinkRecords.h"
+#include "LocalSocketPath.h"
+#include "LockFile.h"
+#include "RecordingDialogs.h"
+#include "RecordingHost.h"
+#include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
+#include "archive/DataFolder.h"
+#include "controlEditWidget.h"
+#include "playback/tests/PlaybackFixture.h"
+#include "system/DisplayDeviceManager.h"
+#include "topMainWidget.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// The parts of the player that come later, as play control sees them: notes every call.
+struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistantScreens {
+    void stop() override
+    {
+        calls << QStringLiteral("stop");
+        trackPlays = false;
+    }
+    void closeAuxDevice() override { calls << QStringLiteral("closeAuxDevice"); }
+    void setMusicList(const QStringList& files) override
+    {
+        calls << QStringLiteral("setMusicList ") + files.join(QLatin1Char(','));
+        musicList = files;
+    }
+    int play(const QString& file, int volume) override
+    {
+        calls << QStringLiteral("play %1 %2").arg(file).arg(volume);
+        trackPlays = true;
+        return 0;
+    }
+    bool isPlaying() const override { return trackPlays; }
+    void togglePause() override { calls << QStringLiteral("togglePause"); }
+    void beginRecord(bool on) override { calls << QStringLiteral("beginRecord %1").arg(on); }
+    void setPlayState(int state) override { calls << QStringLiteral("setPlayState %1").arg(state); }
+    void setScreenButtonText(bool hideText) override { calls << QStringLiteral("setScreenButtonText %1").arg(hideText); }
+    int recordType() const override { return records ? 2 : 0; }
+    bool recordsOnPlay() const override { return records; }
+    void moveAssistants(int x, int y) override { calls << QStringLiteral("moveAssistants %1 %2").arg(x).arg(y); }
+    void showAssistants() override { calls << QStringLiteral("showAssistants"); }
+    void updateAssistants() override { calls << QStringLiteral("updateAssistants"); }
+    void setAssistantsVisible(bool visible) override { calls << QStringLiteral("setAssistantsVisible %1").arg(visible); }
+    void release() override { calls << QStringLiteral("release"); }
+
+    QStringList calls;
+    QStringList musicList;
+    bool trackPlays = false;
+    bool records = false;
+};
+
+// A main window with screens of the program model on a manual engine, one view
+// per screen in an output window, the later parts faked, and a configuration
+// program (this test) connected to the real local server.
+class HubPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        hub = topMainWidget::instance();
+        hub->setDialogs(dialogs_);
+        hub->setClock(clock);
+        hub->setMusicPlayer(&parts);
+        hub->setPlayBar(&parts);
+        hub->setP7Bar(&parts);
+        hub->setRecordWindow(&parts);
+        hub->setAssistantScreens(&parts);
+        hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        engine.init(0);
+        manager.init(hub, &engine);
+        manager.setOutputParent(&outputSink_);
+        // Frame blocks are machine-wide: a name of this test's own.
+        static int blocks = 0;
+        manager.setOutputBlockName(QStringLiteral("HubPlay%1_%2").arg(QCoreApplication::applicationPid()).arg(blocks++));
+        QObject::connect(hub, &topMainWidget::playStatusChanged, [this](PlayStatus status) { statuses << status; });
+
+        ASSERT_TRUE(configuratorKey_.tryLock());
+        configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+        ASSERT_TRUE(configurator.waitForConnected(10000));
+        ASSERT_EQ(nextRecord(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+    }
+
+    void TearDown() override
+    {
+        topMainWidget::releaseInstance();
+        AppStartLogo::release();
+        manager.clear();
+        engine.runPending();
+        qputenv("HOME", savedHome_);
+    }
+
+    // Screens of 200 x 100, their views side by side; the first is current.
+    void addScreens(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            auto* view = new DisplayScreenWidget(screenHost_, &output);
+            view->setGeometry(10 + 200 * n, 20, 200, 100);
+            hub->screenWidgetList()->append(view);
+            sinks_.push_back(std::make_unique<RecordingSink>(200, 100));
+            DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+            screen->data().screenWidth = 200;
+            screen->data().screenHeight = 100;
+            screen->attachWindow(sinks_.back().get());
+            screens.push_back(screen);
+        }
+        engine.runPending();
+        hub->attachLedSystem(&manager);
+        hub->refreshScreenList(-1);
+        hub->selectScreenAndWindow(hub->screenWidgetList()->first(), 0, false);
+    }
+
+    // An act of the screen, with a material or empty, and its background music.
+    Act* addAct(DisplayDevice* screen, bool content, const QStringList& music = {})
+    {
+        Act* act = screen->createAct(false);
+        act->data().uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        act->data().playMode = Act::EndsAfterOnePass;
+        for (const QString& file : music)
+            act->data().imgList.push_back(file.toStdString());
+        if (content) {
+            ActContent* window = act->createActContent();
+            window->data().width = 200;
+            window->data().height = 100;
+            window->addMaterial(new SolidMaterial(kRed, 100000));
+        }
+        return act;
+    }
+
+    QByteArray nextRecord()
+    {
+        if (!waitUntil([&] { return (received_ += configurator.readAll()).size() >= 128; }))
+            return QByteArray();
+        const QByteArray record = received_.left(128);
+        received_.remove(0, 128);
+        return record;
+    }
+    // A brightness record after a step shows whether the step sent anything.
+    void expectNothingSent(const char* step)
+    {
+        hub->sendBrightness(7);
+        EXPECT_EQ(nextRecord(), LinkRecords::withValue(LinkRecords::kBrightness, 7)) << step;
+    }
+    void setWorkingMode(char mode)
+    {
+        QByteArray record = LinkRecords::withValue(LinkRecords::kWorkingModeReply, 0);
+        record[1] = mode;
+        configurator.write(record);
+        configurator.flush();
+        ASSERT_TRUE(waitUntil([&] { return hub->workingMode() == mode; }));
+    }
+    QByteArray playMode(quint16 mode) const
+    {
+        return LinkRecords::playModeGeometry(mode, QRect(10, 20, 200, 100));
+    }
+    int playAreaWidth() const
+    {
+        return hub->findChild<QWidget*>(QStringLiteral("widget_play"))->maximumWidth();
+    }
+    static QString standInRecording() { return getDataDirPath() + QStringLiteral("KV_P7.bp"); }
+
+    int argc_ = 1;
+    char name_[16] = "hub_play_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+    QTemporaryDir home_;
+    QByteArray savedHome_;
+    TemporaryRuntimeDir runtime_;
+    ipc::LockFile configuratorKey_{"QuenmarV5"};
+    dialogs::RecordingDialogs dialogs_;
+    RecordingHost screenHost_;
+    QByteArray received_;
+    RecordingSink outputSink_{2000, 100};
+    std::vector<std::unique_ptr<RecordingSink>> sinks_;
+
+protected:
+    ManualClock clock;
+    MessageEngine engine{clock};
+    DisplayDeviceManager manager;
+    QWidget output;
+    FakeParts parts;
+    QLocalSocket configurator;
+    QList<int> statuses;
+    std::vector<DisplayDevice*> screens;
+    topMainWidget* hub = nullptr;
+};
+
+TEST_F(HubPlayTest, PlayAndStopOfAOneScreenProgramInWorkingModeZero)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    EXPECT_TRUE(hub->isPlaying());
+    EXPECT_EQ(statuses, QList<int>{StatusPlaying});
+    EXPECT_EQ(playAreaWidth(), 392);
+    EXPECT_EQ(nextRecord(), playMode(2));
+    EXPECT_TRUE(manager.isOutputStarted());
+    EXPECT_TRUE(hub->playTimer()->isActive());
+
+    hub->allScreenStop();
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(nextRecord(), playMode(0));
+    EXPECT_FALSE(manager.isOutputStarted());
+    EXPECT_EQ(statuses, (QList<int>{StatusPlaying, StatusStopped}));
+    EXPECT_EQ(playAreaWidth(), 800);
+    EXPECT_FALSE(hub->playTimer()->isActive());
+    EXPECT_TRUE(parts.calls.contains(QStringLiteral("setPlayState 0")));
+}
+
+TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    setWorkingMode(1);
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    hub->allScreenStop();
+    expectNothingSent("play and stop");
+    EXPECT_FALSE(manager.isOutputStarted());
+}
+
+TEST_F(HubPlayTest, AProgramWithoutContentStaysStopped)
+{
+    addScreens(1);
+    addAct(screens[0], false);
+    hub->allScreenPlay();
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(statuses, QList<int>{StatusStopped});
+    EXPECT_EQ(nextRecord(), playMode(0));
+    EXPECT_EQ(playAreaWidth(), 800);
+    EXPECT_FALSE(hub->playTimer()->isActive());
+}
+
+TEST_F(HubPlayTest, StopWhileStoppedDoesNothingAndPauseAndContinueSayNothing)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    QFile standIn(standInRecording());
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.close();
+    hub->slotChangePlayMode(ModePlaying);
+    parts.calls.clear();
+
+    hub->allScreenStop();
+    hub->pauseAllActs();
+    hub->continueAllActs();
+    expectNothingSent("stop, pause and continue while stopped");
+    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_EQ(playAreaWidth(), 392) << "no layout change";
+    EXPECT_TRUE(QFile::exists(standInRecording()));
+    EXPECT_TRUE(parts.calls.isEmpty()) << parts.calls.join(QLatin1Char('|')).toStdString();
+
+    hub->allScreenPlay();
+    EXPECT_EQ(nextRecord(), playMode(2));
+    hub->allScreenStop();
+    EXPECT_FALSE(QFile::exists(standInRecording())) << "a stop after a play deletes it";
+}
+
+TEST_F(HubPlayTest, OneMonitorDropsARememberedPositionAtItsEdge)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    output.move(300, 300);
+    hub->setHomePos(QPoint(1915, 5));
+    hub->allScreenPlay();
+    EXPECT_EQ(output.pos(), QPoint(0, 0));
+    EXPECT_EQ(hub->homePos(), QPoint(0, 0));
+
+    hub->allScreenStop();
+    hub->setHomePos(QPoint(1900, 1060));
+    hub->allScreenPlay();
+    EXPECT_EQ(output.pos(), QPoint(1900, 1060)) << "within the margin";
+}
+
+TEST_F(HubPlayTest, WorkingModeOneWithTwoMonitorsPlaysOnTheSecondAndComesBack)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}, {1, false, 1920, 0, 1280, 1024}});
+    setWorkingMode(1);
+    output.move(100, 50);
+    parts.calls.clear();
+
+    hub->allScreenPlay();
+    EXPECT_EQ(output.pos(), QPoint(1920, 0));
+    EXPECT_EQ(hub->homePos(), QPoint(100, 50));
+    EXPECT_TRUE(parts.calls.contains(QStringLiteral("moveAssistants 1920 0")));
+
+    hub->allScreenStop();
+    EXPECT_EQ(output.pos(), QPoint(100, 50));
+    EXPECT_TRUE(parts.calls.contains(QStringLiteral("moveAssistants 100 50")));
+}
+
+TEST_F(HubPlayTest, NextActOnThreeScreensKeepsTheThirdScreensMusic)
+{
+    addScreens(3);
+    for (int n = 0; n < 3; ++n) {
+        addAct(screens[n], true, {QStringLiteral("first%1.mp3").arg(n)});
+        addAct(screens[n], true, {QStringLiteral("second%1.mp3").arg(n)});
+    }
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    EXPECT_EQ(parts.musicList, QStringList{QStringLiteral("first2.mp3")});
+
+    hub->playNextAct();
+    for (DisplayDevice* screen : screens)
+        EXPECT_EQ(screen->currentAct(), TimedActChoice::actsOf(screen)[1]);
+    EXPECT_EQ(parts.musicList, QStringList{QStringLiteral("second2.mp3")});
+    EXPECT_EQ(hub->editWidget()->currentAct(), screens[2]->currentAct());
+    EXPECT_FALSE(hub->actMusicPending());
+
+    parts.calls.clear();
+    hub->slotRemoveAll();
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_FALSE(parts.calls.contains(QStringLiteral("stop"))) << "the music plays on";
+    EXPECT_TRUE(parts.trackPlays);
+    EXPECT_TRUE(parts.calls.contains(QStringLiteral("release")));
+}
+
+TEST_F(HubPlayTest, OnlyTheStartUpPlayShowsTheHotKeyPopUp)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    int shown = 0;
+    QObject::connect(hub, &topMainWidget::signalShowHotkeysAwoke, [&] { ++shown; });
+    hub->allScreenPlay();
+    EXPECT_EQ(shown, 1);
+    hub->setSystemStarted(true);
+    hub->allScreenPlay();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HubPlayTest, CheckSendModeFollowsThePlayState)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    ASSERT_EQ(manager.startOutput(), 0);
+    hub->slotCheckSendMode();
+    EXPECT_EQ(nextRecord(), playMode(0));
+    EXPECT_FALSE(manager.isOutputStarted());
+
+    hub->allScreenPlay();
+    ASSERT_EQ(nextRecord(), playMode(2));
+    manager.stopOutput();
+    hub->slotCheckSendMode();
+    EXPECT_EQ(nextRecord(), playMode(2));
+    EXPECT_TRUE(manager.isOutputStarted());
+
+    setWorkingMode(1);
+    hub->slotCheckSendMode();
+    EXPECT_FALSE(manager.isOutputStarted());
+    expectNothingSent("working mode 1");
+}
+
+TEST_F(HubPlayTest, TimedCommandsFromAPlaybackThread)
+{
+    QString project;
+    QObject::connect(hub, &topMainWidget::resetProject, [&](const QString& path) { project = path; });
+    const auto runFromThread = [this](int type, int value, const QString& path) {
+        timingtask_data task;
+        task.extend_data.endMode = type;
+        task.extend_data.brightValue = value;
+        task.extend_data.proFilePath = path;
+        std::thread playback([&] { hub->runTimedCommand(&task); });
+        playback.join();
+    };
+    runFromThread(6, 0, {});
+    EXPECT_EQ(nextRecord(), LinkRecords::devicePower(1));
+    runFromThread(7, 0, {});
+    EXPECT_EQ(nextRecord(), LinkRecords::devicePower(0));
+    runFromThread(9, 42, {});
+    EXPECT_EQ(nextRecord(), LinkRecords::withValue(LinkRecords::kBrightness, 42));
+    runFromThread(8, 0, QStringLiteral("/projects/next.kvpro"));
+    ASSERT_TRUE(waitUntil([&] { return !project.isEmpty(); }));
+    EXPECT_EQ(project, QStringLiteral("/projects/next.kvpro"));
+
+    runFromThread(5, 3, {});
+    runFromThread(10, 3, {});
+    expectNothingSent("types 5 and 10 while the configuration program runs");
+    EXPECT_EQ(configurator.state(), QLocalSocket::ConnectedState);
+
+    // Gone: its presence key is free. A type 10 starts it again, dropping the old link.
+    configuratorKey_.unlock();
+    runFromThread(10, 3, {});
+    EXPECT_TRUE(waitUntil([&] { return configurator.state() == QLocalSocket::UnconnectedState; }));
+}
+
+TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
+{
+    addScreens(1);
+    Act* first = addAct(screens[0], true, {QStringLiteral("first.mp3")});
+    Act* second = addAct(screens[0], true, {QStringLiteral("second.mp3")});
+    hub->allScreenPlay();
+    ASSERT_EQ(parts.musicList, QStringList{QStringLiteral("first.mp3")});
+
+    std::thread started([&] { hub->actPlayStateChanged(second, true); });
+    started.join();
+    EXPECT_TRUE(waitUntil([&] { return parts.musicList == QStringList{QStringLiteral("second.mp3")}; }));
+
+    std::atomic<Act*> next{nullptr};
+    std::atomic<bool> done{false};
+    std::thread asking([&] {
+        next = hub->chooseNextAct(screens[0], second);
+        done = true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return done.load(); }));
+    asking.join();
+    EXPECT_EQ(next.load(), first);
+    EXPECT_TRUE(hub->actMusicPending());
+    EXPECT_EQ(hub->editWidget()->currentAct(), first);
+
+    // The next play tick applies the editor's act's music.
+    clock.advance(1000);
+    hub->playTimer()->checkDue();
+    EXPECT_FALSE(hub->actMusicPending());
+    EXPECT_EQ(parts.musicList, QStringList{QStringLiteral("first.mp3")});
+
+    screens[0]->removeAct(second);
+    EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
+    EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
+}
+
+TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    parts.records = true;
+    int stops = 0;
+    QObject::connect(hub, &topMainWidget::signalScreenStopRecord, [&] { ++stops; });
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->recordPollTimer()->isActive());
+
+    clock.advance(400);
+    std::thread recorder([this] { hub->recordingStopped(); });
+    recorder.join();
+    clock.advance(600);
+    hub->recordPollTimer()->checkDue();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(hub->recordPollTimer()->isActive());
+    EXPECT_TRUE(parts.calls.contains(QStringLiteral("beginRecord 0")));
+
+    clock.advance(5000);
+    hub->recordPollTimer()->checkDue();
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(HubPlayTest, PlayTimeCountsWhilePlayingAndHoldsWhilePaused)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    QStringList texts;
+    QObject::connect(hub, &topMainWidget::updataLCDTime, [&](const QString& text) { texts << text; });
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->lcdTimer() && hub->lcdTimer()->isActive());
+    for (int second = 0; second < 2; ++second) {
+        clock.advance(1000);
+        hub->lcdTimer()->checkDue();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("00:00:01"), QStringLiteral("00:00:02")}));
+
+    hub->pauseAllActs();
+    EXPECT_EQ(statuses.last(), StatusPaused);
+    clock.advance(5000);
+    hub->lcdTimer()->checkDue();
+    EXPECT_EQ(hub->lcdText(), QStringLiteral("00:00:02")) << "holds while paused";
+
+    hub->continueAllActs();
+    EXPECT_EQ(statuses.last(), StatusPlaying);
+    clock.advance(1000);
+    hub->lcdTimer()->checkDue();
+    EXPECT_EQ(hub->lcdText(), QStringLiteral("00:00:01")) << "continue starts from zero";
+
+    hub->freezeFrameTimer(QStringLiteral("00:59:59"));
+    hub->updateLCDTime();
+    EXPECT_EQ(hub->lcdText(), QStringLiteral("01:00:00"));
+    hub->freezeFrameTimer(QStringLiteral("00:00:00"));
+    hub->updateLCDTime();
+    EXPECT_EQ(hub->lcdText(), QStringLiteral("00:00:01"));
+
+    hub->allScreenStop();
+    EXPECT_FALSE(hub->lcdTimer()->isActive());
+}
+
+TEST_F(HubPlayTest, TheCurrentScreenPlaysAndStopsAloneAmongSeveral)
+{
+    addScreens(2);
+    EXPECT_FALSE(hub->currentScreenHasPlayableAct());
+    addAct(screens[0], true);
+    addAct(screens[1], true);
+    EXPECT_TRUE(hub->currentScreenHasPlayableAct());
+
+    hub->playCurrentScreen();
+    EXPECT_TRUE(screens[0]->isPlaying());
+    EXPECT_FALSE(screens[1]->isPlaying());
+    EXPECT_FALSE(hub->isPlaying()) << "one screen does not change the play state";
+    hub->stopCurrentScreen();
+    EXPECT_FALSE(screens[0]->isPlaying());
+    expectNothingSent("one screen of several");
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(HubPlayTest, APreviewStopsLikeAPlayAndIsPausedLikeOne)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setPreviewState(true, true);
+    hub->pauseAllActs();
+    hub->continueAllActs();
+    EXPECT_EQ(statuses, (QList<int>{StatusPaused, StatusPlaying}));
+    hub->allScreenStop();
+    EXPECT_EQ(statuses.last(), StatusStopped);
+    EXPECT_FALSE(hub->isPreviewing());
+    EXPECT_EQ(nextRecord(), playMode(0));
+}
+
+TEST_F(HubPlayTest, TheOutputsHideAndShowWithTheP7BarsLabel)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    ASSERT_EQ(nextRecord(), playMode(2));
+    ASSERT_TRUE(output.isVisible());
+    parts.calls.clear();
+
+    hub->hideAllScreen();
+    EXPECT_FALSE(output.isVisible());
+    EXPECT_TRUE(hub->screensHidden());
+    hub->allScreenVisible();
+    EXPECT_TRUE(output.isVisible());
+    EXPECT_FALSE(hub->screensHidden());
+    EXPECT_EQ(parts.calls, (QStringList{QStringLiteral("setScreenButtonText 0"),
+                                        QStringLiteral("setAssistantsVisible 0"),
+                                        QStringLiteral("setScreenButtonText 1"),
+                                        QStringLiteral("setAssistantsVisible 1")}));
+    hub->allScreenVisible();
+    expectNothingSent("showing and hiding");
+    EXPECT_FALSE(output.isVisible());
+
+    hub->allScreenPlay();
+    EXPECT_FALSE(output.isVisible()) << "play keeps the outputs hidden";
+}
+
+} // namespace
