@@ -3,6 +3,7 @@
 #include "CardMessage.h"
 #include "CentralHub.h"
 #include "ColourTemperature.h"
+#include "GreyTable.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
 #include "MutilConnectCSetting.h"
@@ -38,9 +39,7 @@ AcceptorSettingPanel* AcceptorSettingPanel::s_instance = nullptr;
 
 namespace {
 
-constexpr int kPanelHeight = 648;
 constexpr int kW1LoadWidthMaximum = 640;
-constexpr int kGrayLevelCodeOffset = 7;
 constexpr int kBlankingStep = 25;
 constexpr int kDataGroups = 24;
 
@@ -412,7 +411,7 @@ void AcceptorSettingPanel::setParaFromUI()
     record->clkFrequency = uint8_t(clock);
     // The player-box manager adds the offset to the grey-level code itself.
     const bool playerBox = mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1;
-    record->grayLevel = uint8_t(ui.GrayLevelComboBox->currentIndex() + (playerBox ? 0 : kGrayLevelCodeOffset));
+    record->grayLevel = uint8_t(ui.GrayLevelComboBox->currentIndex() + (playerBox ? 0 : GreyTable::kLevelCodeOffset));
     record->grayMode = uint8_t(ui.comboxGrayMode->currentIndex());
     record->refreshValue = ui.comboxRefresh->currentIndex() == 0 ? 1 : 8;
     record->hBlank = uint8_t(ui.comBoxBlanking->currentIndex() * kBlankingStep);

@@ -126,6 +126,7 @@ private:
     static void writeStrobeTiming(UnitBoxPara& record);
     void writeOutputTable(UnitBoxPara& record) const;
 
+    static constexpr int kPanelHeight = 648;
     static AcceptorSettingPanel* s_instance;
 
     SelectedScreenSettingForm ui;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kFixedPanelHeight = 648;
 constexpr int kGrayModesWithNormalRefresh = 6;
 constexpr int kGrayModesWithPhotoRefresh = 4;
 
@@ -59,7 +58,7 @@ void AcceptorSettingPanel::slotCurrectTabChange(int index)
     const bool hideGroups = index == 0 && mode != WorkingRawEthernet && mode != WorkingPlayerBoxW1;
     ui.groupBox_senior->setVisible(!hideGroups);
     ui.groupBox_save->setVisible(!hideGroups);
-    setFixedHeight(kFixedPanelHeight);
+    setFixedHeight(kPanelHeight);
 }
 
 void AcceptorSettingPanel::slotScreenTypeChange(int id)

@@ -78,6 +78,15 @@ QHBoxLayout* sliderRow(const char* name, QScrollBar* slider, QLineEdit* edit)
     return row;
 }
 
+// A group of labelled settings in a two-column grid.
+QGroupBox* settingsGroup(QWidget* parent, const char* name, const char* gridName, QGridLayout*& grid)
+{
+    auto* group = named<QGroupBox>(parent, QLatin1String(name));
+    group->setMinimumWidth(kGroupMinimumWidth);
+    grid = layout<QGridLayout>(gridName, group);
+    return group;
+}
+
 // A label and a control in each row of a two-column grid.
 void addRows(QGridLayout* grid, const QList<QPair<QWidget*, QObject*>>& rows)
 {
@@ -182,9 +191,7 @@ void SelectedScreenSettingForm::setupBoxListAndTabs(QWidget* host)
 
 void SelectedScreenSettingForm::setupParameters()
 {
-    groupBox_paramSetting = named<QGroupBox>(scanBoard_tab, QStringLiteral("groupBox_paramSetting"));
-    groupBox_paramSetting->setMinimumWidth(kGroupMinimumWidth);
-    gridLayout_2 = layout<QGridLayout>("gridLayout_2", groupBox_paramSetting);
+    groupBox_paramSetting = settingsGroup(scanBoard_tab, "groupBox_paramSetting", "gridLayout_2", gridLayout_2);
     QWidget* group = groupBox_paramSetting;
     label_2 = label(group, "label_2");
     ClkFreqComboBox = combo(group, "ClkFreqComboBox");
@@ -218,9 +225,7 @@ void SelectedScreenSettingForm::setupParameters()
 
 void SelectedScreenSettingForm::setupUnitBoard()
 {
-    groupBox_UnixBoxSetting = named<QGroupBox>(scanBoard_tab, QStringLiteral("groupBox_UnixBoxSetting"));
-    groupBox_UnixBoxSetting->setMinimumWidth(kGroupMinimumWidth);
-    gridLayout_3 = layout<QGridLayout>("gridLayout_3", groupBox_UnixBoxSetting);
+    groupBox_UnixBoxSetting = settingsGroup(scanBoard_tab, "groupBox_UnixBoxSetting", "gridLayout_3", gridLayout_3);
     QWidget* group = groupBox_UnixBoxSetting;
     label_12 = label(group, "label_12");
     ScreenTypeComboBox = combo(group, "ScreenTypeComboBox");
