@@ -117,7 +117,7 @@ void showFigure(QLineEdit* edit, const QString& text)
     edit->setEnabled(false);
 }
 
-// Cards read no selection: every field zero.
+// The gathered record is handed over with no card selected: seven zero bytes.
 SendSelectMode noSelection()
 {
     SendSelectMode none;
@@ -382,35 +382,18 @@ void AcceptorSettingPanel::setParaFromUI()
     UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
     if (!record)
         return;
-    const int mode = workingMode();
     const int id = ScanTypeCatalogue::scanTypeId(ui.comBox_lineType->currentText());
     int lineMode = ui.LineModeComboBox->currentIndex();
     if (id == 122)
         lineMode = 3;
     else if (id == 123)
         lineMode = 4;
-    const ColourOrder& order = colourOrderOfCode(ui.comBox_colorOrder->currentData().toInt());
-    const bool virtualScreen = ui.checkBox_virtualScreen->isChecked();
-    const int colours[4] = {
-        virtualScreen ? ui.combox_color1->currentIndex() : order.colours[0],
-        virtualScreen ? ui.combox_color2->currentIndex() : order.colours[1],
-        virtualScreen ? ui.combox_color3->currentIndex() : order.colours[2],
-        virtualScreen ? ui.combox_color4->currentIndex() : order.colours[3],
-    };
     base->setShurtDownState(!ui.radioButton_setBlackScreen->isChecked());
 
-    const int chipBits = (m_advancedValue.chipTypeBit1 * 2) | m_advancedValue.chipTypeBit0;
-    record->chipType = uint8_t((chipBits & 15) | (ui.comBox_colorOrder->currentData().toInt() << 4));
-    int clock = ui.ClkFreqComboBox->currentIndex();
-    if (mode == WorkingPlayerBoxW1) {
-        // The W1 list starts at a different clock at 1/32 scan; the boxes number their clocks apart.
-        if (getScanLineCount() == 32)
-            ++clock;
-        clock = clock == 1 ? 2 : clock == 2 ? 5 : clock == 3 ? 6 : clock;
-    }
-    record->clkFrequency = uint8_t(clock);
+    writeColours(*record);
+    record->clkFrequency = uint8_t(gatheredClockCode());
     // The player-box manager adds the offset to the grey-level code itself.
-    const bool playerBox = mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1;
+    const bool playerBox = workingMode() == WorkingPlayerBox || workingMode() == WorkingPlayerBoxW1;
     record->grayLevel = uint8_t(ui.GrayLevelComboBox->currentIndex() + (playerBox ? 0 : GreyTable::kLevelCodeOffset));
     record->grayMode = uint8_t(ui.comboxGrayMode->currentIndex());
     record->refreshValue = ui.comboxRefresh->currentIndex() == 0 ? 1 : 8;
@@ -427,18 +410,54 @@ void AcceptorSettingPanel::setParaFromUI()
     record->moduleScanType = uint8_t(lineMode);
     record->boxWidth = uint16_t(ui.editloadW->text().toInt());
     record->boxHeight = uint16_t(ui.editloadH->text().toInt());
-    record->screen_have_four_color = virtualScreen ? 1 : 0;
-    record->DisplayColor1 = colours[0];
-    record->DisplayColor2 = colours[1];
-    record->DisplayColor3 = colours[2];
-    record->DisplayColor4 = colours[3];
-
     writeClockWindow(*record);
     writeStrobeTiming(*record);
     writeOutputTable(*record);
 
     base->setCurrentUnitboxPara(record, noSelection());
     base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
+}
+
+// The colour order goes into the high nibble of the chip type, beside the advanced
+// chip bits; the four display colours come from it or, on a virtual screen, from
+// the operator's own four lists.
+void AcceptorSettingPanel::writeColours(UnitBoxPara& record) const
+{
+    const int orderCode = ui.comBox_colorOrder->currentData().toInt();
+    const int chipBits = (m_advancedValue.chipTypeBit1 * 2) | m_advancedValue.chipTypeBit0;
+    record.chipType = uint8_t((chipBits & 15) | (orderCode << 4));
+    const bool virtualScreen = ui.checkBox_virtualScreen->isChecked();
+    const int* orderColours = colourOrderOfCode(orderCode).colours;
+    const QComboBox* const ownColours[4] = {ui.combox_color1, ui.combox_color2, ui.combox_color3, ui.combox_color4};
+    int colours[4];
+    for (int i = 0; i < 4; ++i)
+        colours[i] = virtualScreen ? ownColours[i]->currentIndex() : orderColours[i];
+    record.screen_have_four_color = virtualScreen ? 1 : 0;
+    record.DisplayColor1 = colours[0];
+    record.DisplayColor2 = colours[1];
+    record.DisplayColor3 = colours[2];
+    record.DisplayColor4 = colours[3];
+}
+
+// The clock list index; the W1 boxes number their clocks apart, and their list
+// starts one clock later at 1/32 scan.
+int AcceptorSettingPanel::gatheredClockCode() const
+{
+    int clock = ui.ClkFreqComboBox->currentIndex();
+    if (workingMode() != WorkingPlayerBoxW1)
+        return clock;
+    if (getScanLineCount() == 32)
+        ++clock;
+    switch (clock) {
+    case 1:
+        return 2;
+    case 2:
+        return 5;
+    case 3:
+        return 6;
+    default:
+        return clock;
+    }
 }
 
 // The clock high window sits in the middle of a clock period of c + 4 steps; a

@@ -122,6 +122,8 @@ private:
     void showWarning();
     void showColourPercents();
     void applyClockListW1(int lines, bool selectDefault);
+    void writeColours(UnitBoxPara& record) const;
+    int gatheredClockCode() const;
     void writeClockWindow(UnitBoxPara& record);
     static void writeStrobeTiming(UnitBoxPara& record);
     void writeOutputTable(UnitBoxPara& record) const;
