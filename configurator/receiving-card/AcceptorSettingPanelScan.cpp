@@ -128,6 +128,10 @@ void AcceptorSettingPanel::setScanFromPara()
     UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
     if (!record)
         return;
+    // The scan modes of another colour type pass through the manager, which keeps each in
+    // the record: the record's own line count and scan type are read first.
+    const int id = record->boxPhonyType;
+    const int moduleHeight = record->boxModuleHeight;
     {
         const QSignalBlocker quietReverse(ui.DataReverseComboBox);
         const QSignalBlocker quietPolarity(ui.OEPolarityComboBox);
@@ -142,7 +146,6 @@ void AcceptorSettingPanel::setScanFromPara()
         const int order = ui.comBox_colorOrder->findData(record->chipType >> 4);
         ui.comBox_colorOrder->setCurrentIndex(order < 0 || order > 5 ? 0 : order);
     }
-    const int id = record->boxPhonyType;
     {
         const QSignalBlocker quietScanMode(ui.ScanModeComboBox);
         const QSignalBlocker quietScanType(ui.comBox_lineType);
@@ -154,6 +157,7 @@ void AcceptorSettingPanel::setScanFromPara()
             fillClockListW1(lines, true);
         }
     }
-    selectScanModeByLineCount(record->boxModuleHeight + 1);
+    record->boxModuleHeight = uint8_t(moduleHeight);
+    selectScanModeByLineCount(moduleHeight + 1);
     selectLineTypeById(id);
 }
