@@ -128,10 +128,11 @@ void AcceptorSettingPanel::setScanFromPara()
     UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
     if (!record)
         return;
-    // The scan modes of another colour type pass through the manager, which keeps each in
-    // the record: the record's own line count and scan type are read first.
+    // Showing a scan mode passes it to the manager, which keeps it in the record, and resets
+    // the line decoder above 4 lines: the record's own values are read first.
     const int id = record->boxPhonyType;
     const int moduleHeight = record->boxModuleHeight;
+    const int lineModeIndex = get138IndexFromPara(record->moduleScanType);
     {
         const QSignalBlocker quietReverse(ui.DataReverseComboBox);
         const QSignalBlocker quietPolarity(ui.OEPolarityComboBox);
@@ -142,7 +143,7 @@ void AcceptorSettingPanel::setScanFromPara()
             ui.ScreenTypeComboBox->setCurrentIndex(colourType);
         ui.DataReverseComboBox->setCurrentIndex(record->screen_data_invert);
         ui.OEPolarityComboBox->setCurrentIndex(record->oePolarity);
-        ui.LineModeComboBox->setCurrentIndex(get138IndexFromPara(record->moduleScanType));
+        ui.LineModeComboBox->setCurrentIndex(lineModeIndex);
         const int order = ui.comBox_colorOrder->findData(record->chipType >> 4);
         ui.comBox_colorOrder->setCurrentIndex(order < 0 || order > 5 ? 0 : order);
     }
@@ -160,4 +161,5 @@ void AcceptorSettingPanel::setScanFromPara()
     record->boxModuleHeight = uint8_t(moduleHeight);
     selectScanModeByLineCount(moduleHeight + 1);
     selectLineTypeById(id);
+    ui.LineModeComboBox->setCurrentIndex(lineModeIndex);
 }

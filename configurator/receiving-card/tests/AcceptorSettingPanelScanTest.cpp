@@ -124,6 +124,22 @@ TEST_F(AcceptorSettingPanelScanTest, ARecordOfTheOtherColourTypeKeepsItsOwnLineC
     EXPECT_EQ(record().boxModuleHeight, 15);
 }
 
+TEST_F(AcceptorSettingPanelScanTest, ARecordKeepsItsLineDecoderWhenItsScanModeIsShown)
+{
+    // Choosing more than 4 lines resets the line decoder; showing a record's scan mode must not.
+    open(WorkingPlayerBox);
+    record().boxPhonyType = 254;
+    record().boxModuleHeight = 15;
+    record().moduleScanType = 5;
+    panel->setScanFromPara();
+
+    EXPECT_EQ(ui().ScanModeComboBox->currentText(), "1/16");
+    EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan16-new-254");
+    EXPECT_EQ(ui().LineModeComboBox->currentIndex(), 5);
+    EXPECT_EQ(record().moduleScanType, 5);
+    EXPECT_EQ(record().boxPhonyType, 254);
+}
+
 TEST_F(AcceptorSettingPanelScanTest, TheRecordPutsItsColourOrderPolaritiesAndLineDecoderBack)
 {
     open(WorkingSendingCard);
