@@ -2,7 +2,7 @@
 
 #include "CommonDlgAttrWidget.h"
 #include "FragmentAttrWidget.h"
-#include "IRendererProbe.h"
+#include "FakeRenderer.h"
 #include "project/CopyAndPaste.h"
 
 #include <QComboBox>
@@ -148,23 +148,13 @@ TEST_F(ProgramStructureTest, AWindowWithoutAProgramMakesOneFirst)
     EXPECT_EQ(acts[0]->first()->data().Level, 1);
 }
 
-// A renderer with a fixed OpenGL version, for the entries that need effects.
-class FixedVersionProbe : public IRendererProbe {
-public:
-    explicit FixedVersionProbe(int version) : version_(version) {}
-    int glVersion() override { return version_; }
-    std::unique_ptr<IRendererObject> createRenderer() override { return nullptr; }
-
-private:
-    int version_;
-};
-
 TEST(ProgramMenusTest, EffectEntriesNeedOpenGL120)
 {
     const QStringList effectEntries{"ColoredText Window", "TopColoredTextWindow", "Add DynamicText"};
     for (const int version : {110, 120}) {
         SCOPED_TRACE(version);
-        FixedVersionProbe probe(version);
+        FakeRendererProbe probe;
+        probe.version = version;
         controlEditWidget pane(nullptr, probe);
         QStringList all;
         for (const char* name : {"createMenu", "actMenu", "topActMenu", "elementMenu", "simpleTextMenu"})
@@ -179,7 +169,7 @@ TEST(ProgramMenusTest, EffectEntriesNeedOpenGL120)
 
 TEST(ProgramMenusTest, ALanguageChangeCapitalisesPaste)
 {
-    FixedVersionProbe probe(330);
+    FakeRendererProbe probe;
     controlEditWidget pane(nullptr, probe);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&pane, &change);
