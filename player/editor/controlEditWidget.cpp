@@ -36,7 +36,6 @@ namespace {
 // The material kinds the editor makes current; the others (17 spreadsheet pages,
 // 29 web page among them) leave the current material as it is.
 constexpr int kEditableMaterialKinds[] = {11, 12, 13, 14, 15, 16, 18, 20, 21, 23, 26, 28, 30, 33, 40};
-constexpr Qt::ItemFlags kDetachedNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 
 template <size_t N>
 bool isOneOf(int kind, const int (&kinds)[N])
@@ -442,7 +441,7 @@ void controlEditWidget::rememberObject(const QVariant& object)
 {
     m_lastClickedNode = std::make_unique<QTreeWidgetItem>();
     m_lastClickedNode->setData(3, Qt::UserRole, object);
-    m_lastClickedNode->setFlags(kDetachedNodeFlags);
+    m_lastClickedNode->setFlags(kTreeNodeFlags);
 }
 
 void controlEditWidget::showActWindows(DisplayScreenWidget* view, Act* act)

@@ -6,6 +6,7 @@
 #include "DisplayScreenWidget.h"
 #include "FragmentAttrWidget.h"
 #include "ProjectState.h"
+#include "TreeNodeTypes.h"
 #include "WindowLevels.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kFileWindowBorderColor = 0x00FFFF;
 constexpr int kTextWindowBorderColor = 0xFFB6C1;
 constexpr int kTextWindowHeight = 16;
-constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 
 std::string utf8(const QString& text)
 {
@@ -256,6 +256,8 @@ void controlEditWidget::deleteProject()
 {
     if (!topMainWidget::instance()->currentDevice())
         return;
+    // Each node handled chooses what the rebuild selects; with none, nothing is.
+    m_lastClickedNode.reset();
     for (QTreeWidgetItem* node : ui.treeWidget->selectedItems()) {
         QTreeWidgetItem* parent = node->parent();
         const int kind = node->data(1, Qt::UserRole).toInt();
@@ -277,7 +279,7 @@ void controlEditWidget::deleteProject()
             m_lastClickedNode = std::make_unique<QTreeWidgetItem>();
             for (int column = 0; column < 4; ++column)
                 m_lastClickedNode->setData(column, Qt::UserRole, parent->data(column, Qt::UserRole));
-            m_lastClickedNode->setFlags(kNodeFlags);
+            m_lastClickedNode->setFlags(kTreeNodeFlags);
         }
     }
     slotRefershTree(m_lastClickedNode.get());
@@ -390,7 +392,7 @@ void controlEditWidget::moveSelection(bool up)
         else if (isWindowKind(kind))
             moveWindow(uid, up);
     }
-    moved->setFlags(kNodeFlags);
+    moved->setFlags(kTreeNodeFlags);
     m_lastClickedNode = std::move(moved);
     slotRefershTree(m_lastClickedNode.get());
     emit changeSaveFlag();

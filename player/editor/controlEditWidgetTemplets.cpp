@@ -19,10 +19,6 @@
 
 namespace {
 
-// What the main window's template writer is told to write: the current act or the top act.
-constexpr int kActTemplet = 4;
-constexpr int kTopActTemplet = 39;
-
 // The names and uids of a program's windows, to give them back exactly after the save.
 std::vector<std::pair<ActContent*, std::pair<std::string, std::string>>> windowIdentities(Act& act)
 {
@@ -67,7 +63,7 @@ void controlEditWidget::saveActAsTemplet(Act* act, bool top)
         data.bTemplet = true;
         act->forEach(turnOver);
     }
-    const bool written = topMainWidget::instance()->saveTemplet(path, top ? kTopActTemplet : kActTemplet);
+    const bool written = topMainWidget::instance()->saveTemplet(path, top ? topMainWidget::TopActTemplet : topMainWidget::ActTemplet);
     if (convert) {
         data.name = name;
         data.uid = uid;

@@ -201,6 +201,8 @@ public:
     bool saveProject(const QString& path, bool silent = false);
     void loadProject(const QString& path);
     bool loadTemplet(const QString& path);
+    // What saveTemplet writes: the editor's current top act, or (any other value) its current act.
+    enum TempletChoice { ActTemplet = 4, TopActTemplet = 39 };
     // False when there is nothing to write or the file could not be written.
     bool saveTemplet(const QString& path, int itemType);
     bool removeDirKeepingAttrFiles(const QString& folder);

@@ -31,9 +31,6 @@
 
 namespace {
 
-// Template files of a top act are saved from the editor's current top act.
-constexpr int kTopActTemplet = 39;
-
 ProgramFile programFileOf(DisplayDeviceManager& manager)
 {
     return ProgramFile(manager, manager.commandTimer(), *manager.engine());
@@ -233,7 +230,7 @@ bool topMainWidget::saveTemplet(const QString& path, int itemType)
     if (path.isEmpty() || !m_currentDevice)
         return false;
     m_templetFile->setOwner(m_currentDevice);
-    Act* act = itemType == kTopActTemplet ? m_editWidget->currentTopAct() : m_editWidget->currentAct();
+    Act* act = itemType == TopActTemplet ? m_editWidget->currentTopAct() : m_editWidget->currentAct();
     if (!act)
         return false;
     m_templetFile->setAct(act);
