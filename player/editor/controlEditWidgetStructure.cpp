@@ -273,14 +273,7 @@ void controlEditWidget::deleteProject()
             continue;
         // The node to select after the rebuild: the one before, or the program itself.
         const int index = parent->indexOfChild(node);
-        if (index > 0) {
-            remember(parent->child(index - 1));
-        } else {
-            m_lastClickedNode = std::make_unique<QTreeWidgetItem>();
-            for (int column = 0; column < 4; ++column)
-                m_lastClickedNode->setData(column, Qt::UserRole, parent->data(column, Qt::UserRole));
-            m_lastClickedNode->setFlags(kTreeNodeFlags);
-        }
+        remember(index > 0 ? parent->child(index - 1) : parent);
     }
     slotRefershTree(m_lastClickedNode.get());
     showWindowSelection(nullptr, true);

@@ -2,6 +2,8 @@
 
 #include "CommonDlgAttrWidget.h"
 #include "FragmentAttrWidget.h"
+#include "MaterialFactory.h"
+#include "playback/Material.h"
 #include "FakeRenderer.h"
 #include "project/CopyAndPaste.h"
 
@@ -282,6 +284,20 @@ TEST_F(RemovalTest, TheWindowEditorKeepsNothingOfARemovedWindow)
         editor->modifyArea(QRect(1, 2, 30, 40));
         editor->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("renamed"));
     }
+}
+
+TEST_F(RemovalTest, TheCurrentMaterialGoesWithItsWindow)
+{
+    Material* picture = createMaterial(11);
+    second->addMaterial(picture);
+    pane->setCurrentMaterial(&picture->data());
+    ASSERT_EQ(pane->currentMaterial(), picture);
+    select({"a-w1"});
+    pane->deleteProject();
+    EXPECT_EQ(pane->currentMaterial(), picture);
+    select({"a-w2"});
+    pane->deleteProject();
+    EXPECT_EQ(pane->currentMaterial(), nullptr);
 }
 
 TEST_F(RemovalTest, RemovingTheTopActForgetsTheTopPair)
