@@ -65,7 +65,6 @@ ClusterManagement::ClusterManagement(QWidget* parent)
 
 ClusterManagement::~ClusterManagement()
 {
-    stopSendTimer();
     qDeleteAll(m_screenBoxes);
 }
 
@@ -341,8 +340,7 @@ void ClusterManagement::setupLoadPath(const QString& folder)
     m_widgetProgress->show();
     setLocked(true);
     sendNextProject();
-    stopSendTimer();
-    m_sendTimer = startTimer(kSendTickMs);
+    m_sendTimer.start(kSendTickMs, this);
 }
 
 void ClusterManagement::setLocked(bool locked)
@@ -421,23 +419,16 @@ void ClusterManagement::sendNextProject()
 void ClusterManagement::endSending()
 {
     m_btnSend->setEnabled(true);
-    stopSendTimer();
+    m_sendTimer.stop();
     m_widgetProgress->hide();
     setLocked(false);
     if (SocketLink* socket = link())
         socket->disAllFtpConnect();
 }
 
-void ClusterManagement::stopSendTimer()
-{
-    if (m_sendTimer != 0)
-        killTimer(m_sendTimer);
-    m_sendTimer = 0;
-}
-
 void ClusterManagement::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_sendTimer)
+    if (event->timerId() == m_sendTimer.timerId())
         pollSending();
     else
         QDialog::timerEvent(event);
@@ -487,7 +478,7 @@ QString ClusterManagement::speedText(qint64 bytes)
 
 void ClusterManagement::slotBtnCancelClicked()
 {
-    stopSendTimer();
+    m_sendTimer.stop();
     if (SocketLink* socket = link())
         socket->disAllFtpConnect();
     m_widgetProgress->hide();

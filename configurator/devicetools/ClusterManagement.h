@@ -5,6 +5,7 @@
 #include "PlayerBoxInfo.h"
 #include "WorkingMode.h"
 
+#include <QBasicTimer>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -40,7 +41,7 @@ public:
     int savedWorkingMode() const { return m_savedWorkingMode; }
     int screenMask() const { return m_screenMask; }
     QTableWidget* table() const { return m_table; }
-    bool isSending() const { return m_sendTimer != 0; }
+    bool isSending() const { return m_sendTimer.isActive(); }
 
     // One step of the sending: starts at most one upload or closes at most one.
     void sendNextProject();
@@ -86,7 +87,6 @@ private:
     QString screenSource(const QString& screen) const;
     void setLocked(bool locked);
     void endSending();
-    void stopSendTimer();
     void makeDialogWindow();
     SocketLink* link() const;
 
@@ -99,7 +99,7 @@ private:
     QList<PlayerBoxInfo> m_sendList;
     QString m_loadPath;
     PlayerBoxFtpLogin m_login;
-    int m_sendTimer = 0;
+    QBasicTimer m_sendTimer;
     qint64 m_lastSent = 0;
     bool m_largeTransfer = false;
     PassWordInputBox* m_accessBox = nullptr;

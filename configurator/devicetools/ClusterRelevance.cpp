@@ -106,10 +106,8 @@ ClusterRelevance::ClusterRelevance(QWidget* parent)
     slotLoadPlayer();
 }
 
-ClusterRelevance::~ClusterRelevance()
-{
-    stopUpgradeTimer();
-}
+// The upload timer stops with the dialog.
+ClusterRelevance::~ClusterRelevance() = default;
 
 void ClusterRelevance::buildForm()
 {
@@ -230,7 +228,7 @@ void ClusterRelevance::slotBtnLoadClicked()
 void ClusterRelevance::startLoad(int delayMs)
 {
     hideUpgradeState();
-    stopUpgradeTimer();
+    m_upgradeTimer.stop();
     // The copy goes with the table: a load that finds no box leaves none to change.
     m_table->setRowCount(0);
     m_boxes.clear();
@@ -530,21 +528,13 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
     m_labelUpPlayerbox->hide();
     m_progressUpPlayerbox->setMaximum(100);
     m_progressUpPlayerbox->setValue(0);
-    // Only the newest upload is followed.
-    stopUpgradeTimer();
-    m_upgradeTimer = startTimer(kUpgradePollMs, Qt::CoarseTimer);
-}
-
-void ClusterRelevance::stopUpgradeTimer()
-{
-    if (m_upgradeTimer != 0)
-        killTimer(m_upgradeTimer);
-    m_upgradeTimer = 0;
+    // Only the newest upload is followed: starting again replaces the timer.
+    m_upgradeTimer.start(kUpgradePollMs, Qt::CoarseTimer, this);
 }
 
 void ClusterRelevance::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_upgradeTimer)
+    if (event->timerId() == m_upgradeTimer.timerId())
         pollUpgrade();
     else
         QDialog::timerEvent(event);
@@ -561,7 +551,7 @@ void ClusterRelevance::pollUpgrade()
         state = link->getFtpState();
     }
     if (state.uploading == kUpgradeFinished) {
-        stopUpgradeTimer();
+        m_upgradeTimer.stop();
         m_hub->getMediaCrateManager()->setPlayerBoxFtpState(m_upgradeKind);
         m_progressUpPlayerbox->hide();
         m_labelUpPlayerbox->show();

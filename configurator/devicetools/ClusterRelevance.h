@@ -6,6 +6,7 @@
 #include "PlayerBoxClusterSetting.h"
 #include "PlayerBoxInfo.h"
 
+#include <QBasicTimer>
 #include <QDialog>
 #include <QList>
 
@@ -80,7 +81,7 @@ public slots:
 public:
     // What the upload timer does each second: follows the image's upload.
     void pollUpgrade();
-    bool isFollowingUpgrade() const { return m_upgradeTimer != 0; }
+    bool isFollowingUpgrade() const { return m_upgradeTimer.isActive(); }
     int upgradeKind() const { return m_upgradeKind; }
 
 protected:
@@ -101,7 +102,6 @@ private:
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);
     void hideUpgradeState();
-    void stopUpgradeTimer();
 
     CentralHub* m_hub;
     dialogs::IDialogs* m_dialogs;
@@ -134,7 +134,7 @@ private:
 
     PlayerBoxFtpLogin m_login;
     int m_upgradeKind = 0;
-    int m_upgradeTimer = 0;
+    QBasicTimer m_upgradeTimer;
 
     std::unique_ptr<QDialog> m_passwordWindow;
     PassWordChangeForm m_passwordForm;
