@@ -302,27 +302,39 @@ bool ClusterManagement::checkPasswords()
 {
     if (m_sendList.isEmpty())
         return false;
+    // A search may rebuild the table while a password is asked for: work on a copy.
+    const QList<PlayerBoxInfo> boxes = m_sendList;
+    QList<PlayerBoxInfo> proved;
     bool anyUsable = false;
-    for (PlayerBoxInfo& box : m_sendList) {
+    for (PlayerBoxInfo box : boxes) {
         if (box.PlocalPwd != box.Ppassword) {
             PassWordCheck check(this, box.Ppassword);
             check.setPlayerName(box.PplayerName);
             if (check.exec() != QDialog::Accepted)
                 continue;
             box.PlocalPwd = box.Ppassword;
+            proved.append(box);
         }
         anyUsable = true;
     }
+    storeProved(proved);
+    return anyUsable;
+}
+
+void ClusterManagement::storeProved(const QList<PlayerBoxInfo>& proved)
+{
     MediaCrate* manager = m_hub->getMediaCrateManager();
     QList<SendCardInfo*>* list = manager->getSendCardList();
-    if (list) {
-        for (const PlayerBoxInfo& box : qAsConst(m_sendList))
+    for (const PlayerBoxInfo& box : proved) {
+        for (PlayerBoxInfo& row : m_sendList)
+            if (row.Pmac_addr == box.Pmac_addr)
+                row = box;
+        if (list)
             for (SendCardInfo* card : *list)
                 if (card->playerBox.Pmac_addr == box.Pmac_addr)
                     card->playerBox = box;
     }
     manager->setSendCardList(list, false);
-    return anyUsable;
 }
 
 void ClusterManagement::setupLoadPath(const QString& folder)

@@ -83,6 +83,8 @@ private:
     void setAllRows(const QString& state);
     // Whether at least one box of the table is proved, asking the operator for the others.
     bool checkPasswords();
+    // The boxes' proved passwords into the table's and the manager's records.
+    void storeProved(const QList<PlayerBoxInfo>& proved);
     // The source folder of a screen, or empty when its name leads out of the project.
     QString screenSource(const QString& screen) const;
     void setLocked(bool locked);

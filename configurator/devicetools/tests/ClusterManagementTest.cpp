@@ -3,11 +3,15 @@
 
 #include "FakeFtpUploads.h"
 #include "MediaCrate.h"
+#include "ModalAnswer.h"
+#include "PassWordCheck.h"
 #include "RecordingDialogs.h"
 #include "SocketLink.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -242,4 +246,43 @@ TEST_F(ClusterManagementTest, AnEmptyProjectFolderIsRefusedWithAWarningAndFreesS
     EXPECT_TRUE(child<QWidget>("widget_progress")->isHidden());
     EXPECT_TRUE(child<QPushButton>("btnSend")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnExport")->isEnabled());
+}
+
+TEST_F(ClusterManagementTest, SendAsksForEachUnprovedPasswordAndGoesOnWhenOneBoxIsUsable)
+{
+    PlayerBoxInfo unproved = boxOf("S1", 6, false);
+    unproved.Ppassword = QStringLiteral("hall-box");
+    open({boxOf("S1", 5), unproved}, {"S1", "S2"});
+    QSignalSpy sent(dialog.get(), &ClusterManagement::signalSendData);
+
+    QStringList shownTexts;
+    answerNextModal<PassWordCheck>([&shownTexts](PassWordCheck* check) {
+        for (const QLabel* label : check->findChildren<QLabel*>())
+            shownTexts << label->text();
+        check->cancelButton()->click();
+    });
+    child<QPushButton>("btnSend")->click();
+    EXPECT_TRUE(shownTexts.contains("box 6")) << "the box asked for is named";
+    ASSERT_EQ(sent.size(), 1) << "the proved box is enough";
+    EXPECT_EQ(sent.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(manager()->getSendCardList()->at(1)->playerBox.PlocalPwd, QStringLiteral("other"));
+
+    answerNextModal<PassWordCheck>([](PassWordCheck* check) {
+        check->passwordEdit()->setText(QStringLiteral("hall-box"));
+        check->okButton()->click();
+    });
+    child<QPushButton>("btnSend")->click();
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_EQ(manager()->getSendCardList()->at(1)->playerBox.PlocalPwd, QStringLiteral("hall-box"));
+    dialog->setupLoadPath(project());
+    EXPECT_EQ(states().at(1), "Wait") << "proved now: its turn comes after the first";
+}
+
+TEST_F(ClusterManagementTest, SendWithOnlyUnprovedBoxesRefusedSendsNothing)
+{
+    open({boxOf("S1", 5, false)}, {"S1"});
+    QSignalSpy sent(dialog.get(), &ClusterManagement::signalSendData);
+    answerNextModal<PassWordCheck>([](PassWordCheck* check) { check->cancelButton()->click(); });
+    child<QPushButton>("btnSend")->click();
+    EXPECT_TRUE(sent.isEmpty());
 }
