@@ -28,6 +28,8 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum SendColumn { SendScreen, SendName, SendIp, SendLink, SendWidth, SendHeight, SendStateColumn, SendVersion,
@@ -39,11 +41,6 @@ constexpr int kSendTickMs = 1000;
 constexpr qint64 kLargeTransferMiB = 10;
 const QString kRemoteProjectFolder = QStringLiteral("/root/project");
 const QString kScreenData = QStringLiteral("KVLEDData_1");
-
-// The transport's upload states.
-constexpr int kFtpConnected = 1;
-constexpr int kFtpUploading = 1;
-constexpr int kFtpFinished = 2;
 
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -75,35 +72,51 @@ void ClusterManagement::buildForm()
     resize(868, 530);
     auto* grid = new QGridLayout(this);
 
-    m_btnSelect = FormParts::named<QPushButton>(this, QStringLiteral("btnSelect"));
-    m_btnSelect->setText(tr("Select All"));
-    m_btnInvert = FormParts::named<QPushButton>(this, QStringLiteral("btnInvert"));
-    m_btnInvert->setText(tr(" Select Invert"));
+    m_btnSelect =
+        addButton(grid, "btnSelect", tr("Select All"), {0, 0, 1}, &ClusterManagement::slotBtnSelectAllClicked);
+    m_btnInvert =
+        addButton(grid, "btnInvert", tr(" Select Invert"), {0, 1, 2}, &ClusterManagement::slotBtnInvertClicked);
     m_btnInvert->setMinimumSize(110, 25);
-    m_btnClear = FormParts::named<QPushButton>(this, QStringLiteral("btnClear"));
-    m_btnClear->setText(tr("Clear"));
+    m_btnClear = addButton(grid, "btnClear", tr("Clear"), {0, 3, 2}, &ClusterManagement::slotBtnCLearClicked);
     m_btnClear->setMaximumWidth(80);
-    m_btnRelevancv = FormParts::named<QPushButton>(this, QStringLiteral("btnRelevancv"));
-    m_btnRelevancv->setText(tr("Facility\n Relevancy "));
-    m_btnRefresh = FormParts::named<QPushButton>(this, QStringLiteral("btnRefresh"));
-    m_btnRefresh->setText(tr("Facility\n Refresh "));
-    grid->addWidget(m_btnSelect, 0, 0);
-    grid->addWidget(m_btnInvert, 0, 1, 1, 2);
-    grid->addWidget(m_btnClear, 0, 3, 1, 2);
     grid->addItem(new QSpacerItem(386, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
-    grid->addWidget(m_btnRelevancv, 0, 6);
-    grid->addWidget(m_btnRefresh, 0, 7);
+    m_btnRelevancv = addButton(grid, "btnRelevancv", tr("Facility\n Relevancy "), {0, 6, 1},
+                               &ClusterManagement::slotBtnRelevancvClicked);
+    m_btnRefresh = addButton(grid, "btnRefresh", tr("Facility\n Refresh "), {0, 7, 1},
+                             &ClusterManagement::slotBtnRefreshClicked);
 
     m_groupScreens = FormParts::named<QGroupBox>(this, QStringLiteral("groupBox"));
     m_groupScreens->setTitle(tr("Screen"));
     m_screenLayout = new QVBoxLayout(m_groupScreens);
     m_screenLayout->setObjectName(QStringLiteral("verticalLayout"));
     grid->addWidget(m_groupScreens, 1, 0, 1, 2);
+    grid->addWidget(buildTable(), 1, 2, 1, 6);
 
-    auto* groupState = FormParts::named<QGroupBox>(this, QStringLiteral("groupBox_2"));
-    groupState->setTitle(tr("Send State"));
-    auto* stateLayout = new QVBoxLayout(groupState);
-    m_table = FormParts::named<QTableWidget>(groupState, QStringLiteral("tableWidget"));
+    m_btnExport =
+        addButton(grid, "btnExport", tr("Export to USB"), {2, 0, 2}, &ClusterManagement::slotBtnExportClicked);
+    m_btnExport->setMinimumSize(130, 25);
+    m_btnSend = addButton(grid, "btnSend", tr("Send"), {2, 2, 2}, &ClusterManagement::slotBtnSendClicked);
+    m_btnCancel = addButton(grid, "btnCancel", tr("Cancel"), {2, 4, 1}, &ClusterManagement::slotBtnCancelClicked);
+    grid->addWidget(buildProgress(), 2, 5, 1, 2);
+    m_btnClose = addButton(grid, "btnClose", tr("Close"), {2, 7, 1}, &ClusterManagement::slotBtnCloseClicked);
+}
+
+QPushButton* ClusterManagement::addButton(QGridLayout* grid, const char* name, const QString& text, GridPlace place,
+                                          void (ClusterManagement::*slot)())
+{
+    auto* button = FormParts::named<QPushButton>(this, QLatin1String(name));
+    button->setText(text);
+    grid->addWidget(button, place.row, place.column, 1, place.columns);
+    connect(button, &QPushButton::clicked, this, slot);
+    return button;
+}
+
+QWidget* ClusterManagement::buildTable()
+{
+    auto* group = FormParts::named<QGroupBox>(this, QStringLiteral("groupBox_2"));
+    group->setTitle(tr("Send State"));
+    auto* layout = new QVBoxLayout(group);
+    m_table = FormParts::named<QTableWidget>(group, QStringLiteral("tableWidget"));
     m_table->setColumnCount(SendColumnCount);
     m_table->setHorizontalHeaderLabels({tr("Screen"), tr("PlayerBox Name"), tr("IP"), tr("Link State"), tr("Width"),
                                         tr("Height"), tr("Send State"), tr("Version")});
@@ -114,19 +127,15 @@ void ClusterManagement::buildForm()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    stateLayout->addWidget(m_table);
-    grid->addWidget(groupState, 1, 2, 1, 6);
+    layout->addWidget(m_table);
+    return group;
+}
 
-    m_btnExport = FormParts::named<QPushButton>(this, QStringLiteral("btnExport"));
-    m_btnExport->setText(tr("Export to USB"));
-    m_btnExport->setMinimumSize(130, 25);
-    m_btnSend = FormParts::named<QPushButton>(this, QStringLiteral("btnSend"));
-    m_btnSend->setText(tr("Send"));
-    m_btnCancel = FormParts::named<QPushButton>(this, QStringLiteral("btnCancel"));
-    m_btnCancel->setText(tr("Cancel"));
+QWidget* ClusterManagement::buildProgress()
+{
     m_widgetProgress = FormParts::named<QWidget>(this, QStringLiteral("widget_progress"));
-    auto* progressLayout = new QHBoxLayout(m_widgetProgress);
-    progressLayout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout(m_widgetProgress);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_labProgress = FormParts::named<QLabel>(m_widgetProgress, QStringLiteral("labProgress"));
     m_labProgress->setText(QStringLiteral("1/1"));
     m_progressBar = FormParts::named<QProgressBar>(m_widgetProgress, QStringLiteral("progressBar"));
@@ -135,27 +144,11 @@ void ClusterManagement::buildForm()
     m_labSpeed = FormParts::named<QLabel>(m_widgetProgress, QStringLiteral("labSpeed"));
     m_labSpeed->setText(QStringLiteral("0kb/s"));
     m_labSpeed->setMinimumWidth(60);
-    progressLayout->addWidget(m_labProgress);
-    progressLayout->addWidget(m_progressBar);
-    progressLayout->addWidget(m_labSpeed);
+    layout->addWidget(m_labProgress);
+    layout->addWidget(m_progressBar);
+    layout->addWidget(m_labSpeed);
     m_widgetProgress->hide();
-    m_btnClose = FormParts::named<QPushButton>(this, QStringLiteral("btnClose"));
-    m_btnClose->setText(tr("Close"));
-    grid->addWidget(m_btnExport, 2, 0, 1, 2);
-    grid->addWidget(m_btnSend, 2, 2, 1, 2);
-    grid->addWidget(m_btnCancel, 2, 4);
-    grid->addWidget(m_widgetProgress, 2, 5, 1, 2);
-    grid->addWidget(m_btnClose, 2, 7);
-
-    connect(m_btnSelect, &QPushButton::clicked, this, &ClusterManagement::slotBtnSelectAllClicked);
-    connect(m_btnInvert, &QPushButton::clicked, this, &ClusterManagement::slotBtnInvertClicked);
-    connect(m_btnClear, &QPushButton::clicked, this, &ClusterManagement::slotBtnCLearClicked);
-    connect(m_btnRelevancv, &QPushButton::clicked, this, &ClusterManagement::slotBtnRelevancvClicked);
-    connect(m_btnRefresh, &QPushButton::clicked, this, &ClusterManagement::slotBtnRefreshClicked);
-    connect(m_btnSend, &QPushButton::clicked, this, &ClusterManagement::slotBtnSendClicked);
-    connect(m_btnCancel, &QPushButton::clicked, this, &ClusterManagement::slotBtnCancelClicked);
-    connect(m_btnExport, &QPushButton::clicked, this, &ClusterManagement::slotBtnExportClicked);
-    connect(m_btnClose, &QPushButton::clicked, this, &ClusterManagement::slotBtnCloseClicked);
+    return m_widgetProgress;
 }
 
 SocketLink* ClusterManagement::link() const
@@ -357,10 +350,9 @@ void ClusterManagement::setupLoadPath(const QString& folder)
 
 void ClusterManagement::setLocked(bool locked)
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_btnExport), static_cast<QWidget*>(m_btnClear),
-                             static_cast<QWidget*>(m_btnInvert), static_cast<QWidget*>(m_btnRelevancv),
-                             static_cast<QWidget*>(m_btnRefresh), static_cast<QWidget*>(m_btnSelect),
-                             static_cast<QWidget*>(m_btnSend), static_cast<QWidget*>(m_groupScreens)})
+    const std::initializer_list<QWidget*> controls{m_btnExport,  m_btnClear,  m_btnInvert, m_btnRelevancv,
+                                                   m_btnRefresh, m_btnSelect, m_btnSend,   m_groupScreens};
+    for (QWidget* control : controls)
         control->setEnabled(!locked);
 }
 
@@ -456,14 +448,14 @@ void ClusterManagement::pollSending()
     socket->getFtpUpLoadProcess(&sent, &total);
     const int sendState = socket->getPlayerBoxSendState();
     const FtpConnectState state = socket->getFtpState();
-    if (state.connected == kFtpConnected && state.uploading == kFtpFinished) {
+    if (state.connected == FtpConnectState::kConnected && state.uploading == FtpConnectState::kArrived) {
         if (sendState == 0) {
             sendNextProject();
             qDebug() << "ClusterManagement::timerEvent" << "send project to U_disk ok";
         }
         return;
     }
-    if (state.uploading != kFtpUploading || sent == 0)
+    if (state.uploading != FtpConnectState::kUploading || sent == 0)
         return;
     const qint64 lastSecond = sent - m_lastSent;
     m_lastSent = sent;

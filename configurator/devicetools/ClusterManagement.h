@@ -13,6 +13,7 @@
 class CentralHub;
 class PassWordInputBox;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -74,7 +75,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct GridPlace {
+        int row;
+        int column;
+        int columns;
+    };
+
     void buildForm();
+    QPushButton* addButton(QGridLayout* grid, const char* name, const QString& text, GridPlace place,
+                           void (ClusterManagement::*slot)());
+    QWidget* buildTable();
+    QWidget* buildProgress();
     void startSearch(int delayMs);
     void clearTable();
     void addScreenRows(const QString& screen);

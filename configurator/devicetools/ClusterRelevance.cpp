@@ -37,7 +37,6 @@ constexpr int kLoadMs = 2000;
 constexpr int kAddressChangeMs = 2000;
 constexpr int kWifiChangeMs = 1000;
 constexpr int kUpgradePollMs = 1000;
-constexpr int kUpgradeFinished = 2;
 constexpr int kApplicationImage = 1;
 const QPoint kLinkSimple(810, 140);
 const QPoint kLinkAdvanced(810, 380);
@@ -550,7 +549,7 @@ void ClusterRelevance::pollUpgrade()
         link->getFtpUpLoadProcess(&sent, &total);
         state = link->getFtpState();
     }
-    if (state.uploading == kUpgradeFinished) {
+    if (state.uploading == FtpConnectState::kArrived) {
         m_upgradeTimer.stop();
         m_hub->getMediaCrateManager()->setPlayerBoxFtpState(m_upgradeKind);
         m_progressUpPlayerbox->hide();

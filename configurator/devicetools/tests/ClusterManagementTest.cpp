@@ -5,6 +5,7 @@
 #include "MediaCrate.h"
 #include "ModalAnswer.h"
 #include "PassWordCheck.h"
+#include "PlayerBoxFtpLogin.h"
 #include "RecordingDialogs.h"
 #include "SocketLink.h"
 
@@ -13,11 +14,14 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QProgressBar>
+#include <QSettings>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -285,4 +289,26 @@ TEST_F(ClusterManagementTest, SendWithOnlyUnprovedBoxesRefusedSendsNothing)
     answerNextModal<PassWordCheck>([](PassWordCheck* check) { check->cancelButton()->click(); });
     child<QPushButton>("btnSend")->click();
     EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST(PlayerBoxFtpLoginTest, TheLoginIsASettingWhosePasswordKeepsTheFileItsOwnersAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/QuenmarV5.conf";
+    QSettings settings(path, QSettings::IniFormat);
+    const PlayerBoxFtpLogin defaults = PlayerBoxFtpLogin::fromSettings(settings);
+    EXPECT_EQ(defaults.user, "root");
+    EXPECT_EQ(defaults.password, "quvrin586");
+
+    settings.setValue("playerBoxFtp/user", "admin");
+    settings.setValue("playerBoxFtp/password", "hall-7");
+    settings.sync();
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0644), 0);
+    const PlayerBoxFtpLogin set = PlayerBoxFtpLogin::fromSettings(settings);
+    EXPECT_EQ(set.user, "admin");
+    EXPECT_EQ(set.password, "hall-7");
+    struct stat info {};
+    ASSERT_EQ(stat(path.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

@@ -246,7 +246,8 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
         CentralHub::instance()->getMediaCrateManager()->setPlayerBoxScreens(c.mask);
         player->write(screens);
         player->flush();
-        ASSERT_TRUE(waitUntil([&] { return controller->clusterManagement() && (!hadOne || before.isNull()); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return controller->clusterManagement() && (!hadOne || before.isNull()); }));
         QList<bool> checked;
         for (const QCheckBox* box : controller->clusterManagement()->findChildren<QCheckBox*>())
             checked << box->isChecked();

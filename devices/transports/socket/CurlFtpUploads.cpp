@@ -120,7 +120,7 @@ void CurlFtpUploads::start(const FtpJob& job)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         generation = ++m_generation;
-        m_state = {1, 1, 0};
+        m_state = {FtpConnectState::kConnected, FtpConnectState::kUploading, 0};
         m_sent = 0;
         m_total = 0;
     }
@@ -190,7 +190,7 @@ void CurlFtpUploads::run(FtpJob job, unsigned generation)
         done += file.size;
         publishProgress(generation, done, list.bytes);
     }
-    publish(generation, {1, 2, 0});
+    publish(generation, {FtpConnectState::kConnected, FtpConnectState::kArrived, 0});
 }
 
 int CurlFtpUploads::sendFile(const FtpJob& job, const QString& local, const QString& remote, Upload upload)

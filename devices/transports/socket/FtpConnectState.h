@@ -5,6 +5,10 @@
 // arrived; error nonzero (the client's error code) when the job failed, and then
 // uploading is never 2. All zero before the first job and after an abort.
 struct FtpConnectState {
+    static constexpr int kConnected = 1;
+    static constexpr int kUploading = 1;
+    static constexpr int kArrived = 2;
+
     int connected = 0;
     int uploading = 0;
     int error = 0;
