@@ -321,7 +321,6 @@ public:
     void setNotice(Notice* notice) { m_notice = notice; }
     InsertedFileList& insertedFiles() { return m_insertedFiles; }
     int insertScreen() const { return m_insertScreen; }
-    InsertFileDialog* insertDialog() const { return m_insertDialog; }
     NoticeSettingWidget* noticeDialog() const { return m_noticeDialog; }
     // Shows one inserted file of a kind on the screen number (-1 all), attaching the screens first when asked.
     void showInsertedFile(int type, const QString& path, int screen, bool attach);
@@ -336,7 +335,6 @@ public:
     void placeBesideContainer(QWidget* widget);
     // Where the widget goes beside the container on a desktop of that size; its own place when it does not fit.
     static QPoint besideContainer(const QRect& container, const QSize& widget, const QSize& desktop, const QPoint& own);
-    DisplayRefreshSetting* displayRefreshDialog() const { return m_displayRefreshDialog; }
     PlayLogWidget* playLogWidget() const { return m_playLogWidget; }
     TimingCommandWidget* timingCommandWidget() const { return m_timingCommandWidget; }
 

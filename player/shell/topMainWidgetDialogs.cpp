@@ -113,9 +113,7 @@ void topMainWidget::slotOpenDisplayRefreshSetting()
 {
     if (!m_displayRefreshDialog)
         m_displayRefreshDialog = new DisplayRefreshSetting;
-    m_displayRefreshDialog->setRefreshValue(m_ledSystem.framePeriod());
-    if (m_displayRefreshDialog->exec() == QDialog::Accepted)
-        m_ledSystem.setFramePeriod(m_displayRefreshDialog->refreshValue());
+    m_displayRefreshDialog->chooseFramePeriod(m_ledSystem);
 }
 
 void topMainWidget::slotOpenPlayLogWidget()

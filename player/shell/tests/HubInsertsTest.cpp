@@ -1,5 +1,8 @@
 #include "BgPixSettingPanel.h"
 #include "CoverFlow.h"
+#include "DisplayRefreshSetting.h"
+#include "PlayLogWidget.h"
+#include "TimingCommandWidget.h"
 #include "DisplayScreenWidget.h"
 #include "FixedDisplayList.h"
 #include "GlobalPlayerWidget.h"
@@ -23,6 +26,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -262,6 +266,41 @@ TEST_F(HubInsertsTest, TheChooserOpensOnThePictureTheCurrentScreenShows)
         EXPECT_EQ(chooser->findChild<CoverFlow*>()->centerIndex(), c.centred) << c.path;
         BgPixSettingPanel::release();
     }
+}
+
+TEST_F(HubInsertsTest, ToolWindowsAreMadeOnceAndTheRefreshValueChangesOnlyWhenAccepted)
+{
+    hub->slotOpenPlayLogWidget();
+    PlayLogWidget* log = hub->playLogWidget();
+    ASSERT_NE(log, nullptr);
+    hub->slotOpenTimingCommandSetting();
+    TimingCommandWidget* commands = hub->timingCommandWidget();
+    ASSERT_NE(commands, nullptr);
+    log->close();
+    hub->slotOpenPlayLogWidget();
+    hub->slotOpenTimingCommandSetting();
+    EXPECT_EQ(hub->playLogWidget(), log);
+    EXPECT_EQ(hub->timingCommandWidget(), commands);
+    EXPECT_TRUE(log->isVisible());
+
+    // Chooses value in the refresh dialog and ends it; answers what the dialog showed first.
+    QSet<DisplayRefreshSetting*> refreshDialogs;
+    auto choose = [&](int value, bool accept) {
+        int shown = 0;
+        answerNextModal<DisplayRefreshSetting>([&](DisplayRefreshSetting* dialog) {
+            refreshDialogs << dialog;
+            shown = dialog->refreshValue();
+            dialog->setRefreshValue(value);
+            (accept ? dialog->okButton() : dialog->cancelButton())->click();
+        });
+        hub->slotOpenDisplayRefreshSetting();
+        return shown;
+    };
+    const int before = choose(30, false);
+    EXPECT_EQ(choose(5, true), before) << "cancelled: unchanged";
+    EXPECT_EQ(choose(before, false), 5);
+    choose(before, true);
+    EXPECT_EQ(refreshDialogs.size(), 1);
 }
 
 TEST(HubPopupPlacement, PopUpsGoBesideTheContainerWithinThePrimaryScreen)
