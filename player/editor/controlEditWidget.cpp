@@ -1,5 +1,7 @@
 #include "controlEditWidget.h"
 
+#include "MediaSuffixes.h"
+
 #include "ColorLedScreen.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
@@ -612,6 +614,12 @@ void controlEditWidget::slotComboxSelected(int index)
 QString controlEditWidget::readAppPathValue(const QString& key)
 {
     return key.isEmpty() ? QString() : RegistryAppPaths::pathValue(key);
+}
+
+int controlEditWidget::checkSuffixType(const QString& suffix)
+{
+    const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseSensitive);
+    return kind == 11 || kind == 14 || kind == 20 || kind == 21 ? kind : 0;
 }
 
 QString controlEditWidget::removeLineBreaks(const QString& text)

@@ -1,11 +1,13 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "BackgroundMusicLink.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
+#include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
 #include "PanelResources.h"
@@ -18,6 +20,9 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
+#include "overlay/MaterialSpots.h"
+#include "overlay/Notice.h"
+#include "overlay/PPTPlayer.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "project/TempletActFile.h"
@@ -97,6 +102,8 @@ topMainWidget::topMainWidget()
     reportStep(tr("Initialize Theme"));
     initPanels();
     initPlayControl();
+    // Files dropped onto the hub go to the program editor.
+    setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
@@ -121,6 +128,7 @@ topMainWidget::~topMainWidget()
     // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
     delete m_startSettingPanel;
+    deleteToolWindows();
 }
 
 void topMainWidget::createLinks()
@@ -213,7 +221,7 @@ void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
         emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
         break;
     case LinkRecords::kScreenTestEnded:
-        // The output windows are shown again once the screens' host is in.
+        showAllScreen();
         m_screensHidden = !isVisible();
         break;
     case LinkRecords::kWorkingModeReply:

@@ -15,8 +15,11 @@
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
 
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMimeData>
+#include <QUrl>
 #include <QUuid>
 
 #include <atomic>
@@ -534,6 +537,59 @@ TEST_F(HubPlayTest, TheOutputsHideAndShowWithTheP7BarsLabel)
 
     hub->allScreenPlay();
     EXPECT_FALSE(output.isVisible()) << "play keeps the outputs hidden";
+}
+
+TEST_F(HubPlayTest, ATopActsMusicKeepsOtherActsFromChangingTheMusic)
+{
+    addScreens(1);
+    Act* top = screens[0]->createAct(true);
+    top->data().bGlobal = true;
+    top->data().uid = "top";
+    top->data().imgList.push_back("top.mp3");
+    ActContent* window = top->createActContent();
+    window->addMaterial(new SolidMaterial(kRed, 100000));
+    Act* ordinary = addAct(screens[0], true, {QStringLiteral("own.mp3")});
+    Act* other = addAct(screens[0], true, {QStringLiteral("other.mp3")});
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    parts.calls.clear();
+
+    hub->slotPlayMusic(other);
+    hub->stopMusic(ordinary);
+    EXPECT_TRUE(parts.calls.isEmpty()) << parts.calls.join(", ").toStdString();
+}
+
+TEST_F(HubPlayTest, MusicPausesForAPresentationAndResumesOnlyWhilePlaying)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true, {QStringLiteral("own.mp3")});
+    hub->slotContinueMusic();
+    EXPECT_TRUE(parts.calls.filter("togglePause").isEmpty()) << "not playing";
+    hub->allScreenPlay();
+    ASSERT_TRUE(parts.trackPlays);
+    parts.calls.clear();
+    hub->slotPauseMusic();
+    hub->slotContinueMusic();
+    EXPECT_EQ(parts.calls, (QStringList{QStringLiteral("togglePause"), QStringLiteral("togglePause")}));
+
+    // An act without uid leaves the music playing.
+    act->data().uid.clear();
+    parts.calls.clear();
+    hub->stopMusic(act);
+    EXPECT_TRUE(parts.calls.isEmpty());
+}
+
+TEST_F(HubPlayTest, NothingCanBeDraggedOntoTheHubWhileTheScreensPlay)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/media/a.png"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(hub, &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 } // namespace
