@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HotkeyPlayInfo.h"
+#include "ItemType.h"
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
@@ -14,6 +16,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -26,6 +29,7 @@
 #include <vector>
 
 class Act;
+class ActContent;
 class CheckerLink;
 class ClockTimer;
 class ConfiguratorLink;
@@ -35,6 +39,7 @@ class DisplayDeviceManager;
 class DisplayScreenWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
+class IEditorCommands;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
@@ -46,6 +51,7 @@ class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
 class TempletActFile;
+class menuWidget;
 class controlEditWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
@@ -204,6 +210,27 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
+    // Services for the editors and the menu. The editor's commands and the menu are
+    // set by their owners; without them the commands do nothing.
+    void setEditorCommands(IEditorCommands* commands) { m_editorCommands = commands; }
+    // The menu, whose project state becomes the main window's.
+    void setMenu(menuWidget* menu);
+    menuWidget* menu() const { return m_menu; }
+    // False without an editor.
+    bool playFirstAct();
+    bool playFirstTempletAct();
+    bool checkOfficeInstalled();
+    // False for no window, without asking the editor.
+    bool hasCameraItem(ActContent* window);
+    void setProjectNewest();
+    QString projectPath() const;
+    // The window editor's remove-item and add-weather buttons and the menu's close button, together.
+    void setEditControlsDisabled(bool disabled);
+    // Hands a new multi-line text to the editor; hidden output windows stay hidden.
+    void newMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2, QRgb colour);
+    // The current screen's current act, by name; empty texts without one.
+    HotkeyPlayInfo currentActInfo();
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -270,6 +297,33 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    // Editing commands, passed on to the editor unchanged.
+    void insertAct();
+    void insertWindow();
+    void insertSimpleTextWindow();
+    void insertColoredTextWindow();
+    void insertTopAct();
+    void insertTopWindow();
+    void insertTopSimpleTextWindow();
+    void insertTopColoredTextWindow();
+    void insertSimpleText();
+    void insertDynamicText();
+    void insertMultipleLineText();
+    void insertImage();
+    void insertVideo();
+    void insertFlash();
+    void insertGif();
+    void insertClock();
+    void insertTiming();
+    void insertWeather();
+    void insertCamera();
+    void insertDesktop();
+    void insertWord();
+    void insertTable();
+    void insertPPt();
+    void insertExcel();
+    // The output window's menu: stops all screens, then adds an act or window of the kind.
+    void fromScreenMenuGlobalStop(ItemType kind);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -356,6 +410,9 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    IEditorCommands* m_editorCommands = nullptr;
+    menuWidget* m_menu = nullptr;
+    void runEditorCommand(void (IEditorCommands::*command)());
 
     // Play control.
     // Video materials report their progress to the editor through the main window.

@@ -3,6 +3,7 @@
 #include "DisplayScreenWidget.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
+#include "IEditorCommands.h"
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
@@ -11,17 +12,21 @@
 #include "LockFile.h"
 #include "RecordingDialogs.h"
 #include "RecordingHost.h"
+#include "RecordingMenuHost.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
+#include "menuWidget.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
+#include "IRendererProbe.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocalSocket>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -559,6 +564,182 @@ TEST_F(HubPlayTest, TheOutputsHideAndShowWithTheP7BarsLabel)
 
     hub->allScreenPlay();
     EXPECT_FALSE(output.isVisible()) << "play keeps the outputs hidden";
+}
+
+// A stand-in program editor: notes each command, and whether the screens played then.
+class RecordingEditor : public IEditorCommands {
+public:
+    explicit RecordingEditor(topMainWidget*& hub) : hub_(hub) {}
+
+    void addFragmentFromMain() override { note("addFragmentFromMain"); }
+    void addMutilMediaWindow() override { note("addMutilMediaWindow"); }
+    void addSimpleTextWindow() override { note("addSimpleTextWindow"); }
+    void addColoredTextWindow() override { note("addColoredTextWindow"); }
+    void createTopTransparentFragment() override { note("createTopTransparentFragment"); }
+    void createTopWindow() override { note("createTopWindow"); }
+    void addTopSimpleTextWindow() override { note("addTopSimpleTextWindow"); }
+    void addTopColoredTextWindow() override { note("addTopColoredTextWindow"); }
+    void slotAddSimpleTextFile() override { note("slotAddSimpleTextFile"); }
+    void slotAddColoredText() override { note("slotAddColoredText"); }
+    void slotInsertMultipleLineText() override { note("slotInsertMultipleLineText"); }
+    void slotAddImageFile() override { note("slotAddImageFile"); }
+    void slotAddVideo() override { note("slotAddVideo"); }
+    void slotAddFlashFile() override { note("slotAddFlashFile"); }
+    void slotAddGif() override { note("slotAddGif"); }
+    void slotAddClock() override { note("slotAddClock"); }
+    void slotAddTiming() override { note("slotAddTiming"); }
+    void slotAddWeather() override { note("slotAddWeather"); }
+    void slotAddCamera() override { note("slotAddCamera"); }
+    void slotAddDesktop() override { note("slotAddDesktop"); }
+    void slotInsertDocument() override { note("slotInsertDocument"); }
+    void slotAddTable() override { note("slotAddTable"); }
+    void slotInsertPPt() override { note("slotInsertPPt"); }
+    void slotInsertExcel() override { note("slotInsertExcel"); }
+    bool playFirstAct() override { return note("playFirstAct"), true; }
+    bool playFirstTempletAct() override { return note("playFirstTempletAct"), true; }
+    bool checkOfficeInstalled() override { return note("checkOfficeInstalled"), true; }
+    bool hasCameraItem(ActContent*) override { return note("hasCameraItem"), true; }
+    void slotNewMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2,
+                              QRgb colour) override
+    {
+        calls << QStringLiteral("slotNewMultiLineText %1 %2 %3 %4")
+                     .arg(text, lines1.join(','), lines2.join(','), QString::number(colour, 16));
+    }
+    void setRemoveItemButtonDisabled(bool disabled) override
+    {
+        calls << QStringLiteral("setRemoveItemButtonDisabled %1").arg(disabled);
+    }
+
+    QStringList calls;
+
+private:
+    void note(const char* call)
+    {
+        calls << QLatin1String(call) + (hub_->isPlaying() ? QStringLiteral(" while playing") : QString());
+    }
+    topMainWidget*& hub_;
+};
+
+class FixedRendererProbe : public IRendererProbe {
+public:
+    int glVersion() override { return 330; }
+    std::unique_ptr<IRendererObject> createRenderer() override { return nullptr; }
+};
+
+class HubEditingTest : public HubPlayTest {
+protected:
+    RecordingEditor editor{hub};
+};
+
+TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
+{
+    addScreens(2);
+    addAct(screens[0], true);
+    hub->setEditorCommands(&editor);
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+
+    hub->fromScreenMenuGlobalStop(ItemType(7));
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    EXPECT_EQ(statuses.last(), StatusStopped);
+
+    hub->allScreenPlay();
+    hub->fromScreenMenuGlobalStop(ItemType(11));
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(editor.calls.size(), 1) << "kind 11 adds nothing";
+}
+
+TEST_F(HubEditingTest, EditingCommandsPassOnUnchanged)
+{
+    struct Case {
+        void (topMainWidget::*slot)();
+        const char* editorCall;
+    };
+    const Case cases[] = {
+        {&topMainWidget::insertAct, "addFragmentFromMain"},
+        {&topMainWidget::insertTopColoredTextWindow, "addTopColoredTextWindow"},
+        {&topMainWidget::insertDynamicText, "slotAddColoredText"},
+        {&topMainWidget::insertWord, "slotInsertDocument"},
+        {&topMainWidget::insertExcel, "slotInsertExcel"},
+    };
+    hub->setEditorCommands(&editor);
+    for (const Case& c : cases) {
+        editor.calls.clear();
+        (hub->*c.slot)();
+        EXPECT_EQ(editor.calls, QStringList({c.editorCall}));
+    }
+}
+
+TEST_F(HubEditingTest, WithoutAnEditorNothingStartsOrIsAsked)
+{
+    EXPECT_FALSE(hub->playFirstAct());
+    EXPECT_FALSE(hub->playFirstTempletAct());
+    hub->insertAct();
+
+    hub->setEditorCommands(&editor);
+    EXPECT_FALSE(hub->hasCameraItem(nullptr));
+    EXPECT_TRUE(editor.calls.isEmpty());
+    EXPECT_TRUE(hub->playFirstAct());
+}
+
+TEST_F(HubEditingTest, EditControlsAreDisabledTogether)
+{
+    RecordingMenuHost menuHost;
+    FixedRendererProbe probe;
+    menuWidget menu(nullptr, menuHost, dialogs_, probe);
+    hub->setMenu(&menu);
+    hub->setEditorCommands(&editor);
+
+    hub->setEditControlsDisabled(true);
+    EXPECT_FALSE(menu.closeButton()->isEnabled());
+    EXPECT_EQ(editor.calls, QStringList({"setRemoveItemButtonDisabled 1"}));
+    hub->setEditControlsDisabled(false);
+    EXPECT_TRUE(menu.closeButton()->isEnabled());
+    EXPECT_EQ(hub->projectState(), &menu.projectState());
+    hub->setMenu(nullptr);
+}
+
+TEST_F(HubEditingTest, ANewMultiLineTextKeepsHiddenOutputsHidden)
+{
+    RecordingMenuHost menuHost;
+    FixedRendererProbe probe;
+    menuWidget menu(nullptr, menuHost, dialogs_, probe);
+    hub->setMenu(&menu);
+    hub->setEditorCommands(&editor);
+    output.show();
+    menu.slotExistNewest(true);
+
+    hub->hideAllScreen();
+    hub->newMultiLineText(QStringLiteral("news"), {"a", "b"}, {"c"}, 0xff0000);
+    EXPECT_EQ(editor.calls, QStringList({"slotNewMultiLineText news a,b c ff0000"}));
+    EXPECT_TRUE(hub->screensHidden());
+    EXPECT_FALSE(output.isVisible());
+    EXPECT_TRUE(menu.needsSaving());
+
+    hub->allScreenVisible();
+    output.hide();
+    hub->newMultiLineText(QStringLiteral("more"), {}, {}, 0);
+    EXPECT_TRUE(output.isVisible());
+    EXPECT_FALSE(hub->screensHidden());
+    hub->setMenu(nullptr);
+}
+
+TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
+{
+    HotkeyPlayInfo info = hub->currentActInfo();
+    EXPECT_TRUE(info.actName.isEmpty() && info.windowName.isEmpty() && info.fileName.isEmpty());
+
+    addScreens(1);
+    info = hub->currentActInfo();
+    EXPECT_TRUE(info.actName.isEmpty()) << "a screen without a current act";
+
+    Act* act = addAct(screens[0], true);
+    act->data().name = "Morning";
+    hub->allScreenPlay();
+    info = hub->currentActInfo();
+    EXPECT_EQ(info.actName, QByteArray("Morning"));
+    EXPECT_TRUE(info.windowName.isEmpty() && info.fileName.isEmpty());
 }
 
 } // namespace

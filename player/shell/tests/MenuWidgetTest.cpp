@@ -1,8 +1,8 @@
-#include "IMenuHost.h"
 #include "IRendererProbe.h"
 #include "MaterialKinds.h"
 #include "PixelForgeProbe.h"
 #include "RecordingDialogs.h"
+#include "RecordingMenuHost.h"
 #include "TemporaryHome.h"
 #include "archive/DataFolder.h"
 #include "menuWidget.h"
@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -29,47 +28,6 @@ public:
 
 private:
     int version_;
-};
-
-// Records what the menu asks of the main window; saves write real files.
-class RecordingHost : public IMenuHost {
-public:
-    void removeAllContent() override { calls << QStringLiteral("removeAll"); }
-    void resetScreensForNewProject() override { calls << QStringLiteral("resetScreens"); }
-    void refreshScreenLists() override { calls << QStringLiteral("refreshScreenLists"); }
-    void clearSelectionFrame() override { calls << QStringLiteral("clearSelection"); }
-    void reloadScreens() override { calls << QStringLiteral("reloadScreens"); }
-    bool saveProject(const QString& path) override
-    {
-        calls << QStringLiteral("save ") + path;
-        if (failSaves)
-            return false;
-        QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write("new program") > 0 && file.commit();
-    }
-    void loadProject(const QString& path) override { calls << QStringLiteral("load ") + path; }
-    bool loadTemplet(const QString& path) override
-    {
-        calls << QStringLiteral("loadTemplet ") + path;
-        return true;
-    }
-    void savePathConfig(const QString& path) override { calls << QStringLiteral("pathConfig ") + path; }
-    void saveCurrentScreenConfig(const QString& folder) override { calls << QStringLiteral("screenConfig ") + folder; }
-    void saveAssistants() override { calls << QStringLiteral("assistants"); }
-    void saveStartSettings(const QString& path) override { calls << QStringLiteral("startSettings ") + path; }
-    void saveScreenLayout(const QString& path) override { calls << QStringLiteral("layout ") + path; }
-    bool playFirstAct() override
-    {
-        calls << QStringLiteral("playFirstAct");
-        return firstActPlays;
-    }
-    void addFragmentFromMain() override { calls << QStringLiteral("addFragment"); }
-    void openScreenDisplayTest(int test) override { calls << QStringLiteral("screenTest %1").arg(test); }
-    QString configuratorVersion() const override { return QStringLiteral("V3.2.1"); }
-
-    QStringList calls;
-    bool failSaves = false;
-    bool firstActPlays = true;
 };
 
 // The menu tree as texts: "Menu/Entry", "Menu/Submenu/Entry", "Menu/-" for a
@@ -161,7 +119,7 @@ protected:
 
     TemporaryHome home;
     QTemporaryDir folder;
-    RecordingHost host;
+    RecordingMenuHost host;
     dialogs::RecordingDialogs dialogs;
 };
 
