@@ -23,6 +23,7 @@
 #include "topMainWidget.h"
 #include "IRendererProbe.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLocalSocket>
@@ -740,6 +741,20 @@ TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
     info = hub->currentActInfo();
     EXPECT_EQ(info.actName, QByteArray("Morning"));
     EXPECT_TRUE(info.windowName.isEmpty() && info.fileName.isEmpty());
+}
+
+TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)
+{
+    RecordingMenuHost menuHost;
+    FixedRendererProbe probe;
+    menuWidget menu(nullptr, menuHost, dialogs_, probe);
+    menu.connectMenus(hub);
+    hub->setEditorCommands(&editor);
+
+    menu.action(QStringLiteral("Episodes"))->trigger();
+    menu.action(QStringLiteral("TopColoredText Window"))->trigger();
+    menu.action(QStringLiteral("Camera"))->trigger();
+    EXPECT_EQ(editor.calls, QStringList({"addFragmentFromMain", "addTopColoredTextWindow", "slotAddCamera"}));
 }
 
 } // namespace
