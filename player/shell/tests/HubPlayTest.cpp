@@ -4,7 +4,7 @@
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
 #include "IEditorCommands.h"
-#include "IRendererProbe.h"
+#include "FakeRenderer.h"
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
@@ -596,15 +596,23 @@ private:
     topMainWidget*& hub_;
 };
 
-class FixedRendererProbe : public IRendererProbe {
-public:
-    int glVersion() override { return 330; }
-    std::unique_ptr<IRendererObject> createRenderer() override { return nullptr; }
-};
-
 class HubEditingTest : public HubPlayTest {
 protected:
+    // A menu whose project state the main window takes; the menu leaves before the main window.
+    std::unique_ptr<menuWidget, void (*)(menuWidget*)> makeMenu()
+    {
+        auto* menu = new menuWidget(nullptr, menuHost, dialogs, probe);
+        hub->setMenu(menu);
+        return {menu, [](menuWidget* made) {
+                    if (topMainWidget* main = topMainWidget::existingInstance())
+                        main->setMenu(nullptr);
+                    delete made;
+                }};
+    }
+
     RecordingEditor editor{hub};
+    RecordingMenuHost menuHost;
+    FakeRendererProbe probe;
 };
 
 TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
@@ -661,44 +669,36 @@ TEST_F(HubEditingTest, WithoutAnEditorNothingStartsOrIsAsked)
 
 TEST_F(HubEditingTest, EditControlsAreDisabledTogether)
 {
-    RecordingMenuHost menuHost;
-    FixedRendererProbe probe;
-    menuWidget menu(nullptr, menuHost, dialogs, probe);
-    hub->setMenu(&menu);
+    auto menu = makeMenu();
     hub->setEditorCommands(&editor);
 
     hub->setEditControlsDisabled(true);
-    EXPECT_FALSE(menu.closeButton()->isEnabled());
+    EXPECT_FALSE(menu->closeButton()->isEnabled());
     EXPECT_EQ(editor.calls, QStringList({"setRemoveItemButtonDisabled 1"}));
     hub->setEditControlsDisabled(false);
-    EXPECT_TRUE(menu.closeButton()->isEnabled());
-    EXPECT_EQ(hub->projectState(), &menu.projectState());
-    hub->setMenu(nullptr);
+    EXPECT_TRUE(menu->closeButton()->isEnabled());
+    EXPECT_EQ(hub->projectState(), &menu->projectState());
 }
 
 TEST_F(HubEditingTest, ANewMultiLineTextKeepsHiddenOutputsHidden)
 {
-    RecordingMenuHost menuHost;
-    FixedRendererProbe probe;
-    menuWidget menu(nullptr, menuHost, dialogs, probe);
-    hub->setMenu(&menu);
+    auto menu = makeMenu();
     hub->setEditorCommands(&editor);
     output.show();
-    menu.slotExistNewest(true);
+    menu->slotExistNewest(true);
 
     hub->hideAllScreen();
     hub->newMultiLineText(QStringLiteral("news"), {"a", "b"}, {"c"}, 0xff0000);
     EXPECT_EQ(editor.calls, QStringList({"slotNewMultiLineText news a,b c ff0000"}));
     EXPECT_TRUE(hub->screensHidden());
     EXPECT_FALSE(output.isVisible());
-    EXPECT_TRUE(menu.needsSaving());
+    EXPECT_TRUE(menu->needsSaving());
 
     hub->allScreenVisible();
     output.hide();
     hub->newMultiLineText(QStringLiteral("more"), {}, {}, 0);
     EXPECT_TRUE(output.isVisible());
     EXPECT_FALSE(hub->screensHidden());
-    hub->setMenu(nullptr);
 }
 
 TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
@@ -720,15 +720,13 @@ TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
 
 TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)
 {
-    RecordingMenuHost menuHost;
-    FixedRendererProbe probe;
-    menuWidget menu(nullptr, menuHost, dialogs, probe);
-    menu.connectMenus(hub);
+    auto menu = makeMenu();
+    menu->connectMenus(hub);
     hub->setEditorCommands(&editor);
 
-    menu.action(QStringLiteral("Episodes"))->trigger();
-    menu.action(QStringLiteral("TopColoredText Window"))->trigger();
-    menu.action(QStringLiteral("Camera"))->trigger();
+    menu->action(QStringLiteral("Episodes"))->trigger();
+    menu->action(QStringLiteral("TopColoredText Window"))->trigger();
+    menu->action(QStringLiteral("Camera"))->trigger();
     EXPECT_EQ(editor.calls, QStringList({"addFragmentFromMain", "addTopColoredTextWindow", "slotAddCamera"}));
 }
 

@@ -1,4 +1,4 @@
-#include "IRendererProbe.h"
+#include "FakeRenderer.h"
 #include "MaterialKinds.h"
 #include "PixelForgeProbe.h"
 #include "RecordingDialogs.h"
@@ -19,16 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedProbe : public IRendererProbe {
-public:
-    explicit FixedProbe(int version) : version_(version) {}
-    int glVersion() override { return version_; }
-    std::unique_ptr<IRendererObject> createRenderer() override { return nullptr; }
-
-private:
-    int version_;
-};
 
 // The menu tree as texts: "Menu/Entry", "Menu/Submenu/Entry", "Menu/-" for a
 // separator, with " [shortcut]" when there is one.
@@ -96,7 +86,8 @@ class MenuWidgetTest : public ::testing::Test {
 protected:
     std::unique_ptr<menuWidget> makeMenu(int version = 330)
     {
-        FixedProbe probe(version);
+        FakeRendererProbe probe;
+        probe.version = version;
         auto menu = std::make_unique<menuWidget>(nullptr, host, dialogs, probe);
         menu->connectMenus(nullptr);
         return menu;
