@@ -3,6 +3,7 @@
 #include "PixelForgeProbe.h"
 #include "RecordingDialogs.h"
 #include "RecordingMenuHost.h"
+#include "ShellResources.h"
 #include "TemporaryHome.h"
 #include "archive/DataFolder.h"
 #include "menuWidget.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +365,23 @@ TEST_F(MenuWidgetTest, TempletThatDoesNotStartIsReported)
     EXPECT_TRUE(menu->needsSaving());
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("The templet act has not been played normally!"));
+}
+
+TEST_F(MenuWidgetTest, ALanguageChangeRenewsEveryMenuAndEntry)
+{
+    auto menu = makeMenu();
+    ensureShellResources();
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/qm_page/orvexa_zh.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList translated = menuTree(*menu);
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    EXPECT_TRUE(translated.contains(QStringLiteral("文件/新建工程 [Ctrl+N]")));
+    EXPECT_TRUE(translated.contains(QStringLiteral("设置/语言/繁體中文")));
+    EXPECT_EQ(menuTree(*menu), kFullTree);
 }
 
 } // namespace
