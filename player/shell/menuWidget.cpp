@@ -52,7 +52,7 @@ bool canWrite(const QString& path)
 {
     const bool existed = QFileInfo::exists(path);
     QFile file(path);
-    const bool writable = file.open(QIODevice::ReadWrite | QIODevice::Text);
+    const bool writable = file.open(QIODevice::ReadWrite);
     file.close();
     if (writable && !existed)
         file.remove();
@@ -186,17 +186,19 @@ void menuWidget::setUpLook()
 
 QMenu* menuWidget::menuOf(const Entry& entry)
 {
-    const auto find = [this](const char* title, QMenu* parentMenu) -> QMenu* {
+    // A menu is known by its title and the menu bar or menu it was added to.
+    const auto findOrAdd = [this](const char* title, QWidget* owner, auto add) -> QMenu* {
         for (const auto& known : m_menus)
-            if (qstrcmp(known.second, title) == 0 && known.first->parent() == (parentMenu ? static_cast<QObject*>(parentMenu)
-                                                                                             : m_menuBar))
+            if (qstrcmp(known.second, title) == 0 && known.first->parent() == owner)
                 return known.first;
-        QMenu* menu = parentMenu ? parentMenu->addMenu(QString()) : m_menuBar->addMenu(QString());
+        QMenu* menu = add();
         m_menus.append({menu, title});
         return menu;
     };
-    QMenu* top = find(entry.menu, nullptr);
-    return entry.submenu ? find(entry.submenu, top) : top;
+    QMenu* top = findOrAdd(entry.menu, m_menuBar, [this] { return m_menuBar->addMenu(QString()); });
+    if (!entry.submenu)
+        return top;
+    return findOrAdd(entry.submenu, top, [top] { return top->addMenu(QString()); });
 }
 
 void menuWidget::buildMenus()
@@ -287,8 +289,6 @@ void menuWidget::openPro()
     m_state.setUntitled(false);
     if (!m_state.isSaved() && !offerToSave())
         return;
-    if (m_state.projectPath().isEmpty())
-        m_state.setProjectPath(QString());
     const QString chosen = m_dialogs.openFileName(nullptr, tr("Open Led Project File"),
                                                   defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
                                                   tr("Led Project file (*.kvpro)"));
@@ -325,8 +325,6 @@ void menuWidget::slotDefaultSave()
 
 void menuWidget::saveas()
 {
-    if (m_state.projectPath().isEmpty())
-        m_state.setProjectPath(QString());
     const QString chosen = m_dialogs.saveFileName(nullptr, tr("Save The Project"),
                                                   defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
                                                   tr("Projects (*.kvpro)"));

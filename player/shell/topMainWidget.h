@@ -410,9 +410,10 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    // Services for the editors and the menu.
+    void runEditorCommand(void (IEditorCommands::*command)());
     IEditorCommands* m_editorCommands = nullptr;
     menuWidget* m_menu = nullptr;
-    void runEditorCommand(void (IEditorCommands::*command)());
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
