@@ -3,10 +3,12 @@
 #include "IDialogs.h"
 #include "IMenuHost.h"
 #include "IRendererProbe.h"
+#include "ScreenLayoutFile.h"
+#include "SlotByName.h"
+#include "StartSettingsFile.h"
 #include "archive/DataFolder.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -150,7 +152,7 @@ const QList<menuWidget::Entry>& menuWidget::entries()
 }
 
 menuWidget::menuWidget(QWidget* parent, IMenuHost& host, dialogs::IDialogs& dialogs, IRendererProbe& probe)
-    : QWidget(parent), m_host(host), m_dialogs(dialogs)
+    : QWidget(parent), m_host(host), m_dialogs(&dialogs)
 {
     ui.setupUi(this);
     // A renderer that cannot be made reports 0: no OpenGL entries then.
@@ -248,20 +250,14 @@ void menuWidget::connectMenus(QObject* hub)
             connect(act, &QAction::triggered, this, entry.own);
             continue;
         }
-        if (!hub)
-            continue;
-        const int index = hub->metaObject()->indexOfSlot(entry.hubSlot);
-        if (index < 0) {
-            qWarning() << "The main window has no slot" << entry.hubSlot << "for the menu entry" << entry.text;
-            continue;
-        }
-        connect(act, QMetaMethod::fromSignal(&QAction::triggered), hub, hub->metaObject()->method(index));
+        if (hub)
+            connectToSlotByName(act, QMetaMethod::fromSignal(&QAction::triggered), hub, entry.hubSlot);
     }
 }
 
 bool menuWidget::offerToSave()
 {
-    const int answer = m_dialogs.choice(nullptr, tr("Zerur"), tr("Do you want to save current project ?"),
+    const int answer = m_dialogs->choice(nullptr, tr("Zerur"), tr("Do you want to save current project ?"),
                                         {tr("Yes"), tr("No"), tr("Cancel")});
     if (answer == 0)
         slotDefaultSave();
@@ -289,7 +285,7 @@ void menuWidget::openPro()
     m_state.setUntitled(false);
     if (!m_state.isSaved() && !offerToSave())
         return;
-    const QString chosen = m_dialogs.openFileName(nullptr, tr("Open Led Project File"),
+    const QString chosen = m_dialogs->openFileName(nullptr, tr("Open Led Project File"),
                                                   defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
                                                   tr("Led Project file (*.kvpro)"));
     if (chosen.isEmpty())
@@ -313,7 +309,7 @@ void menuWidget::slotDefaultSave()
         target = current;
     target = QDir::toNativeSeparators(target);
     if (!m_host.saveProject(target)) {
-        m_dialogs.warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(target));
+        m_dialogs->warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(target));
         return;
     }
     m_state.setProjectPath(target);
@@ -325,7 +321,7 @@ void menuWidget::slotDefaultSave()
 
 void menuWidget::saveas()
 {
-    const QString chosen = m_dialogs.saveFileName(nullptr, tr("Save The Project"),
+    const QString chosen = m_dialogs->saveFileName(nullptr, tr("Save The Project"),
                                                   defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
                                                   tr("Projects (*.kvpro)"));
     if (chosen.isEmpty())
@@ -335,14 +331,14 @@ void menuWidget::saveas()
         m_state.setProjectPath(path);
         const QString text = tr("The file or folder: %1; can't be written,\n%2")
                                  .arg(path, tr("Do you want to change a file path ?"));
-        if (m_dialogs.choice(nullptr, tr("hint"), text, {tr("Yes"), tr("Cancel")}) == 0)
+        if (m_dialogs->choice(nullptr, tr("hint"), text, {tr("Yes"), tr("Cancel")}) == 0)
             saveas();
         return;
     }
     // The old file stays until the new one is complete: the program is written
     // beside it and renamed over it.
     if (!m_host.saveProject(path)) {
-        m_dialogs.warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(path));
+        m_dialogs->warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(path));
         return;
     }
     m_state.setProjectPath(path);
@@ -356,14 +352,14 @@ void menuWidget::saveas()
 void menuWidget::open()
 {
     const QString chosen =
-        m_dialogs.openFileName(nullptr, tr("Select Led Program File Please:"),
+        m_dialogs->openFileName(nullptr, tr("Select Led Program File Please:"),
                                QDir::toNativeSeparators(QStringLiteral("templets")), tr("Led Templet Programs (*.kvtempl)"));
     if (chosen.isEmpty())
         return;
     const bool loaded = loadProjectFile(QDir::toNativeSeparators(chosen), kTempletActKind);
     m_state.setSaved(false);
     if (loaded && !m_host.playFirstAct())
-        m_dialogs.warning(nullptr, tr("warning"), tr("The templet act has not been played normally!"));
+        m_dialogs->warning(nullptr, tr("warning"), tr("The templet act has not been played normally!"));
 }
 
 bool menuWidget::loadProjectFile(const QString& path, int kind)
@@ -381,7 +377,7 @@ void menuWidget::about()
     const QString text = tr("Orvexa Expert.") + QLatin1Char('\n') + tr("Editor Version: ") + version +
                          QLatin1Char('\n') + tr("Player Version: ") + version + QLatin1Char('\n') +
                          tr("Parameter Software Version: ") + m_host.configuratorVersion();
-    m_dialogs.information(this, tr("About Led Software"), text);
+    m_dialogs->information(this, tr("About Led Software"), text);
 }
 
 QString menuWidget::sourceTextOfSender() const
@@ -449,8 +445,8 @@ void menuWidget::saveSettingsAndLayout(bool, int)
 {
     const QString dataFolder = getDataDirPath();
     QDir().mkpath(dataFolder + QStringLiteral("Resource"));
-    m_host.saveStartSettings(QDir::toNativeSeparators(dataFolder + QStringLiteral("startcfg.kvsetting")));
-    m_host.saveScreenLayout(dataFolder + QStringLiteral("ledScreen.kvrctcfg"));
+    m_host.saveStartSettings(QDir::toNativeSeparators(dataFolder + QLatin1String(StartSettingsFile::kFileName)));
+    m_host.saveScreenLayout(dataFolder + QLatin1String(ScreenLayoutFile::kFileName));
 }
 
 void menuWidget::setCloseDisabled(bool disabled)

@@ -33,6 +33,9 @@ public:
     // window's slots of the same names. Called once, after the program tree exists.
     void connectMenus(QObject* hub);
 
+    // Where the project commands ask their questions from now on.
+    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+
     ProjectState& projectState() { return m_state; }
     bool needsSaving() const { return m_state.needsSaving(); }
     QString projectPath() const { return m_state.projectPath(); }
@@ -104,7 +107,7 @@ private:
 
     menuWidgetForm ui;
     IMenuHost& m_host;
-    dialogs::IDialogs& m_dialogs;
+    dialogs::IDialogs* m_dialogs;
     QMenuBar* m_menuBar = nullptr;
     // Menus and submenus with their untranslated titles.
     QList<QPair<QMenu*, const char*>> m_menus;

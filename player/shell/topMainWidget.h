@@ -51,6 +51,7 @@ class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
 class TempletActFile;
+class MainWindowMenuHost;
 class menuWidget;
 class controlEditWidget;
 struct LEDGlobalData;
@@ -80,9 +81,10 @@ public:
     void buildTrayIcon();
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Where the close paths ask their questions; Qt's message boxes until set.
-    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
-    // The open project, as the menu keeps it; none until the menu sets it.
+    // Where the close paths and the menu's project commands ask their questions;
+    // Qt's message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs);
+    // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
@@ -210,12 +212,13 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
-    // Services for the editors and the menu. The editor's commands and the menu are
-    // set by their owners; without them the commands do nothing.
+    // Services for the editors and the menu. The editor's commands are set by their
+    // owner; without them the commands do nothing.
     void setEditorCommands(IEditorCommands* commands) { m_editorCommands = commands; }
-    // The menu, whose project state becomes the main window's.
-    void setMenu(menuWidget* menu);
+    // The title bar with the menus, made with the frame.
     menuWidget* menu() const { return m_menu; }
+    // The assistant screens' settings into their file, when there are assistant screens.
+    void saveAssistants();
     // False without an editor.
     bool playFirstAct();
     bool playFirstTempletAct();
@@ -413,7 +416,10 @@ private:
     // Services for the editors and the menu.
     void runEditorCommand(void (IEditorCommands::*command)());
     IEditorCommands* m_editorCommands = nullptr;
+    std::unique_ptr<MainWindowMenuHost> m_menuHost;
     menuWidget* m_menu = nullptr;
+    void createMenu();
+    void connectMenuAndEditor();
 
     // Play control.
     // Video materials report their progress to the editor through the main window.

@@ -1,9 +1,14 @@
-// The main window's services for the editors and the menu: editing commands passed
-// on to the program editor, and the few operations that do a little more.
+// The main window's services for the editors and the menu: the menu and its wiring,
+// editing commands passed on to the program editor, and the few operations that do
+// a little more.
 #include "topMainWidget.h"
 
 #include "IEditorCommands.h"
+#include "MainWindowMenuHost.h"
+#include "PixelForgeProbe.h"
 #include "ProjectState.h"
+#include "SlotByName.h"
+#include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
@@ -28,10 +33,37 @@ constexpr std::pair<int, void (IEditorCommands::*)()> kAddByKind[] = {
 
 } // namespace
 
-void topMainWidget::setMenu(menuWidget* menu)
+void topMainWidget::createMenu()
 {
-    m_menu = menu;
-    setProjectState(menu ? &menu->projectState() : nullptr);
+    m_menuHost = std::make_unique<MainWindowMenuHost>(*this);
+    m_menu = new menuWidget(ui.widget_menu, *m_menuHost, *m_dialogs, playerRendererProbe());
+    ui.menuLayout->addWidget(m_menu, 0, 0);
+    setProjectState(&m_menu->projectState());
+    connect(m_menu, &menuWidget::signalPlayerMinimize, this, &topMainWidget::soltPlayerMinimize);
+    connect(m_menu, &menuWidget::signalPlayerClose, this, &topMainWidget::slotPlayerClose);
+    connect(m_menu, &menuWidget::removeAll, this, &topMainWidget::slotRemoveAll);
+    connect(m_menu, &menuWidget::signalChangeLanguage, this,
+            [this](int language) { changeLanguage(CFG_SYSTEM_UI_LANGUAGE(language)); });
+    connect(m_menu, &menuWidget::signalChangeSkin, this, &topMainWidget::slotChangeTheme);
+    // Backup and export are slots of their own services.
+    connectToSlotByName(m_menu, QMetaMethod::fromSignal(&menuWidget::signalBackupProject), this,
+                        "slotBackupProject()");
+    connectToSlotByName(m_menu, QMetaMethod::fromSignal(&menuWidget::signalExportProjectToUSB), this,
+                        "slotExportProjectToUSB()");
+}
+
+void topMainWidget::connectMenuAndEditor()
+{
+    connect(this, &topMainWidget::changeSaveFlag, m_menu, &menuWidget::slotExistNewest);
+    connect(m_menu, &menuWidget::buttonsEnable, m_editWidget, &controlEditWidget::slotEnableButtons);
+    // The editor's new window, through the same command as the menu's entry.
+    connect(m_menu, &menuWidget::signalAddNewCommonActWindow, this, &topMainWidget::insertWindow);
+    connect(m_menu, &menuWidget::refreshTree, m_editWidget, [this] { m_editWidget->slotRefershTree(); });
+    connect(m_menu, &menuWidget::disableAllSettingPanel, m_editWidget,
+            &controlEditWidget::slotDisableAllSettingPanel);
+    connect(m_editWidget, &controlEditWidget::signalClickTreeNodeType, m_menu, &menuWidget::slotEnableMenuByItemType);
+    connect(m_editWidget, &controlEditWidget::signalDisableResourceMenu, m_menu, &menuWidget::disableResourceMenu);
+    connect(m_editWidget, &controlEditWidget::changeSaveFlag, m_menu, &menuWidget::slotSetProjectNewest);
 }
 
 void topMainWidget::runEditorCommand(void (IEditorCommands::*command)())

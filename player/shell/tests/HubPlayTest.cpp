@@ -4,13 +4,11 @@
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
 #include "IEditorCommands.h"
-#include "FakeRenderer.h"
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
 #include "RecordingHost.h"
-#include "RecordingMenuHost.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
@@ -21,6 +19,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QUuid>
@@ -598,21 +597,7 @@ private:
 
 class HubEditingTest : public HubPlayTest {
 protected:
-    // A menu whose project state the main window takes; the menu leaves before the main window.
-    std::unique_ptr<menuWidget, void (*)(menuWidget*)> makeMenu()
-    {
-        auto* menu = new menuWidget(nullptr, menuHost, dialogs, probe);
-        hub->setMenu(menu);
-        return {menu, [](menuWidget* made) {
-                    if (topMainWidget* main = topMainWidget::existingInstance())
-                        main->setMenu(nullptr);
-                    delete made;
-                }};
-    }
-
     RecordingEditor editor{hub};
-    RecordingMenuHost menuHost;
-    FakeRendererProbe probe;
 };
 
 TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
@@ -669,7 +654,7 @@ TEST_F(HubEditingTest, WithoutAnEditorNothingStartsOrIsAsked)
 
 TEST_F(HubEditingTest, EditControlsAreDisabledTogether)
 {
-    auto menu = makeMenu();
+    menuWidget* menu = hub->menu();
     hub->setEditorCommands(&editor);
 
     hub->setEditControlsDisabled(true);
@@ -682,7 +667,7 @@ TEST_F(HubEditingTest, EditControlsAreDisabledTogether)
 
 TEST_F(HubEditingTest, ANewMultiLineTextKeepsHiddenOutputsHidden)
 {
-    auto menu = makeMenu();
+    menuWidget* menu = hub->menu();
     hub->setEditorCommands(&editor);
     output.show();
     menu->slotExistNewest(true);
@@ -720,14 +705,91 @@ TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
 
 TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)
 {
-    auto menu = makeMenu();
+    menuWidget* menu = hub->menu();
     menu->connectMenus(hub);
     hub->setEditorCommands(&editor);
 
     menu->action(QStringLiteral("Episodes"))->trigger();
-    menu->action(QStringLiteral("TopColoredText Window"))->trigger();
+    menu->action(QStringLiteral("TopSimpleText Window"))->trigger();
     menu->action(QStringLiteral("Camera"))->trigger();
-    EXPECT_EQ(editor.calls, QStringList({"addFragmentFromMain", "addTopColoredTextWindow", "slotAddCamera"}));
+    EXPECT_EQ(editor.calls, QStringList({"addFragmentFromMain", "addTopSimpleTextWindow", "slotAddCamera"}));
+}
+
+TEST_F(HubEditingTest, TheMenuSitsInTheMenuAreaAndFollowsTheLanguage)
+{
+    menuWidget* menu = hub->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget()->objectName(), QStringLiteral("widget_menu"));
+    EXPECT_EQ(hub->projectState(), &menu->projectState());
+    menu->connectMenus(hub);
+
+    menu->action(QStringLiteral("Chinese(Traditional)"))->trigger();
+    EXPECT_EQ(hub->languageId(), int(topMainWidget::TraditionalChinese));
+    EXPECT_EQ(hub->languageCode(), QStringLiteral("CN_T"));
+    EXPECT_EQ(menu->menuArea()->width(), 340);
+    EXPECT_TRUE(session->needsSaving());
+
+    hub->changeLanguage(topMainWidget::English);
+    EXPECT_EQ(menu->menuArea()->width(), 425) << "every language change of the main window sizes the menu";
+
+    menu->minimizeButton()->click();
+    EXPECT_TRUE(hub->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(HubEditingTest, TheProgramTreeAndTheMenuReachEachOther)
+{
+    menuWidget* menu = hub->menu();
+    controlEditWidget* tree = hub->editWidget();
+
+    emit tree->signalClickTreeNodeType(ItemType(4));
+    EXPECT_FALSE(menu->action(QStringLiteral("Image File"))->isEnabled());
+    emit tree->signalClickTreeNodeType(ItemType(11));
+    EXPECT_TRUE(menu->action(QStringLiteral("Image File"))->isEnabled());
+
+    emit tree->changeSaveFlag();
+    EXPECT_TRUE(menu->needsSaving());
+    hub->slotSetNeedsBackup(true);
+    EXPECT_FALSE(menu->needsSaving());
+}
+
+TEST_F(HubEditingTest, NewProjectFromTheMenuAsksThroughTheMainWindowThenEmptiesItAndAddsAWindow)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setEditorCommands(&editor);
+    hub->allScreenPlay();
+    menuWidget* menu = hub->menu();
+
+    session->setSaved(false);
+    dialogs.choiceAnswers.enqueue(2);
+    menu->newProject();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Choice);
+    EXPECT_EQ(dialogs.shown[0].buttons.size(), 3) << "Yes, No, Cancel";
+    EXPECT_TRUE(hub->isPlaying()) << "Cancel changes nothing";
+    EXPECT_TRUE(editor.calls.isEmpty());
+
+    dialogs.choiceAnswers.enqueue(1);
+    menu->newProject();
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(hub->currentDevice(), nullptr);
+    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    EXPECT_TRUE(session->isUntitled());
+    EXPECT_TRUE(session->needsSaving());
+    EXPECT_FALSE(takeSavedProject()) << "No saves nothing";
+}
+
+TEST_F(HubEditingTest, SaveProjectFromTheMenuWritesTheDefaultProjectAndThePathFile)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    session->setSaved(false);
+
+    hub->menu()->slotDefaultSave();
+    EXPECT_TRUE(takeSavedProject());
+    EXPECT_TRUE(QFileInfo::exists(getDataDirPath() + QStringLiteral("kvcolorled.kvpth")));
+    EXPECT_FALSE(session->needsSaving());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 } // namespace
