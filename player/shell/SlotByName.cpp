@@ -11,5 +11,6 @@ bool connectToSlotByName(QObject* sender, const QMetaMethod& signal, QObject* re
                    << sender->metaObject()->className() << signal.methodSignature().constData();
         return false;
     }
-    return bool(QObject::connect(sender, signal, receiver, receiver->metaObject()->method(index)));
+    return bool(
+        QObject::connect(sender, signal, receiver, receiver->metaObject()->method(index), Qt::UniqueConnection));
 }

@@ -247,7 +247,7 @@ void menuWidget::connectMenus(QObject* hub)
         if (!act)
             continue;
         if (entry.own) {
-            connect(act, &QAction::triggered, this, entry.own);
+            connect(act, &QAction::triggered, this, entry.own, Qt::UniqueConnection);
             continue;
         }
         if (hub)

@@ -30,7 +30,8 @@ public:
     ~menuWidget() override;
 
     // Connects every entry: the project commands here, the others to the main
-    // window's slots of the same names. Called once, after the program tree exists.
+    // window's slots of the same names. Called after the program tree exists; a
+    // second call adds no connection.
     void connectMenus(QObject* hub);
 
     // Where the project commands ask their questions from now on.

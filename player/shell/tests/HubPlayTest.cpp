@@ -707,6 +707,7 @@ TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)
 {
     menuWidget* menu = hub->menu();
     menu->connectMenus(hub);
+    menu->connectMenus(hub);
     hub->setEditorCommands(&editor);
 
     menu->action(QStringLiteral("Episodes"))->trigger();
