@@ -45,12 +45,6 @@ bool isOneOf(int kind, const int (&kinds)[N])
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
-IRendererProbe& playerRendererProbe()
-{
-    static PixelForgeProbe probe;
-    return probe;
-}
-
 QList<ActContent*> windowsOf(Act& act)
 {
     QList<ActContent*> windows;

@@ -10,6 +10,7 @@
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
+#include "MainWindowMenuHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
@@ -23,6 +24,7 @@
 #include "overlay/MaterialSpots.h"
 #include "overlay/Notice.h"
 #include "overlay/PPTPlayer.h"
+#include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "project/TempletActFile.h"
@@ -353,6 +355,7 @@ void topMainWidget::initFrame()
     setFixedSize(800, 600);
     setPlayerWindowIcon(this);
     slotChangeTheme(1);
+    createMenu();
 
     m_appTranslator = new QTranslator(this);
     installTranslation(m_appTranslator, QStringLiteral(":/qm_page/orvexa_en.qm"));
@@ -370,6 +373,7 @@ void topMainWidget::initPanels()
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
+    connectMenuAndEditor();
 }
 
 void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
@@ -404,6 +408,7 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     // During construction the configuration program is still coming up and holds
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.
+    m_menu->setMenuBarWidth(id);
     if (m_constructed)
         sendLanguage(m_languageId);
 }
@@ -543,12 +548,23 @@ void topMainWidget::saveBeforeExit(bool silent)
         if (silent) {
             saveForExit(true);
         } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
-            if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
-                assistants->saveAssistants();
+            saveAssistants();
             saveForExit(false);
         }
     }
     sendExitRecords();
+}
+
+void topMainWidget::saveAssistants()
+{
+    if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
+        assistants->saveAssistants();
+}
+
+void topMainWidget::setDialogs(dialogs::IDialogs& dialogs)
+{
+    m_dialogs = &dialogs;
+    m_menu->setDialogs(dialogs);
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HotkeyPlayInfo.h"
+#include "ItemType.h"
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
@@ -15,6 +17,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -27,19 +30,36 @@
 #include <vector>
 
 class Act;
+class ActContent;
+class BackgroundMusicLink;
 class CheckerLink;
 class ClockTimer;
 class ConfiguratorLink;
+class controlEditWidget;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
+class DisplayRefreshSetting;
 class DisplayScreenWidget;
+class DlgScoreManager;
+class GlobalPlayerWidget;
+class HubScoreBoardHost;
 class IAssistantScreens;
 class IBackgroundMusic;
+class IEditorCommands;
+class InsertFileDialog;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
+class MainWindowMenuHost;
 class Material;
+class MaterialSpots;
+class menuWidget;
+class Notice;
+class NoticeSettingWidget;
+class PlayLogWidget;
+class PlayPPTWidget;
+class PPTPlayer;
 class ProjectState;
 class QMenu;
 class QProcess;
@@ -47,23 +67,10 @@ class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
 class TempletActFile;
-class BackgroundMusicLink;
-class DisplayRefreshSetting;
-class DlgScoreManager;
-class GlobalPlayerWidget;
-class HubScoreBoardHost;
-class InsertFileDialog;
-class MaterialSpots;
-class Notice;
-class NoticeSettingWidget;
-class PPTPlayer;
-class PlayLogWidget;
-class PlayPPTWidget;
 class TimingCommandWidget;
-struct NotifyData;
-class controlEditWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
+struct NotifyData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -89,9 +96,10 @@ public:
     void buildTrayIcon();
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Where the close paths ask their questions; Qt's message boxes until set.
-    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
-    // The open project, as the menu keeps it; none until the menu sets it.
+    // Where the close paths and the menu's project commands ask their questions;
+    // Qt's message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs);
+    // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
@@ -228,6 +236,28 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
+    // Services for the editors and the menu. The editor's commands are set by their
+    // owner; without them the commands do nothing.
+    void setEditorCommands(IEditorCommands* commands) { m_editorCommands = commands; }
+    // The title bar with the menus, made with the frame.
+    menuWidget* menu() const { return m_menu; }
+    // The assistant screens' settings into their file, when there are assistant screens.
+    void saveAssistants();
+    // False without an editor.
+    bool playFirstAct();
+    bool playFirstTempletAct();
+    bool checkOfficeInstalled();
+    // False for no window, without asking the editor.
+    bool hasCameraItem(ActContent* window);
+    void setProjectNewest();
+    QString projectPath() const;
+    // The window editor's remove-item and add-weather buttons and the menu's close button, together.
+    void setEditControlsDisabled(bool disabled);
+    // Hands a new multi-line text to the editor; hidden output windows stay hidden.
+    void newMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2, QRgb colour);
+    // The current screen's current act, by name; empty texts without one.
+    HotkeyPlayInfo currentActInfo();
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -297,6 +327,33 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    // Editing commands, passed on to the editor unchanged.
+    void insertAct();
+    void insertWindow();
+    void insertSimpleTextWindow();
+    void insertColoredTextWindow();
+    void insertTopAct();
+    void insertTopWindow();
+    void insertTopSimpleTextWindow();
+    void insertTopColoredTextWindow();
+    void insertSimpleText();
+    void insertDynamicText();
+    void insertMultipleLineText();
+    void insertImage();
+    void insertVideo();
+    void insertFlash();
+    void insertGif();
+    void insertClock();
+    void insertTiming();
+    void insertWeather();
+    void insertCamera();
+    void insertDesktop();
+    void insertWord();
+    void insertTable();
+    void insertPPt();
+    void insertExcel();
+    // The output window's menu: stops all screens, then adds an act or window of the kind.
+    void fromScreenMenuGlobalStop(ItemType kind);
 
     // Inserted content, notices, the PowerPoint window, the score board and music control.
     void slotInsertGlobalFile();
@@ -438,6 +495,13 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    // Services for the editors and the menu.
+    void runEditorCommand(void (IEditorCommands::*command)());
+    IEditorCommands* m_editorCommands = nullptr;
+    std::unique_ptr<MainWindowMenuHost> m_menuHost;
+    menuWidget* m_menu = nullptr;
+    void createMenu();
+    void connectMenuAndEditor();
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
