@@ -31,6 +31,7 @@ private:
     void arm();
 
     const IClock* clock_;
+    // A child, so that it moves to another thread with the timer.
     QTimer wake_;
     int interval_ = 0;
     int64_t due_ = 0;

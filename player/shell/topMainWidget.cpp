@@ -273,9 +273,9 @@ void topMainWidget::openSoftSettingPanel()
 
 void topMainWidget::slotReciveStruct()
 {
-    // The screens' dragging and the periodic backup follow once the screen list
-    // and the backup are in.
+    // The periodic backup follows once the backup is in.
     setScreenTopMost(startSettings().topMost);
+    setScreensDraggable(startSettings().AllowDrag);
     applyMouseCursor();
     m_daemonLink->sendStartSettingsIfRunning();
 }
@@ -565,11 +565,21 @@ DisplayDevice* topMainWidget::selectDeviceByUid(const QString& uid)
 {
     if (uid.isEmpty())
         return nullptr;
-    for (DisplayDevice* screen : m_deviceList) {
-        if (QString::fromStdString(screen->data().uid) == uid)
-            return m_currentDevice = screen;
+    DisplayDevice* found = m_currentDevice;
+    if (m_deviceManager) {
+        // The last screen with the uid wins, as the model keeps uids unique only by convention.
+        forEachIn(*m_deviceManager, [&](DisplayDevice* screen) {
+            if (QString::fromStdString(screen->data().uid) == uid)
+                found = screen;
+        });
     }
-    return nullptr;
+    return found;
+}
+
+void topMainWidget::setCurrentDevice(DisplayDevice* device)
+{
+    m_currentDevice = device;
+    m_editWidget->copyAndPaste()->setCurrentScreen(device);
 }
 
 void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight)

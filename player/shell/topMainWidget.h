@@ -3,6 +3,8 @@
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
+#include "ScreenArrangement.h"
+#include "ScreenData.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
@@ -27,6 +29,7 @@
 
 class Act;
 class CheckerLink;
+class ColorLedScreen;
 class ClockTimer;
 class ConfiguratorLink;
 class DaemonLink;
@@ -130,12 +133,27 @@ public:
 
     // Rebuilds the screen list from the model; an index within it is chosen in the pane.
     void refreshScreenList(int index);
-    // Makes the screen with this uid current and returns it; null, with the current
-    // screen kept, when the uid is empty or no screen has it.
+    // The screen with this uid; the current screen when none has it, null for an empty uid.
     DisplayDevice* selectDeviceByUid(const QString& uid);
+    // The screen becomes current, also for copy and paste.
+    void setCurrentDevice(DisplayDevice* device);
     // Makes the view current and, when the index is a screen, that screen too: the
     // pane's combo, clipboard and tree follow and its current windows are marked.
     void selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight);
+    // Arranges the views in the output window for the multi-screen mode; one record per view.
+    QList<ScreenData> arrangeScreens(MutilScreenProcess mode);
+    // Fits the output window around the views, placed at the first screen's start.
+    void fitContainerToViews(const QList<DisplayScreenWidget*>& views);
+    QPoint containerOrigin() const { return m_containerOrigin; }
+    // The view with this id, and its screen, take the name or the rectangle; an unknown id changes nothing.
+    void setScreenName(const QString& uid, const QString& name);
+    void setScreenGeometry(const QString& uid, const QRect& rect);
+    // The size of the view with this number (0: the first view); 0 without one.
+    int screenWidth(int number) const;
+    int screenHeight(int number) const;
+    // Every screen and view may be dragged, or none.
+    void setScreensDraggable(bool draggable);
+    bool screensDraggable() const { return m_screensDraggable; }
     // Stops every screen.
     void allScreenStop(bool fromExit);
     // All screens were started together and have not been stopped since.
@@ -220,6 +238,8 @@ signals:
     void signalOpenSendToUSB(int value);
     void checkSendMode();
     void changeSaveFlag(bool saved);
+    // The views' rectangles after an arrangement, in view order.
+    void resendScreenList(QList<ScreenData> list);
 
 public slots:
     void soltPlayerMinimize();
@@ -270,6 +290,16 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    void slotMutilScreenGroup(MutilScreenProcess mode);
+    // New rectangles for the existing views, handed on to the current screen's acts;
+    // nothing unless there is one per view.
+    void resizeWindowSize(QList<ColorLedScreen*>* list);
+    // Fits the output window to the rectangles.
+    void calculateScreenPosition(QList<ColorLedScreen*>* list);
+    void slotScreenMoveStateChanged(bool draggable);
+    void slotSetScreenCanMovedFlag();
+    void slotSetGrabContainerGeometry();
+    void slotGlobalContainerSizeChanged(QRect rect);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -313,6 +343,9 @@ private:
     void saveForExit(bool silent);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
+    // -1 when no view has the id.
+    int viewIndexById(const QString& uid) const;
+    const DisplayScreenWidget* viewByNumber(int number) const;
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -353,6 +386,9 @@ private:
     int m_startupLoadResult = -1;
     bool m_constructed = false;
     bool m_screensTopMost = false;
+    bool m_screensDraggable = false;
+    QPoint m_containerOrigin;
+    ScreenArrangement m_screenArrangement;
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;

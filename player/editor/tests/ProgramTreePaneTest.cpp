@@ -149,18 +149,17 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
     EXPECT_EQ(combo()->count(), 0);
 }
 
-// A window click stops the acts of the screen its view shows, and of no other.
-TEST_F(ProgramTreeTest, OnlyAScreenWithTheUidIsFound)
+// A lookup by uid changes no current screen; an unknown uid gives the current one.
+TEST_F(ProgramTreeTest, AScreenIsFoundByItsUid)
 {
     DisplayDevice* second = addScreen("second", "Second", 2);
     mainWindow->refreshScreenList(-1);
+    DisplayDevice* current = mainWindow->currentDevice();
+    ASSERT_NE(current, second);
     EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("second")), second);
-    EXPECT_EQ(mainWindow->currentDevice(), second);
-    for (const QString& uid : {QString(), QStringLiteral("no-such-screen")}) {
-        SCOPED_TRACE(uid.toStdString());
-        EXPECT_EQ(mainWindow->selectDeviceByUid(uid), nullptr);
-        EXPECT_EQ(mainWindow->currentDevice(), second);
-    }
+    EXPECT_EQ(mainWindow->currentDevice(), current);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("no-such-screen")), current);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QString()), nullptr);
 }
 
 TEST_F(ProgramTreeTest, ScreenIndicesOutsideTheViewsChangeNothing)

@@ -94,7 +94,7 @@ protected:
         screen->data().screenId = manager.count();
         screen->data().screenWidth = width;
         hub->refreshScreenList(-1);
-        hub->selectDeviceByUid(QString::fromStdString(uid));
+        hub->setCurrentDevice(screen);
         return screen;
     }
 

@@ -1,0 +1,202 @@
+#include "AppStartLogo.h"
+#include "ColorLedScreen.h"
+#include "DisplayScreenWidget.h"
+#include "ManualClock.h"
+#include "MessageEngine.h"
+#include "RecordingDialogs.h"
+#include "RecordingHost.h"
+#include "TemporaryRuntimeDir.h"
+#include "playback/DisplayDevice.h"
+#include "system/DisplayDeviceManager.h"
+#include "topMainWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A main window with screens of the program model and one view per screen in an
+// output window, the views' rectangles as given.
+class ScreenListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        hub = topMainWidget::instance();
+        hub->setDialogs(dialogs_);
+        hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        output.setGeometry(300, 200, 1000, 1000);
+        output.show();
+        engine.init(0);
+        manager.init(hub, &engine);
+    }
+
+    void TearDown() override
+    {
+        topMainWidget::releaseInstance();
+        AppStartLogo::release();
+        manager.clear();
+        engine.runPending();
+        qputenv("HOME", savedHome_);
+    }
+
+    void addScreens(const std::vector<QRect>& rects)
+    {
+        for (const QRect& rect : rects) {
+            const int number = hub->screenWidgetList()->size() + 1;
+            auto* view = new DisplayScreenWidget(screenHost_, &output);
+            view->setScreenNumber(number);
+            view->setScreenId(QStringLiteral("view%1").arg(number));
+            view->setScreenRect(rect);
+            hub->screenWidgetList()->append(view);
+            DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+            screen->data().uid = view->screenId().toStdString();
+            screen->data().screenId = number;
+            screen->data().screenStartX = rect.x();
+            screen->data().screenStartY = rect.y();
+            screen->data().screenWidth = rect.width();
+            screen->data().screenHeight = rect.height();
+            screens.push_back(screen);
+        }
+        engine.runPending();
+        hub->attachLedSystem(&manager);
+        hub->refreshScreenList(-1);
+    }
+
+    // Rectangles of the screen configuration; the list owns none of them.
+    QList<ColorLedScreen*> configuration(const std::vector<QRect>& rects)
+    {
+        QList<ColorLedScreen*> list;
+        for (const QRect& rect : rects) {
+            configured_.push_back(std::make_unique<ColorLedScreen>());
+            ColorLedScreen& screen = *configured_.back();
+            screen.setScreenStartX(rect.x());
+            screen.setScreenStartY(rect.y());
+            screen.setScreenWidth(rect.width());
+            screen.setScreenHeight(rect.height());
+            list << &screen;
+        }
+        return list;
+    }
+
+    std::vector<QRect> viewRects() const
+    {
+        std::vector<QRect> rects;
+        for (const DisplayScreenWidget* view : *hub->screenWidgetList())
+            rects.push_back(view->geometry());
+        return rects;
+    }
+
+    int argc_ = 1;
+    char name_[16] = "shell_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+    QTemporaryDir home_;
+    QByteArray savedHome_;
+    // The main window's local server, apart from other tests'.
+    TemporaryRuntimeDir runtime_;
+    dialogs::RecordingDialogs dialogs_;
+    RecordingHost screenHost_;
+    std::vector<std::unique_ptr<ColorLedScreen>> configured_;
+
+protected:
+    ManualClock clock;
+    MessageEngine engine{clock};
+    DisplayDeviceManager manager;
+    QWidget output;
+    std::vector<DisplayDevice*> screens;
+    topMainWidget* hub = nullptr;
+};
+
+TEST_F(ScreenListTest, NewRectanglesReachTheViewsOnlyWhenThereIsOnePerView)
+{
+    addScreens({{0, 0, 100, 50}, {100, 0, 100, 50}, {200, 0, 100, 50}});
+    QList<ColorLedScreen*> two = configuration({{5, 5, 80, 40}, {90, 5, 80, 40}});
+    hub->resizeWindowSize(&two);
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 100, 50}, {100, 0, 100, 50}, {200, 0, 100, 50}}));
+
+    QList<ColorLedScreen*> three = configuration({{5, 5, 80, 40}, {90, 5, 80, 40}, {180, 5, 80, 40}});
+    hub->resizeWindowSize(&three);
+    // The first view stays at the container's corner.
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 80, 40}, {90, 5, 80, 40}, {180, 5, 80, 40}}));
+}
+
+TEST_F(ScreenListTest, TheContainerFitsTheConfiguredRectangles)
+{
+    QList<ColorLedScreen*> list = configuration({{10, 0, 100, 50}, {110, 0, 100, 50}});
+    hub->calculateScreenPosition(&list);
+    EXPECT_EQ(output.geometry(), QRect(10, 0, 210, 50));
+
+    QList<ColorLedScreen*> empty;
+    hub->calculateScreenPosition(&empty);
+    hub->calculateScreenPosition(nullptr);
+    EXPECT_EQ(output.geometry(), QRect(10, 0, 210, 50));
+}
+
+TEST_F(ScreenListTest, TheContainerFitsTheViewsAtTheFirstScreensStart)
+{
+    addScreens({{30, 40, 100, 50}, {130, 40, 100, 60}});
+    hub->fitContainerToViews(*hub->screenWidgetList());
+    EXPECT_EQ(output.geometry(), QRect(30, 40, 200, 60));
+    EXPECT_EQ(hub->containerOrigin(), QPoint(30, 40));
+}
+
+TEST_F(ScreenListTest, ViewsAreFoundByNumberAndById)
+{
+    addScreens({{0, 0, 100, 50}, {100, 0, 120, 60}});
+    EXPECT_EQ(hub->screenHeight(0), 50);
+    EXPECT_EQ(hub->screenWidth(2), 120);
+    EXPECT_EQ(hub->screenWidth(3), 0);
+
+    hub->setScreenName(QStringLiteral("view2"), QStringLiteral("Stage"));
+    hub->setScreenName(QStringLiteral("nobody"), QStringLiteral("Lost"));
+    EXPECT_EQ(hub->screenWidgetList()->at(0)->name(), QStringLiteral("LED"));
+    EXPECT_EQ(hub->screenWidgetList()->at(1)->name(), QStringLiteral("Stage"));
+    EXPECT_EQ(screens[1]->data().name, "Stage");
+
+    hub->setScreenGeometry(QStringLiteral("view1"), QRect(7, 8, 90, 45));
+    EXPECT_EQ(hub->screenWidgetList()->at(0)->geometry(), QRect(7, 8, 90, 45));
+
+    hub->setCurrentDevice(screens[0]);
+    EXPECT_EQ(hub->selectDeviceByUid(QStringLiteral("view2")), screens[1]);
+    EXPECT_EQ(hub->selectDeviceByUid(QStringLiteral("nobody")), screens[0]);
+}
+
+TEST_F(ScreenListTest, DraggingFollowsForEveryScreen)
+{
+    addScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    hub->setScreensDraggable(true);
+    EXPECT_TRUE(hub->screensDraggable());
+    for (DisplayDevice* screen : screens)
+        EXPECT_TRUE(screen->data().screenIsMove);
+    hub->slotScreenMoveStateChanged(false);
+    for (DisplayDevice* screen : screens)
+        EXPECT_FALSE(screen->data().screenIsMove);
+}
+
+TEST_F(ScreenListTest, AnArrangementIsSentBackForEveryMode)
+{
+    QSignalSpy sent(hub, &topMainWidget::resendScreenList);
+    hub->slotMutilScreenGroup(Combination);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.takeFirst().at(0).value<QList<ScreenData>>().isEmpty());
+
+    addScreens({{0, 0, 128, 64}, {300, 0, 128, 64}});
+    hub->slotMutilScreenGroup(Combination);
+    ASSERT_EQ(sent.size(), 1);
+    const auto list = sent.takeFirst().at(0).value<QList<ScreenData>>();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1].id, "view2");
+    EXPECT_EQ(QRect(list[1].x, list[1].y, list[1].width, list[1].height), QRect(0, 64, 128, 64));
+    EXPECT_EQ(output.geometry(), QRect(300, 200, 128, 128));
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "topMainWidget.h"
+
+#include "ColorLedScreen.h"
+#include "DisplayScreenWidget.h"
+#include "LedScreenProcess.h"
+#include "ScreenBounds.h"
+#include "playback/DisplayDevice.h"
+
+namespace {
+
+QRect rectOf(const ColorLedScreen& screen)
+{
+    return {screen.screenStartX(), screen.screenStartY(), screen.screenWidth(), screen.screenHeight()};
+}
+
+QList<QRect> rectsOf(const QList<ColorLedScreen*>& screens)
+{
+    QList<QRect> rects;
+    for (const ColorLedScreen* screen : screens)
+        rects.append(rectOf(*screen));
+    return rects;
+}
+
+QList<QRect> geometriesOf(const QList<DisplayScreenWidget*>& views)
+{
+    QList<QRect> rects;
+    for (const DisplayScreenWidget* view : views)
+        rects.append(view->geometry());
+    return rects;
+}
+
+} // namespace
+
+QList<ScreenData> topMainWidget::arrangeScreens(MutilScreenProcess mode)
+{
+    // The views live in the output window: without it there is nothing to arrange.
+    if (!m_outputWindow)
+        return {};
+    return m_screenArrangement.arrange(mode, m_screenViews, *m_outputWindow);
+}
+
+void topMainWidget::slotMutilScreenGroup(MutilScreenProcess mode)
+{
+    emit resendScreenList(arrangeScreens(mode));
+}
+
+void topMainWidget::resizeWindowSize(QList<ColorLedScreen*>* list)
+{
+    if (!list || list->isEmpty() || list->size() != m_screenViews.size())
+        return;
+    for (int k = 0; k < list->size(); ++k) {
+        const QRect rect = rectOf(*list->at(k));
+        DisplayScreenWidget* view = m_screenViews[k];
+        // The first view always starts at the container's corner.
+        view->setPropagate(true);
+        view->setScreenRect(k == 0 ? QRect(QPoint(0, 0), rect.size()) : rect);
+        view->setPropagate(false);
+    }
+}
+
+void topMainWidget::calculateScreenPosition(QList<ColorLedScreen*>* list)
+{
+    if (!list || list->isEmpty() || !m_outputWindow)
+        return;
+    const ScreenBounds bounds = boundsOf(rectsOf(*list));
+    // The far edges serve as the size, as the configuration program has always measured it.
+    m_outputWindow->setGeometry(bounds.minX, bounds.minY, bounds.right, bounds.bottom);
+}
+
+void topMainWidget::fitContainerToViews(const QList<DisplayScreenWidget*>& views)
+{
+    if (views.isEmpty() || !m_outputWindow || m_deviceList.isEmpty())
+        return;
+    const ScreenBounds bounds = boundsOf(geometriesOf(views));
+    const LEDScreenData& first = m_deviceList.first()->data();
+    m_containerOrigin = QPoint(first.screenStartX, first.screenStartY);
+    m_outputWindow->setGeometry(QRect(m_containerOrigin, QSize(bounds.right - bounds.minX, bounds.bottom - bounds.minY)));
+}
+
+int topMainWidget::viewIndexById(const QString& uid) const
+{
+    for (int i = 0; i < m_screenViews.size(); ++i) {
+        if (m_screenViews[i]->screenId() == uid)
+            return i;
+    }
+    return -1;
+}
+
+void topMainWidget::setScreenName(const QString& uid, const QString& name)
+{
+    const int index = viewIndexById(uid);
+    if (index < 0)
+        return;
+    m_screenViews[index]->setName(name);
+    if (index < m_deviceList.size())
+        m_deviceList[index]->data().name = name.toStdString();
+}
+
+void topMainWidget::setScreenGeometry(const QString& uid, const QRect& rect)
+{
+    const int index = viewIndexById(uid);
+    if (index >= 0)
+        m_screenViews[index]->setScreenRect(rect);
+}
+
+const DisplayScreenWidget* topMainWidget::viewByNumber(int number) const
+{
+    for (const DisplayScreenWidget* view : m_screenViews) {
+        if (number == 0 || view->screenNumber() == number)
+            return view;
+    }
+    return nullptr;
+}
+
+int topMainWidget::screenWidth(int number) const
+{
+    const DisplayScreenWidget* view = viewByNumber(number);
+    return view ? view->width() : 0;
+}
+
+int topMainWidget::screenHeight(int number) const
+{
+    const DisplayScreenWidget* view = viewByNumber(number);
+    return view ? view->height() : 0;
+}
+
+void topMainWidget::setScreensDraggable(bool draggable)
+{
+    m_screensDraggable = draggable;
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        screen->data().screenIsMove = draggable;
+    for (DisplayScreenWidget* view : qAsConst(m_screenViews))
+        view->setUnlocked(draggable);
+}
+
+void topMainWidget::slotScreenMoveStateChanged(bool draggable)
+{
+    setScreensDraggable(draggable);
+}
+
+void topMainWidget::slotSetScreenCanMovedFlag()
+{
+    LedScreenProcess::instance()->setScreenMoveFlag(m_screensDraggable);
+}
+
+void topMainWidget::slotSetGrabContainerGeometry()
+{
+    if (m_outputWindow)
+        LedScreenProcess::instance()->setContainerRect(m_outputWindow->geometry());
+}
+
+void topMainWidget::slotGlobalContainerSizeChanged(QRect rect)
+{
+    if (m_outputWindow)
+        m_outputWindow->setGeometry(rect);
+}
