@@ -582,7 +582,17 @@ void topMainWidget::setCurrentDevice(DisplayDevice* device)
     m_editWidget->copyAndPaste()->setCurrentScreen(device);
 }
 
+void topMainWidget::selectScreen(DisplayScreenWidget* view, int index)
+{
+    selectScreenAt(view, index, [] {});
+}
+
 void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight)
+{
+    selectScreenAt(view, index, [this, view, highlight] { m_editWidget->showWindowSelections(view, highlight); });
+}
+
+void topMainWidget::selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel)
 {
     m_currentScreenView = view;
     if (index < 0 || index >= m_deviceList.size())
@@ -591,8 +601,17 @@ void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, 
     m_editWidget->setScreenComboIndex(index);
     m_editWidget->copyAndPaste()->setCurrentScreen(m_currentDevice);
     m_editWidget->slotRefershTree();
-    m_editWidget->showWindowSelections(view, highlight);
+    beforeHidingPanel();
     m_editWidget->hideWindowPanel();
+}
+
+QStringList topMainWidget::screenIdList()
+{
+    rebuildDeviceList();
+    QStringList numbers;
+    for (const DisplayDevice* screen : qAsConst(m_deviceList))
+        numbers << QString::number(screen->data().screenId);
+    return numbers;
 }
 
 bool topMainWidget::allScreensPlaying() const

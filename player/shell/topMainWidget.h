@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -138,8 +139,12 @@ public:
     // The screen becomes current, also for copy and paste.
     void setCurrentDevice(DisplayDevice* device);
     // Makes the view current and, when the index is a screen, that screen too: the
-    // pane's combo, clipboard and tree follow and its current windows are marked.
+    // pane's combo, clipboard and tree follow.
+    void selectScreen(DisplayScreenWidget* view, int index);
+    // As selectScreen, and the view marks the current windows.
     void selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight);
+    // Every screen's number, in screen order, taken afresh from the model.
+    QStringList screenIdList();
     // Arranges the views in the output window for the multi-screen mode; one record per view.
     QList<ScreenData> arrangeScreens(MutilScreenProcess mode);
     // Fits the output window around the views, placed at the first screen's start.
@@ -343,6 +348,7 @@ private:
     void saveForExit(bool silent);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
+    void selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel);
     // -1 when no view has the id.
     int viewIndexById(const QString& uid) const;
     const DisplayScreenWidget* viewByNumber(int number) const;
@@ -382,8 +388,8 @@ private:
     int m_workingMode = 0;
     QString m_versionText;
     bool m_minimizeOnFirstOpen = true;
-    // 0 once the project loaded at the first LED-system start.
-    int m_startupLoadResult = -1;
+    // What loading the start-up project gave (loadStartupProject); -3 until it is loaded.
+    int m_startupLoadResult = -3;
     bool m_constructed = false;
     bool m_screensTopMost = false;
     bool m_screensDraggable = false;

@@ -1,20 +1,13 @@
-#include "AppStartLogo.h"
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
+#include "HubFixture.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
-#include "RecordingDialogs.h"
 #include "RecordingHost.h"
-#include "TemporaryRuntimeDir.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
-#include "topMainWidget.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -23,15 +16,11 @@ namespace {
 
 // A main window with screens of the program model and one view per screen in an
 // output window, the views' rectangles as given.
-class ScreenListTest : public ::testing::Test {
+class ScreenListTest : public HubFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        hub = topMainWidget::instance();
-        hub->setDialogs(dialogs_);
+        HubFixture::SetUp();
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
         output.setGeometry(300, 200, 1000, 1000);
         output.show();
@@ -41,11 +30,9 @@ protected:
 
     void TearDown() override
     {
-        topMainWidget::releaseInstance();
-        AppStartLogo::release();
+        HubFixture::TearDown();
         manager.clear();
         engine.runPending();
-        qputenv("HOME", savedHome_);
     }
 
     void addScreens(const std::vector<QRect>& rects)
@@ -95,25 +82,13 @@ protected:
         return rects;
     }
 
-    int argc_ = 1;
-    char name_[16] = "shell_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
-    QTemporaryDir home_;
-    QByteArray savedHome_;
-    // The main window's local server, apart from other tests'.
-    TemporaryRuntimeDir runtime_;
-    dialogs::RecordingDialogs dialogs_;
     RecordingHost screenHost_;
     std::vector<std::unique_ptr<ColorLedScreen>> configured_;
-
-protected:
     ManualClock clock;
     MessageEngine engine{clock};
     DisplayDeviceManager manager;
     QWidget output;
     std::vector<DisplayDevice*> screens;
-    topMainWidget* hub = nullptr;
 };
 
 TEST_F(ScreenListTest, NewRectanglesReachTheViewsOnlyWhenThereIsOnePerView)
@@ -168,6 +143,20 @@ TEST_F(ScreenListTest, ViewsAreFoundByNumberAndById)
     hub->setCurrentDevice(screens[0]);
     EXPECT_EQ(hub->selectDeviceByUid(QStringLiteral("view2")), screens[1]);
     EXPECT_EQ(hub->selectDeviceByUid(QStringLiteral("nobody")), screens[0]);
+}
+
+TEST_F(ScreenListTest, AViewMakesItsScreenCurrentWhenTheIndexIsAScreen)
+{
+    addScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    const QList<DisplayScreenWidget*>& views = *hub->screenWidgetList();
+    hub->selectScreen(views[1], 1);
+    EXPECT_EQ(hub->currentScreenWidget(), views[1]);
+    EXPECT_EQ(hub->currentDevice(), screens[1]);
+
+    hub->selectScreen(views[0], 5);
+    EXPECT_EQ(hub->currentScreenWidget(), views[0]);
+    EXPECT_EQ(hub->currentDevice(), screens[1]);
+    EXPECT_EQ(hub->screenIdList(), (QStringList{"1", "2"}));
 }
 
 TEST_F(ScreenListTest, DraggingFollowsForEveryScreen)
