@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,8 +23,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace {
 
 // A fresh main window under a temporary home, with recorded dialogs.
 class HubFixture : public ::testing::Test {
@@ -103,7 +102,7 @@ protected:
     }
 
     int argc_ = 1;
-    char name_[12] = "shell_tests";
+    char name_[10] = "hub_tests";
     char* argv_[2] = {name_, nullptr};
     QApplication application_{argc_, argv_};
     QTemporaryDir home_;
@@ -114,5 +113,3 @@ protected:
     std::unique_ptr<ProjectState> session;
     topMainWidget* hub = nullptr;
 };
-
-} // namespace

@@ -1,6 +1,6 @@
-#include "HubFixture.h"
 #include "AppStartLogo.h"
 #include "DisplayScreenWidget.h"
+#include "HubFixture.h"
 #include "RecordingHost.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
