@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,13 @@ public:
     void selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight);
     // Every screen's number, in screen order, taken afresh from the model.
     QStringList screenIdList();
+    // Removes every screen from the model and deletes every view.
+    void removeAllScreens();
+    // Every screen takes its window's rectangle again.
+    void updateAllWindowRects();
+    // The editor's screen choice, an open screen settings dialog and the editor's
+    // selections follow the model's screens.
+    void refreshScreenLists();
     // Arranges the views in the output window for the multi-screen mode; one record per view.
     QList<ScreenData> arrangeScreens(MutilScreenProcess mode);
     // Fits the output window around the views, placed at the first screen's start.
@@ -394,6 +402,9 @@ private:
     bool m_screensTopMost = false;
     bool m_screensDraggable = false;
     QPoint m_containerOrigin;
+    // The first screen's size across removeAllScreens, for the next screen made
+    // without a rectangle; empty when there is none.
+    QSize m_pendingFirstScreenSize;
     ScreenArrangement m_screenArrangement;
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;

@@ -4,7 +4,11 @@
 #include "DisplayScreenWidget.h"
 #include "LedScreenProcess.h"
 #include "ScreenBounds.h"
+#include "ScreenSettingCallBack.h"
+#include "ScreenSettingDialog.h"
+#include "controlEditWidget.h"
 #include "playback/DisplayDevice.h"
+#include "system/DisplayDeviceManager.h"
 
 namespace {
 
@@ -153,4 +157,42 @@ void topMainWidget::slotGlobalContainerSizeChanged(QRect rect)
 {
     if (m_outputWindow)
         m_outputWindow->setGeometry(rect);
+}
+
+void topMainWidget::removeAllScreens()
+{
+    rebuildDeviceList();
+    if (!m_deviceList.isEmpty()) {
+        // The next screen made without a rectangle takes the first one's size.
+        const LEDScreenData& first = m_deviceList.first()->data();
+        m_pendingFirstScreenSize = QSize(first.screenWidth, first.screenHeight);
+    }
+    // The screens let go of their views' windows before the views go.
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        m_deviceManager->removeDisplayDevice(screen);
+    m_deviceList.clear();
+    qDeleteAll(m_screenViews);
+    m_screenViews.clear();
+    m_currentDevice = nullptr;
+    m_currentScreenView = nullptr;
+}
+
+void topMainWidget::updateAllWindowRects()
+{
+    rebuildDeviceList();
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        screen->updateWindowRect();
+}
+
+void topMainWidget::refreshScreenLists()
+{
+    rebuildDeviceList();
+    m_editWidget->insertComboxItem(&m_deviceList);
+    if (m_settingDialog) {
+        const QList<LedScreenInfo>& records = *ScreenSettingCallBack::instance()->ledScreenInfoList();
+        m_settingDialog->clearScreenTable();
+        m_settingDialog->setScreenTable(records);
+        m_settingDialog->setLedScreenCount(records.size());
+    }
+    m_editWidget->slotSetSelections();
 }

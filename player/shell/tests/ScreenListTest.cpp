@@ -7,6 +7,7 @@
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -157,6 +158,21 @@ TEST_F(ScreenListTest, AViewMakesItsScreenCurrentWhenTheIndexIsAScreen)
     EXPECT_EQ(hub->currentScreenWidget(), views[0]);
     EXPECT_EQ(hub->currentDevice(), screens[1]);
     EXPECT_EQ(hub->screenIdList(), (QStringList{"1", "2"}));
+}
+
+TEST_F(ScreenListTest, RemovingAllScreensEmptiesTheModelAndTheViews)
+{
+    addScreens({{0, 0, 640, 320}, {640, 0, 100, 50}});
+    QPointer<DisplayScreenWidget> view = hub->screenWidgetList()->first();
+    hub->selectScreen(view, 0);
+    hub->removeAllScreens();
+    EXPECT_EQ(manager.count(), 0);
+    EXPECT_TRUE(hub->deviceList().isEmpty());
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    EXPECT_FALSE(view);
+    EXPECT_EQ(hub->currentDevice(), nullptr);
+    EXPECT_EQ(hub->currentScreenWidget(), nullptr);
+    screens.clear();
 }
 
 TEST_F(ScreenListTest, DraggingFollowsForEveryScreen)
