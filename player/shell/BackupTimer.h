@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <mutex>
+
 class ClockTimer;
 class IClock;
 
@@ -37,4 +39,5 @@ private:
 
     QThread thread_;
     ClockTimer* timer_;
+    std::mutex handOver_;
 };

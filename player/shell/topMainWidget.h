@@ -15,8 +15,8 @@
 
 #include <QList>
 #include <QPoint>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
