@@ -38,6 +38,7 @@ class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
+class GlobalPlayerWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
 class IP7Bar;
@@ -158,6 +159,10 @@ public:
     // Fits the output window around the views, placed at the first screen's start.
     void fitContainerToViews(const QList<DisplayScreenWidget*>& views);
     QPoint containerOrigin() const { return m_containerOrigin; }
+    // The output window when it is the global player window; null otherwise.
+    GlobalPlayerWidget* globalPlayerWidget() const;
+    // Its background picture path; empty without it.
+    QString globalPlayerBackPixPath() const;
     // The view with this id, and its screen, take the name or the rectangle; an unknown id changes nothing.
     void setScreenName(const QString& uid, const QString& name);
     void setScreenGeometry(const QString& uid, const QRect& rect);
@@ -313,6 +318,8 @@ public slots:
     void slotSetScreenCanMovedFlag();
     void slotSetGrabContainerGeometry();
     void slotGlobalContainerSizeChanged(QRect rect);
+    // The global player window takes its stay-on-top state again.
+    void slotGlobalContainerRaise();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
+#include "GlobalPlayerWidget.h"
 #include "LedScreenProcess.h"
 #include "ScreenBounds.h"
 #include "ScreenSettingCallBack.h"
@@ -151,6 +152,23 @@ void topMainWidget::slotSetGrabContainerGeometry()
 {
     if (m_outputWindow)
         LedScreenProcess::instance()->setContainerRect(m_outputWindow->geometry());
+}
+
+GlobalPlayerWidget* topMainWidget::globalPlayerWidget() const
+{
+    return qobject_cast<GlobalPlayerWidget*>(m_outputWindow.data());
+}
+
+QString topMainWidget::globalPlayerBackPixPath() const
+{
+    const GlobalPlayerWidget* global = globalPlayerWidget();
+    return global ? global->backPixPath() : QString();
+}
+
+void topMainWidget::slotGlobalContainerRaise()
+{
+    if (GlobalPlayerWidget* global = globalPlayerWidget())
+        global->applyTopMost();
 }
 
 void topMainWidget::slotGlobalContainerSizeChanged(QRect rect)

@@ -1,5 +1,7 @@
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
+#include "FixedDisplayList.h"
+#include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
@@ -173,6 +175,27 @@ TEST_F(ScreenListTest, RemovingAllScreensEmptiesTheModelAndTheViews)
     EXPECT_EQ(hub->currentDevice(), nullptr);
     EXPECT_EQ(hub->currentScreenWidget(), nullptr);
     screens.clear();
+}
+
+TEST_F(ScreenListTest, TheGlobalPlayerWindowIsReachedThroughTheOutputWindow)
+{
+    EXPECT_EQ(hub->globalPlayerWidget(), nullptr);
+    EXPECT_TRUE(hub->globalPlayerBackPixPath().isEmpty());
+
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget global(screenHost_, displays);
+    global.setScreenWidgetList(hub->screenWidgetList());
+    global.setBackPixPath(QStringLiteral("/no/such/back.png"));
+    global.show();
+    hub->setOutputWindow(&global, global.monitorList());
+    EXPECT_EQ(hub->globalPlayerWidget(), &global);
+    EXPECT_EQ(hub->globalPlayerBackPixPath(), QStringLiteral("/no/such/back.png"));
+
+    screenHost_.playing = true;
+    hub->slotGlobalContainerRaise();
+    EXPECT_TRUE(global.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(global.isVisible());
+    hub->setOutputWindow(&output, {});
 }
 
 TEST_F(ScreenListTest, DraggingFollowsForEveryScreen)
