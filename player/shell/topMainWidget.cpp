@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
+#include "MainWindowScreenHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
@@ -15,6 +16,8 @@
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
+#include "SubScreenManagement.h"
+#include "BackupTimer.h"
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
@@ -70,6 +73,11 @@ topMainWidget* topMainWidget::instance()
     return g_mainWindow;
 }
 
+IScreenHost& topMainWidget::screenHost()
+{
+    return *m_screenHost;
+}
+
 topMainWidget* topMainWidget::existingInstance()
 {
     return g_mainWindow;
@@ -85,6 +93,7 @@ topMainWidget::topMainWidget()
     : m_dataDir(getDataDirPath()) // makes the data folder
     , m_unnamedDir(getUnnamedDirPath())
     , m_templetFile(std::make_unique<TempletActFile>())
+    , m_screenHost(std::make_unique<MainWindowScreenHost>(*this))
 {
     ensureShellResources();
     ui.setupUi(this);
@@ -109,6 +118,10 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    // The backup thread ends before anything it could reach goes.
+    emit signalStopBackupThread();
+    m_backupTimer.reset();
+    releaseNextActAskers();
     slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
@@ -121,6 +134,8 @@ topMainWidget::~topMainWidget()
     // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
     delete m_startSettingPanel;
+    delete m_mutilScreenDialog;
+    delete m_subScreenManagement;
 }
 
 void topMainWidget::createLinks()
@@ -274,9 +289,11 @@ void topMainWidget::openSoftSettingPanel()
 
 void topMainWidget::slotReciveStruct()
 {
-    // The periodic backup follows once the backup is in.
     setScreenTopMost(startSettings().topMost);
     setScreensDraggable(startSettings().AllowDrag);
+    // Switching the backup off leaves a running timer to the end of the player.
+    if (startSettings().backup)
+        armBackupTimer();
     applyMouseCursor();
     m_daemonLink->sendStartSettingsIfRunning();
 }
@@ -551,16 +568,7 @@ void topMainWidget::attachLedSystem(DisplayDeviceManager* system)
     emit signalInitLedSystem();
 }
 
-void topMainWidget::rebuildDeviceList()
-{
-    m_deviceList.clear();
-    if (!m_deviceManager)
-        return;
-    for (DisplayDevice* screen : childrenOf(*m_deviceManager))
-        m_deviceList.append(screen);
-}
-
-void topMainWidget::refreshScreenList(int index)
+void topMainWidget::selectScreenByIndex(int index)
 {
     rebuildDeviceList();
     if (index >= 0 && index < m_deviceList.size())

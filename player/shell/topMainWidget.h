@@ -30,6 +30,8 @@
 #include <vector>
 
 class Act;
+class ActContent;
+class BackupTimer;
 class CheckerLink;
 class ColorLedScreen;
 class ClockTimer;
@@ -41,6 +43,8 @@ class DisplayScreenWidget;
 class GlobalPlayerWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
+class IScreenHost;
+class MainWindowScreenHost;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
@@ -51,10 +55,12 @@ class QProcess;
 class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
+class SubScreenManagement;
 class TempletActFile;
 class controlEditWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
+struct WindowData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -82,6 +88,7 @@ public:
 
     // Where the close paths ask their questions; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    dialogs::IDialogs& dialogs() { return *m_dialogs; }
     // The open project, as the menu keeps it; none until the menu sets it.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
@@ -134,8 +141,10 @@ public:
     // The screens as last taken from the model, in screen order.
     const QList<DisplayDevice*>& deviceList() const { return m_deviceList; }
 
+    // What the screen views, the output window and the screen dialogs ask of the main window.
+    IScreenHost& screenHost();
     // Rebuilds the screen list from the model; an index within it is chosen in the pane.
-    void refreshScreenList(int index);
+    void selectScreenByIndex(int index);
     // The screen with this uid; the current screen when none has it, null for an empty uid.
     DisplayDevice* selectDeviceByUid(const QString& uid);
     // The screen becomes current, also for copy and paste.
@@ -149,6 +158,36 @@ public:
     QStringList screenIdList();
     // Removes every screen from the model and deletes every view.
     void removeAllScreens();
+    // A view for a screen the model made (a program was loaded); 0.
+    int createScreenView(DisplayDevice* device);
+    // A new screen and its view, at the rectangle of screen or, without one, at the
+    // container's corner; with a program path, placed by the "led.kvcfg" beside it.
+    void createScreen(const QString& path, ColorLedScreen* screen);
+    void prepareScreens(const QString& path, ColorLedScreen* first);
+    // Makes the first screen(s) and selects the last one; unless keepList, the
+    // screens take their rectangles from list.
+    void initScreens(bool keepList, const QString& path, QList<ColorLedScreen*>* list, ColorLedScreen* first);
+    // The menu's "New Project": one screen of the first one's size.
+    void resetScreensForNewProject();
+    // The menu's "Open": the screens follow the screen configuration.
+    void reloadScreens();
+    // The current screen's window with this rectangle (right and bottom inclusive)
+    // becomes the editor's current window, selected on the current view.
+    void selectWindowByRect(int left, int top, int right, int bottom);
+    // The screen configuration's signals to the main window; once.
+    void connectScreenConfiguration();
+    // Starts the LED system: the start-up program, the screens, their views and the
+    // screen configuration in line, the assistants, play and the start settings. Once.
+    void initLedSystem();
+    bool systemStarted() const { return m_systemStarted; }
+    int startupLoadResult() const { return m_startupLoadResult; }
+    // Null until the periodic backup is first armed.
+    BackupTimer* backupTimer() const { return m_backupTimer.get(); }
+    // Shows the main window normally, above the others.
+    void showMainPanel();
+    // Window areas of the editor: the window fills its screen, or takes its own size back.
+    void maxWinArea(WindowData* window);
+    void restoreWinArea(WindowData* window);
     // Every screen takes its window's rectangle again.
     void updateAllWindowRects();
     // The editor's screen choice, an open screen settings dialog and the editor's
@@ -186,6 +225,8 @@ public:
     void setAssistantScreens(IAssistantScreens* assistants) { m_assistants = assistants; }
     // The window that holds the screen views, and the monitors it found at start.
     void setOutputWindow(QWidget* window, const QList<MonitorInfo>& monitors);
+    // The global player window as that window; it lists the views.
+    void setGlobalPlayerWidget(GlobalPlayerWidget* window);
     QPoint homePos() const { return m_homePos; }
     void setHomePos(const QPoint& position) { m_homePos = position; }
     // Set once the LED system has started; the play it issues is the start-up play.
@@ -210,7 +251,9 @@ public:
     // The program model's calls; any thread.
     void screenCreated(DisplayDevice* screen) override;
     void actEdited(Act* act) override;
-    // Not called by the model: the act that plays after this one, or none.
+    // Not called by the model: the act that plays after this one, or none. A caller
+    // from another thread waits for the GUI thread, so it must hold no screen lock;
+    // once the main window closes it is answered with none.
     Act* chooseNextAct(DisplayDevice* screen, Act* act);
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
@@ -256,6 +299,9 @@ signals:
     void signalOpenSendToUSB(int value);
     void checkSendMode();
     void changeSaveFlag(bool saved);
+    void changeAssistantMainLEDCount();
+    // Stops the periodic backup's timer.
+    void signalStopBackupThread();
     // The views' rectangles after an arrangement, in view order.
     void resendScreenList(QList<ScreenData> list);
 
@@ -320,6 +366,12 @@ public slots:
     void slotGlobalContainerSizeChanged(QRect rect);
     // The global player window takes its stay-on-top state again.
     void slotGlobalContainerRaise();
+    // Makes the screens match count and the rectangles of list.
+    void modifyScreens(int count, QList<ColorLedScreen*>* list);
+    // In the backup thread: the next period.
+    void backupTimeout();
+    void settingMutilLEDAction();
+    void slotOpenSubScreenSetting();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -348,7 +400,25 @@ private:
     // Asks whether to exit, offering to save first when the project has changes.
     CloseAnswer askToClose();
     void saveAndExit();
-    void rebuildDeviceList();
+    // The model's screens, in order; with a source, each screen first takes the
+    // rectangle of the entry at its number - 1.
+    void rebuildDeviceList(const QList<ColorLedScreen*>* source = nullptr);
+    DisplayScreenWidget* newScreenView();
+    // Shows the container, above other windows when the screens stay on top.
+    void showContainer();
+    void giveViewsToContainer();
+    // "led.kvcfg" in the folder of path, when there is one, into the current screen;
+    // the container moves to the screen's container position.
+    void loadScreenConfigBeside(const QString& path);
+    void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
+    void addScreensUpTo(int count, QList<ColorLedScreen*>* list);
+    void renewScreens(QList<ColorLedScreen*>* list);
+    void nameViewsAndFitContainer(const QList<ColorLedScreen*>& list);
+    void refillScreenSettingDialog();
+    void showViewsAtStart();
+    void applyStartLayout();
+    void armBackupTimer();
+    void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
@@ -356,7 +426,14 @@ private:
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
     void showReadError(const QString& path, const QString& error);
-    void refillScreenConfiguration();
+    // The screen configuration's rectangles become one per screen, named as the
+    // screens are or "LED" and the screen's number.
+    enum class ScreenNames { Own, Numbered };
+    void refillScreenConfiguration(ScreenNames names);
+    // The start's screens: from the screen configuration when the program has none,
+    // else the configuration from the program's screens.
+    void makeScreensFromConfiguration();
+    void takeScreensOfProgram();
     // Writes the whole program; a failure is logged and returns false.
     bool writeProgram(const QString& path);
     // The project's own file when it has one, else the default project.
@@ -416,6 +493,11 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    std::unique_ptr<MainWindowScreenHost> m_screenHost;
+    bool m_screenConfigurationConnected = false;
+    std::unique_ptr<BackupTimer> m_backupTimer;
+    QPointer<QWidget> m_mutilScreenDialog;
+    QPointer<SubScreenManagement> m_subScreenManagement;
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
@@ -478,6 +560,9 @@ private:
         bool asked = false;
         bool answered = false;
     };
+    // Set as the main window closes: waiting askers leave with none.
+    bool m_nextActClosed = false;
+    int m_nextActAskers = 0;
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;

@@ -8,6 +8,7 @@
 #include "ScreenSettingCallBack.h"
 #include "ScreenSettingDialog.h"
 #include "controlEditWidget.h"
+#include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
 
@@ -213,4 +214,54 @@ void topMainWidget::refreshScreenLists()
         m_settingDialog->setLedScreenCount(records.size());
     }
     m_editWidget->slotSetSelections();
+}
+
+void topMainWidget::setGlobalPlayerWidget(GlobalPlayerWidget* window)
+{
+    setOutputWindow(window, window ? window->monitorList() : QList<MonitorInfo>());
+    giveViewsToContainer();
+}
+
+namespace {
+
+// The editor's current window and current top window with the record's uid.
+template <typename F>
+void forEditedWindowsLike(controlEditWidget& editor, const WindowData& record, F f)
+{
+    for (ActContent* window : {editor.currentWindow(), editor.currentTopWindow()}) {
+        if (window && window->data().uid == record.uid)
+            f(*window);
+    }
+}
+
+} // namespace
+
+void topMainWidget::maxWinArea(WindowData* record)
+{
+    if (!record || !m_currentDevice)
+        return;
+    const LEDScreenData& screen = m_currentDevice->data();
+    forEditedWindowsLike(*m_editWidget, *record, [&screen](ActContent& window) {
+        window.stopPlay();
+        WindowData& data = window.data();
+        data.LeftBorder = 0;
+        data.TopBorder = 0;
+        data.width = screen.screenWidth;
+        data.height = screen.screenHeight;
+        window.run(true);
+    });
+    showWindowSelection(nullptr, true);
+}
+
+void topMainWidget::restoreWinArea(WindowData* record)
+{
+    if (!record || !m_currentDevice)
+        return;
+    forEditedWindowsLike(*m_editWidget, *record, [](ActContent& window) {
+        WindowData& data = window.data();
+        data.LeftBorder = data.x;
+        data.TopBorder = data.y;
+        data.width = data.orbWidth;
+        data.height = data.orbHeight;
+    });
 }

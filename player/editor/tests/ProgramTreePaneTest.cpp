@@ -92,7 +92,7 @@ TEST_F(PaneFixture, AScreenWithoutProgramsHasAnEmptyTree)
 {
     addScreen("empty", "Empty", 1);
     tree()->addTopLevelItem(new QTreeWidgetItem(QStringList{"left over"}));
-    mainWindow->refreshScreenList(0);
+    mainWindow->selectScreenByIndex(0);
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
 TEST_F(ProgramTreeTest, AScreenIsFoundByItsUid)
 {
     DisplayDevice* second = addScreen("second", "Second", 2);
-    mainWindow->refreshScreenList(-1);
+    mainWindow->selectScreenByIndex(-1);
     DisplayDevice* current = mainWindow->currentDevice();
     ASSERT_NE(current, second);
     EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("second")), second);
@@ -165,7 +165,7 @@ TEST_F(ProgramTreeTest, AScreenIsFoundByItsUid)
 TEST_F(ProgramTreeTest, ScreenIndicesOutsideTheViewsChangeNothing)
 {
     addScreen("second", "Second", 2);
-    mainWindow->refreshScreenList(-1);
+    mainWindow->selectScreenByIndex(-1);
     pane->slotClickedNode(node("w1"), 0);
     for (int index : {-1, 2}) {
         pane->slotComboxSelected(index);

@@ -51,6 +51,7 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     void setScreenButtonText(bool hideText) override { calls << QStringLiteral("setScreenButtonText %1").arg(hideText); }
     int recordType() const override { return records ? 2 : 0; }
     bool recordsOnPlay() const override { return records; }
+    void loadAssistants() override { calls << QStringLiteral("loadAssistants"); }
     void moveAssistants(int x, int y) override { calls << QStringLiteral("moveAssistants %1 %2").arg(x).arg(y); }
     void showAssistants() override { calls << QStringLiteral("showAssistants"); }
     void updateAssistants() override { calls << QStringLiteral("updateAssistants"); }
@@ -114,7 +115,7 @@ protected:
         }
         engine.runPending();
         hub->attachLedSystem(&manager);
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
         hub->selectScreenAndWindow(hub->screenWidgetList()->first(), 0, false);
     }
 

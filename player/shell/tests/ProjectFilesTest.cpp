@@ -97,7 +97,7 @@ protected:
         screen->data().name = uid;
         screen->data().screenId = manager.count();
         screen->data().screenWidth = width;
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
         hub->setCurrentDevice(screen);
         return screen;
     }

@@ -58,7 +58,7 @@ protected:
         }
         engine.runPending();
         hub->attachLedSystem(&manager);
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
     }
 
     // Rectangles of the screen configuration; the list owns none of them.
