@@ -1,5 +1,6 @@
 #include "BackupTimer.h"
 #include "ColorLedScreen.h"
+#include "ConfiguredRectangles.h"
 #include "DisplayScreenWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
@@ -63,21 +64,6 @@ protected:
 
     QList<ColorLedScreen*>& configuration() { return *LedScreenProcess::instance()->ledScreenManager()->screenList(); }
 
-    // Rectangles of a screen configuration; the list owns none of them.
-    QList<ColorLedScreen*> rectangles(const std::vector<QRect>& rects)
-    {
-        QList<ColorLedScreen*> list;
-        for (const QRect& rect : rects) {
-            configured_.push_back(std::make_unique<ColorLedScreen>());
-            ColorLedScreen& screen = *configured_.back();
-            screen.setScreenStartX(rect.x());
-            screen.setScreenStartY(rect.y());
-            screen.setScreenWidth(rect.width());
-            screen.setScreenHeight(rect.height());
-            list << &screen;
-        }
-        return list;
-    }
 
     // Screens made as the screen configuration makes them, after the start.
     void makeScreens(const std::vector<QRect>& rects)
@@ -109,7 +95,7 @@ protected:
     MessageEngine engine{clock};
     QWidget output;
     RecordingAssistants assistants;
-    std::vector<std::unique_ptr<ColorLedScreen>> configured_;
+    ConfiguredRectangles rectangles;
 };
 
 TEST_F(LedStartTest, AProgramWithThreeScreensGivesThreeViewsAndRefillsTheScreenConfiguration)

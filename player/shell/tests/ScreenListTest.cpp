@@ -1,4 +1,5 @@
 #include "ColorLedScreen.h"
+#include "ConfiguredRectangles.h"
 #include "DisplayScreenWidget.h"
 #include "FixedDisplayList.h"
 #include "GlobalPlayerWidget.h"
@@ -61,21 +62,6 @@ protected:
         hub->selectScreenByIndex(-1);
     }
 
-    // Rectangles of the screen configuration; the list owns none of them.
-    QList<ColorLedScreen*> configuration(const std::vector<QRect>& rects)
-    {
-        QList<ColorLedScreen*> list;
-        for (const QRect& rect : rects) {
-            configured_.push_back(std::make_unique<ColorLedScreen>());
-            ColorLedScreen& screen = *configured_.back();
-            screen.setScreenStartX(rect.x());
-            screen.setScreenStartY(rect.y());
-            screen.setScreenWidth(rect.width());
-            screen.setScreenHeight(rect.height());
-            list << &screen;
-        }
-        return list;
-    }
 
     std::vector<QRect> viewRects() const
     {
@@ -86,7 +72,7 @@ protected:
     }
 
     RecordingHost screenHost_;
-    std::vector<std::unique_ptr<ColorLedScreen>> configured_;
+    ConfiguredRectangles configuration;
     ManualClock clock;
     MessageEngine engine{clock};
     DisplayDeviceManager manager;
