@@ -228,7 +228,7 @@ void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
         emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
         break;
     case LinkRecords::kScreenTestEnded:
-        // The output windows are shown again once the screens' host is in.
+        showOutputs();
         m_screensHidden = !isVisible();
         break;
     case LinkRecords::kWorkingModeReply:
@@ -482,8 +482,17 @@ void topMainWidget::soltPlayerMinimize()
 
 void topMainWidget::soltEditPlayerMinimize()
 {
-    // The output windows stay as they are until the global output window is wired.
+    if (m_outputWindow && m_outputWindow->isVisible())
+        showOutputs();
     showMinimized();
+}
+
+void topMainWidget::showEvent(QShowEvent* event)
+{
+    if (!m_playing && m_outputWindow)
+        m_screensHidden = !m_outputWindow->isVisible();
+    QWidget::showEvent(event);
+    // The main window places itself beside the output window once the hub's dialogs are in.
 }
 
 void topMainWidget::updateF5()

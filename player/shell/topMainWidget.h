@@ -375,6 +375,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Whether the output windows are hidden, as the main window comes up.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     // Answers the question another thread put to chooseNextAct.

@@ -4,6 +4,7 @@
 #include "DisplayScreenWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
+#include "LinkRecords.h"
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
@@ -282,6 +283,44 @@ TEST_F(LedStartTest, TheBackupRunsOncePerIntervalAndSurvivesSwitchingItOff)
     EXPECT_TRUE(hub->backupTimer()->threadRunning());
     pass(kMinute);
     EXPECT_EQ(backups, 4);
+}
+
+TEST_F(LedStartTest, TheMainWindowComingUpNotesWhetherTheOutputsAreHidden)
+{
+    hub->show();
+    EXPECT_TRUE(hub->screensHidden());
+    hub->hide();
+    output.show();
+    hub->show();
+    EXPECT_FALSE(hub->screensHidden());
+}
+
+TEST_F(LedStartTest, MinimisingFromThePlayBarShowsVisibleOutputsAgain)
+{
+    makeScreens({{0, 0, 100, 50}});
+    hub->show();
+    hub->soltEditPlayerMinimize();
+    EXPECT_TRUE(assistants.calls.isEmpty()) << "hidden outputs stay hidden";
+    EXPECT_TRUE(hub->isMinimized());
+
+    hub->showNormal();
+    output.show();
+    hub->soltEditPlayerMinimize();
+    EXPECT_EQ(assistants.calls, QStringList{"visible 1"});
+    EXPECT_FALSE(hub->screensHidden());
+    EXPECT_TRUE(hub->isMinimized());
+}
+
+TEST_F(LedStartTest, TheEndOfTheScreenTestShowsTheOutputsAgain)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+    configurator.write(LinkRecords::withValue(LinkRecords::kScreenTestEnded, 0));
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return output.isVisible(); }));
+    EXPECT_EQ(assistants.calls, QStringList{"visible 1"});
+    // The main window is hidden: the screens count as hidden.
+    EXPECT_TRUE(hub->screensHidden());
 }
 
 } // namespace
