@@ -81,6 +81,8 @@ protected:
         hub->setRecordWindow(&parts);
         hub->setAssistantScreens(&parts);
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        // Shown, as the player shows it at start.
+        output.show();
         engine.init(0);
         manager.init(hub, &engine);
         manager.setOutputParent(&outputSink_);
@@ -415,6 +417,34 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     screens[0]->removeAct(second);
     EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
+}
+
+// Swallows the queued calls to the object, as a GUI thread that never gets to them.
+class QueuedCallSink : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        swallowed = true;
+        return true;
+    }
+    bool swallowed = false;
+};
+
+TEST_F(HubPlayTest, AnAskerWaitingForTheNextActIsReleasedWhenTheMainWindowCloses)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    QueuedCallSink sink;
+    hub->installEventFilter(&sink);
+    std::atomic<Act*> next{act};
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], act); });
+    // Once the question has been put, it is never answered.
+    ASSERT_TRUE(waitUntil([&] { return sink.swallowed; }));
+    topMainWidget::releaseInstance();
+    asking.join();
+    EXPECT_EQ(next.load(), nullptr);
 }
 
 TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
