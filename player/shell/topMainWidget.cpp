@@ -12,6 +12,7 @@
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
+#include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
@@ -94,6 +95,8 @@ topMainWidget::topMainWidget()
     , m_unnamedDir(getUnnamedDirPath())
     , m_templetFile(std::make_unique<TempletActFile>())
     , m_screenHost(std::make_unique<MainWindowScreenHost>(*this))
+    , m_screenAssistants(std::make_unique<ScreenAssistantsLink>(*m_screenHost))
+    , m_assistants(m_screenAssistants.get())
 {
     ensureShellResources();
     ui.setupUi(this);
@@ -120,7 +123,8 @@ topMainWidget::~topMainWidget()
 {
     // The backup thread ends before anything it could reach goes.
     emit signalStopBackupThread();
-    m_backupTimer.reset();
+    delete m_backupTimer;
+    m_backupTimer = nullptr;
     releaseNextActAskers();
     slotHardwareSettingFinished();
     if (!m_closing)
@@ -136,6 +140,8 @@ topMainWidget::~topMainWidget()
     delete m_startSettingPanel;
     delete m_mutilScreenDialog;
     delete m_subScreenManagement;
+    // Its frames are views of this window.
+    ScreenAssitant::destroyInstance();
 }
 
 void topMainWidget::createLinks()

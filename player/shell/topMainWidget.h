@@ -182,7 +182,7 @@ public:
     bool systemStarted() const { return m_systemStarted; }
     int startupLoadResult() const { return m_startupLoadResult; }
     // Null until the periodic backup is first armed.
-    BackupTimer* backupTimer() const { return m_backupTimer.get(); }
+    BackupTimer* backupTimer() const { return m_backupTimer; }
     // Shows the main window normally, above the others.
     void showMainPanel();
     // Window areas of the editor: the window fills its screen, or takes its own size back.
@@ -222,6 +222,7 @@ public:
     void setPlayBar(IPlayBar* bar) { m_playBar = bar; }
     void setP7Bar(IP7Bar* bar) { m_p7Bar = bar; }
     void setRecordWindow(IRecordWindow* window) { m_recordWindow = window; }
+    // Null: none.
     void setAssistantScreens(IAssistantScreens* assistants) { m_assistants = assistants; }
     // The window that holds the screen views, and the monitors it found at start.
     void setOutputWindow(QWidget* window, const QList<MonitorInfo>& monitors);
@@ -420,6 +421,7 @@ private:
     void showViewsAtStart();
     void applyStartLayout();
     void armBackupTimer();
+    int backupIntervalMs();
     void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
@@ -496,8 +498,12 @@ private:
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
     std::unique_ptr<MainWindowScreenHost> m_screenHost;
+    // The assistant screens the main window drives unless others are set.
+    std::unique_ptr<IAssistantScreens> m_screenAssistants;
     bool m_screenConfigurationConnected = false;
-    std::unique_ptr<BackupTimer> m_backupTimer;
+    // Owned; deleted by hand, so that a backup still running in its thread
+    // reaches it while it ends.
+    BackupTimer* m_backupTimer = nullptr;
     QPointer<QWidget> m_mutilScreenDialog;
     QPointer<SubScreenManagement> m_subScreenManagement;
 
@@ -534,7 +540,7 @@ private:
     IPlayBar* m_playBar = nullptr;
     IP7Bar* m_p7Bar = nullptr;
     IRecordWindow* m_recordWindow = nullptr;
-    IAssistantScreens* m_assistants = nullptr;
+    IAssistantScreens* m_assistants;
     QPointer<QWidget> m_outputWindow;
     QList<MonitorInfo> m_monitors;
     QPoint m_homePos;

@@ -104,19 +104,23 @@ void topMainWidget::applyStartLayout()
 void topMainWidget::armBackupTimer()
 {
     if (!m_backupTimer) {
-        m_backupTimer = std::make_unique<BackupTimer>(*m_clock);
+        m_backupTimer = new BackupTimer(*m_clock);
         // Once: each period runs exactly one backup, in the backup thread.
-        connect(m_backupTimer.get(), &BackupTimer::timeout, this, &topMainWidget::backupTimeout,
-                Qt::DirectConnection);
-        connect(this, &topMainWidget::signalStopBackupThread, m_backupTimer.get(), &BackupTimer::stop);
+        connect(m_backupTimer, &BackupTimer::timeout, this, &topMainWidget::backupTimeout, Qt::DirectConnection);
+        connect(this, &topMainWidget::signalStopBackupThread, m_backupTimer, &BackupTimer::stop);
     }
-    m_backupTimer->arm(startSettings().backupInterval * kMsPerMinute);
+    m_backupTimer->arm(backupIntervalMs());
 }
 
 void topMainWidget::backupTimeout()
 {
     // The project's backup itself runs here once the backup server is in.
-    armBackupTimer();
+    m_backupTimer->arm(backupIntervalMs());
+}
+
+int topMainWidget::backupIntervalMs()
+{
+    return startSettings().backupInterval * kMsPerMinute;
 }
 
 void topMainWidget::showMainPanel()

@@ -314,6 +314,10 @@ TEST_F(HubPlayTest, NextActOnThreeScreensKeepsTheThirdScreensMusic)
     EXPECT_FALSE(parts.calls.contains(QStringLiteral("stop"))) << "the music plays on";
     EXPECT_TRUE(parts.trackPlays);
     EXPECT_TRUE(parts.calls.contains(QStringLiteral("release")));
+    // The program is cleared with its screens and their views.
+    EXPECT_EQ(manager.count(), 0);
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    screens.clear();
 }
 
 TEST_F(HubPlayTest, OnlyTheStartUpPlayShowsTheHotKeyPopUp)
