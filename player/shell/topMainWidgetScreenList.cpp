@@ -123,6 +123,8 @@ int topMainWidget::createScreenView(DisplayDevice* device)
 
 void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
 {
+    if (!m_deviceManager)
+        return;
     DisplayScreenWidget* view = newScreenView();
     QRect rect = kDefaultScreenRect;
     if (screen) {

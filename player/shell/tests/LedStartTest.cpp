@@ -181,11 +181,18 @@ TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAl
     QPointer<DisplayScreenWidget> secondView = hub->screenWidgetList()->at(1);
     QPointer<DisplayScreenWidget> thirdView = hub->screenWidgetList()->at(2);
     QSignalSpy saveFlags(hub, &topMainWidget::changeSaveFlag);
+    QList<int> removed;
+    QObject listening; // goes before removed does
+    for (DisplayScreenWidget* view : *hub->screenWidgetList()) {
+        const int number = view->screenNumber();
+        QObject::connect(view, &QObject::destroyed, &listening, [&removed, number] { removed << number; });
+    }
 
     QList<ColorLedScreen*> list = rectangles({{0, 0, 80, 40}});
     list.first()->setLedName(QStringLiteral("Hall"));
     hub->modifyScreens(1, &list);
     engine.runPending();
+    EXPECT_EQ(removed, (QList<int>{3, 2}));
     EXPECT_FALSE(secondView);
     EXPECT_FALSE(thirdView);
     ASSERT_TRUE(firstView);
