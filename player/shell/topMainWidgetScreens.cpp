@@ -5,8 +5,6 @@
 #include "GlobalPlayerWidget.h"
 #include "LedScreenProcess.h"
 #include "ScreenBounds.h"
-#include "ScreenSettingCallBack.h"
-#include "ScreenSettingDialog.h"
 #include "controlEditWidget.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
@@ -207,12 +205,7 @@ void topMainWidget::refreshScreenLists()
 {
     rebuildDeviceList();
     m_editWidget->insertComboxItem(&m_deviceList);
-    if (m_settingDialog) {
-        const QList<LedScreenInfo>& records = *ScreenSettingCallBack::instance()->ledScreenInfoList();
-        m_settingDialog->clearScreenTable();
-        m_settingDialog->setScreenTable(records);
-        m_settingDialog->setLedScreenCount(records.size());
-    }
+    refillScreenSettingDialog();
     m_editWidget->slotSetSelections();
 }
 
