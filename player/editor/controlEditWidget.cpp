@@ -555,7 +555,7 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
         const int last = screens->size() - 1;
         combo->setCurrentIndex(last);
         clearAttributePanels();
-        topMainWidget::instance()->refreshScreenList(last);
+        topMainWidget::instance()->selectScreenByIndex(last);
     }
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &controlEditWidget::slotComboxSelected,
             Qt::UniqueConnection);

@@ -15,13 +15,12 @@ void MainWindowMenuHost::removeAllContent()
 
 void MainWindowMenuHost::resetScreensForNewProject()
 {
-    // Until the screen list prepares the screens itself, the project only becomes unsaved.
-    hub_.setProjectNewest();
+    hub_.resetScreensForNewProject();
 }
 
 void MainWindowMenuHost::refreshScreenLists()
 {
-    hub_.refreshScreenList(-1);
+    hub_.refreshScreenLists();
 }
 
 void MainWindowMenuHost::clearSelectionFrame()
@@ -31,7 +30,7 @@ void MainWindowMenuHost::clearSelectionFrame()
 
 void MainWindowMenuHost::reloadScreens()
 {
-    hub_.refreshScreenList(-1);
+    hub_.reloadScreens();
 }
 
 bool MainWindowMenuHost::saveProject(const QString& path)

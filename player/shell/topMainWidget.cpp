@@ -11,13 +11,17 @@
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
 #include "MainWindowMenuHost.h"
+#include "MainWindowScreenHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
+#include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
+#include "SubScreenManagement.h"
+#include "BackupTimer.h"
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
@@ -77,6 +81,11 @@ topMainWidget* topMainWidget::instance()
     return g_mainWindow;
 }
 
+IScreenHost& topMainWidget::screenHost()
+{
+    return *m_screenHost;
+}
+
 topMainWidget* topMainWidget::existingInstance()
 {
     return g_mainWindow;
@@ -92,6 +101,9 @@ topMainWidget::topMainWidget()
     : m_dataDir(getDataDirPath()) // makes the data folder
     , m_unnamedDir(getUnnamedDirPath())
     , m_templetFile(std::make_unique<TempletActFile>())
+    , m_screenHost(std::make_unique<MainWindowScreenHost>(*this))
+    , m_screenAssistants(std::make_unique<ScreenAssistantsLink>(*m_screenHost))
+    , m_assistants(m_screenAssistants.get())
 {
     ensureShellResources();
     ui.setupUi(this);
@@ -118,6 +130,11 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    // The backup thread ends before anything it could reach goes.
+    emit signalStopBackupThread();
+    delete m_backupTimer;
+    m_backupTimer = nullptr;
+    releaseNextActAskers();
     slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
@@ -131,6 +148,10 @@ topMainWidget::~topMainWidget()
     delete m_trayMenu;
     delete m_startSettingPanel;
     deleteToolWindows();
+    delete m_mutilScreenDialog;
+    delete m_subScreenManagement;
+    // Its frames are views of this window.
+    ScreenAssitant::destroyInstance();
 }
 
 void topMainWidget::createLinks()
@@ -284,9 +305,11 @@ void topMainWidget::openSoftSettingPanel()
 
 void topMainWidget::slotReciveStruct()
 {
-    // The screens' dragging and the periodic backup follow once the screen list
-    // and the backup are in.
     setScreenTopMost(startSettings().topMost);
+    setScreensDraggable(startSettings().AllowDrag);
+    // Switching the backup off leaves a running timer to the end of the player.
+    if (startSettings().backup)
+        armBackupTimer();
     applyMouseCursor();
     m_daemonLink->sendStartSettingsIfRunning();
 }
@@ -478,8 +501,17 @@ void topMainWidget::soltPlayerMinimize()
 
 void topMainWidget::soltEditPlayerMinimize()
 {
-    // The output windows stay as they are until the global output window is wired.
+    if (m_outputWindow && m_outputWindow->isVisible())
+        showOutputs();
     showMinimized();
+}
+
+void topMainWidget::showEvent(QShowEvent* event)
+{
+    if (!m_playing && m_outputWindow)
+        m_screensHidden = !m_outputWindow->isVisible();
+    QWidget::showEvent(event);
+    // The main window places itself beside the output window once the hub's dialogs are in.
 }
 
 void topMainWidget::updateF5()
@@ -575,16 +607,7 @@ void topMainWidget::attachLedSystem(DisplayDeviceManager* system)
     emit signalInitLedSystem();
 }
 
-void topMainWidget::rebuildDeviceList()
-{
-    m_deviceList.clear();
-    if (!m_deviceManager)
-        return;
-    for (DisplayDevice* screen : childrenOf(*m_deviceManager))
-        m_deviceList.append(screen);
-}
-
-void topMainWidget::refreshScreenList(int index)
+void topMainWidget::selectScreenByIndex(int index)
 {
     rebuildDeviceList();
     if (index >= 0 && index < m_deviceList.size())
@@ -595,14 +618,34 @@ DisplayDevice* topMainWidget::selectDeviceByUid(const QString& uid)
 {
     if (uid.isEmpty())
         return nullptr;
-    for (DisplayDevice* screen : m_deviceList) {
-        if (QString::fromStdString(screen->data().uid) == uid)
-            return m_currentDevice = screen;
+    DisplayDevice* found = m_currentDevice;
+    if (m_deviceManager) {
+        // The last screen with the uid wins, as the model keeps uids unique only by convention.
+        forEachIn(*m_deviceManager, [&](DisplayDevice* screen) {
+            if (QString::fromStdString(screen->data().uid) == uid)
+                found = screen;
+        });
     }
-    return nullptr;
+    return found;
+}
+
+void topMainWidget::setCurrentDevice(DisplayDevice* device)
+{
+    m_currentDevice = device;
+    m_editWidget->copyAndPaste()->setCurrentScreen(device);
+}
+
+void topMainWidget::selectScreen(DisplayScreenWidget* view, int index)
+{
+    selectScreenAt(view, index, [] {});
 }
 
 void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight)
+{
+    selectScreenAt(view, index, [this, view, highlight] { m_editWidget->showWindowSelections(view, highlight); });
+}
+
+void topMainWidget::selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel)
 {
     m_currentScreenView = view;
     if (index < 0 || index >= m_deviceList.size())
@@ -611,7 +654,7 @@ void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, 
     m_editWidget->setScreenComboIndex(index);
     m_editWidget->copyAndPaste()->setCurrentScreen(m_currentDevice);
     m_editWidget->slotRefershTree();
-    m_editWidget->showWindowSelections(view, highlight);
+    beforeHidingPanel();
     m_editWidget->hideWindowPanel();
 }
 

@@ -6,6 +6,8 @@
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
 #include "InsertedFileList.h"
+#include "ScreenArrangement.h"
+#include "ScreenData.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
@@ -18,7 +20,9 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRgb>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -32,7 +36,9 @@
 class Act;
 class ActContent;
 class BackgroundMusicLink;
+class BackupTimer;
 class CheckerLink;
+class ColorLedScreen;
 class ClockTimer;
 class ConfiguratorLink;
 class controlEditWidget;
@@ -48,6 +54,8 @@ class IAssistantScreens;
 class IBackgroundMusic;
 class IEditorCommands;
 class InsertFileDialog;
+class IScreenHost;
+class MainWindowScreenHost;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
@@ -66,11 +74,13 @@ class QProcess;
 class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
+class SubScreenManagement;
 class TempletActFile;
 class TimingCommandWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
 struct NotifyData;
+struct WindowData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -99,6 +109,7 @@ public:
     // Where the close paths and the menu's project commands ask their questions;
     // Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs);
+    dialogs::IDialogs& dialogs() { return *m_dialogs; }
     // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
@@ -151,14 +162,76 @@ public:
     // The screens as last taken from the model, in screen order.
     const QList<DisplayDevice*>& deviceList() const { return m_deviceList; }
 
+    // What the screen views, the output window and the screen dialogs ask of the main window.
+    IScreenHost& screenHost();
     // Rebuilds the screen list from the model; an index within it is chosen in the pane.
-    void refreshScreenList(int index);
-    // Makes the screen with this uid current and returns it; null, with the current
-    // screen kept, when the uid is empty or no screen has it.
+    void selectScreenByIndex(int index);
+    // The screen with this uid; the current screen when none has it, null for an empty uid.
     DisplayDevice* selectDeviceByUid(const QString& uid);
+    // The screen becomes current, also for copy and paste.
+    void setCurrentDevice(DisplayDevice* device);
     // Makes the view current and, when the index is a screen, that screen too: the
-    // pane's combo, clipboard and tree follow and its current windows are marked.
+    // pane's combo, clipboard and tree follow.
+    void selectScreen(DisplayScreenWidget* view, int index);
+    // As selectScreen, and the view marks the current windows.
     void selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight);
+    // Every screen's number, in screen order, taken afresh from the model.
+    QStringList screenIdList();
+    // Removes every screen from the model and deletes every view.
+    void removeAllScreens();
+    // A view for a screen the model made (a program was loaded); 0.
+    int createScreenView(DisplayDevice* device);
+    // A new screen and its view, at the rectangle of screen or, without one, at the
+    // container's corner; with a program path, placed by the "led.kvcfg" beside it.
+    void createScreen(const QString& path, ColorLedScreen* screen);
+    void prepareScreens(const QString& path, ColorLedScreen* first);
+    // Makes the first screen(s) and selects the last one; unless keepList, the
+    // screens take their rectangles from list.
+    void initScreens(bool keepList, const QString& path, QList<ColorLedScreen*>* list, ColorLedScreen* first);
+    // The menu's "New Project": one screen of the first one's size.
+    void resetScreensForNewProject();
+    // The menu's "Open": the screens follow the screen configuration.
+    void reloadScreens();
+    // The current screen's window with this rectangle (right and bottom inclusive)
+    // becomes the editor's current window, selected on the current view.
+    void selectWindowByRect(int left, int top, int right, int bottom);
+    // The screen configuration's signals to the main window; once.
+    void connectScreenConfiguration();
+    // Starts the LED system: the start-up program, the screens, their views and the
+    // screen configuration in line, the assistants, play and the start settings. Once.
+    void initLedSystem();
+    bool systemStarted() const { return m_systemStarted; }
+    int startupLoadResult() const { return m_startupLoadResult; }
+    // Null until the periodic backup is first armed.
+    BackupTimer* backupTimer() const { return m_backupTimer; }
+    // Shows the main window normally, above the others.
+    void showMainPanel();
+    // Window areas of the editor: the window fills its screen, or takes its own size back.
+    void maxWinArea(WindowData* window);
+    void restoreWinArea(WindowData* window);
+    // Every screen takes its window's rectangle again.
+    void updateAllWindowRects();
+    // The editor's screen choice, an open screen settings dialog and the editor's
+    // selections follow the model's screens.
+    void refreshScreenLists();
+    // Arranges the views in the output window for the multi-screen mode; one record per view.
+    QList<ScreenData> arrangeScreens(MutilScreenProcess mode);
+    // Fits the output window around the views, placed at the first screen's start.
+    void fitContainerToViews(const QList<DisplayScreenWidget*>& views);
+    QPoint containerOrigin() const { return m_containerOrigin; }
+    // The output window when it is the global player window; null otherwise.
+    GlobalPlayerWidget* globalPlayerWidget() const;
+    // Its background picture path; empty without it.
+    QString globalPlayerBackPixPath() const;
+    // The view with this id, and its screen, take the name or the rectangle; an unknown id changes nothing.
+    void setScreenName(const QString& uid, const QString& name);
+    void setScreenGeometry(const QString& uid, const QRect& rect);
+    // The size of the view with this number (0: the first view); 0 without one.
+    int screenWidth(int number) const;
+    int screenHeight(int number) const;
+    // Every screen and view may be dragged, or none.
+    void setScreensDraggable(bool draggable);
+    bool screensDraggable() const { return m_screensDraggable; }
     // Stops every screen.
     void allScreenStop(bool fromExit);
     // All screens were started together and have not been stopped since.
@@ -170,9 +243,12 @@ public:
     void setPlayBar(IPlayBar* bar) { m_playBar = bar; }
     void setP7Bar(IP7Bar* bar) { m_p7Bar = bar; }
     void setRecordWindow(IRecordWindow* window) { m_recordWindow = window; }
+    // Null: none.
     void setAssistantScreens(IAssistantScreens* assistants) { m_assistants = assistants; }
     // The window that holds the screen views, and the monitors it found at start.
     void setOutputWindow(QWidget* window, const QList<MonitorInfo>& monitors);
+    // The global player window as that window; it lists the views.
+    void setGlobalPlayerWidget(GlobalPlayerWidget* window);
     QPoint homePos() const { return m_homePos; }
     void setHomePos(const QPoint& position) { m_homePos = position; }
     // Set once the LED system has started; the play it issues is the start-up play.
@@ -203,7 +279,9 @@ public:
     // The program model's calls; any thread.
     void screenCreated(DisplayDevice* screen) override;
     void actEdited(Act* act) override;
-    // Not called by the model: the act that plays after this one, or none.
+    // Not called by the model: the act that plays after this one, or none. A caller
+    // from another thread waits for the GUI thread, so it must hold no screen lock;
+    // once the main window closes it is answered with none.
     Act* chooseNextAct(DisplayDevice* screen, Act* act);
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
@@ -277,6 +355,11 @@ signals:
     void signalPlaySinglePath(QString path);
     // Local files dropped onto the hub, in order, for the program editor to add to its current window.
     void filesDropped(const QStringList& paths);
+    void changeAssistantMainLEDCount();
+    // Stops the periodic backup's timer.
+    void signalStopBackupThread();
+    // The views' rectangles after an arrangement, in view order.
+    void resendScreenList(QList<ScreenData> list);
 
 public slots:
     void soltPlayerMinimize();
@@ -380,6 +463,24 @@ public slots:
     void slotOpenTimingCommandSetting();
     // Hides the screens while the configuration program shows test kind 0 to 5 on them.
     void openScreenDisplayTest(int kind);
+    void slotMutilScreenGroup(MutilScreenProcess mode);
+    // New rectangles for the existing views, handed on to the current screen's acts;
+    // nothing unless there is one per view.
+    void resizeWindowSize(QList<ColorLedScreen*>* list);
+    // Fits the output window to the rectangles.
+    void calculateScreenPosition(QList<ColorLedScreen*>* list);
+    void slotScreenMoveStateChanged(bool draggable);
+    void slotSetScreenCanMovedFlag();
+    void slotSetGrabContainerGeometry();
+    void slotGlobalContainerSizeChanged(QRect rect);
+    // The global player window takes its stay-on-top state again.
+    void slotGlobalContainerRaise();
+    // Makes the screens match count and the rectangles of list.
+    void modifyScreens(int count, QList<ColorLedScreen*>* list);
+    // In the backup thread: the next period.
+    void backupTimeout();
+    void settingMutilLEDAction();
+    void slotOpenSubScreenSetting();
 
 public:
     // Made on first use otherwise; tests give their own.
@@ -392,7 +493,6 @@ public:
     void showInsertedFile(int type, const QString& path, int screen, bool attach);
     // "LED1", "LED2", ... one per screen.
     QStringList screenNameList();
-    QStringList screenIdList();
     // The size of the screen view with that number (the first for 0); empty with none.
     QSize viewSizeOfNumber(int number) const;
     // The output window, the current screen view on top, and the assistant screens shown.
@@ -412,6 +512,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Whether the output windows are hidden, as the main window comes up.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     // Answers the question another thread put to chooseNextAct.
@@ -437,7 +539,26 @@ private:
     // Asks whether to exit, offering to save first when the project has changes.
     CloseAnswer askToClose();
     void saveAndExit();
-    void rebuildDeviceList();
+    // The model's screens, in order; with a source, each screen first takes the
+    // rectangle of the entry at its number - 1.
+    void rebuildDeviceList(const QList<ColorLedScreen*>* source = nullptr);
+    DisplayScreenWidget* newScreenView();
+    // Shows the container, above other windows when the screens stay on top.
+    void showContainer();
+    void giveViewsToContainer();
+    // "led.kvcfg" in the folder of path, when there is one, into the current screen;
+    // the container moves to the screen's container position.
+    void loadScreenConfigBeside(const QString& path);
+    void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
+    void addScreensUpTo(int count, QList<ColorLedScreen*>* list);
+    void renewScreens(QList<ColorLedScreen*>* list);
+    void nameViewsAndFitContainer(const QList<ColorLedScreen*>& list);
+    void refillScreenSettingDialog();
+    void showViewsAtStart();
+    void applyStartLayout();
+    void armBackupTimer();
+    int backupIntervalMs();
+    void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
@@ -445,13 +566,24 @@ private:
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
     void showReadError(const QString& path, const QString& error);
-    void refillScreenConfiguration();
+    // The screen configuration's rectangles become one per screen, named as the
+    // screens are or "LED" and the screen's number.
+    enum class ScreenNames { Own, Numbered };
+    void refillScreenConfiguration(ScreenNames names);
+    // The start's screens: from the screen configuration when the program has none,
+    // else the configuration from the program's screens.
+    void makeScreensFromConfiguration();
+    void takeScreensOfProgram();
     // Writes the whole program; a failure is logged and returns false.
     bool writeProgram(const QString& path);
     // The project's own file when it has one, else the default project.
     void saveForExit(bool silent);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
+    void selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel);
+    // -1 when no view has the id.
+    int viewIndexById(const QString& uid) const;
+    const DisplayScreenWidget* viewByNumber(int number) const;
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -488,10 +620,16 @@ private:
     int m_workingMode = 0;
     QString m_versionText;
     bool m_minimizeOnFirstOpen = true;
-    // 0 once the project loaded at the first LED-system start.
-    int m_startupLoadResult = -1;
+    // What loading the start-up project gave (loadStartupProject); -3 until it is loaded.
+    int m_startupLoadResult = -3;
     bool m_constructed = false;
     bool m_screensTopMost = false;
+    bool m_screensDraggable = false;
+    QPoint m_containerOrigin;
+    // The first screen's size across removeAllScreens, for the next screen made
+    // without a rectangle; empty when there is none.
+    QSize m_pendingFirstScreenSize;
+    ScreenArrangement m_screenArrangement;
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
@@ -502,6 +640,15 @@ private:
     menuWidget* m_menu = nullptr;
     void createMenu();
     void connectMenuAndEditor();
+    std::unique_ptr<MainWindowScreenHost> m_screenHost;
+    // The assistant screens the main window drives unless others are set.
+    std::unique_ptr<IAssistantScreens> m_screenAssistants;
+    bool m_screenConfigurationConnected = false;
+    // Owned; deleted by hand, so that a backup still running in its thread
+    // reaches it while it ends.
+    BackupTimer* m_backupTimer = nullptr;
+    QPointer<QWidget> m_mutilScreenDialog;
+    QPointer<SubScreenManagement> m_subScreenManagement;
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
@@ -536,7 +683,7 @@ private:
     IPlayBar* m_playBar = nullptr;
     IP7Bar* m_p7Bar = nullptr;
     IRecordWindow* m_recordWindow = nullptr;
-    IAssistantScreens* m_assistants = nullptr;
+    IAssistantScreens* m_assistants;
     QPointer<QWidget> m_outputWindow;
     QList<MonitorInfo> m_monitors;
     QPoint m_homePos;
@@ -564,6 +711,9 @@ private:
         bool asked = false;
         bool answered = false;
     };
+    // Set as the main window closes: waiting askers leave with none.
+    bool m_nextActClosed = false;
+    int m_nextActAskers = 0;
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
@@ -596,7 +746,6 @@ private:
     void deleteToolWindows();
 
     // The hub's dialogs, background pictures and dragging.
-    GlobalPlayerWidget* container() const;
     DisplayRefreshSetting* m_displayRefreshDialog = nullptr;
     PlayLogWidget* m_playLogWidget = nullptr;
     TimingCommandWidget* m_timingCommandWidget = nullptr;

@@ -59,6 +59,7 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     void setScreenButtonText(bool hideText) override { calls << QStringLiteral("setScreenButtonText %1").arg(hideText); }
     int recordType() const override { return records ? 2 : 0; }
     bool recordsOnPlay() const override { return records; }
+    void loadAssistants() override { calls << QStringLiteral("loadAssistants"); }
     void moveAssistants(int x, int y) override { calls << QStringLiteral("moveAssistants %1 %2").arg(x).arg(y); }
     void showAssistants() override { calls << QStringLiteral("showAssistants"); }
     void updateAssistants() override { calls << QStringLiteral("updateAssistants"); }
@@ -88,6 +89,8 @@ protected:
         hub->setRecordWindow(&parts);
         hub->setAssistantScreens(&parts);
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        // Shown, as the player shows it at start.
+        output.show();
         engine.init(0);
         manager.init(hub, &engine);
         manager.setOutputParent(&outputSink_);
@@ -122,7 +125,7 @@ protected:
         }
         engine.runPending();
         hub->attachLedSystem(&manager);
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
         hub->selectScreenAndWindow(hub->screenWidgetList()->first(), 0, false);
     }
 
@@ -319,6 +322,10 @@ TEST_F(HubPlayTest, NextActOnThreeScreensKeepsTheThirdScreensMusic)
     EXPECT_FALSE(parts.calls.contains(QStringLiteral("stop"))) << "the music plays on";
     EXPECT_TRUE(parts.trackPlays);
     EXPECT_TRUE(parts.calls.contains(QStringLiteral("release")));
+    // The program is cleared with its screens and their views.
+    EXPECT_EQ(manager.count(), 0);
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    screens.clear();
 }
 
 TEST_F(HubPlayTest, OnlyTheStartUpPlayShowsTheHotKeyPopUp)
@@ -422,6 +429,34 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     screens[0]->removeAct(second);
     EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
+}
+
+// Swallows the queued calls to the object, as a GUI thread that never gets to them.
+class QueuedCallSink : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        swallowed = true;
+        return true;
+    }
+    bool swallowed = false;
+};
+
+TEST_F(HubPlayTest, AnAskerWaitingForTheNextActIsReleasedWhenTheMainWindowCloses)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    QueuedCallSink sink;
+    hub->installEventFilter(&sink);
+    std::atomic<Act*> next{act};
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], act); });
+    // Once the question has been put, it is never answered.
+    ASSERT_TRUE(waitUntil([&] { return sink.swallowed; }));
+    topMainWidget::releaseInstance();
+    asking.join();
+    EXPECT_EQ(next.load(), nullptr);
 }
 
 TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
@@ -829,7 +864,9 @@ TEST_F(HubEditingTest, NewProjectFromTheMenuAsksThroughTheMainWindowThenEmptiesI
     dialogs.choiceAnswers.enqueue(1);
     menu->newProject();
     EXPECT_FALSE(hub->isPlaying());
-    EXPECT_EQ(hub->currentDevice(), nullptr);
+    // The old screen goes; one fresh, empty screen of its size takes its place.
+    ASSERT_EQ(hub->deviceList().size(), 1);
+    EXPECT_NE(hub->currentDevice(), nullptr);
     EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
     EXPECT_TRUE(session->isUntitled());
     EXPECT_TRUE(session->needsSaving());

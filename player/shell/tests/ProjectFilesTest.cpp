@@ -97,8 +97,8 @@ protected:
         screen->data().name = uid;
         screen->data().screenId = manager.count();
         screen->data().screenWidth = width;
-        hub->refreshScreenList(-1);
-        hub->selectDeviceByUid(QString::fromStdString(uid));
+        hub->selectScreenByIndex(-1);
+        hub->setCurrentDevice(screen);
         return screen;
     }
 
