@@ -3,9 +3,11 @@
 #include "AppStartLogo.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "ProjectState.h"
 #include "ProcessFunctions.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
+#include "menuWidget.h"
 #include "topMainWidget.h"
 
 #include <QApplication>
@@ -49,6 +51,9 @@ int main(int argc, char** argv)
     mainWindow->buildTrayIcon();
     process::openAndCloseHelpViewer(getHelpFilePath());
     emit mainWindow->signalInitLedSystem();
+    // With the LED system started, every menu entry is connected and the project counts as saved.
+    mainWindow->menu()->connectMenus(mainWindow);
+    mainWindow->projectState()->setSaved(true);
 
     AppStartLogo::release();
     mainWindow->show();

@@ -416,4 +416,369 @@
         <translation>高度</translation>
     </message>
 </context>
+<context>
+    <name>menuWidget</name>
+    <message>
+        <source>Orvexa</source>
+        <translation>Orvexa 播放器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建工程</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>工程另存为</translation>
+    </message>
+    <message>
+        <source>Add Templet File</source>
+        <translation>添加模板文件</translation>
+    </message>
+    <message>
+        <source>Backup Current Project</source>
+        <translation>备份当前工程</translation>
+    </message>
+    <message>
+        <source>Export Current Project to USB</source>
+        <translation>导出当前工程到U盘</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Multimedias Window</source>
+        <translation>多媒体窗口</translation>
+    </message>
+    <message>
+        <source>SimpleText Window</source>
+        <translation>简单文本窗口</translation>
+    </message>
+    <message>
+        <source>ColoredText Window</source>
+        <translation>炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>全局节目</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>全局多媒体窗口</translation>
+    </message>
+    <message>
+        <source>TopSimpleText Window</source>
+        <translation>全局简单文本窗口</translation>
+    </message>
+    <message>
+        <source>TopColoredText Window</source>
+        <translation>全局炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>Single Line Text</source>
+        <translation>单行文本</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Multiple Line Text</source>
+        <translation>多行文本</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>视频文件</translation>
+    </message>
+    <message>
+        <source>FLASH File</source>
+        <translation>FLASH 文件</translation>
+    </message>
+    <message>
+        <source>Gif File</source>
+        <translation>GIF 文件</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Add Window Print</source>
+        <translation>屏幕截取</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>PPt</source>
+        <translation>演示文稿</translation>
+    </message>
+    <message>
+        <source>Running Environment Detection</source>
+        <translation>运行环境检测</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Adjust Brightness/Power Management</source>
+        <translation>亮度调节/电源管理</translation>
+    </message>
+    <message>
+        <source>Timing Command Management</source>
+        <translation>定时指令管理</translation>
+    </message>
+    <message>
+        <source>Play FullScreen</source>
+        <translation>全屏播放</translation>
+    </message>
+    <message>
+        <source>Play PowerPoint...</source>
+        <translation>播放演示文稿...</translation>
+    </message>
+    <message>
+        <source>Play Sport Score</source>
+        <translation>播放比赛比分</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>播放日志</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>显示屏设置</translation>
+    </message>
+    <message>
+        <source>Soft Settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>Display Refresh Settings</source>
+        <translation>显示刷新设置</translation>
+    </message>
+    <message>
+        <source>Display Background Pix</source>
+        <translation>显示背景图片</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese(Simplified)</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Chinese(Traditional)</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>From Color</source>
+        <translation>界面颜色</translation>
+    </message>
+    <message>
+        <source>From Color Default</source>
+        <translation>默认颜色</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>屏幕测试</translation>
+    </message>
+    <message>
+        <source>Global Test</source>
+        <translation>全屏测试</translation>
+    </message>
+    <message>
+        <source>Gray Level Setting</source>
+        <translation>灰度设置</translation>
+    </message>
+    <message>
+        <source>Gray Level Increase Progressively</source>
+        <translation>灰度渐变</translation>
+    </message>
+    <message>
+        <source>Dalm Testing</source>
+        <translation>斜线测试</translation>
+    </message>
+    <message>
+        <source>Grid Testing</source>
+        <translation>网格测试</translation>
+    </message>
+    <message>
+        <source>Dot Array Testing</source>
+        <translation>点阵测试</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>使用说明</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save current project ?</source>
+        <translation>是否保存当前工程？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Led Project File</source>
+        <translation>打开工程文件</translation>
+    </message>
+    <message>
+        <source>Led Project file (*.kvpro)</source>
+        <translation>工程文件 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>Save The Project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>Projects (*.kvpro)</source>
+        <translation>工程 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file or folder: %1; can't be written,
+%2</source>
+        <translation>文件或文件夹：%1；无法写入，
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to change a file path ?</source>
+        <translation>是否更换文件路径？</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>工程无法保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Select Led Program File Please:</source>
+        <translation>请选择模板文件：</translation>
+    </message>
+    <message>
+        <source>Led Templet Programs (*.kvtempl)</source>
+        <translation>模板节目 (*.kvtempl)</translation>
+    </message>
+    <message>
+        <source>The templet act has not been played normally!</source>
+        <translation>模板节目未能正常播放！</translation>
+    </message>
+    <message>
+        <source>Orvexa Expert.</source>
+        <translation>Orvexa 专业版。</translation>
+    </message>
+    <message>
+        <source>Editor Version: </source>
+        <translation>编辑器版本：</translation>
+    </message>
+    <message>
+        <source>Player Version: </source>
+        <translation>播放器版本：</translation>
+    </message>
+    <message>
+        <source>Parameter Software Version: </source>
+        <translation>参数软件版本：</translation>
+    </message>
+    <message>
+        <source>About Led Software</source>
+        <translation>关于软件</translation>
+    </message>
+</context>
 </TS>

@@ -416,4 +416,369 @@
         <translation>高度</translation>
     </message>
 </context>
+<context>
+    <name>menuWidget</name>
+    <message>
+        <source>Orvexa</source>
+        <translation>Orvexa 播放器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建工程</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>開啟工程</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>儲存工程</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>工程另存為</translation>
+    </message>
+    <message>
+        <source>Add Templet File</source>
+        <translation>新增範本檔案</translation>
+    </message>
+    <message>
+        <source>Backup Current Project</source>
+        <translation>備份目前工程</translation>
+    </message>
+    <message>
+        <source>Export Current Project to USB</source>
+        <translation>匯出目前工程到隨身碟</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>節目</translation>
+    </message>
+    <message>
+        <source>Multimedias Window</source>
+        <translation>多媒體視窗</translation>
+    </message>
+    <message>
+        <source>SimpleText Window</source>
+        <translation>簡單文字視窗</translation>
+    </message>
+    <message>
+        <source>ColoredText Window</source>
+        <translation>炫彩文字視窗</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>全域節目</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>全域多媒體視窗</translation>
+    </message>
+    <message>
+        <source>TopSimpleText Window</source>
+        <translation>全域簡單文字視窗</translation>
+    </message>
+    <message>
+        <source>TopColoredText Window</source>
+        <translation>全域炫彩文字視窗</translation>
+    </message>
+    <message>
+        <source>Single Line Text</source>
+        <translation>單行文字</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Multiple Line Text</source>
+        <translation>多行文字</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>圖片檔案</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>影片檔案</translation>
+    </message>
+    <message>
+        <source>FLASH File</source>
+        <translation>FLASH 檔案</translation>
+    </message>
+    <message>
+        <source>Gif File</source>
+        <translation>GIF 檔案</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時鐘</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>計時</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天氣</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>Add Window Print</source>
+        <translation>螢幕擷取</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>PPt</source>
+        <translation>簡報</translation>
+    </message>
+    <message>
+        <source>Running Environment Detection</source>
+        <translation>執行環境檢測</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>遠端控制</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>遠端控制</translation>
+    </message>
+    <message>
+        <source>Adjust Brightness/Power Management</source>
+        <translation>亮度調節/電源管理</translation>
+    </message>
+    <message>
+        <source>Timing Command Management</source>
+        <translation>定時指令管理</translation>
+    </message>
+    <message>
+        <source>Play FullScreen</source>
+        <translation>全螢幕播放</translation>
+    </message>
+    <message>
+        <source>Play PowerPoint...</source>
+        <translation>播放簡報...</translation>
+    </message>
+    <message>
+        <source>Play Sport Score</source>
+        <translation>播放比賽比分</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>播放日誌</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>顯示屏設定</translation>
+    </message>
+    <message>
+        <source>Soft Settings</source>
+        <translation>軟體設定</translation>
+    </message>
+    <message>
+        <source>Display Refresh Settings</source>
+        <translation>顯示重新整理設定</translation>
+    </message>
+    <message>
+        <source>Display Background Pix</source>
+        <translation>顯示背景圖片</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>螢幕尺寸</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese(Simplified)</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>Chinese(Traditional)</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>From Color</source>
+        <translation>介面顏色</translation>
+    </message>
+    <message>
+        <source>From Color Default</source>
+        <translation>預設顏色</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>螢幕測試</translation>
+    </message>
+    <message>
+        <source>Global Test</source>
+        <translation>全螢幕測試</translation>
+    </message>
+    <message>
+        <source>Gray Level Setting</source>
+        <translation>灰階設定</translation>
+    </message>
+    <message>
+        <source>Gray Level Increase Progressively</source>
+        <translation>灰階漸變</translation>
+    </message>
+    <message>
+        <source>Dalm Testing</source>
+        <translation>斜線測試</translation>
+    </message>
+    <message>
+        <source>Grid Testing</source>
+        <translation>網格測試</translation>
+    </message>
+    <message>
+        <source>Dot Array Testing</source>
+        <translation>點陣測試</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save current project ?</source>
+        <translation>是否儲存目前工程？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Led Project File</source>
+        <translation>開啟工程檔案</translation>
+    </message>
+    <message>
+        <source>Led Project file (*.kvpro)</source>
+        <translation>工程檔案 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>Save The Project</source>
+        <translation>儲存工程</translation>
+    </message>
+    <message>
+        <source>Projects (*.kvpro)</source>
+        <translation>工程 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file or folder: %1; can't be written,
+%2</source>
+        <translation>檔案或資料夾：%1；無法寫入，
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to change a file path ?</source>
+        <translation>是否更換檔案路徑？</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>工程無法儲存到 %1。</translation>
+    </message>
+    <message>
+        <source>Select Led Program File Please:</source>
+        <translation>請選擇範本檔案：</translation>
+    </message>
+    <message>
+        <source>Led Templet Programs (*.kvtempl)</source>
+        <translation>範本節目 (*.kvtempl)</translation>
+    </message>
+    <message>
+        <source>The templet act has not been played normally!</source>
+        <translation>範本節目未能正常播放！</translation>
+    </message>
+    <message>
+        <source>Orvexa Expert.</source>
+        <translation>Orvexa 專業版。</translation>
+    </message>
+    <message>
+        <source>Editor Version: </source>
+        <translation>編輯器版本：</translation>
+    </message>
+    <message>
+        <source>Player Version: </source>
+        <translation>播放器版本：</translation>
+    </message>
+    <message>
+        <source>Parameter Software Version: </source>
+        <translation>參數軟體版本：</translation>
+    </message>
+    <message>
+        <source>About Led Software</source>
+        <translation>關於軟體</translation>
+    </message>
+</context>
 </TS>

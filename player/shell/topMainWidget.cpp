@@ -1,13 +1,16 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "BackgroundMusicLink.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
+#include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
+#include "MainWindowMenuHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
@@ -18,6 +21,10 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
+#include "overlay/MaterialSpots.h"
+#include "overlay/Notice.h"
+#include "overlay/PPTPlayer.h"
+#include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "project/TempletActFile.h"
@@ -97,6 +104,8 @@ topMainWidget::topMainWidget()
     reportStep(tr("Initialize Theme"));
     initPanels();
     initPlayControl();
+    // Files dropped onto the hub go to the program editor.
+    setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
@@ -121,6 +130,7 @@ topMainWidget::~topMainWidget()
     // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
     delete m_startSettingPanel;
+    deleteToolWindows();
 }
 
 void topMainWidget::createLinks()
@@ -213,7 +223,7 @@ void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
         emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
         break;
     case LinkRecords::kScreenTestEnded:
-        // The output windows are shown again once the screens' host is in.
+        showAllScreen();
         m_screensHidden = !isVisible();
         break;
     case LinkRecords::kWorkingModeReply:
@@ -345,6 +355,7 @@ void topMainWidget::initFrame()
     setFixedSize(800, 600);
     setPlayerWindowIcon(this);
     slotChangeTheme(1);
+    createMenu();
 
     m_appTranslator = new QTranslator(this);
     installTranslation(m_appTranslator, QStringLiteral(":/qm_page/orvexa_en.qm"));
@@ -362,6 +373,7 @@ void topMainWidget::initPanels()
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
+    connectMenuAndEditor();
 }
 
 void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
@@ -396,6 +408,7 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     // During construction the configuration program is still coming up and holds
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.
+    m_menu->setMenuBarWidth(id);
     if (m_constructed)
         sendLanguage(m_languageId);
 }
@@ -535,12 +548,23 @@ void topMainWidget::saveBeforeExit(bool silent)
         if (silent) {
             saveForExit(true);
         } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
-            if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
-                assistants->saveAssistants();
+            saveAssistants();
             saveForExit(false);
         }
     }
     sendExitRecords();
+}
+
+void topMainWidget::saveAssistants()
+{
+    if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
+        assistants->saveAssistants();
+}
+
+void topMainWidget::setDialogs(dialogs::IDialogs& dialogs)
+{
+    m_dialogs = &dialogs;
+    m_menu->setDialogs(dialogs);
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)

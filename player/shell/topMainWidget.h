@@ -1,8 +1,11 @@
 #pragma once
 
+#include "HotkeyPlayInfo.h"
+#include "ItemType.h"
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
+#include "InsertedFileList.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
@@ -14,6 +17,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -26,19 +30,36 @@
 #include <vector>
 
 class Act;
+class ActContent;
+class BackgroundMusicLink;
 class CheckerLink;
 class ClockTimer;
 class ConfiguratorLink;
+class controlEditWidget;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
+class DisplayRefreshSetting;
 class DisplayScreenWidget;
+class DlgScoreManager;
+class GlobalPlayerWidget;
+class HubScoreBoardHost;
 class IAssistantScreens;
 class IBackgroundMusic;
+class IEditorCommands;
+class InsertFileDialog;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
+class MainWindowMenuHost;
 class Material;
+class MaterialSpots;
+class menuWidget;
+class Notice;
+class NoticeSettingWidget;
+class PlayLogWidget;
+class PlayPPTWidget;
+class PPTPlayer;
 class ProjectState;
 class QMenu;
 class QProcess;
@@ -46,9 +67,10 @@ class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
 class TempletActFile;
-class controlEditWidget;
+class TimingCommandWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
+struct NotifyData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -74,9 +96,10 @@ public:
     void buildTrayIcon();
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Where the close paths ask their questions; Qt's message boxes until set.
-    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
-    // The open project, as the menu keeps it; none until the menu sets it.
+    // Where the close paths and the menu's project commands ask their questions;
+    // Qt's message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs);
+    // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
@@ -213,6 +236,28 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
+    // Services for the editors and the menu. The editor's commands are set by their
+    // owner; without them the commands do nothing.
+    void setEditorCommands(IEditorCommands* commands) { m_editorCommands = commands; }
+    // The title bar with the menus, made with the frame.
+    menuWidget* menu() const { return m_menu; }
+    // The assistant screens' settings into their file, when there are assistant screens.
+    void saveAssistants();
+    // False without an editor.
+    bool playFirstAct();
+    bool playFirstTempletAct();
+    bool checkOfficeInstalled();
+    // False for no window, without asking the editor.
+    bool hasCameraItem(ActContent* window);
+    void setProjectNewest();
+    QString projectPath() const;
+    // The window editor's remove-item and add-weather buttons and the menu's close button, together.
+    void setEditControlsDisabled(bool disabled);
+    // Hands a new multi-line text to the editor; hidden output windows stay hidden.
+    void newMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2, QRgb colour);
+    // The current screen's current act, by name; empty texts without one.
+    HotkeyPlayInfo currentActInfo();
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -229,6 +274,9 @@ signals:
     void signalOpenSendToUSB(int value);
     void checkSendMode();
     void changeSaveFlag(bool saved);
+    void signalPlaySinglePath(QString path);
+    // Local files dropped onto the hub, in order, for the program editor to add to its current window.
+    void filesDropped(const QStringList& paths);
 
 public slots:
     void soltPlayerMinimize();
@@ -279,9 +327,91 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    // Editing commands, passed on to the editor unchanged.
+    void insertAct();
+    void insertWindow();
+    void insertSimpleTextWindow();
+    void insertColoredTextWindow();
+    void insertTopAct();
+    void insertTopWindow();
+    void insertTopSimpleTextWindow();
+    void insertTopColoredTextWindow();
+    void insertSimpleText();
+    void insertDynamicText();
+    void insertMultipleLineText();
+    void insertImage();
+    void insertVideo();
+    void insertFlash();
+    void insertGif();
+    void insertClock();
+    void insertTiming();
+    void insertWeather();
+    void insertCamera();
+    void insertDesktop();
+    void insertWord();
+    void insertTable();
+    void insertPPt();
+    void insertExcel();
+    // The output window's menu: stops all screens, then adds an act or window of the kind.
+    void fromScreenMenuGlobalStop(ItemType kind);
+
+    // Inserted content, notices, the PowerPoint window, the score board and music control.
+    void slotInsertGlobalFile();
+    void slotStartInsertPlayFile();
+    void slotStopInsertPlayFile();
+    void slotSpotsItemPlay(QString path);
+    void slotNewNoticeDlg();
+    void slotPlayNotify();
+    void slotStopNotify();
+    void NotifyWindowDataChanged(NotifyData* data);
+    void NotifyWindowPositionChanged(NotifyData* data);
+    void insertTempPPt();
+    void slotStopTempPPT();
+    void CreateSportScore();
+    void slotPauseMusic();
+    void slotContinueMusic();
+    // Background pictures and the tool windows of the menu.
+    void changeScreenBackPixmap();
+    void backPixChanged(int index, QString path, bool hide);
+    void slotCurrentCenterPixChanged(int index);
+    void ScreenBackPixChanged(QString path);
+    void slotOpenDisplayRefreshSetting();
+    void slotOpenPlayLogWidget();
+    void slotOpenTimingCommandSetting();
+    // Hides the screens while the configuration program shows test kind 0 to 5 on them.
+    void openScreenDisplayTest(int kind);
+
+public:
+    // Made on first use otherwise; tests give their own.
+    void setInsertSpots(MaterialSpots* spots) { m_spots = spots; }
+    void setNotice(Notice* notice) { m_notice = notice; }
+    InsertedFileList& insertedFiles() { return m_insertedFiles; }
+    int insertScreen() const { return m_insertScreen; }
+    NoticeSettingWidget* noticeDialog() const { return m_noticeDialog; }
+    // Shows one inserted file of a kind on the screen number (-1 all), attaching the screens first when asked.
+    void showInsertedFile(int type, const QString& path, int screen, bool attach);
+    // "LED1", "LED2", ... one per screen.
+    QStringList screenNameList();
+    QStringList screenIdList();
+    // The size of the screen view with that number (the first for 0); empty with none.
+    QSize viewSizeOfNumber(int number) const;
+    // The output window, the current screen view on top, and the assistant screens shown.
+    void showAllScreen();
+    // Puts a top-level widget right of the output window, within the primary screen.
+    void placeBesideContainer(QWidget* widget);
+    // Where the widget goes beside the container on a desktop of that size; its own place when it does not fit.
+    static QPoint besideContainer(const QRect& container, const QSize& widget, const QSize& desktop, const QPoint& own);
+    PlayLogWidget* playLogWidget() const { return m_playLogWidget; }
+    TimingCommandWidget* timingCommandWidget() const { return m_timingCommandWidget; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The hub has no system frame: it moves when dragged, and takes dropped files.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // Answers the question another thread put to chooseNextAct.
@@ -365,6 +495,13 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    // Services for the editors and the menu.
+    void runEditorCommand(void (IEditorCommands::*command)());
+    IEditorCommands* m_editorCommands = nullptr;
+    std::unique_ptr<MainWindowMenuHost> m_menuHost;
+    menuWidget* m_menu = nullptr;
+    void createMenu();
+    void connectMenuAndEditor();
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
@@ -430,4 +567,39 @@ private:
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
+    std::unique_ptr<BackgroundMusicLink> m_musicLink;
+
+    // Inserted content, notices, the PowerPoint window and the score board.
+    MaterialSpots* insertSpots();
+    Notice* ledNotice();
+    void ensureNoticeDialog();
+    // Each screen that the screen number names (-1 all) gets the content, or its own picture back.
+    void attachInsertScreens(int screen);
+    void detachInsertScreens(int screen);
+    DisplayDevice* screenOfNumber(int screen) const;
+    int noticeTarget() const;
+
+    InsertFileDialog* m_insertDialog = nullptr;
+    MaterialSpots* m_spots = nullptr;
+    std::unique_ptr<MaterialSpots> m_ownSpots;
+    InsertedFileList m_insertedFiles;
+    int m_insertScreen = -1;
+    NoticeSettingWidget* m_noticeDialog = nullptr;
+    Notice* m_notice = nullptr;
+    std::unique_ptr<Notice> m_ownNotice;
+    PlayPPTWidget* m_pptWidget = nullptr;
+    std::unique_ptr<PPTPlayer> m_pptPlayer;
+    DlgScoreManager* m_scoreDialog = nullptr;
+    std::unique_ptr<HubScoreBoardHost> m_scoreBoardHost;
+
+    // The windows made without parent for the inserted content and the menu.
+    void deleteToolWindows();
+
+    // The hub's dialogs, background pictures and dragging.
+    GlobalPlayerWidget* container() const;
+    DisplayRefreshSetting* m_displayRefreshDialog = nullptr;
+    PlayLogWidget* m_playLogWidget = nullptr;
+    TimingCommandWidget* m_timingCommandWidget = nullptr;
+    QPoint m_dragStartPos;
+    QPoint m_pressGlobalPos;
 };

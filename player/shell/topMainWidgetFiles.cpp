@@ -10,6 +10,7 @@
 #include "ScreenSettingCallBack.h"
 #include "ScreenSettingDialog.h"
 #include "TreeNodeTypes.h"
+#include "menuWidget.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/Act.h"
@@ -344,11 +345,9 @@ void topMainWidget::slotHardwareSettingFinished()
     m_settingDialog = nullptr;
 }
 
-void topMainWidget::saveSettingsAndLayout(bool, int)
+void topMainWidget::saveSettingsAndLayout(bool changed, int screenIndex)
 {
-    QDir().mkpath(getDataDirPath() + QStringLiteral("Resource"));
-    saveStartSettings(startSettingsPath());
-    saveScreenGermotrylist(getDataDirPath() + QLatin1String(ScreenLayoutFile::kFileName));
+    m_menu->saveSettingsAndLayout(changed, screenIndex);
 }
 
 void topMainWidget::refreshEditorAfterResize()
