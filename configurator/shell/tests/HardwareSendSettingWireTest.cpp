@@ -1,12 +1,14 @@
 #include "HardwareSendSetting.h"
 
 #include "CentralHub.h"
+#include "DisplayAllList.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
 #include "NetnsScope.h"
 #include "RecordingDialogs.h"
 #include "SearchProgress.h"
 #include "SimulatedPlayerBox.h"
+#include "SocketLink.h"
 #include "UnitBoxPara.h"
 #include "VethFixture.h"
 
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -135,6 +138,32 @@ TEST_F(HardwareSendSettingOnTheWire, StoppingTwiceSearchesAgain)
     EXPECT_EQ(progress->cardUpdateProgressBar->value(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes[0]->datagrams.size() > datagramsBefore + 1; }, kDeadlineMs))
         << "the stop and a new search reach the box";
+}
+
+// Whether the box got a receiving-card query of this code (0x81, the code first in the payload).
+bool askedWith(const SimulatedPlayerBox& box, int code)
+{
+    return std::any_of(box.tcpFrames.begin(), box.tcpFrames.end(), [code](const QByteArray& frame) {
+        return frame.size() > 9 && uchar(frame.at(8)) == MediaCrate::kFindRecvCardCommand && frame.at(9) == code;
+    });
+}
+
+TEST_F(HardwareSendSettingOnTheWire, TheCardListAsksTheBoxAgainOnlyWhenItsFirstNumberIsNotBelowTheSecond)
+{
+    constexpr int kAskAgain = 4;
+    findBoth();
+    sendTable()->selectRow(rowOf(QStringLiteral("PlayerBox-15")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes[0]->hasConnection(); }, kDeadlineMs));
+
+    const SocketLink* link = CentralHub::instance()->getSocketLink();
+    ASSERT_NE(link->getPlayerBoxSendState(), 1) << "nothing is being sent";
+    DisplayAllList below(nullptr, 1, 2, &timer);
+    below.slotBtnRefreshClicked();
+    EXPECT_NE(link->getPlayerBoxSendState(), 1) << "a < b: the list shows what the manager holds";
+
+    DisplayAllList atOrAbove(nullptr, 2, 2, &timer);
+    EXPECT_EQ(link->getPlayerBoxSendState(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return askedWith(*boxes[0], kAskAgain); }, kDeadlineMs));
 }
 
 } // namespace
