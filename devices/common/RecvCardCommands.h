@@ -13,6 +13,7 @@ constexpr uint8_t kBrightness = 0x91;           // payload: screen, brightness
 constexpr uint8_t kGamma = 0x92;                // payload: screen, gamma
 constexpr uint8_t kGrayLevel = 0x93;            // payload: screen, grey level
 constexpr uint8_t kScreenParameterBlock = 0x95; // payload: value, 0, parameter block
+constexpr uint8_t kScreenPower = 0x96;          // payload: screen, on or off
 constexpr uint8_t kShutDownBack = 0x97;
 
 } // namespace RecvCardCommands

@@ -21,8 +21,8 @@ namespace {
 using RecvCardCommands::kBrightness;
 using RecvCardCommands::kGamma;
 using RecvCardCommands::kGrayLevel;
+using RecvCardCommands::kScreenPower;
 using RecvCardCommands::kShutDownBack;
-constexpr uchar kScreenPower = 0x96;
 constexpr uchar kBoxControl = 0xF0;
 constexpr uchar kBoxParameters = 0x82;
 // The first byte of a test-window record (0xF0) names it.

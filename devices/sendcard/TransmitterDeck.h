@@ -320,9 +320,10 @@ public:
     void sendBlueGammaExDataToCard() override {}
     void saveGammaData() override {}
 
+    // 0x96 (screen, 1) or (screen, 2) through setRTScreenParameter, not waiting.
+    int PowerOnScreen() override;
+    int PowerOffScreen() override;
     // Not carried yet (see the class comment).
-    int PowerOnScreen() override { return -1; }
-    int PowerOffScreen() override { return -1; }
     int processPointsData(QList<QPoint>*) override { return -1; }
     void loadUnitBoxParaFromFile(QString) override {}
 
@@ -351,6 +352,7 @@ signals:
     void readbackParaFinish();
 
 private:
+    int sendScreenPower(uchar state);
     // The only way out for every frame: the bound transport's sendPackage, -1 without one.
     int sendPackage(const uchar* data, uint length, uchar command, uchar sync, uint extra) override;
     void startSendPkg(int, int) override {}

@@ -15,7 +15,11 @@
 
 namespace {
 
+using RecvCardCommands::kScreenPower;
 using RecvCardCommands::kShutDownBack;
+// The second byte of the screen-power command.
+constexpr uchar kPowerOn = 1;
+constexpr uchar kPowerOff = 2;
 
 bool isManagerElement(const QStringRef& name)
 {
@@ -163,6 +167,22 @@ void TransmitterDeck::readSendCards(QXmlStreamReader& xml)
         SendCardXml::read(xml, *card, SendCardXml::WithSchedule, "TransmitterDeck::LoadFromFile");
         m_sendCards->append(card);
     }
+}
+
+int TransmitterDeck::PowerOnScreen()
+{
+    return sendScreenPower(kPowerOn);
+}
+
+int TransmitterDeck::PowerOffScreen()
+{
+    return sendScreenPower(kPowerOff);
+}
+
+int TransmitterDeck::sendScreenPower(uchar state)
+{
+    uchar payload[2] = {0, state};
+    return setRTScreenParameter(kScreenPower, payload, int(sizeof payload), false);
 }
 
 void TransmitterDeck::setShurtDownBack()

@@ -4,6 +4,7 @@
 #include "CentralHub.h"
 #include "CmdPackage.h"
 #include "FakeRawLink.h"
+#include "FrameLog.h"
 #include "LedScreenManager.h"
 #include "NetworkOpt.h"
 #include "RawEtherLink.h"
@@ -13,18 +14,25 @@
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
+#include "PtyPair.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
+#include "RecvCardCommands.h"
 #include "SendCardInfo.h"
+#include "SendingCardSimulator.h"
+#include "SerialLink.h"
 #include "SocketLink.h"
+#include "TransmitterDeck.h"
 #include "WiteProgress.h"
 #include "WireCommands.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +189,79 @@ TEST_F(BrighManageTest, WithTheRawEthernetManagerOpenReachesEveryCardOnTheWire)
     EXPECT_EQ(commands[0].card, 0xFFFF) << "card 255, every card, as the frame writes it";
     EXPECT_EQ(commands[0].extra, 1u);
     link->setFindStop();
+}
+
+// The hub's serial link at one end of a pty pair, a simulated sending card at
+// the other; what the card got is logged.
+class BrighManageOnTheSerialLine : public BrighManageTest {
+protected:
+    static constexpr int kDeadlineMs = 15000;
+
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        BrighManageTest::SetUp();
+        CentralHub::TransportMakers makers;
+        makers.serial = [this] {
+            return std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false),
+                                                SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+        };
+        CentralHub::setTransportMakers(makers);
+        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd());
+        ASSERT_TRUE(sim->isOpen());
+        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    }
+
+    void TearDown() override
+    {
+        BrighManageTest::TearDown();
+        CentralHub::setTransportMakers({});
+        sim.reset();
+    }
+
+    // The payloads of the frames with this command the card got.
+    QList<QByteArray> payloadsOf(uchar command) const { return payloadsWith(cardGot.frames, command); }
+
+    bool waitForFrameWith(uchar command) const
+    {
+        return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
+    }
+
+    PtyPair line;
+    std::unique_ptr<SendingCardSimulator> sim;
+    FrameLog cardGot;
+};
+
+// Each action is one screen-power frame for screen 0; a brightness sent after it
+// marks the end of what the action put on the line.
+TEST_F(BrighManageOnTheSerialLine, OpenAndShutDownEachSendOneScreenPowerFrameToTheSendingCards)
+{
+    using RecvCardCommands::kBrightness;
+    using RecvCardCommands::kScreenPower;
+    open(WorkingSendingCard);
+    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+    deck->findSendCard(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
+                                kDeadlineMs));
+
+    const struct {
+        const char* name;
+        void (BrighManage::*click)();
+        QByteArray payload;
+    } cases[] = {{"open", &BrighManage::btnOpenClicked, QByteArray("\x00\x01", 2)},
+                 {"shut down", &BrighManage::btnShutDownClicked, QByteArray("\x00\x02", 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cardGot.frames.clear();
+        (window.get()->*c.click)();
+        ASSERT_TRUE(waitForFrameWith(kScreenPower));
+        window->ScrollRelease(40);
+        ASSERT_TRUE(waitForFrameWith(kBrightness));
+        EXPECT_EQ(payloadsOf(kScreenPower), QList<QByteArray>{c.payload});
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
 }
 
 TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState)

@@ -33,11 +33,7 @@ constexpr uchar kBrightness = 0x91;
 // The payloads of the frames with this command that a box took over TCP.
 QList<QByteArray> payloadsAt(const SimulatedPlayerBox& box, uchar command)
 {
-    QList<QByteArray> payloads;
-    for (const QByteArray& frame : box.tcpFrames)
-        if (uchar(frame.at(8)) == command)
-            payloads << frame.mid(9, frame.size() - 11);
-    return payloads;
+    return payloadsWith(box.tcpFrames, command);
 }
 
 QList<QByteArray> payloads(std::initializer_list<QByteArray> list)

@@ -241,12 +241,17 @@ TEST_F(TransmitterDeckParameters, ShortCommandsGoWhereTheSelectionSays)
     deck.setSendSelectmode(select);
     deck.setGammaValue(36);
     waitForFrames(4);
+    deck.PowerOffScreen();
+    waitForFrames(5);
+    deck.PowerOnScreen();
+    waitForFrames(6);
 
     QList<QByteArray> seen;
     for (const QByteArray& f : sentSinceSetUp())
         seen << f.mid(4, 2).toHex() + "/" + f.mid(8, f.size() - 10).toHex();
-    EXPECT_EQ(seen, (QList<QByteArray>{"ffff/9100ff", "f1ff/87c8d2dc", "f1ff/8802", "ffff/920224"}))
-        << "brightness to screen 0 of 1; colours to the selected card, every port; gamma to screen 2";
+    EXPECT_EQ(seen, (QList<QByteArray>{"ffff/9100ff", "f1ff/87c8d2dc", "f1ff/8802", "ffff/920224", "ffff/960202",
+                                       "ffff/960201"}))
+        << "brightness to screen 0 of 1; colours to the selected card, every port; gamma and power to screen 2";
 
     const UnitBoxPara* current = deck.getCurrentUnitboxPara();
     EXPECT_EQ(+current->screen_brightness, 255);

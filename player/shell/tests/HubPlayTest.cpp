@@ -1,17 +1,13 @@
-#include "AppStartLogo.h"
 #include "ClockTimer.h"
 #include "DisplayScreenWidget.h"
+#include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
-#include "LocalSocketPath.h"
-#include "LockFile.h"
-#include "RecordingDialogs.h"
 #include "RecordingHost.h"
-#include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
@@ -19,10 +15,8 @@
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLocalSocket>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <atomic>
@@ -72,15 +66,13 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
 // A main window with screens of the program model on a manual engine, one view
 // per screen in an output window, the later parts faked, and a configuration
 // program (this test) connected to the real local server.
-class HubPlayTest : public ::testing::Test {
+class HubPlayTest : public HubFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        hub = topMainWidget::instance();
-        hub->setDialogs(dialogs_);
+        HubFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         hub->setClock(clock);
         hub->setMusicPlayer(&parts);
         hub->setPlayBar(&parts);
@@ -96,19 +88,14 @@ protected:
         manager.setOutputBlockName(QStringLiteral("HubPlay%1_%2").arg(QCoreApplication::applicationPid()).arg(blocks++));
         QObject::connect(hub, &topMainWidget::playStatusChanged, [this](PlayStatus status) { statuses << status; });
 
-        ASSERT_TRUE(configuratorKey_.tryLock());
-        configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-        ASSERT_TRUE(configurator.waitForConnected(10000));
-        ASSERT_EQ(nextRecord(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+        connectRunningConfigurator(configurator);
     }
 
     void TearDown() override
     {
-        topMainWidget::releaseInstance();
-        AppStartLogo::release();
+        HubFixture::TearDown();
         manager.clear();
         engine.runPending();
-        qputenv("HOME", savedHome_);
     }
 
     // Screens of 200 x 100, their views side by side; the first is current.
@@ -180,21 +167,10 @@ protected:
     }
     static QString standInRecording() { return getDataDirPath() + QStringLiteral("KV_P7.bp"); }
 
-    int argc_ = 1;
-    char name_[16] = "hub_play_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
-    QTemporaryDir home_;
-    QByteArray savedHome_;
-    TemporaryRuntimeDir runtime_;
-    ipc::LockFile configuratorKey_{"QuenmarV5"};
-    dialogs::RecordingDialogs dialogs_;
     RecordingHost screenHost_;
     QByteArray received_;
     RecordingSink outputSink_{2000, 100};
     std::vector<std::unique_ptr<RecordingSink>> sinks_;
-
-protected:
     ManualClock clock;
     MessageEngine engine{clock};
     DisplayDeviceManager manager;
@@ -203,7 +179,6 @@ protected:
     QLocalSocket configurator;
     QList<int> statuses;
     std::vector<DisplayDevice*> screens;
-    topMainWidget* hub = nullptr;
 };
 
 TEST_F(HubPlayTest, PlayAndStopOfAOneScreenProgramInWorkingModeZero)
