@@ -1,5 +1,7 @@
 #include "DisplayAllList.h"
 
+#include "FormParts.h"
+
 #include "CentralHub.h"
 #include "LedScreenBase.h"
 #include "ProgressPane.h"
@@ -20,13 +22,6 @@ constexpr int kStartSearch = 3;
 constexpr int kAskAgain = 4;
 constexpr int kEndSearch = 7;
 constexpr uchar kReadBackScreenParameters = 1;
-
-QTableWidgetItem* centredNumber(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
 
 } // namespace
 
@@ -125,7 +120,7 @@ void DisplayAllList::showRecord(int row, const UnitBoxPara& record)
         QStringLiteral("%1:%2:%3").arg(record.version[0]).arg(record.version[1]).arg(record.version[2]),
     };
     for (int column = 0; column < ColumnCount; ++column)
-        ui.tableWidget->setItem(row, column, centredNumber(texts[column]));
+        ui.tableWidget->setItem(row, column, FormParts::centredItem(texts[column]));
 }
 
 void DisplayAllList::slotClose()

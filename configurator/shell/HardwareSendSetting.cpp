@@ -3,6 +3,7 @@
 #include "BoxSearchFigures.h"
 #include "CentralHub.h"
 #include "Crc16.h"
+#include "FormParts.h"
 #include "DisplayAllList.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
@@ -34,13 +35,6 @@ constexpr int kSumColumn = 3;
 constexpr int kCloseOlderScheme = 0;
 constexpr int kCloseNewerScheme = 7;
 constexpr int kFindSendCardAll = 1;
-
-QTableWidgetItem* centred(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
 
 void setWidths(QTableWidget* table, const QList<int>& widths)
 {
@@ -263,7 +257,7 @@ void HardwareSendSetting::addSendCardRow(const SendCardInfo* card)
     m_lastSendRow = m_sendRowCount - 1;
     table->setRowCount(m_sendRowCount);
     for (int column = 0; column < cells.size(); ++column)
-        table->setItem(m_lastSendRow, column, centred(cells[column]));
+        table->setItem(m_lastSendRow, column, FormParts::centredItem(cells[column]));
     table->blockSignals(wasBlocked);
     if (mode == WorkingPlayerBoxW1) {
         const QString firmware = boxes() ? fpgaVersionText(boxes()->getFpgaVersion()) : QString();
@@ -329,7 +323,7 @@ void HardwareSendSetting::refreshRecvCardTable()
         const CountRow& r = rows[row];
         const int cells[kRecvColumns] = {r.sendCard, r.port, r.count, r.total};
         for (int column = 0; column < kRecvColumns; ++column)
-            table->setItem(row, column, centred(QString::number(cells[column])));
+            table->setItem(row, column, FormParts::centredItem(QString::number(cells[column])));
     }
     if (rows.size() > 1) {
         table->item(0, kSumColumn)->setText(QString::number(rows.last().total));
@@ -572,7 +566,7 @@ void HardwareSendSetting::selectSendCardByItemW1(int index)
         texts[4] = QString::number(card->boxWidth);
         texts[5] = QString::number(card->boxHeight);
         for (int column = 0; column < texts.size(); ++column)
-            table->setItem(index, column, centred(texts[column]));
+            table->setItem(index, column, FormParts::centredItem(texts[column]));
         break;
     }
 }
