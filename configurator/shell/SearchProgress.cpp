@@ -16,7 +16,7 @@ SearchProgress::SearchProgress(SingleShotTimer& timer, QObject* parent)
 
 SearchProgress::~SearchProgress()
 {
-    destroy();
+    delete m_dialog;
 }
 
 void SearchProgress::ensure(QWidget* owner, int maximum, std::function<void()> close, std::function<void()> stop)
