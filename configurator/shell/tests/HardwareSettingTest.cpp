@@ -4,16 +4,19 @@
 #include "HubOnFakeAdapters.h"
 #include "LedScreenManager.h"
 #include "ManualSingleShotTimer.h"
+#include "ProductTest.h"
 #include "MediaCrate.h"
 #include "RecordingDialogs.h"
 #include "SearchProgress.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -204,6 +207,40 @@ TEST_F(HardwareSettingTest, StopAtSecondThreeThenFindStartsAFreshFiveSecondSearc
 
     progressForm()->closeButton->click();
     EXPECT_FALSE(dialog->progress().dialog()->isVisible()) << "Close only hides it";
+}
+
+TEST_F(HardwareSettingTest, ColourOrdersAndThePrintAreaGoToTheActiveManager)
+{
+    open();
+    LedScreenManager* manager = hub()->getLedScreenManager();
+    const std::pair<int, QList<int>> orders[] = {{1, {0, 2, 1, 3}}, {3, {1, 2, 0, 3}}, {5, {2, 0, 1, 3}},
+                                                 {0, {0, 1, 2, 3}}, {6, {0, 1, 2, 3}}};
+    for (const auto& [order, sequence] : orders) {
+        dialog->slotColorChange(order);
+        const Step4ColorData data = manager->getStep4ColorData();
+        EXPECT_EQ((QList<int>{data.color[0], data.color[1], data.color[2], data.color[3]}), sequence) << order;
+    }
+    dialog->form().spinBox_StartX->setValue(16);
+    dialog->form().spinBox_Height->setValue(96);
+    EXPECT_EQ(manager->getScreenPrintX(), 16);
+    EXPECT_EQ(manager->getScreenPrintHeight(), 96);
+    EXPECT_EQ(manager->getScreenPrintWidth(), 1024);
+
+    manager->setScreenPrintY(40);
+    dialog->form().checkBox_AdvanceParas->setChecked(true);
+    EXPECT_FALSE(dialog->form().groupBox_printSetting->isHidden());
+    EXPECT_EQ(dialog->form().spinBox_StartY->value(), 40) << "the print area is read again when shown";
+}
+
+TEST_F(HardwareSettingTest, ControlShiftWShowsTheProductionTestPanel)
+{
+    open();
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(ProductTest::instance()->isVisible()) << "both modifiers are needed";
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(ProductTest::instance()->isVisible());
+    ProductTest::destroyInstance();
 }
 
 } // namespace
