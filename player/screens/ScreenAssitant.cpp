@@ -24,6 +24,11 @@ ScreenAssitant* ScreenAssitant::instance(IAssistantHost& host)
     return theManager;
 }
 
+ScreenAssitant* ScreenAssitant::existingInstance()
+{
+    return theManager;
+}
+
 void ScreenAssitant::destroyInstance()
 {
     delete theManager;

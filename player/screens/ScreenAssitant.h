@@ -27,6 +27,8 @@ class ScreenAssitant : public QObject {
 public:
     // The manager, made on first use with this host.
     static ScreenAssitant* instance(IAssistantHost& host);
+    // The manager when one was made, else none.
+    static ScreenAssitant* existingInstance();
     static void destroyInstance();
     ~ScreenAssitant() override;
 

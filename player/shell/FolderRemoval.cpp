@@ -15,13 +15,16 @@ bool isInside(const QString& path, const QString& root)
     return path == root || path.startsWith(root + QLatin1Char('/'));
 }
 
-void keepAttrFile(const QFileInfo& file, const QString& keepFolder)
+// False when an attribute file could not be copied: it must not be deleted then.
+bool keepAttrFile(const QFileInfo& file, const QString& keepFolder)
 {
     if (!file.fileName().contains(QLatin1String(".kvattr")))
-        return;
+        return true;
     const QString copy = QDir(keepFolder).filePath(file.fileName());
-    if (!QFile::exists(copy) && !QFile::copy(file.filePath(), copy))
-        qWarning() << "Cannot keep" << file.filePath() << "in" << keepFolder;
+    if (QFile::exists(copy) || QFile::copy(file.filePath(), copy))
+        return true;
+    qWarning() << "Cannot keep" << file.filePath() << "in" << keepFolder;
+    return false;
 }
 
 // Deletes the files and links of one folder and appends its sub-folders to folders.
@@ -36,8 +39,8 @@ bool clearFolder(const QString& folder, const QString& root, const QString& keep
             folders.append(path);
             continue;
         }
-        if (!entry.isSymLink())
-            keepAttrFile(entry, keepFolder);
+        if (!entry.isSymLink() && !keepAttrFile(entry, keepFolder))
+            return false;
         if (!QFile::remove(path))
             return false;
     }

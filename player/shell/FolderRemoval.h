@@ -6,5 +6,6 @@
 // keepFolder under its own name (a file of that name already there stays). A
 // symbolic link is removed itself, never what it points to, and nothing outside
 // the folder is touched. False at the first entry or folder that cannot be
-// removed, and for an empty path or one that is no folder.
+// removed, at the first attribute file that cannot be kept (it stays), and for an
+// empty path or one that is no folder.
 bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder);

@@ -1,6 +1,7 @@
 #include "LedScreenConfigFile.h"
 
 #include "archive/ConfigXml.h"
+#include "archive/DataFolder.h"
 #include "records/LEDScreenData.h"
 
 #include <QXmlStreamReader>
@@ -41,6 +42,11 @@ void readScreen(QXmlStreamReader& xml, LEDScreenData& screen)
 }
 
 } // namespace
+
+QString defaultPath()
+{
+    return getUnnamedDirPath() + QLatin1String(kFileName);
+}
 
 bool save(const QString& path, const LEDScreenData& screen)
 {

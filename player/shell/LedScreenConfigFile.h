@@ -10,6 +10,9 @@ namespace LedScreenConfigFile {
 
 constexpr const char* kFileName = "led.kvcfg";
 
+// "led.kvcfg" in the default project folder.
+QString defaultPath();
+
 // A failure is logged and returns false.
 bool save(const QString& path, const LEDScreenData& screen);
 

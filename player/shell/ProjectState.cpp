@@ -7,7 +7,7 @@
 
 ProjectState::ProjectState()
     : projectPath_(defaultProjectPath())
-    , lastLoadedPath_(getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName))
+    , lastLoadedPath_(LedScreenConfigFile::defaultPath())
 {
 }
 

@@ -11,6 +11,7 @@
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
 #include "ProjectState.h"
+#include "ScreenAssitant.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
@@ -530,10 +531,15 @@ void topMainWidget::saveAndExit()
 void topMainWidget::saveBeforeExit(bool silent)
 {
     allScreenStop(true);
-    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)
-        && (silent
-            || m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0))
-        saveForExit(silent);
+    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {
+        if (silent) {
+            saveForExit(true);
+        } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
+            if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
+                assistants->saveAssistants();
+            saveForExit(false);
+        }
+    }
     sendExitRecords();
 }
 

@@ -49,7 +49,7 @@ void topMainWidget::bindScreenManager()
 
 void topMainWidget::saveLedScreenConfig(const QString& path, const LEDScreenData& data)
 {
-    const QString target = path.isEmpty() ? getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName) : path;
+    const QString target = path.isEmpty() ? LedScreenConfigFile::defaultPath() : path;
     if (!target.contains(QLatin1String(".kvcfg")))
         return;
     LedScreenConfigFile::save(target, data);
@@ -57,7 +57,7 @@ void topMainWidget::saveLedScreenConfig(const QString& path, const LEDScreenData
 
 void topMainWidget::saveDefaultLedScreenConfig(const LEDScreenData& data)
 {
-    saveLedScreenConfig(getUnnamedDirPath() + QLatin1String(LedScreenConfigFile::kFileName), data);
+    saveLedScreenConfig(LedScreenConfigFile::defaultPath(), data);
 }
 
 void topMainWidget::loadLedScreenConfig(const QString& path)

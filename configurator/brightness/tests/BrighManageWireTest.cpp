@@ -6,6 +6,7 @@
 #include "ManualSingleShotTimer.h"
 #include "NetnsScope.h"
 #include "RecordingDialogs.h"
+#include "RecvCardCommands.h"
 #include "SendCardInfo.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
@@ -27,8 +28,8 @@ namespace {
 using namespace brighmanage_test;
 
 constexpr int kWireDeadlineMs = 20000;
-constexpr uchar kScreenPower = 0x96;
-constexpr uchar kBrightness = 0x91;
+using RecvCardCommands::kBrightness;
+using RecvCardCommands::kScreenPower;
 
 // The payloads of the frames with this command that a box took over TCP.
 QList<QByteArray> payloadsAt(const SimulatedPlayerBox& box, uchar command)

@@ -96,3 +96,10 @@ TEST_F(FolderRemovalFixture, RefusesWhatIsNoFolderOfItsOwn)
     EXPECT_EQ(bytes("file.txt"), "a file");
     EXPECT_TRUE(QFileInfo(path("link-to-outside")).isSymLink());
 }
+
+TEST_F(FolderRemovalFixture, AttributeFileThatCannotBeKeptIsNotDeleted)
+{
+    writeFile("tree/a/screen.kvattr", "only copy");
+    EXPECT_FALSE(removeDirKeepingAttrFiles(path("tree"), path("keep/missing")));
+    EXPECT_EQ(bytes("tree/a/screen.kvattr"), "only copy");
+}

@@ -1,10 +1,13 @@
 #include "AppStartLogo.h"
+#include "AssistantTestHost.h"
 #include "ColorLedScreen.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
+#include "RecordingHost.h"
+#include "ScreenAssitant.h"
 #include "ScreenSettingCallBack.h"
 #include "ScreenSettingDialog.h"
 #include "TemporaryHome.h"
@@ -81,6 +84,7 @@ protected:
         AppStartLogo::release();
         ScreenSettingCallBack::destroyInstance();
         LedScreenProcess::destroyInstance();
+        ScreenAssitant::destroyInstance();
     }
 
     static QString dataFolder() { return QDir::homePath() + QStringLiteral("/Documents/KVLEDDataV5/"); }
@@ -301,6 +305,27 @@ TEST_F(ProjectFilesFixture, ExitSaveWritesTheProjectAndThePathFile)
     EXPECT_TRUE(state->isSaved());
     EXPECT_TRUE(QFileInfo(unnamedFolder() + "unnamed.kvpro").isFile());
     EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains("unnamed.kvpro</LoadPath>"));
+}
+
+TEST_F(ProjectFilesFixture, ExitQuestionAnsweredYesSavesTheAssistantScreensToo)
+{
+    RecordingHost screens;
+    AssistantTestHost host(screens);
+    ScreenAssitant::instance(host);
+    addScreen("s1", 512);
+    state->setSaved(false);
+    const QString assistants = dataFolder() + "assistants.kvascfg";
+
+    dialogs.choiceAnswers.enqueue(1);
+    hub->saveBeforeExit(false);
+    EXPECT_FALSE(QFileInfo::exists(assistants)) << "No saves nothing";
+    EXPECT_FALSE(state->isSaved());
+
+    dialogs.choiceAnswers.enqueue(0);
+    hub->saveBeforeExit(false);
+    EXPECT_TRUE(QFileInfo(assistants).isFile());
+    EXPECT_TRUE(state->isSaved());
+    EXPECT_TRUE(QFileInfo(unnamedFolder() + "unnamed.kvpro").isFile());
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)
