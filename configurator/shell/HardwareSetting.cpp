@@ -1,6 +1,7 @@
 #include "HardwareSetting.h"
 
 #include "AdapterChoice.h"
+#include "Calibrex.h"
 #include "CentralHub.h"
 #include "DisplayAllList.h"
 #include "HardwareSendSetting.h"
@@ -8,6 +9,7 @@
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
 #include "MediaCrate.h"
+#include "PassWordInputBox.h"
 #include "ProductTest.h"
 #include "RawEtherLink.h"
 #include "SearchProgress.h"
@@ -16,6 +18,7 @@
 #include "UnitBoxPara.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -116,6 +119,7 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
     connect(ui.autoDetectPushButton, &QPushButton::clicked, this, &HardwareSetting::findAllCard);
     connect(ui.netwrokSelectComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HardwareSetting::slotChangeNetDevice);
+    connect(ui.pBtnScreenSetting, &QPushButton::clicked, this, &HardwareSetting::slotPsdValidate);
     connect(ui.btnClose, &QPushButton::clicked, this, &HardwareSetting::close);
     connect(ui.pBtnCardInfo, &QPushButton::clicked, this, &HardwareSetting::slotShowCardInfo);
     connect(ui.checkBox_AdvanceParas, &QCheckBox::stateChanged, this, &HardwareSetting::slotShowPrintSize);
@@ -126,6 +130,7 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
 HardwareSetting::~HardwareSetting()
 {
     delete m_cardInfoList;
+    delete m_accessPrompt;
 }
 
 LedScreenBase* HardwareSetting::manager() const
@@ -331,6 +336,36 @@ void HardwareSetting::findAllCard()
     if (manager())
         manager()->startFindRecvCard();
 }
+
+void HardwareSetting::saveAsAllCard()
+{
+    const QString fileName =
+        m_hub->dialogs().saveFileName(nullptr, tr("Save led list file"), m_saveFolder + QDir::separator() + "Led Config",
+                                      tr("Screen Parameter Files (*.kvprj)"));
+    if (!fileName.isEmpty())
+        Calibrex::instance()->saveAllCardConfig(fileName);
+}
+
+void HardwareSetting::slotPsdValidate()
+{
+    setWindowFlags(Qt::Dialog);
+    show();
+    raise();
+    if (!m_accessPrompt)
+        m_accessPrompt = new PassWordInputBox(nullptr, PasswordModeHardwareNext);
+    m_accessPrompt->clearInput();
+    m_accessPrompt->show();
+}
+
+void HardwareSetting::slotSkipNext(PasswordMode mode)
+{
+    if (mode == PasswordModeHardwareNext)
+        openParameterPanel();
+}
+
+// The receiving-card parameter panel, prepared for the chosen device, opens here
+// once that panel is part of the program.
+void HardwareSetting::openParameterPanel() {}
 
 void HardwareSetting::slotUpdateProgress()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HardwareSettingForm.h"
+#include "PasswordMode.h"
 
 #include <QDialog>
 #include <QList>
@@ -13,6 +14,7 @@ class CentralHub;
 class DisplayAllList;
 class HardwareSendSetting;
 class LedScreenBase;
+class PassWordInputBox;
 class QStandardItemModel;
 class SearchProgress;
 class SingleShotTimer;
@@ -42,11 +44,15 @@ public:
     QStandardItemModel* cardModel() const { return m_cardModel; }
     int selectedRecvIndex() const { return m_selectedRecvIndex; }
     DisplayAllList* cardInfoList() const { return m_cardInfoList; }
+    PassWordInputBox* accessPrompt() const { return m_accessPrompt; }
 
 public slots:
     void updateNetworkDeviceInfo(bool rescan);
     void slotFrameComboModified(int index);
+    void slotPsdValidate();
+    void slotSkipNext(PasswordMode mode);
     void findAllCard();
+    void saveAsAllCard();
     void markCurrentStandradItem(QModelIndex index);
     void SetUnitBoxPara();
     void slotOKAndClose() { close(); }
@@ -75,6 +81,7 @@ private:
     void loadPrintArea(LedScreenBase* source);
     void makeNonModal();
     void addReceivingCardRow(const UnitBoxPara& record);
+    void openParameterPanel();
 
     HardwareSettingForm ui;
     std::unique_ptr<SingleShotTimer> m_ownTimer;
@@ -87,4 +94,5 @@ private:
     QString m_saveFolder;
     HardwareSendSetting* m_sendSearch = nullptr;
     DisplayAllList* m_cardInfoList = nullptr;
+    PassWordInputBox* m_accessPrompt = nullptr;
 };

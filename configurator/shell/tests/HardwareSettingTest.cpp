@@ -6,6 +6,7 @@
 #include "ManualSingleShotTimer.h"
 #include "ProductTest.h"
 #include "MediaCrate.h"
+#include "PassWordInputBox.h"
 #include "RecordingDialogs.h"
 #include "SearchProgress.h"
 
@@ -13,11 +14,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -84,8 +87,9 @@ TEST_F(HardwareSettingTest, TheSendModeSwitchesTheHubAndThePage)
         EXPECT_EQ(hub()->getWorkingMode(), c.mode);
         EXPECT_EQ(dialog->form().groupBox_networkSetting->isVisible(), c.networkPage);
         EXPECT_EQ(dialog->form().groupBox_SendSetting->isVisible(), !c.networkPage);
-        if (!c.networkPage)
+        if (!c.networkPage) {
             EXPECT_EQ(findButton(), c.findText);
+        }
     }
     dialog->setSendModeByWorkingMode(WorkingPlayerBoxW1);
     EXPECT_TRUE(dialog->form().W1RadioButton->isChecked());
@@ -121,6 +125,51 @@ TEST_F(HardwareSettingTest, AShorterCardListLeavesOnlyItsRows)
     dialog->recvUnitBox(nullptr);
     EXPECT_EQ(dialog->cardModel()->rowCount(), 3) << "no list changes nothing";
     qDeleteAll(five);
+}
+
+TEST_F(HardwareSettingTest, AClickedRowSelectsTheCardOfItsNumber)
+{
+    open();
+    QList<UnitBoxPara*> records{blankRecord(), blankRecord()};
+    records[0]->boxNum = 4;
+    records[1]->boxNum = 7;
+    dialog->recvUnitBox(&records);
+    QStandardItemModel* model = dialog->cardModel();
+    dialog->markCurrentStandradItem(model->index(1, 3));
+    EXPECT_EQ(dialog->selectedRecvIndex(), 7);
+    model->item(0, 0)->setText("x");
+    dialog->markCurrentStandradItem(model->index(0, 0));
+    EXPECT_EQ(dialog->selectedRecvIndex(), 7) << "a row without a number selects nothing";
+    qDeleteAll(records);
+}
+
+TEST_F(HardwareSettingTest, ScreenSettingAsksForTheNextStepCodeWithOnePrompt)
+{
+    open();
+    dialog->form().pBtnScreenSetting->click();
+    EXPECT_TRUE(dialog->isVisible());
+    PassWordInputBox* prompt = dialog->accessPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->mode(), PasswordModeHardwareNext);
+    EXPECT_TRUE(prompt->isVisible());
+    prompt->lineEdit()->setText("12");
+    prompt->hide();
+    dialog->form().pBtnScreenSetting->click();
+    EXPECT_EQ(dialog->accessPrompt(), prompt);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_TRUE(prompt->lineEdit()->text().isEmpty());
+}
+
+TEST_F(HardwareSettingTest, AListFileIsProposedAsLedConfigInTheDocumentsFolder)
+{
+    open();
+    dialog->saveAsAllCard();
+    ASSERT_EQ(recorded.shown.size(), 1);
+    EXPECT_EQ(recorded.shown[0].kind, dialogs::RecordingDialogs::Kind::SaveFile);
+    EXPECT_EQ(recorded.shown[0].title, "Save led list file");
+    EXPECT_EQ(recorded.shown[0].text,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Led Config");
+    EXPECT_EQ(recorded.shown[0].filter, "Screen Parameter Files (*.kvprj)");
 }
 
 TEST_F(HardwareSettingTest, EscapeAndEnterLeaveTheDialogOpen)
