@@ -1,5 +1,6 @@
 #include "DisplayAllList.h"
 
+#include "FakeRawLink.h"
 #include "HubOnFakeAdapters.h"
 #include "LedScreenManager.h"
 #include "ManualSingleShotTimer.h"
@@ -9,6 +10,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -133,6 +135,30 @@ TEST_F(DisplayAllListTest, OnRawEthernetTheSearchRunsTwelveSecondsWithTheWaitUp)
     timer.advance(1);
     EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the search is ended";
     EXPECT_TRUE(waitShown()) << "the wait stays up on raw Ethernet";
+}
+
+TEST_F(DisplayAllListTest, OnRawEthernetTheSendingCardAndPortColumnsAreHidden)
+{
+    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    LedScreenManager* manager = hub()->getLedScreenManager();
+    FakeRawLink link;
+    manager->setupCommunicationInterface(&link);
+    const auto restore = qScopeGuard([&] { manager->setupCommunicationInterface(hub()->getRawEtherLink()); });
+    manager->findRecvCard(3);
+    for (int card = 0; card < 2; ++card) {
+        // A receiving card's answer to the card query.
+        link.reply = QByteArray(1344, '\0');
+        link.reply[0] = char(0xBB);
+        link.reply[5] = char(card);
+        link.reply[9] = 0x28;
+        link.reply[11] = 1;
+        manager->recvNetData(link.reply.size(), 0);
+    }
+    ASSERT_EQ(manager->getUniboxList()->size(), 3) << "the template, then the two cards";
+    open(0, 1);
+    timer.advance(DisplayAllList::kLoadAfterOpenMs);
+    EXPECT_EQ(table()->rowCount(), 2);
+    EXPECT_EQ(hiddenColumns(), (QList<bool>{false, true, true, false, false, false, false, true, true, false}));
 }
 
 TEST_F(DisplayAllListTest, ClosingSwitchesTheProgressWaitBackOn)
