@@ -47,9 +47,11 @@ protected:
                 SimulatedPlayerBox::Identity identity;
                 identity.address = address;
                 identity.identifier = identifier;
+                // A W1 box's receiving card answers with the box's identifier.
+                identity.cardId = identifier;
                 // The second keeps the boxes' default model, a KV-WX2.
                 if (identifier == kFirstBox)
-                    identity.model = "KV-A8";
+                    identity.model = firstModel;
                 boxes.push_back(std::make_unique<SimulatedPlayerBox>(identity));
                 ASSERT_TRUE(boxes.back()->isListening());
             }
@@ -58,7 +60,7 @@ protected:
         ASSERT_TRUE(inLocal->entered());
         CentralHub::setDocumentsFolder(documents.path());
         CentralHub::instance()->setDialogs(&recorded);
-        CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
+        CentralHub::instance()->setWorkingMode(mode, CommNetwork);
         window = std::make_unique<HardwareSendSetting>(nullptr, &timer);
         window->applyWorkingMode();
     }
@@ -88,6 +90,8 @@ protected:
         return found.isEmpty() ? -1 : found.first()->row();
     }
 
+    QByteArray firstModel = "KV-A8";
+    WorkingMode mode = WorkingPlayerBox;
     QTemporaryDir documents;
     dialogs::RecordingDialogs recorded;
     ManualSingleShotTimer timer;
@@ -164,6 +168,37 @@ TEST_F(HardwareSendSettingOnTheWire, TheCardListAsksTheBoxAgainOnlyWhenItsFirstN
     DisplayAllList atOrAbove(nullptr, 2, 2, &timer);
     EXPECT_EQ(link->getPlayerBoxSendState(), 1);
     EXPECT_TRUE(QTest::qWaitFor([this] { return askedWith(*boxes[0], kAskAgain); }, kDeadlineMs));
+}
+
+// The same with the first box a W1 box and the hub in W1 mode.
+class HardwareSendSettingW1OnTheWire : public HardwareSendSettingOnTheWire {
+protected:
+    HardwareSendSettingW1OnTheWire()
+    {
+        firstModel = "KV-W1";
+        mode = WorkingPlayerBoxW1;
+    }
+};
+
+TEST_F(HardwareSendSettingW1OnTheWire, OnlyTheW1BoxIsListedWithItsCardAndTheSearchCountsTen)
+{
+    window->form().btnFindSending->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return crate()->getUniboxList() && crate()->getUniboxList()->size() == 2; }, kDeadlineMs))
+        << "both boxes answer for their receiving card";
+    ASSERT_EQ(sendTable()->rowCount(), 1) << "one row per receiving card of W1 boxes only";
+    EXPECT_EQ(sendTable()->item(0, 0)->text(), "W1-15");
+
+    // Each new card restarted the count; from there the search runs ten seconds.
+    CardUpdateDialogForm* progress = window->progress().form();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->cardUpdateProgressBar->maximum(), 10);
+    timer.advance(9 * SearchProgress::kStepMs);
+    EXPECT_EQ(progress->cardUpdateProgressBar->value(), 9);
+    EXPECT_EQ(progress->reatchButton->text(), "Stop");
+    timer.advance(SearchProgress::kStepMs);
+    EXPECT_EQ(progress->cardUpdateProgressBar->value(), 10);
+    EXPECT_EQ(progress->reatchButton->text(), "Find");
 }
 
 } // namespace
