@@ -158,6 +158,12 @@ public:
     bool isPreviewing() const { return m_previewing; }
     // The editor's preview: running or not, of an act or of a window.
     void setPreviewState(bool previewing, bool actPreview);
+    bool isActPreview() const { return m_actPreview; }
+    // The editor's play marks together: its preview, of an act or of a window, and
+    // the screens playing the program list.
+    void setEditorPlayState(bool previewing, bool actPreview, bool listPlaying);
+    // Forgets that the top act's music plays, after the editor removed the top act.
+    void clearTopActMark() { m_globalActMusic = false; }
     bool screensHidden() const { return m_screensHidden; }
     // Plays a timed act for each of its windows ahead and makes it the editor's act.
     bool checkTimedAct(Act* act);
@@ -195,7 +201,10 @@ public:
     bool saveProject(const QString& path, bool silent = false);
     void loadProject(const QString& path);
     bool loadTemplet(const QString& path);
-    void saveTemplet(const QString& path, int itemType);
+    // What saveTemplet writes: the editor's current top act, or (any other value) its current act.
+    enum TempletChoice { ActTemplet = 4, TopActTemplet = 39 };
+    // False when there is nothing to write or the file could not be written.
+    bool saveTemplet(const QString& path, int itemType);
     bool removeDirKeepingAttrFiles(const QString& folder);
     // Makes the screen settings dialog; none is made until one is set.
     void setScreenSettingDialogFactory(std::function<ScreenSettingDialog*()> factory);

@@ -88,6 +88,12 @@ void topMainWidget::setPreviewState(bool previewing, bool actPreview)
     m_actPreview = actPreview;
 }
 
+void topMainWidget::setEditorPlayState(bool previewing, bool actPreview, bool listPlaying)
+{
+    setPreviewState(previewing, actPreview);
+    m_playing = listPlaying;
+}
+
 int& topMainWidget::recordType()
 {
     return m_ledSystem.config().recordInfo.recordType;
