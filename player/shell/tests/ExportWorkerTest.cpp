@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <unistd.h>
 
 namespace {
 
@@ -207,19 +206,15 @@ TEST_F(ExportWorkerTest, RecordingCopyReplacesTheDrivesCopy)
 
 TEST_F(ExportWorkerTest, ACopyThatCannotBeDeletedCountsAsCopied)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root deletes from a read-only folder";
+    // Something under the name that no file removal takes away, even for root.
     write(QStringLiteral("rec.bp"), "new recording");
-    write(QStringLiteral("drive/KV_P7.bp"), "old");
-    const QString drive = path(QStringLiteral("drive"));
-    QFile::setPermissions(drive, QFile::ReadOwner | QFile::ExeOwner);
+    write(QStringLiteral("drive/KV_P7.bp/inside"), "old");
     PlayerBkPro worker;
     worker.setMode(PlayerBkPro::RecordingCopy);
     worker.setSourcePath(path(QStringLiteral("rec.bp")));
     worker.setTargetFile(path(QStringLiteral("drive/KV_P7.bp")));
     EXPECT_EQ(runJob(worker), QList<int>{BackupSucceeded});
-    QFile::setPermissions(drive, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(read(path(QStringLiteral("drive/KV_P7.bp"))), "old");
+    EXPECT_EQ(read(path(QStringLiteral("drive/KV_P7.bp/inside"))), "old");
 }
 
 TEST_F(ExportWorkerTest, ProgressIsSentOncePerWholePercent)
