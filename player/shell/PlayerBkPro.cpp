@@ -1,6 +1,7 @@
 #include "PlayerBkPro.h"
 
 #include "BackupProgressDialog.h"
+#include "BlockFileCopy.h"
 #include "ExportLedProjectFile.h"
 #include "FolderRemoval.h"
 #include "UsbDisk.h"
@@ -12,14 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 
 namespace {
-
-constexpr qint64 kBlockSize = 4096;
 
 QString withTrailingSeparator(const QString& path)
 {
@@ -48,7 +46,7 @@ void deleteFilesIn(const QString& folder)
 // After how many blocks the percent is looked at again: every hundredth of the file.
 qint64 progressStride(qint64 size)
 {
-    return qMax<qint64>(1, size / kBlockSize / 100);
+    return qMax<qint64>(1, size / BlockFileCopy::kBlockSize / 100);
 }
 
 } // namespace
@@ -249,41 +247,25 @@ bool PlayerBkPro::copyFileWithProgress(const QString& source, const QString& tar
     const QString name = QFileInfo(source).fileName();
     emit signalTextedit(name + tr(" is a backup, please wait!"));
 
-    QFile in(source);
-    QTemporaryFile out(QFileInfo(target).absolutePath() + QStringLiteral("_temp.XXXXXX"));
-    if (!in.open(QIODevice::ReadOnly))
-        return failCopy(out, name);
-    if (!out.open()) {
-        out.setFileTemplate(QDir::temp().filePath(QStringLiteral("_temp.XXXXXX")));
-        if (!out.open())
-            return failCopy(out, name);
-    }
-
-    const qint64 size = in.size();
-    const qint64 stride = progressStride(size);
-    qint64 copied = 0;
+    BlockFileCopy copier(QStringLiteral("_temp."));
+    copier.proceed = [this] { return m_state != BackupCancelled; };
     qint64 blocks = 0;
+    qint64 stride = 1;
     int lastPercent = 0;
-    char block[kBlockSize];
-    for (;;) {
-        const qint64 read = in.read(block, kBlockSize);
-        if (read <= 0)
-            break;
-        if (m_state == BackupCancelled || out.write(block, read) != read)
-            return failCopy(out, name);
-        copied += read;
-        if (++blocks % stride != 0)
-            continue;
+    copier.progress = [&](qint64 copied, qint64 size) {
+        if (blocks++ == 0)
+            stride = progressStride(size);
+        if (blocks % stride != 0 || size <= 0)
+            return;
         const int percent = static_cast<int>(copied * 100 / size);
         if (percent != lastPercent) {
             lastPercent = percent;
             emit signalProgropbarValue(percent);
             emit signalSetTextedit(name, percent);
         }
-    }
-    if (copied != size || !out.flush() || !out.rename(target))
-        return failCopy(out, name);
-    out.setAutoRemove(false);
+    };
+    if (!copier.copy(source, target))
+        return failCopy(name);
     QFile::setPermissions(target, QFile::permissions(source));
     emit signalSetTextedit(name, 100);
     emit signalTextedit(name + tr(" backup to complete!"));
@@ -291,9 +273,8 @@ bool PlayerBkPro::copyFileWithProgress(const QString& source, const QString& tar
     return true;
 }
 
-bool PlayerBkPro::failCopy(QTemporaryFile& temporary, const QString& name)
+bool PlayerBkPro::failCopy(const QString& name)
 {
-    temporary.remove();
     emit signalTextedit(name + tr(" backup to error!"));
     if (m_state != BackupCancelled)
         m_state = BackupCopyFailed;

@@ -9,7 +9,6 @@
 #include <atomic>
 
 class BackupProgressDialog;
-class QTemporaryFile;
 
 // Runs one copy job in its own thread, with a small progress window: the USB
 // export of the current project, its backup into a folder, or the copy of a
@@ -81,7 +80,7 @@ private:
     bool enoughSpaceForEachMedia();
     void copyMedia();
     bool writeListFile(const QString& path) const;
-    bool failCopy(QTemporaryFile& temporary, const QString& name);
+    bool failCopy(const QString& name);
 
     BackupProgressDialog* m_dialog = nullptr;
     MediaSources m_sources;
