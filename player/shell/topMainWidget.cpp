@@ -6,11 +6,14 @@
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
+#include "IDriveList.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
+#include "PlayerBkPro.h"
 #include "ProjectState.h"
+#include "RecordMediaWidget.h"
 #include "ScreenAssitant.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
@@ -97,6 +100,9 @@ topMainWidget::topMainWidget()
     reportStep(tr("Initialize Theme"));
     initPanels();
     initPlayControl();
+    initExport();
+    m_ownRecordMediaWidget.reset(makeRecordMediaWidget());
+    setRecordMediaWidget(m_ownRecordMediaWidget.get());
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupState.h"
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
@@ -33,6 +34,11 @@ class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
+class DriveWatch;
+class Externaldisk;
+class IDriveList;
+class PlayerBkPro;
+class RecordMediaWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
 class IP7Bar;
@@ -204,6 +210,23 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
+    // Recording, USB export and backup of the project. The drives come from the
+    // mount table until set; an empty mountTable watches nothing.
+    void setDriveList(const IDriveList& drives, const QString& mountTable);
+    // The recording window that the record slots and the play start use; none until set.
+    void setRecordMediaWidget(RecordMediaWidget* window);
+    RecordMediaWidget* makeRecordMediaWidget();
+    RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
+    PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
+    // Follows the drives for "USBPlay".
+    DriveWatch* driveWatch() const { return m_usbPlayWatch; }
+    // The save that precedes an export or backup (the menu's Save); the project's own file until set.
+    void setDefaultSave(std::function<void()> save) { m_defaultSave = std::move(save); }
+    // Asks for the folder of a backup; empty when the operator cancels.
+    void setBackupFolderChooser(std::function<QString()> choose) { m_askBackupFolder = std::move(choose); }
+    // Told of the "KV_Backup" dialog just before it runs (tests answer it).
+    void setUsbDialogShown(std::function<void(Externaldisk*)> shown) { m_usbDialogShown = std::move(shown); }
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -270,6 +293,16 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    void slotOpenRecordSetting();
+    void pauseRecord(int v);
+    void slotPauseRecord();
+    void slotContinueRecord();
+    void stopRecord();
+    void recordAutoBeStopped();
+    void slotOpenSendToUSB(int value);
+    void slotExportProjectToUSB();
+    void slotBackupProject();
+    void slotCallbackUSBPlayer(BACKUP_STATE state);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -421,4 +454,24 @@ private:
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
+
+    // Recording, USB export and backup.
+    void initExport();
+    void watchDrives(const IDriveList& drives, const QString& mountTable);
+    void forEachRecordingScreen(const std::function<void(DisplayDevice*)>& action);
+    void setRecordIndicator(bool on);
+    bool backupJobRunning() const;
+    PlayerBkPro* newBackupWorker();
+
+    std::unique_ptr<IDriveList> m_ownDriveList;
+    const IDriveList* m_driveList = nullptr;
+    QString m_mountTable = QStringLiteral("/proc/self/mounts");
+    DriveWatch* m_usbPlayWatch = nullptr;
+    std::unique_ptr<RecordMediaWidget> m_ownRecordMediaWidget;
+    RecordMediaWidget* m_recordMediaWidget = nullptr;
+    Externaldisk* m_usbDialog = nullptr;
+    std::unique_ptr<PlayerBkPro> m_backupWorker;
+    std::function<void()> m_defaultSave;
+    std::function<QString()> m_askBackupFolder;
+    std::function<void(Externaldisk*)> m_usbDialogShown;
 };
