@@ -36,6 +36,7 @@ class DisplayDeviceManager;
 class DisplayScreenWidget;
 class DriveWatch;
 class Externaldisk;
+class PeriodicBackup;
 class IDriveList;
 class PlayerBkPro;
 class RecordMediaWidget;
@@ -218,6 +219,9 @@ public:
     RecordMediaWidget* makeRecordMediaWidget();
     RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
     PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
+    // In the backup thread: saves the project on the GUI thread, then backs it up
+    // into the backup folder; nothing once the player closes.
+    void runPeriodicBackup();
     // Follows the drives for "USBPlay".
     DriveWatch* driveWatch() const { return m_usbPlayWatch; }
     // The save that precedes an export or backup (the menu's Save); the project's own file until set.
@@ -474,4 +478,5 @@ private:
     std::function<void()> m_defaultSave;
     std::function<QString()> m_askBackupFolder;
     std::function<void(Externaldisk*)> m_usbDialogShown;
+    PeriodicBackup* m_periodicBackup = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "FolderRemoval.h"
 #include "IPlayBar.h"
 #include "MountedDrives.h"
+#include "PeriodicBackup.h"
 #include "PlayerBkPro.h"
 #include "ProjectState.h"
 #include "RecordMediaWidget.h"
@@ -35,6 +36,13 @@ void topMainWidget::initExport()
         BackupPathDlg dialog;
         return dialog.exec() == QDialog::Accepted ? dialog.backupFolderPath() : QString();
     };
+    m_periodicBackup = new PeriodicBackup([this] { m_defaultSave(); },
+                                          [](const QString& folder) { BackupServer::instance()->backup(folder); }, this);
+}
+
+void topMainWidget::runPeriodicBackup()
+{
+    m_periodicBackup->run(getBackupDirPath());
 }
 
 void topMainWidget::setDriveList(const IDriveList& drives, const QString& mountTable)

@@ -1,5 +1,6 @@
 #include "ClockTimer.h"
 #include "DisplayScreenWidget.h"
+#include "BackupServer.h"
 #include "DriveWatch.h"
 #include "Externaldisk.h"
 #include "HubFixture.h"
@@ -679,6 +680,32 @@ TEST_F(HubExportTest, BackupIntoAChosenFolder)
     hub->setBackupFolderChooser([] { return QString(); });
     hub->slotBackupProject();
     EXPECT_EQ(hub->backupWorker(), earlier) << "no folder, no job";
+}
+
+TEST_F(HubExportTest, APeriodicBackupHoldsTheProjectSavedJustBefore)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    BackupServer::instance()->setManager(&manager);
+    BackupServer::instance()->setFailedListPath(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt")));
+    session->setProjectPath(QDir(drive.path()).filePath(QStringLiteral("show.kvpro")));
+
+    std::atomic<bool> done{false};
+    std::thread backupThread([&] {
+        hub->runPeriodicBackup();
+        done = true;
+    });
+    const bool finished = waitUntil([&] { return done.load(); });
+    backupThread.join();
+    BackupServer::release();
+    ASSERT_TRUE(finished);
+
+    QFile saved(session->projectPath());
+    QFile archive(getBackupDirPath() + QStringLiteral("backuped.kvpro"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archive.readAll(), saved.readAll());
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt"))));
 }
 
 } // namespace
