@@ -1,5 +1,6 @@
 #include "BackupServer.h"
 
+#include "TempFolder.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "playback/Act.h"
@@ -46,21 +47,9 @@ protected:
     }
 
     static BackupServer* server() { return BackupServer::instance(); }
-    QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
-
-    void write(const QString& relative, const QByteArray& content) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray read(const QString& file) const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
+    QString path(const QString& relative) const { return folder.path(relative); }
+    void write(const QString& relative, const QByteArray& content) const { folder.write(relative, content); }
+    QByteArray read(const QString& file) const { return folder.read(file); }
 
     void addImage(const QString& file)
     {
@@ -76,14 +65,9 @@ protected:
         window->addMaterial(table);
     }
 
-    std::string backupEntries() const
-    {
-        QStringList names = QDir(path(QStringLiteral("backup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        names.sort();
-        return names.join(QLatin1Char(',')).toStdString();
-    }
+    std::string backupEntries() const { return folder.entries(QStringLiteral("backup")); }
 
-    QTemporaryDir dir;
+    TempFolder folder;
     TestRoot root;
     ManualClock clock;
     MessageEngine engine;

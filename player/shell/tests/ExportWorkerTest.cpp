@@ -1,6 +1,7 @@
 #include "BackupProgressDialog.h"
 #include "MediaSources.h"
 #include "PlayerBkPro.h"
+#include "TempFolder.h"
 #include "TemporaryHome.h"
 #include "TestApplication.h"
 #include "archive/DataFolder.h"
@@ -28,30 +29,17 @@ protected:
     void SetUp() override
     {
         ensureApplication<QApplication>();
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("media"));
-        QDir(dir.path()).mkpath(QStringLiteral("drive"));
+        QDir().mkpath(path(QStringLiteral("drive")));
         write(QStringLiteral("media/a.jpg"), "abc");
         write(QStringLiteral("media/b.png"), "abc"); // the same sum as a.jpg
         write(QStringLiteral("media/c.mp4"), "hello");
         write(QStringLiteral("proj.kvpro"), projectXml());
     }
 
-    QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
-
-    void write(const QString& relative, const QByteArray& content) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray read(const QString& file) const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
+    QString path(const QString& relative) const { return folder.path(relative); }
+    void write(const QString& relative, const QByteArray& content) const { folder.write(relative, content); }
+    QByteArray read(const QString& file) const { return folder.read(file); }
+    std::string entries(const QString& relative) const { return folder.entries(relative); }
 
     QByteArray projectXml() const
     {
@@ -88,16 +76,8 @@ protected:
         worker.setListChoice(PlayerBkPro::UpdateProject);
     }
 
-    // The names in the folder, sorted and joined by commas.
-    std::string entries(const QString& folder) const
-    {
-        QStringList names = QDir(path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        names.sort();
-        return names.join(QLatin1Char(',')).toStdString();
-    }
-
     TemporaryHome home;
-    QTemporaryDir dir;
+    TempFolder folder;
 };
 
 TEST_F(ExportWorkerTest, UsbExportWritesProgramsMediaAndTheListFile)

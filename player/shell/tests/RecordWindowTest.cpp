@@ -4,6 +4,7 @@
 #include "PlayerBkPro.h"
 #include "RecordMediaWidget.h"
 #include "RecordingDialogs.h"
+#include "TempFolder.h"
 #include "TemporaryHome.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
@@ -32,14 +33,6 @@ public:
 };
 
 constexpr qint64 kGiB = qint64(1) << 30;
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 class DriveDialogTest : public ::testing::Test {
 protected:
@@ -103,8 +96,8 @@ TEST_F(DriveDialogTest, TheRecordingPanelOffersARecordingOfTheOutputFolder)
         Externaldisk empty(QStringLiteral("KV_P7"), drives, dialogs, QString());
         EXPECT_EQ(empty.exportFilePath(), "");
     }
-    writeFile(getOutputDirPath() + QStringLiteral("KV_P7_1.bp"), "r");
-    writeFile(getOutputDirPath() + QStringLiteral("notes.txt"), "n");
+    writeTestFile(getOutputDirPath() + QStringLiteral("KV_P7_1.bp"), "r");
+    writeTestFile(getOutputDirPath() + QStringLiteral("notes.txt"), "n");
     Externaldisk panel(QStringLiteral("KV_P7"), drives, dialogs, QString());
     EXPECT_EQ(QDir::cleanPath(panel.exportFilePath()), QDir::cleanPath(getOutputDirPath() + "KV_P7_1.bp"));
 }
@@ -199,7 +192,7 @@ TEST_F(RecordWindowTest, ARecordingAsLargeAsTheFreeSpaceIsCopiedToTheDrivesRoot)
     drives.drives = {{drive.path(), 8 * kGiB, recording.size()}};
     auto window = makeWindow(true);
     const QString file = getOutputDirPath() + QStringLiteral("KV_P7_x.bp");
-    writeFile(file, recording);
+    writeTestFile(file, recording);
 
     ASSERT_TRUE(window->exportRecordToUsb(file));
     ASSERT_TRUE(window->exportWorker()->wait(20000));
@@ -217,7 +210,7 @@ TEST_F(RecordWindowTest, ExportChecksTellWhatIsMissing)
     drives.drives = {{QStringLiteral("/media/small"), kGiB, 10}};
     window->usbPanel()->addUsbDisk(drives.drives[0]);
     const QString file = getOutputDirPath() + QStringLiteral("big.bp");
-    writeFile(file, QByteArray(11, 'r'));
+    writeTestFile(file, QByteArray(11, 'r'));
     EXPECT_FALSE(window->exportRecordToUsb(QString()));
     EXPECT_FALSE(window->exportRecordToUsb(QStringLiteral("/nowhere/x.bp")));
     EXPECT_FALSE(window->exportRecordToUsb(file));
