@@ -50,6 +50,8 @@ void MutilConnectCSetting::applyConnectInfo() {}
 
 void MutilConnectCSetting::refreshStandardTables() {}
 
+void MutilConnectCSetting::setUnitBoxSize(int, int) {}
+
 void MutilConnectCSetting::updateScreenConnectInfo(int, int) {}
 
 void MutilConnectCSetting::saveToXml(QXmlStreamWriter* writer) const

@@ -25,6 +25,10 @@ public:
     // Reads the children of the element the reader stands on, then applies them.
     void loadFromXml(QXmlStreamReader* reader);
     int screenCount() const { return m_connections.size(); }
+    // Whether the receiving cards' places are shown on the screen.
+    bool isDisplayConnect() const { return m_displayConnect; }
+    // The receiving-card size the standard grids of the W1 boxes lay out.
+    void setUnitBoxSize(int width, int height);
 
 public slots:
     void updateScreenConnectInfo(int oldAddress, int newAddress);

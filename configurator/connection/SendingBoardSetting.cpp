@@ -10,3 +10,5 @@ bool SendingBoardSetting::sendParameterToCards()
 {
     return true;
 }
+
+void SendingBoardSetting::refreshScreenArea() {}

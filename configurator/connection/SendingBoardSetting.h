@@ -11,6 +11,8 @@ public:
     // Sends the page's settings to every sending card; false when a check
     // stopped it. Without settings on the page there is nothing to send.
     bool sendParameterToCards();
+    // Shows the sending cards' output areas again.
+    void refreshScreenArea();
 
 signals:
     void signalChangeSendCardAddr(int oldAddress, int newAddress);

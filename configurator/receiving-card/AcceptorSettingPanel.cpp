@@ -1,0 +1,641 @@
+#include "AcceptorSettingPanel.h"
+
+#include "CardMessage.h"
+#include "CentralHub.h"
+#include "ColourTemperature.h"
+#include "GreyTable.h"
+#include "LedScreenBase.h"
+#include "LedScreenManager.h"
+#include "MutilConnectCSetting.h"
+#include "PatternStage.h"
+#include "RecvCardPosInoListInSend.h"
+#include "ScanTypeCatalogue.h"
+#include "SendingBoardSetting.h"
+#include "UnitBoxPara.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cstring>
+#include <iterator>
+
+AcceptorSettingPanel* AcceptorSettingPanel::s_instance = nullptr;
+
+namespace {
+
+constexpr int kW1LoadWidthMaximum = 640;
+constexpr int kBlankingStep = 25;
+constexpr int kDataGroups = 24;
+
+const int kBoxListColumnWidths[] = {190, 170, 110, 110, 120, 120, 110, 170};
+const int kW1HiddenBoxListColumns[] = {6, 2, 3};
+
+// Colour-order items and the codes the cards take for them.
+struct ColourOrder {
+    const char* name;
+    int code;
+    int colours[4]; // 0 blue, 1 green, 2 red, 3 black
+};
+const ColourOrder kColourOrders[] = {
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Blue-Green-Red"), 4, {0, 1, 2, 3}},
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Red-Green-Blue"), 0, {2, 1, 0, 3}},
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Green-Red-Blue"), 1, {1, 2, 0, 3}},
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Red-Blue-Green"), 2, {2, 0, 1, 3}},
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Blue-Red-Green"), 3, {0, 2, 1, 3}},
+    {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Green-Blue-Red"), 5, {1, 0, 2, 3}},
+};
+
+const ColourOrder& colourOrderOfCode(int code)
+{
+    for (const ColourOrder& order : kColourOrders) {
+        if (order.code == code)
+            return order;
+    }
+    return kColourOrders[0];
+}
+
+// The shift clocks of the sending and raw-Ethernet cards: 125 MHz divided by 4 to 30.
+const char* const kClocks[] = {
+    "31.25 MHZ", "25.00 MHZ", "20.83 MHZ", "17.85 MHZ", "15.63 MHZ", "13.89 MHZ", "12.50 MHZ",
+    "11.36 MHZ", "10.42 MHZ", "9.615 MHZ", "8.929 MHZ", "8.333 MHZ", "7.813 MHZ", "7.353 MHZ",
+    "6.944 MHZ", "6.579 MHZ", "6.250 MHZ", "5.952 MHZ", "5.682 MHZ", "5.435 MHZ", "5.208 MHZ",
+    "5.000 MHZ", "4.808 MHZ", "4.630 MHZ", "4.464 MHZ", "4.310 MHZ", "4.167 MHZ",
+};
+const char* const kW1ClocksAtStart[] = {"31.25 MHZ", "20.83 MHZ", "15.625 MHZ", "12.5 MHZ"};
+
+const char* const kLineModes[] = {
+    "With 138",      "Without 138_1", "Without 138_2", "595_Serial_1",  "595_Serial_2",  "595_Serial_3",
+    "595_Serial_4",  "595_Serial_5",  "595_Serial_6",  "595_Serial_7",  "595_Serial_8",  "595_Serial_9",
+    "595_Serial_10", "595_Serial_11", "595_Serial_12", "595_Serial_13", "595_Serial_14", "595_Serial_15",
+    "595_Serial_16", "OE_Use_ABCD_1", "OE_Use_ABCD_2",
+};
+
+constexpr int kW1GrayLevels = 5;
+const char* const kGrayLevels[] = {"256", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536"};
+
+QStringList plainTexts(const char* const* first, const char* const* last)
+{
+    QStringList texts;
+    for (; first != last; ++first)
+        texts << QLatin1String(*first);
+    return texts;
+}
+
+QString panelText(const char* text)
+{
+    return QCoreApplication::translate("AcceptorSettingPanel", text);
+}
+
+void configureSlider(QScrollBar* slider, int minimum, int maximum, int value)
+{
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+    slider->setSliderPosition(value);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+}
+
+void showFigure(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setEnabled(false);
+}
+
+// The gathered record is handed over with no card selected: seven zero bytes.
+SendSelectMode noSelection()
+{
+    SendSelectMode none;
+    none.bySendCard = 0;
+    none.sendCardIndex = 0;
+    none.portIndex = 0;
+    none.recvCardIndex = 0;
+    none.screenIndex = 0;
+    none.screenCount = 0;
+    none.paraType = 0;
+    return none;
+}
+
+} // namespace
+
+AcceptorSettingPanel* AcceptorSettingPanel::instance()
+{
+    if (!s_instance)
+        s_instance = new AcceptorSettingPanel;
+    return s_instance;
+}
+
+void AcceptorSettingPanel::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+AcceptorSettingPanel::AcceptorSettingPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_hub(CentralHub::instance())
+{
+    ui.setupUi(this);
+    initWidgets();
+    initDefaults();
+    initConnections();
+}
+
+AcceptorSettingPanel::~AcceptorSettingPanel()
+{
+    delete m_sendingBoardPage;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+LedScreenBase* AcceptorSettingPanel::screenBase() const
+{
+    return m_hub->getLedScreenBase();
+}
+
+int AcceptorSettingPanel::workingMode() const
+{
+    return m_hub->getWorkingMode();
+}
+
+void AcceptorSettingPanel::initWidgets()
+{
+    blockParaSignals(true);
+    const int mode = workingMode();
+    setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
+    fillLists(mode);
+    initSliders();
+
+    ui.label_warning->setStyleSheet(QStringLiteral("color:red;"));
+    ui.label_warning->hide();
+    ui.radioButton_setBlackScreen->setChecked(true);
+    for (QComboBox* colour : {ui.combox_color1, ui.combox_color2, ui.combox_color3, ui.combox_color4})
+        colour->hide();
+    ui.checkBox_virtualScreen->setChecked(false);
+    ui.comBox_colorOrder->setEnabled(true);
+    ui.editloadW->setEnabled(false);
+    ui.editloadH->setEnabled(false);
+    ui.checkBox_CustomSize->setChecked(false);
+    ui.tabWidget->setCurrentIndex(0);
+    blockParaSignals(false);
+
+    initModeLayout(mode);
+    setFixedSize(size());
+}
+
+void AcceptorSettingPanel::fillLists(int mode)
+{
+    ui.ScreenTypeComboBox->addItems({tr("Full Color"), tr("Single Color")});
+    ui.ScreenTypeComboBox->setCurrentIndex(0);
+    ui.comboxGrayMode->clear();
+    ui.comboxGrayMode->addItems(SelectedScreenSettingForm::grayModeTexts());
+    ui.comboxGrayMode->setCurrentIndex(3);
+    if (mode == WorkingPlayerBoxW1)
+        ui.ClkFreqComboBox->addItems(plainTexts(std::begin(kW1ClocksAtStart), std::end(kW1ClocksAtStart)));
+    else
+        ui.ClkFreqComboBox->addItems(plainTexts(std::begin(kClocks), std::end(kClocks)));
+    for (const QString& scanMode : ScanTypeCatalogue::scanModeTexts(ScanTypeCatalogue::kFullColour))
+        ui.ScanModeComboBox->addItem(panelText(scanMode.toLatin1().constData()));
+    const int grayLevels = mode == WorkingPlayerBoxW1 ? kW1GrayLevels : int(std::size(kGrayLevels));
+    for (int level = 0; level < grayLevels; ++level)
+        ui.GrayLevelComboBox->addItem(panelText(kGrayLevels[level]));
+    ui.DataReverseComboBox->addItems({tr("Data high"), tr("Data low")});
+    ui.OEPolarityComboBox->addItems({tr("OE Low"), tr("OE Hight")});
+    for (const char* lineMode : kLineModes)
+        ui.LineModeComboBox->addItem(panelText(lineMode));
+    for (const ColourOrder& order : kColourOrders)
+        ui.comBox_colorOrder->addItem(panelText(order.name), order.code);
+    ui.comBoxBlanking->clear();
+    for (int blanking = 0; blanking <= 10; ++blanking)
+        ui.comBoxBlanking->addItem(QString::number(blanking), blanking);
+    ui.comBoxBlanking->setCurrentIndex(0);
+    const QStringList colours = {tr("Blue"), tr("Green"), tr("Red"), tr("Black")};
+    const int startColours[] = {2, 1, 0, 3};
+    const QList<QComboBox*> colourLists = {ui.combox_color1, ui.combox_color2, ui.combox_color3, ui.combox_color4};
+    for (int i = 0; i < colourLists.size(); ++i) {
+        colourLists[i]->addItems(colours);
+        colourLists[i]->setCurrentIndex(startColours[i]);
+    }
+}
+
+void AcceptorSettingPanel::initSliders()
+{
+    configureSlider(ui.pScrollBar_Luminance, 0, 255, 200);
+    ui.lineEdit_Luminance->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), ui.lineEdit_Luminance));
+    showFigure(ui.lineEdit_Luminance, QStringLiteral("80%"));
+    for (QScrollBar* colour : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
+        configureSlider(colour, 0, 255, 255);
+    for (QLineEdit* percent : {ui.lineEdit_red, ui.lineEdit_green, ui.lineEdit_blue})
+        showFigure(percent, QStringLiteral("100%"));
+    configureSlider(ui.pScrollBar_gamma, 10, 100, 36);
+    showFigure(ui.lineEdit_gamma, QStringLiteral("2.8"));
+}
+
+void AcceptorSettingPanel::initModeLayout(int mode)
+{
+    if (mode == WorkingPlayerBoxW1) {
+        ui.groupBox_shutDown->hide();
+        QTableWidget* boxList = ui.tableWidget_boxList;
+        boxList->setSelectionMode(QAbstractItemView::SingleSelection);
+        for (int column : kW1HiddenBoxListColumns)
+            boxList->setColumnHidden(column, true);
+        for (int column = 0; column < int(std::size(kBoxListColumnWidths)); ++column)
+            boxList->setColumnWidth(column, kBoxListColumnWidths[column]);
+        boxList->horizontalHeaderItem(0)->setText(tr("ID"));
+        boxList->horizontalHeaderItem(1)->setText(tr("Addr"));
+        boxList->horizontalHeader()->setStretchLastSection(true);
+    } else {
+        ui.groupBox_screenSetting->hide();
+        ui.tableWidget_boxList->hide();
+    }
+    if (workingMode() == WorkingPlayerBoxW1) {
+        ui.editloadW->setMaximum(kW1LoadWidthMaximum);
+        ui.groupBox_colorTemperature->setEnabled(false);
+    }
+}
+
+void AcceptorSettingPanel::initDefaults()
+{
+    if (!m_connectSetting) {
+        m_connectSetting = new MutilConnectCSetting(ui.screenConnection_tab);
+        ui.gridLayout_screenConnect->addWidget(m_connectSetting, 0, 0, 1, 1);
+    }
+    ui.ClkFreqComboBox->setCurrentIndex(3);
+    ui.comboxGrayMode->setCurrentIndex(0);
+    ui.GrayLevelComboBox->setCurrentIndex(3);
+    ui.DataReverseComboBox->setCurrentIndex(0);
+    ui.OEPolarityComboBox->setCurrentIndex(0);
+    ui.radioButton_setLastFrame->setChecked(true);
+    fillLineTypeList(getScanLineCount());
+    m_advancedValue = AdvancedSetValue{0, 0, 1, 4, 0, 0, 0, 1};
+    m_customUnitBox = CustomUnitBoxRecord{};
+}
+
+void AcceptorSettingPanel::initConnections()
+{
+    using Panel = AcceptorSettingPanel;
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.tabWidget, &QTabWidget::currentChanged, this, &Panel::slotCurrectTabChange);
+    connect(ui.ScreenTypeComboBox, indexChanged, this, &Panel::slotScreenTypeChange);
+    connect(ui.ScanModeComboBox, indexChanged, this, &Panel::setScanModel);
+    connect(ui.comBox_lineType, indexChanged, this, &Panel::lineTypeComboxChanged);
+    connect(ui.checkBox_virtualScreen, &QCheckBox::toggled, this, &Panel::changeVirtualScreen);
+    connect(ui.comboBoxHue, indexChanged, this, &Panel::slotHueChange);
+    for (QScrollBar* colour : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
+        connect(colour, &QScrollBar::valueChanged, this, &Panel::slotHueRGBValueChanged);
+    connect(ui.ClkFreqComboBox, indexChanged, this, &Panel::slotSerialRateChanged);
+    connect(ui.GrayLevelComboBox, indexChanged, this, &Panel::slotGrayLevelChanged);
+    connect(ui.comboxGrayMode, indexChanged, this, &Panel::slotGrayModeChanged);
+    connect(ui.comboxRefresh, indexChanged, this, &Panel::slotRefreshChanged);
+    connect(ui.comBoxBlanking, indexChanged, this, &Panel::slotHBlankComboModified);
+    connect(ui.LineModeComboBox, indexChanged, this, &Panel::lineComboxChanged);
+    connect(ui.DataReverseComboBox, indexChanged, this, &Panel::DataReverseChanged);
+    connect(ui.OEPolarityComboBox, indexChanged, this, &Panel::OEPolarityChanged);
+    connect(ui.radioButton_setBlackScreen, &QRadioButton::clicked, this, &Panel::needAwokeToSave);
+    connect(ui.radioButton_setLastFrame, &QRadioButton::clicked, this, &Panel::needAwokeToSave);
+    connect(ui.spinBoxScreenWidth, QOverload<int>::of(&QSpinBox::valueChanged), this, &Panel::slotRecvSizeEditFilnish);
+    connect(ui.spinBoxScreenHeight, QOverload<int>::of(&QSpinBox::valueChanged), this, &Panel::slotRecvSizeEditFilnish);
+    connect(ui.tableWidget_boxList, &QTableWidget::itemSelectionChanged, this, &Panel::slotBoxListSelect);
+    connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void AcceptorSettingPanel::keyPressEvent(QKeyEvent*) {}
+
+void AcceptorSettingPanel::initSendingBoardSetting()
+{
+    m_sendingBoardPage = new SendingBoardSetting;
+    connect(m_sendingBoardPage, &SendingBoardSetting::signalChangeSendCardAddr, m_connectSetting,
+            &MutilConnectCSetting::updateScreenConnectInfo);
+    const bool w1 = workingMode() == WorkingPlayerBoxW1;
+    if (!w1) {
+        const QSignalBlocker quiet(ui.tabWidget);
+        ui.tabWidget->insertTab(0, m_sendingBoardPage, tr("Sending Board"));
+        ui.tabWidget->setCurrentIndex(0);
+    }
+    // The sliders report a value only when released, so a drag sends once.
+    for (QScrollBar* slider : {ui.pScrollBar_Luminance, ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue,
+                               ui.pScrollBar_gamma}) {
+        slider->setTracking(false);
+        slider->setSingleStep(0);
+    }
+    if (w1) {
+        setFixedHeight(kPanelHeight);
+        ui.tabWidget->removeTab(1);
+    } else {
+        ui.groupBox_senior->hide();
+        ui.groupBox_save->hide();
+        setFixedHeight(kPanelHeight);
+    }
+}
+
+void AcceptorSettingPanel::blockParaSignals(bool block)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.pScrollBar_Luminance, ui.pScrollBar_gamma, ui.GrayLevelComboBox, ui.DataReverseComboBox,
+             ui.OEPolarityComboBox, ui.comboxRefresh, ui.comboxGrayMode, ui.ScanModeComboBox, ui.comBox_lineType,
+             ui.comBox_colorOrder, ui.comBoxBlanking, ui.LineModeComboBox, ui.ScreenTypeComboBox})
+        widget->blockSignals(block);
+}
+
+void AcceptorSettingPanel::setWarningVisible(bool visible)
+{
+    ui.label_warning->setVisible(visible);
+}
+
+void AcceptorSettingPanel::showWarning()
+{
+    if (ui.label_warning->isHidden())
+        ui.label_warning->show();
+}
+
+void AcceptorSettingPanel::refreshConnectTables()
+{
+    if (workingMode() == WorkingPlayerBoxW1)
+        m_connectSetting->refreshStandardTables();
+}
+
+void AcceptorSettingPanel::setDataGroupSwap(bool enabled, const QString& order)
+{
+    m_dataGroupSwapEnable = enabled;
+    m_dataGrpArry = order;
+}
+
+void AcceptorSettingPanel::setParaFromUI()
+{
+    LedScreenBase* base = screenBase();
+    UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
+    if (!record)
+        return;
+    const int id = ScanTypeCatalogue::scanTypeId(ui.comBox_lineType->currentText());
+    int lineMode = ui.LineModeComboBox->currentIndex();
+    if (id == 122)
+        lineMode = 3;
+    else if (id == 123)
+        lineMode = 4;
+    base->setShurtDownState(!ui.radioButton_setBlackScreen->isChecked());
+
+    writeColours(*record);
+    record->clkFrequency = uint8_t(gatheredClockCode());
+    // The player-box manager adds the offset to the grey-level code itself.
+    const bool playerBox = workingMode() == WorkingPlayerBox || workingMode() == WorkingPlayerBoxW1;
+    record->grayLevel = uint8_t(ui.GrayLevelComboBox->currentIndex() + (playerBox ? 0 : GreyTable::kLevelCodeOffset));
+    record->grayMode = uint8_t(ui.comboxGrayMode->currentIndex());
+    record->refreshValue = ui.comboxRefresh->currentIndex() == 0 ? 1 : 8;
+    record->hBlank = uint8_t(ui.comBoxBlanking->currentIndex() * kBlankingStep);
+    record->screen_brightness = uint16_t(ui.pScrollBar_Luminance->value());
+    record->mRedCali = uint8_t(ui.pScrollBar_red->value());
+    record->mGreenCali = uint8_t(ui.pScrollBar_green->value());
+    record->mBlueCali = uint8_t(ui.pScrollBar_blue->value());
+    record->redGamma = uint8_t(ui.pScrollBar_gamma->value());
+    record->boxModuleHeight = uint8_t(getScanLineCount());
+    record->boxPhonyType = uint8_t(id);
+    record->screen_data_invert = uint8_t(ui.DataReverseComboBox->currentIndex());
+    record->oePolarity = uint8_t(ui.OEPolarityComboBox->currentIndex());
+    record->moduleScanType = uint8_t(lineMode);
+    record->boxWidth = uint16_t(ui.editloadW->text().toInt());
+    record->boxHeight = uint16_t(ui.editloadH->text().toInt());
+    writeClockWindow(*record);
+    writeStrobeTiming(*record);
+    writeOutputTable(*record);
+
+    base->setCurrentUnitboxPara(record, noSelection());
+    base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
+}
+
+// The colour order goes into the high nibble of the chip type, beside the advanced
+// chip bits; the four display colours come from it or, on a virtual screen, from
+// the operator's own four lists.
+void AcceptorSettingPanel::writeColours(UnitBoxPara& record) const
+{
+    const int orderCode = ui.comBox_colorOrder->currentData().toInt();
+    const int chipBits = (m_advancedValue.chipTypeBit1 * 2) | m_advancedValue.chipTypeBit0;
+    record.chipType = uint8_t((chipBits & 15) | (orderCode << 4));
+    const bool virtualScreen = ui.checkBox_virtualScreen->isChecked();
+    const int* orderColours = colourOrderOfCode(orderCode).colours;
+    const QComboBox* const ownColours[4] = {ui.combox_color1, ui.combox_color2, ui.combox_color3, ui.combox_color4};
+    int colours[4];
+    for (int i = 0; i < 4; ++i)
+        colours[i] = virtualScreen ? ownColours[i]->currentIndex() : orderColours[i];
+    record.screen_have_four_color = virtualScreen ? 1 : 0;
+    record.DisplayColor1 = colours[0];
+    record.DisplayColor2 = colours[1];
+    record.DisplayColor3 = colours[2];
+    record.DisplayColor4 = colours[3];
+}
+
+// The clock list index; the W1 boxes number their clocks apart, and their list
+// starts one clock later at 1/32 scan.
+int AcceptorSettingPanel::gatheredClockCode() const
+{
+    int clock = ui.ClkFreqComboBox->currentIndex();
+    if (workingMode() != WorkingPlayerBoxW1)
+        return clock;
+    if (getScanLineCount() == 32)
+        ++clock;
+    switch (clock) {
+    case 1:
+        return 2;
+    case 2:
+        return 5;
+    case 3:
+        return 6;
+    default:
+        return clock;
+    }
+}
+
+// The clock high window sits in the middle of a clock period of c + 4 steps; a
+// window the operator tuned for the same clock stays while it fits the period.
+void AcceptorSettingPanel::writeClockWindow(UnitBoxPara& record)
+{
+    constexpr int kHighestClockCode = 27;
+    const int clock = record.clkFrequency;
+    const int period = clock + 4;
+    int start = record.clk_high_start;
+    int end = record.clk_high_end;
+    if (clock > kHighestClockCode) {
+        record.clkFrequency = 3;
+        start = 2;
+        end = 4;
+    } else if (clock != m_clockIndex) {
+        m_clockIndex = clock;
+        start = period / 2 - 1;
+        end = period / 2 + 1;
+    } else {
+        if (start >= period)
+            start = period / 2 - 1;
+        if (end >= period)
+            end = period / 2 + 1;
+    }
+    record.clk_high_start = uint16_t(start);
+    record.clk_high_end = uint16_t(end);
+}
+
+// Strobe values out of any sensible range are replaced as a whole; otherwise only
+// what breaks their order is mended.
+void AcceptorSettingPanel::writeStrobeTiming(UnitBoxPara& record)
+{
+    constexpr int kLargestStrobeValue = 200;
+    int interval = record.str_interval;
+    int highEnd = record.str_high_end;
+    int highStart = record.str_high_start;
+    int lineChange = record.screen_line_change_time;
+    if (interval > kLargestStrobeValue || highEnd > kLargestStrobeValue || highStart > kLargestStrobeValue
+        || lineChange > kLargestStrobeValue) {
+        interval = 20;
+        highEnd = 12;
+        highStart = 8;
+        lineChange = 10;
+    } else {
+        if (interval < 10)
+            interval = 10;
+        if (highEnd + 1 > interval || highStart > highEnd) {
+            highEnd = 5;
+            highStart = 1;
+        }
+        if (lineChange >= interval)
+            lineChange = interval - 1;
+        if (lineChange <= highStart)
+            lineChange = highStart + 1;
+    }
+    record.str_interval = uint8_t(interval);
+    record.str_high_end = uint8_t(highEnd);
+    record.str_high_start = uint8_t(highStart);
+    record.screen_line_change_time = uint8_t(lineChange);
+}
+
+void AcceptorSettingPanel::writeOutputTable(UnitBoxPara& record) const
+{
+    std::memset(record.screen_output_table, 0, sizeof record.screen_output_table);
+    record.screen_output_table_valid = m_dataGroupSwapEnable ? 1 : 0;
+    const QStringList groups = m_dataGrpArry.split(QLatin1Char(' '));
+    if (groups.size() < kDataGroups)
+        return;
+    for (int output = 0; output < kDataGroups; ++output)
+        record.screen_output_table[output] = uint8_t(groups[output].toInt() - 1);
+}
+
+void AcceptorSettingPanel::setColorTemp(int red, int green, int blue)
+{
+    auto inRange = [](int value) { return value < 0 || value > 255 ? 255 : value; };
+    const int values[3] = {inRange(red), inRange(green), inRange(blue)};
+    const QSignalBlocker quietHue(ui.comboBoxHue);
+    const QSignalBlocker quietRed(ui.pScrollBar_red);
+    const QSignalBlocker quietGreen(ui.pScrollBar_green);
+    const QSignalBlocker quietBlue(ui.pScrollBar_blue);
+    const int hue = ColourTemperature::hueOf(values[0], values[1], values[2]);
+    ui.comboBoxHue->setCurrentIndex(hue);
+    QScrollBar* const sliders[3] = {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue};
+    for (int i = 0; i < 3; ++i) {
+        sliders[i]->setEnabled(hue == ColourTemperature::kCustom);
+        sliders[i]->setValue(values[i]);
+    }
+    showColourPercents();
+}
+
+void AcceptorSettingPanel::showColourPercents()
+{
+    ui.lineEdit_red->setText(ColourTemperature::percentText(ui.pScrollBar_red->value()));
+    ui.lineEdit_green->setText(ColourTemperature::percentText(ui.pScrollBar_green->value()));
+    ui.lineEdit_blue->setText(ColourTemperature::percentText(ui.pScrollBar_blue->value()));
+}
+
+void AcceptorSettingPanel::updateUnitBoxList(QList<RecvCardPosInoListInSend> list)
+{
+    if (list.isEmpty())
+        return;
+    if (workingMode() == WorkingRawEthernet) {
+        LedScreenManager* raw = m_hub->getLedScreenManager();
+        raw->setSendUnitBoxList(list);
+        raw->updateCalculateScreenPosition();
+        displayCoordinate(m_connectSetting->isDisplayConnect());
+    } else if (LedScreenBase* base = screenBase()) {
+        base->addUnitBoxInfoList(list);
+    }
+}
+
+void AcceptorSettingPanel::displayCoordinate(bool state)
+{
+    PatternStage* stage = m_hub->getPatternStage();
+    if (!state) {
+        stage->closeBoxConnectWindow();
+        return;
+    }
+    LedScreenBase* base = screenBase();
+    const QList<UnitBoxPara*>* boxes = base ? base->getUniboxList() : nullptr;
+    if (!boxes || boxes->isEmpty())
+        return;
+    QList<CardMessage> cards;
+    for (const UnitBoxPara* box : *boxes) {
+        CardMessage card;
+        card.order = box->boxNum;
+        card.left = box->boxStartX;
+        card.top = box->boxStartY;
+        card.right = box->boxStartX + box->boxWidth;
+        card.bottom = box->boxStartY + box->boxHeight;
+        cards.append(card);
+    }
+    stage->openBoxConnectWindow(cards, QRect(base->getScreenPrintX(), base->getScreenPrintY(),
+                                             base->getScreenPrintWidth(), base->getScreenPrintHeight()));
+}
+
+QSize AcceptorSettingPanel::getMaxLoadSize() const
+{
+    constexpr int kSmallest = 32;
+    constexpr int kWithoutCards = 128;
+    const int mode = workingMode();
+    const QList<RecvCardPosInoListInSend>* lists = nullptr;
+    if (mode == WorkingRawEthernet)
+        lists = m_hub->getLedScreenManager()->getRecvCardPosInoListInSend();
+    else if (mode == WorkingSendingCard || mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1)
+        lists = screenBase() ? screenBase()->getRecvCardPosInoListInSend() : nullptr;
+    else
+        return QSize(kSmallest, kSmallest);
+    if (!lists || lists->isEmpty())
+        return QSize(kWithoutCards, kWithoutCards);
+    QSize largest(kSmallest, kSmallest);
+    for (const RecvCardPosInoListInSend& port : *lists) {
+        for (const RecvCardPosInfo& card : port.recvCardList)
+            largest = largest.expandedTo(QSize(card.width, card.height));
+    }
+    return largest;
+}
+
+// The W1 clocks allow fewer grey levels at 1/32 scan.
+void AcceptorSettingPanel::refreshGrayLevelList()
+{
+    const QSignalBlocker quiet(ui.GrayLevelComboBox);
+    int clock = ui.ClkFreqComboBox->currentIndex();
+    const int previous = ui.GrayLevelComboBox->currentIndex();
+    const bool scan32 = getScanLineCount() == 32;
+    qDebug() << "LLLLLLLLLLLL" << ui.ClkFreqComboBox->currentIndex();
+    if (scan32)
+        ++clock;
+    qDebug() << "clk =======" << clock;
+    if (clock >= 0 && clock <= 3) {
+        int levels = kW1GrayLevels;
+        if (scan32 && clock == 1)
+            levels = 4;
+        else if (scan32 && clock == 2)
+            levels = 3;
+        ui.GrayLevelComboBox->clear();
+        ui.GrayLevelComboBox->addItems(plainTexts(std::begin(kGrayLevels), std::begin(kGrayLevels) + levels));
+    }
+    ui.GrayLevelComboBox->setCurrentIndex(previous >= 0 && previous < ui.GrayLevelComboBox->count() ? previous : 0);
+}

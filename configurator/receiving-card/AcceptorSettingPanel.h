@@ -1,0 +1,144 @@
+#pragma once
+
+#include "AdvancedSetValue.h"
+#include "CustomUnitBoxRecord.h"
+#include "SelectedScreenSettingForm.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class CentralHub;
+class LedScreenBase;
+class MutilConnectCSetting;
+class SendingBoardSetting;
+struct RecvCardPosInoListInSend;
+struct UnitBoxPara;
+
+// The receiving-card parameter panel: shows the parameters of the receiving cards
+// behind the hub's active device manager (the "screen base"), lets the operator
+// change them, passes a few changes on at once and gathers all of them into the
+// manager's current record before it is saved or sent (setParaFromUI, the one
+// place that writes the widgets into the record).
+//
+// One panel at a time (instance()/destroyInstance()); the hardware setting dialog
+// makes it anew each time it opens it. The panel keeps no manager pointer: every
+// device call asks the hub for the active manager, and what differs by hardware
+// branches on the hub's working mode (0 raw Ethernet, 1 sending cards, 2 player
+// boxes, 13 W1 player boxes). GUI thread only. Widgets that other code fills
+// (files, records) are kept quiet with blockParaSignals while it does so.
+class AcceptorSettingPanel : public QWidget {
+    Q_OBJECT
+public:
+    static AcceptorSettingPanel* instance();
+    static void destroyInstance();
+
+    // Builds the sending-board page and fixes the panel's height; in every working
+    // mode but 13 the page becomes tab 0, in 13 the connection tab goes.
+    void initSendingBoardSetting();
+    void setParaFromUI();
+    // Shows a colour temperature (out-of-range values as 255) without sending it.
+    void setColorTemp(int red, int green, int blue);
+    void blockParaSignals(bool block);
+    void selectScanModeByLineCount(int lines);
+    void setAdvancedValue(AdvancedSetValue value) { m_advancedValue = value; }
+    void setWarningVisible(bool visible);
+    void refreshConnectTables();
+    // The connection editor hands the positions of every receiving card over here.
+    void updateUnitBoxList(QList<RecvCardPosInoListInSend> list);
+    // The data-group order gathered into the record's output table: 24 group
+    // numbers from 1, separated by single blanks.
+    void setDataGroupSwap(bool enabled, const QString& order);
+
+    // Scan modes and scan types.
+    void fillScanModeList(int colourType);
+    int getScanLineCount() const;
+    void fillLineTypeList(int lines);
+    // -1 stands for the screen base's stored id.
+    void selectLineTypeById(int id);
+    void fillClockListW1(int lines, bool selectDefault);
+    void setScanFromPara();
+
+    // The W1 grey levels the current clock allows.
+    void refreshGrayLevelList();
+    // The largest receiving-card width and height of the active position list.
+    QSize getMaxLoadSize() const;
+
+    const SelectedScreenSettingForm& form() const { return ui; }
+    AdvancedSetValue advancedValue() const { return m_advancedValue; }
+    int clockIndex() const { return m_clockIndex; }
+    CustomUnitBoxRecord& customUnitBox() { return m_customUnitBox; }
+    MutilConnectCSetting* connectSetting() const { return m_connectSetting; }
+
+signals:
+    void SelScreenclose();
+    void signalSelectItem(int row);
+    void stopCheckConnect();
+
+public slots:
+    void slotCurrectTabChange(int index);
+    void slotScreenTypeChange(int id);
+    void slotLoadSizeChange();
+    int slotLoadSizeChange(int mode);
+    void displayCoordinate(bool state);
+    void setScanModel(int id);
+    void lineTypeComboxChanged(int index);
+    void changeVirtualScreen(bool checked);
+    void slotHueChange();
+    void slotHueRGBValueChanged(int value);
+    void slotSerialRateChanged(int index);
+    void slotGrayLevelChanged(int index);
+    void slotGrayModeChanged(int index);
+    void slotRefreshChanged(int index);
+    void slotHBlankComboModified(int index);
+    void lineComboxChanged(int index);
+    void DataReverseChanged(int index);
+    void OEPolarityChanged(int index);
+    void needAwokeToSave();
+    int get138IndexFromPara(int value);
+    void slotRecvSizeEditFilnish(int val);
+    void slotBoxListSelect();
+    void slotSendParaOKW1();
+
+protected:
+    // Key presses, Escape too, stop here.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    explicit AcceptorSettingPanel(QWidget* parent = nullptr);
+    ~AcceptorSettingPanel() override;
+
+    void initWidgets();
+    void fillLists(int workingMode);
+    void initSliders();
+    void initModeLayout(int workingMode);
+    void initDefaults();
+    void initConnections();
+
+    LedScreenBase* screenBase() const;
+    int workingMode() const;
+    bool isW1Guarded() const;
+    void showWarning();
+    void showColourPercents();
+    void applyClockListW1(int lines, bool selectDefault);
+    void writeColours(UnitBoxPara& record) const;
+    int gatheredClockCode() const;
+    void writeClockWindow(UnitBoxPara& record);
+    static void writeStrobeTiming(UnitBoxPara& record);
+    void writeOutputTable(UnitBoxPara& record) const;
+
+    static constexpr int kPanelHeight = 648;
+    static AcceptorSettingPanel* s_instance;
+
+    SelectedScreenSettingForm ui;
+    CentralHub* m_hub;
+    SendingBoardSetting* m_sendingBoardPage = nullptr;
+    MutilConnectCSetting* m_connectSetting = nullptr;
+    AdvancedSetValue m_advancedValue;
+    bool m_dataGroupSwapEnable = false;
+    QString m_dataGrpArry;
+    CustomUnitBoxRecord m_customUnitBox;
+    bool m_isCustomLoadSize = false;
+    int m_clockIndex = -1;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "AcceptorSettingPanel.h"
+#include "CentralHub.h"
+#include "CommMode.h"
+#include "LedScreenBase.h"
+#include "MediaCrate.h"
+#include "RecordingDialogs.h"
+#include "RecordingLink.h"
+#include "UnitBoxPara.h"
+#include "WorkingMode.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A parameter panel on the hub in the working mode a test chooses, with the data
+// folder in a temporary folder. In the player-box modes the boxes' manager sends
+// into a recording link.
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        CentralHub::instance()->setDialogs(&boxes);
+    }
+
+    void TearDown() override
+    {
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    AcceptorSettingPanel& open(WorkingMode mode)
+    {
+        CentralHub* hub = CentralHub::instance();
+        const bool playerBox = mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1;
+        hub->setWorkingMode(mode, mode == WorkingSendingCard ? CommSerialDirect
+                                  : playerBox               ? CommNetwork
+                                                            : CommRawEthernet);
+        if (playerBox)
+            hub->getMediaCrateManager()->setupCommunicationInterface(&boxLink);
+        panel = AcceptorSettingPanel::instance();
+        return *panel;
+    }
+
+    const SelectedScreenSettingForm& ui() const { return panel->form(); }
+    LedScreenBase* base() const { return CentralHub::instance()->getLedScreenBase(); }
+    UnitBoxPara& record() const { return *base()->getCurrentUnitboxPara(); }
+
+    // Makes the item showing text current, as the operator would.
+    static void choose(QComboBox* list, const QString& text)
+    {
+        const int item = list->findText(text);
+        ASSERT_GE(item, 0) << text.toStdString();
+        list->setCurrentIndex(item);
+    }
+
+    static QStringList items(const QComboBox* list)
+    {
+        QStringList texts;
+        for (int item = 0; item < list->count(); ++item)
+            texts << list->itemText(item);
+        return texts;
+    }
+
+    QTemporaryDir documents;
+    dialogs::RecordingDialogs boxes;
+    RecordingLink boxLink;
+    AcceptorSettingPanel* panel = nullptr;
+};
