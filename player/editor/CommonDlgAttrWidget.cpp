@@ -18,6 +18,7 @@
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
+#include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "records/SingleLineTxtData.h"
 #include "WeatherSettingWidget.h"
@@ -481,7 +482,10 @@ void CommonDlgAttrWidget::loadLevels()
     disconnect(ui.comboBox_level, SIGNAL(currentIndexChanged(int)), pane, SLOT(changeSpacialWindowLevel(int)));
     disconnect(pane, SIGNAL(signalSorted(ActContent*)), this, SLOT(slotSorted(ActContent*)));
     ui.comboBox_level->clear();
-    const std::vector<ActContent*> windows = pane->findSiblingWindows(m_actContent);
+    // The windows of the loaded window's act, whichever screen it belongs to.
+    std::vector<ActContent*> windows;
+    if (Act* act = m_actContent->act())
+        windows = childrenOf<ActContent>(*act);
     const int count = static_cast<int>(windows.size());
     for (ActContent* window : windows)
         ui.comboBox_level->addItem(levelLabel(window->data().Level, count));

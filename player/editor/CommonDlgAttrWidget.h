@@ -59,6 +59,8 @@ public:
     void setActContent(ActContent* window);
     // The loaded window; null when none.
     ActContent* actContent() const { return m_actContent; }
+    // The record of the loaded window; it outlives actContent() after forgetActContent.
+    WindowData* windowData() const { return m_windowData; }
     void clearActContent();
     // Drops the window but keeps its record.
     void forgetActContent();

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Selectable, editable and enabled; the tree allows no in-place editing anyway.
-constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
-
 struct NodeValues {
     QString uid;
     int kind;
@@ -29,7 +26,7 @@ void fillNode(QTreeWidgetItem& node, const NodeValues& values, const TreeNodeLoo
     node.setData(1, Qt::UserRole, values.kind);
     node.setData(2, Qt::UserRole, values.storedName);
     node.setData(3, Qt::UserRole, values.object);
-    node.setFlags(kNodeFlags);
+    node.setFlags(kTreeNodeFlags);
     QTreeWidget* tree = node.treeWidget();
     tree->clearFocus();
     if (look.reselect && look.reselectUid == values.uid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <Qt>
 
 class Act;
 class ActContent;
@@ -15,3 +16,7 @@ Q_DECLARE_METATYPE(Material*)
 
 // Registers "Act*", "ActContent*", "DisplayDevice*", "Material*" and the node kind; safe to repeat.
 void registerTreeNodeTypes();
+
+// The flags of every program tree node, and of the detached nodes that stand for one:
+// selectable, editable and enabled (35); the tree allows no in-place editing.
+constexpr Qt::ItemFlags kTreeNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;

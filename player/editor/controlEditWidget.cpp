@@ -1,5 +1,7 @@
 #include "controlEditWidget.h"
 
+#include "MediaSuffixes.h"
+
 #include "ColorLedScreen.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
@@ -36,8 +38,6 @@ namespace {
 // The material kinds the editor makes current; the others (17 spreadsheet pages,
 // 29 web page among them) leave the current material as it is.
 constexpr int kEditableMaterialKinds[] = {11, 12, 13, 14, 15, 16, 18, 20, 21, 23, 26, 28, 30, 33, 40};
-constexpr int kWindowKinds[] = {7, 8, 34, 35, 36, 37};
-constexpr Qt::ItemFlags kDetachedNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 
 template <size_t N>
 bool isOneOf(int kind, const int (&kinds)[N])
@@ -95,6 +95,7 @@ controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     probeRenderer(probe);
     ui.widget_AttributeSetting->show();
     makePanels(probe);
+    buildMenus();
     setUpTree();
     connectSignals();
     m_officeInterface = std::make_unique<OfficeInterFace>();
@@ -135,6 +136,9 @@ void controlEditWidget::makePanels(IRendererProbe& probe)
     m_windowPanel->setAcceptDrops(false);
     connect(m_windowPanel, &CommonDlgAttrWidget::signalRefreshTree, this, [this] { slotRefershTree(); });
     connect(m_windowPanel, &CommonDlgAttrWidget::changeSaveFlag, this, &controlEditWidget::changeSaveFlag);
+    connect(m_windowPanel, &CommonDlgAttrWidget::maxSizeWinArea, this, &controlEditWidget::slotMaxWinArea);
+    connect(m_windowPanel, &CommonDlgAttrWidget::restoreSizeWinArea, this, &controlEditWidget::slotRestoreWinArea);
+    connect(m_windowPanel, &CommonDlgAttrWidget::addNewActContent, this, &controlEditWidget::addMutilMediaWindow);
     ui.attribute_layout->addWidget(m_windowPanel, 0, 0);
     m_windowPanel->hide();
 
@@ -161,6 +165,19 @@ void controlEditWidget::setUpTree()
 
 void controlEditWidget::connectSignals()
 {
+    const std::pair<QToolButton*, void (controlEditWidget::*)()> buttons[] = {
+        {ui.toolButton_addWidget, &controlEditWidget::showCreateMenu},
+        {ui.toolButton_addItem, &controlEditWidget::showCreateItemMenu},
+        {ui.toolButton_moveUp, &controlEditWidget::slotMoveUp},
+        {ui.toolButton_moveDown, &controlEditWidget::slotMoveDown},
+        {ui.toolButton_delete, &controlEditWidget::deleteProject},
+        {ui.toolButton_preview, &controlEditWidget::slotStartPreview},
+        {ui.pBtn_pausePreview, &controlEditWidget::slotPausePreview},
+        {ui.toolButton_endPreview, &controlEditWidget::slotStopPreview},
+    };
+    for (const auto& button : buttons)
+        connect(button.first, &QToolButton::clicked, this, button.second);
+    connect(ui.treeWidget, &QTreeWidget::customContextMenuRequested, this, &controlEditWidget::slotPopupMenuWidget);
     connect(ui.treeWidget, &QTreeWidget::itemClicked, this, &controlEditWidget::slotClickedNode);
     connect(ui.treeWidget, &QTreeWidget::itemSelectionChanged, this, &controlEditWidget::slotSetSelections);
     connect(ui.ledSelectComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -174,6 +191,7 @@ void controlEditWidget::changeEvent(QEvent* event)
         return;
     ui.retranslateUi(this);
     translateKindNames();
+    retranslateMenus();
 }
 
 // Selection
@@ -194,13 +212,6 @@ void controlEditWidget::setCurrentWindow(ActContent* window)
         return;
     (window->data().bGlobal ? m_currentTopWindow : m_currentWindow) = window;
     m_windowPanel->setActContent(window);
-}
-
-std::vector<ActContent*> controlEditWidget::findSiblingWindows(ActContent* window) const
-{
-    if (!window || !window->act())
-        return {};
-    return childrenOf<ActContent>(*window->act());
 }
 
 void controlEditWidget::setEditedWindow(ActContent* window)
@@ -432,7 +443,7 @@ void controlEditWidget::rememberObject(const QVariant& object)
 {
     m_lastClickedNode = std::make_unique<QTreeWidgetItem>();
     m_lastClickedNode->setData(3, Qt::UserRole, object);
-    m_lastClickedNode->setFlags(kDetachedNodeFlags);
+    m_lastClickedNode->setFlags(kTreeNodeFlags);
 }
 
 void controlEditWidget::showActWindows(DisplayScreenWidget* view, Act* act)
@@ -456,7 +467,7 @@ void controlEditWidget::slotClickedNode(QTreeWidgetItem* node, int)
     ui.toolButton_addItem->setEnabled(true);
     if (kind == GlobalPlayerWidget::Episodes || kind == GlobalPlayerWidget::TopEpisodes)
         clickAct(kind, node);
-    else if (isOneOf(kind, kWindowKinds))
+    else if (isWindowKind(kind))
         clickWindow(node);
     emit signalClickTreeNodeType(static_cast<ItemType>(kind));
 }
@@ -603,6 +614,12 @@ void controlEditWidget::slotComboxSelected(int index)
 QString controlEditWidget::readAppPathValue(const QString& key)
 {
     return key.isEmpty() ? QString() : RegistryAppPaths::pathValue(key);
+}
+
+int controlEditWidget::checkSuffixType(const QString& suffix)
+{
+    const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseSensitive);
+    return kind == 11 || kind == 14 || kind == 20 || kind == 21 ? kind : 0;
 }
 
 QString controlEditWidget::removeLineBreaks(const QString& text)

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "ItemType.h"
+#include "PlayModes.h"
+#include "QtDialogs.h"
 #include "controlEditWidgetForm.h"
 
 #include <QList>
@@ -26,10 +28,12 @@ class FragmentAttrWidget;
 class IRendererProbe;
 class Material;
 class OfficeInterFace;
+class QMenu;
 class QProgressBar;
 class QTreeWidgetItem;
 struct FragmentData;
 struct MaterialBase;
+struct WindowData;
 
 // The program tree pane of the main window: for the screen chosen in its combo, the
 // screen's programs (acts) and under each its windows. It holds the editor's
@@ -78,8 +82,9 @@ public:
     void setAttributePanelFramed(bool framed);
     // Called by the window editor when it loads a window.
     void setEditedWindow(ActContent* window);
-    // The windows of the act that holds this window, in the act's order; empty without an act.
-    std::vector<ActContent*> findSiblingWindows(ActContent* window) const;
+    // The windows of the current screen's act that owns this record, the window itself
+    // included, in the act's order; null when no act holds it or there is no screen.
+    QList<ActContent*>* findSiblingWindows(WindowData* data);
     void showCurrentWindowAttributes();
     void showWindowSelections(DisplayScreenWidget* view, bool highlight);
     void refreshCurrentNode();
@@ -90,9 +95,22 @@ public:
     // Sets the combo's index without choosing the screen.
     void setScreenComboIndex(int index);
 
+    // Where the template questions and notices go; Qt's dialogs until set.
+    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    // Starts the current screen's first programs (the top act and the first normal
+    // one), or its first template programs; true when one of them started.
+    bool playFirstAct();
+    bool playFirstTempletAct();
+    // Keeps one window, or every window of every screen, inside the current screen view.
+    void fitWindowToScreen(WindowData* data);
+    void fitWindowsToScreen(QList<DisplayDevice*>* screens);
+
     // The "Path" value of a registry key; empty when the key or value is missing.
     static QString readAppPathValue(const QString& key);
     static QString removeLineBreaks(const QString& text);
+    // The kind of a file that can be inserted over the screens, by its suffix:
+    // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
+    static int checkSuffixType(const QString& suffix);
 
 public slots:
     void initSystem();
@@ -110,9 +128,41 @@ public slots:
     void slotProgropbarValue(int value);
     void slotTextedit(QString) {}
     void slotSetTextedit(QString, int) {}
-    // The window editor's level list chose a stacking place for the edited window;
-    // reordering the act's windows is not done yet.
-    void changeSpacialWindowLevel(int) {}
+
+    // Menus of the tool buttons and of the tree's nodes.
+    void showCreateMenu();
+    void showCreateItemMenu();
+    void slotPopupMenuWidget(QPoint pos);
+    // Creating programs and windows: each new object becomes current and selected.
+    void addFragmentFromMain();
+    void createTopTransparentFragment();
+    void addMutilMediaWindow();
+    void addSimpleTextWindow();
+    void addColoredTextWindow();
+    void createTopWindow();
+    void addTopSimpleTextWindow();
+    void addTopColoredTextWindow();
+    // Removes the selected programs and windows; a program ends the walk.
+    void deleteProject();
+    void slotMoveUp();
+    void slotMoveDown();
+    // The window editor's level list put the edited window before the window at
+    // this place of its act.
+    void changeSpacialWindowLevel(int id);
+    void copyCurrentAct();
+    void pasteCurrentAct();
+    void copyCurrentWindow();
+    void pasteCurrentWindow();
+    // Templates of the current program and of the top program.
+    void saveAsTemplet();
+    void saveAsTopTemplet();
+    // The editor's preview of the selected program or window.
+    void slotStartPreview();
+    void slotPausePreview();
+    void slotStopPreview();
+    // Maximises the current window with this record to the screen, or restores it.
+    void slotMaxWinArea(WindowData* data);
+    void slotRestoreWinArea(WindowData* data);
 
 signals:
     void changeSaveFlag();
@@ -123,11 +173,27 @@ signals:
     void signalClickTreeNodeType(ItemType kind);
     // A window moved in its act's order; the window editor shows its new level.
     void signalSorted(ActContent* window);
+    void changePlayStatus(PlayStatus status);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What a new window of one of the six kinds gets beyond its geometry.
+    struct NewWindowKind {
+        int type;
+        int nameIndex; // into m_kindNames
+        int winType;
+        bool top;
+        bool multimedia;
+    };
+    // A menu entry: its text, the pane's slot it runs, and whether it needs OpenGL
+    // effects. A null text is a separator.
+    struct MenuEntry {
+        const char* text;
+        const char* slot;
+        bool needsEffects;
+    };
     // A screen's combo entry: its name, cut to three characters from four on, and the number.
     struct ScreenEntry {
         QString name;
@@ -146,6 +212,28 @@ private:
     Material* materialOfRecord(MaterialBase* record) const;
     void remember(QTreeWidgetItem* node);
     void rememberObject(const QVariant& object);
+
+    QMenu* buildMenu(const char* objectName, std::initializer_list<MenuEntry> entries);
+    void buildMenus();
+    void retranslateMenus();
+    void runSlot(const char* slot);
+    void makeNodeWindowCurrent(QTreeWidgetItem* node);
+
+    void rebuildSelecting(const std::string& uid);
+    void showNewAct(Act* act);
+    Act* targetActFor(bool top);
+    void addWindow(const NewWindowKind& kind);
+    void placeNewWindow(const NewWindowKind& kind, ActContent* window, int n, const QSize& area);
+    void removeProgramNode(QTreeWidgetItem* node);
+    void removeWindowNode(QTreeWidgetItem* node);
+    void showRemainingWindows();
+    void moveSelection(bool up);
+    void moveAct(const std::string& uid, bool up);
+    void moveWindow(const std::string& uid, bool up);
+
+    void saveActAsTemplet(Act* act, bool top);
+    bool playFirstOf(const QList<Act*>& acts);
+    ActContent* pausedPreviewWindow() const;
 
     DisplayDeviceManager* m_deviceManager = nullptr;
     Act* m_currentTopAct = nullptr;
@@ -168,6 +256,16 @@ private:
     std::unique_ptr<CopyAndPaste> m_copyAndPaste;
     QList<QTreeWidgetItem*> m_selectedItems;
     bool m_openglEffects = true;
+    QList<ActContent*> m_siblingWindows;
+    // Create, program, top act, element, simple-text window and coloured-text window menus.
+    QMenu* m_createMenu = nullptr;
+    QMenu* m_actMenu = nullptr;
+    QMenu* m_topActMenu = nullptr;
+    QMenu* m_elementMenu = nullptr;
+    QMenu* m_simpleTextMenu = nullptr;
+    QMenu* m_coloredTextMenu = nullptr;
+    dialogs::QtDialogs m_qtDialogs;
+    dialogs::IDialogs* m_dialogs = &m_qtDialogs;
 };
 
 // Shows the main window's current screen view, with highlight switches on its

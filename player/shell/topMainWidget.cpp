@@ -1,12 +1,14 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "BackgroundMusicLink.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
 #include "IDriveList.h"
+#include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
 #include "PanelResources.h"
@@ -21,6 +23,9 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
+#include "overlay/MaterialSpots.h"
+#include "overlay/Notice.h"
+#include "overlay/PPTPlayer.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "project/TempletActFile.h"
@@ -103,6 +108,8 @@ topMainWidget::topMainWidget()
     initExport();
     m_ownRecordMediaWidget.reset(makeRecordMediaWidget());
     setRecordMediaWidget(m_ownRecordMediaWidget.get());
+    // Files dropped onto the hub go to the program editor.
+    setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));
     processEventsFor(kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
@@ -127,6 +134,7 @@ topMainWidget::~topMainWidget()
     // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
     delete m_startSettingPanel;
+    deleteToolWindows();
 }
 
 void topMainWidget::createLinks()
@@ -219,7 +227,7 @@ void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
         emit signalOpenSendToUSB(IpcFrame::byteAt(record, 1));
         break;
     case LinkRecords::kScreenTestEnded:
-        // The output windows are shown again once the screens' host is in.
+        showAllScreen();
         m_screensHidden = !isVisible();
         break;
     case LinkRecords::kWorkingModeReply:

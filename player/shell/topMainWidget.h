@@ -4,6 +4,7 @@
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
+#include "InsertedFileList.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
@@ -53,6 +54,20 @@ class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
 class TempletActFile;
+class BackgroundMusicLink;
+class DisplayRefreshSetting;
+class DlgScoreManager;
+class GlobalPlayerWidget;
+class HubScoreBoardHost;
+class InsertFileDialog;
+class MaterialSpots;
+class Notice;
+class NoticeSettingWidget;
+class PPTPlayer;
+class PlayLogWidget;
+class PlayPPTWidget;
+class TimingCommandWidget;
+struct NotifyData;
 class controlEditWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
@@ -165,6 +180,12 @@ public:
     bool isPreviewing() const { return m_previewing; }
     // The editor's preview: running or not, of an act or of a window.
     void setPreviewState(bool previewing, bool actPreview);
+    bool isActPreview() const { return m_actPreview; }
+    // The editor's play marks together: its preview, of an act or of a window, and
+    // the screens playing the program list.
+    void setEditorPlayState(bool previewing, bool actPreview, bool listPlaying);
+    // Forgets that the top act's music plays, after the editor removed the top act.
+    void clearTopActMark() { m_globalActMusic = false; }
     bool screensHidden() const { return m_screensHidden; }
     // Plays a timed act for each of its windows ahead and makes it the editor's act.
     bool checkTimedAct(Act* act);
@@ -202,7 +223,10 @@ public:
     bool saveProject(const QString& path, bool silent = false);
     void loadProject(const QString& path);
     bool loadTemplet(const QString& path);
-    void saveTemplet(const QString& path, int itemType);
+    // What saveTemplet writes: the editor's current top act, or (any other value) its current act.
+    enum TempletChoice { ActTemplet = 4, TopActTemplet = 39 };
+    // False when there is nothing to write or the file could not be written.
+    bool saveTemplet(const QString& path, int itemType);
     bool removeDirKeepingAttrFiles(const QString& folder);
     // Makes the screen settings dialog; none is made until one is set.
     void setScreenSettingDialogFactory(std::function<ScreenSettingDialog*()> factory);
@@ -247,6 +271,9 @@ signals:
     void signalOpenSendToUSB(int value);
     void checkSendMode();
     void changeSaveFlag(bool saved);
+    void signalPlaySinglePath(QString path);
+    // Local files dropped onto the hub, in order, for the program editor to add to its current window.
+    void filesDropped(const QStringList& paths);
 
 public slots:
     void soltPlayerMinimize();
@@ -308,8 +335,63 @@ public slots:
     void slotBackupProject();
     void slotCallbackUSBPlayer(BACKUP_STATE state);
 
+    // Inserted content, notices, the PowerPoint window, the score board and music control.
+    void slotInsertGlobalFile();
+    void slotStartInsertPlayFile();
+    void slotStopInsertPlayFile();
+    void slotSpotsItemPlay(QString path);
+    void slotNewNoticeDlg();
+    void slotPlayNotify();
+    void slotStopNotify();
+    void NotifyWindowDataChanged(NotifyData* data);
+    void NotifyWindowPositionChanged(NotifyData* data);
+    void insertTempPPt();
+    void slotStopTempPPT();
+    void CreateSportScore();
+    void slotPauseMusic();
+    void slotContinueMusic();
+    // Background pictures and the tool windows of the menu.
+    void changeScreenBackPixmap();
+    void backPixChanged(int index, QString path, bool hide);
+    void slotCurrentCenterPixChanged(int index);
+    void ScreenBackPixChanged(QString path);
+    void slotOpenDisplayRefreshSetting();
+    void slotOpenPlayLogWidget();
+    void slotOpenTimingCommandSetting();
+    // Hides the screens while the configuration program shows test kind 0 to 5 on them.
+    void openScreenDisplayTest(int kind);
+
+public:
+    // Made on first use otherwise; tests give their own.
+    void setInsertSpots(MaterialSpots* spots) { m_spots = spots; }
+    void setNotice(Notice* notice) { m_notice = notice; }
+    InsertedFileList& insertedFiles() { return m_insertedFiles; }
+    int insertScreen() const { return m_insertScreen; }
+    NoticeSettingWidget* noticeDialog() const { return m_noticeDialog; }
+    // Shows one inserted file of a kind on the screen number (-1 all), attaching the screens first when asked.
+    void showInsertedFile(int type, const QString& path, int screen, bool attach);
+    // "LED1", "LED2", ... one per screen.
+    QStringList screenNameList();
+    QStringList screenIdList();
+    // The size of the screen view with that number (the first for 0); empty with none.
+    QSize viewSizeOfNumber(int number) const;
+    // The output window, the current screen view on top, and the assistant screens shown.
+    void showAllScreen();
+    // Puts a top-level widget right of the output window, within the primary screen.
+    void placeBesideContainer(QWidget* widget);
+    // Where the widget goes beside the container on a desktop of that size; its own place when it does not fit.
+    static QPoint besideContainer(const QRect& container, const QSize& widget, const QSize& desktop, const QPoint& own);
+    PlayLogWidget* playLogWidget() const { return m_playLogWidget; }
+    TimingCommandWidget* timingCommandWidget() const { return m_timingCommandWidget; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    // The hub has no system frame: it moves when dragged, and takes dropped files.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // Answers the question another thread put to chooseNextAct.
@@ -479,4 +561,39 @@ private:
     std::function<QString()> m_askBackupFolder;
     std::function<void(Externaldisk*)> m_usbDialogShown;
     PeriodicBackup* m_periodicBackup = nullptr;
+    std::unique_ptr<BackgroundMusicLink> m_musicLink;
+
+    // Inserted content, notices, the PowerPoint window and the score board.
+    MaterialSpots* insertSpots();
+    Notice* ledNotice();
+    void ensureNoticeDialog();
+    // Each screen that the screen number names (-1 all) gets the content, or its own picture back.
+    void attachInsertScreens(int screen);
+    void detachInsertScreens(int screen);
+    DisplayDevice* screenOfNumber(int screen) const;
+    int noticeTarget() const;
+
+    InsertFileDialog* m_insertDialog = nullptr;
+    MaterialSpots* m_spots = nullptr;
+    std::unique_ptr<MaterialSpots> m_ownSpots;
+    InsertedFileList m_insertedFiles;
+    int m_insertScreen = -1;
+    NoticeSettingWidget* m_noticeDialog = nullptr;
+    Notice* m_notice = nullptr;
+    std::unique_ptr<Notice> m_ownNotice;
+    PlayPPTWidget* m_pptWidget = nullptr;
+    std::unique_ptr<PPTPlayer> m_pptPlayer;
+    DlgScoreManager* m_scoreDialog = nullptr;
+    std::unique_ptr<HubScoreBoardHost> m_scoreBoardHost;
+
+    // The windows made without parent for the inserted content and the menu.
+    void deleteToolWindows();
+
+    // The hub's dialogs, background pictures and dragging.
+    GlobalPlayerWidget* container() const;
+    DisplayRefreshSetting* m_displayRefreshDialog = nullptr;
+    PlayLogWidget* m_playLogWidget = nullptr;
+    TimingCommandWidget* m_timingCommandWidget = nullptr;
+    QPoint m_dragStartPos;
+    QPoint m_pressGlobalPos;
 };

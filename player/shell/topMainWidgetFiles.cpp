@@ -31,9 +31,6 @@
 
 namespace {
 
-// Template files of a top act are saved from the editor's current top act.
-constexpr int kTopActTemplet = 39;
-
 ProgramFile programFileOf(DisplayDeviceManager& manager)
 {
     return ProgramFile(manager, manager.commandTimer(), *manager.engine());
@@ -228,17 +225,16 @@ bool topMainWidget::loadTemplet(const QString& path)
     return true;
 }
 
-void topMainWidget::saveTemplet(const QString& path, int itemType)
+bool topMainWidget::saveTemplet(const QString& path, int itemType)
 {
     if (path.isEmpty() || !m_currentDevice)
-        return;
+        return false;
     m_templetFile->setOwner(m_currentDevice);
-    Act* act = itemType == kTopActTemplet ? m_editWidget->currentTopAct() : m_editWidget->currentAct();
+    Act* act = itemType == TopActTemplet ? m_editWidget->currentTopAct() : m_editWidget->currentAct();
     if (!act)
-        return;
+        return false;
     m_templetFile->setAct(act);
-    if (m_templetFile->save(QDir::toNativeSeparators(path)) != 0)
-        qWarning() << "The template could not be saved to" << path;
+    return m_templetFile->save(QDir::toNativeSeparators(path)) == 0;
 }
 
 bool topMainWidget::removeDirKeepingAttrFiles(const QString& folder)

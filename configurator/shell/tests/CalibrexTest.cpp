@@ -3,6 +3,10 @@
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
+#include "InterprocessCommunication.h"
+#include "LocalServer.h"
+#include "MediaCrate.h"
+#include "PlayerLinkFrame.h"
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
 #include "Quenmar.h"
@@ -13,6 +17,8 @@
 #include "WaitUntil.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLocalSocket>
 #include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
@@ -206,6 +212,50 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// The player asks for cluster management with its screens (command 0x18): the
+// dialog lists them, checked by the mask the player-box manager keeps, all when none.
+TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheStoredMask)
+{
+    if (!IsolatedNetwork::isolated)
+        GTEST_SKIP() << "needs root for a network namespace of its own";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    localsocket::LocalServer server;
+    ASSERT_TRUE(server.listenOn("LedScreenServer"));
+    controller->setRunMode("start");
+    ASSERT_TRUE(waitUntil([&server] { return server.hasPendingConnections(); }));
+    QLocalSocket* player = server.nextPendingConnection();
+
+    QByteArray screens(PlayerLinkFrame::kSize, '\0');
+    screens[0] = 0x18;
+    screens[1] = 3;
+    for (int n = 0; n < 3; ++n)
+        screens.replace(2 + n * 15, 2, QByteArray("S") + char('1' + n));
+    const struct {
+        int mask;
+        QList<bool> checked;
+    } cases[] = {{5, {true, false, true}}, {0, {true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const QPointer<ClusterManagement> before = controller->clusterManagement();
+        const bool hadOne = !before.isNull();
+        CentralHub::instance()->getMediaCrateManager()->setPlayerBoxScreens(c.mask);
+        player->write(screens);
+        player->flush();
+        ASSERT_TRUE(
+            waitUntil([&] { return controller->clusterManagement() && (!hadOne || before.isNull()); }));
+        QList<bool> checked;
+        for (const QCheckBox* box : controller->clusterManagement()->findChildren<QCheckBox*>())
+            checked << box->isChecked();
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_TRUE(controller->clusterManagement()->isVisible());
+    }
+    InterprocessCommunication::destroyInstance();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 // Each player command gets a fresh hidden brightness window (the previous one goes

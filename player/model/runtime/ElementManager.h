@@ -133,6 +133,19 @@ public:
         std::iter_swap(it, std::next(it));
     }
 
+    // Takes e out and puts it back in front of before, or last when before is null or
+    // no element; an absent e, or e before itself, leaves the order as it is.
+    void move(T* e, T* before)
+    {
+        CThreadLockHandle guard(&lock_, true);
+        auto it = findExact(e);
+        if (it == items_.end() || e == before)
+            return;
+        items_.erase(it);
+        auto target = before ? findExact(before) : items_.end();
+        items_.insert(target, e);
+    }
+
     T* at(int32_t index)
     {
         CThreadLockHandle guard(&lock_, true);

@@ -159,6 +159,35 @@ INSTANTIATE_TEST_SUITE_P(ElementManager, MoveInList,
                       MoveCase{"DownAbsentStays", false, kNotInList, "012"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PlaceCase {
+    const char* name;
+    int node;   // kNotInList for an absent one
+    int before; // -1 null, kNotInList for no element
+    const char* order;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceInList : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceInList, PutsTheElementInFrontOfAnotherAndKeepsReferences)
+{
+    const PlaceCase& c = GetParam();
+    ListFixture f(3);
+    f.list.move(f.node(c.node), f.node(c.before));
+    EXPECT_EQ(f.order(), c.order);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(f.node(i)->refCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ElementManager, PlaceInList,
+    ::testing::Values(PlaceCase{"LastToFront", 2, 0, "201"},
+                      PlaceCase{"FirstBeforeLast", 0, 2, "102"},
+                      PlaceCase{"NullPutsLast", 0, -1, "120"},
+                      PlaceCase{"NoElementPutsLast", 1, kNotInList, "021"},
+                      PlaceCase{"BeforeItselfStays", 1, 1, "012"},
+                      PlaceCase{"AbsentStays", kNotInList, 0, "012"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ElementManager, AtCoversTheIndexRange)
 {
     ListFixture f(3);
