@@ -113,6 +113,26 @@
         <source>The project could not be saved to %1.</source>
         <translation>The project could not be saved to %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>The LED screen Record has been stopped!</source>
+        <translation>The LED screen Record has been stopped!</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>The backup successful!</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>Backup failed! To test whether U disk capacity is enough!</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -779,6 +799,182 @@
     <message>
         <source>About Led Software</source>
         <translation>About Led Software</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMediaWidget</name>
+    <message>
+        <source>Record Setting</source>
+        <translation>Record Setting</translation>
+    </message>
+    <message>
+        <source>Record Option</source>
+        <translation>Record Option</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Output File:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Record Pause</source>
+        <translation>Record Pause</translation>
+    </message>
+    <message>
+        <source>Record Play</source>
+        <translation>Record Play</translation>
+    </message>
+    <message>
+        <source>Record Stop</source>
+        <translation>Record Stop</translation>
+    </message>
+    <message>
+        <source>Export Option</source>
+        <translation>Export Option</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>There have nothing to be played! Can't to be recorded!</source>
+        <translation>There have nothing to be played! Can't to be recorded!</translation>
+    </message>
+    <message>
+        <source>select output path</source>
+        <translation>select output path</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>The current U Disk is empty, please insert U Disk first!</source>
+        <translation>The current U Disk is empty, please insert U Disk first!</translation>
+    </message>
+    <message>
+        <source>The output file is empty, please amend!</source>
+        <translation>The output file is empty, please amend!</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not existed, please amend!</source>
+        <translation>The output file %1 is not existed, please amend!</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>The backup successful!</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>Backup failed! To test whether U disk capacity is enough!</translation>
+    </message>
+    <message>
+        <source>The backup failed!</source>
+        <translation>The backup failed!</translation>
+    </message>
+</context>
+<context>
+    <name>Externaldisk</name>
+    <message>
+        <source>External Disk</source>
+        <translation>External Disk</translation>
+    </message>
+    <message>
+        <source>Backup Mode:</source>
+        <translation>Backup Mode:</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Drive:</translation>
+    </message>
+    <message>
+        <source>File select:</source>
+        <translation>File select:</translation>
+    </message>
+    <message>
+        <source>Verify Time:</source>
+        <translation>Verify Time:</translation>
+    </message>
+    <message>
+        <source>UpdateTime</source>
+        <translation>UpdateTime</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Update Program</translation>
+    </message>
+    <message>
+        <source>Update Project</source>
+        <translation>Update Project</translation>
+    </message>
+    <message>
+        <source>Spots Program</source>
+        <translation>Spots Program</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>Please insert the usb flash drive!</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>KV_P7 File (*.bp)</source>
+        <translation>KV_P7 File (*.bp)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupProgressDialog</name>
+    <message>
+        <source>BackUp</source>
+        <translation>BackUp</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> is backuping </source>
+        <translation> is backuping </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBkPro</name>
+    <message>
+        <source> is a backup, please wait!</source>
+        <translation> is a backup, please wait!</translation>
+    </message>
+    <message>
+        <source> backup to complete!</source>
+        <translation> backup to complete!</translation>
+    </message>
+    <message>
+        <source> backup to error!</source>
+        <translation> backup to error!</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,26 @@
         <source>The project could not be saved to %1.</source>
         <translation>工程无法保存到 %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The LED screen Record has been stopped!</source>
+        <translation>LED屏幕录制已停止！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>备份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>备份失败！请检查U盘容量是否足够！</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -779,6 +799,182 @@
     <message>
         <source>About Led Software</source>
         <translation>关于软件</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMediaWidget</name>
+    <message>
+        <source>Record Setting</source>
+        <translation>录制设置</translation>
+    </message>
+    <message>
+        <source>Record Option</source>
+        <translation>录制选项</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>输出文件:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Record Pause</source>
+        <translation>暂停录制</translation>
+    </message>
+    <message>
+        <source>Record Play</source>
+        <translation>继续录制</translation>
+    </message>
+    <message>
+        <source>Record Stop</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Export Option</source>
+        <translation>导出选项</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There have nothing to be played! Can't to be recorded!</source>
+        <translation>没有可播放的内容，无法录制！</translation>
+    </message>
+    <message>
+        <source>select output path</source>
+        <translation>选择输出路径</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The current U Disk is empty, please insert U Disk first!</source>
+        <translation>当前没有U盘，请先插入U盘！</translation>
+    </message>
+    <message>
+        <source>The output file is empty, please amend!</source>
+        <translation>输出文件为空，请修改！</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not existed, please amend!</source>
+        <translation>输出文件 %1 不存在，请修改！</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>备份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>备份失败！请检查U盘容量是否足够！</translation>
+    </message>
+    <message>
+        <source>The backup failed!</source>
+        <translation>备份失败！</translation>
+    </message>
+</context>
+<context>
+    <name>Externaldisk</name>
+    <message>
+        <source>External Disk</source>
+        <translation>外部磁盘</translation>
+    </message>
+    <message>
+        <source>Backup Mode:</source>
+        <translation>备份模式:</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>驱动器:</translation>
+    </message>
+    <message>
+        <source>File select:</source>
+        <translation>选择文件:</translation>
+    </message>
+    <message>
+        <source>Verify Time:</source>
+        <translation>校验时间:</translation>
+    </message>
+    <message>
+        <source>UpdateTime</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>更新节目</translation>
+    </message>
+    <message>
+        <source>Update Project</source>
+        <translation>更新工程</translation>
+    </message>
+    <message>
+        <source>Spots Program</source>
+        <translation>插播节目</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>请插入U盘！</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>KV_P7 File (*.bp)</source>
+        <translation>KV_P7 文件 (*.bp)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupProgressDialog</name>
+    <message>
+        <source>BackUp</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> is backuping </source>
+        <translation> 正在备份 </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBkPro</name>
+    <message>
+        <source> is a backup, please wait!</source>
+        <translation> 正在备份，请稍候！</translation>
+    </message>
+    <message>
+        <source> backup to complete!</source>
+        <translation> 备份完成！</translation>
+    </message>
+    <message>
+        <source> backup to error!</source>
+        <translation> 备份出错！</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,26 @@
         <source>The project could not be saved to %1.</source>
         <translation>工程無法儲存到 %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The LED screen Record has been stopped!</source>
+        <translation>LED螢幕錄製已停止！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>備份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>備份失敗！請檢查隨身碟容量是否足夠！</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -779,6 +799,182 @@
     <message>
         <source>About Led Software</source>
         <translation>關於軟體</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMediaWidget</name>
+    <message>
+        <source>Record Setting</source>
+        <translation>錄製設定</translation>
+    </message>
+    <message>
+        <source>Record Option</source>
+        <translation>錄製選項</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>輸出檔案:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;開始錄製&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Record Pause</source>
+        <translation>暫停錄製</translation>
+    </message>
+    <message>
+        <source>Record Play</source>
+        <translation>繼續錄製</translation>
+    </message>
+    <message>
+        <source>Record Stop</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>Export Option</source>
+        <translation>匯出選項</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There have nothing to be played! Can't to be recorded!</source>
+        <translation>沒有可播放的內容，無法錄製！</translation>
+    </message>
+    <message>
+        <source>select output path</source>
+        <translation>選擇輸出路徑</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The current U Disk is empty, please insert U Disk first!</source>
+        <translation>目前沒有隨身碟，請先插入隨身碟！</translation>
+    </message>
+    <message>
+        <source>The output file is empty, please amend!</source>
+        <translation>輸出檔案為空，請修改！</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not existed, please amend!</source>
+        <translation>輸出檔案 %1 不存在，請修改！</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>備份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>備份失敗！請檢查隨身碟容量是否足夠！</translation>
+    </message>
+    <message>
+        <source>The backup failed!</source>
+        <translation>備份失敗！</translation>
+    </message>
+</context>
+<context>
+    <name>Externaldisk</name>
+    <message>
+        <source>External Disk</source>
+        <translation>外部磁碟</translation>
+    </message>
+    <message>
+        <source>Backup Mode:</source>
+        <translation>備份模式:</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>磁碟機:</translation>
+    </message>
+    <message>
+        <source>File select:</source>
+        <translation>選擇檔案:</translation>
+    </message>
+    <message>
+        <source>Verify Time:</source>
+        <translation>校驗時間:</translation>
+    </message>
+    <message>
+        <source>UpdateTime</source>
+        <translation>更新時間</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>更新節目</translation>
+    </message>
+    <message>
+        <source>Update Project</source>
+        <translation>更新專案</translation>
+    </message>
+    <message>
+        <source>Spots Program</source>
+        <translation>插播節目</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>請插入隨身碟！</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>KV_P7 File (*.bp)</source>
+        <translation>KV_P7 檔案 (*.bp)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupProgressDialog</name>
+    <message>
+        <source>BackUp</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> is backuping </source>
+        <translation> 正在備份 </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBkPro</name>
+    <message>
+        <source> is a backup, please wait!</source>
+        <translation> 正在備份，請稍候！</translation>
+    </message>
+    <message>
+        <source> backup to complete!</source>
+        <translation> 備份完成！</translation>
+    </message>
+    <message>
+        <source> backup to error!</source>
+        <translation> 備份出錯！</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
+#include "IDriveList.h"
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
@@ -14,7 +15,9 @@
 #include "MainWindowScreenHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
+#include "PlayerBkPro.h"
 #include "ProjectState.h"
+#include "RecordMediaWidget.h"
 #include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
 #include "ShellResources.h"
@@ -116,6 +119,9 @@ topMainWidget::topMainWidget()
     reportStep(tr("Initialize Theme"));
     initPanels();
     initPlayControl();
+    initExport();
+    m_ownRecordMediaWidget.reset(makeRecordMediaWidget());
+    setRecordMediaWidget(m_ownRecordMediaWidget.get());
     // Files dropped onto the hub go to the program editor.
     setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));

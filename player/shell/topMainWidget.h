@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupState.h"
 #include "HotkeyPlayInfo.h"
 #include "ItemType.h"
 #include "MonitorInfo.h"
@@ -48,8 +49,14 @@ class DisplayDeviceManager;
 class DisplayRefreshSetting;
 class DisplayScreenWidget;
 class DlgScoreManager;
+class DriveWatch;
+class Externaldisk;
 class GlobalPlayerWidget;
 class HubScoreBoardHost;
+class IDriveList;
+class PeriodicBackup;
+class PlayerBkPro;
+class RecordMediaWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
 class IEditorCommands;
@@ -336,6 +343,26 @@ public:
     // The current screen's current act, by name; empty texts without one.
     HotkeyPlayInfo currentActInfo();
 
+    // Recording, USB export and backup of the project. The drives come from the
+    // mount table until set; an empty mountTable watches nothing.
+    void setDriveList(const IDriveList& drives, const QString& mountTable);
+    // The recording window that the record slots and the play start use; none until set.
+    void setRecordMediaWidget(RecordMediaWidget* window);
+    RecordMediaWidget* makeRecordMediaWidget();
+    RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
+    PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
+    // In the backup thread: saves the project on the GUI thread, then backs it up
+    // into the backup folder; nothing once the player closes.
+    void runPeriodicBackup();
+    // Follows the drives for "USBPlay".
+    DriveWatch* driveWatch() const { return m_usbPlayWatch; }
+    // The save that precedes an export or backup (the menu's Save); the project's own file until set.
+    void setDefaultSave(std::function<void()> save) { m_defaultSave = std::move(save); }
+    // Asks for the folder of a backup; empty when the operator cancels.
+    void setBackupFolderChooser(std::function<QString()> choose) { m_askBackupFolder = std::move(choose); }
+    // Told of the "KV_Backup" dialog just before it runs (tests answer it).
+    void setUsbDialogShown(std::function<void(Externaldisk*)> shown) { m_usbDialogShown = std::move(shown); }
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -437,6 +464,17 @@ public slots:
     void insertExcel();
     // The output window's menu: stops all screens, then adds an act or window of the kind.
     void fromScreenMenuGlobalStop(ItemType kind);
+
+    void slotOpenRecordSetting();
+    void pauseRecord(int v);
+    void slotPauseRecord();
+    void slotContinueRecord();
+    void stopRecord();
+    void recordAutoBeStopped();
+    void slotOpenSendToUSB(int value);
+    void slotExportProjectToUSB();
+    void slotBackupProject();
+    void slotCallbackUSBPlayer(BACKUP_STATE state);
 
     // Inserted content, notices, the PowerPoint window, the score board and music control.
     void slotInsertGlobalFile();
@@ -717,6 +755,27 @@ private:
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
+
+    // Recording, USB export and backup.
+    void initExport();
+    void watchDrives(const IDriveList& drives, const QString& mountTable);
+    void forEachRecordingScreen(const std::function<void(DisplayDevice*)>& action);
+    void setRecordIndicator(bool on);
+    bool backupJobRunning() const;
+    PlayerBkPro* newBackupWorker();
+
+    std::unique_ptr<IDriveList> m_ownDriveList;
+    const IDriveList* m_driveList = nullptr;
+    QString m_mountTable = QStringLiteral("/proc/self/mounts");
+    DriveWatch* m_usbPlayWatch = nullptr;
+    std::unique_ptr<RecordMediaWidget> m_ownRecordMediaWidget;
+    RecordMediaWidget* m_recordMediaWidget = nullptr;
+    Externaldisk* m_usbDialog = nullptr;
+    std::unique_ptr<PlayerBkPro> m_backupWorker;
+    std::function<void()> m_defaultSave;
+    std::function<QString()> m_askBackupFolder;
+    std::function<void(Externaldisk*)> m_usbDialogShown;
+    PeriodicBackup* m_periodicBackup = nullptr;
     std::unique_ptr<BackgroundMusicLink> m_musicLink;
 
     // Inserted content, notices, the PowerPoint window and the score board.

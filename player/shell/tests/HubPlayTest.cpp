@@ -1,5 +1,8 @@
+#include "BackupServer.h"
 #include "ClockTimer.h"
 #include "DisplayScreenWidget.h"
+#include "DriveWatch.h"
+#include "Externaldisk.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
@@ -8,6 +11,8 @@
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
+#include "PlayerBkPro.h"
+#include "RecordMediaWidget.h"
 #include "RecordingHost.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
@@ -24,6 +29,8 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -884,6 +891,171 @@ TEST_F(HubEditingTest, SaveProjectFromTheMenuWritesTheDefaultProjectAndThePathFi
     EXPECT_TRUE(QFileInfo::exists(getDataDirPath() + QStringLiteral("kvcolorled.kvpth")));
     EXPECT_FALSE(session->needsSaving());
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// Drives with the sizes a test gives them.
+class FixedDrives : public IDriveList {
+public:
+    RemovableDriveList removableDrives() const override { return drives; }
+    RemovableDriveList drives;
+};
+
+// The real recording window and export parts on fixed drives.
+class HubExportTest : public HubPlayTest {
+protected:
+    void SetUp() override
+    {
+        HubPlayTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        hub->setDriveList(drives, QString());
+        window.reset(hub->makeRecordMediaWidget());
+        hub->setRecordMediaWidget(window.get());
+    }
+
+    void TearDown() override
+    {
+        hub->setRecordMediaWidget(nullptr);
+        window.reset();
+        HubPlayTest::TearDown();
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const dialogs::RecordingDialogs::Shown& box : dialogs.shown)
+            texts << box.text;
+        return texts;
+    }
+
+    // Waits for the export or backup job and the message of its result.
+    void finishJob()
+    {
+        ASSERT_NE(hub->backupWorker(), nullptr);
+        ASSERT_TRUE(hub->backupWorker()->wait(20000));
+        ASSERT_TRUE(waitUntil([this] { return !dialogs.shown.isEmpty(); }));
+    }
+
+    FixedDrives drives;
+    QTemporaryDir drive;
+    std::unique_ptr<RecordMediaWidget> window;
+};
+
+TEST_F(HubExportTest, TheBarsStopLeavesAWindowRecordingAndTheWindowsStopEndsItWithAMessage)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->slotOpenRecordSetting();
+    ASSERT_TRUE(window->isVisible());
+    window->slotAllScreenPlayAndRecord();
+    ASSERT_TRUE(window->isRecording());
+    engine.runPending();
+    EXPECT_EQ(hub->startSettings().recordInfo.recordType, 2);
+    ASSERT_TRUE(screens[0]->isRecording());
+
+    hub->stopRecord();
+    EXPECT_TRUE(screens[0]->isRecording());
+    EXPECT_TRUE(window->isRecording());
+
+    window->slotRecordStop();
+    engine.runPending();
+    ASSERT_FALSE(screens[0]->isRecording());
+    // The closed recorder's call, which the model makes to the LED system's host.
+    hub->recordingStopped();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(hub->recordPollTimer()->isActive());
+    clock.advance(1000);
+    hub->recordPollTimer()->checkDue();
+    EXPECT_EQ(shownTexts(), QStringList{"The LED screen Record has been stopped!"});
+    EXPECT_EQ(hub->startSettings().recordInfo.recordType, 0);
+}
+
+TEST_F(HubExportTest, WithUsbPlayADrivePausesAllActsAndItsRemovalContinuesThem)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    drives.drives = {{drive.path(), qint64(1) << 30, qint64(1) << 30}};
+    hub->driveWatch()->rescan();
+    drives.drives.clear();
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, QList<int>{StatusPlaying}) << "USBPlay off: nothing";
+
+    hub->startSettings().USBPlay = true;
+    drives.drives = {{drive.path(), qint64(1) << 30, qint64(1) << 30}};
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, (QList<int>{StatusPlaying, StatusPaused}));
+    drives.drives.clear();
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, (QList<int>{StatusPlaying, StatusPaused, StatusPlaying}));
+}
+
+TEST_F(HubExportTest, UsbExportOfTheProjectAndTheCleanUpAfterACancel)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    drives.drives = {{drive.path(), qint64(8) << 30, qint64(1) << 30}};
+    hub->setUsbDialogShown([](Externaldisk* dialog) {
+        QTimer::singleShot(0, dialog, [dialog] { dialog->slotBtnOkClicked(); });
+    });
+    hub->slotExportProjectToUSB();
+    finishJob();
+    EXPECT_EQ(shownTexts(), QStringList{"The backup successful!"});
+    const QString target = QDir(drive.path()).filePath(QStringLiteral("KVLEDDataV5"));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/UpdateProject")));
+    EXPECT_FALSE(QDir(target + QStringLiteral("/Program")).isEmpty());
+
+    hub->slotCallbackUSBPlayer(BackupCancelled);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(HubExportTest, BackupIntoAChosenFolder)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    const QString folder = QDir(drive.path()).filePath(QStringLiteral("backup1"));
+    hub->setBackupFolderChooser([folder] { return folder; });
+    hub->slotBackupProject();
+    ASSERT_NE(hub->backupWorker(), nullptr);
+    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    QCoreApplication::processEvents();
+    // Without media nothing is copied after the packer: the job reports 0, which shows nothing.
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(names.contains(QStringLiteral("Resource")));
+    EXPECT_TRUE(names.contains(QStringLiteral("unnamed.kvpro0_")));
+
+    PlayerBkPro* earlier = hub->backupWorker();
+    hub->setBackupFolderChooser([] { return QString(); });
+    hub->slotBackupProject();
+    EXPECT_EQ(hub->backupWorker(), earlier) << "no folder, no job";
+}
+
+TEST_F(HubExportTest, APeriodicBackupHoldsTheProjectSavedJustBefore)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    BackupServer::instance()->setManager(&manager);
+    BackupServer::instance()->setFailedListPath(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt")));
+    session->setProjectPath(QDir(drive.path()).filePath(QStringLiteral("show.kvpro")));
+
+    std::atomic<bool> done{false};
+    std::thread backupThread([&] {
+        hub->runPeriodicBackup();
+        done = true;
+    });
+    const bool finished = waitUntil([&] { return done.load(); });
+    backupThread.join();
+    BackupServer::release();
+    ASSERT_TRUE(finished);
+
+    QFile saved(session->projectPath());
+    QFile archive(getBackupDirPath() + QStringLiteral("backuped.kvpro"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archive.readAll(), saved.readAll());
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt"))));
 }
 
 } // namespace
