@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 // One LED screen of the player's screen configuration: its rectangle on the
@@ -15,6 +16,8 @@ public:
     int screenHeight() const { return screenHeight_; }
     int screenStartX() const { return screenStartX_; }
     int screenStartY() const { return screenStartY_; }
+    // Start, width and height as one rectangle.
+    QRect screenRect() const { return {screenStartX_, screenStartY_, screenWidth_, screenHeight_}; }
     bool screenDirection() const { return screenDirection_; }
     QString paraSavePath() const { return paraSavePath_; }
     QString ledName() const { return ledName_; }

@@ -142,8 +142,7 @@ void ScreenParameters::applyScreenInfoList(const QList<LedScreenInfo>& records)
     if (screens_.isEmpty())
         return;
     const ColorLedScreen* first = screens_.first();
-    emit signalGlobalContainerGeometryChanged(
-        QRect(first->screenStartX(), first->screenStartY(), first->screenWidth(), first->screenHeight()));
+    emit signalGlobalContainerGeometryChanged(first->screenRect());
     if (!relay_)
         return;
     relay_->resizeWindowSize(&screens_);

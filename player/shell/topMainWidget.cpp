@@ -313,6 +313,8 @@ void topMainWidget::slotReciveStruct()
 {
     setScreenTopMost(startSettings().topMost);
     setScreensDraggable(startSettings().AllowDrag);
+    // A running timer takes the new interval at its next period, even with the backup switched off.
+    takeBackupInterval();
     // Switching the backup off leaves a running timer to the end of the player.
     if (startSettings().backup)
         armBackupTimer();

@@ -595,7 +595,10 @@ private:
     void showViewsAtStart();
     void applyStartLayout();
     void armBackupTimer();
-    int backupIntervalMs();
+    // The interval the backup thread re-arms with: taken from the start settings on
+    // the GUI thread, which alone writes them.
+    void takeBackupInterval();
+    int backupIntervalMs() const { return m_backupIntervalMs; }
     void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
@@ -685,6 +688,7 @@ private:
     // Owned; deleted by hand, so that a backup still running in its thread
     // reaches it while it ends.
     BackupTimer* m_backupTimer = nullptr;
+    std::atomic<int> m_backupIntervalMs{0};
     QPointer<QWidget> m_mutilScreenDialog;
     QPointer<SubScreenManagement> m_subScreenManagement;
 

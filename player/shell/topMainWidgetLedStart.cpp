@@ -111,6 +111,7 @@ void topMainWidget::armBackupTimer()
         connect(m_backupTimer, &BackupTimer::timeout, this, &topMainWidget::backupTimeout, Qt::DirectConnection);
         connect(this, &topMainWidget::signalStopBackupThread, m_backupTimer, &BackupTimer::stop);
     }
+    takeBackupInterval();
     m_backupTimer->arm(backupIntervalMs());
 }
 
@@ -120,9 +121,9 @@ void topMainWidget::backupTimeout()
     m_backupTimer->arm(backupIntervalMs());
 }
 
-int topMainWidget::backupIntervalMs()
+void topMainWidget::takeBackupInterval()
 {
-    return startSettings().backupInterval * kMsPerMinute;
+    m_backupIntervalMs = startSettings().backupInterval * kMsPerMinute;
 }
 
 void topMainWidget::showMainPanel()

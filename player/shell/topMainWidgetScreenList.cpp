@@ -31,11 +31,6 @@ namespace {
 // A screen made without a rectangle.
 const QRect kDefaultScreenRect(0, 0, 512, 512);
 
-QRect screenRectOf(const ColorLedScreen& screen)
-{
-    return {screen.screenStartX(), screen.screenStartY(), screen.screenWidth(), screen.screenHeight()};
-}
-
 // "led.kvcfg" in the folder of a program path.
 QString screenConfigBeside(const QString& path)
 {
@@ -128,7 +123,7 @@ void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
     DisplayScreenWidget* view = newScreenView();
     QRect rect = kDefaultScreenRect;
     if (screen) {
-        rect = screenRectOf(*screen);
+        rect = screen->screenRect();
     } else if (m_screenViews.isEmpty() && m_pendingFirstScreenSize.width() > 0) {
         rect = QRect(QPoint(0, 0), m_pendingFirstScreenSize);
         m_pendingFirstScreenSize = QSize();
@@ -190,7 +185,7 @@ void topMainWidget::prepareScreens(const QString& path, ColorLedScreen* first)
         m_currentDevice = m_deviceList.first();
     loadScreenConfigBeside(path);
     if (m_currentScreenView)
-        m_currentScreenView->setScreenRect(first ? screenRectOf(*first) : kDefaultScreenRect);
+        m_currentScreenView->setScreenRect(first ? first->screenRect() : kDefaultScreenRect);
     for (DisplayDevice* screen : qAsConst(m_deviceList))
         fitWindowsIntoScreen(*screen);
 }

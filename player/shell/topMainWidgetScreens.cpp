@@ -12,16 +12,11 @@
 
 namespace {
 
-QRect rectOf(const ColorLedScreen& screen)
-{
-    return {screen.screenStartX(), screen.screenStartY(), screen.screenWidth(), screen.screenHeight()};
-}
-
 QList<QRect> rectsOf(const QList<ColorLedScreen*>& screens)
 {
     QList<QRect> rects;
     for (const ColorLedScreen* screen : screens)
-        rects.append(rectOf(*screen));
+        rects.append(screen->screenRect());
     return rects;
 }
 
@@ -53,7 +48,7 @@ void topMainWidget::resizeWindowSize(QList<ColorLedScreen*>* list)
     if (!list || list->isEmpty() || list->size() != m_screenViews.size())
         return;
     for (int k = 0; k < list->size(); ++k) {
-        const QRect rect = rectOf(*list->at(k));
+        const QRect rect = list->at(k)->screenRect();
         DisplayScreenWidget* view = m_screenViews[k];
         // The first view always starts at the container's corner.
         view->setPropagate(true);

@@ -19,7 +19,9 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -290,6 +292,56 @@ TEST_F(LedStartTest, TheBackupRunsOncePerIntervalAndSurvivesSwitchingItOff)
     EXPECT_TRUE(hub->backupTimer()->threadRunning());
     pass(kMinute);
     EXPECT_EQ(backups, 4);
+}
+
+TEST_F(LedStartTest, ARunningBackupTakesTheIntervalLastAppliedEvenWithTheBackupOff)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    std::atomic<int> backups{0};
+    QObject::connect(hub->backupTimer(), &BackupTimer::timeout, hub->backupTimer(), [&backups] { ++backups; },
+                     Qt::DirectConnection);
+    pass(kMinute);
+    ASSERT_EQ(backups, 1);
+
+    // The settings panel writes the record on the GUI thread while the backup thread
+    // goes on re-arming itself.
+    hub->startSettings().backup = false;
+    hub->startSettings().backupInterval = 2;
+    hub->slotReciveStruct();
+    pass(kMinute);
+    EXPECT_EQ(backups, 2) << "the period armed before runs out";
+    pass(kMinute);
+    EXPECT_EQ(backups, 2);
+    pass(kMinute);
+    EXPECT_EQ(backups, 3);
+}
+
+TEST_F(LedStartTest, TheSettingsMayChangeWhileABackupPeriodEnds)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    // Relaxed on purpose: nothing orders the backup thread's period against the
+    // operator's edit of the settings on the GUI thread.
+    std::atomic<bool> inPeriod{false};
+    std::atomic<bool> edited{false};
+    QObject::connect(hub->backupTimer(), &BackupTimer::timeout, hub->backupTimer(), [&] {
+        inPeriod.store(true, std::memory_order_relaxed);
+        while (!edited.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+    }, Qt::DirectConnection);
+    hub->backupTimer()->checkDue();
+    clock.advance(kMinute);
+    std::thread looking([this] { hub->backupTimer()->checkDue(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!inPeriod.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(inPeriod.load(std::memory_order_relaxed));
+    hub->startSettings().backupInterval = 2;
+    edited.store(true, std::memory_order_relaxed);
+    looking.join();
 }
 
 TEST_F(LedStartTest, TheMainWindowComingUpNotesWhetherTheOutputsAreHidden)
