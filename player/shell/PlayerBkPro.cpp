@@ -69,6 +69,9 @@ PlayerBkPro::PlayerBkPro()
 PlayerBkPro::~PlayerBkPro()
 {
     if (isRunning()) {
+        // The job resets its state when it begins, so a cancel alone could be
+        // lost; the interruption request stays.
+        requestInterruption();
         BackUpCancel();
         wait();
     }
@@ -248,7 +251,7 @@ bool PlayerBkPro::copyFileWithProgress(const QString& source, const QString& tar
     emit signalTextedit(name + tr(" is a backup, please wait!"));
 
     BlockFileCopy copier(QStringLiteral("_temp."));
-    copier.proceed = [this] { return m_state != BackupCancelled; };
+    copier.proceed = [this] { return m_state != BackupCancelled && !isInterruptionRequested(); };
     qint64 blocks = 0;
     qint64 stride = 1;
     int lastPercent = 0;

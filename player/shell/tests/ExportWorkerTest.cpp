@@ -7,16 +7,19 @@
 #include "archive/DataFolder.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -170,6 +173,38 @@ TEST_F(ExportWorkerTest, CancelDuringACopyStopsItAndLeavesNoTemporaryFile)
     EXPECT_EQ(finished.at(0).at(0).value<BACKUP_STATE>(), BackupCancelled);
     EXPECT_EQ(entries(QStringLiteral("drive")), "");
     EXPECT_EQ(entries(QString()).find("_temp."), std::string::npos);
+}
+
+TEST_F(ExportWorkerTest, AWorkerDestroyedBeforeItsJobBeginsStopsTheJob)
+{
+    write(QStringLiteral("rec.bp"), QByteArray(3 * 4096, 'r'));
+    auto worker = std::make_unique<PlayerBkPro>();
+    worker->setMode(PlayerBkPro::RecordingCopy);
+    worker->setSourcePath(path(QStringLiteral("rec.bp")));
+    worker->setTargetFile(path(QStringLiteral("drive/KV_P7.bp")));
+    // The job is held before it begins until the destructor has asked it to stop.
+    PlayerBkPro* raw = worker.get();
+    QObject::connect(
+        raw, &PlayerBkPro::signalUiShow, raw,
+        [raw] {
+            const QDeadlineTimer limit(10000);
+            while (!raw->isInterruptionRequested() && !limit.hasExpired())
+                QThread::yieldCurrentThread();
+        },
+        Qt::DirectConnection);
+    worker->start();
+    worker.reset();
+    EXPECT_EQ(entries(QStringLiteral("drive")), "");
+}
+
+TEST_F(ExportWorkerTest, ACancelledJobCopiesNotEvenAnEmptyFile)
+{
+    write(QStringLiteral("empty.txt"), QByteArray());
+    PlayerBkPro worker;
+    worker.BackUpCancel();
+    EXPECT_FALSE(worker.copyFileWithProgress(path(QStringLiteral("empty.txt")), path(QStringLiteral("drive/empty.txt"))));
+    EXPECT_EQ(worker.state(), BackupCancelled);
+    EXPECT_EQ(entries(QStringLiteral("drive")), "");
 }
 
 TEST_F(ExportWorkerTest, RecordingCopyReplacesTheDrivesCopy)
