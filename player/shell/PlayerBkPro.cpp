@@ -73,8 +73,8 @@ PlayerBkPro::~PlayerBkPro()
         // lost; the interruption request stays.
         requestInterruption();
         BackUpCancel();
-        wait();
     }
+    waitForJob();
     delete m_dialog;
 }
 
@@ -96,8 +96,17 @@ QString PlayerBkPro::listFileName(int choice)
     }
 }
 
+bool PlayerBkPro::waitForJob(unsigned long ms)
+{
+    if (!wait(ms))
+        return false;
+    const std::lock_guard<std::mutex> ended(m_jobRunning);
+    return true;
+}
+
 void PlayerBkPro::run()
 {
+    const std::lock_guard<std::mutex> running(m_jobRunning);
     switch (m_mode) {
     case RecordingCopy:
         recordingCopy();

@@ -63,7 +63,7 @@ protected:
     {
         QSignalSpy finished(&worker, &PlayerBkPro::signalCallBackFinish);
         worker.start();
-        EXPECT_TRUE(worker.wait(20000));
+        EXPECT_TRUE(worker.waitForJob(20000));
         QList<int> states;
         for (const QList<QVariant>& args : finished)
             states << args.at(0).value<BACKUP_STATE>();
@@ -167,7 +167,7 @@ TEST_F(ExportWorkerTest, CancelDuringACopyStopsItAndLeavesNoTemporaryFile)
     entered.get_future().wait();
     worker.BackUpCancel();
     release.set_value();
-    ASSERT_TRUE(worker.wait(20000));
+    ASSERT_TRUE(worker.waitForJob(20000));
 
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<BACKUP_STATE>(), BackupCancelled);
