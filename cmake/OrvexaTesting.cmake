@@ -42,8 +42,11 @@ function(orvexa_add_test name)
     # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
     set(timeout 300)
   endif()
+  # Listing starts the binary's application (fonts, platform plugin), which under a
+  # sanitizer on a machine running every test at once can take longer than CMake's 5 s.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
 endfunction()
 
