@@ -295,6 +295,9 @@ void controlEditWidget::removeProgramNode(QTreeWidgetItem* node)
                 view->removeActContent(window);
             m_shownWindows.removeAll(window);
         }
+        // Nor may the program panel keep the record of a program that is gone.
+        if (m_fragmentPanel->fragment() == &act->data())
+            m_fragmentPanel->clearFragment();
         mainWindow->currentDevice()->removeAct(act);
         clearNodeValues(node);
         m_lastClickedNode.reset();

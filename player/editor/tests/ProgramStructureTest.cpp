@@ -286,6 +286,23 @@ TEST_F(RemovalTest, TheWindowEditorKeepsNothingOfARemovedWindow)
     }
 }
 
+// Run under AddressSanitizer: a language change redraws the hidden program panel.
+TEST_F(RemovalTest, TheProgramPanelKeepsNothingOfARemovedProgram)
+{
+    a->data().bgImagePath = "/pictures/morning.png";
+    click("a");
+    FragmentAttrWidget* panel = pane->fragmentAttrWidget();
+    ASSERT_EQ(panel->fragment(), &a->data());
+    select({"b"});
+    pane->deleteProject();
+    EXPECT_EQ(panel->fragment(), &a->data());
+    select({"a"});
+    pane->deleteProject();
+    EXPECT_EQ(panel->fragment(), nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &change);
+}
+
 TEST_F(RemovalTest, TheCurrentMaterialGoesWithItsWindow)
 {
     Material* picture = createMaterial(11);
