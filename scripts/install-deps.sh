@@ -81,6 +81,10 @@ packages=(
   libqt5sql5-sqlite
   # the brightness-curve plot of the timed-command editor
   libqcustomplot-dev
+  # uploads of projects and software images to the player boxes by FTP, and the FTP
+  # server their tests upload to
+  libcurl4-openssl-dev
+  python3-pyftpdlib
 )
 
 missing=()

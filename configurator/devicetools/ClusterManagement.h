@@ -1,41 +1,136 @@
 #pragma once
 
 #include "ClusterScreenInfo.h"
+#include "PlayerBoxFtpLogin.h"
+#include "PlayerBoxInfo.h"
+#include "WorkingMode.h"
 
+#include <QBasicTimer>
 #include <QDialog>
 #include <QList>
 #include <QString>
 
+class CentralHub;
+class PassWordInputBox;
 class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
 class QVBoxLayout;
+class SocketLink;
 
-// The player-box cluster dialog: sends the player's project to the player boxes
-// of its screens. Works on player boxes: it switches the hub to them and keeps
-// the mode it found.
+// The player-box cluster dialog: lists the boxes of the player's checked screens,
+// proves their passwords and sends each screen's project folder to its boxes by
+// FTP, one box at a time, following every upload once a second. Works on player
+// boxes: it switches the hub to them and back to the mode it found when it closes.
+// GUI thread.
 class ClusterManagement : public QDialog {
     Q_OBJECT
 public:
     explicit ClusterManagement(QWidget* parent = nullptr);
+    ~ClusterManagement() override;
 
-    // One check box per screen.
+    // One check box per screen, checked by the stored screen mask (all when none is).
     void setScreenList(const QList<ClusterScreenInfo>& screens);
     QList<ClusterScreenInfo> screenList() const { return m_screens; }
-    // The project folder to send; an empty one is refused with a warning.
+    // Sends the project of folder to the boxes of the table; an empty folder is refused.
     void setupLoadPath(const QString& folder);
     QString loadPath() const { return m_loadPath; }
     int savedWorkingMode() const { return m_savedWorkingMode; }
+    int screenMask() const { return m_screenMask; }
+    QTableWidget* table() const { return m_table; }
+    bool isSending() const { return m_sendTimer.isActive(); }
+
+    // One step of the sending: starts at most one upload or closes at most one.
+    void sendNextProject();
+    // What the send timer does each second: follows the upload that runs.
+    void pollSending();
+    // The bytes of one second as the speed label shows them.
+    static QString speedText(qint64 bytes);
 
 signals:
-    void signalSendData(int value);
-    void signalSendToUSB(int value);
+    void signalSendData(int screens);
+    void signalSendToUSB(int screens);
 
 public slots:
+    void slotBtnSelectAllClicked();
+    void slotBtnInvertClicked();
+    void slotBtnCLearClicked();
+    void slotBtnRelevancvClicked();
+    void slotBtnRefreshClicked();
+    void slotBtnSendClicked();
+    void slotBtnCloseClicked();
+    void slotScreenCheckBoxChange();
+    void slotBtnCancelClicked();
+    void slotLoadSendCard();
     void slotRelevanceEditOver();
+    void slotBtnRefreshed();
+    void slotBtnExportClicked();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    int m_savedWorkingMode;
+    struct GridPlace {
+        int row;
+        int column;
+        int columns;
+    };
+
+    void buildForm();
+    QPushButton* addButton(QGridLayout* grid, const char* name, const QString& text, GridPlace place,
+                           void (ClusterManagement::*slot)());
+    QWidget* buildTable();
+    QWidget* buildProgress();
+    void startSearch(int delayMs);
+    void clearTable();
+    void addScreenRows(const QString& screen);
+    void setRowState(int row, const QString& state);
+    QString rowState(int row) const;
+    void setAllRows(const QString& state);
+    // Whether at least one box of the table is proved, asking the operator for the others.
+    bool checkPasswords();
+    // The boxes' proved passwords into the table's and the manager's records.
+    void storeProved(const QList<PlayerBoxInfo>& proved);
+    // The source folder of a screen, or empty when its name leads out of the project.
+    QString screenSource(const QString& screen) const;
+    void setLocked(bool locked);
+    void endSending();
+    void makeDialogWindow();
+    SocketLink* link() const;
+
+    CentralHub* m_hub;
+    WorkingMode m_savedWorkingMode;
     QList<ClusterScreenInfo> m_screens;
     QList<QCheckBox*> m_screenBoxes;
-    QVBoxLayout* m_layout;
+    int m_screenMask = 0;
+    // The boxes of the table's rows, in row order (copies of the manager's records).
+    QList<PlayerBoxInfo> m_sendList;
     QString m_loadPath;
+    PlayerBoxFtpLogin m_login;
+    QBasicTimer m_sendTimer;
+    qint64 m_lastSent = 0;
+    bool m_largeTransfer = false;
+    PassWordInputBox* m_accessBox = nullptr;
+
+    QPushButton* m_btnSelect = nullptr;
+    QPushButton* m_btnInvert = nullptr;
+    QPushButton* m_btnClear = nullptr;
+    QPushButton* m_btnRelevancv = nullptr;
+    QPushButton* m_btnRefresh = nullptr;
+    QGroupBox* m_groupScreens = nullptr;
+    QVBoxLayout* m_screenLayout = nullptr;
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_btnExport = nullptr;
+    QPushButton* m_btnSend = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    QWidget* m_widgetProgress = nullptr;
+    QLabel* m_labProgress = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QLabel* m_labSpeed = nullptr;
+    QPushButton* m_btnClose = nullptr;
 };

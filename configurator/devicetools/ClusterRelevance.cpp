@@ -6,7 +6,9 @@
 #include "MountedDrives.h"
 #include "NetExternaldisk.h"
 #include "PassWordCheck.h"
+#include "PlayerBoxImage.h"
 #include "PlayerBoxTexts.h"
+#include "ProgressBytes.h"
 #include "QtDialogs.h"
 #include "SocketLink.h"
 #include "WiFiManage.h"
@@ -22,8 +24,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,6 +36,8 @@ constexpr int kFirstLoadMs = 300;
 constexpr int kLoadMs = 2000;
 constexpr int kAddressChangeMs = 2000;
 constexpr int kWifiChangeMs = 1000;
+constexpr int kUpgradePollMs = 1000;
+constexpr int kApplicationImage = 1;
 const QPoint kLinkSimple(810, 140);
 const QPoint kLinkAdvanced(810, 380);
 
@@ -40,13 +46,6 @@ enum Column { ColumnId, ColumnName, ColumnIp, ColumnScreen, ColumnWidth, ColumnH
 QString linkText(const QString& text)
 {
     return QStringLiteral("<a href = Advance>") + text + QStringLiteral("</a>");
-}
-
-QTableWidgetItem* centredItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
 }
 
 // The wired block as the dialog shows it: address, gateway, mask.
@@ -97,6 +96,7 @@ ClusterRelevance::ClusterRelevance(QWidget* parent)
     , m_hub(CentralHub::instance())
     , m_qtDialogs(std::make_unique<dialogs::QtDialogs>())
     , m_mountedDrives(std::make_unique<MountedDrives>())
+    , m_login(PlayerBoxFtpLogin::fromSettings())
 {
     m_dialogs = m_qtDialogs.get();
     m_drives = m_mountedDrives.get();
@@ -105,6 +105,7 @@ ClusterRelevance::ClusterRelevance(QWidget* parent)
     slotLoadPlayer();
 }
 
+// The upload timer stops with the dialog.
 ClusterRelevance::~ClusterRelevance() = default;
 
 void ClusterRelevance::buildForm()
@@ -189,6 +190,7 @@ void ClusterRelevance::buildForm()
     connect(m_btnPw, &QPushButton::clicked, this, &ClusterRelevance::slotBtnPwdClicked);
     connect(m_btnWifiManage, &QPushButton::clicked, this, &ClusterRelevance::slotBtnWifiManage);
     connect(m_btnUChangeNet, &QPushButton::clicked, this, &ClusterRelevance::slotUSBChangeNet);
+    connect(m_btnUpPlayerbox, &QPushButton::clicked, this, &ClusterRelevance::slotBtnUpPlayerboxClicked);
 }
 
 void ClusterRelevance::setScreenList(const QList<ClusterScreenInfo>& screens)
@@ -225,6 +227,7 @@ void ClusterRelevance::slotBtnLoadClicked()
 void ClusterRelevance::startLoad(int delayMs)
 {
     hideUpgradeState();
+    m_upgradeTimer.stop();
     // The copy goes with the table: a load that finds no box leaves none to change.
     m_table->setRowCount(0);
     m_boxes.clear();
@@ -254,7 +257,7 @@ void ClusterRelevance::slotLoadSendCard()
                                             QString::number(box.Pscreen_height),
                                             box.extraText};
         for (int column = 0; column < ColumnCount; ++column)
-            m_table->setItem(row, column, centredItem(cells[column]));
+            m_table->setItem(row, column, FormParts::centredItem(cells[column]));
     }
     m_table->selectRow(0);
     // Commands over TCP go to the first box until another is chosen.
@@ -493,4 +496,65 @@ void ClusterRelevance::prefillUsbDialog(const PlayerBoxInfo& box)
     m_usb->setWiredSubnet(MediaCrate::dottedAddress(box.Pnet_mask));
     m_usb->setWiredGateway(MediaCrate::dottedAddress(box.Pbroad_cast));
     showWifi(m_usb->wifi(), box);
+}
+
+void ClusterRelevance::slotBtnUpPlayerboxClicked()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const PlayerBoxInfo box = m_boxes.at(row);
+    if (!passGate(box))
+        return;
+    const QString address = PlayerBoxTexts::shownAddress(box);
+    m_upgradeKind = 0;
+    const bool newFirmware = PlayerBoxImage::runsNewFirmware(box.extraText);
+    const QString path =
+        m_dialogs->openFileName(nullptr, tr("Select Image"),
+                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                PlayerBoxImage::fileFilter(newFirmware));
+    const PlayerBoxImage::Kind image = PlayerBoxImage::kindOf(path);
+    m_upgradeKind = image.kind;
+    if (image.kind == kApplicationImage && !newFirmware
+        && !m_dialogs->question(nullptr, tr("Zerur"),
+                                tr("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?")))
+        return;
+    if (image.kind == 0)
+        return;
+    if (SocketLink* link = m_hub->getSocketLink())
+        link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);
+    m_progressUpPlayerbox->show();
+    m_labelUpPlayerbox->hide();
+    m_progressUpPlayerbox->setMaximum(100);
+    m_progressUpPlayerbox->setValue(0);
+    // Only the newest upload is followed: starting again replaces the timer.
+    m_upgradeTimer.start(kUpgradePollMs, Qt::CoarseTimer, this);
+}
+
+void ClusterRelevance::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_upgradeTimer.timerId())
+        pollUpgrade();
+    else
+        QDialog::timerEvent(event);
+}
+
+void ClusterRelevance::pollUpgrade()
+{
+    SocketLink* link = m_hub->getSocketLink();
+    qint64 sent = 0;
+    qint64 total = 0;
+    FtpConnectState state;
+    if (link) {
+        link->getFtpUpLoadProcess(&sent, &total);
+        state = link->getFtpState();
+    }
+    if (state.uploading == FtpConnectState::kArrived) {
+        m_upgradeTimer.stop();
+        m_hub->getMediaCrateManager()->setPlayerBoxFtpState(m_upgradeKind);
+        m_progressUpPlayerbox->hide();
+        m_labelUpPlayerbox->show();
+        return;
+    }
+    showProgressBytes(*m_progressUpPlayerbox, sent, total);
 }

@@ -2,9 +2,11 @@
 
 #include "ClusterScreenInfo.h"
 #include "PassWordChangeForm.h"
+#include "PlayerBoxFtpLogin.h"
 #include "PlayerBoxClusterSetting.h"
 #include "PlayerBoxInfo.h"
 
+#include <QBasicTimer>
 #include <QDialog>
 #include <QList>
 
@@ -73,9 +75,18 @@ public slots:
     void slotBtnWifiManage();
     void changeWifiInfoFinish();
     void slotUSBChangeNet();
+    // Uploads a software image, chosen by the operator, to the selected box.
+    void slotBtnUpPlayerboxClicked();
+
+public:
+    // What the upload timer does each second: follows the image's upload.
+    void pollUpgrade();
+    bool isFollowingUpgrade() const { return m_upgradeTimer.isActive(); }
+    int upgradeKind() const { return m_upgradeKind; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void buildForm();
@@ -120,6 +131,10 @@ private:
     QPushButton* m_btnPw = nullptr;
     QProgressBar* m_progressUpPlayerbox = nullptr;
     QLabel* m_labelUpPlayerbox = nullptr;
+
+    PlayerBoxFtpLogin m_login;
+    int m_upgradeKind = 0;
+    QBasicTimer m_upgradeTimer;
 
     std::unique_ptr<QDialog> m_passwordWindow;
     PassWordChangeForm m_passwordForm;

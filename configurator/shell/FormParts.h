@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTableWidgetItem>
 #include <QWidget>
 
 // Building the configurator's forms in code: every control gets the object name
@@ -25,6 +26,14 @@ inline QPushButton* button(QWidget* parent, const QString& name, int minimumHeig
     made->setMinimumHeight(minimumHeight);
     made->setMaximumWidth(maximumWidth);
     return made;
+}
+
+// A table cell centred both ways.
+inline QTableWidgetItem* centredItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }
 
 // A line edit for a dotted IPv4 address.

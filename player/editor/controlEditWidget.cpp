@@ -1,5 +1,7 @@
 #include "controlEditWidget.h"
 
+#include "MediaSuffixes.h"
+
 #include "ColorLedScreen.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
@@ -41,12 +43,6 @@ template <size_t N>
 bool isOneOf(int kind, const int (&kinds)[N])
 {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
-}
-
-IRendererProbe& playerRendererProbe()
-{
-    static PixelForgeProbe probe;
-    return probe;
 }
 
 QList<ActContent*> windowsOf(Act& act)
@@ -559,7 +555,7 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
         const int last = screens->size() - 1;
         combo->setCurrentIndex(last);
         clearAttributePanels();
-        topMainWidget::instance()->refreshScreenList(last);
+        topMainWidget::instance()->selectScreenByIndex(last);
     }
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &controlEditWidget::slotComboxSelected,
             Qt::UniqueConnection);
@@ -612,6 +608,12 @@ void controlEditWidget::slotComboxSelected(int index)
 QString controlEditWidget::readAppPathValue(const QString& key)
 {
     return key.isEmpty() ? QString() : RegistryAppPaths::pathValue(key);
+}
+
+int controlEditWidget::checkSuffixType(const QString& suffix)
+{
+    const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseSensitive);
+    return kind == 11 || kind == 14 || kind == 20 || kind == 21 ? kind : 0;
 }
 
 QString controlEditWidget::removeLineBreaks(const QString& text)

@@ -108,6 +108,9 @@ public:
     // The "Path" value of a registry key; empty when the key or value is missing.
     static QString readAppPathValue(const QString& key);
     static QString removeLineBreaks(const QString& text);
+    // The kind of a file that can be inserted over the screens, by its suffix:
+    // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
+    static int checkSuffixType(const QString& suffix);
 
 public slots:
     void initSystem();

@@ -3,7 +3,9 @@
 // and the output mode sent to the configuration program.
 #include "topMainWidget.h"
 
+#include "BackgroundMusicLink.h"
 #include "ClockTimer.h"
+#include "FragmentAttrWidget.h"
 #include "ConfiguratorLink.h"
 #include "DisplayScreenWidget.h"
 #include "IAssistantScreens.h"
@@ -62,6 +64,10 @@ void topMainWidget::initPlayControl()
     connect(this, &topMainWidget::checkSendMode, this, &topMainWidget::slotCheckSendMode);
     connect(this, &topMainWidget::activeActMusic, this, &topMainWidget::slotPlayMusic);
     connect(this, &topMainWidget::stopMusicPlay, this, &topMainWidget::stopMusic);
+    connect(this, &topMainWidget::signalPlaySinglePath, this, &topMainWidget::slotSpotsItemPlay);
+    // The program editor's music player plays the acts' music.
+    m_musicLink = std::make_unique<BackgroundMusicLink>(*m_editWidget->fragmentAttrWidget()->musicPlayer(), this);
+    m_musicPlayer = m_musicLink.get();
     connect(this, &topMainWidget::timedCommandDue, this, &topMainWidget::runTimedCommandNow, Qt::QueuedConnection);
     connect(this, &topMainWidget::videoProgressArrived, this, &topMainWidget::showVideoProgress, Qt::QueuedConnection);
 }
@@ -124,18 +130,7 @@ void topMainWidget::outputOff()
 
 void topMainWidget::showOutputs()
 {
-    if (m_p7Bar)
-        m_p7Bar->setScreenButtonText(true);
-    if (m_outputWindow)
-        m_outputWindow->show();
-    if (m_currentScreenView) {
-        // Hidden and shown again, it comes back on top.
-        m_currentScreenView->hide();
-        m_currentScreenView->show();
-        m_currentScreenView->raise();
-    }
-    if (m_assistants)
-        m_assistants->setAssistantsVisible(true);
+    showAllScreen();
     m_screensHidden = false;
 }
 
@@ -540,6 +535,7 @@ void topMainWidget::slotRemoveAll()
     slotChangePlayMode(ModeEditing);
     stopTimer();
     m_editWidget->clearAll();
+    removeAllScreens();
     m_currentDevice = nullptr;
     m_editWidget->copyAndPaste()->setCurrentScreen(nullptr);
     m_currentScreenView = nullptr;

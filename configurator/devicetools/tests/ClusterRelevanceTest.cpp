@@ -3,16 +3,20 @@
 #include "NetworkConfigFile.h"
 
 #include "CentralHub.h"
+#include "FakeFtpUploads.h"
 #include "FolderDrives.h"
 #include "MediaCrate.h"
 #include "MessageLog.h"
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
+#include "SocketLink.h"
 #include "TestFiles.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -190,4 +194,132 @@ TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->count(), 1);
     EXPECT_EQ(screens->itemText(0), QStringLiteral("Hall"));
+}
+
+// The image upgrade of one box, its uploads going to a fake.
+class ClusterRelevanceUpgrade : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
+        relevance = std::make_unique<ClusterRelevance>();
+        relevance->setDialogs(dialogs);
+        auto fake = std::make_unique<FakeFtpUploads>();
+        uploads = fake.get();
+        CentralHub::instance()->getSocketLink()->setFtpUploads(std::move(fake));
+    }
+    void TearDown() override
+    {
+        relevance.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    // One proved box of this version, loaded and selected.
+    void listBox(const QString& version)
+    {
+        relevance->slotLoadPlayer();
+        auto* card = new SendCardInfo;
+        card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
+        card->playerBox.Pip_addr[0] = 127;
+        card->playerBox.Pip_addr[3] = 3;
+        card->playerBox.Ppassword = card->playerBox.PlocalPwd = QStringLiteral("90906161");
+        card->playerBox.extraText = version;
+        CentralHub::instance()->getMediaCrateManager()->setSendCardList(new QList<SendCardInfo*>{card}, false);
+        relevance->slotLoadSendCard();
+    }
+
+    QTemporaryDir documents;
+    dialogs::RecordingDialogs dialogs;
+    std::unique_ptr<ClusterRelevance> relevance;
+    FakeFtpUploads* uploads = nullptr;
+};
+
+TEST_F(ClusterRelevanceUpgrade, TheFileNameTellsTheKindAndTheVersionWhichFilesAndQuestionsComeFirst)
+{
+    const QString oldFilter = QStringLiteral("Image Files (*.tar *.so.*)");
+    const QString newFilter = QStringLiteral("Image Files (*.tar)");
+    const struct {
+        const char* version;
+        const char* file;
+        const char* filter;
+        bool asked;
+        bool yes;
+        int kind;
+        const char* folder;
+    } cases[] = {
+        {"1.2.34", "/images/KV-W1-APP.tar", "old", true, false, 1, nullptr},
+        {"1.2.34", "/images/KV-W1-APP.tar", "old", true, true, 1, "/root"},
+        {"1.3.0", "/images/KV-W1-APP.tar", "new", false, false, 1, "/root"},
+        {"1.2.35", "/images/KV-W1-APP.tar", "new", false, false, 1, "/root"},
+        {"1.2", "/images/KV-W1-APP.tar", "old", true, true, 1, "/root"},
+        {"1.3.0", "/images/KV-WX-FIRMWAER.tar", "new", false, false, 17, "/root"},
+        {"1.3.0", "/images/KV-W1-PARA.tar", "new", false, false, 51, "/home"},
+        {"1.3.0", "/images/KV-WX-PARA.tar", "new", false, false, 0, nullptr},
+        {"1.2.34", "/images/libpcap.so.1", "old", false, false, 34, "/usr/lib"},
+        {"1.3.0", "/images/other.tar", "new", false, false, 0, nullptr},
+        {"1.3.0", "/images/KV-W-APP/update.tar", "new", false, false, 0, nullptr},
+        {"1.3.0", "/images/my.sources/update.tar", "new", false, false, 0, nullptr},
+        {"1.3.0", "", "new", false, false, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.file + (c.yes ? " yes" : ""));
+        listBox(QString::fromLatin1(c.version));
+        dialogs.shown.clear();
+        uploads->jobs.clear();
+        dialogs.fileAnswers.enqueue(QString::fromLatin1(c.file));
+        dialogs.questionAnswers.enqueue(c.yes);
+
+        relevance->slotBtnUpPlayerboxClicked();
+
+        ASSERT_FALSE(dialogs.shown.isEmpty());
+        EXPECT_EQ(dialogs.shown.at(0).title, QStringLiteral("Select Image"));
+        EXPECT_EQ(dialogs.shown.at(0).filter, QByteArray(c.filter) == "old" ? oldFilter : newFilter);
+        EXPECT_EQ(dialogs.shown.size() == 2, c.asked);
+        if (c.asked) {
+            EXPECT_EQ(dialogs.shown.at(1).text,
+                      QStringLiteral("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?"));
+        }
+        dialogs.questionAnswers.clear();
+        EXPECT_EQ(relevance->upgradeKind(), c.kind);
+        ASSERT_EQ(uploads->jobs.size(), c.folder ? 1 : 0);
+        EXPECT_EQ(relevance->isFollowingUpgrade(), c.folder != nullptr);
+        if (c.folder) {
+            const FtpJob& job = uploads->jobs.at(0);
+            EXPECT_EQ(job.local, QString::fromLatin1(c.file));
+            EXPECT_FALSE(job.folder);
+            EXPECT_EQ(job.remoteFolder, QString::fromLatin1(c.folder));
+            EXPECT_EQ(job.host, QStringLiteral("127.0.0.3"));
+            EXPECT_EQ(job.user, QStringLiteral("root"));
+        }
+    }
+}
+
+TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadStopsFollowing)
+{
+    listBox(QStringLiteral("1.3.0"));
+    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+    relevance->slotBtnUpPlayerboxClicked();
+    auto* bar = relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"));
+    auto* done = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(done->isHidden());
+
+    uploads->sentBytes = 1LL << 20;
+    uploads->totalBytes = 3LL << 20;
+    relevance->pollUpgrade();
+    EXPECT_EQ(bar->value() * 3, bar->maximum());
+    uploads->finish();
+    relevance->pollUpgrade();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(done->isHidden());
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
+
+    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+    relevance->slotBtnUpPlayerboxClicked();
+    ASSERT_TRUE(relevance->isFollowingUpgrade());
+    relevance->slotLoadPlayer();
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
 }

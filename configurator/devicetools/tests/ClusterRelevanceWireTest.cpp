@@ -1,7 +1,9 @@
 #include "ClusterRelevance.h"
 #include "WiFiManage.h"
 
+#include "BoxSettingFrames.h"
 #include "CentralHub.h"
+#include "LocalFtpServer.h"
 #include "Crc16.h"
 #include "MediaCrate.h"
 #include "MessageLog.h"
@@ -11,11 +13,14 @@
 #include "RecordingDialogs.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "TestFiles.h"
 #include "VethFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTableWidget>
@@ -28,16 +33,11 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-constexpr uchar kBoxSettings = 0xF1;
-const QByteArray kDefaultPassword = "90906161";
+using boxframes::isSetting;
+using boxframes::kDeadlineMs;
+using boxframes::kDefaultPassword;
 // The identifier's four groups sum to 0x19e24, kept to 16 bits.
 const QByteArray kIdentifier = "0123456789ABCDEF";
-
-bool isSetting(const QByteArray& frame, int setting)
-{
-    return frame.size() == 121 && uchar(frame.at(8)) == kBoxSettings && frame.at(9) == setting;
-}
 
 // A text field of a settings frame: its bytes from the payload's byte 1 on.
 QByteArray field(const QByteArray& frame, int at, int size)
@@ -316,4 +316,42 @@ TEST_F(ClusterRelevanceOnTheWire, APasswordChangeNeedsTheOldPasswordAndANewOne)
     EXPECT_EQ(relevance->boxes().at(0).Ppassword, QStringLiteral("n3w-pass"));
     EXPECT_EQ(relevance->boxes().at(0).PlocalPwd, QStringLiteral("n3w-pass"));
     EXPECT_EQ(dialogs.shown.size(), 2);
+}
+
+TEST_F(ClusterRelevanceOnTheWire, AnImageGoesToItsFolderOnTheBoxWhichIsToldItsKindWhenItHasArrived)
+{
+    QTemporaryDir boxRoot;
+    ASSERT_TRUE(boxRoot.isValid());
+    std::unique_ptr<LocalFtpServer> server;
+    {
+        NetnsScope inPeer(bed->peerNamespace());
+        ASSERT_TRUE(inPeer.entered());
+        server = std::make_unique<LocalFtpServer>(bed->peerAddress(), 21, QStringLiteral("root"),
+                                                  QStringLiteral("quvrin586"), boxRoot.path());
+    }
+    ASSERT_TRUE(server->isListening()) << server->error().toStdString();
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    QByteArray image(3 << 20, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 31 + i / 4096);
+    const QString path = documents.path() + QStringLiteral("/KV-W1-PARA.tar");
+    ASSERT_TRUE(writeFileBytes(path, image));
+    dialogs.fileAnswers.enqueue(path);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+
+    relevance->slotBtnUpPlayerboxClicked();
+
+    auto* done = child<QLabel>("labelUpPlayerbox");
+    ASSERT_TRUE(QTest::qWaitFor([done] { return !done->isHidden(); }, 30000));
+    EXPECT_TRUE(child<QProgressBar>("progressBarUpPlayerbox")->isHidden());
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
+    EXPECT_EQ(fileBytes(boxRoot.path() + QStringLiteral("/home/KV-W1-PARA.tar")), image);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxframes::ftpStates(box->tcpFrames, 51).size() == 1; },
+                                kDeadlineMs));
+    const QByteArray told = boxframes::ftpStates(box->tcpFrames, 51).at(0);
+    const QDateTime at(boxframes::ftpStateDate(told), boxframes::ftpStateTime(told));
+    EXPECT_GE(at, before);
+    EXPECT_LE(at, QDateTime::currentDateTime().addSecs(1));
 }

@@ -3,8 +3,14 @@
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
+#include "HardwareSetting.h"
+#include "InterprocessCommunication.h"
+#include "LedScreenManager.h"
+#include "LocalServer.h"
+#include "MediaCrate.h"
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
+#include "PlayerLinkFrame.h"
 #include "Quenmar.h"
 #include "WiteProgress.h"
 
@@ -13,15 +19,20 @@
 #include "WaitUntil.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEventLoop>
-#include <QTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -122,7 +133,11 @@ TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheir
         const char* chinese;
     } cases[] = {{"BrighManage", "Open", "开屏"},
                  {"PlayWinPrint", "Select Area", "选择区域"},
-                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"}};
+                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"},
+                 {"HardwareSetting", "Network anomalies, please check the network!", "网络异常，请检查网络！"},
+                 {"HardwareSendSettingDialog", "Find\nSendingCard", "查找\n发送卡"},
+                 {"cardUpdateDialog", "Stop", "停止"},
+                 {"DisplayAllList", "Detect", "检测"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
@@ -171,7 +186,7 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
         {PasswordModeButtons, "361", [this] { return controller->brightnessWindow()->isVisible(); }},
         {PasswordModeButtons, ":QW", [this] { return controller->cardWareUpdateDialog()->isVisible(); }},
         {PasswordModeClusterRelevance, "735", [this] { return controller->clusterRelevance()->isVisible(); }},
-        {PasswordModeHardware, "361", nothingOpen},
+        {PasswordModeHardware, "361", [this] { return controller->hardwareSettingDialog()->isVisible(); }},
         {PasswordModeHardwareNext, "361", nothingOpen},
     };
     for (const auto& c : cases) {
@@ -190,6 +205,50 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
     EXPECT_TRUE(nothingOpen());
 }
 
+TEST_F(CalibrexTest, TheHardwareSettingDialogIsMadeOnceAndOpensInTheHubsMode)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&recorded);
+    hub->setWorkingMode(WorkingPlayerBox, CommMode(0));
+    controller->slotEnterHardwareSettingMode();
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->form().MediaCrateRadioButton->isChecked());
+
+    dialog->close();
+    hub->setWorkingMode(WorkingSendingCard, CommMode(0));
+    controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+    EXPECT_EQ(controller->hardwareSettingDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->form().SendCardRadioButton->isChecked());
+
+    hub->getLedScreenManager()->setScreenPrintX(24);
+    controller->refreshHardwarePrintArea();
+    EXPECT_EQ(dialog->form().spinBox_StartX->value(), 24);
+
+    const QString listFile = documents.filePath("screens.kvprj");
+    recorded.fileAnswers << listFile;
+    dialog->saveAsAllCard();
+    EXPECT_FALSE(QFile::exists(listFile)) << "a list file is chosen, not written";
+    hub->setDialogs(nullptr);
+}
+
+TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
+{
+    controller->slotChangeCurrentLanguage(0);
+    controller->slotEnterHardwareSettingMode();
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Screen Setting");
+    controller->slotChangeCurrentLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("显示屏设置"));
+    EXPECT_EQ(dialog->form().btnClose->text(), QString::fromUtf8("关闭"));
+    controller->slotChangeCurrentLanguage(0);
+}
+
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 {
     if (!IsolatedNetwork::isolated)
@@ -206,6 +265,50 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// The player asks for cluster management with its screens (command 0x18): the
+// dialog lists them, checked by the mask the player-box manager keeps, all when none.
+TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheStoredMask)
+{
+    if (!IsolatedNetwork::isolated)
+        GTEST_SKIP() << "needs root for a network namespace of its own";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    localsocket::LocalServer server;
+    ASSERT_TRUE(server.listenOn("LedScreenServer"));
+    controller->setRunMode("start");
+    ASSERT_TRUE(waitUntil([&server] { return server.hasPendingConnections(); }));
+    QLocalSocket* player = server.nextPendingConnection();
+
+    QByteArray screens(PlayerLinkFrame::kSize, '\0');
+    screens[0] = 0x18;
+    screens[1] = 3;
+    for (int n = 0; n < 3; ++n)
+        screens.replace(2 + n * 15, 2, QByteArray("S") + char('1' + n));
+    const struct {
+        int mask;
+        QList<bool> checked;
+    } cases[] = {{5, {true, false, true}}, {0, {true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const QPointer<ClusterManagement> before = controller->clusterManagement();
+        const bool hadOne = !before.isNull();
+        CentralHub::instance()->getMediaCrateManager()->setPlayerBoxScreens(c.mask);
+        player->write(screens);
+        player->flush();
+        ASSERT_TRUE(
+            waitUntil([&] { return controller->clusterManagement() && (!hadOne || before.isNull()); }));
+        QList<bool> checked;
+        for (const QCheckBox* box : controller->clusterManagement()->findChildren<QCheckBox*>())
+            checked << box->isChecked();
+        EXPECT_EQ(checked, c.checked);
+        EXPECT_TRUE(controller->clusterManagement()->isVisible());
+    }
+    InterprocessCommunication::destroyInstance();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 // Each player command gets a fresh hidden brightness window (the previous one goes

@@ -1,9 +1,12 @@
 #include "SocketLink.h"
 
+#include "CurlFtpUploads.h"
+
 #include <QDebug>
 
 SocketLink::SocketLink(const SocketLinkSettings& settings)
     : m_networkOpt(new NetworkOpt(settings, this))
+    , m_ftp(std::make_unique<CurlFtpUploads>(settings.ftpPort))
 {
     connect(m_networkOpt, &NetworkOpt::signalFindInfo, this, &SocketLink::signalFindInfo);
     connect(m_networkOpt, &NetworkOpt::tcpConnectOk, this, &SocketLink::tcpConnectOk);
@@ -77,4 +80,37 @@ int SocketLink::getPlayerBoxSendState() const
 QAbstractSocket::SocketState SocketLink::getTcpCnectStatus() const
 {
     return m_networkOpt->tcpState();
+}
+
+void SocketLink::ftpUpLoadFile(QString file, QString folder, QString host, QString user, QString password)
+{
+    qDebug() << "SocketLink::ftpUpLoadFile" << file << "to" << folder << "on" << host;
+    m_ftp->start({file, false, folder, host, user, password});
+}
+
+void SocketLink::ftpUpLoadDir(QString dir, QString folder, QString host, QString user, QString password)
+{
+    qDebug() << "SocketLink::ftpUpLoadDir" << dir << "to" << folder << "on" << host;
+    m_ftp->start({dir, true, folder, host, user, password});
+}
+
+FtpConnectState SocketLink::getFtpState() const
+{
+    return m_ftp->state();
+}
+
+void SocketLink::getFtpUpLoadProcess(qint64* sent, qint64* total)
+{
+    m_ftp->progress(sent, total);
+}
+
+void SocketLink::disAllFtpConnect()
+{
+    m_ftp->abortAll();
+}
+
+void SocketLink::setFtpUploads(std::unique_ptr<IFtpUploads> uploads)
+{
+    m_ftp->abortAll();
+    m_ftp = std::move(uploads);
 }

@@ -2,11 +2,14 @@
 
 #include "FtpConnectState.h"
 #include "ICommunication.h"
+#include "IFtpUploads.h"
 #include "NetworkOpt.h"
 #include "SocketLinkSettings.h"
 
 #include <QAbstractSocket>
 #include <QObject>
+
+#include <memory>
 
 // The player-box transport: single frames by UDP to every local network or to
 // one box, supervised batches by TCP to one box. The socket object
@@ -38,12 +41,17 @@ public:
     int getPlayerBoxSendState() const;
     QAbstractSocket::SocketState getTcpCnectStatus() const;
 
-    // Uploads to a box are not made by this link: these do nothing.
-    void ftpUpLoadFile(QString, QString, QString, QString, QString) {}
-    void ftpUpLoadDir(QString, QString, QString, QString, QString) {}
-    FtpConnectState getFtpState() const { return {}; }
-    void getFtpUpLoadProcess(qint64*, qint64*) {}
-    void disAllFtpConnect() {}
+    // FTP uploads to a box, one job at a time off this thread; a new job ends
+    // the running one. A folder goes with every regular file below it.
+    void ftpUpLoadFile(QString file, QString folder, QString host, QString user, QString password);
+    void ftpUpLoadDir(QString dir, QString folder, QString host, QString user, QString password);
+    FtpConnectState getFtpState() const;
+    // Bytes sent and in total of the job.
+    void getFtpUpLoadProcess(qint64* sent, qint64* total);
+    // Aborts the job; the state reads zero until the next one.
+    void disAllFtpConnect();
+    // Who makes the uploads (libcurl on the settings' FTP port by default).
+    void setFtpUploads(std::unique_ptr<IFtpUploads> uploads);
 
     NetworkOpt* networkOpt() const { return m_networkOpt; }
 
@@ -61,4 +69,5 @@ signals:
 
 private:
     NetworkOpt* m_networkOpt;
+    std::unique_ptr<IFtpUploads> m_ftp;
 };

@@ -12,6 +12,7 @@ struct SocketLinkSettings {
     quint16 commandPort = 20000; // UDP commands out
     quint16 replyPort = 20001;   // UDP answers in
     quint16 tcpPort = 20003;     // TCP batches
+    quint16 ftpPort = 21;        // uploads of projects and images
     QString boxAddress = QStringLiteral("192.168.1.100");
     // Local IPv4 addresses whose networks commands are broadcast to (last
     // number replaced by 255); empty: the machine's own addresses.

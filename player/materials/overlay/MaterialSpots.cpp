@@ -123,7 +123,7 @@ void MaterialSpots::itemFinished(int waitMs)
         if (!source_ || eventSet_)
             return;
         QString path;
-        const int type = source_->nextInsertFile(path);
+        const int type = source_->nextInsertedFile(path);
         if (path.isEmpty())
             return;
         replaced = successor_;

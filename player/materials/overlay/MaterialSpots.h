@@ -35,7 +35,7 @@ public:
     int pick(DisplaySub* target) override;
     // Shows the file as a material of the given type (11 picture; 21, 40 video;
     // other types show nothing).
-    void showFile(const QString& path, int type);
+    virtual void showFile(const QString& path, int type);
     void detachDevice(DisplayDevice* screen = nullptr) override;
 
     // For the items: the surface of the screen that picked first, waiting up to

@@ -19,8 +19,8 @@ public:
     SingleLineTxtData& textData() { return data_.text(); }
 
     // index -1: every screen; otherwise the screen at that place, if any. Returns 0.
-    int show(int index, int value);
-    void hide(int index);
+    virtual int show(int index, int value);
+    virtual void hide(int index);
 
     bool visit(DisplayDevice* screen) override;
 

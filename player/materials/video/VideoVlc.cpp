@@ -261,3 +261,9 @@ void VideoVlc::setAudioOutput(const std::string& module)
     std::lock_guard<std::mutex> guard(settings().mutex);
     settings().audioOutput = module;
 }
+
+std::string VideoVlc::audioOutput()
+{
+    std::lock_guard<std::mutex> guard(settings().mutex);
+    return settings().audioOutput;
+}

@@ -66,6 +66,7 @@ public:
     static void setProgressCallback(ProgressCallback callback);
     // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
     static void setAudioOutput(const std::string& module);
+    static std::string audioOutput();
 
 protected:
     ~VideoVlc() override;

@@ -8,5 +8,5 @@ public:
     virtual ~ISpotsManager() = default;
     // 0 when the queue is empty (path untouched); otherwise fills in the next file's
     // path and returns its material type, chosen from the file's suffix.
-    virtual int nextInsertFile(QString& path) = 0;
+    virtual int nextInsertedFile(QString& path) = 0;
 };

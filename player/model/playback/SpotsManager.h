@@ -15,7 +15,7 @@ public:
     SpotsManager(const SpotsManager&) = delete;
     SpotsManager& operator=(const SpotsManager&) = delete;
 
-    void attachDevice(DisplayDevice* screen);
+    virtual void attachDevice(DisplayDevice* screen);
     // The given screen, or every attached one for none, gets its acts back.
     virtual void detachDevice(DisplayDevice* screen = nullptr);
     // The screen attached first; null when none is.

@@ -20,6 +20,7 @@ constexpr uchar kWrapped = 0xFF;
 // Where a box record's address block sits, and the offsets within it.
 constexpr int kAddressBlock = 115;
 constexpr int kMacText = 12;
+constexpr int kScreenName = 72;
 constexpr int kPassword = 212;
 constexpr int kNetFlags = 404;
 constexpr int kModel = 410;
@@ -82,6 +83,7 @@ QByteArray SimulatedPlayerBox::searchRecord() const
     const int block = kAddressBlock - 8;
     put(data, block, QByteArray(1, char(ip >> 24)).append(char(ip >> 16)).append(char(ip >> 8)).append(char(ip)));
     put(data, block + kMacText, m_identity.identifier);
+    put(data, block + kScreenName, m_identity.screenName);
     put(data, block + kPassword, m_identity.password);
     put(data, block + kNetFlags, m_identity.netFlags);
     put(data, block + kModel, m_identity.model);

@@ -53,6 +53,7 @@ public:
         bool refusesTcp = false;              // no TCP listener: connections are refused
         bool sendsPackage = true;             // whether it answers the W1 discovery (sub-code 5)
         QByteArray password;                  // the password its record reports
+        QByteArray screenName;                // the player screen its record names
         QByteArray netFlags;                  // its record's network flags, from the first
     };
 

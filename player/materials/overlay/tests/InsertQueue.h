@@ -16,7 +16,7 @@ public:
         std::lock_guard<std::mutex> guard(mutex_);
         files_.emplace_back(path, type);
     }
-    int nextInsertFile(QString& path) override
+    int nextInsertedFile(QString& path) override
     {
         std::lock_guard<std::mutex> guard(mutex_);
         if (files_.empty())
