@@ -116,6 +116,10 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    // The inserted content may ask for its next file from the model's thread
+    // until it ends, which can be after the hub's file list is gone.
+    if (m_spots)
+        m_spots->setFileSource(nullptr);
     slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
