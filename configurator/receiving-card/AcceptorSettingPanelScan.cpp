@@ -128,6 +128,11 @@ void AcceptorSettingPanel::setScanFromPara()
     UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
     if (!record)
         return;
+    // Showing a scan mode passes it to the manager, which keeps it in the record, and resets
+    // the line decoder above 4 lines: the record's own values are read first.
+    const int id = record->boxPhonyType;
+    const int moduleHeight = record->boxModuleHeight;
+    const int lineModeIndex = get138IndexFromPara(record->moduleScanType);
     {
         const QSignalBlocker quietReverse(ui.DataReverseComboBox);
         const QSignalBlocker quietPolarity(ui.OEPolarityComboBox);
@@ -138,11 +143,10 @@ void AcceptorSettingPanel::setScanFromPara()
             ui.ScreenTypeComboBox->setCurrentIndex(colourType);
         ui.DataReverseComboBox->setCurrentIndex(record->screen_data_invert);
         ui.OEPolarityComboBox->setCurrentIndex(record->oePolarity);
-        ui.LineModeComboBox->setCurrentIndex(get138IndexFromPara(record->moduleScanType));
+        ui.LineModeComboBox->setCurrentIndex(lineModeIndex);
         const int order = ui.comBox_colorOrder->findData(record->chipType >> 4);
         ui.comBox_colorOrder->setCurrentIndex(order < 0 || order > 5 ? 0 : order);
     }
-    const int id = record->boxPhonyType;
     {
         const QSignalBlocker quietScanMode(ui.ScanModeComboBox);
         const QSignalBlocker quietScanType(ui.comBox_lineType);
@@ -154,6 +158,8 @@ void AcceptorSettingPanel::setScanFromPara()
             fillClockListW1(lines, true);
         }
     }
-    selectScanModeByLineCount(record->boxModuleHeight + 1);
+    record->boxModuleHeight = uint8_t(moduleHeight);
+    selectScanModeByLineCount(moduleHeight + 1);
     selectLineTypeById(id);
+    ui.LineModeComboBox->setCurrentIndex(lineModeIndex);
 }

@@ -13,7 +13,6 @@
 namespace ScanTypeCatalogue {
 
 constexpr int kFullColour = 0;
-constexpr int kCustomScanTypeId = 254;
 
 // The scan-mode items of a colour type: 32 for full colour ("Static", "1/2" ...),
 // "1/4", "1/8", "1/16" for single colour (1), none for any other type.

@@ -4,6 +4,7 @@
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
+#include "HardwareSetting.h"
 #include "InterprocessCommunication.h"
 #include "LedScreenBase.h"
 #include "PassWordInputBox.h"
@@ -69,6 +70,7 @@ Calibrex::~Calibrex()
     delete m_clusterRelevance;
     delete m_clusterManagement;
     delete m_cardWareDialog;
+    delete m_hardwareSetting;
     InterprocessCommunication::setCommandTarget(nullptr);
     CentralHub::destroyInstance();
     QCoreApplication::removeTranslator(m_translator);
@@ -226,13 +228,32 @@ void Calibrex::slotShowCardWareUpdateDialog(PasswordMode)
     m_cardWareDialog->show();
 }
 
-// The hardware setting dialog and its next step come with that dialog.
 void Calibrex::slotOpenHardwareSettingPanel(PasswordMode mode)
 {
     qDebug() << "open the hardware setting panel, mode" << mode;
+    if (mode != PasswordModeHardware)
+        return;
+    if (!m_hardwareSetting)
+        m_hardwareSetting = new HardwareSetting;
+    m_hardwareSetting->setSendModeByWorkingMode(m_hub->getWorkingMode());
+    m_hardwareSetting->show();
+    m_hardwareSetting->raise();
 }
 
-void Calibrex::slotHardwareSkipNext(PasswordMode) {}
+void Calibrex::slotHardwareSkipNext(PasswordMode mode)
+{
+    if (m_hardwareSetting)
+        m_hardwareSetting->slotSkipNext(mode);
+}
+
+void Calibrex::refreshHardwarePrintArea()
+{
+    if (m_hardwareSetting)
+        m_hardwareSetting->refreshPrintArea();
+}
+
+// What a list file would hold is not settled, so the choice has no effect yet.
+void Calibrex::saveAllCardConfig(const QString&) {}
 
 void Calibrex::slotEnterHardwareSettingMode()
 {

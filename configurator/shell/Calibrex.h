@@ -10,6 +10,7 @@
 
 class BrighManage;
 class CentralHub;
+class HardwareSetting;
 class ClusterManagement;
 class ClusterRelevance;
 class PassWordInputBox;
@@ -38,6 +39,11 @@ public:
     BrighManage* brightnessWindow() const;
     PlayWinPrint* outputAreaPicker() const;
     QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
+    HardwareSetting* hardwareSettingDialog() const { return m_hardwareSetting; }
+    // The hardware setting dialog, when there is one, reloads its print area.
+    void refreshHardwarePrintArea();
+    // The list file chosen in the hardware setting dialog; nothing is written to it.
+    void saveAllCardConfig(const QString& fileName);
     ClusterManagement* clusterManagement() const { return m_clusterManagement; }
     ClusterRelevance* clusterRelevance() const { return m_clusterRelevance; }
 
@@ -85,6 +91,7 @@ private:
     void openOutputAreaPicker();
 
     QDialog* m_cardWareDialog = nullptr;
+    HardwareSetting* m_hardwareSetting = nullptr;
     CentralHub* m_hub;
     ClusterManagement* m_clusterManagement = nullptr;
     ClusterRelevance* m_clusterRelevance = nullptr;

@@ -150,4 +150,102 @@ MultiFuncCard</source><translation>搜索
     <name>ImageWidget</name>
     <message><source>Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;</source><translation>起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;</translation></message>
 </context>
+<context>
+    <name>HardwareSettingDialog</name>
+    <message><source>Screen Setting</source><translation>显示屏设置</translation></message>
+    <message><source>Send Mode</source><translation>发送模式</translation></message>
+    <message><source>Network</source><translation>网口</translation></message>
+    <message><source>Send Card</source><translation>发送卡</translation></message>
+    <message><source>MediaCrate</source><translation>播放盒</translation></message>
+    <message><source>Network Setting</source><translation>网络设置</translation></message>
+    <message><source>Select Network Devices:</source><translation>选择网卡：</translation></message>
+    <message><source>Refresh Rate:</source><translation>刷新率：</translation></message>
+    <message><source>Network State:</source><translation>网络状态：</translation></message>
+    <message><source>OFF</source><translation>断开</translation></message>
+    <message><source>Advance Setting</source><translation>高级设置</translation></message>
+    <message><source>Start X:</source><translation>起点X：</translation></message>
+    <message><source>Start Y:</source><translation>起点Y：</translation></message>
+    <message><source>Width:</source><translation>宽度：</translation></message>
+    <message><source>Height:</source><translation>高度：</translation></message>
+    <message><source>Find
+ScanCard</source><translation>查找
+接收卡</translation></message>
+    <message><source>Sending Setting</source><translation>发送设置</translation></message>
+    <message><source>Card Info</source><translation>接收卡信息</translation></message>
+    <message><source>Close</source><translation>关闭</translation></message>
+</context>
+<context>
+    <name>HardwareSetting</name>
+    <message><source>Number</source><translation>序号</translation></message>
+    <message><source>Width</source><translation>宽度</translation></message>
+    <message><source>Height</source><translation>高度</translation></message>
+    <message><source>ScanMode(1/x)</source><translation>扫描方式(1/x)</translation></message>
+    <message><source>ModuleType</source><translation>模组类型</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Find
+SendingCard</source><translation>查找
+发送卡</translation></message>
+    <message><source>Find
+MediaCrate</source><translation>查找
+播放盒</translation></message>
+    <message><source>Find W1</source><translation>查找 W1</translation></message>
+    <message><source>OFF</source><translation>断开</translation></message>
+    <message><source>Zerur</source><translation>提示</translation></message>
+    <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
+    <message><source>Stop</source><translation>停止</translation></message>
+    <message><source>Find</source><translation>查找</translation></message>
+    <message><source>Save led list file</source><translation>保存显示屏列表文件</translation></message>
+    <message><source>Screen Parameter Files (*.kvprj)</source><translation>显示屏参数文件 (*.kvprj)</translation></message>
+</context>
+<context>
+    <name>HardwareSendSetting</name>
+    <message><source>Location</source><translation>位置</translation></message>
+    <message><source>Addr</source><translation>地址</translation></message>
+    <message><source>Com</source><translation>串口</translation></message>
+    <message><source>Width</source><translation>宽度</translation></message>
+    <message><source>Height</source><translation>高度</translation></message>
+    <message><source>Stop</source><translation>停止</translation></message>
+    <message><source>Find</source><translation>查找</translation></message>
+    <message><source>Apply</source><translation>应用</translation></message>
+</context>
+<context>
+    <name>HardwareSendSettingDialog</name>
+    <message><source>Location</source><translation>位置</translation></message>
+    <message><source>Com</source><translation>串口</translation></message>
+    <message><source>Width</source><translation>宽度</translation></message>
+    <message><source>Height</source><translation>高度</translation></message>
+    <message><source>Reslution</source><translation>分辨率</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Sending#</source><translation>发送卡号</translation></message>
+    <message><source>Port</source><translation>网口</translation></message>
+    <message><source>Count</source><translation>数量</translation></message>
+    <message><source>Sum</source><translation>合计</translation></message>
+    <message><source>Find
+SendingCard</source><translation>查找
+发送卡</translation></message>
+    <message><source>Find
+ScanCard</source><translation>查找
+接收卡</translation></message>
+    <message><source>DisplayAll</source><translation>全部显示</translation></message>
+</context>
+<context>
+    <name>cardUpdateDialog</name>
+    <message><source>Close</source><translation>关闭</translation></message>
+    <message><source>Stop</source><translation>停止</translation></message>
+</context>
+<context>
+    <name>DisplayAllList</name>
+    <message><source>Display All List</source><translation>全部接收卡列表</translation></message>
+    <message><source>Number</source><translation>序号</translation></message>
+    <message><source>Sending#</source><translation>发送卡号</translation></message>
+    <message><source>Prot</source><translation>网口</translation></message>
+    <message><source>Width</source><translation>宽度</translation></message>
+    <message><source>Height</source><translation>高度</translation></message>
+    <message><source>ScanMode(1/x)</source><translation>扫描方式(1/x)</translation></message>
+    <message><source>ModuleType</source><translation>模组类型</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Detect</source><translation>检测</translation></message>
+    <message><source>Refresh</source><translation>刷新</translation></message>
+    <message><source>Close</source><translation>关闭</translation></message>
+</context>
 </TS>

@@ -29,6 +29,7 @@ public:
     ~ProgressPane() override;
 
     void setIsShowProcessBar(bool show);
+    bool isShowProcessBar() const { return m_showProcessBar; }
     // Not owned; null restores Qt's message boxes.
     void setDialogs(dialogs::IDialogs* dialogs);
 

@@ -317,6 +317,10 @@ public:
     // Configuration: the "LedScreenManager" element inside "DeviceInterface".
     void LoadFromFile(QXmlStreamReader* reader) override;
     void SaveToFile(QXmlStreamWriter* writer) override;
+    // The current record alone as one "UnitBox" element, for the screen parameter
+    // files; the reader stands on the element's start and is left at its end.
+    void subSaveUnitBoxParaToFile(QXmlStreamWriter* writer);
+    void subLoadUnitBoxParaFromFile(QXmlStreamReader* reader);
     int netDevNum() const { return m_netDevNum; }
     void initUnitBoxPara() override;
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode mode) override;

@@ -51,8 +51,7 @@ void LedScreenManager::SaveToFile(QXmlStreamWriter* writer)
     writer->writeTextElement(kPrintWidth, QString::number(m_printWidth));
     writer->writeTextElement(kPrintHeight, QString::number(m_printHeight));
     writer->writeStartElement(kUnitBoxList);
-    if (m_current)
-        UnitBoxXml::write(*writer, *m_current, m_readback);
+    subSaveUnitBoxParaToFile(writer);
     writer->writeEndElement();
     writer->writeEndElement();
 }
@@ -108,17 +107,29 @@ void LedScreenManager::readManagerElement(QXmlStreamReader& reader)
 void LedScreenManager::readUnitBoxList(QXmlStreamReader& reader)
 {
     while (reader.readNextStartElement()) {
-        if (reader.name() != kUnitBox) {
+        if (reader.name() == kUnitBox)
+            subLoadUnitBoxParaFromFile(&reader);
+        else
             reader.skipCurrentElement();
-            continue;
-        }
-        if (!m_current) {
-            m_current = new UnitBoxPara;
-            std::memset(m_current, 0, sizeof *m_current);
-        }
-        m_current->mDataType = kRecordSet;
-        UnitBoxXml::read(reader, *m_current, m_readback);
     }
+}
+
+void LedScreenManager::subSaveUnitBoxParaToFile(QXmlStreamWriter* writer)
+{
+    if (writer && m_current)
+        UnitBoxXml::write(*writer, *m_current, m_readback);
+}
+
+void LedScreenManager::subLoadUnitBoxParaFromFile(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    if (!m_current) {
+        m_current = new UnitBoxPara;
+        std::memset(m_current, 0, sizeof *m_current);
+    }
+    m_current->mDataType = kRecordSet;
+    UnitBoxXml::read(*reader, *m_current, m_readback);
 }
 
 void LedScreenManager::loadclear()

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-ClockTimer::ClockTimer(const IClock& clock, QObject* parent) : QObject(parent), clock_(&clock)
+ClockTimer::ClockTimer(const IClock& clock, QObject* parent) : QObject(parent), clock_(&clock), wake_(this)
 {
     wake_.setSingleShot(true);
     // A coarse timer may wake a little early, before the clock's due time.

@@ -16,13 +16,14 @@ public:
     explicit ClockTimer(const IClock& clock, QObject* parent = nullptr);
     void setClock(const IClock& clock) { clock_ = &clock; }
 
-    // (Re)starts: the first timeout comes intervalMs from now.
-    void start(int intervalMs);
-    void stop();
+    // (Re)starts: the first timeout comes intervalMs from now. Invokable by name,
+    // so that another thread can queue these calls.
+    Q_INVOKABLE void start(int intervalMs);
+    Q_INVOKABLE void stop();
     bool isActive() const { return active_; }
     int interval() const { return interval_; }
     // Fires (once) when due, and sets the next due time an interval later.
-    void checkDue();
+    Q_INVOKABLE void checkDue();
 
 signals:
     void timeout();
@@ -31,6 +32,7 @@ private:
     void arm();
 
     const IClock* clock_;
+    // A child, so that it moves to another thread with the timer.
     QTimer wake_;
     int interval_ = 0;
     int64_t due_ = 0;

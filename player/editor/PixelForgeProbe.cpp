@@ -53,3 +53,9 @@ std::unique_ptr<IRendererObject> PixelForgeProbe::createRenderer()
 {
     return makeObject(libraryPath_);
 }
+
+IRendererProbe& playerRendererProbe()
+{
+    static PixelForgeProbe probe;
+    return probe;
+}

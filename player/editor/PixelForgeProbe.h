@@ -19,3 +19,6 @@ public:
 private:
     QString libraryPath_;
 };
+
+// The one probe of the player's renderer library, shared by the program tree and the menu.
+IRendererProbe& playerRendererProbe();

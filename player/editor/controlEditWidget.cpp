@@ -45,12 +45,6 @@ bool isOneOf(int kind, const int (&kinds)[N])
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
-IRendererProbe& playerRendererProbe()
-{
-    static PixelForgeProbe probe;
-    return probe;
-}
-
 QList<ActContent*> windowsOf(Act& act)
 {
     QList<ActContent*> windows;
@@ -561,7 +555,7 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
         const int last = screens->size() - 1;
         combo->setCurrentIndex(last);
         clearAttributePanels();
-        topMainWidget::instance()->refreshScreenList(last);
+        topMainWidget::instance()->selectScreenByIndex(last);
     }
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &controlEditWidget::slotComboxSelected,
             Qt::UniqueConnection);

@@ -16,9 +16,10 @@ bool isInside(const QString& path, const QString& root)
 }
 
 // False when an attribute file could not be copied: it must not be deleted then.
+// An empty keepFolder keeps nothing.
 bool keepAttrFile(const QFileInfo& file, const QString& keepFolder)
 {
-    if (!file.fileName().contains(QLatin1String(".kvattr")))
+    if (keepFolder.isEmpty() || !file.fileName().contains(QLatin1String(".kvattr")))
         return true;
     const QString copy = QDir(keepFolder).filePath(file.fileName());
     if (QFile::exists(copy) || QFile::copy(file.filePath(), copy))
@@ -47,9 +48,7 @@ bool clearFolder(const QString& folder, const QString& root, const QString& keep
     return true;
 }
 
-} // namespace
-
-bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
+bool removeTree(const QString& folder, const QString& keepFolder)
 {
     if (folder.isEmpty())
         return false;
@@ -68,4 +67,16 @@ bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
+{
+    return removeTree(folder, keepFolder);
+}
+
+bool removeDirTree(const QString& folder)
+{
+    return removeTree(folder, QString());
 }

@@ -9,3 +9,6 @@
 // removed, at the first attribute file that cannot be kept (it stays), and for an
 // empty path or one that is no folder.
 bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder);
+
+// The same removal without keeping anything.
+bool removeDirTree(const QString& folder);

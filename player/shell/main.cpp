@@ -1,11 +1,15 @@
 // The player: one per user session, guarded by the "orvexa" lock held for the
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
+#include "GlobalPlayerWidget.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "ProjectState.h"
 #include "ProcessFunctions.h"
+#include "ScreenDisplayList.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
+#include "menuWidget.h"
 #include "topMainWidget.h"
 
 #include <QApplication>
@@ -50,11 +54,25 @@ int main(int argc, char** argv)
     process::openAndCloseHelpViewer(getHelpFilePath());
     emit mainWindow->signalInitLedSystem();
 
+    // The one window that holds the screen views.
+    ScreenDisplayList displays;
+    auto* globalPlayer = new GlobalPlayerWidget(mainWindow->screenHost(), displays);
+    globalPlayer->setGeometry(0, 0, 512, 512);
+    globalPlayer->initContextMenu();
+    mainWindow->setGlobalPlayerWidget(globalPlayer);
+    globalPlayer->applyTopMost();
+    globalPlayer->show();
+    // The output window's edit menu reaches the main window once the menu's editing commands are in.
+    mainWindow->connectScreenConfiguration();
+    mainWindow->initLedSystem();
+    // The main window places itself beside the output window once the hub dialogs are in.
+
     AppStartLogo::release();
     mainWindow->show();
     QApplication::exec();
 
     topMainWidget::releaseInstance();
+    delete globalPlayer;
     process::killHelpViewer();
     process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
     process::killProcessByName(QStringLiteral("KitInspector.exe"));

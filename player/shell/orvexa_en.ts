@@ -113,6 +113,26 @@
         <source>The project could not be saved to %1.</source>
         <translation>The project could not be saved to %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>The LED screen Record has been stopped!</source>
+        <translation>The LED screen Record has been stopped!</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>The backup successful!</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>Backup failed! To test whether U disk capacity is enough!</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -414,6 +434,547 @@
     <message>
         <source>Height</source>
         <translation>Height</translation>
+    </message>
+</context>
+<context>
+    <name>menuWidget</name>
+    <message>
+        <source>Orvexa</source>
+        <translation>Orvexa</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation>Helps</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Save Project</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>Save Project as</translation>
+    </message>
+    <message>
+        <source>Add Templet File</source>
+        <translation>Add Templet File</translation>
+    </message>
+    <message>
+        <source>Backup Current Project</source>
+        <translation>Backup Current Project</translation>
+    </message>
+    <message>
+        <source>Export Current Project to USB</source>
+        <translation>Export Current Project to USB</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>Episodes</translation>
+    </message>
+    <message>
+        <source>Multimedias Window</source>
+        <translation>Multimedias Window</translation>
+    </message>
+    <message>
+        <source>SimpleText Window</source>
+        <translation>SimpleText Window</translation>
+    </message>
+    <message>
+        <source>ColoredText Window</source>
+        <translation>ColoredText Window</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>TopEpisodes</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>TopMultipleMediaWindow</translation>
+    </message>
+    <message>
+        <source>TopSimpleText Window</source>
+        <translation>TopSimpleText Window</translation>
+    </message>
+    <message>
+        <source>TopColoredText Window</source>
+        <translation>TopColoredText Window</translation>
+    </message>
+    <message>
+        <source>Single Line Text</source>
+        <translation>Single Line Text</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>Dynamic Text</translation>
+    </message>
+    <message>
+        <source>Multiple Line Text</source>
+        <translation>Multiple Line Text</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>Image File</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>Video File</translation>
+    </message>
+    <message>
+        <source>FLASH File</source>
+        <translation>FLASH File</translation>
+    </message>
+    <message>
+        <source>Gif File</source>
+        <translation>Gif File</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Add Window Print</source>
+        <translation>Add Window Print</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>PPt</source>
+        <translation>PPt</translation>
+    </message>
+    <message>
+        <source>Running Environment Detection</source>
+        <translation>Running Environment Detection</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Remote Control</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Adjust Brightness/Power Management</source>
+        <translation>Adjust Brightness/Power Management</translation>
+    </message>
+    <message>
+        <source>Timing Command Management</source>
+        <translation>Timing Command Management</translation>
+    </message>
+    <message>
+        <source>Play FullScreen</source>
+        <translation>Play FullScreen</translation>
+    </message>
+    <message>
+        <source>Play PowerPoint...</source>
+        <translation>Play PowerPoint...</translation>
+    </message>
+    <message>
+        <source>Play Sport Score</source>
+        <translation>Play Sport Score</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>Play Log</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Display Settings</translation>
+    </message>
+    <message>
+        <source>Soft Settings</source>
+        <translation>Soft Settings</translation>
+    </message>
+    <message>
+        <source>Display Refresh Settings</source>
+        <translation>Display Refresh Settings</translation>
+    </message>
+    <message>
+        <source>Display Background Pix</source>
+        <translation>Display Background Pix</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>Screen Size</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese(Simplified)</source>
+        <translation>Chinese(Simplified)</translation>
+    </message>
+    <message>
+        <source>Chinese(Traditional)</source>
+        <translation>Chinese(Traditional)</translation>
+    </message>
+    <message>
+        <source>From Color</source>
+        <translation>From Color</translation>
+    </message>
+    <message>
+        <source>From Color Default</source>
+        <translation>From Color Default</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>Screen Test</translation>
+    </message>
+    <message>
+        <source>Global Test</source>
+        <translation>Global Test</translation>
+    </message>
+    <message>
+        <source>Gray Level Setting</source>
+        <translation>Gray Level Setting</translation>
+    </message>
+    <message>
+        <source>Gray Level Increase Progressively</source>
+        <translation>Gray Level Increase Progressively</translation>
+    </message>
+    <message>
+        <source>Dalm Testing</source>
+        <translation>Dalm Testing</translation>
+    </message>
+    <message>
+        <source>Grid Testing</source>
+        <translation>Grid Testing</translation>
+    </message>
+    <message>
+        <source>Dot Array Testing</source>
+        <translation>Dot Array Testing</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>Do you want to save current project ?</source>
+        <translation>Do you want to save current project ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open Led Project File</source>
+        <translation>Open Led Project File</translation>
+    </message>
+    <message>
+        <source>Led Project file (*.kvpro)</source>
+        <translation>Led Project file (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>Save The Project</source>
+        <translation>Save The Project</translation>
+    </message>
+    <message>
+        <source>Projects (*.kvpro)</source>
+        <translation>Projects (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>The file or folder: %1; can't be written,
+%2</source>
+        <translation>The file or folder: %1; can't be written,
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to change a file path ?</source>
+        <translation>Do you want to change a file path ?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>The project could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Select Led Program File Please:</source>
+        <translation>Select Led Program File Please:</translation>
+    </message>
+    <message>
+        <source>Led Templet Programs (*.kvtempl)</source>
+        <translation>Led Templet Programs (*.kvtempl)</translation>
+    </message>
+    <message>
+        <source>The templet act has not been played normally!</source>
+        <translation>The templet act has not been played normally!</translation>
+    </message>
+    <message>
+        <source>Orvexa Expert.</source>
+        <translation>Orvexa Expert.</translation>
+    </message>
+    <message>
+        <source>Editor Version: </source>
+        <translation>Editor Version: </translation>
+    </message>
+    <message>
+        <source>Player Version: </source>
+        <translation>Player Version: </translation>
+    </message>
+    <message>
+        <source>Parameter Software Version: </source>
+        <translation>Parameter Software Version: </translation>
+    </message>
+    <message>
+        <source>About Led Software</source>
+        <translation>About Led Software</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMediaWidget</name>
+    <message>
+        <source>Record Setting</source>
+        <translation>Record Setting</translation>
+    </message>
+    <message>
+        <source>Record Option</source>
+        <translation>Record Option</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>Output File:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Record Pause</source>
+        <translation>Record Pause</translation>
+    </message>
+    <message>
+        <source>Record Play</source>
+        <translation>Record Play</translation>
+    </message>
+    <message>
+        <source>Record Stop</source>
+        <translation>Record Stop</translation>
+    </message>
+    <message>
+        <source>Export Option</source>
+        <translation>Export Option</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>There have nothing to be played! Can't to be recorded!</source>
+        <translation>There have nothing to be played! Can't to be recorded!</translation>
+    </message>
+    <message>
+        <source>select output path</source>
+        <translation>select output path</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>The current U Disk is empty, please insert U Disk first!</source>
+        <translation>The current U Disk is empty, please insert U Disk first!</translation>
+    </message>
+    <message>
+        <source>The output file is empty, please amend!</source>
+        <translation>The output file is empty, please amend!</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not existed, please amend!</source>
+        <translation>The output file %1 is not existed, please amend!</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>The backup successful!</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>Backup failed! To test whether U disk capacity is enough!</translation>
+    </message>
+    <message>
+        <source>The backup failed!</source>
+        <translation>The backup failed!</translation>
+    </message>
+</context>
+<context>
+    <name>Externaldisk</name>
+    <message>
+        <source>External Disk</source>
+        <translation>External Disk</translation>
+    </message>
+    <message>
+        <source>Backup Mode:</source>
+        <translation>Backup Mode:</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Drive:</translation>
+    </message>
+    <message>
+        <source>File select:</source>
+        <translation>File select:</translation>
+    </message>
+    <message>
+        <source>Verify Time:</source>
+        <translation>Verify Time:</translation>
+    </message>
+    <message>
+        <source>UpdateTime</source>
+        <translation>UpdateTime</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Update Program</translation>
+    </message>
+    <message>
+        <source>Update Project</source>
+        <translation>Update Project</translation>
+    </message>
+    <message>
+        <source>Spots Program</source>
+        <translation>Spots Program</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>Zerur</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>Please insert the usb flash drive!</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>KV_P7 File (*.bp)</source>
+        <translation>KV_P7 File (*.bp)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupProgressDialog</name>
+    <message>
+        <source>BackUp</source>
+        <translation>BackUp</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> is backuping </source>
+        <translation> is backuping </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBkPro</name>
+    <message>
+        <source> is a backup, please wait!</source>
+        <translation> is a backup, please wait!</translation>
+    </message>
+    <message>
+        <source> backup to complete!</source>
+        <translation> backup to complete!</translation>
+    </message>
+    <message>
+        <source> backup to error!</source>
+        <translation> backup to error!</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,26 @@
         <source>The project could not be saved to %1.</source>
         <translation>工程无法保存到 %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The LED screen Record has been stopped!</source>
+        <translation>LED屏幕录制已停止！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>备份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>备份失败！请检查U盘容量是否足够！</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -414,6 +434,547 @@
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>menuWidget</name>
+    <message>
+        <source>Orvexa</source>
+        <translation>Orvexa 播放器</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建工程</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>工程另存为</translation>
+    </message>
+    <message>
+        <source>Add Templet File</source>
+        <translation>添加模板文件</translation>
+    </message>
+    <message>
+        <source>Backup Current Project</source>
+        <translation>备份当前工程</translation>
+    </message>
+    <message>
+        <source>Export Current Project to USB</source>
+        <translation>导出当前工程到U盘</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Episodes</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Multimedias Window</source>
+        <translation>多媒体窗口</translation>
+    </message>
+    <message>
+        <source>SimpleText Window</source>
+        <translation>简单文本窗口</translation>
+    </message>
+    <message>
+        <source>ColoredText Window</source>
+        <translation>炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>全局节目</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>全局多媒体窗口</translation>
+    </message>
+    <message>
+        <source>TopSimpleText Window</source>
+        <translation>全局简单文本窗口</translation>
+    </message>
+    <message>
+        <source>TopColoredText Window</source>
+        <translation>全局炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>Single Line Text</source>
+        <translation>单行文本</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Multiple Line Text</source>
+        <translation>多行文本</translation>
+    </message>
+    <message>
+        <source>Image File</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>Video File</source>
+        <translation>视频文件</translation>
+    </message>
+    <message>
+        <source>FLASH File</source>
+        <translation>FLASH 文件</translation>
+    </message>
+    <message>
+        <source>Gif File</source>
+        <translation>GIF 文件</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Add Window Print</source>
+        <translation>屏幕截取</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>PPt</source>
+        <translation>演示文稿</translation>
+    </message>
+    <message>
+        <source>Running Environment Detection</source>
+        <translation>运行环境检测</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Adjust Brightness/Power Management</source>
+        <translation>亮度调节/电源管理</translation>
+    </message>
+    <message>
+        <source>Timing Command Management</source>
+        <translation>定时指令管理</translation>
+    </message>
+    <message>
+        <source>Play FullScreen</source>
+        <translation>全屏播放</translation>
+    </message>
+    <message>
+        <source>Play PowerPoint...</source>
+        <translation>播放演示文稿...</translation>
+    </message>
+    <message>
+        <source>Play Sport Score</source>
+        <translation>播放比赛比分</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>播放日志</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>显示屏设置</translation>
+    </message>
+    <message>
+        <source>Soft Settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>Display Refresh Settings</source>
+        <translation>显示刷新设置</translation>
+    </message>
+    <message>
+        <source>Display Background Pix</source>
+        <translation>显示背景图片</translation>
+    </message>
+    <message>
+        <source>Screen Size</source>
+        <translation>屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese(Simplified)</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Chinese(Traditional)</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>From Color</source>
+        <translation>界面颜色</translation>
+    </message>
+    <message>
+        <source>From Color Default</source>
+        <translation>默认颜色</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>屏幕测试</translation>
+    </message>
+    <message>
+        <source>Global Test</source>
+        <translation>全屏测试</translation>
+    </message>
+    <message>
+        <source>Gray Level Setting</source>
+        <translation>灰度设置</translation>
+    </message>
+    <message>
+        <source>Gray Level Increase Progressively</source>
+        <translation>灰度渐变</translation>
+    </message>
+    <message>
+        <source>Dalm Testing</source>
+        <translation>斜线测试</translation>
+    </message>
+    <message>
+        <source>Grid Testing</source>
+        <translation>网格测试</translation>
+    </message>
+    <message>
+        <source>Dot Array Testing</source>
+        <translation>点阵测试</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>使用说明</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save current project ?</source>
+        <translation>是否保存当前工程？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Led Project File</source>
+        <translation>打开工程文件</translation>
+    </message>
+    <message>
+        <source>Led Project file (*.kvpro)</source>
+        <translation>工程文件 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>Save The Project</source>
+        <translation>保存工程</translation>
+    </message>
+    <message>
+        <source>Projects (*.kvpro)</source>
+        <translation>工程 (*.kvpro)</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The file or folder: %1; can't be written,
+%2</source>
+        <translation>文件或文件夹：%1；无法写入，
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to change a file path ?</source>
+        <translation>是否更换文件路径？</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>工程无法保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Select Led Program File Please:</source>
+        <translation>请选择模板文件：</translation>
+    </message>
+    <message>
+        <source>Led Templet Programs (*.kvtempl)</source>
+        <translation>模板节目 (*.kvtempl)</translation>
+    </message>
+    <message>
+        <source>The templet act has not been played normally!</source>
+        <translation>模板节目未能正常播放！</translation>
+    </message>
+    <message>
+        <source>Orvexa Expert.</source>
+        <translation>Orvexa 专业版。</translation>
+    </message>
+    <message>
+        <source>Editor Version: </source>
+        <translation>编辑器版本：</translation>
+    </message>
+    <message>
+        <source>Player Version: </source>
+        <translation>播放器版本：</translation>
+    </message>
+    <message>
+        <source>Parameter Software Version: </source>
+        <translation>参数软件版本：</translation>
+    </message>
+    <message>
+        <source>About Led Software</source>
+        <translation>关于软件</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMediaWidget</name>
+    <message>
+        <source>Record Setting</source>
+        <translation>录制设置</translation>
+    </message>
+    <message>
+        <source>Record Option</source>
+        <translation>录制选项</translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation>输出文件:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record Start&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Record Pause</source>
+        <translation>暂停录制</translation>
+    </message>
+    <message>
+        <source>Record Play</source>
+        <translation>继续录制</translation>
+    </message>
+    <message>
+        <source>Record Stop</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Export Option</source>
+        <translation>导出选项</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>There have nothing to be played! Can't to be recorded!</source>
+        <translation>没有可播放的内容，无法录制！</translation>
+    </message>
+    <message>
+        <source>select output path</source>
+        <translation>选择输出路径</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The current U Disk is empty, please insert U Disk first!</source>
+        <translation>当前没有U盘，请先插入U盘！</translation>
+    </message>
+    <message>
+        <source>The output file is empty, please amend!</source>
+        <translation>输出文件为空，请修改！</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not existed, please amend!</source>
+        <translation>输出文件 %1 不存在，请修改！</translation>
+    </message>
+    <message>
+        <source>The backup successful!</source>
+        <translation>备份成功！</translation>
+    </message>
+    <message>
+        <source>Backup failed! To test whether U disk capacity is enough!</source>
+        <translation>备份失败！请检查U盘容量是否足够！</translation>
+    </message>
+    <message>
+        <source>The backup failed!</source>
+        <translation>备份失败！</translation>
+    </message>
+</context>
+<context>
+    <name>Externaldisk</name>
+    <message>
+        <source>External Disk</source>
+        <translation>外部磁盘</translation>
+    </message>
+    <message>
+        <source>Backup Mode:</source>
+        <translation>备份模式:</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>驱动器:</translation>
+    </message>
+    <message>
+        <source>File select:</source>
+        <translation>选择文件:</translation>
+    </message>
+    <message>
+        <source>Verify Time:</source>
+        <translation>校验时间:</translation>
+    </message>
+    <message>
+        <source>UpdateTime</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>更新节目</translation>
+    </message>
+    <message>
+        <source>Update Project</source>
+        <translation>更新工程</translation>
+    </message>
+    <message>
+        <source>Spots Program</source>
+        <translation>插播节目</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>请插入U盘！</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>KV_P7 File (*.bp)</source>
+        <translation>KV_P7 文件 (*.bp)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupProgressDialog</name>
+    <message>
+        <source>BackUp</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> is backuping </source>
+        <translation> 正在备份 </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBkPro</name>
+    <message>
+        <source> is a backup, please wait!</source>
+        <translation> 正在备份，请稍候！</translation>
+    </message>
+    <message>
+        <source> backup to complete!</source>
+        <translation> 备份完成！</translation>
+    </message>
+    <message>
+        <source> backup to error!</source>
+        <translation> 备份出错！</translation>
     </message>
 </context>
 </TS>

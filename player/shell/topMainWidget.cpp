@@ -7,22 +7,31 @@
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "HelpViewer.h"
+#include "IDriveList.h"
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
 #include "LinkRecords.h"
+#include "MainWindowMenuHost.h"
+#include "MainWindowScreenHost.h"
 #include "PanelResources.h"
 #include "ProcessFunctions.h"
+#include "PlayerBkPro.h"
 #include "ProjectState.h"
+#include "RecordMediaWidget.h"
+#include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
+#include "SubScreenManagement.h"
+#include "BackupTimer.h"
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "overlay/MaterialSpots.h"
 #include "overlay/Notice.h"
 #include "overlay/PPTPlayer.h"
+#include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
 #include "project/TempletActFile.h"
@@ -75,6 +84,11 @@ topMainWidget* topMainWidget::instance()
     return g_mainWindow;
 }
 
+IScreenHost& topMainWidget::screenHost()
+{
+    return *m_screenHost;
+}
+
 topMainWidget* topMainWidget::existingInstance()
 {
     return g_mainWindow;
@@ -90,6 +104,9 @@ topMainWidget::topMainWidget()
     : m_dataDir(getDataDirPath()) // makes the data folder
     , m_unnamedDir(getUnnamedDirPath())
     , m_templetFile(std::make_unique<TempletActFile>())
+    , m_screenHost(std::make_unique<MainWindowScreenHost>(*this))
+    , m_screenAssistants(std::make_unique<ScreenAssistantsLink>(*m_screenHost))
+    , m_assistants(m_screenAssistants.get())
 {
     ensureShellResources();
     ui.setupUi(this);
@@ -102,6 +119,9 @@ topMainWidget::topMainWidget()
     reportStep(tr("Initialize Theme"));
     initPanels();
     initPlayControl();
+    initExport();
+    m_ownRecordMediaWidget.reset(makeRecordMediaWidget());
+    setRecordMediaWidget(m_ownRecordMediaWidget.get());
     // Files dropped onto the hub go to the program editor.
     setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));
@@ -120,6 +140,11 @@ topMainWidget::~topMainWidget()
     // until it ends, which can be after the hub's file list is gone.
     if (m_spots)
         m_spots->setFileSource(nullptr);
+    // The backup thread ends before anything it could reach goes.
+    emit signalStopBackupThread();
+    delete m_backupTimer;
+    m_backupTimer = nullptr;
+    releaseNextActAskers();
     slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
@@ -133,6 +158,10 @@ topMainWidget::~topMainWidget()
     delete m_trayMenu;
     delete m_startSettingPanel;
     deleteToolWindows();
+    delete m_mutilScreenDialog;
+    delete m_subScreenManagement;
+    // Its frames are views of this window.
+    ScreenAssitant::destroyInstance();
 }
 
 void topMainWidget::createLinks()
@@ -286,9 +315,11 @@ void topMainWidget::openSoftSettingPanel()
 
 void topMainWidget::slotReciveStruct()
 {
-    // The screens' dragging and the periodic backup follow once the screen list
-    // and the backup are in.
     setScreenTopMost(startSettings().topMost);
+    setScreensDraggable(startSettings().AllowDrag);
+    // Switching the backup off leaves a running timer to the end of the player.
+    if (startSettings().backup)
+        armBackupTimer();
     applyMouseCursor();
     m_daemonLink->sendStartSettingsIfRunning();
 }
@@ -357,6 +388,7 @@ void topMainWidget::initFrame()
     setFixedSize(800, 600);
     setPlayerWindowIcon(this);
     slotChangeTheme(1);
+    createMenu();
 
     m_appTranslator = new QTranslator(this);
     installTranslation(m_appTranslator, QStringLiteral(":/qm_page/orvexa_en.qm"));
@@ -374,6 +406,7 @@ void topMainWidget::initPanels()
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
+    connectMenuAndEditor();
 }
 
 void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
@@ -408,6 +441,7 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     // During construction the configuration program is still coming up and holds
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.
+    m_menu->setMenuBarWidth(id);
     if (m_constructed)
         sendLanguage(m_languageId);
 }
@@ -477,8 +511,17 @@ void topMainWidget::soltPlayerMinimize()
 
 void topMainWidget::soltEditPlayerMinimize()
 {
-    // The output windows stay as they are until the global output window is wired.
+    if (m_outputWindow && m_outputWindow->isVisible())
+        showOutputs();
     showMinimized();
+}
+
+void topMainWidget::showEvent(QShowEvent* event)
+{
+    if (!m_playing && m_outputWindow)
+        m_screensHidden = !m_outputWindow->isVisible();
+    QWidget::showEvent(event);
+    // The main window places itself beside the output window once the hub's dialogs are in.
 }
 
 void topMainWidget::updateF5()
@@ -547,12 +590,23 @@ void topMainWidget::saveBeforeExit(bool silent)
         if (silent) {
             saveForExit(true);
         } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
-            if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
-                assistants->saveAssistants();
+            saveAssistants();
             saveForExit(false);
         }
     }
     sendExitRecords();
+}
+
+void topMainWidget::saveAssistants()
+{
+    if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
+        assistants->saveAssistants();
+}
+
+void topMainWidget::setDialogs(dialogs::IDialogs& dialogs)
+{
+    m_dialogs = &dialogs;
+    m_menu->setDialogs(dialogs);
 }
 
 void topMainWidget::attachLedSystem(DisplayDeviceManager* system)
@@ -563,16 +617,7 @@ void topMainWidget::attachLedSystem(DisplayDeviceManager* system)
     emit signalInitLedSystem();
 }
 
-void topMainWidget::rebuildDeviceList()
-{
-    m_deviceList.clear();
-    if (!m_deviceManager)
-        return;
-    for (DisplayDevice* screen : childrenOf(*m_deviceManager))
-        m_deviceList.append(screen);
-}
-
-void topMainWidget::refreshScreenList(int index)
+void topMainWidget::selectScreenByIndex(int index)
 {
     rebuildDeviceList();
     if (index >= 0 && index < m_deviceList.size())
@@ -583,14 +628,34 @@ DisplayDevice* topMainWidget::selectDeviceByUid(const QString& uid)
 {
     if (uid.isEmpty())
         return nullptr;
-    for (DisplayDevice* screen : m_deviceList) {
-        if (QString::fromStdString(screen->data().uid) == uid)
-            return m_currentDevice = screen;
+    DisplayDevice* found = m_currentDevice;
+    if (m_deviceManager) {
+        // The last screen with the uid wins, as the model keeps uids unique only by convention.
+        forEachIn(*m_deviceManager, [&](DisplayDevice* screen) {
+            if (QString::fromStdString(screen->data().uid) == uid)
+                found = screen;
+        });
     }
-    return nullptr;
+    return found;
+}
+
+void topMainWidget::setCurrentDevice(DisplayDevice* device)
+{
+    m_currentDevice = device;
+    m_editWidget->copyAndPaste()->setCurrentScreen(device);
+}
+
+void topMainWidget::selectScreen(DisplayScreenWidget* view, int index)
+{
+    selectScreenAt(view, index, [] {});
 }
 
 void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight)
+{
+    selectScreenAt(view, index, [this, view, highlight] { m_editWidget->showWindowSelections(view, highlight); });
+}
+
+void topMainWidget::selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel)
 {
     m_currentScreenView = view;
     if (index < 0 || index >= m_deviceList.size())
@@ -599,7 +664,7 @@ void topMainWidget::selectScreenAndWindow(DisplayScreenWidget* view, int index, 
     m_editWidget->setScreenComboIndex(index);
     m_editWidget->copyAndPaste()->setCurrentScreen(m_currentDevice);
     m_editWidget->slotRefershTree();
-    m_editWidget->showWindowSelections(view, highlight);
+    beforeHidingPanel();
     m_editWidget->hideWindowPanel();
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "BackupState.h"
+#include "HotkeyPlayInfo.h"
+#include "ItemType.h"
 #include "MonitorInfo.h"
 #include "PlayModes.h"
 #include "PlayTimeCounter.h"
 #include "InsertedFileList.h"
+#include "ScreenArrangement.h"
+#include "ScreenData.h"
 #include "LedScreenInfo.h"
 #include "QtDialogs.h"
 #include "SystemClock.h"
@@ -15,7 +20,10 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRgb>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -27,43 +35,59 @@
 #include <vector>
 
 class Act;
+class ActContent;
+class BackgroundMusicLink;
+class BackupTimer;
 class CheckerLink;
+class ColorLedScreen;
 class ClockTimer;
 class ConfiguratorLink;
+class controlEditWidget;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
+class DisplayRefreshSetting;
 class DisplayScreenWidget;
+class DlgScoreManager;
+class DriveWatch;
+class Externaldisk;
+class GlobalPlayerWidget;
+class HubScoreBoardHost;
+class IDriveList;
+class PeriodicBackup;
+class PlayerBkPro;
+class RecordMediaWidget;
 class IAssistantScreens;
 class IBackgroundMusic;
+class IEditorCommands;
+class InsertFileDialog;
+class IScreenHost;
+class MainWindowScreenHost;
 class IP7Bar;
 class IPlayBar;
 class IRecordWindow;
+class MainWindowMenuHost;
 class Material;
+class MaterialSpots;
+class menuWidget;
+class Notice;
+class NoticeSettingWidget;
+class PlayLogWidget;
+class PlayPPTWidget;
+class PPTPlayer;
 class ProjectState;
 class QMenu;
 class QProcess;
 class QTranslator;
 class ScreenSettingDialog;
 class StartSettingPanel;
+class SubScreenManagement;
 class TempletActFile;
-class BackgroundMusicLink;
-class DisplayRefreshSetting;
-class DlgScoreManager;
-class GlobalPlayerWidget;
-class HubScoreBoardHost;
-class InsertFileDialog;
-class MaterialSpots;
-class Notice;
-class NoticeSettingWidget;
-class PPTPlayer;
-class PlayLogWidget;
-class PlayPPTWidget;
 class TimingCommandWidget;
-struct NotifyData;
-class controlEditWidget;
 struct LEDGlobalData;
 struct LEDScreenData;
+struct NotifyData;
+struct WindowData;
 
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
@@ -89,9 +113,11 @@ public:
     void buildTrayIcon();
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Where the close paths ask their questions; Qt's message boxes until set.
-    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
-    // The open project, as the menu keeps it; none until the menu sets it.
+    // Where the close paths and the menu's project commands ask their questions;
+    // Qt's message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs);
+    dialogs::IDialogs& dialogs() { return *m_dialogs; }
+    // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
@@ -143,14 +169,76 @@ public:
     // The screens as last taken from the model, in screen order.
     const QList<DisplayDevice*>& deviceList() const { return m_deviceList; }
 
+    // What the screen views, the output window and the screen dialogs ask of the main window.
+    IScreenHost& screenHost();
     // Rebuilds the screen list from the model; an index within it is chosen in the pane.
-    void refreshScreenList(int index);
-    // Makes the screen with this uid current and returns it; null, with the current
-    // screen kept, when the uid is empty or no screen has it.
+    void selectScreenByIndex(int index);
+    // The screen with this uid; the current screen when none has it, null for an empty uid.
     DisplayDevice* selectDeviceByUid(const QString& uid);
+    // The screen becomes current, also for copy and paste.
+    void setCurrentDevice(DisplayDevice* device);
     // Makes the view current and, when the index is a screen, that screen too: the
-    // pane's combo, clipboard and tree follow and its current windows are marked.
+    // pane's combo, clipboard and tree follow.
+    void selectScreen(DisplayScreenWidget* view, int index);
+    // As selectScreen, and the view marks the current windows.
     void selectScreenAndWindow(DisplayScreenWidget* view, int index, bool highlight);
+    // Every screen's number, in screen order, taken afresh from the model.
+    QStringList screenIdList();
+    // Removes every screen from the model and deletes every view.
+    void removeAllScreens();
+    // A view for a screen the model made (a program was loaded); 0.
+    int createScreenView(DisplayDevice* device);
+    // A new screen and its view, at the rectangle of screen or, without one, at the
+    // container's corner; with a program path, placed by the "led.kvcfg" beside it.
+    void createScreen(const QString& path, ColorLedScreen* screen);
+    void prepareScreens(const QString& path, ColorLedScreen* first);
+    // Makes the first screen(s) and selects the last one; unless keepList, the
+    // screens take their rectangles from list.
+    void initScreens(bool keepList, const QString& path, QList<ColorLedScreen*>* list, ColorLedScreen* first);
+    // The menu's "New Project": one screen of the first one's size.
+    void resetScreensForNewProject();
+    // The menu's "Open": the screens follow the screen configuration.
+    void reloadScreens();
+    // The current screen's window with this rectangle (right and bottom inclusive)
+    // becomes the editor's current window, selected on the current view.
+    void selectWindowByRect(int left, int top, int right, int bottom);
+    // The screen configuration's signals to the main window; once.
+    void connectScreenConfiguration();
+    // Starts the LED system: the start-up program, the screens, their views and the
+    // screen configuration in line, the assistants, play and the start settings. Once.
+    void initLedSystem();
+    bool systemStarted() const { return m_systemStarted; }
+    int startupLoadResult() const { return m_startupLoadResult; }
+    // Null until the periodic backup is first armed.
+    BackupTimer* backupTimer() const { return m_backupTimer; }
+    // Shows the main window normally, above the others.
+    void showMainPanel();
+    // Window areas of the editor: the window fills its screen, or takes its own size back.
+    void maxWinArea(WindowData* window);
+    void restoreWinArea(WindowData* window);
+    // Every screen takes its window's rectangle again.
+    void updateAllWindowRects();
+    // The editor's screen choice, an open screen settings dialog and the editor's
+    // selections follow the model's screens.
+    void refreshScreenLists();
+    // Arranges the views in the output window for the multi-screen mode; one record per view.
+    QList<ScreenData> arrangeScreens(MutilScreenProcess mode);
+    // Fits the output window around the views, placed at the first screen's start.
+    void fitContainerToViews(const QList<DisplayScreenWidget*>& views);
+    QPoint containerOrigin() const { return m_containerOrigin; }
+    // The output window when it is the global player window; null otherwise.
+    GlobalPlayerWidget* globalPlayerWidget() const;
+    // Its background picture path; empty without it.
+    QString globalPlayerBackPixPath() const;
+    // The view with this id, and its screen, take the name or the rectangle; an unknown id changes nothing.
+    void setScreenName(const QString& uid, const QString& name);
+    void setScreenGeometry(const QString& uid, const QRect& rect);
+    // The size of the view with this number (0: the first view); 0 without one.
+    int screenWidth(int number) const;
+    int screenHeight(int number) const;
+    // Every screen and view may be dragged, or none.
+    void setScreensDraggable(bool draggable);
+    bool screensDraggable() const { return m_screensDraggable; }
     // Stops every screen.
     void allScreenStop(bool fromExit);
     // All screens were started together and have not been stopped since.
@@ -162,9 +250,12 @@ public:
     void setPlayBar(IPlayBar* bar) { m_playBar = bar; }
     void setP7Bar(IP7Bar* bar) { m_p7Bar = bar; }
     void setRecordWindow(IRecordWindow* window) { m_recordWindow = window; }
+    // Null: none.
     void setAssistantScreens(IAssistantScreens* assistants) { m_assistants = assistants; }
     // The window that holds the screen views, and the monitors it found at start.
     void setOutputWindow(QWidget* window, const QList<MonitorInfo>& monitors);
+    // The global player window as that window; it lists the views.
+    void setGlobalPlayerWidget(GlobalPlayerWidget* window);
     QPoint homePos() const { return m_homePos; }
     void setHomePos(const QPoint& position) { m_homePos = position; }
     // Set once the LED system has started; the play it issues is the start-up play.
@@ -195,7 +286,9 @@ public:
     // The program model's calls; any thread.
     void screenCreated(DisplayDevice* screen) override;
     void actEdited(Act* act) override;
-    // Not called by the model: the act that plays after this one, or none.
+    // Not called by the model: the act that plays after this one, or none. A caller
+    // from another thread waits for the GUI thread, so it must hold no screen lock;
+    // once the main window closes it is answered with none.
     Act* chooseNextAct(DisplayDevice* screen, Act* act);
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
@@ -228,6 +321,48 @@ public:
     void saveSettingsAndLayout(bool changed, int screenIndex);
     void refreshEditorAfterResize();
 
+    // Services for the editors and the menu. The editor's commands are set by their
+    // owner; without them the commands do nothing.
+    void setEditorCommands(IEditorCommands* commands) { m_editorCommands = commands; }
+    // The title bar with the menus, made with the frame.
+    menuWidget* menu() const { return m_menu; }
+    // The assistant screens' settings into their file, when there are assistant screens.
+    void saveAssistants();
+    // False without an editor.
+    bool playFirstAct();
+    bool playFirstTempletAct();
+    bool checkOfficeInstalled();
+    // False for no window, without asking the editor.
+    bool hasCameraItem(ActContent* window);
+    void setProjectNewest();
+    QString projectPath() const;
+    // The window editor's remove-item and add-weather buttons and the menu's close button, together.
+    void setEditControlsDisabled(bool disabled);
+    // Hands a new multi-line text to the editor; hidden output windows stay hidden.
+    void newMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2, QRgb colour);
+    // The current screen's current act, by name; empty texts without one.
+    HotkeyPlayInfo currentActInfo();
+
+    // Recording, USB export and backup of the project. The drives come from the
+    // mount table until set; an empty mountTable watches nothing.
+    void setDriveList(const IDriveList& drives, const QString& mountTable);
+    // The recording window that the record slots and the play start use; none until set.
+    void setRecordMediaWidget(RecordMediaWidget* window);
+    RecordMediaWidget* makeRecordMediaWidget();
+    RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
+    PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
+    // In the backup thread: saves the project on the GUI thread, then backs it up
+    // into the backup folder; nothing once the player closes.
+    void runPeriodicBackup();
+    // Follows the drives for "USBPlay".
+    DriveWatch* driveWatch() const { return m_usbPlayWatch; }
+    // The save that precedes an export or backup (the menu's Save); the project's own file until set.
+    void setDefaultSave(std::function<void()> save) { m_defaultSave = std::move(save); }
+    // Asks for the folder of a backup; empty when the operator cancels.
+    void setBackupFolderChooser(std::function<QString()> choose) { m_askBackupFolder = std::move(choose); }
+    // Told of the "KV_Backup" dialog just before it runs (tests answer it).
+    void setUsbDialogShown(std::function<void(Externaldisk*)> shown) { m_usbDialogShown = std::move(shown); }
+
 signals:
     void playStatusChanged(PlayStatus status);
     void signalShowHotkeysAwoke();
@@ -247,6 +382,11 @@ signals:
     void signalPlaySinglePath(QString path);
     // Local files dropped onto the hub, in order, for the program editor to add to its current window.
     void filesDropped(const QStringList& paths);
+    void changeAssistantMainLEDCount();
+    // Stops the periodic backup's timer.
+    void signalStopBackupThread();
+    // The views' rectangles after an arrangement, in view order.
+    void resendScreenList(QList<ScreenData> list);
 
 public slots:
     void soltPlayerMinimize();
@@ -297,6 +437,44 @@ public slots:
     void slotRestoreScreenList();
     void slotSetNeedsBackup(bool saved);
     void slotHardwareSettingFinished();
+    // Editing commands, passed on to the editor unchanged.
+    void insertAct();
+    void insertWindow();
+    void insertSimpleTextWindow();
+    void insertColoredTextWindow();
+    void insertTopAct();
+    void insertTopWindow();
+    void insertTopSimpleTextWindow();
+    void insertTopColoredTextWindow();
+    void insertSimpleText();
+    void insertDynamicText();
+    void insertMultipleLineText();
+    void insertImage();
+    void insertVideo();
+    void insertFlash();
+    void insertGif();
+    void insertClock();
+    void insertTiming();
+    void insertWeather();
+    void insertCamera();
+    void insertDesktop();
+    void insertWord();
+    void insertTable();
+    void insertPPt();
+    void insertExcel();
+    // The output window's menu: stops all screens, then adds an act or window of the kind.
+    void fromScreenMenuGlobalStop(ItemType kind);
+
+    void slotOpenRecordSetting();
+    void pauseRecord(int v);
+    void slotPauseRecord();
+    void slotContinueRecord();
+    void stopRecord();
+    void recordAutoBeStopped();
+    void slotOpenSendToUSB(int value);
+    void slotExportProjectToUSB();
+    void slotBackupProject();
+    void slotCallbackUSBPlayer(BACKUP_STATE state);
 
     // Inserted content, notices, the PowerPoint window, the score board and music control.
     void slotInsertGlobalFile();
@@ -323,6 +501,24 @@ public slots:
     void slotOpenTimingCommandSetting();
     // Hides the screens while the configuration program shows test kind 0 to 5 on them.
     void openScreenDisplayTest(int kind);
+    void slotMutilScreenGroup(MutilScreenProcess mode);
+    // New rectangles for the existing views, handed on to the current screen's acts;
+    // nothing unless there is one per view.
+    void resizeWindowSize(QList<ColorLedScreen*>* list);
+    // Fits the output window to the rectangles.
+    void calculateScreenPosition(QList<ColorLedScreen*>* list);
+    void slotScreenMoveStateChanged(bool draggable);
+    void slotSetScreenCanMovedFlag();
+    void slotSetGrabContainerGeometry();
+    void slotGlobalContainerSizeChanged(QRect rect);
+    // The global player window takes its stay-on-top state again.
+    void slotGlobalContainerRaise();
+    // Makes the screens match count and the rectangles of list.
+    void modifyScreens(int count, QList<ColorLedScreen*>* list);
+    // In the backup thread: the next period.
+    void backupTimeout();
+    void settingMutilLEDAction();
+    void slotOpenSubScreenSetting();
 
 public:
     // Made on first use otherwise; tests give their own.
@@ -335,7 +531,6 @@ public:
     void showInsertedFile(int type, const QString& path, int screen, bool attach);
     // "LED1", "LED2", ... one per screen.
     QStringList screenNameList();
-    QStringList screenIdList();
     // The size of the screen view with that number (the first for 0); empty with none.
     QSize viewSizeOfNumber(int number) const;
     // The output window, the current screen view on top, and the assistant screens shown.
@@ -355,6 +550,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Whether the output windows are hidden, as the main window comes up.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     // Answers the question another thread put to chooseNextAct.
@@ -380,7 +577,26 @@ private:
     // Asks whether to exit, offering to save first when the project has changes.
     CloseAnswer askToClose();
     void saveAndExit();
-    void rebuildDeviceList();
+    // The model's screens, in order; with a source, each screen first takes the
+    // rectangle of the entry at its number - 1.
+    void rebuildDeviceList(const QList<ColorLedScreen*>* source = nullptr);
+    DisplayScreenWidget* newScreenView();
+    // Shows the container, above other windows when the screens stay on top.
+    void showContainer();
+    void giveViewsToContainer();
+    // "led.kvcfg" in the folder of path, when there is one, into the current screen;
+    // the container moves to the screen's container position.
+    void loadScreenConfigBeside(const QString& path);
+    void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
+    void addScreensUpTo(int count, QList<ColorLedScreen*>* list);
+    void renewScreens(QList<ColorLedScreen*>* list);
+    void nameViewsAndFitContainer(const QList<ColorLedScreen*>& list);
+    void refillScreenSettingDialog();
+    void showViewsAtStart();
+    void applyStartLayout();
+    void armBackupTimer();
+    int backupIntervalMs();
+    void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
@@ -388,13 +604,24 @@ private:
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
     void showReadError(const QString& path, const QString& error);
-    void refillScreenConfiguration();
+    // The screen configuration's rectangles become one per screen, named as the
+    // screens are or "LED" and the screen's number.
+    enum class ScreenNames { Own, Numbered };
+    void refillScreenConfiguration(ScreenNames names);
+    // The start's screens: from the screen configuration when the program has none,
+    // else the configuration from the program's screens.
+    void makeScreensFromConfiguration();
+    void takeScreensOfProgram();
     // Writes the whole program; a failure is logged and returns false.
     bool writeProgram(const QString& path);
     // The project's own file when it has one, else the default project.
     void saveForExit(bool silent);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
+    void selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel);
+    // -1 when no view has the id.
+    int viewIndexById(const QString& uid) const;
+    const DisplayScreenWidget* viewByNumber(int number) const;
 
     topMainWidgetForm ui;
     controlEditWidget* m_editWidget = nullptr;
@@ -431,13 +658,35 @@ private:
     int m_workingMode = 0;
     QString m_versionText;
     bool m_minimizeOnFirstOpen = true;
-    // 0 once the project loaded at the first LED-system start.
-    int m_startupLoadResult = -1;
+    // What loading the start-up project gave (loadStartupProject); -3 until it is loaded.
+    int m_startupLoadResult = -3;
     bool m_constructed = false;
     bool m_screensTopMost = false;
+    bool m_screensDraggable = false;
+    QPoint m_containerOrigin;
+    // The first screen's size across removeAllScreens, for the next screen made
+    // without a rectangle; empty when there is none.
+    QSize m_pendingFirstScreenSize;
+    ScreenArrangement m_screenArrangement;
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    // Services for the editors and the menu.
+    void runEditorCommand(void (IEditorCommands::*command)());
+    IEditorCommands* m_editorCommands = nullptr;
+    std::unique_ptr<MainWindowMenuHost> m_menuHost;
+    menuWidget* m_menu = nullptr;
+    void createMenu();
+    void connectMenuAndEditor();
+    std::unique_ptr<MainWindowScreenHost> m_screenHost;
+    // The assistant screens the main window drives unless others are set.
+    std::unique_ptr<IAssistantScreens> m_screenAssistants;
+    bool m_screenConfigurationConnected = false;
+    // Owned; deleted by hand, so that a backup still running in its thread
+    // reaches it while it ends.
+    BackupTimer* m_backupTimer = nullptr;
+    QPointer<QWidget> m_mutilScreenDialog;
+    QPointer<SubScreenManagement> m_subScreenManagement;
 
     // Play control.
     // Video materials report their progress to the editor through the main window.
@@ -472,7 +721,7 @@ private:
     IPlayBar* m_playBar = nullptr;
     IP7Bar* m_p7Bar = nullptr;
     IRecordWindow* m_recordWindow = nullptr;
-    IAssistantScreens* m_assistants = nullptr;
+    IAssistantScreens* m_assistants;
     QPointer<QWidget> m_outputWindow;
     QList<MonitorInfo> m_monitors;
     QPoint m_homePos;
@@ -500,9 +749,33 @@ private:
         bool asked = false;
         bool answered = false;
     };
+    // Set as the main window closes: waiting askers leave with none.
+    bool m_nextActClosed = false;
+    int m_nextActAskers = 0;
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
+
+    // Recording, USB export and backup.
+    void initExport();
+    void watchDrives(const IDriveList& drives, const QString& mountTable);
+    void forEachRecordingScreen(const std::function<void(DisplayDevice*)>& action);
+    void setRecordIndicator(bool on);
+    bool backupJobRunning() const;
+    PlayerBkPro* newBackupWorker();
+
+    std::unique_ptr<IDriveList> m_ownDriveList;
+    const IDriveList* m_driveList = nullptr;
+    QString m_mountTable = QStringLiteral("/proc/self/mounts");
+    DriveWatch* m_usbPlayWatch = nullptr;
+    std::unique_ptr<RecordMediaWidget> m_ownRecordMediaWidget;
+    RecordMediaWidget* m_recordMediaWidget = nullptr;
+    Externaldisk* m_usbDialog = nullptr;
+    std::unique_ptr<PlayerBkPro> m_backupWorker;
+    std::function<void()> m_defaultSave;
+    std::function<QString()> m_askBackupFolder;
+    std::function<void(Externaldisk*)> m_usbDialogShown;
+    PeriodicBackup* m_periodicBackup = nullptr;
     std::unique_ptr<BackgroundMusicLink> m_musicLink;
 
     // Inserted content, notices, the PowerPoint window and the score board.
@@ -532,7 +805,6 @@ private:
     void deleteToolWindows();
 
     // The hub's dialogs, background pictures and dragging.
-    GlobalPlayerWidget* container() const;
     DisplayRefreshSetting* m_displayRefreshDialog = nullptr;
     PlayLogWidget* m_playLogWidget = nullptr;
     TimingCommandWidget* m_timingCommandWidget = nullptr;

@@ -47,7 +47,10 @@ void topMainWidget::showVideoProgress(int timeMs, Material* material)
         m_editWidget->forwardVideoProgress(timeMs, material);
 }
 
-void topMainWidget::screenCreated(DisplayDevice*) {}
+void topMainWidget::screenCreated(DisplayDevice* screen)
+{
+    createScreenView(screen);
+}
 
 void topMainWidget::actEdited(Act*) {}
 
@@ -57,12 +60,19 @@ Act* topMainWidget::chooseNextAct(DisplayDevice* screen, Act* act)
         return chooseNextActNow(screen, act);
     // The question and the answer pass under a lock of our own, not inside a queued call.
     std::unique_lock<std::mutex> lock(m_nextActMutex);
-    m_nextActChanged.wait(lock, [this] { return !m_nextActQuestion.asked; });
-    m_nextActQuestion = {screen, act, nullptr, true, false};
-    QMetaObject::invokeMethod(this, "answerNextAct", Qt::QueuedConnection);
-    m_nextActChanged.wait(lock, [this] { return m_nextActQuestion.answered; });
-    Act* next = m_nextActQuestion.next;
-    m_nextActQuestion = {};
+    if (m_nextActClosed)
+        return nullptr;
+    ++m_nextActAskers;
+    m_nextActChanged.wait(lock, [this] { return !m_nextActQuestion.asked || m_nextActClosed; });
+    Act* next = nullptr;
+    if (!m_nextActClosed) {
+        m_nextActQuestion = {screen, act, nullptr, true, false};
+        QMetaObject::invokeMethod(this, "answerNextAct", Qt::QueuedConnection);
+        m_nextActChanged.wait(lock, [this] { return m_nextActQuestion.answered || m_nextActClosed; });
+        next = m_nextActQuestion.answered ? m_nextActQuestion.next : nullptr;
+        m_nextActQuestion = {};
+    }
+    --m_nextActAskers;
     m_nextActChanged.notify_all();
     return next;
 }
@@ -75,6 +85,15 @@ void topMainWidget::answerNextAct()
     m_nextActQuestion.next = chooseNextActNow(m_nextActQuestion.screen, m_nextActQuestion.act);
     m_nextActQuestion.answered = true;
     m_nextActChanged.notify_all();
+}
+
+void topMainWidget::releaseNextActAskers()
+{
+    std::unique_lock<std::mutex> lock(m_nextActMutex);
+    m_nextActClosed = true;
+    m_nextActChanged.notify_all();
+    // They leave before the lock and the condition they wait on go.
+    m_nextActChanged.wait(lock, [this] { return m_nextActAskers == 0; });
 }
 
 Act* topMainWidget::chooseNextActNow(DisplayDevice* screen, Act* act)

@@ -39,11 +39,6 @@ QString builtInPicture(int index)
 
 } // namespace
 
-GlobalPlayerWidget* topMainWidget::container() const
-{
-    return qobject_cast<GlobalPlayerWidget*>(m_outputWindow.data());
-}
-
 void topMainWidget::changeScreenBackPixmap()
 {
     BgPixSettingPanel* chooser = BgPixSettingPanel::instance();
@@ -60,7 +55,7 @@ void topMainWidget::changeScreenBackPixmap()
         const QString name = QFileInfo(path).fileName();
         chooser->setBackPixMode(name.mid(5, name.indexOf('.') - 5).toInt(), QString());
     } else {
-        if (GlobalPlayerWidget* window = container())
+        if (GlobalPlayerWidget* window = globalPlayerWidget())
             window->applyBackPixPath(path);
         chooser->setBackPixMode(-1, path);
         chooser->setCurrentBackPix(-1, path);
@@ -70,7 +65,7 @@ void topMainWidget::changeScreenBackPixmap()
 
 void topMainWidget::backPixChanged(int index, QString path, bool hide)
 {
-    GlobalPlayerWidget* window = container();
+    GlobalPlayerWidget* window = globalPlayerWidget();
     if (!path.isEmpty() && QImage(path).isNull()) {
         if (window)
             window->applyBackPixPath(builtInPicture(kFallbackPicture));
@@ -94,7 +89,7 @@ void topMainWidget::backPixChanged(int index, QString path, bool hide)
 void topMainWidget::slotCurrentCenterPixChanged(int index)
 {
     const QString path = builtInPicture(index);
-    if (GlobalPlayerWidget* window = container())
+    if (GlobalPlayerWidget* window = globalPlayerWidget())
         window->applyBackPixPath(path);
     ScreenBackPixChanged(path);
 }
@@ -103,7 +98,7 @@ void topMainWidget::ScreenBackPixChanged(QString path)
 {
     if (m_currentDevice) {
         m_currentDevice->data().BackPixPath = path.toStdString();
-        if (GlobalPlayerWidget* window = container())
+        if (GlobalPlayerWidget* window = globalPlayerWidget())
             window->applyBackPixPath(path);
     }
     emit changeSaveFlag(true);

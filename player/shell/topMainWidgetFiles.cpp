@@ -10,6 +10,7 @@
 #include "ScreenSettingCallBack.h"
 #include "ScreenSettingDialog.h"
 #include "TreeNodeTypes.h"
+#include "menuWidget.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/Act.h"
@@ -41,7 +42,7 @@ ProgramFile programFileOf(DisplayDeviceManager& manager)
 void topMainWidget::bindScreenManager()
 {
     if (m_deviceManager && !m_deviceManager->engine())
-        m_deviceManager->init(nullptr);
+        m_deviceManager->init(this);
 }
 
 void topMainWidget::saveLedScreenConfig(const QString& path, const LEDScreenData& data)
@@ -169,7 +170,7 @@ void topMainWidget::loadProject(const QString& path)
     rebuildDeviceList();
     if (!m_deviceList.contains(m_currentDevice))
         m_currentDevice = m_deviceList.value(0);
-    refillScreenConfiguration();
+    refillScreenConfiguration(ScreenNames::Own);
     showWindowsOfCurrentScreen();
     // A program that cannot be read leaves the open one as it was.
     if (result != 0) {
@@ -179,15 +180,19 @@ void topMainWidget::loadProject(const QString& path)
     m_deviceManager->playAll();
 }
 
-void topMainWidget::refillScreenConfiguration()
+void topMainWidget::refillScreenConfiguration(ScreenNames names)
 {
     LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
     if (!manager || !manager->screenList())
         return;
     QList<ColorLedScreen*>* list = manager->screenList();
     list->clear();
-    for (DisplayDevice* screen : qAsConst(m_deviceList))
-        list->append(newColorLedScreen(toLedScreenInfo(screen->data()), manager));
+    for (DisplayDevice* screen : qAsConst(m_deviceList)) {
+        LedScreenInfo info = toLedScreenInfo(screen->data());
+        if (names == ScreenNames::Numbered)
+            info.ledName = (tr("LED") + QString::number(info.screenId)).toStdString();
+        list->append(newColorLedScreen(info, manager));
+    }
 }
 
 bool topMainWidget::loadTemplet(const QString& path)
@@ -344,11 +349,9 @@ void topMainWidget::slotHardwareSettingFinished()
     m_settingDialog = nullptr;
 }
 
-void topMainWidget::saveSettingsAndLayout(bool, int)
+void topMainWidget::saveSettingsAndLayout(bool changed, int screenIndex)
 {
-    QDir().mkpath(getDataDirPath() + QStringLiteral("Resource"));
-    saveStartSettings(startSettingsPath());
-    saveScreenGermotrylist(getDataDirPath() + QLatin1String(ScreenLayoutFile::kFileName));
+    m_menu->saveSettingsAndLayout(changed, screenIndex);
 }
 
 void topMainWidget::refreshEditorAfterResize()

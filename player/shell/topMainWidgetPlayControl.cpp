@@ -535,6 +535,7 @@ void topMainWidget::slotRemoveAll()
     slotChangePlayMode(ModeEditing);
     stopTimer();
     m_editWidget->clearAll();
+    removeAllScreens();
     m_currentDevice = nullptr;
     m_editWidget->copyAndPaste()->setCurrentScreen(nullptr);
     m_currentScreenView = nullptr;

@@ -107,6 +107,39 @@ TEST_F(AcceptorSettingPanelScanTest, TheRecordPutsItsScanSettingsBack)
     EXPECT_EQ(record().boxPhonyType, 7) << "an id missing from the list leaves the first entry's";
 }
 
+TEST_F(AcceptorSettingPanelScanTest, ARecordOfTheOtherColourTypeKeepsItsOwnLineCount)
+{
+    // The player boxes' manager keeps every scan-mode change in the record's line count, so
+    // the scan modes of the new colour type must not overwrite the count about to be shown.
+    open(WorkingPlayerBox);
+    base()->setScreenColorType(1);
+    record().boxPhonyType = 120;
+    record().boxModuleHeight = 15;
+    panel->setScanFromPara();
+
+    EXPECT_EQ(ui().ScreenTypeComboBox->currentIndex(), 1);
+    EXPECT_EQ(ui().ScanModeComboBox->currentText(), "1/16");
+    EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan16-H16-V8-No4-120");
+    EXPECT_EQ(record().boxPhonyType, 120);
+    EXPECT_EQ(record().boxModuleHeight, 15);
+}
+
+TEST_F(AcceptorSettingPanelScanTest, ARecordKeepsItsLineDecoderWhenItsScanModeIsShown)
+{
+    // Choosing more than 4 lines resets the line decoder; showing a record's scan mode must not.
+    open(WorkingPlayerBox);
+    record().boxPhonyType = 254;
+    record().boxModuleHeight = 15;
+    record().moduleScanType = 5;
+    panel->setScanFromPara();
+
+    EXPECT_EQ(ui().ScanModeComboBox->currentText(), "1/16");
+    EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan16-new-254");
+    EXPECT_EQ(ui().LineModeComboBox->currentIndex(), 5);
+    EXPECT_EQ(record().moduleScanType, 5);
+    EXPECT_EQ(record().boxPhonyType, 254);
+}
+
 TEST_F(AcceptorSettingPanelScanTest, TheRecordPutsItsColourOrderPolaritiesAndLineDecoderBack)
 {
     open(WorkingSendingCard);

@@ -3,12 +3,14 @@
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
+#include "HardwareSetting.h"
 #include "InterprocessCommunication.h"
+#include "LedScreenManager.h"
 #include "LocalServer.h"
 #include "MediaCrate.h"
-#include "PlayerLinkFrame.h"
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
+#include "PlayerLinkFrame.h"
 #include "Quenmar.h"
 #include "WiteProgress.h"
 
@@ -18,16 +20,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLocalSocket>
 #include <QDialog>
 #include <QEventLoop>
-#include <QTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -128,7 +133,11 @@ TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheir
         const char* chinese;
     } cases[] = {{"BrighManage", "Open", "开屏"},
                  {"PlayWinPrint", "Select Area", "选择区域"},
-                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"}};
+                 {"ImageWidget", "Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;", "起点: X:%1 Y:%2 ;终点: X:%3 Y:%4;"},
+                 {"HardwareSetting", "Network anomalies, please check the network!", "网络异常，请检查网络！"},
+                 {"HardwareSendSettingDialog", "Find\nSendingCard", "查找\n发送卡"},
+                 {"cardUpdateDialog", "Stop", "停止"},
+                 {"DisplayAllList", "Detect", "检测"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
@@ -177,7 +186,7 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
         {PasswordModeButtons, "361", [this] { return controller->brightnessWindow()->isVisible(); }},
         {PasswordModeButtons, ":QW", [this] { return controller->cardWareUpdateDialog()->isVisible(); }},
         {PasswordModeClusterRelevance, "735", [this] { return controller->clusterRelevance()->isVisible(); }},
-        {PasswordModeHardware, "361", nothingOpen},
+        {PasswordModeHardware, "361", [this] { return controller->hardwareSettingDialog()->isVisible(); }},
         {PasswordModeHardwareNext, "361", nothingOpen},
     };
     for (const auto& c : cases) {
@@ -194,6 +203,50 @@ TEST_F(CalibrexTest, AccessCodesOpenTheControllersPanels)
         EXPECT_EQ(refusalOf(mode, code), "Your Password is wrong !") << mode << code;
     }
     EXPECT_TRUE(nothingOpen());
+}
+
+TEST_F(CalibrexTest, TheHardwareSettingDialogIsMadeOnceAndOpensInTheHubsMode)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&recorded);
+    hub->setWorkingMode(WorkingPlayerBox, CommMode(0));
+    controller->slotEnterHardwareSettingMode();
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->form().MediaCrateRadioButton->isChecked());
+
+    dialog->close();
+    hub->setWorkingMode(WorkingSendingCard, CommMode(0));
+    controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+    EXPECT_EQ(controller->hardwareSettingDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->form().SendCardRadioButton->isChecked());
+
+    hub->getLedScreenManager()->setScreenPrintX(24);
+    controller->refreshHardwarePrintArea();
+    EXPECT_EQ(dialog->form().spinBox_StartX->value(), 24);
+
+    const QString listFile = documents.filePath("screens.kvprj");
+    recorded.fileAnswers << listFile;
+    dialog->saveAsAllCard();
+    EXPECT_FALSE(QFile::exists(listFile)) << "a list file is chosen, not written";
+    hub->setDialogs(nullptr);
+}
+
+TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
+{
+    controller->slotChangeCurrentLanguage(0);
+    controller->slotEnterHardwareSettingMode();
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Screen Setting");
+    controller->slotChangeCurrentLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("显示屏设置"));
+    EXPECT_EQ(dialog->form().btnClose->text(), QString::fromUtf8("关闭"));
+    controller->slotChangeCurrentLanguage(0);
 }
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)

@@ -95,6 +95,29 @@ TEST_F(ManagerConfigTest, TheSendingCardManagersTreeGivesItsRecordOnly)
     EXPECT_EQ(link.opened[0], (std::pair<QString, int>{"", 0})) << "the held adapter values, not 9";
 }
 
+TEST_F(ManagerConfigTest, TheCurrentRecordAloneRoundTripsAsOneUnitBoxElement)
+{
+    manager->getCurrentUnitboxPara()->boxWidth = 200;
+    manager->getCurrentUnitboxPara()->grayLevel = 9;
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement("Screen");
+    manager->subSaveUnitBoxParaToFile(&writer);
+    writer.writeTextElement("After", "1");
+    writer.writeEndElement();
+    ASSERT_TRUE(xml.startsWith("<Screen><UnitBox>")) << xml.toStdString();
+
+    auto other = fresh();
+    QXmlStreamReader reader(xml);
+    ASSERT_TRUE(reader.readNextStartElement());
+    ASSERT_TRUE(reader.readNextStartElement());
+    other->subLoadUnitBoxParaFromFile(&reader);
+    EXPECT_EQ(int(other->getCurrentUnitboxPara()->boxWidth), 200);
+    EXPECT_EQ(other->getCurrentUnitboxPara()->grayLevel, 9);
+    ASSERT_TRUE(reader.readNextStartElement()) << "the reader is left at the element's end";
+    EXPECT_EQ(reader.name(), QLatin1String("After"));
+}
+
 TEST_F(ManagerConfigTest, AnOldWindowsAdapterNameIsReadAndHandedOver)
 {
     const QByteArray xml = "<DeviceInterface><LedScreenManager><netdevnum>x1</netdevnum>"

@@ -36,7 +36,7 @@ protected:
     ~EditingFixture() override { mainWindow->setProjectState(nullptr); }
 
     // Makes the screen current and builds its tree.
-    void choose() { mainWindow->refreshScreenList(0); }
+    void choose() { mainWindow->selectScreenByIndex(0); }
 
     QMenu* menu(const char* name) const { return pane->findChild<QMenu*>(QLatin1String(name)); }
 

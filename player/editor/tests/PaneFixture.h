@@ -110,7 +110,7 @@ protected:
         clockWindow->data().height = 96;
         plainWindow = addWindow(*unnamed, "w2", "", 34);
         hiddenWindow = addWindow(*unnamed, "", "NoUid", 35);
-        mainWindow->refreshScreenList(0);
+        mainWindow->selectScreenByIndex(0);
     }
 
     DisplayDevice* led;

@@ -92,7 +92,7 @@ TEST_F(PaneFixture, AScreenWithoutProgramsHasAnEmptyTree)
 {
     addScreen("empty", "Empty", 1);
     tree()->addTopLevelItem(new QTreeWidgetItem(QStringList{"left over"}));
-    mainWindow->refreshScreenList(0);
+    mainWindow->selectScreenByIndex(0);
     EXPECT_EQ(tree()->topLevelItemCount(), 0);
 }
 
@@ -149,24 +149,23 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
     EXPECT_EQ(combo()->count(), 0);
 }
 
-// A window click stops the acts of the screen its view shows, and of no other.
-TEST_F(ProgramTreeTest, OnlyAScreenWithTheUidIsFound)
+// A lookup by uid changes no current screen; an unknown uid gives the current one.
+TEST_F(ProgramTreeTest, AScreenIsFoundByItsUid)
 {
     DisplayDevice* second = addScreen("second", "Second", 2);
-    mainWindow->refreshScreenList(-1);
+    mainWindow->selectScreenByIndex(-1);
+    DisplayDevice* current = mainWindow->currentDevice();
+    ASSERT_NE(current, second);
     EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("second")), second);
-    EXPECT_EQ(mainWindow->currentDevice(), second);
-    for (const QString& uid : {QString(), QStringLiteral("no-such-screen")}) {
-        SCOPED_TRACE(uid.toStdString());
-        EXPECT_EQ(mainWindow->selectDeviceByUid(uid), nullptr);
-        EXPECT_EQ(mainWindow->currentDevice(), second);
-    }
+    EXPECT_EQ(mainWindow->currentDevice(), current);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QStringLiteral("no-such-screen")), current);
+    EXPECT_EQ(mainWindow->selectDeviceByUid(QString()), nullptr);
 }
 
 TEST_F(ProgramTreeTest, ScreenIndicesOutsideTheViewsChangeNothing)
 {
     addScreen("second", "Second", 2);
-    mainWindow->refreshScreenList(-1);
+    mainWindow->selectScreenByIndex(-1);
     pane->slotClickedNode(node("w1"), 0);
     for (int index : {-1, 2}) {
         pane->slotComboxSelected(index);

@@ -36,15 +36,13 @@ protected:
         // The system configuration beside the test keeps what earlier tests left.
         hub->startSettings() = LEDGlobalData();
         hub->setDialogs(dialogs);
-        session = std::make_unique<ProjectState>();
+        session = hub->projectState();
         session->setSaved(true);
-        hub->setProjectState(session.get());
     }
 
     void TearDown() override
     {
         topMainWidget::releaseInstance();
-        session.reset();
         AppStartLogo::release();
         qputenv("HOME", savedHome_);
     }
@@ -110,6 +108,7 @@ protected:
     TemporaryRuntimeDir runtime_;
     ipc::LockFile configuratorKey_{"QuenmarV5"};
     dialogs::RecordingDialogs dialogs;
-    std::unique_ptr<ProjectState> session;
+    // The main window's own, kept by its menu.
+    ProjectState* session = nullptr;
     topMainWidget* hub = nullptr;
 };

@@ -111,7 +111,7 @@ protected:
         }
         engine.runPending();
         hub->attachLedSystem(&manager);
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
         hub->selectScreenAndWindow(hub->screenWidgetList()->first(), 0, false);
     }
 

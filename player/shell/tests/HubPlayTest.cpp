@@ -1,24 +1,36 @@
+#include "BackupServer.h"
 #include "ClockTimer.h"
 #include "DisplayScreenWidget.h"
+#include "DriveWatch.h"
+#include "Externaldisk.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
+#include "IEditorCommands.h"
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
+#include "PlayerBkPro.h"
+#include "RecordMediaWidget.h"
 #include "RecordingHost.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
+#include "menuWidget.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -54,6 +66,7 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     void setScreenButtonText(bool hideText) override { calls << QStringLiteral("setScreenButtonText %1").arg(hideText); }
     int recordType() const override { return records ? 2 : 0; }
     bool recordsOnPlay() const override { return records; }
+    void loadAssistants() override { calls << QStringLiteral("loadAssistants"); }
     void moveAssistants(int x, int y) override { calls << QStringLiteral("moveAssistants %1 %2").arg(x).arg(y); }
     void showAssistants() override { calls << QStringLiteral("showAssistants"); }
     void updateAssistants() override { calls << QStringLiteral("updateAssistants"); }
@@ -83,6 +96,8 @@ protected:
         hub->setRecordWindow(&parts);
         hub->setAssistantScreens(&parts);
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        // Shown, as the player shows it at start.
+        output.show();
         engine.init(0);
         manager.init(hub, &engine);
         manager.setOutputParent(&outputSink_);
@@ -117,7 +132,7 @@ protected:
         }
         engine.runPending();
         hub->attachLedSystem(&manager);
-        hub->refreshScreenList(-1);
+        hub->selectScreenByIndex(-1);
         hub->selectScreenAndWindow(hub->screenWidgetList()->first(), 0, false);
     }
 
@@ -314,6 +329,10 @@ TEST_F(HubPlayTest, NextActOnThreeScreensKeepsTheThirdScreensMusic)
     EXPECT_FALSE(parts.calls.contains(QStringLiteral("stop"))) << "the music plays on";
     EXPECT_TRUE(parts.trackPlays);
     EXPECT_TRUE(parts.calls.contains(QStringLiteral("release")));
+    // The program is cleared with its screens and their views.
+    EXPECT_EQ(manager.count(), 0);
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    screens.clear();
 }
 
 TEST_F(HubPlayTest, OnlyTheStartUpPlayShowsTheHotKeyPopUp)
@@ -417,6 +436,34 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     screens[0]->removeAct(second);
     EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
+}
+
+// Swallows the queued calls to the object, as a GUI thread that never gets to them.
+class QueuedCallSink : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        swallowed = true;
+        return true;
+    }
+    bool swallowed = false;
+};
+
+TEST_F(HubPlayTest, AnAskerWaitingForTheNextActIsReleasedWhenTheMainWindowCloses)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    QueuedCallSink sink;
+    hub->installEventFilter(&sink);
+    std::atomic<Act*> next{act};
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], act); });
+    // Once the question has been put, it is never answered.
+    ASSERT_TRUE(waitUntil([&] { return sink.swallowed; }));
+    topMainWidget::releaseInstance();
+    asking.join();
+    EXPECT_EQ(next.load(), nullptr);
 }
 
 TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
@@ -590,6 +637,425 @@ TEST_F(HubPlayTest, NothingCanBeDraggedOntoTheHubWhileTheScreensPlay)
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(hub, &enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+// A stand-in program editor: notes each command, and whether the screens played then.
+class RecordingEditor : public IEditorCommands {
+public:
+    explicit RecordingEditor(topMainWidget*& hub) : hub_(hub) {}
+
+    void addFragmentFromMain() override { note("addFragmentFromMain"); }
+    void addMutilMediaWindow() override { note("addMutilMediaWindow"); }
+    void addSimpleTextWindow() override { note("addSimpleTextWindow"); }
+    void addColoredTextWindow() override { note("addColoredTextWindow"); }
+    void createTopTransparentFragment() override { note("createTopTransparentFragment"); }
+    void createTopWindow() override { note("createTopWindow"); }
+    void addTopSimpleTextWindow() override { note("addTopSimpleTextWindow"); }
+    void addTopColoredTextWindow() override { note("addTopColoredTextWindow"); }
+    void slotAddSimpleTextFile() override { note("slotAddSimpleTextFile"); }
+    void slotAddColoredText() override { note("slotAddColoredText"); }
+    void slotInsertMultipleLineText() override { note("slotInsertMultipleLineText"); }
+    void slotAddImageFile() override { note("slotAddImageFile"); }
+    void slotAddVideo() override { note("slotAddVideo"); }
+    void slotAddFlashFile() override { note("slotAddFlashFile"); }
+    void slotAddGif() override { note("slotAddGif"); }
+    void slotAddClock() override { note("slotAddClock"); }
+    void slotAddTiming() override { note("slotAddTiming"); }
+    void slotAddWeather() override { note("slotAddWeather"); }
+    void slotAddCamera() override { note("slotAddCamera"); }
+    void slotAddDesktop() override { note("slotAddDesktop"); }
+    void slotInsertDocument() override { note("slotInsertDocument"); }
+    void slotAddTable() override { note("slotAddTable"); }
+    void slotInsertPPt() override { note("slotInsertPPt"); }
+    void slotInsertExcel() override { note("slotInsertExcel"); }
+    bool playFirstAct() override { return note("playFirstAct"), true; }
+    bool playFirstTempletAct() override { return note("playFirstTempletAct"), true; }
+    bool checkOfficeInstalled() override { return note("checkOfficeInstalled"), true; }
+    bool hasCameraItem(ActContent*) override { return note("hasCameraItem"), true; }
+    void slotNewMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2,
+                              QRgb colour) override
+    {
+        calls << QStringLiteral("slotNewMultiLineText %1 %2 %3 %4")
+                     .arg(text, lines1.join(','), lines2.join(','), QString::number(colour, 16));
+    }
+    void setRemoveItemButtonDisabled(bool disabled) override
+    {
+        calls << QStringLiteral("setRemoveItemButtonDisabled %1").arg(disabled);
+    }
+
+    QStringList calls;
+
+private:
+    void note(const char* call)
+    {
+        calls << QLatin1String(call) + (hub_->isPlaying() ? QStringLiteral(" while playing") : QString());
+    }
+    topMainWidget*& hub_;
+};
+
+class HubEditingTest : public HubPlayTest {
+protected:
+    RecordingEditor editor{hub};
+};
+
+TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
+{
+    addScreens(2);
+    addAct(screens[0], true);
+    hub->setEditorCommands(&editor);
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+
+    hub->fromScreenMenuGlobalStop(ItemType(7));
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    EXPECT_EQ(statuses.last(), StatusStopped);
+
+    hub->allScreenPlay();
+    hub->fromScreenMenuGlobalStop(ItemType(11));
+    EXPECT_FALSE(hub->isPlaying());
+    EXPECT_EQ(editor.calls.size(), 1) << "kind 11 adds nothing";
+}
+
+TEST_F(HubEditingTest, EditingCommandsPassOnUnchanged)
+{
+    struct Case {
+        void (topMainWidget::*slot)();
+        const char* editorCall;
+    };
+    const Case cases[] = {
+        {&topMainWidget::insertAct, "addFragmentFromMain"},
+        {&topMainWidget::insertTopColoredTextWindow, "addTopColoredTextWindow"},
+        {&topMainWidget::insertDynamicText, "slotAddColoredText"},
+        {&topMainWidget::insertWord, "slotInsertDocument"},
+        {&topMainWidget::insertExcel, "slotInsertExcel"},
+    };
+    hub->setEditorCommands(&editor);
+    for (const Case& c : cases) {
+        editor.calls.clear();
+        (hub->*c.slot)();
+        EXPECT_EQ(editor.calls, QStringList({c.editorCall}));
+    }
+}
+
+TEST_F(HubEditingTest, WithoutAnEditorNothingStartsOrIsAsked)
+{
+    EXPECT_FALSE(hub->playFirstAct());
+    EXPECT_FALSE(hub->playFirstTempletAct());
+    hub->insertAct();
+
+    hub->setEditorCommands(&editor);
+    EXPECT_FALSE(hub->hasCameraItem(nullptr));
+    EXPECT_TRUE(editor.calls.isEmpty());
+    EXPECT_TRUE(hub->playFirstAct());
+}
+
+TEST_F(HubEditingTest, EditControlsAreDisabledTogether)
+{
+    menuWidget* menu = hub->menu();
+    hub->setEditorCommands(&editor);
+
+    hub->setEditControlsDisabled(true);
+    EXPECT_FALSE(menu->closeButton()->isEnabled());
+    EXPECT_EQ(editor.calls, QStringList({"setRemoveItemButtonDisabled 1"}));
+    hub->setEditControlsDisabled(false);
+    EXPECT_TRUE(menu->closeButton()->isEnabled());
+    EXPECT_EQ(hub->projectState(), &menu->projectState());
+}
+
+TEST_F(HubEditingTest, ANewMultiLineTextKeepsHiddenOutputsHidden)
+{
+    menuWidget* menu = hub->menu();
+    hub->setEditorCommands(&editor);
+    output.show();
+    menu->slotExistNewest(true);
+
+    hub->hideAllScreen();
+    hub->newMultiLineText(QStringLiteral("news"), {"a", "b"}, {"c"}, 0xff0000);
+    EXPECT_EQ(editor.calls, QStringList({"slotNewMultiLineText news a,b c ff0000"}));
+    EXPECT_TRUE(hub->screensHidden());
+    EXPECT_FALSE(output.isVisible());
+    EXPECT_TRUE(menu->needsSaving());
+
+    hub->allScreenVisible();
+    output.hide();
+    hub->newMultiLineText(QStringLiteral("more"), {}, {}, 0);
+    EXPECT_TRUE(output.isVisible());
+    EXPECT_FALSE(hub->screensHidden());
+}
+
+TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
+{
+    HotkeyPlayInfo info = hub->currentActInfo();
+    EXPECT_TRUE(info.actName.isEmpty() && info.windowName.isEmpty() && info.fileName.isEmpty());
+
+    addScreens(1);
+    info = hub->currentActInfo();
+    EXPECT_TRUE(info.actName.isEmpty()) << "a screen without a current act";
+
+    Act* act = addAct(screens[0], true);
+    act->data().name = "Morning";
+    hub->allScreenPlay();
+    info = hub->currentActInfo();
+    EXPECT_EQ(info.actName, QByteArray("Morning"));
+    EXPECT_TRUE(info.windowName.isEmpty() && info.fileName.isEmpty());
+}
+
+TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)
+{
+    menuWidget* menu = hub->menu();
+    menu->connectMenus(hub);
+    menu->connectMenus(hub);
+    hub->setEditorCommands(&editor);
+
+    menu->action(QStringLiteral("Episodes"))->trigger();
+    menu->action(QStringLiteral("TopSimpleText Window"))->trigger();
+    menu->action(QStringLiteral("Camera"))->trigger();
+    EXPECT_EQ(editor.calls, QStringList({"addFragmentFromMain", "addTopSimpleTextWindow", "slotAddCamera"}));
+}
+
+TEST_F(HubEditingTest, TheMenuSitsInTheMenuAreaAndFollowsTheLanguage)
+{
+    menuWidget* menu = hub->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget()->objectName(), QStringLiteral("widget_menu"));
+    EXPECT_EQ(hub->projectState(), &menu->projectState());
+    menu->connectMenus(hub);
+
+    menu->action(QStringLiteral("Chinese(Traditional)"))->trigger();
+    EXPECT_EQ(hub->languageId(), int(topMainWidget::TraditionalChinese));
+    EXPECT_EQ(hub->languageCode(), QStringLiteral("CN_T"));
+    EXPECT_EQ(menu->menuArea()->width(), 340);
+    EXPECT_TRUE(session->needsSaving());
+
+    hub->changeLanguage(topMainWidget::English);
+    EXPECT_EQ(menu->menuArea()->width(), 425) << "every language change of the main window sizes the menu";
+
+    menu->minimizeButton()->click();
+    EXPECT_TRUE(hub->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(HubEditingTest, TheProgramTreeAndTheMenuReachEachOther)
+{
+    menuWidget* menu = hub->menu();
+    controlEditWidget* tree = hub->editWidget();
+
+    emit tree->signalClickTreeNodeType(ItemType(4));
+    EXPECT_FALSE(menu->action(QStringLiteral("Image File"))->isEnabled());
+    emit tree->signalClickTreeNodeType(ItemType(11));
+    EXPECT_TRUE(menu->action(QStringLiteral("Image File"))->isEnabled());
+
+    emit tree->changeSaveFlag();
+    EXPECT_TRUE(menu->needsSaving());
+    hub->slotSetNeedsBackup(true);
+    EXPECT_FALSE(menu->needsSaving());
+}
+
+TEST_F(HubEditingTest, NewProjectFromTheMenuAsksThroughTheMainWindowThenEmptiesItAndAddsAWindow)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setEditorCommands(&editor);
+    hub->allScreenPlay();
+    menuWidget* menu = hub->menu();
+
+    session->setSaved(false);
+    dialogs.choiceAnswers.enqueue(2);
+    menu->newProject();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Choice);
+    EXPECT_EQ(dialogs.shown[0].buttons.size(), 3) << "Yes, No, Cancel";
+    EXPECT_TRUE(hub->isPlaying()) << "Cancel changes nothing";
+    EXPECT_TRUE(editor.calls.isEmpty());
+
+    dialogs.choiceAnswers.enqueue(1);
+    menu->newProject();
+    EXPECT_FALSE(hub->isPlaying());
+    // The old screen goes; one fresh, empty screen of its size takes its place.
+    ASSERT_EQ(hub->deviceList().size(), 1);
+    EXPECT_NE(hub->currentDevice(), nullptr);
+    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    EXPECT_TRUE(session->isUntitled());
+    EXPECT_TRUE(session->needsSaving());
+    EXPECT_FALSE(takeSavedProject()) << "No saves nothing";
+}
+
+TEST_F(HubEditingTest, SaveProjectFromTheMenuWritesTheDefaultProjectAndThePathFile)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    session->setSaved(false);
+
+    hub->menu()->slotDefaultSave();
+    EXPECT_TRUE(takeSavedProject());
+    EXPECT_TRUE(QFileInfo::exists(getDataDirPath() + QStringLiteral("kvcolorled.kvpth")));
+    EXPECT_FALSE(session->needsSaving());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// Drives with the sizes a test gives them.
+class FixedDrives : public IDriveList {
+public:
+    RemovableDriveList removableDrives() const override { return drives; }
+    RemovableDriveList drives;
+};
+
+// The real recording window and export parts on fixed drives.
+class HubExportTest : public HubPlayTest {
+protected:
+    void SetUp() override
+    {
+        HubPlayTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        hub->setDriveList(drives, QString());
+        window.reset(hub->makeRecordMediaWidget());
+        hub->setRecordMediaWidget(window.get());
+    }
+
+    void TearDown() override
+    {
+        hub->setRecordMediaWidget(nullptr);
+        window.reset();
+        HubPlayTest::TearDown();
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const dialogs::RecordingDialogs::Shown& box : dialogs.shown)
+            texts << box.text;
+        return texts;
+    }
+
+    // Waits for the export or backup job and the message of its result.
+    void finishJob()
+    {
+        ASSERT_NE(hub->backupWorker(), nullptr);
+        ASSERT_TRUE(hub->backupWorker()->wait(20000));
+        ASSERT_TRUE(waitUntil([this] { return !dialogs.shown.isEmpty(); }));
+    }
+
+    FixedDrives drives;
+    QTemporaryDir drive;
+    std::unique_ptr<RecordMediaWidget> window;
+};
+
+TEST_F(HubExportTest, TheBarsStopLeavesAWindowRecordingAndTheWindowsStopEndsItWithAMessage)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->slotOpenRecordSetting();
+    ASSERT_TRUE(window->isVisible());
+    window->slotAllScreenPlayAndRecord();
+    ASSERT_TRUE(window->isRecording());
+    engine.runPending();
+    EXPECT_EQ(hub->startSettings().recordInfo.recordType, 2);
+    ASSERT_TRUE(screens[0]->isRecording());
+
+    hub->stopRecord();
+    EXPECT_TRUE(screens[0]->isRecording());
+    EXPECT_TRUE(window->isRecording());
+
+    window->slotRecordStop();
+    engine.runPending();
+    ASSERT_FALSE(screens[0]->isRecording());
+    // The closed recorder's call, which the model makes to the LED system's host.
+    hub->recordingStopped();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(hub->recordPollTimer()->isActive());
+    clock.advance(1000);
+    hub->recordPollTimer()->checkDue();
+    EXPECT_EQ(shownTexts(), QStringList{"The LED screen Record has been stopped!"});
+    EXPECT_EQ(hub->startSettings().recordInfo.recordType, 0);
+}
+
+TEST_F(HubExportTest, WithUsbPlayADrivePausesAllActsAndItsRemovalContinuesThem)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    drives.drives = {{drive.path(), qint64(1) << 30, qint64(1) << 30}};
+    hub->driveWatch()->rescan();
+    drives.drives.clear();
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, QList<int>{StatusPlaying}) << "USBPlay off: nothing";
+
+    hub->startSettings().USBPlay = true;
+    drives.drives = {{drive.path(), qint64(1) << 30, qint64(1) << 30}};
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, (QList<int>{StatusPlaying, StatusPaused}));
+    drives.drives.clear();
+    hub->driveWatch()->rescan();
+    EXPECT_EQ(statuses, (QList<int>{StatusPlaying, StatusPaused, StatusPlaying}));
+}
+
+TEST_F(HubExportTest, UsbExportOfTheProjectAndTheCleanUpAfterACancel)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    drives.drives = {{drive.path(), qint64(8) << 30, qint64(1) << 30}};
+    hub->setUsbDialogShown([](Externaldisk* dialog) {
+        QTimer::singleShot(0, dialog, [dialog] { dialog->slotBtnOkClicked(); });
+    });
+    hub->slotExportProjectToUSB();
+    finishJob();
+    EXPECT_EQ(shownTexts(), QStringList{"The backup successful!"});
+    const QString target = QDir(drive.path()).filePath(QStringLiteral("KVLEDDataV5"));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/UpdateProject")));
+    EXPECT_FALSE(QDir(target + QStringLiteral("/Program")).isEmpty());
+
+    hub->slotCallbackUSBPlayer(BackupCancelled);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(HubExportTest, BackupIntoAChosenFolder)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    const QString folder = QDir(drive.path()).filePath(QStringLiteral("backup1"));
+    hub->setBackupFolderChooser([folder] { return folder; });
+    hub->slotBackupProject();
+    ASSERT_NE(hub->backupWorker(), nullptr);
+    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    QCoreApplication::processEvents();
+    // Without media nothing is copied after the packer: the job reports 0, which shows nothing.
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(names.contains(QStringLiteral("Resource")));
+    EXPECT_TRUE(names.contains(QStringLiteral("unnamed.kvpro0_")));
+
+    PlayerBkPro* earlier = hub->backupWorker();
+    hub->setBackupFolderChooser([] { return QString(); });
+    hub->slotBackupProject();
+    EXPECT_EQ(hub->backupWorker(), earlier) << "no folder, no job";
+}
+
+TEST_F(HubExportTest, APeriodicBackupHoldsTheProjectSavedJustBefore)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    BackupServer::instance()->setManager(&manager);
+    BackupServer::instance()->setFailedListPath(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt")));
+    session->setProjectPath(QDir(drive.path()).filePath(QStringLiteral("show.kvpro")));
+
+    std::atomic<bool> done{false};
+    std::thread backupThread([&] {
+        hub->runPeriodicBackup();
+        done = true;
+    });
+    const bool finished = waitUntil([&] { return done.load(); });
+    backupThread.join();
+    BackupServer::release();
+    ASSERT_TRUE(finished);
+
+    QFile saved(session->projectPath());
+    QFile archive(getBackupDirPath() + QStringLiteral("backuped.kvpro"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archive.readAll(), saved.readAll());
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("falidedPath.txt"))));
 }
 
 } // namespace

@@ -294,9 +294,10 @@ TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaem
             panel->findChild<QCheckBox*>(QLatin1String(name))->click();
         panel->close();
     };
-    closeWithTicks({"checkBox_topMost", "checkBox_hideMouse", "checkBox_crashRestart"});
+    closeWithTicks({"checkBox_topMost", "checkBox_hideMouse", "checkBox_crashRestart", "checkBox_allowDrag"});
 
     EXPECT_TRUE(hub->screensTopMost());
+    EXPECT_FALSE(hub->screensDraggable());
     QFile file(hub->startSettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -310,8 +311,9 @@ TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaem
     EXPECT_EQ(record.at(213), 1) << "CrashAutoStart";
 
     // Applying again changes the pointer in place: one override, now the arrow.
-    closeWithTicks({"checkBox_hideMouse"});
+    closeWithTicks({"checkBox_hideMouse", "checkBox_allowDrag"});
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(hub->screensDraggable());
     QApplication::restoreOverrideCursor();
     EXPECT_FALSE(QApplication::overrideCursor());
     QApplication::setOverrideCursor(Qt::WaitCursor); // given back by the destructor

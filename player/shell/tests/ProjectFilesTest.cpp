@@ -97,8 +97,8 @@ protected:
         screen->data().name = uid;
         screen->data().screenId = manager.count();
         screen->data().screenWidth = width;
-        hub->refreshScreenList(-1);
-        hub->selectDeviceByUid(QString::fromStdString(uid));
+        hub->selectScreenByIndex(-1);
+        hub->setCurrentDevice(screen);
         return screen;
     }
 
@@ -335,6 +335,7 @@ TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)
     state->setProjectPath(dataFolder() + "shows/a.kvpro");
     hub->saveSettingsAndLayout(true, 0);
     EXPECT_TRUE(QFileInfo(dataFolder() + "startcfg.kvsetting").isFile());
+    EXPECT_TRUE(QFileInfo(dataFolder() + "Resource").isDir());
     const QByteArray written = bytes(layout);
     EXPECT_TRUE(written.contains("<backuped>1</backuped>"));
     EXPECT_TRUE(written.contains("<profilepath>" + QDir::toNativeSeparators(dataFolder() + "shows/a.kvpro").toUtf8()

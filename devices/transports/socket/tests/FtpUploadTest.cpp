@@ -4,7 +4,9 @@
 #include "TestApplication.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr int kUploadDeadlineMs = 20000;
+// Ending a job must not wait for the box: far below the client's own time limits.
+constexpr qint64 kPromptEndMs = 3000;
 const QString kUser = QStringLiteral("root");
 const QString kPassword = QStringLiteral("box-secret-7");
 
@@ -150,4 +154,33 @@ TEST_F(FtpUploadTest, FailuresSetTheErrorAndNeverFinish)
     EXPECT_FALSE(QFileInfo::exists(box.path() + "/root/project/KVLEDData_1/a.bin"));
     EXPECT_FALSE(log.mentions("wrong-pass-9"));
     EXPECT_FALSE(log.mentions(kPassword));
+}
+
+// A box that takes the connection and never says a word: ending the job, by an
+// abort, a new job or the end of the uploads, must not wait for it.
+TEST_F(FtpUploadTest, AJobStuckOnASilentBoxEndsPromptly)
+{
+    ASSERT_TRUE(write(local.path() + "/S1/KVLEDData_1/a.bin", "abc"));
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const auto stuckJob = [&] {
+        FtpJob stuck = job(local.path() + "/S1/KVLEDData_1", true, "/root/project");
+        auto uploads = std::make_unique<CurlFtpUploads>(silent.serverPort());
+        uploads->start(stuck);
+        EXPECT_TRUE(silent.waitForNewConnection(kUploadDeadlineMs));
+        return uploads;
+    };
+    QElapsedTimer clock;
+
+    std::unique_ptr<CurlFtpUploads> stuck = stuckJob();
+    clock.start();
+    stuck->abortAll();
+    EXPECT_EQ(stuck->state().uploading, 0);
+    stuck->start(job(local.path() + "/S1/KVLEDData_1", true, "/root/project"));
+    EXPECT_LT(clock.elapsed(), kPromptEndMs) << "a new job waited for the silent box";
+
+    stuck = stuckJob();
+    clock.restart();
+    stuck.reset();
+    EXPECT_LT(clock.elapsed(), kPromptEndMs) << "the end of the uploads waited for the silent box";
 }

@@ -1,0 +1,475 @@
+#include "HardwareSetting.h"
+
+#include "AdapterChoice.h"
+#include "Calibrex.h"
+#include "CentralHub.h"
+#include "DisplayAllList.h"
+#include "HardwareSendSetting.h"
+#include "IDialogs.h"
+#include "LedScreenBase.h"
+#include "LedScreenManager.h"
+#include "MediaCrate.h"
+#include "PassWordInputBox.h"
+#include "ProductTest.h"
+#include "RawEtherLink.h"
+#include "SearchProgress.h"
+#include "SingleShotTimer.h"
+#include "SocketLink.h"
+#include "UnitBoxPara.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kReceivingColumns = 8;
+constexpr int kStopFindRecvCard = 0;
+constexpr int kFastLink = 2;
+constexpr int kNoLink = 0;
+
+struct RefreshRate {
+    const char* text;
+    int rate;
+};
+constexpr RefreshRate kRefreshRates[] = {{"Low(10)", 10}, {"15", 15},      {"20", 20},       {"Standard(25)", 25},
+                                         {"30", 30},      {"35", 35},      {"High(40)", 40}};
+constexpr int kStandardRate = 3;
+
+// The colour sequences of the colour orders 1 to 5; any other order is the plain one.
+constexpr int kColorOrders[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 0, 2, 3},
+                                      {1, 2, 0, 3}, {2, 1, 0, 3}, {2, 0, 1, 3}};
+
+QStandardItem* centredItem(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
+    : QDialog(parent)
+    , m_ownTimer(timer ? nullptr : std::make_unique<QtSingleShotTimer>())
+    , m_progress(new SearchProgress(timer ? *timer : *m_ownTimer, this))
+{
+    ui.setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
+    setFixedSize(700, 475);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    showPage(ui.groupBox_networkSetting, ui.groupBox_SendSetting);
+    ui.networkRadioButton->setChecked(true);
+    ui.MediaCrateRadioButton->hide();
+    ui.W1RadioButton->hide();
+    for (const RefreshRate& rate : kRefreshRates)
+        ui.comboBox_RefreshRate->addItem(QLatin1String(rate.text), rate.rate);
+    ui.comboBox_RefreshRate->setCurrentIndex(kStandardRate);
+
+    m_cardModel = new QStandardItemModel(4, kReceivingColumns, this);
+    const char* const headers[kReceivingColumns] = {"Number", "X",          "Y",          "Width",
+                                                    "Height", "ScanMode(1/x)", "ModuleType", "Version"};
+    for (int column = 0; column < kReceivingColumns; ++column)
+        m_cardModel->setHorizontalHeaderItem(column, new QStandardItem(tr(headers[column])));
+    m_cardModel->setRowCount(0);
+    ui.recvCardtableView->setModel(m_cardModel);
+    const int widths[kReceivingColumns] = {50, 50, 50, 50, 50, 70, 70, 100};
+    for (int column = 0; column < kReceivingColumns; ++column)
+        ui.recvCardtableView->setColumnWidth(column, widths[column]);
+    ui.recvCardtableView->horizontalHeader()->setStretchLastSection(true);
+    ui.recvCardtableView->hide();
+    ui.autoDetectPushButton->hide();
+    ui.groupBox_printSetting->hide();
+    ui.spinBox_StartX->setValue(0);
+    ui.spinBox_StartY->setValue(0);
+    ui.spinBox_Width->setValue(1024);
+    ui.spinBox_Height->setValue(512);
+    m_saveFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    m_hub = CentralHub::instance();
+    connect(m_hub->getLedScreenManager(), &LedScreenManager::signalFoundRecvCard, this,
+            &HardwareSetting::slotFindRecvCardNum);
+    if (m_hub->getWorkingMode() == WorkingRawEthernet)
+        updateNetworkDeviceInfo(false);
+
+    m_sendSearch = new HardwareSendSetting(ui.groupBox_SendSetting, timer);
+    ui.sendsettingLayout->addWidget(m_sendSearch);
+    connect(m_sendSearch, &HardwareSendSetting::reatchHardWareWindow, this, &HardwareSetting::slotReatchHardWareWindow);
+    for (QRadioButton* button :
+         {ui.networkRadioButton, ui.SendCardRadioButton, ui.MediaCrateRadioButton, ui.W1RadioButton})
+        connect(button, &QRadioButton::clicked, this, &HardwareSetting::slotDisplaySendHardWare);
+    connect(ui.comboBox_RefreshRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &HardwareSetting::slotFrameComboModified);
+    connect(ui.recvCardtableView, &QTableView::clicked, this, &HardwareSetting::markCurrentStandradItem);
+    connect(ui.autoDetectPushButton, &QPushButton::clicked, this, &HardwareSetting::findAllCard);
+    connect(ui.netwrokSelectComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &HardwareSetting::slotChangeNetDevice);
+    connect(ui.pBtnScreenSetting, &QPushButton::clicked, this, &HardwareSetting::slotPsdValidate);
+    connect(ui.btnClose, &QPushButton::clicked, this, &HardwareSetting::close);
+    connect(ui.pBtnCardInfo, &QPushButton::clicked, this, &HardwareSetting::slotShowCardInfo);
+    connect(ui.checkBox_AdvanceParas, &QCheckBox::stateChanged, this, &HardwareSetting::slotShowPrintSize);
+    for (QSpinBox* box : {ui.spinBox_StartX, ui.spinBox_StartY, ui.spinBox_Width, ui.spinBox_Height})
+        connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &HardwareSetting::slotPrintSizeChange);
+}
+
+HardwareSetting::~HardwareSetting()
+{
+    delete m_cardInfoList;
+    delete m_accessPrompt;
+}
+
+LedScreenBase* HardwareSetting::manager() const
+{
+    return m_hub->getLedScreenBase();
+}
+
+void HardwareSetting::showPage(QWidget* page, QWidget* hidden)
+{
+    ui.mainLayout->addWidget(page, 0, 0);
+    page->show();
+    hidden->hide();
+}
+
+void HardwareSetting::setSendModeByWorkingMode(int workingMode)
+{
+    QRadioButton* chosen = workingMode == WorkingSendingCard    ? ui.SendCardRadioButton
+                           : workingMode == WorkingPlayerBox   ? ui.MediaCrateRadioButton
+                           : workingMode == WorkingPlayerBoxW1 ? ui.W1RadioButton
+                                                               : ui.networkRadioButton;
+    for (QRadioButton* button :
+         {ui.networkRadioButton, ui.SendCardRadioButton, ui.MediaCrateRadioButton, ui.W1RadioButton}) {
+        // The buttons are exclusive: unchecking one needs the group's exclusivity off.
+        button->setAutoExclusive(false);
+        button->setChecked(button == chosen);
+        button->setAutoExclusive(true);
+    }
+    slotDisplaySendHardWare();
+}
+
+void HardwareSetting::slotDisplaySendHardWare()
+{
+    if (isModal())
+        show();
+    WorkingMode mode = WorkingRawEthernet;
+    QString findText;
+    if (ui.SendCardRadioButton->isChecked()) {
+        mode = WorkingSendingCard;
+        findText = tr("Find\nSendingCard");
+    } else if (ui.MediaCrateRadioButton->isChecked()) {
+        mode = WorkingPlayerBox;
+        findText = tr("Find\nMediaCrate");
+    } else if (ui.W1RadioButton->isChecked()) {
+        mode = WorkingPlayerBoxW1;
+        findText = tr("Find W1");
+    }
+    m_sendSearch->clearRecvCardsSearched();
+    if (mode != WorkingRawEthernet) {
+        showPage(ui.groupBox_SendSetting, ui.groupBox_networkSetting);
+        m_sendSearch->setFindButtonText(findText);
+        m_hub->setWorkingMode(mode, CommMode(0));
+        m_sendSearch->applyWorkingMode();
+        return;
+    }
+    showPage(ui.groupBox_networkSetting, ui.groupBox_SendSetting);
+    ui.autoDetectPushButton->hide();
+    ui.recvCardtableView->hide();
+    m_hub->setWorkingMode(WorkingRawEthernet, CommMode(0));
+    updateNetworkDeviceInfo(true);
+    recvUnitBox(manager() ? manager()->getUniboxList() : nullptr);
+    loadPrintArea(manager());
+}
+
+void HardwareSetting::loadPrintArea(LedScreenBase* source)
+{
+    if (!source)
+        return;
+    const QSignalBlocker x(ui.spinBox_StartX);
+    const QSignalBlocker y(ui.spinBox_StartY);
+    const QSignalBlocker width(ui.spinBox_Width);
+    const QSignalBlocker height(ui.spinBox_Height);
+    ui.spinBox_StartX->setValue(source->getScreenPrintX());
+    ui.spinBox_StartY->setValue(source->getScreenPrintY());
+    ui.spinBox_Width->setValue(source->getScreenPrintWidth());
+    ui.spinBox_Height->setValue(source->getScreenPrintHeight());
+}
+
+void HardwareSetting::refreshPrintArea()
+{
+    loadPrintArea(m_hub->getLedScreenManager());
+}
+
+void HardwareSetting::updateNetworkDeviceInfo(bool rescan)
+{
+    LedScreenManager* screens = m_hub->getLedScreenManager();
+    const QSignalBlocker blocker(ui.netwrokSelectComboBox);
+    ui.netwrokSelectComboBox->clear();
+    screens->setIsGigoNet(false);
+    if (rescan)
+        screens->updateNetDeviceList();
+    else
+        screens->refreshNetDevice();
+    if (const RawEtherLink* link = m_hub->getRawEtherLink()) {
+        const int choice = AdapterChoice::chosenAdapter(link, screens->getNetDevName());
+        for (int i = 0; i < link->getValidNetcardCount(); ++i)
+            ui.netwrokSelectComboBox->addItem(AdapterChoice::adapterText(link, i));
+        if (choice >= 0 && choice < ui.netwrokSelectComboBox->count()) {
+            ui.netwrokSelectComboBox->setCurrentIndex(choice);
+            slotChangeNetDevice(choice);
+        }
+    }
+    screens->setIsGigoNet(true);
+}
+
+void HardwareSetting::slotChangeNetDevice(int index)
+{
+    RawEtherLink* link = m_hub->getRawEtherLink();
+    if (!link)
+        return;
+    const int state = link->getCurrectNetcardStatus(index);
+    if (state == kNoLink)
+        ui.label_4->setText(tr("OFF"));
+    else if (state == AdapterChoice::kGigabitLink)
+        ui.label_4->setText(tr("1G"));
+    else if (state == kFastLink)
+        ui.label_4->setText(tr("100M"));
+    link->networkDevicesOpen(index);
+    m_hub->getLedScreenManager()->setNetDevName(AdapterChoice::adapterText(link, index));
+}
+
+void HardwareSetting::slotFrameComboModified(int index)
+{
+    if (index < 0 || index >= int(std::size(kRefreshRates)) || !manager())
+        return;
+    manager()->setFrameRate(kRefreshRates[index].rate);
+}
+
+void HardwareSetting::recvUnitBox(QList<UnitBoxPara*>* list)
+{
+    if (!list || list->isEmpty())
+        return;
+    m_recvRowCount = 0;
+    m_progress->clearText();
+    for (const UnitBoxPara* record : *list)
+        addReceivingCardRow(*record);
+}
+
+void HardwareSetting::addReceivingCardRow(const UnitBoxPara& record)
+{
+    const int row = m_recvRowCount++;
+    m_lastRecvRow = row;
+    const QStringList texts = {
+        QString::number(record.boxNum + 1),
+        QString::number(record.boxStartX),
+        QString::number(record.boxStartY),
+        QString::number(record.boxWidth),
+        QString::number(record.boxHeight),
+        QString::number(record.boxModuleHeight + 1),
+        QString::number(record.boxPhonyType),
+        QStringLiteral("%1.%2.%3").arg(record.version[0]).arg(record.version[1]).arg(record.version[2]),
+    };
+    // Rows left from a longer earlier list go with the new count.
+    m_cardModel->setRowCount(row);
+    QList<QStandardItem*> items;
+    for (const QString& text : texts)
+        items << centredItem(text);
+    m_cardModel->appendRow(items);
+    m_progress->appendLine(QStringLiteral("Num:%1 X:%2 Y:%3 Width:%4 Height:%5 scan:%6 mode:%7 Version:%8")
+                               .arg(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7]));
+}
+
+void HardwareSetting::slotFindRecvCardNum(int)
+{
+    recvUnitBox(manager() ? manager()->getUniboxList() : nullptr);
+}
+
+void HardwareSetting::makeNonModal()
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint);
+    setModal(false);
+    show();
+    raise();
+}
+
+void HardwareSetting::slotReatchHardWareWindow()
+{
+    if (isModal())
+        makeNonModal();
+}
+
+void HardwareSetting::findAllCard()
+{
+    if ((!m_progress->exists() || !m_progress->dialog()->isVisible()) && isModal())
+        makeNonModal();
+    RawEtherLink* link = m_hub->getRawEtherLink();
+    const int state = link ? link->getCurrectNetcardStatus(ui.netwrokSelectComboBox->currentIndex()) : kNoLink;
+    if (state != AdapterChoice::kGigabitLink) {
+        if (state == kNoLink)
+            ui.label_4->setText(tr("OFF"));
+        else if (state == kFastLink)
+            ui.label_4->setText(tr("100M"));
+        m_hub->dialogs().information(this, tr("Zerur"), tr("Network anomalies, please check the network!"));
+        return;
+    }
+    ui.label_4->setText(tr("1G"));
+    m_progress->ensure(this, kSearchSeconds, [this] { cardUpdateDialogClose(); }, [this] { slotStopFindCard(); });
+    m_progress->restart();
+    m_progress->dialog()->show();
+    m_progress->dialog()->raise();
+    m_progress->setButtonText(tr("Stop"));
+    m_cardModel->setRowCount(0);
+    slotUpdateProgress();
+    if (manager())
+        manager()->startFindRecvCard();
+}
+
+void HardwareSetting::saveAsAllCard()
+{
+    const QString fileName =
+        m_hub->dialogs().saveFileName(nullptr, tr("Save led list file"), m_saveFolder + QDir::separator() + "Led Config",
+                                      tr("Screen Parameter Files (*.kvprj)"));
+    if (!fileName.isEmpty())
+        Calibrex::instance()->saveAllCardConfig(fileName);
+}
+
+void HardwareSetting::slotPsdValidate()
+{
+    setWindowFlags(Qt::Dialog);
+    show();
+    raise();
+    if (!m_accessPrompt)
+        m_accessPrompt = new PassWordInputBox(nullptr, PasswordModeHardwareNext);
+    m_accessPrompt->clearInput();
+    m_accessPrompt->show();
+}
+
+void HardwareSetting::slotSkipNext(PasswordMode mode)
+{
+    if (mode == PasswordModeHardwareNext)
+        openParameterPanel();
+}
+
+// The receiving-card parameter panel, prepared for the chosen device, opens here
+// once that panel is part of the program.
+void HardwareSetting::openParameterPanel() {}
+
+void HardwareSetting::slotUpdateProgress()
+{
+    if (!m_progress->exists())
+        return;
+    if (!m_progress->count(kSearchSeconds)) {
+        m_progress->armNext(this, [this] { slotUpdateProgress(); });
+        return;
+    }
+    m_progress->setButtonText(tr("Find"));
+    m_progress->setDone(true);
+}
+
+void HardwareSetting::slotStopFindCard()
+{
+    const bool wasDone = m_progress->done();
+    m_progress->setDone(!wasDone);
+    if (wasDone) {
+        findAllCard();
+        return;
+    }
+    m_progress->setButtonText(tr("Find"));
+    if (m_hub->getWorkingMode() == WorkingPlayerBoxW1 && m_hub->getSocketLink())
+        m_hub->getSocketLink()->setNeedFindRecvCardFlagW1(false);
+    if (manager())
+        manager()->stopFindRecvCard(kStopFindRecvCard);
+}
+
+void HardwareSetting::cardUpdateDialogClose()
+{
+    if (m_progress->exists())
+        m_progress->dialog()->hide();
+    if (manager())
+        manager()->stopFindRecvCard(kStopFindRecvCard);
+}
+
+void HardwareSetting::markCurrentStandradItem(QModelIndex index)
+{
+    bool isNumber = false;
+    const int number = m_cardModel->index(index.row(), 0).data().toString().toInt(&isNumber);
+    if (isNumber)
+        m_selectedRecvIndex = number - 1;
+}
+
+void HardwareSetting::SetUnitBoxPara()
+{
+    if (manager())
+        manager()->SetUnitBoxPara();
+}
+
+void HardwareSetting::slotResetUdpMode()
+{
+    if (auto* link = dynamic_cast<SocketLink*>(m_hub->getMediaCrateManager()->getCommunicationInterface()))
+        link->setCurrWorkMode(-1);
+}
+
+void HardwareSetting::slotPrintSizeChange(int)
+{
+    if (!manager())
+        return;
+    manager()->setScreenPrintWidth(ui.spinBox_Width->value());
+    manager()->setScreenPrintHeight(ui.spinBox_Height->value());
+    manager()->setScreenPrintX(ui.spinBox_StartX->value());
+    manager()->setScreenPrintY(ui.spinBox_StartY->value());
+}
+
+void HardwareSetting::slotColorChange(int order)
+{
+    const int(&sequence)[4] = kColorOrders[order >= 1 && order <= 5 ? order : 0];
+    Step4ColorData data;
+    std::copy(sequence, sequence + 4, data.color);
+    if (manager())
+        manager()->setStep4ColorData(data);
+}
+
+void HardwareSetting::slotShowPrintSize(int state)
+{
+    ui.groupBox_printSetting->setVisible(state != 0);
+    refreshPrintArea();
+}
+
+void HardwareSetting::slotShowCardInfo()
+{
+    if (!m_cardInfoList)
+        m_cardInfoList = new DisplayAllList(this, 0, 0);
+    m_cardInfoList->show();
+}
+
+void HardwareSetting::updateNetDevice()
+{
+    if (!isVisible())
+        updateNetworkDeviceInfo(false);
+}
+
+void HardwareSetting::keyPressEvent(QKeyEvent* event)
+{
+    // Escape and Enter are left alone on purpose: the dialog closes only by its button.
+    if (event->key() == Qt::Key_W && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        ProductTest::instance()->show();
+}
+
+void HardwareSetting::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui.retranslateUi(this);
+    QDialog::changeEvent(event);
+}

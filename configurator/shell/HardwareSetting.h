@@ -1,0 +1,98 @@
+#pragma once
+
+#include "HardwareSettingForm.h"
+#include "PasswordMode.h"
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include <memory>
+
+class CentralHub;
+class DisplayAllList;
+class HardwareSendSetting;
+class LedScreenBase;
+class PassWordInputBox;
+class QStandardItemModel;
+class SearchProgress;
+class SingleShotTimer;
+struct UnitBoxPara;
+
+// The configurator's "Screen Setting" dialog: the operator's switch between the
+// hub's working modes (raw Ethernet, sending card, player box, W1 player box),
+// the network adapter, frame rate and print area of raw-Ethernet operation, its
+// receiving-card search, and the sending-card search window of the other modes.
+// The progress steps run on the timer given (Qt's when null).
+class HardwareSetting : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSearchSeconds = 5;
+
+    explicit HardwareSetting(QWidget* parent = nullptr, SingleShotTimer* timer = nullptr);
+    ~HardwareSetting() override;
+
+    void setSendModeByWorkingMode(int workingMode);
+    // The raw-Ethernet manager's print area into the four fields.
+    void refreshPrintArea();
+    void recvUnitBox(QList<UnitBoxPara*>* list);
+
+    const HardwareSettingForm& form() const { return ui; }
+    HardwareSendSetting* sendSearch() const { return m_sendSearch; }
+    const SearchProgress& progress() const { return *m_progress; }
+    QStandardItemModel* cardModel() const { return m_cardModel; }
+    int selectedRecvIndex() const { return m_selectedRecvIndex; }
+    DisplayAllList* cardInfoList() const { return m_cardInfoList; }
+    PassWordInputBox* accessPrompt() const { return m_accessPrompt; }
+
+public slots:
+    void updateNetworkDeviceInfo(bool rescan);
+    void slotFrameComboModified(int index);
+    void slotPsdValidate();
+    void slotSkipNext(PasswordMode mode);
+    void findAllCard();
+    void saveAsAllCard();
+    void markCurrentStandradItem(QModelIndex index);
+    void SetUnitBoxPara();
+    void slotOKAndClose() { close(); }
+    void slotClose() { close(); }
+    void cardUpdateDialogClose();
+    void slotUpdateProgress();
+    void slotStopFindCard();
+    void slotDisplaySendHardWare();
+    void slotReatchHardWareWindow();
+    void slotChangeNetDevice(int index);
+    void slotFindRecvCardNum(int);
+    void slotResetUdpMode();
+    void slotPrintSizeChange(int);
+    void slotColorChange(int order);
+    void slotShowPrintSize(int state);
+    void slotShowCardInfo();
+    void updateNetDevice();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    LedScreenBase* manager() const;
+    void showPage(QWidget* page, QWidget* hidden);
+    void loadPrintArea(LedScreenBase* source);
+    void makeNonModal();
+    void addReceivingCardRow(const UnitBoxPara& record);
+    void openParameterPanel();
+
+    HardwareSettingForm ui;
+    std::unique_ptr<SingleShotTimer> m_ownTimer;
+    SearchProgress* m_progress;
+    QStandardItemModel* m_cardModel = nullptr;
+    int m_recvRowCount = 0;
+    int m_lastRecvRow = 0;
+    int m_selectedRecvIndex = 0;
+    CentralHub* m_hub = nullptr;
+    QString m_saveFolder;
+    HardwareSendSetting* m_sendSearch = nullptr;
+    DisplayAllList* m_cardInfoList = nullptr;
+    PassWordInputBox* m_accessPrompt = nullptr;
+};

@@ -1,0 +1,295 @@
+#include "HardwareSetting.h"
+
+#include "HardwareSendSetting.h"
+#include "HubOnFakeAdapters.h"
+#include "LedScreenManager.h"
+#include "ManualSingleShotTimer.h"
+#include "ProductTest.h"
+#include "MediaCrate.h"
+#include "PassWordInputBox.h"
+#include "RecordingDialogs.h"
+#include "SearchProgress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kFastEthernet = 100000000;
+
+class HardwareSettingTest : public HubOnFakeAdapters {
+protected:
+    void SetUp() override
+    {
+        HubOnFakeAdapters::SetUp();
+        hub()->setDialogs(&recorded);
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        HubOnFakeAdapters::TearDown();
+    }
+
+    // Up Ethernet adapters enp1s0, enp2s0, ... at the given speeds.
+    void giveAdapters(const QList<qint64>& speeds)
+    {
+        for (int i = 0; i < speeds.size(); ++i) {
+            const QString name = QStringLiteral("enp%1s0").arg(i + 1);
+            system->interfaces << ethernet(name, uchar(i + 1), speeds[i]);
+            system->devices << CaptureDevice{name, QStringLiteral("wired")};
+        }
+    }
+
+    void open(WorkingMode mode = WorkingRawEthernet)
+    {
+        hub()->setWorkingMode(mode, CommMode(0));
+        dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
+    }
+
+    QString findButton() const { return dialog->sendSearch()->form().btnFindSending->text(); }
+    CardUpdateDialogForm* progressForm() const { return dialog->progress().form(); }
+
+    dialogs::RecordingDialogs recorded;
+    ManualSingleShotTimer timer;
+    std::unique_ptr<HardwareSetting> dialog;
+};
+
+TEST_F(HardwareSettingTest, TheSendModeSwitchesTheHubAndThePage)
+{
+    open();
+    dialog->show();
+    struct Case {
+        int asked;
+        WorkingMode mode;
+        bool networkPage;
+        QString findText;
+    };
+    const Case cases[] = {
+        {WorkingPlayerBox, WorkingPlayerBox, false, "Find\nMediaCrate"},
+        {WorkingPlayerBoxW1, WorkingPlayerBoxW1, false, "Find W1"},
+        {WorkingAuxCard, WorkingRawEthernet, true, ""},
+        {WorkingSendingCard, WorkingSendingCard, false, "Find\nSendingCard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        dialog->setSendModeByWorkingMode(c.asked);
+        EXPECT_EQ(hub()->getWorkingMode(), c.mode);
+        EXPECT_EQ(dialog->form().groupBox_networkSetting->isVisible(), c.networkPage);
+        EXPECT_EQ(dialog->form().groupBox_SendSetting->isVisible(), !c.networkPage);
+        if (!c.networkPage) {
+            EXPECT_EQ(findButton(), c.findText);
+        }
+    }
+    dialog->setSendModeByWorkingMode(WorkingPlayerBoxW1);
+    EXPECT_TRUE(dialog->form().W1RadioButton->isChecked());
+    EXPECT_FALSE(dialog->form().networkRadioButton->isChecked());
+    EXPECT_TRUE(dialog->sendSearch()->form().widget_recvCard->isHidden());
+}
+
+TEST_F(HardwareSettingTest, RefreshRateIndexSixSendsFortyAndNoIndexSendsNothing)
+{
+    open();
+    LedScreenManager* manager = hub()->getLedScreenManager();
+    dialog->form().comboBox_RefreshRate->setCurrentIndex(6);
+    EXPECT_EQ(manager->getFrameRate(), 40);
+    manager->setFrameRate(17);
+    dialog->slotFrameComboModified(-1);
+    EXPECT_EQ(manager->getFrameRate(), 17);
+}
+
+TEST_F(HardwareSettingTest, AShorterCardListLeavesOnlyItsRows)
+{
+    open();
+    QList<UnitBoxPara*> five;
+    for (int i = 0; i < 5; ++i) {
+        five << blankRecord();
+        five.last()->boxNum = uint16_t(i);
+    }
+    dialog->recvUnitBox(&five);
+    EXPECT_EQ(dialog->cardModel()->rowCount(), 5);
+    const QList<UnitBoxPara*> three = five.mid(0, 3);
+    dialog->recvUnitBox(const_cast<QList<UnitBoxPara*>*>(&three));
+    EXPECT_EQ(dialog->cardModel()->rowCount(), 3);
+    EXPECT_EQ(dialog->cardModel()->index(2, 0).data().toString(), "3");
+    dialog->recvUnitBox(nullptr);
+    EXPECT_EQ(dialog->cardModel()->rowCount(), 3) << "no list changes nothing";
+    qDeleteAll(five);
+}
+
+TEST_F(HardwareSettingTest, AClickedRowSelectsTheCardOfItsNumber)
+{
+    open();
+    QList<UnitBoxPara*> records{blankRecord(), blankRecord()};
+    records[0]->boxNum = 4;
+    records[1]->boxNum = 7;
+    dialog->recvUnitBox(&records);
+    QStandardItemModel* model = dialog->cardModel();
+    dialog->markCurrentStandradItem(model->index(1, 3));
+    EXPECT_EQ(dialog->selectedRecvIndex(), 7);
+    model->item(0, 0)->setText("x");
+    dialog->markCurrentStandradItem(model->index(0, 0));
+    EXPECT_EQ(dialog->selectedRecvIndex(), 7) << "a row without a number selects nothing";
+    qDeleteAll(records);
+}
+
+TEST_F(HardwareSettingTest, ScreenSettingAsksForTheNextStepCodeWithOnePrompt)
+{
+    open();
+    dialog->form().pBtnScreenSetting->click();
+    EXPECT_TRUE(dialog->isVisible());
+    PassWordInputBox* prompt = dialog->accessPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->mode(), PasswordModeHardwareNext);
+    EXPECT_TRUE(prompt->isVisible());
+    prompt->lineEdit()->setText("12");
+    prompt->hide();
+    dialog->form().pBtnScreenSetting->click();
+    EXPECT_EQ(dialog->accessPrompt(), prompt);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_TRUE(prompt->lineEdit()->text().isEmpty());
+}
+
+TEST_F(HardwareSettingTest, AListFileIsProposedAsLedConfigInTheDocumentsFolder)
+{
+    open();
+    dialog->saveAsAllCard();
+    ASSERT_EQ(recorded.shown.size(), 1);
+    EXPECT_EQ(recorded.shown[0].kind, dialogs::RecordingDialogs::Kind::SaveFile);
+    EXPECT_EQ(recorded.shown[0].title, "Save led list file");
+    EXPECT_EQ(recorded.shown[0].text,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Led Config");
+    EXPECT_EQ(recorded.shown[0].filter, "Screen Parameter Files (*.kvprj)");
+}
+
+TEST_F(HardwareSettingTest, EscapeAndEnterLeaveTheDialogOpen)
+{
+    open();
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    QTest::keyClick(dialog.get(), Qt::Key_Enter);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+struct AdapterCase {
+    const char* what;
+    QList<qint64> speeds;
+    QString keptName;
+    int chosen; // -1: nothing selected
+    QString state;
+};
+
+TEST_F(HardwareSettingTest, TheKeptAdapterElseTheFirstGigabitElseTheFixedOneIsChosen)
+{
+    const AdapterCase cases[] = {
+        {"a kept name no adapter has", {kFastEthernet, kGigabit, kGigabit}, "wlan0", 1, "1G"},
+        {"the kept name", {kGigabit, kFastEthernet}, "enp2s0", 1, "100M"},
+        {"no gigabit adapter", {kFastEthernet, kFastEthernet}, "wlan0", 0, "100M"},
+        {"no adapter", {}, "wlan0", -1, "OFF"},
+    };
+    for (const AdapterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        system->interfaces.clear();
+        system->devices.clear();
+        giveAdapters(c.speeds);
+        hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+        hub()->getLedScreenManager()->setNetDevName(c.keptName);
+        dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
+        dialog->updateNetworkDeviceInfo(true);
+        QComboBox* adapters = dialog->form().netwrokSelectComboBox;
+        EXPECT_EQ(adapters->count(), c.speeds.size());
+        EXPECT_EQ(adapters->currentIndex(), c.chosen);
+        EXPECT_EQ(dialog->form().label_4->text(), c.state);
+        EXPECT_TRUE(hub()->getLedScreenManager()->isGigoNet()) << "frames resume";
+        dialog.reset();
+        CentralHub::destroyInstance();
+    }
+}
+
+TEST_F(HardwareSettingTest, AnAdapterWithoutGigabitLinkRefusesTheNetworkSearch)
+{
+    giveAdapters({kFastEthernet});
+    open();
+    dialog->findAllCard();
+    ASSERT_EQ(recorded.shown.size(), 1);
+    EXPECT_EQ(recorded.shown[0].kind, dialogs::RecordingDialogs::Kind::Information);
+    EXPECT_EQ(recorded.shown[0].title, "Zerur");
+    EXPECT_EQ(recorded.shown[0].text, "Network anomalies, please check the network!");
+    EXPECT_FALSE(dialog->progress().exists()) << "nothing searched";
+    EXPECT_EQ(dialog->form().label_4->text(), "100M");
+}
+
+TEST_F(HardwareSettingTest, StopAtSecondThreeThenFindStartsAFreshFiveSecondSearch)
+{
+    giveAdapters({kGigabit});
+    open();
+    dialog->findAllCard();
+    ASSERT_NE(progressForm(), nullptr);
+    EXPECT_EQ(hub()->getLedScreenManager()->getWorkMode(), LedScreenQueryRunning);
+    timer.advance(2 * SearchProgress::kStepMs);
+    progressForm()->reatchButton->click();
+    EXPECT_EQ(progressForm()->cardUpdateProgressBar->value(), 3);
+    EXPECT_EQ(progressForm()->reatchButton->text(), "Find");
+    timer.advance(5 * SearchProgress::kStepMs);
+    EXPECT_EQ(progressForm()->cardUpdateProgressBar->value(), 3);
+
+    progressForm()->reatchButton->click();
+    EXPECT_EQ(progressForm()->reatchButton->text(), "Stop");
+    EXPECT_EQ(progressForm()->cardUpdateProgressBar->value(), 1);
+    timer.advance(4 * SearchProgress::kStepMs - 1);
+    EXPECT_EQ(progressForm()->reatchButton->text(), "Stop");
+    timer.advance(1);
+    EXPECT_EQ(progressForm()->cardUpdateProgressBar->value(), 5);
+    EXPECT_EQ(progressForm()->reatchButton->text(), "Find");
+
+    progressForm()->closeButton->click();
+    EXPECT_FALSE(dialog->progress().dialog()->isVisible()) << "Close only hides it";
+}
+
+TEST_F(HardwareSettingTest, ColourOrdersAndThePrintAreaGoToTheActiveManager)
+{
+    open();
+    LedScreenManager* manager = hub()->getLedScreenManager();
+    const std::pair<int, QList<int>> orders[] = {{1, {0, 2, 1, 3}}, {3, {1, 2, 0, 3}}, {5, {2, 0, 1, 3}},
+                                                 {0, {0, 1, 2, 3}}, {6, {0, 1, 2, 3}}};
+    for (const auto& [order, sequence] : orders) {
+        dialog->slotColorChange(order);
+        const Step4ColorData data = manager->getStep4ColorData();
+        EXPECT_EQ((QList<int>{data.color[0], data.color[1], data.color[2], data.color[3]}), sequence) << order;
+    }
+    dialog->form().spinBox_StartX->setValue(16);
+    dialog->form().spinBox_Height->setValue(96);
+    EXPECT_EQ(manager->getScreenPrintX(), 16);
+    EXPECT_EQ(manager->getScreenPrintHeight(), 96);
+    EXPECT_EQ(manager->getScreenPrintWidth(), 1024);
+
+    manager->setScreenPrintY(40);
+    dialog->form().checkBox_AdvanceParas->setChecked(true);
+    EXPECT_FALSE(dialog->form().groupBox_printSetting->isHidden());
+    EXPECT_EQ(dialog->form().spinBox_StartY->value(), 40) << "the print area is read again when shown";
+}
+
+TEST_F(HardwareSettingTest, ControlShiftWShowsTheProductionTestPanel)
+{
+    open();
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(ProductTest::instance()->isVisible()) << "both modifiers are needed";
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(ProductTest::instance()->isVisible());
+    ProductTest::destroyInstance();
+}
+
+} // namespace

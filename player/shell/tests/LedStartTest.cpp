@@ -1,0 +1,333 @@
+#include "BackupTimer.h"
+#include "ColorLedScreen.h"
+#include "ConfiguredRectangles.h"
+#include "DisplayScreenWidget.h"
+#include "HubFixture.h"
+#include "IAssistantScreens.h"
+#include "LinkRecords.h"
+#include "LedScreenManager.h"
+#include "LedScreenProcess.h"
+#include "ManualClock.h"
+#include "MessageEngine.h"
+#include "ScreenAssitant.h"
+#include "ScreenSettingCallBack.h"
+#include "playback/DisplayDevice.h"
+#include "system/DisplayDeviceManager.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMinute = 60000;
+
+struct RecordingAssistants : IAssistantScreens {
+    void loadAssistants() override { calls << QStringLiteral("loadAssistants"); }
+    void moveAssistants(int, int) override {}
+    void showAssistants() override {}
+    void updateAssistants() override {}
+    void setAssistantsVisible(bool visible) override { calls << QStringLiteral("visible %1").arg(visible); }
+    void release() override {}
+    QStringList calls;
+};
+
+// The main window with its own program model on a manual clock, an output window
+// and the screen configuration, as the player has them when the LED system starts.
+class LedStartTest : public HubFixture {
+protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        hub->setClock(clock);
+        hub->deviceManager()->init(hub, &engine);
+        hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        hub->setAssistantScreens(&assistants);
+        hub->connectScreenConfiguration();
+    }
+
+    void TearDown() override
+    {
+        hub->setAssistantScreens(nullptr);
+        HubFixture::TearDown();
+        engine.runPending();
+        ScreenSettingCallBack::destroyInstance();
+        LedScreenProcess::destroyInstance();
+        ScreenAssitant::destroyInstance();
+        LedScreenManager::destroyInstance();
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    QList<ColorLedScreen*>& configuration() { return *LedScreenProcess::instance()->ledScreenManager()->screenList(); }
+
+
+    // Screens made as the screen configuration makes them, after the start.
+    void makeScreens(const std::vector<QRect>& rects)
+    {
+        hub->setSystemStarted(true);
+        QList<ColorLedScreen*> list = rectangles(rects);
+        for (ColorLedScreen* screen : list)
+            hub->createScreen(QString(), screen);
+        engine.runPending();
+    }
+
+    std::vector<QRect> viewRects() const
+    {
+        std::vector<QRect> rects;
+        for (const DisplayScreenWidget* view : *hub->screenWidgetList())
+            rects.push_back(view->geometry());
+        return rects;
+    }
+
+    // Moves the clock and lets the backup timer look at it.
+    void pass(int ms)
+    {
+        hub->backupTimer()->checkDue();
+        clock.advance(ms);
+        hub->backupTimer()->checkDue();
+    }
+
+    ManualClock clock;
+    MessageEngine engine{clock};
+    QWidget output;
+    RecordingAssistants assistants;
+    ConfiguredRectangles rectangles;
+};
+
+TEST_F(LedStartTest, AProgramWithThreeScreensGivesThreeViewsAndRefillsTheScreenConfiguration)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 120, 60}, {220, 0, 140, 70}});
+    ASSERT_TRUE(hub->saveProject(ProjectState::defaultProjectPath(), true));
+    hub->removeAllScreens();
+    hub->setSystemStarted(false);
+
+    hub->initLedSystem();
+    engine.runPending();
+    EXPECT_EQ(hub->startupLoadResult(), 0);
+    EXPECT_TRUE(hub->systemStarted());
+    const QList<DisplayScreenWidget*>& views = *hub->screenWidgetList();
+    ASSERT_EQ(views.size(), 3);
+    ASSERT_EQ(hub->deviceList().size(), 3);
+    EXPECT_EQ(hub->currentDevice(), hub->deviceList()[2]);
+    EXPECT_EQ(hub->currentScreenWidget(), views[2]);
+    // The first view sits at the container's corner.
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 100, 50}, {100, 0, 120, 60}, {220, 0, 140, 70}}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(views[i]->screenId().toStdString(), hub->deviceList()[i]->data().uid);
+
+    const QList<ColorLedScreen*>& rects = configuration();
+    ASSERT_EQ(rects.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rects[i]->ledName(), topMainWidget::tr("LED") + QString::number(i + 1));
+        EXPECT_EQ(rects[i]->screenId, i + 1);
+        EXPECT_EQ(QRect(rects[i]->screenStartX(), rects[i]->screenStartY(), rects[i]->screenWidth(),
+                        rects[i]->screenHeight()),
+                  viewRects()[i]);
+    }
+    EXPECT_EQ(assistants.calls.count("loadAssistants"), 1);
+}
+
+TEST_F(LedStartTest, NoScreenAndAnEmptyConfigurationMakeNoView)
+{
+    // A first start has one screen configured; the operator can empty the list.
+    configuration().clear();
+    hub->initLedSystem();
+    EXPECT_EQ(hub->startupLoadResult(), -2);
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    EXPECT_TRUE(hub->deviceList().isEmpty());
+    EXPECT_EQ(hub->currentScreenWidget(), nullptr);
+}
+
+TEST_F(LedStartTest, NoScreenInTheProgramMakesOneFromTheConfigurationsFirstRectangle)
+{
+    QList<ColorLedScreen*> list = rectangles({{30, 40, 320, 160}, {350, 40, 100, 100}});
+    configuration() = list;
+    hub->initLedSystem();
+    ASSERT_EQ(hub->screenWidgetList()->size(), 1);
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{30, 40, 320, 160}}));
+    EXPECT_EQ(hub->currentScreenWidget(), hub->screenWidgetList()->first());
+    EXPECT_EQ(hub->currentDevice(), hub->deviceList().first());
+    configuration().clear();
+}
+
+TEST_F(LedStartTest, ModifyingScreensFollowsTheCountAndTheStartUpResult)
+{
+    QList<ColorLedScreen*> list = rectangles({{0, 0, 200, 100}, {200, 0, 300, 150}, {500, 0, 64, 32}});
+
+    // No screen and no program (-2): one screen of the first rectangle.
+    hub->modifyScreens(1, &list);
+    EXPECT_EQ(hub->startupLoadResult(), -2);
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 200, 100}}));
+    ASSERT_EQ(hub->deviceList().size(), 1);
+    EXPECT_EQ(hub->deviceList()[0]->data().screenWidth, 200);
+
+    // Without a view, only one screen is ever made.
+    hub->removeAllScreens();
+    hub->modifyScreens(3, &list);
+    EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
+    EXPECT_TRUE(hub->deviceList().isEmpty());
+}
+
+TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAligned)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}, {200, 0, 100, 50}});
+    DisplayDevice* first = hub->deviceList()[0];
+    QPointer<DisplayScreenWidget> firstView = hub->screenWidgetList()->at(0);
+    QPointer<DisplayScreenWidget> secondView = hub->screenWidgetList()->at(1);
+    QPointer<DisplayScreenWidget> thirdView = hub->screenWidgetList()->at(2);
+    QSignalSpy saveFlags(hub, &topMainWidget::changeSaveFlag);
+    QList<int> removed;
+    QObject listening; // goes before removed does
+    for (DisplayScreenWidget* view : *hub->screenWidgetList()) {
+        const int number = view->screenNumber();
+        QObject::connect(view, &QObject::destroyed, &listening, [&removed, number] { removed << number; });
+    }
+
+    QList<ColorLedScreen*> list = rectangles({{0, 0, 80, 40}});
+    list.first()->setLedName(QStringLiteral("Hall"));
+    hub->modifyScreens(1, &list);
+    engine.runPending();
+    EXPECT_EQ(removed, (QList<int>{3, 2}));
+    EXPECT_FALSE(secondView);
+    EXPECT_FALSE(thirdView);
+    ASSERT_TRUE(firstView);
+    EXPECT_EQ(hub->deviceList(), QList<DisplayDevice*>{first});
+    EXPECT_EQ(hub->deviceManager()->count(), 1);
+    EXPECT_EQ(hub->currentDevice(), first);
+    EXPECT_EQ(hub->currentScreenWidget(), firstView.data());
+    EXPECT_EQ(firstView->name(), QStringLiteral("Hall"));
+    // The screen takes the rectangle; the container fits the views.
+    EXPECT_EQ(first->data().screenWidth, 80);
+    EXPECT_EQ(output.geometry(), QRect(0, 0, 100, 50));
+    ASSERT_EQ(saveFlags.size(), 1);
+    EXPECT_FALSE(saveFlags.first().at(0).toBool());
+}
+
+TEST_F(LedStartTest, AnEqualCountOnlyRenewsTheScreensRectangles)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    QList<ColorLedScreen*> list = rectangles({{0, 0, 90, 45}, {100, 0, 110, 55}});
+    hub->modifyScreens(2, &list);
+    ASSERT_EQ(hub->screenWidgetList()->size(), 2);
+    ASSERT_EQ(hub->deviceList().size(), 2);
+    EXPECT_EQ(hub->deviceList()[1]->data().screenWidth, 110);
+    EXPECT_EQ(hub->deviceList()[1]->data().screenHeight, 55);
+}
+
+TEST_F(LedStartTest, AScreenWithoutARectangleTakesTheSizeOfTheFirstOneRemoved)
+{
+    makeScreens({{0, 0, 640, 320}, {640, 0, 100, 50}});
+    hub->removeAllScreens();
+    hub->createScreen(QString(), nullptr);
+    hub->createScreen(QString(), nullptr);
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 640, 320}, {0, 0, 512, 512}}));
+    ASSERT_EQ(hub->deviceList().size(), 2);
+    EXPECT_EQ(hub->deviceList()[1]->data().screenId, 2);
+    EXPECT_EQ(hub->deviceList()[1]->data().uid, hub->screenWidgetList()->at(1)->screenId().toStdString());
+    EXPECT_EQ(hub->currentDevice(), hub->deviceList()[1]);
+}
+
+TEST_F(LedStartTest, AutoPlayWithHiddenScreensPlaysAndLeavesTheOutputsHidden)
+{
+    makeScreens({{0, 0, 100, 50}});
+    hub->setSystemStarted(false);
+    hub->startSettings().AutoPlay = true;
+    hub->startSettings().AutoMin = false;
+    hub->startSettings().hideScreen = true;
+    hub->initLedSystem();
+    EXPECT_TRUE(hub->allScreensPlaying());
+    EXPECT_FALSE(output.isVisible());
+    EXPECT_TRUE(hub->screensHidden());
+    EXPECT_TRUE(assistants.calls.contains("visible 0"));
+    EXPECT_FALSE(hub->isMinimized());
+}
+
+TEST_F(LedStartTest, TheStartSettingsSetThePointerAndTheWindowState)
+{
+    hub->startSettings().AutoPlay = false;
+    hub->startSettings().hideMouse = true;
+    hub->startSettings().AutoMin = true;
+    hub->initLedSystem();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EXPECT_TRUE(hub->isMinimized());
+    EXPECT_FALSE(hub->allScreensPlaying());
+
+    hub->startSettings().hideMouse = false;
+    hub->slotReciveStruct();
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LedStartTest, TheBackupRunsOncePerIntervalAndSurvivesSwitchingItOff)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    ASSERT_NE(hub->backupTimer(), nullptr);
+    std::atomic<int> backups{0};
+    QObject::connect(hub->backupTimer(), &BackupTimer::timeout, hub->backupTimer(), [&backups] { ++backups; },
+                     Qt::DirectConnection);
+    pass(kMinute - 1);
+    EXPECT_EQ(backups, 0);
+    pass(1);
+    EXPECT_EQ(backups, 1);
+
+    // Applying the settings twice re-arms the one timer.
+    hub->slotReciveStruct();
+    hub->slotReciveStruct();
+    pass(kMinute);
+    EXPECT_EQ(backups, 2);
+    pass(kMinute);
+    EXPECT_EQ(backups, 3);
+
+    hub->startSettings().backup = false;
+    hub->slotReciveStruct();
+    EXPECT_TRUE(hub->backupTimer()->threadRunning());
+    pass(kMinute);
+    EXPECT_EQ(backups, 4);
+}
+
+TEST_F(LedStartTest, TheMainWindowComingUpNotesWhetherTheOutputsAreHidden)
+{
+    hub->show();
+    EXPECT_TRUE(hub->screensHidden());
+    hub->hide();
+    output.show();
+    hub->show();
+    EXPECT_FALSE(hub->screensHidden());
+}
+
+TEST_F(LedStartTest, MinimisingFromThePlayBarShowsVisibleOutputsAgain)
+{
+    makeScreens({{0, 0, 100, 50}});
+    hub->show();
+    hub->soltEditPlayerMinimize();
+    EXPECT_TRUE(assistants.calls.isEmpty()) << "hidden outputs stay hidden";
+    EXPECT_TRUE(hub->isMinimized());
+
+    hub->showNormal();
+    output.show();
+    hub->soltEditPlayerMinimize();
+    EXPECT_EQ(assistants.calls, QStringList{"visible 1"});
+    EXPECT_FALSE(hub->screensHidden());
+    EXPECT_TRUE(hub->isMinimized());
+}
+
+TEST_F(LedStartTest, TheEndOfTheScreenTestShowsTheOutputsAgain)
+{
+    QLocalSocket configurator;
+    ASSERT_NO_FATAL_FAILURE(connectRunningConfigurator(configurator));
+    configurator.write(LinkRecords::withValue(LinkRecords::kScreenTestEnded, 0));
+    configurator.flush();
+    ASSERT_TRUE(waitUntil([&] { return output.isVisible(); }));
+    EXPECT_EQ(assistants.calls, QStringList{"visible 1"});
+    // The main window is hidden: the screens count as hidden.
+    EXPECT_TRUE(hub->screensHidden());
+}
+
+} // namespace
