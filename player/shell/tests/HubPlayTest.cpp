@@ -3,6 +3,8 @@
 #include "DisplayScreenWidget.h"
 #include "DriveWatch.h"
 #include "Externaldisk.h"
+#include "FixedDisplayList.h"
+#include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
@@ -715,6 +717,18 @@ TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
     hub->fromScreenMenuGlobalStop(ItemType(11));
     EXPECT_FALSE(hub->isPlaying());
     EXPECT_EQ(editor.calls.size(), 1) << "kind 11 adds nothing";
+}
+
+TEST_F(HubEditingTest, TheOutputWindowsEditMenuReachesTheEditorThroughTheMainWindow)
+{
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget window{screenHost_, displays};
+    hub->setGlobalPlayerWidget(&window);
+    hub->setGlobalPlayerWidget(&window);
+    hub->setEditorCommands(&editor);
+    window.addTopFileWindow();
+    hub->setGlobalPlayerWidget(nullptr);
+    EXPECT_EQ(editor.calls, QStringList({"createTopWindow"}));
 }
 
 TEST_F(HubEditingTest, EditingCommandsPassOnUnchanged)
