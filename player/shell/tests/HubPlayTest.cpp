@@ -1046,6 +1046,23 @@ TEST_F(HubExportTest, BackupIntoAChosenFolder)
     EXPECT_EQ(hub->backupWorker(), earlier) << "no folder, no job";
 }
 
+TEST_F(HubExportTest, ANewProjectIsSavedAsTheDefaultProjectBeforeItsBackup)
+{
+    addScreens(1);
+    session->setSaved(true);
+    hub->menu()->newProject();
+    ASSERT_TRUE(session->isUntitled());
+    const QString folder = QDir(drive.path()).filePath(QStringLiteral("backup2"));
+    hub->setBackupFolderChooser([folder] { return folder; });
+    hub->slotBackupProject();
+    ASSERT_NE(hub->backupWorker(), nullptr);
+    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->isUntitled());
+    EXPECT_EQ(session->projectPath(), ProjectState::defaultProjectPath());
+    EXPECT_TRUE(QDir(folder).entryList().contains(QStringLiteral("unnamed.kvpro0_")));
+}
+
 TEST_F(HubExportTest, APeriodicBackupHoldsTheProjectSavedJustBefore)
 {
     addScreens(1);
