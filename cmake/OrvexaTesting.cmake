@@ -28,6 +28,7 @@ function(orvexa_add_test name)
   endforeach()
   set(gl_props "")
   set(timeout 120)
+  set(discovery_timeout 5)
   if(T_SLOW)
     set(timeout 300)
   endif()
@@ -41,9 +42,12 @@ function(orvexa_add_test name)
     set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
     # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
     set(timeout 300)
+    # Starting the Xvfb that the listing runs under takes seconds of its own.
+    set(discovery_timeout 60)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT ${discovery_timeout}
     PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
 endfunction()
 
