@@ -28,7 +28,9 @@ function(orvexa_add_test name)
   endforeach()
   set(gl_props "")
   set(timeout 120)
-  set(discovery_timeout 5)
+  # Listing starts the binary's application (fonts, platform plugin), which under a
+  # sanitizer on a machine running every test at once can take longer than CMake's 5 s.
+  set(discovery_timeout 30)
   if(T_SLOW)
     set(timeout 300)
   endif()
