@@ -21,7 +21,8 @@ public:
     // Writes the whole program to the path without telling the user; false, with the
     // file at the path as it was, when it could not be written.
     virtual bool saveProject(const QString& path) = 0;
-    virtual void loadProject(const QString& path) = 0;
+    // False, after the main window has told the user, when the file could not be read.
+    virtual bool loadProject(const QString& path) = 0;
     virtual bool loadTemplet(const QString& path) = 0;
     // The last-path file, with the project's path.
     virtual void savePathConfig(const QString& programPath) = 0;

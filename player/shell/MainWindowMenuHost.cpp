@@ -5,7 +5,6 @@
 #include "playback/DisplayDevice.h"
 #include "topMainWidget.h"
 
-#include <QDebug>
 #include <QDir>
 
 void MainWindowMenuHost::removeAllContent()
@@ -38,9 +37,9 @@ bool MainWindowMenuHost::saveProject(const QString& path)
     return hub_.saveProject(path, true);
 }
 
-void MainWindowMenuHost::loadProject(const QString& path)
+bool MainWindowMenuHost::loadProject(const QString& path)
 {
-    hub_.loadProject(path);
+    return hub_.loadProject(path);
 }
 
 bool MainWindowMenuHost::loadTemplet(const QString& path)
@@ -86,10 +85,7 @@ void MainWindowMenuHost::addFragmentFromMain()
 
 void MainWindowMenuHost::openScreenDisplayTest(int test)
 {
-    // The screen test is a slot of the main window's dialogs; reached by name so the
-    // menu works before that slot exists.
-    if (!QMetaObject::invokeMethod(&hub_, "openScreenDisplayTest", Q_ARG(int, test)))
-        qWarning() << "The main window cannot run the screen test" << test;
+    hub_.openScreenDisplayTest(test);
 }
 
 QString MainWindowMenuHost::configuratorVersion() const

@@ -17,7 +17,7 @@ public:
     void reloadScreens() override;
 
     bool saveProject(const QString& path) override;
-    void loadProject(const QString& path) override;
+    bool loadProject(const QString& path) override;
     bool loadTemplet(const QString& path) override;
     void savePathConfig(const QString& programPath) override;
     void saveCurrentScreenConfig(const QString& folder) override;

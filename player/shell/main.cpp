@@ -62,7 +62,6 @@ int main(int argc, char** argv)
     mainWindow->setGlobalPlayerWidget(globalPlayer);
     globalPlayer->applyTopMost();
     globalPlayer->show();
-    // The output window's edit menu reaches the main window once the menu's editing commands are in.
     mainWindow->connectScreenConfiguration();
     mainWindow->initLedSystem();
     // The main window places itself beside the output window once the hub dialogs are in.

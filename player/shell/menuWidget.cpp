@@ -43,11 +43,6 @@ const char* const kMenuStyle =
     "QMenuBar::item:pressed{ background:  #129AE0; }"
     "QMenuBar::item:disabled { background-color: rgb(135, 194, 199); color: rgb(172, 168, 153)}";
 
-QString defaultProjectFolder()
-{
-    return getUnnamedDirPath();
-}
-
 // Opening for reading and writing tells whether the path can be written; a file the
 // probe had to create is removed again, so that a later failure leaves nothing behind.
 bool canWrite(const QString& path)
@@ -259,9 +254,10 @@ bool menuWidget::offerToSave()
 {
     const int answer = m_dialogs->choice(nullptr, tr("Zerur"), tr("Do you want to save current project ?"),
                                         {tr("Yes"), tr("No"), tr("Cancel")});
+    // A project the user wanted saved is not dropped when the save fails.
     if (answer == 0)
-        slotDefaultSave();
-    return answer == 0 || answer == 1;
+        return saveToDefaultTarget();
+    return answer == 1;
 }
 
 void menuWidget::newProject()
@@ -286,14 +282,16 @@ void menuWidget::openPro()
     if (!m_state.isSaved() && !offerToSave())
         return;
     const QString chosen = m_dialogs->openFileName(nullptr, tr("Open Led Project File"),
-                                                  defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
+                                                  ProjectState::defaultProjectPath(),
                                                   tr("Led Project file (*.kvpro)"));
     if (chosen.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(chosen);
     if (QFileInfo(path).size() == 0)
         return;
-    loadProjectFile(path, 0);
+    // A file that could not be read must not become the target of the next save.
+    if (!loadProjectFile(path, 0))
+        return;
     m_state.setProjectPath(path);
     m_host.reloadScreens();
     if (!m_host.playFirstAct())
@@ -303,6 +301,11 @@ void menuWidget::openPro()
 
 void menuWidget::slotDefaultSave()
 {
+    saveToDefaultTarget();
+}
+
+bool menuWidget::saveToDefaultTarget()
+{
     QString target = ProjectState::defaultProjectPath();
     const QString current = m_state.projectPath();
     if (!current.isEmpty() && QFileInfo(current).isFile())
@@ -310,19 +313,20 @@ void menuWidget::slotDefaultSave()
     target = QDir::toNativeSeparators(target);
     if (!m_host.saveProject(target)) {
         m_dialogs->warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(target));
-        return;
+        return false;
     }
     m_state.setProjectPath(target);
     m_state.setUntitled(false);
     m_state.setSaved(true);
     m_host.savePathConfig(m_state.projectPath());
     m_host.saveAssistants();
+    return true;
 }
 
 void menuWidget::saveas()
 {
     const QString chosen = m_dialogs->saveFileName(nullptr, tr("Save The Project"),
-                                                  defaultProjectFolder() + QStringLiteral("unnamed.kvpro"),
+                                                  ProjectState::defaultProjectPath(),
                                                   tr("Projects (*.kvpro)"));
     if (chosen.isEmpty())
         return;
@@ -366,7 +370,8 @@ bool menuWidget::loadProjectFile(const QString& path, int kind)
 {
     if (kind == kTempletActKind)
         return m_host.loadTemplet(path);
-    m_host.loadProject(path);
+    if (!m_host.loadProject(path))
+        return false;
     m_state.setLastLoadedPath(path);
     return true;
 }

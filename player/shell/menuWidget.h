@@ -42,7 +42,8 @@ public:
     QString projectPath() const { return m_state.projectPath(); }
     QString lastLoadedPath() const { return m_state.lastLoadedPath(); }
     void setProjectPath(const QString& path) { m_state.setProjectPath(path); }
-    // Kind 39 loads a template act; any other kind a project file.
+    // Kind 39 loads a template act; any other kind a project file. False when
+    // nothing could be loaded.
     bool loadProjectFile(const QString& path, int kind);
     // 0 English, 1 Chinese, 2 traditional Chinese; other values change nothing.
     void setMenuBarWidth(int language);
@@ -103,6 +104,8 @@ private:
     void retranslateMenus();
     // Asks whether to save the current project first; false when the user cancels.
     bool offerToSave();
+    // Save Project; false, with a warning, when the program could not be written.
+    bool saveToDefaultTarget();
     void startFirstAct();
     QString sourceTextOfSender() const;
 

@@ -307,7 +307,8 @@ public:
     // False, with the project left unsaved and its path kept, when the file could
     // not be written: a warning box tells it, or only the log when silent.
     bool saveProject(const QString& path, bool silent = false);
-    void loadProject(const QString& path);
+    // False, with a warning, when the program could not be read.
+    bool loadProject(const QString& path);
     bool loadTemplet(const QString& path);
     // What saveTemplet writes: the editor's current top act, or (any other value) its current act.
     enum TempletChoice { ActTemplet = 4, TopActTemplet = 39 };

@@ -14,6 +14,7 @@
 #include "ProjectState.h"
 #include "RecordMediaWidget.h"
 #include "archive/DataFolder.h"
+#include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "records/LEDGlobalData.h"
 
@@ -28,9 +29,10 @@ void topMainWidget::initExport()
     watchDrives(*m_ownDriveList, m_mountTable);
     connect(this, &topMainWidget::signalOpenSendToUSB, this, &topMainWidget::slotOpenSendToUSB);
     connect(this, &topMainWidget::signalScreenStopRecord, this, &topMainWidget::recordAutoBeStopped);
+    // The menu's Save Project: a new project gets its default file before it is packed.
     m_defaultSave = [this] {
-        if (m_projectState)
-            saveProject(m_projectState->projectPath(), true);
+        if (m_menu)
+            m_menu->slotDefaultSave();
     };
     m_askBackupFolder = [] {
         BackupPathDlg dialog;

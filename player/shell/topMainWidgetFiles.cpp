@@ -160,10 +160,10 @@ void topMainWidget::showWindowsOfCurrentScreen()
     m_editWidget->slotRefershTree();
 }
 
-void topMainWidget::loadProject(const QString& path)
+bool topMainWidget::loadProject(const QString& path)
 {
     if (path.isEmpty() || !m_deviceManager)
-        return;
+        return false;
     allScreenStop(false);
     bindScreenManager();
     const int result = programFileOf(*m_deviceManager).load(QDir::toNativeSeparators(path));
@@ -175,9 +175,10 @@ void topMainWidget::loadProject(const QString& path)
     // A program that cannot be read leaves the open one as it was.
     if (result != 0) {
         warnLoadFailed(tr("Loaded failed!"));
-        return;
+        return false;
     }
     m_deviceManager->playAll();
+    return true;
 }
 
 void topMainWidget::refillScreenConfiguration(ScreenNames names)

@@ -208,6 +208,10 @@ void topMainWidget::setGlobalPlayerWidget(GlobalPlayerWidget* window)
 {
     setOutputWindow(window, window ? window->monitorList() : QList<MonitorInfo>());
     giveViewsToContainer();
+    // The output window's edit menu adds through the editor once the screens have stopped.
+    if (window)
+        connect(window, &GlobalPlayerWidget::stopGlobalPlayAndAddByType, this, &topMainWidget::fromScreenMenuGlobalStop,
+                Qt::UniqueConnection);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "DisplayScreenWidget.h"
 #include "DriveWatch.h"
 #include "Externaldisk.h"
+#include "FixedDisplayList.h"
+#include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
@@ -717,6 +719,18 @@ TEST_F(HubEditingTest, TheOutputWindowsMenuStopsAllScreensBeforeTheEditorAdds)
     EXPECT_EQ(editor.calls.size(), 1) << "kind 11 adds nothing";
 }
 
+TEST_F(HubEditingTest, TheOutputWindowsEditMenuReachesTheEditorThroughTheMainWindow)
+{
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget window{screenHost_, displays};
+    hub->setGlobalPlayerWidget(&window);
+    hub->setGlobalPlayerWidget(&window);
+    hub->setEditorCommands(&editor);
+    window.addTopFileWindow();
+    hub->setGlobalPlayerWidget(nullptr);
+    EXPECT_EQ(editor.calls, QStringList({"createTopWindow"}));
+}
+
 TEST_F(HubEditingTest, EditingCommandsPassOnUnchanged)
 {
     struct Case {
@@ -1030,6 +1044,23 @@ TEST_F(HubExportTest, BackupIntoAChosenFolder)
     hub->setBackupFolderChooser([] { return QString(); });
     hub->slotBackupProject();
     EXPECT_EQ(hub->backupWorker(), earlier) << "no folder, no job";
+}
+
+TEST_F(HubExportTest, ANewProjectIsSavedAsTheDefaultProjectBeforeItsBackup)
+{
+    addScreens(1);
+    session->setSaved(true);
+    hub->menu()->newProject();
+    ASSERT_TRUE(session->isUntitled());
+    const QString folder = QDir(drive.path()).filePath(QStringLiteral("backup2"));
+    hub->setBackupFolderChooser([folder] { return folder; });
+    hub->slotBackupProject();
+    ASSERT_NE(hub->backupWorker(), nullptr);
+    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->isUntitled());
+    EXPECT_EQ(session->projectPath(), ProjectState::defaultProjectPath());
+    EXPECT_TRUE(QDir(folder).entryList().contains(QStringLiteral("unnamed.kvpro0_")));
 }
 
 TEST_F(HubExportTest, APeriodicBackupHoldsTheProjectSavedJustBefore)

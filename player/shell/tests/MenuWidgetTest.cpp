@@ -245,6 +245,44 @@ TEST_F(MenuWidgetTest, OpenLoadsAChosenProjectButNotAnEmptyFile)
     EXPECT_FALSE(menu->needsSaving());
 }
 
+TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
+{
+    auto menu = makeMenu();
+    const QString current = writeFile(QStringLiteral("current.kvpro"), "current program");
+    const QString unreadable = writeFile(QStringLiteral("unreadable.kvpro"), "not a program");
+    menu->setProjectPath(current);
+    menu->slotSetProjectNewest();
+    const QString lastLoaded = menu->lastLoadedPath();
+    host.failLoads = true;
+    dialogs.choiceAnswers.enqueue(1);
+    dialogs.fileAnswers.enqueue(unreadable);
+
+    menu->openPro();
+    EXPECT_EQ(host.calls, QStringList({"load " + unreadable}));
+    EXPECT_EQ(menu->projectPath(), current);
+    EXPECT_EQ(menu->lastLoadedPath(), lastLoaded);
+    EXPECT_TRUE(menu->needsSaving());
+
+    menu->slotDefaultSave();
+    EXPECT_EQ(contentOf(unreadable), QByteArray("not a program"));
+    EXPECT_EQ(contentOf(current), QByteArray("new program"));
+}
+
+TEST_F(MenuWidgetTest, AProjectWhoseSaveFailsIsNotDropped)
+{
+    auto menu = makeMenu();
+    menu->slotSetProjectNewest();
+    host.failSaves = true;
+    for (auto command : {&menuWidget::newProject, &menuWidget::openPro}) {
+        host.calls.clear();
+        dialogs.choiceAnswers.enqueue(0);
+        ((*menu).*command)();
+        EXPECT_EQ(host.calls, QStringList({"save " + ProjectState::defaultProjectPath()}));
+        EXPECT_TRUE(menu->needsSaving());
+        EXPECT_EQ(dialogs.shown.last().kind, dialogs::RecordingDialogs::Kind::Warning);
+    }
+}
+
 TEST_F(MenuWidgetTest, CancellingSaveAsKeepsThePath)
 {
     auto menu = makeMenu();

@@ -21,7 +21,11 @@ public:
         QSaveFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("new program") > 0 && file.commit();
     }
-    void loadProject(const QString& path) override { calls << QStringLiteral("load ") + path; }
+    bool loadProject(const QString& path) override
+    {
+        calls << QStringLiteral("load ") + path;
+        return !failLoads;
+    }
     bool loadTemplet(const QString& path) override
     {
         calls << QStringLiteral("loadTemplet ") + path;
@@ -43,5 +47,6 @@ public:
 
     QStringList calls;
     bool failSaves = false;
+    bool failLoads = false;
     bool firstActPlays = true;
 };
