@@ -62,10 +62,11 @@ int main(int argc, char** argv)
     mainWindow->setGlobalPlayerWidget(globalPlayer);
     globalPlayer->applyTopMost();
     globalPlayer->show();
-    // The output window's edit menu reaches the main window once the menu's editing commands are in.
+    QObject::connect(globalPlayer, &GlobalPlayerWidget::stopGlobalPlayAndAddByType, mainWindow,
+                     &topMainWidget::fromScreenMenuGlobalStop);
     mainWindow->connectScreenConfiguration();
     mainWindow->initLedSystem();
-    // The main window places itself beside the output window once the hub dialogs are in.
+    mainWindow->placeBesideContainer(mainWindow);
 
     AppStartLogo::release();
     mainWindow->show();

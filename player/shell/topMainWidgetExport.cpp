@@ -14,6 +14,7 @@
 #include "ProjectState.h"
 #include "RecordMediaWidget.h"
 #include "archive/DataFolder.h"
+#include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "records/LEDGlobalData.h"
 
@@ -28,10 +29,7 @@ void topMainWidget::initExport()
     watchDrives(*m_ownDriveList, m_mountTable);
     connect(this, &topMainWidget::signalOpenSendToUSB, this, &topMainWidget::slotOpenSendToUSB);
     connect(this, &topMainWidget::signalScreenStopRecord, this, &topMainWidget::recordAutoBeStopped);
-    m_defaultSave = [this] {
-        if (m_projectState)
-            saveProject(m_projectState->projectPath(), true);
-    };
+    m_defaultSave = [this] { m_menu->slotDefaultSave(); };
     m_askBackupFolder = [] {
         BackupPathDlg dialog;
         return dialog.exec() == QDialog::Accepted ? dialog.backupFolderPath() : QString();
@@ -40,9 +38,9 @@ void topMainWidget::initExport()
                                           [](const QString& folder) { BackupServer::instance()->backup(folder); }, this);
 }
 
-void topMainWidget::runPeriodicBackup()
+bool topMainWidget::runPeriodicBackup()
 {
-    m_periodicBackup->run(getBackupDirPath());
+    return m_periodicBackup->run(getBackupDirPath());
 }
 
 void topMainWidget::setDriveList(const IDriveList& drives, const QString& mountTable)

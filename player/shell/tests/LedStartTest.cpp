@@ -1,3 +1,4 @@
+#include "BackupServer.h"
 #include "BackupTimer.h"
 #include "ColorLedScreen.h"
 #include "ConfiguredRectangles.h"
@@ -11,6 +12,7 @@
 #include "MessageEngine.h"
 #include "ScreenAssitant.h"
 #include "ScreenSettingCallBack.h"
+#include "archive/DataFolder.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
 
@@ -20,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -48,11 +51,13 @@ protected:
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
         hub->setAssistantScreens(&assistants);
         hub->connectScreenConfiguration();
+        BackupServer::instance()->setFailedListPath(QDir(home()).filePath(QStringLiteral("falidedPath.txt")));
     }
 
     void TearDown() override
     {
-        hub->setAssistantScreens(nullptr);
+        if (hub)
+            hub->setAssistantScreens(nullptr);
         HubFixture::TearDown();
         engine.runPending();
         ScreenSettingCallBack::destroyInstance();
@@ -87,9 +92,22 @@ protected:
     // Moves the clock and lets the backup timer look at it.
     void pass(int ms)
     {
-        hub->backupTimer()->checkDue();
+        checkBackupDue();
         clock.advance(ms);
-        hub->backupTimer()->checkDue();
+        checkBackupDue();
+    }
+
+    // A backup that comes due saves the project on this thread first, so this
+    // thread takes events while the timer looks at the clock.
+    void checkBackupDue()
+    {
+        std::atomic<bool> checked{false};
+        std::thread checker([&] {
+            hub->backupTimer()->checkDue();
+            checked = true;
+        });
+        EXPECT_TRUE(waitUntil([&] { return checked.load(); }));
+        checker.join();
     }
 
     ManualClock clock;
@@ -290,6 +308,62 @@ TEST_F(LedStartTest, TheBackupRunsOncePerIntervalAndSurvivesSwitchingItOff)
     EXPECT_TRUE(hub->backupTimer()->threadRunning());
     pass(kMinute);
     EXPECT_EQ(backups, 4);
+}
+
+TEST_F(LedStartTest, ADueBackupSavesTheProjectAsTheMenuDoesAndBacksUpTheScreenManagersProgram)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    session->setProjectPath(QString());
+    const QString archive = getBackupDirPath() + QStringLiteral("backuped.kvpro");
+    pass(kMinute - 1);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    pass(1);
+    const QString saved = QDir::toNativeSeparators(ProjectState::defaultProjectPath());
+    EXPECT_EQ(session->projectPath(), saved) << "the menu's Save names the default project";
+    EXPECT_TRUE(session->isSaved());
+    QFile project(saved);
+    QFile backup(archive);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), project.readAll());
+}
+
+namespace {
+
+// Keeps the periodic backup's save from running, so that the backup thread waits for it.
+struct SaveHold : QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall || !receiver->inherits("PeriodicBackup"))
+            return false;
+        held = true;
+        return true;
+    }
+    bool held = false;
+};
+
+} // namespace
+
+TEST_F(LedStartTest, ClosingWhileABackupWaitsForItsSaveEndsTheBackupThread)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    SaveHold hold;
+    QApplication::instance()->installEventFilter(&hold);
+    BackupTimer* timer = hub->backupTimer();
+    timer->checkDue();
+    clock.advance(kMinute);
+    std::thread checker([timer] { timer->checkDue(); });
+    ASSERT_TRUE(waitUntil([&] { return hold.held; })) << "the backup asks for its save";
+
+    topMainWidget::releaseInstance();
+    hub = nullptr;
+    checker.join();
+    EXPECT_FALSE(QFileInfo::exists(getBackupDirPath() + QStringLiteral("backuped.kvpro")));
 }
 
 TEST_F(LedStartTest, TheMainWindowComingUpNotesWhetherTheOutputsAreHidden)
