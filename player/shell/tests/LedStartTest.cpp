@@ -3,6 +3,7 @@
 #include "ColorLedScreen.h"
 #include "ConfiguredRectangles.h"
 #include "DisplayScreenWidget.h"
+#include "DlgScoreManager.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "LinkRecords.h"
@@ -16,6 +17,7 @@
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
@@ -224,6 +226,24 @@ TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAl
     EXPECT_EQ(output.geometry(), QRect(0, 0, 100, 50));
     ASSERT_EQ(saveFlags.size(), 1);
     EXPECT_FALSE(saveFlags.first().at(0).toBool());
+}
+
+TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    hub->CreateSportScore();
+    QComboBox* choice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* board = qobject_cast<DlgScoreManager*>(window))
+            choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+
+    QList<ColorLedScreen*> list = rectangles({{0, 0, 80, 40}});
+    hub->modifyScreens(1, &list);
+    engine.runPending();
+    ASSERT_EQ(choice->count(), 2);
+    EXPECT_EQ(choice->itemText(1), QStringLiteral("LED1"));
 }
 
 TEST_F(LedStartTest, AnEqualCountOnlyRenewsTheScreensRectangles)
