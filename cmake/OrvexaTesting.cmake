@@ -28,6 +28,9 @@ function(orvexa_add_test name)
   endforeach()
   set(gl_props "")
   set(timeout 120)
+  # Listing starts the binary's application (fonts, platform plugin), which under a
+  # sanitizer on a machine running every test at once can take longer than CMake's 5 s.
+  set(discovery_timeout 30)
   if(T_SLOW)
     set(timeout 300)
   endif()
@@ -41,9 +44,12 @@ function(orvexa_add_test name)
     set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
     # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
     set(timeout 300)
+    # Starting the Xvfb that the listing runs under takes seconds of its own.
+    set(discovery_timeout 60)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT ${discovery_timeout}
     PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
 endfunction()
 

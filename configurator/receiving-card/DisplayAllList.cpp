@@ -158,6 +158,12 @@ void DisplayAllList::slotReadRecvCardPara()
         m_hub->getTransmitterDeck()->readScreenParaBack(kReadBackScreenParameters);
 }
 
+void DisplayAllList::done(int result)
+{
+    ProgressPane::instance()->setIsShowProcessBar(true);
+    QDialog::done(result);
+}
+
 void DisplayAllList::closeEvent(QCloseEvent* event)
 {
     ProgressPane::instance()->setIsShowProcessBar(true);

@@ -40,6 +40,8 @@ public slots:
     void slotFindRecvCard();
     void slotStopFindRecvCard();
     void slotReadRecvCardPara();
+    // Escape and the end of exec() hide the list without a close event.
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include "BoxSearchFigures.h"
 #include "CentralHub.h"
-#include "Crc16.h"
+#include "CmdPackage.h"
 #include "FormParts.h"
 #include "DisplayAllList.h"
 #include "LedScreenBase.h"
@@ -463,7 +463,7 @@ void HardwareSendSetting::slotStopFindRecvCard()
 {
     m_progress->destroy();
     if (manager())
-        manager()->stopFindRecvCard(olderScheme() ? 2 : 6);
+        manager()->stopFindRecvCard(stopFindCode());
     refreshRecvCardTable();
 }
 
@@ -602,11 +602,13 @@ void HardwareSendSetting::changStatus(QAbstractSocket::SocketState state)
     auto* socket = qobject_cast<QTcpSocket*>(sender());
     if (!socket || state != QAbstractSocket::ConnectedState)
         return;
-    uchar frame[12] = {0xAA, 0x88, 0x0C, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x81, 0x05};
-    const uint16_t crc = Crc16::GetCRC(frame, 10);
-    frame[10] = uchar(crc & 0xFF);
-    frame[11] = uchar(crc >> 8);
-    socket->write(reinterpret_cast<const char*>(frame), sizeof frame);
+    // Command 0x81 with the code 5 to every sending card of the box.
+    constexpr uint8_t kCommand = 0x81;
+    constexpr uint8_t kCode = 5;
+    constexpr uint8_t kEverySendCard = 0x0F;
+    CmdPackage frame;
+    frame.build(kCommand, &kCode, 1, kEverySendCard, 0);
+    socket->write(reinterpret_cast<const char*>(frame.data()), frame.length());
 }
 
 void HardwareSendSetting::readssss()

@@ -69,13 +69,10 @@ void controlEditWidget::slotStartPreview()
 
 ActContent* controlEditWidget::pausedPreviewWindow() const
 {
+    // Chosen like the edited window, but never the editor's loaded one alone.
     if (!m_currentWindow && !m_currentTopWindow)
         return nullptr;
-    if (!m_currentWindow || !m_currentTopWindow)
-        return m_currentWindow ? m_currentWindow : m_currentTopWindow;
-    if (ActContent* loaded = m_windowPanel->actContent())
-        return loaded;
-    return m_currentTopWindow;
+    return editedWindow();
 }
 
 void controlEditWidget::slotPausePreview()

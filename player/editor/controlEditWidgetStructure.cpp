@@ -17,6 +17,8 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFileWindowBorderColor = 0x00FFFF;
@@ -288,6 +290,9 @@ void controlEditWidget::removeProgramNode(QTreeWidgetItem* node)
                 view->removeActContent(window);
             m_shownWindows.removeAll(window);
         }
+        // Nor may the program panel keep the record of a program that is gone.
+        if (m_fragmentPanel->fragment() == &act->data())
+            m_fragmentPanel->clearFragment();
         mainWindow->currentDevice()->removeAct(act);
         clearNodeValues(node);
         m_lastClickedNode.reset();
@@ -423,7 +428,11 @@ void controlEditWidget::changeSpacialWindowLevel(int id)
     if (!window || window->data().Level == level || !window->act())
         return;
     Act& act = *window->act();
-    act.move(window, act.at(id));
+    // The window lands at the chosen place: moving towards the end of the list (the
+    // top level), it goes behind the window that stands there now.
+    const std::vector<ActContent*> windows = childrenOf(act);
+    const auto from = std::find(windows.begin(), windows.end(), window) - windows.begin();
+    act.move(window, act.at(from < id ? id + 1 : id));
     slotRefershTree();
     renumberWindowLevels(act);
 }

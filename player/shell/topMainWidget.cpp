@@ -138,6 +138,10 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    // The inserted content may ask for its next file from the model's thread
+    // until it ends, which can be after the hub's file list is gone.
+    if (m_spots)
+        m_spots->setFileSource(nullptr);
     // The backup thread ends before anything it could reach goes; a backup
     // waiting for this thread to save would otherwise never let it end.
     m_periodicBackup->close();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -168,6 +169,16 @@ TEST_F(DisplayAllListTest, ClosingSwitchesTheProgressWaitBackOn)
     EXPECT_FALSE(ProgressPane::instance()->isShowProcessBar());
     list->show();
     list->form().btnClose->click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(ProgressPane::instance()->isShowProcessBar());
+}
+
+TEST_F(DisplayAllListTest, DismissingWithEscapeSwitchesTheProgressWaitBackOn)
+{
+    boxCards(0);
+    open();
+    list->show();
+    QTest::keyClick(list.get(), Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(ProgressPane::instance()->isShowProcessBar());
 }

@@ -2,6 +2,7 @@
 
 #include "CommonDlgAttrWidget.h"
 #include "FragmentAttrWidget.h"
+#include "WindowLevels.h"
 #include "MaterialFactory.h"
 #include "playback/Material.h"
 #include "FakeRenderer.h"
@@ -286,6 +287,23 @@ TEST_F(RemovalTest, TheWindowEditorKeepsNothingOfARemovedWindow)
     }
 }
 
+// Run under AddressSanitizer: a language change redraws the hidden program panel.
+TEST_F(RemovalTest, TheProgramPanelKeepsNothingOfARemovedProgram)
+{
+    a->data().bgImagePath = "/pictures/morning.png";
+    click("a");
+    FragmentAttrWidget* panel = pane->fragmentAttrWidget();
+    ASSERT_EQ(panel->fragment(), &a->data());
+    select({"b"});
+    pane->deleteProject();
+    EXPECT_EQ(panel->fragment(), &a->data());
+    select({"a"});
+    pane->deleteProject();
+    EXPECT_EQ(panel->fragment(), nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &change);
+}
+
 TEST_F(RemovalTest, TheCurrentMaterialGoesWithItsWindow)
 {
     Material* picture = createMaterial(11);
@@ -383,6 +401,24 @@ TEST_F(MoveTest, TheLevelListPutsTheEditedWindowInItsPlace)
     levelList->setCurrentIndex(0);
     EXPECT_THAT(windowUids(*a), ElementsAre("a-w2", "a-w1"));
     EXPECT_THAT(levels(*a), ElementsAre(2, 1));
+}
+
+TEST_F(MoveTest, TheLevelListRaisesABottomWindowToTheTop)
+{
+    Act* c = addAct(*led, false, "c", "C");
+    for (const char* uid : {"c-w1", "c-w2", "c-w3"})
+        addWindow(*c, uid, uid, 7);
+    renumberWindowLevels(*c);
+    pane->slotRefershTree();
+    click("c-w1");
+    QComboBox* levelList = pane->commonDlgAttrWidget()->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
+    ASSERT_EQ(levelList->count(), 3);
+    levelList->setCurrentIndex(2); // "1: TopLevel"
+    EXPECT_THAT(windowUids(*c), ElementsAre("c-w2", "c-w3", "c-w1"));
+    EXPECT_THAT(levels(*c), ElementsAre(3, 2, 1));
+    click("c-w1");
+    levelList->setCurrentIndex(1); // the middle level
+    EXPECT_THAT(windowUids(*c), ElementsAre("c-w2", "c-w1", "c-w3"));
 }
 
 TEST_F(MoveTest, SiblingWindowsAreThoseOfTheOwningProgram)

@@ -207,7 +207,6 @@ class PreviewTest : public EditingFixture {
 protected:
     PreviewTest()
     {
-        qRegisterMetaType<PlayStatus>("PlayStatus");
         act = addAct(*led, false, "a", "A");
         empty = addWindow(*act, "w-empty", "Empty", 7);
         window = addWindow(*act, "w", "Full", 7);
@@ -247,6 +246,8 @@ protected:
     ActContent* window;
     CountingMaterial* material;
     Act* top;
+    // Registered before the spy is made, or the spy cannot record the signal.
+    int playStatusType = qRegisterMetaType<PlayStatus>("PlayStatus");
     QSignalSpy spy{pane, &controlEditWidget::changePlayStatus};
 };
 

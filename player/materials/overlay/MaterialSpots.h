@@ -30,7 +30,7 @@ public:
     ~MaterialSpots() override;
 
     // The host's queue of files to insert; null for none.
-    void setFileSource(ISpotsManager* source);
+    virtual void setFileSource(ISpotsManager* source);
 
     int pick(DisplaySub* target) override;
     // Shows the file as a material of the given type (11 picture; 21, 40 video;

@@ -47,8 +47,14 @@ public:
         calls << QStringLiteral("detach %1").arg(screen ? number(screen) : -1);
     }
     void showFile(const QString& path, int type) override { calls << QStringLiteral("show %1 %2").arg(path).arg(type); }
+    void setFileSource(ISpotsManager* given) override
+    {
+        source = given;
+        MaterialSpots::setFileSource(given);
+    }
 
     QStringList calls;
+    ISpotsManager* source = nullptr;
 
 private:
     static int number(DisplayDevice* screen) { return screen->data().screenId; }
@@ -192,6 +198,19 @@ TEST_F(HubInsertsTest, ARowClickBeforeTheInsertButtonShowsOnceOnTheChosenScreen)
         dialog->reject();
     });
     EXPECT_EQ(spots.calls.last(), "detach 2");
+}
+
+TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
+{
+    addScreens(1);
+    runInsertDialog([&](InsertFileDialog* dialog) {
+        addFiles(dialog, {"/media/one.png"});
+        dialog->insertButton()->click();
+        dialog->accept();
+    });
+    ASSERT_NE(spots.source, nullptr) << "the files play on after the dialog was accepted";
+    topMainWidget::releaseInstance();
+    EXPECT_EQ(spots.source, nullptr);
 }
 
 TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeMovesIt)
