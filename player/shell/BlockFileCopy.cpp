@@ -7,6 +7,9 @@
 
 bool BlockFileCopy::copy(const QString& source, const QString& target) const
 {
+    // A stopped job copies nothing more, not even an empty file.
+    if (proceed && !proceed())
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -15,7 +15,8 @@ public:
     // suffix e.g. "_temp." (beside the target's folder) or "/qt_temp." (inside it).
     explicit BlockFileCopy(QString suffix) : m_suffix(std::move(suffix)) {}
 
-    // Asked before each block is written; false stops the copy, which then fails.
+    // Asked before the copy starts and before each block is written; false
+    // stops the copy, which then fails.
     std::function<bool()> proceed;
     // Told after each block is written: bytes copied so far and the source's size.
     std::function<void(qint64 copied, qint64 size)> progress;

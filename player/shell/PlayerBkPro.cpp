@@ -69,9 +69,12 @@ PlayerBkPro::PlayerBkPro()
 PlayerBkPro::~PlayerBkPro()
 {
     if (isRunning()) {
+        // The job resets its state when it begins, so a cancel alone could be
+        // lost; the interruption request stays.
+        requestInterruption();
         BackUpCancel();
-        wait();
     }
+    waitForJob();
     delete m_dialog;
 }
 
@@ -93,8 +96,17 @@ QString PlayerBkPro::listFileName(int choice)
     }
 }
 
+bool PlayerBkPro::waitForJob(unsigned long ms)
+{
+    if (!wait(ms))
+        return false;
+    const std::lock_guard<std::mutex> ended(m_jobRunning);
+    return true;
+}
+
 void PlayerBkPro::run()
 {
+    const std::lock_guard<std::mutex> running(m_jobRunning);
     switch (m_mode) {
     case RecordingCopy:
         recordingCopy();
@@ -248,7 +260,7 @@ bool PlayerBkPro::copyFileWithProgress(const QString& source, const QString& tar
     emit signalTextedit(name + tr(" is a backup, please wait!"));
 
     BlockFileCopy copier(QStringLiteral("_temp."));
-    copier.proceed = [this] { return m_state != BackupCancelled; };
+    copier.proceed = [this] { return m_state != BackupCancelled && !isInterruptionRequested(); };
     qint64 blocks = 0;
     qint64 stride = 1;
     int lastPercent = 0;

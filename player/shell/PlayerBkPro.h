@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <climits>
+#include <mutex>
 
 class BackupProgressDialog;
 
@@ -36,6 +38,10 @@ public:
     void setFreeGB(float freeGB) { m_freeGB = freeGB; }
     // The folder the USB export packs into; the player's backup folder by default.
     void setPackFolder(const QString& path) { m_packFolder = path; }
+
+    // Waits for the job's end; once true, all the job wrote (its signals to
+    // direct receivers included) is seen by the caller.
+    bool waitForJob(unsigned long ms = ULONG_MAX);
 
     int state() const { return m_state; }
     BackupProgressDialog* dialog() const { return m_dialog; }
@@ -95,4 +101,6 @@ private:
     std::atomic<int> m_state{BackupRunning};
     bool m_copyFailed = false;
     float m_freeGB = 0;
+    // Held by the job from begin to end: the hand-over to the thread that waits.
+    std::mutex m_jobRunning;
 };

@@ -7,16 +7,19 @@
 #include "archive/DataFolder.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -60,7 +63,7 @@ protected:
     {
         QSignalSpy finished(&worker, &PlayerBkPro::signalCallBackFinish);
         worker.start();
-        EXPECT_TRUE(worker.wait(20000));
+        EXPECT_TRUE(worker.waitForJob(20000));
         QList<int> states;
         for (const QList<QVariant>& args : finished)
             states << args.at(0).value<BACKUP_STATE>();
@@ -164,12 +167,44 @@ TEST_F(ExportWorkerTest, CancelDuringACopyStopsItAndLeavesNoTemporaryFile)
     entered.get_future().wait();
     worker.BackUpCancel();
     release.set_value();
-    ASSERT_TRUE(worker.wait(20000));
+    ASSERT_TRUE(worker.waitForJob(20000));
 
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<BACKUP_STATE>(), BackupCancelled);
     EXPECT_EQ(entries(QStringLiteral("drive")), "");
     EXPECT_EQ(entries(QString()).find("_temp."), std::string::npos);
+}
+
+TEST_F(ExportWorkerTest, AWorkerDestroyedBeforeItsJobBeginsStopsTheJob)
+{
+    write(QStringLiteral("rec.bp"), QByteArray(3 * 4096, 'r'));
+    auto worker = std::make_unique<PlayerBkPro>();
+    worker->setMode(PlayerBkPro::RecordingCopy);
+    worker->setSourcePath(path(QStringLiteral("rec.bp")));
+    worker->setTargetFile(path(QStringLiteral("drive/KV_P7.bp")));
+    // The job is held before it begins until the destructor has asked it to stop.
+    PlayerBkPro* raw = worker.get();
+    QObject::connect(
+        raw, &PlayerBkPro::signalUiShow, raw,
+        [raw] {
+            const QDeadlineTimer limit(10000);
+            while (!raw->isInterruptionRequested() && !limit.hasExpired())
+                QThread::yieldCurrentThread();
+        },
+        Qt::DirectConnection);
+    worker->start();
+    worker.reset();
+    EXPECT_EQ(entries(QStringLiteral("drive")), "");
+}
+
+TEST_F(ExportWorkerTest, ACancelledJobCopiesNotEvenAnEmptyFile)
+{
+    write(QStringLiteral("empty.txt"), QByteArray());
+    PlayerBkPro worker;
+    worker.BackUpCancel();
+    EXPECT_FALSE(worker.copyFileWithProgress(path(QStringLiteral("empty.txt")), path(QStringLiteral("drive/empty.txt"))));
+    EXPECT_EQ(worker.state(), BackupCancelled);
+    EXPECT_EQ(entries(QStringLiteral("drive")), "");
 }
 
 TEST_F(ExportWorkerTest, RecordingCopyReplacesTheDrivesCopy)

@@ -935,7 +935,7 @@ protected:
     void finishJob()
     {
         ASSERT_NE(hub->backupWorker(), nullptr);
-        ASSERT_TRUE(hub->backupWorker()->wait(20000));
+        ASSERT_TRUE(hub->backupWorker()->waitForJob(20000));
         ASSERT_TRUE(waitUntil([this] { return !dialogs.shown.isEmpty(); }));
     }
 
@@ -1042,7 +1042,7 @@ TEST_F(HubExportTest, BackupIntoAChosenFolder)
     hub->setBackupFolderChooser([folder] { return folder; });
     hub->slotBackupProject();
     ASSERT_NE(hub->backupWorker(), nullptr);
-    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    ASSERT_TRUE(hub->backupWorker()->waitForJob(20000));
     QCoreApplication::processEvents();
     // Without media nothing is copied after the packer: the job reports 0, which shows nothing.
     EXPECT_TRUE(dialogs.shown.isEmpty());

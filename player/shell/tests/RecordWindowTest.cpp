@@ -195,7 +195,7 @@ TEST_F(RecordWindowTest, ARecordingAsLargeAsTheFreeSpaceIsCopiedToTheDrivesRoot)
     writeTestFile(file, recording);
 
     ASSERT_TRUE(window->exportRecordToUsb(file));
-    ASSERT_TRUE(window->exportWorker()->wait(20000));
+    ASSERT_TRUE(window->exportWorker()->waitForJob(20000));
     ASSERT_TRUE(waitUntil([this] { return !dialogs.shown.isEmpty(); }));
     EXPECT_EQ(dialogs.shown[0].text, "The backup successful!");
     QFile copy(QDir(drive.path()).filePath(QStringLiteral("KV_P7.bp")));
