@@ -5,7 +5,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
 #include "FragmentAttrWidget.h"
-#include "ProjectState.h"
 #include "TreeNodeTypes.h"
 #include "WindowLevels.h"
 #include "playback/Act.h"
@@ -81,12 +80,6 @@ ActContent* findSpacialWindow(DisplayDevice& screen, const std::string& uid)
         }
     }
     return found;
-}
-
-void markProjectChanged()
-{
-    if (ProjectState* project = topMainWidget::instance()->projectState())
-        project->setSaved(false);
 }
 
 } // namespace
@@ -319,7 +312,7 @@ void controlEditWidget::removeProgramNode(QTreeWidgetItem* node)
     }
     m_fragmentPanel->hide();
     m_windowPanel->hide();
-    markProjectChanged();
+    mainWindow->setProjectNewest();
     showWindowSelection(nullptr, true);
 }
 
@@ -352,7 +345,7 @@ void controlEditWidget::removeWindowNode(QTreeWidgetItem* node)
     }
     m_windowPanel->hide();
     mainWindow->setEditorPlayState(false, false, false);
-    markProjectChanged();
+    mainWindow->setProjectNewest();
     showWindowSelection(nullptr, true);
 }
 

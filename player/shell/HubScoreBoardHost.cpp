@@ -10,7 +10,7 @@ QStringList HubScoreBoardHost::screenNameList()
 
 QSize HubScoreBoardHost::screenSize(int number)
 {
-    return hub_.viewSizeOfNumber(number);
+    return {hub_.screenWidth(number), hub_.screenHeight(number)};
 }
 
 QSize HubScoreBoardHost::currentViewSize()

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     globalPlayer->show();
     mainWindow->connectScreenConfiguration();
     mainWindow->initLedSystem();
-    // The main window places itself beside the output window once the hub dialogs are in.
+    mainWindow->placeBesideContainer(mainWindow);
 
     AppStartLogo::release();
     mainWindow->show();

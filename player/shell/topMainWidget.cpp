@@ -1,6 +1,7 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "BackupServer.h"
 #include "BackgroundMusicLink.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
@@ -14,6 +15,7 @@
 #include "MainWindowMenuHost.h"
 #include "MainWindowScreenHost.h"
 #include "PanelResources.h"
+#include "PeriodicBackup.h"
 #include "ProcessFunctions.h"
 #include "PlayerBkPro.h"
 #include "ProjectState.h"
@@ -140,10 +142,13 @@ topMainWidget::~topMainWidget()
     // until it ends, which can be after the hub's file list is gone.
     if (m_spots)
         m_spots->setFileSource(nullptr);
-    // The backup thread ends before anything it could reach goes.
+    // The backup thread ends before anything it could reach goes; a backup
+    // waiting for this thread to save would otherwise never let it end.
+    m_periodicBackup->close();
     emit signalStopBackupThread();
     delete m_backupTimer;
     m_backupTimer = nullptr;
+    BackupServer::release();
     releaseNextActAskers();
     slotHardwareSettingFinished();
     if (!m_closing)
@@ -523,7 +528,7 @@ void topMainWidget::showEvent(QShowEvent* event)
     if (!m_playing && m_outputWindow)
         m_screensHidden = !m_outputWindow->isVisible();
     QWidget::showEvent(event);
-    // The main window places itself beside the output window once the hub's dialogs are in.
+    placeBesideContainer(this);
 }
 
 void topMainWidget::updateF5()

@@ -353,11 +353,11 @@ public:
     RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
     PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
     // In the backup thread: saves the project on the GUI thread, then backs it up
-    // into the backup folder; nothing once the player closes.
-    void runPeriodicBackup();
+    // into the backup folder; nothing, and false, once the player closes.
+    bool runPeriodicBackup();
     // Follows the drives for "USBPlay".
     DriveWatch* driveWatch() const { return m_usbPlayWatch; }
-    // The save that precedes an export or backup (the menu's Save); the project's own file until set.
+    // The save that precedes an export or backup; the menu's Save until set.
     void setDefaultSave(std::function<void()> save) { m_defaultSave = std::move(save); }
     // Asks for the folder of a backup; empty when the operator cancels.
     void setBackupFolderChooser(std::function<QString()> choose) { m_askBackupFolder = std::move(choose); }
@@ -532,8 +532,6 @@ public:
     void showInsertedFile(int type, const QString& path, int screen, bool attach);
     // "LED1", "LED2", ... one per screen.
     QStringList screenNameList();
-    // The size of the screen view with that number (the first for 0); empty with none.
-    QSize viewSizeOfNumber(int number) const;
     // The output window, the current screen view on top, and the assistant screens shown.
     void showAllScreen();
     // Puts a top-level widget right of the output window, within the primary screen.

@@ -136,7 +136,7 @@ void topMainWidget::openScreenDisplayTest(int kind)
     if (m_configuratorLink->isConnected()) {
         QList<QRect> views;
         for (const DisplayScreenWidget* view : qAsConst(m_screenViews))
-            views << QRect(view->pos(), viewSizeOfNumber(view->screenNumber()));
+            views << QRect(view->pos(), QSize(screenWidth(view->screenNumber()), screenHeight(view->screenNumber())));
         sendToConfigurator(LinkRecords::screenTest(static_cast<quint16>(kind), views));
     }
     if (m_outputWindow)
@@ -146,15 +146,6 @@ void topMainWidget::openScreenDisplayTest(int kind)
     if (m_assistants)
         m_assistants->setAssistantsVisible(false);
     m_screensHidden = !isVisible();
-}
-
-QSize topMainWidget::viewSizeOfNumber(int number) const
-{
-    for (const DisplayScreenWidget* view : m_screenViews) {
-        if (number == 0 || view->screenNumber() == number)
-            return view->screenSize();
-    }
-    return {};
 }
 
 void topMainWidget::showAllScreen()

@@ -7,7 +7,6 @@
 #include "MainWindowMenuHost.h"
 #include "PixelForgeProbe.h"
 #include "ProjectState.h"
-#include "SlotByName.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/Act.h"
@@ -45,11 +44,8 @@ void topMainWidget::createMenu()
     connect(m_menu, &menuWidget::signalChangeLanguage, this,
             [this](int language) { changeLanguage(CFG_SYSTEM_UI_LANGUAGE(language)); });
     connect(m_menu, &menuWidget::signalChangeSkin, this, &topMainWidget::slotChangeTheme);
-    // Backup and export are slots of their own services.
-    connectToSlotByName(m_menu, QMetaMethod::fromSignal(&menuWidget::signalBackupProject), this,
-                        "slotBackupProject()");
-    connectToSlotByName(m_menu, QMetaMethod::fromSignal(&menuWidget::signalExportProjectToUSB), this,
-                        "slotExportProjectToUSB()");
+    connect(m_menu, &menuWidget::signalBackupProject, this, &topMainWidget::slotBackupProject);
+    connect(m_menu, &menuWidget::signalExportProjectToUSB, this, &topMainWidget::slotExportProjectToUSB);
 }
 
 void topMainWidget::connectMenuAndEditor()

@@ -42,9 +42,9 @@ void topMainWidget::initExport()
                                           [](const QString& folder) { BackupServer::instance()->backup(folder); }, this);
 }
 
-void topMainWidget::runPeriodicBackup()
+bool topMainWidget::runPeriodicBackup()
 {
-    m_periodicBackup->run(getBackupDirPath());
+    return m_periodicBackup->run(getBackupDirPath());
 }
 
 void topMainWidget::setDriveList(const IDriveList& drives, const QString& mountTable)

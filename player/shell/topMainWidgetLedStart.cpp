@@ -1,6 +1,7 @@
 // The start of the LED system and the start settings applied at start and later.
 #include "topMainWidget.h"
 
+#include "BackupServer.h"
 #include "BackupTimer.h"
 #include "DialogMutilScreenSetting.h"
 #include "DisplayScreenWidget.h"
@@ -28,7 +29,7 @@ void topMainWidget::initLedSystem()
     if (!m_systemStarted) {
         m_startupLoadResult = loadStartupProject();
         linkDaemonWithStartSettings();
-        // The backup server takes the screen manager once the backup is in.
+        BackupServer::instance()->setManager(deviceManager());
     }
     rebuildDeviceList();
     if (m_deviceList.isEmpty())
@@ -117,8 +118,9 @@ void topMainWidget::armBackupTimer()
 
 void topMainWidget::backupTimeout()
 {
-    // The project's backup itself runs here once the backup server is in.
-    m_backupTimer->arm(backupIntervalMs());
+    // A closing player ends the backup thread: no next period.
+    if (runPeriodicBackup())
+        m_backupTimer->arm(backupIntervalMs());
 }
 
 void topMainWidget::takeBackupInterval()

@@ -5,6 +5,7 @@
 #include "ColorLedScreen.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
+#include "DlgScoreManager.h"
 #include "GlobalPlayerWidget.h"
 #include "LedScreenConfigFile.h"
 #include "LedScreenProcess.h"
@@ -213,7 +214,8 @@ void topMainWidget::initScreens(bool keepList, const QString& path, QList<ColorL
         m_screensDraggable = data.screenIsMove;
         m_screensTopMost = data.topScreen;
         showContainer();
-        // The screen's own background picture follows once background pictures reach the hub.
+        if (!data.BackPixPath.empty())
+            backPixChanged(data.screenId, QString::fromStdString(data.BackPixPath), false);
     }
     fitContainerToViews(m_screenViews);
 }
@@ -245,7 +247,8 @@ void topMainWidget::modifyScreens(int count, QList<ColorLedScreen*>* list)
     if (list && !list->isEmpty())
         nameViewsAndFitContainer(*list);
     giveViewsToContainer();
-    // The score-board dialog takes the screen names once it is in.
+    if (m_scoreDialog)
+        m_scoreDialog->setScreenNames(screenNameList());
 }
 
 void topMainWidget::removeScreensFrom(int count, QList<ColorLedScreen*>* list)

@@ -922,6 +922,9 @@ protected:
         HubPlayTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The window starts in Chinese until the saved language is applied; the
+        // messages here are checked in English.
+        hub->changeLanguage(topMainWidget::English);
         hub->setDriveList(drives, QString());
         window.reset(hub->makeRecordMediaWidget());
         hub->setRecordMediaWidget(window.get());
@@ -1022,6 +1025,27 @@ TEST_F(HubExportTest, UsbExportOfTheProjectAndTheCleanUpAfterACancel)
 
     hub->slotCallbackUSBPlayer(BackupCancelled);
     EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(HubExportTest, TheMenusBackupAndExportEntriesOpenTheirDialogs)
+{
+    hub->menu()->connectMenus(hub);
+    int folderAsked = 0;
+    hub->setBackupFolderChooser([&folderAsked] {
+        ++folderAsked;
+        return QString();
+    });
+    hub->menu()->action(QStringLiteral("Backup Current Project"))->trigger();
+    EXPECT_EQ(folderAsked, 1);
+
+    int usbShown = 0;
+    hub->setUsbDialogShown([&usbShown](Externaldisk* dialog) {
+        ++usbShown;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    });
+    hub->menu()->action(QStringLiteral("Export Current Project to USB"))->trigger();
+    EXPECT_EQ(usbShown, 1);
+    EXPECT_EQ(hub->backupWorker(), nullptr) << "nothing chosen, nothing started";
 }
 
 TEST_F(HubExportTest, BackupIntoAChosenFolder)

@@ -1,7 +1,9 @@
+#include "BackupServer.h"
 #include "BackupTimer.h"
 #include "ColorLedScreen.h"
 #include "ConfiguredRectangles.h"
 #include "DisplayScreenWidget.h"
+#include "DlgScoreManager.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
 #include "LinkRecords.h"
@@ -11,15 +13,16 @@
 #include "MessageEngine.h"
 #include "ScreenAssitant.h"
 #include "ScreenSettingCallBack.h"
+#include "archive/DataFolder.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -50,11 +53,13 @@ protected:
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
         hub->setAssistantScreens(&assistants);
         hub->connectScreenConfiguration();
+        BackupServer::instance()->setFailedListPath(QDir(home()).filePath(QStringLiteral("falidedPath.txt")));
     }
 
     void TearDown() override
     {
-        hub->setAssistantScreens(nullptr);
+        if (hub)
+            hub->setAssistantScreens(nullptr);
         HubFixture::TearDown();
         engine.runPending();
         ScreenSettingCallBack::destroyInstance();
@@ -89,9 +94,22 @@ protected:
     // Moves the clock and lets the backup timer look at it.
     void pass(int ms)
     {
-        hub->backupTimer()->checkDue();
+        checkBackupDue();
         clock.advance(ms);
-        hub->backupTimer()->checkDue();
+        checkBackupDue();
+    }
+
+    // A backup that comes due saves the project on this thread first, so this
+    // thread takes events while the timer looks at the clock.
+    void checkBackupDue()
+    {
+        std::atomic<bool> checked{false};
+        std::thread checker([&] {
+            hub->backupTimer()->checkDue();
+            checked = true;
+        });
+        EXPECT_TRUE(waitUntil([&] { return checked.load(); }));
+        checker.join();
     }
 
     ManualClock clock;
@@ -208,6 +226,24 @@ TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAl
     EXPECT_EQ(output.geometry(), QRect(0, 0, 100, 50));
     ASSERT_EQ(saveFlags.size(), 1);
     EXPECT_FALSE(saveFlags.first().at(0).toBool());
+}
+
+TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    hub->CreateSportScore();
+    QComboBox* choice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* board = qobject_cast<DlgScoreManager*>(window))
+            choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+
+    QList<ColorLedScreen*> list = rectangles({{0, 0, 80, 40}});
+    hub->modifyScreens(1, &list);
+    engine.runPending();
+    ASSERT_EQ(choice->count(), 2);
+    EXPECT_EQ(choice->itemText(1), QStringLiteral("LED1"));
 }
 
 TEST_F(LedStartTest, AnEqualCountOnlyRenewsTheScreensRectangles)
@@ -334,14 +370,73 @@ TEST_F(LedStartTest, TheSettingsMayChangeWhileABackupPeriodEnds)
     }, Qt::DirectConnection);
     hub->backupTimer()->checkDue();
     clock.advance(kMinute);
-    std::thread looking([this] { hub->backupTimer()->checkDue(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!inPeriod.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    EXPECT_TRUE(inPeriod.load(std::memory_order_relaxed));
+    // The period saves the project on this thread first, so this thread takes events while it waits.
+    std::atomic<bool> looked{false};
+    std::thread looking([this, &looked] {
+        hub->backupTimer()->checkDue();
+        looked = true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return inPeriod.load(std::memory_order_relaxed); }));
     hub->startSettings().backupInterval = 2;
     edited.store(true, std::memory_order_relaxed);
+    EXPECT_TRUE(waitUntil([&] { return looked.load(); }));
     looking.join();
+}
+
+TEST_F(LedStartTest, ADueBackupSavesTheProjectAsTheMenuDoesAndBacksUpTheScreenManagersProgram)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    session->setProjectPath(QString());
+    const QString archive = getBackupDirPath() + QStringLiteral("backuped.kvpro");
+    pass(kMinute - 1);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    pass(1);
+    const QString saved = QDir::toNativeSeparators(ProjectState::defaultProjectPath());
+    EXPECT_EQ(session->projectPath(), saved) << "the menu's Save names the default project";
+    EXPECT_TRUE(session->isSaved());
+    QFile project(saved);
+    QFile backup(archive);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), project.readAll());
+}
+
+namespace {
+
+// Keeps the periodic backup's save from running, so that the backup thread waits for it.
+struct SaveHold : QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall || !receiver->inherits("PeriodicBackup"))
+            return false;
+        held = true;
+        return true;
+    }
+    bool held = false;
+};
+
+} // namespace
+
+TEST_F(LedStartTest, ClosingWhileABackupWaitsForItsSaveEndsTheBackupThread)
+{
+    hub->startSettings().backup = true;
+    hub->startSettings().backupInterval = 1;
+    hub->initLedSystem();
+    SaveHold hold;
+    QApplication::instance()->installEventFilter(&hold);
+    BackupTimer* timer = hub->backupTimer();
+    timer->checkDue();
+    clock.advance(kMinute);
+    std::thread checker([timer] { timer->checkDue(); });
+    ASSERT_TRUE(waitUntil([&] { return hold.held; })) << "the backup asks for its save";
+
+    topMainWidget::releaseInstance();
+    hub = nullptr;
+    checker.join();
+    EXPECT_FALSE(QFileInfo::exists(getBackupDirPath() + QStringLiteral("backuped.kvpro")));
 }
 
 TEST_F(LedStartTest, TheMainWindowComingUpNotesWhetherTheOutputsAreHidden)
