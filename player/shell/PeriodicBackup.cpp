@@ -18,22 +18,23 @@ bool PeriodicBackup::run(const QString& folder)
         if (m_closed)
             return false;
         const unsigned ticket = ++m_savesAsked;
-        // Dropped with this object when it goes before the event is handled.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_save();
-                std::lock_guard<std::mutex> guard(m_mutex);
-                ++m_savesDone;
-                m_changed.notify_all();
-            },
-            Qt::QueuedConnection);
+        // Dropped with this object when it goes before the event is handled. Asked by
+        // name, so nothing of ours is built here and read on the other thread.
+        QMetaObject::invokeMethod(this, "saveAsked", Qt::QueuedConnection);
         m_changed.wait(lock, [this, ticket] { return m_closed || m_savesDone >= ticket; });
         if (m_closed)
             return false;
     }
     m_backup(folder);
     return true;
+}
+
+void PeriodicBackup::saveAsked()
+{
+    m_save();
+    std::lock_guard<std::mutex> guard(m_mutex);
+    ++m_savesDone;
+    m_changed.notify_all();
 }
 
 void PeriodicBackup::close()

@@ -25,6 +25,10 @@ public:
     // save returns at once.
     void close();
 
+private slots:
+    // Queued from the backup thread: the save it waits for.
+    void saveAsked();
+
 private:
     Save m_save;
     Backup m_backup;
