@@ -2,6 +2,7 @@
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
 #include "GlobalPlayerWidget.h"
+#include "HardwareSetting.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
 #include "ProjectState.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     mainWindow->setAcceptDrops(true);
     mainWindow->hide();
     mainWindow->buildTrayIcon();
+    // "Screen Size" opens the screen settings dialog; the main window deletes it when done.
+    mainWindow->setScreenSettingDialogFactory([mainWindow] { return new HardwareSetting(mainWindow->screenHost()); });
     process::openAndCloseHelpViewer(getHelpFilePath());
     emit mainWindow->signalInitLedSystem();
 
