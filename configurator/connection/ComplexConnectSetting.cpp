@@ -65,12 +65,7 @@ SendCardPortShip portArea(const RecvCardPosInoListInSend& group)
         right = std::max(right, card.startX + card.width);
         bottom = std::max(bottom, card.startY + card.height);
     }
-    SendCardPortShip area;
-    area.sendNum = group.sendNum;
-    area.portNum = group.portNum;
-    area.portPosMap.insert(group.portNum, QPoint(left, top));
-    area.portSizeMap.insert(group.portNum, QPoint(right - left, bottom - top));
-    return area;
+    return portShipOf(group, QPoint(left, top), QPoint(right - left, bottom - top));
 }
 
 } // namespace

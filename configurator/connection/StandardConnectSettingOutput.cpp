@@ -164,12 +164,7 @@ SendCardPortShip StandardConnectSetting::portArea(const RecvCardPosInoListInSend
                               &RecvCardPosInfo::insertColumn, &RecvCardPosInfo::insertColCount);
     const int bottom = farEdge(entry.recvCardList, &RecvCardPosInfo::startY, &RecvCardPosInfo::height,
                                &RecvCardPosInfo::insertRow, &RecvCardPosInfo::insertRowCount);
-    SendCardPortShip area;
-    area.sendNum = entry.sendNum;
-    area.portNum = entry.portNum;
-    area.portPosMap.insert(entry.portNum, QPoint(left, top));
-    area.portSizeMap.insert(entry.portNum, QPoint(right - left, bottom - top));
-    return area;
+    return portShipOf(entry, QPoint(left, top), QPoint(right - left, bottom - top));
 }
 
 void StandardConnectSetting::shiftWithinPorts(QList<RecvCardPosInoListInSend>& groups) const

@@ -88,3 +88,13 @@ void makePositionsRelative(QList<RecvCardPosInoListInSend>& groups)
         }
     }
 }
+
+SendCardPortShip portShipOf(const RecvCardPosInoListInSend& group, QPoint origin, QPoint size)
+{
+    SendCardPortShip area;
+    area.sendNum = group.sendNum;
+    area.portNum = group.portNum;
+    area.portPosMap.insert(group.portNum, origin);
+    area.portSizeMap.insert(group.portNum, size);
+    return area;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecvCardPosInoListInSend.h"
+#include "SendCardPortShip.h"
 
 #include <QList>
 
@@ -27,3 +28,5 @@ void appendInChain(QList<RecvCardPosInoListInSend>& own, const QList<RecvCardPos
 void mergeUnitBoxInfoLists(QList<RecvCardPosInoListInSend>& merged, const QList<RecvCardPosInoListInSend>& own);
 // Moves every group's cards so that the group's least start is (0, 0).
 void makePositionsRelative(QList<RecvCardPosInoListInSend>& groups);
+// The port map of the group's port: the area from origin, of size (x width, y height).
+SendCardPortShip portShipOf(const RecvCardPosInoListInSend& group, QPoint origin, QPoint size);

@@ -1,12 +1,11 @@
-#include "ComplexConnectSetting.h"
-
-#include "StandardGridFixture.h"
+#include "ConnectionMapFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 
+using namespace ConnectionMap;
 using namespace StandardGrid;
 
 namespace {
@@ -96,18 +95,12 @@ public:
 
     QString saved() const
     {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        editor.saveToXml(&writer);
-        return xml;
+        return xmlOf([&](QXmlStreamWriter* writer) { editor.saveToXml(writer); });
     }
 
     void load(const QString& xml)
     {
-        QXmlStreamReader reader(xml);
-        ASSERT_TRUE(reader.readNextStartElement());
-        editor.loadFromXml(&reader);
-        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        readXml(xml, [&](QXmlStreamReader* reader) { editor.loadFromXml(reader); });
     }
 
     ComplexConnectSetting editor;

@@ -12,6 +12,26 @@
 
 namespace ConnectionMap {
 
+// What a save writes.
+template <typename Save>
+QString xmlOf(Save save)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    save(&writer);
+    return xml;
+}
+
+// Hands load the reader on the start tag of the text's element.
+template <typename Load>
+void readXml(const QString& xml, Load load)
+{
+    QXmlStreamReader reader(xml);
+    ASSERT_TRUE(reader.readNextStartElement());
+    load(&reader);
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+}
+
 class RecordingHost : public ConnectionMapHost {
 public:
     void updateUnitBoxList(QList<RecvCardPosInoListInSend> list) override { lists.append(list); }
@@ -70,20 +90,17 @@ protected:
 
     void loadMap(const QString& content)
     {
-        QXmlStreamReader reader("<MutilConnection>" + content + "</MutilConnection>");
-        ASSERT_TRUE(reader.readNextStartElement());
-        map->loadFromXml(&reader);
-        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        readXml("<MutilConnection>" + content + "</MutilConnection>",
+                [&](QXmlStreamReader* reader) { map->loadFromXml(reader); });
     }
 
     QString savedMap() const
     {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        writer.writeStartElement("MutilConnection");
-        map->saveToXml(&writer);
-        writer.writeEndElement();
-        return xml;
+        return xmlOf([&](QXmlStreamWriter* writer) {
+            writer->writeStartElement("MutilConnection");
+            map->saveToXml(writer);
+            writer->writeEndElement();
+        });
     }
 
     QStringList tabTitles() const

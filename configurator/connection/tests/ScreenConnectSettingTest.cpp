@@ -23,18 +23,12 @@ protected:
 
     void load(const QString& xml)
     {
-        QXmlStreamReader reader(xml);
-        ASSERT_TRUE(reader.readNextStartElement());
-        screen->loadFromXml(&reader);
-        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        readXml(xml, [&](QXmlStreamReader* reader) { screen->loadFromXml(reader); });
     }
 
     QString saved() const
     {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        screen->saveToXml(&writer);
-        return xml;
+        return xmlOf([&](QXmlStreamWriter* writer) { screen->saveToXml(writer); });
     }
 
     int firstCellSendNum() const { return screen->standardSetting()->unitBoxTableList().at(0).sendNum; }

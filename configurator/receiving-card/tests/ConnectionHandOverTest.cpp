@@ -24,9 +24,8 @@ const QString kThreeScreens = connection(1, complexCards(0, 0, 2))
 
 void applyMap(AcceptorSettingPanel& panel, const QString& content)
 {
-    QXmlStreamReader reader("<MutilConnection>" + content + "</MutilConnection>");
-    ASSERT_TRUE(reader.readNextStartElement());
-    panel.connectSetting()->loadFromXml(&reader);
+    readXml("<MutilConnection>" + content + "</MutilConnection>",
+            [&](QXmlStreamReader* reader) { panel.connectSetting()->loadFromXml(reader); });
 }
 
 QList<int> groupSizes(const QList<RecvCardPosInoListInSend>& groups)
