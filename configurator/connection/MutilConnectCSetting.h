@@ -21,7 +21,8 @@ class ScreenConnectSetting;
 // sending-card manager (working mode 1) and the receiving cards of all screens,
 // as one list, to the host panel, which passes them to the active manager. A
 // tab change lets the tab continue the numbering of the one left of it, for
-// the editors only. The screens are children of this widget. GUI thread only.
+// the editors only. The screens live in the tab widget and go with it, or when
+// a load or Config removes them. GUI thread only.
 class MutilConnectCSetting : public QWidget {
     Q_OBJECT
 public:
