@@ -274,6 +274,7 @@ void AcceptorSettingPanel::initDefaults()
 {
     if (!m_connectSetting) {
         m_connectSetting = new MutilConnectCSetting(ui.screenConnection_tab);
+        m_connectSetting->setHost(this);
         ui.gridLayout_screenConnect->addWidget(m_connectSetting, 0, 0, 1, 1);
     }
     ui.ClkFreqComboBox->setCurrentIndex(3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvancedSetValue.h"
+#include "ConnectionMapHost.h"
 #include "CustomUnitBoxRecord.h"
 #include "SelectedScreenSettingForm.h"
 
@@ -28,7 +29,7 @@ struct UnitBoxPara;
 // branches on the hub's working mode (0 raw Ethernet, 1 sending cards, 2 player
 // boxes, 13 W1 player boxes). GUI thread only. Widgets that other code fills
 // (files, records) are kept quiet with blockParaSignals while it does so.
-class AcceptorSettingPanel : public QWidget {
+class AcceptorSettingPanel : public QWidget, public ConnectionMapHost {
     Q_OBJECT
 public:
     static AcceptorSettingPanel* instance();
@@ -46,7 +47,7 @@ public:
     void setWarningVisible(bool visible);
     void refreshConnectTables();
     // The connection editor hands the positions of every receiving card over here.
-    void updateUnitBoxList(QList<RecvCardPosInoListInSend> list);
+    void updateUnitBoxList(QList<RecvCardPosInoListInSend> list) override;
     // The data-group order gathered into the record's output table: 24 group
     // numbers from 1, separated by single blanks.
     void setDataGroupSwap(bool enabled, const QString& order);
@@ -81,7 +82,7 @@ public slots:
     void slotScreenTypeChange(int id);
     void slotLoadSizeChange();
     int slotLoadSizeChange(int mode);
-    void displayCoordinate(bool state);
+    void displayCoordinate(bool state) override;
     void setScanModel(int id);
     void lineTypeComboxChanged(int index);
     void changeVirtualScreen(bool checked);
