@@ -140,24 +140,30 @@ TEST(GreyTiming, RefreshEstimateFromTheFieldTables)
             << c.clock << " " << c.grey << " " << c.width << " " << int(c.lineHeight);
 }
 
-TEST(GreyTiming, AFieldTableLeavesWhatItHasNoCellFor)
+TEST(GreyTiming, AFieldTableWritesOnlyTheCellsItHas)
 {
-    uint16_t oneFld = 7;
-    uint16_t fld = 3;
-    W1FieldTables::getFieldCount20M83(1000, 96, 4, oneFld, fld);
-    EXPECT_EQ(oneFld, 7);
-    EXPECT_EQ(fld, 3);
-    W1FieldTables::getFieldCount20M83(4096, 160, 32, oneFld, fld);
-    EXPECT_EQ(oneFld, 48);
-    EXPECT_EQ(fld, 16);
-    W1FieldTables::getFieldCount12M50(4096, 160, 17, oneFld, fld);
-    EXPECT_EQ(oneFld, 32);
-    W1FieldTables::getFieldCount15M625(2048, 96, 32, oneFld, fld);
-    EXPECT_EQ(oneFld, 75);
-    EXPECT_EQ(fld, 15);
-    W1FieldTables::getFieldCount31M25(512, 640, 5, oneFld, fld);
-    EXPECT_EQ(oneFld, 40);
-    EXPECT_EQ(fld, 10);
+    using Table = void (*)(uint16_t, uint16_t, uint8_t, uint16_t&, uint16_t&);
+    const struct {
+        Table table;
+        uint16_t grey;
+        uint16_t width;
+        uint8_t lineHeight;
+        uint16_t oneFld;
+        uint16_t fld;
+    } cases[] = {
+        {W1FieldTables::getFieldCount20M83, 1000, 96, 4, 7, 3}, // no such grey level: left as it was
+        {W1FieldTables::getFieldCount20M83, 4096, 160, 32, 48, 16},
+        {W1FieldTables::getFieldCount12M50, 4096, 160, 17, 32, 16},
+        {W1FieldTables::getFieldCount15M625, 2048, 96, 32, 75, 15},
+        {W1FieldTables::getFieldCount31M25, 512, 640, 5, 40, 10},
+    };
+    for (const auto& c : cases) {
+        uint16_t oneFld = 7;
+        uint16_t fld = 3;
+        c.table(c.grey, c.width, c.lineHeight, oneFld, fld);
+        EXPECT_EQ(oneFld, c.oneFld) << c.grey << " " << c.width << " " << int(c.lineHeight);
+        EXPECT_EQ(fld, c.fld) << c.grey << " " << c.width << " " << int(c.lineHeight);
+    }
 }
 
 // Results worked out apart, with every single-precision step rounded as the boxes'
