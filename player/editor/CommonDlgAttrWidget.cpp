@@ -604,6 +604,7 @@ void CommonDlgAttrWidget::modifyArea(const QRect& area)
     data.TopBorder = area.top();
     data.width = area.width();
     data.height = area.height();
+    emit changeSaveFlag();
     showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
     DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
     if (!view)

@@ -199,6 +199,40 @@ TEST_F(WindowGeometryTest, MaximiseAndRestoreGoThroughThePane)
     EXPECT_EQ(maximized.size(), 1u);
 }
 
+TEST_F(WindowGeometryTest, AllScreenTogglesBetweenTheScreenAndTheWindowsOwnArea)
+{
+    placeWindow(300, 200, 800, 600);
+    pane->setCurrentWindow(edited);
+    editor->slotMiddleMax();
+    EXPECT_TRUE(maximizeTicked());
+    EXPECT_TRUE(edited->data().Maximize);
+    EXPECT_EQ(stored(), std::vector<int>({0, 0, 1920, 1080}));
+    EXPECT_EQ(shown(), std::vector<int>({0, 0, 1920, 1080}));
+    EXPECT_FALSE(child<QWidget>("pBtn_up")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("pBtn_allScreen")->isEnabled());
+
+    editor->slotMiddleMax();
+    EXPECT_FALSE(maximizeTicked());
+    EXPECT_FALSE(edited->data().Maximize);
+    EXPECT_EQ(stored(), std::vector<int>({300, 200, 800, 600}));
+    EXPECT_EQ(shown(), std::vector<int>({300, 200, 800, 600}));
+    EXPECT_TRUE(child<QWidget>("pBtn_up")->isEnabled());
+
+    // Locked, it stays as it is.
+    child<QCheckBox>("checkBox_lockPos")->setChecked(true);
+    editor->slotMiddleMax();
+    EXPECT_FALSE(edited->data().Maximize);
+    EXPECT_EQ(stored(), std::vector<int>({300, 200, 800, 600}));
+}
+
+TEST_F(WindowGeometryTest, AnAreaDrawnOnTheViewCountsAsAChange)
+{
+    QSignalSpy changed(editor, &CommonDlgAttrWidget::changeSaveFlag);
+    editor->modifyArea(QRect(10, 20, 300, 200));
+    EXPECT_EQ(stored(), std::vector<int>({10, 20, 300, 200}));
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(WindowGeometryTest, TransparencyShowsItsShareOfFullOpacity)
 {
     for (auto c : {std::make_pair(255, "100%"), std::make_pair(128, "50%"), std::make_pair(0, "0%")}) {
