@@ -14,6 +14,22 @@
 #include <functional>
 #include <memory>
 
+// The set-up test-window states that player-box frames carry (command 240, record
+// 1): on, width, height, in frame order.
+inline QList<QList<int>> testWindowStates(const QList<QByteArray>& frames)
+{
+    constexpr uchar kBoxControl = 240;
+    constexpr uchar kTestState = 1;
+    QList<QList<int>> states;
+    for (const QByteArray& frame : frames) {
+        if (frame.size() < 15 || uchar(frame.at(8)) != kBoxControl || uchar(frame.at(9)) != kTestState)
+            continue;
+        const auto word = [&frame](int at) { return uchar(frame.at(at)) | uchar(frame.at(at + 1)) << 8; };
+        states << QList<int>{uchar(frame.at(10)), word(11), word(13)};
+    }
+    return states;
+}
+
 // Drives the set-up wizard on the hub's active manager as an operator would: the
 // first page shown (not modal), each step answered from inside its own run.
 class GuideDriver {

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uchar kBoxControl = 240;
-constexpr uchar kTestState = 1;
-
 // The wizard on the player boxes' manager in working mode 13, two cards listed,
 // the manager sending into a recording link.
 class GuideW1 : public ::testing::Test, public GuideDriver {
@@ -64,19 +61,6 @@ protected:
         return sizes;
     }
 
-    // The test-window states the boxes were sent: on, width, height.
-    QList<QList<int>> testStates() const
-    {
-        QList<QList<int>> states;
-        for (const QByteArray& frame : boxLink.frames) {
-            if (uchar(frame.at(8)) != kBoxControl || uchar(frame.at(9)) != kTestState)
-                continue;
-            const auto word = [&frame](int at) { return uchar(frame.at(at)) | uchar(frame.at(at + 1)) << 8; };
-            states << QList<int>{uchar(frame.at(10)), word(11), word(13)};
-        }
-        return states;
-    }
-
     QTemporaryDir documents;
     dialogs::RecordingDialogs boxes;
     RecordingLink boxLink;
@@ -99,7 +83,7 @@ TEST_F(GuideW1, OnlyTheCardWithTheIdentifierIsSizedAndRestored)
     EXPECT_EQ(during[1], QList<int>({128, 64, 0})) << "fitted to whole modules at the origin";
     EXPECT_EQ(boxSizes(), before);
     // 16 rows / 8 lines / 2 groups = 1 line of the 128-pixel box; then off again.
-    EXPECT_EQ(testStates(), QList<QList<int>>({{1, 128, 64}, {0, 0, 0}}));
+    EXPECT_EQ(testWindowStates(boxLink.frames), QList<QList<int>>({{1, 128, 64}, {0, 0, 0}}));
     EXPECT_EQ(crate->getCurrentUnitboxPara()->clkFrequency, 0) << "the record is restored";
 }
 
@@ -124,7 +108,7 @@ TEST_F(GuideW1, WithoutACardIdentifierNextDoesNothing)
     describe(32, 16, "1/8");
     next();
     EXPECT_EQ(testWindow(), nullptr);
-    EXPECT_TRUE(testStates().isEmpty());
+    EXPECT_TRUE(testWindowStates(boxLink.frames).isEmpty());
     EXPECT_TRUE(panel->isVisible());
 }
 
