@@ -71,10 +71,9 @@ LedScreenBase& GuideMainPanel::screen() const
 
 void GuideMainPanel::initLists()
 {
-    for (QWidget* hidden : {static_cast<QWidget*>(ui.label_RGB), static_cast<QWidget*>(ui.comboBox_RGB),
-                            static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.sBox_RowPort),
-                            static_cast<QWidget*>(ui.checkBox_2), static_cast<QWidget*>(ui.checkBox_3)})
-        hidden->hide();
+    const QList<QWidget*> hidden{ui.label_RGB, ui.comboBox_RGB, ui.label_5, ui.sBox_RowPort, ui.checkBox_2, ui.checkBox_3};
+    for (QWidget* widget : hidden)
+        widget->hide();
     ui.comboBox_scan->addItems(GuideModuleLists::scanModes());
     for (const GuideModuleLists::PortTypeEntry& entry : GuideModuleLists::portTypes())
         ui.comboBox_PortType->addItem(entry.comboText());
