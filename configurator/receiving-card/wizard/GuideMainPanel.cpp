@@ -71,7 +71,8 @@ LedScreenBase& GuideMainPanel::screen() const
 
 void GuideMainPanel::initLists()
 {
-    const QList<QWidget*> hidden{ui.label_RGB, ui.comboBox_RGB, ui.label_5, ui.sBox_RowPort, ui.checkBox_2, ui.checkBox_3};
+    const QList<QWidget*> hidden{ui.label_RGB,    ui.comboBox_RGB, ui.label_5,
+                                 ui.sBox_RowPort, ui.checkBox_2,   ui.checkBox_3};
     for (QWidget* widget : hidden)
         widget->hide();
     ui.comboBox_scan->addItems(GuideModuleLists::scanModes());
@@ -213,8 +214,7 @@ void GuideMainPanel::nextStep()
         m_curPara->boxHeight = uint16_t(fitHeight);
     }
 
-    const GuideModuleLists::PortTypeEntry& port = GuideModuleLists::portTypes().at(ui.comboBox_PortType->currentIndex());
-    const int channels = port.channelCount;
+    const int channels = GuideModuleLists::portTypes().at(ui.comboBox_PortType->currentIndex()).channelCount;
     const int option138 = ui.comboBox_138->currentIndex() > kLargest138Option ? 0 : ui.comboBox_138->currentIndex();
     int dataFlag = ui.checkBox_3->isChecked() ? 1 : 0;
     int oeFlag = ui.checkBox_2->isChecked() ? 1 : 0;
@@ -231,7 +231,8 @@ void GuideMainPanel::nextStep()
     const int testWidth = w1 ? portWidth : m_curPara->boxWidth;
     const int lines = rowsPerPort / channels / scanCount;
     if (lines == 0) {
-        m_hub->dialogs().information(nullptr, tr("Zerur"), tr("The width of the box body or highly inappropriate input!"));
+        m_hub->dialogs().information(nullptr, tr("Zerur"),
+                                     tr("The width of the box body or highly inappropriate input!"));
         return;
     }
 

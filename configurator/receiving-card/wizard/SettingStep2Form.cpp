@@ -41,8 +41,9 @@ void SettingStep2Form::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(settingStep2Text("Form"));
     groupBox->setTitle(settingStep2Text("Screen Transformation"));
-    checkBox->setText(settingStep2Text("The status will to be change automatically,observe LED module the variety "
-                                       "will \nhappen every other four sec.Choose your solution at \"Display status\"."));
+    checkBox->setText(settingStep2Text("The status will to be change automatically,observe LED module the "
+                                       "variety will \nhappen every other four sec.Choose your solution at "
+                                       "\"Display status\"."));
     radioButton->setText(settingStep2Text("1"));
     radioButton_2->setText(settingStep2Text("2"));
     label->setText(settingStep2Text("Display Status:"));

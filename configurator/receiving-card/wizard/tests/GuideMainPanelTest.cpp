@@ -261,7 +261,8 @@ TEST_F(Guide, TheColourStepsAnswersBecomeTheColourOrder)
         Step4ColorData colours;
         int order;
     };
-    const Case cases[] = {{{}, {{0, 1, 2, 3}}, 4}, {{2, 2, 0, 3}, {{2, 2, 0, 3}}, 0}, {{1, 0, 2, 3}, {{1, 0, 2, 3}}, 5}};
+    const Case cases[] = {
+        {{}, {{0, 1, 2, 3}}, 4}, {{2, 2, 0, 3}, {{2, 2, 0, 3}}, 0}, {{1, 0, 2, 3}, {{1, 0, 2, 3}}, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
         record().chipType = 0x07;

@@ -126,7 +126,8 @@ TEST_F(GuideW1OnTheWire, TheChosenCardIsSizedAndRestoredAndTheBoxesSeeTheTestWin
     const QList<QList<int>> expected{{1, 128, 64}, {0, 0, 0}};
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return std::any_of(boxes.begin(), boxes.end(), [&](const auto& box) { return testStates(*box) == expected; });
+            return std::any_of(boxes.begin(), boxes.end(),
+                               [&](const auto& box) { return testStates(*box) == expected; });
         },
         kFlowDeadlineMs));
 }
