@@ -65,7 +65,7 @@ protected:
     QList<QByteArray> framesWith(uchar command, int count = 1)
     {
         QList<QByteArray> matching;
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 matching.clear();
                 for (const QByteArray& frame : qAsConst(cardGot.frames))
@@ -73,7 +73,8 @@ protected:
                         matching << frame;
                 return matching.size() >= count;
             },
-            kDeadlineMs);
+            kDeadlineMs))
+            << "the card got " << matching.size() << " frames of command " << int(command);
         return matching;
     }
 

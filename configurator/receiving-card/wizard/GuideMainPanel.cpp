@@ -164,24 +164,28 @@ void GuideMainPanel::restoreBoxes(QList<UnitBoxPara*>& boxes) const
     }
 }
 
-void GuideMainPanel::nextStep()
+GuideMainPanel::Module GuideMainPanel::describedModule() const
 {
-    m_backupBoxes.clear();
-    LedScreenBase& manager = screen();
-    QList<UnitBoxPara*>* boxes = manager.getUniboxList();
-    if (!m_curPara || !boxes || boxes->isEmpty())
-        return;
-    const bool w1 = isW1();
-    if (w1 && m_recvCardId.isEmpty())
-        return;
-    UnitBoxPara* target = backUpBoxes(*boxes);
-    m_backupPara = *m_curPara;
+    Module module;
+    module.columns = ui.sBox_Column->value();
+    module.rows = ui.sBox_Row->value();
+    module.rowsPerPort = module.rows / ui.sBox_RowPort->value();
+    module.channels = GuideModuleLists::portTypes().at(ui.comboBox_PortType->currentIndex()).channelCount;
+    const int option138 = ui.comboBox_138->currentIndex();
+    module.option138 = option138 > kLargest138Option ? 0 : option138;
+    module.scanCount =
+        ui.comboBox_scan->currentIndex() == 0 ? 1 : GuideModuleLists::scanCountOf(ui.comboBox_scan->currentText());
+    return module;
+}
 
+int GuideMainPanel::sizeBoxesForTest(QList<UnitBoxPara*>& boxes, UnitBoxPara* target, const Module& module)
+{
     const int scanTextCount = GuideModuleLists::scanCountOf(ui.comboBox_scan->currentText());
     if (scanTextCount != 0)
         m_curPara->boxModuleHeight = uint8_t(scanTextCount - 1);
     m_curPara->boxStartX = 0;
     m_curPara->boxStartY = 0;
+    const bool w1 = isW1();
     int width = m_curPara->boxWidth;
     const int height = m_curPara->boxHeight < 16 || m_curPara->boxHeight > 768 ? 128 : m_curPara->boxHeight;
     if (width < 32 || width > (w1 ? 640 : 512))
@@ -189,53 +193,28 @@ void GuideMainPanel::nextStep()
     m_curPara->boxWidth = uint16_t(width);
     m_curPara->boxHeight = uint16_t(height);
 
-    const int columns = ui.sBox_Column->value();
-    const int rows = ui.sBox_Row->value();
-    const int rowsPerPort = rows / ui.sBox_RowPort->value();
-    const int fitWidth = fitToModules(width, columns);
-    const int fitHeight = fitToModules(height, rowsPerPort);
+    const auto fit = [&module, width, height](UnitBoxPara& box) {
+        box.boxStartX = 0;
+        box.boxStartY = 0;
+        box.boxWidth = uint16_t(fitToModules(width, module.columns));
+        box.boxHeight = uint16_t(fitToModules(height, module.rowsPerPort));
+    };
     if (w1) {
         m_curPara->clkFrequency = kW1ClockFrequency;
         m_curPara->grayLevel = 0;
-        if (target) {
-            target->boxStartX = 0;
-            target->boxStartY = 0;
-            target->boxWidth = uint16_t(fitWidth);
-            target->boxHeight = uint16_t(fitHeight);
-        }
+        if (target)
+            fit(*target);
     } else {
-        for (UnitBoxPara* box : qAsConst(*boxes)) {
-            box->boxWidth = uint16_t(fitWidth);
-            box->boxStartX = 0;
-            box->boxStartY = 0;
-            box->boxHeight = uint16_t(fitHeight);
-        }
-        m_curPara->boxWidth = uint16_t(fitWidth);
-        m_curPara->boxHeight = uint16_t(fitHeight);
+        for (UnitBoxPara* box : qAsConst(boxes))
+            fit(*box);
+        fit(*m_curPara);
     }
+    return width;
+}
 
-    const int channels = GuideModuleLists::portTypes().at(ui.comboBox_PortType->currentIndex()).channelCount;
-    const int option138 = ui.comboBox_138->currentIndex() > kLargest138Option ? 0 : ui.comboBox_138->currentIndex();
-    int dataFlag = ui.checkBox_3->isChecked() ? 1 : 0;
-    int oeFlag = ui.checkBox_2->isChecked() ? 1 : 0;
-    const bool fullColour = ui.radioButtonFullColor->isChecked();
-    manager.setScreenColorType(fullColour ? kFullColour : kSingleColour);
-    const int scanCount = ui.comboBox_scan->currentIndex() == 0 ? 1 : scanTextCount;
-    // A single-colour 1/4 module of 32 columns on one data group shows 64 columns of the screen.
-    if (scanCount == 4 && channels == 1 && columns == 32 && width > 64 && ui.radioButtonSingleColor->isChecked())
-        width = 64;
-    manager.setBoxChannel(channels);
-    qDebug() << "alleyway:" << channels;
-
-    const int portWidth = rowsPerPort / scanCount / channels * m_curPara->boxWidth;
-    const int testWidth = w1 ? portWidth : m_curPara->boxWidth;
-    const int lines = rowsPerPort / channels / scanCount;
-    if (lines == 0) {
-        m_hub->dialogs().information(nullptr, tr("Zerur"),
-                                     tr("The width of the box body or highly inappropriate input!"));
-        return;
-    }
-
+void GuideMainPanel::openTestWindow(const Module& module, int testWidth, int screenWidth, int lines)
+{
+    LedScreenBase& manager = screen();
     PatternStage* pattern = m_hub->getPatternStage();
     pattern->openParamSettingWindow(QRect(0, 0, testWidth, m_curPara->boxHeight));
     ParamSettingDisplayWindow* window = pattern->getParaSettingWindow();
@@ -244,30 +223,23 @@ void GuideMainPanel::nextStep()
     manager.setParaSettingTestState(testWidth, m_curPara->boxHeight, 1);
     if (window) {
         window->setUnitBoxPara(manager.getCurrentUnitboxPara());
-        window->setColumnWidth(columns);
-        window->setFactScreenWidth(w1 ? portWidth : width);
+        window->setColumnWidth(module.columns);
+        window->setFactScreenWidth(screenWidth);
         window->setBrokeLineCount(lines);
     }
     manager.setBrokeLineCount(lines);
+}
 
-    Step4ColorData colours{{2, 1, 0, kBlack}};
-    if (m_guideKind == Intelligent) {
-        oeFlag = 1;
-        dataFlag = 0;
-        emit signalGuidSetIndex(DataPolarity);
-    } else {
-        const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(m_curPara->chipType >> 4);
-        colours = Step4ColorData{{positions[0], positions[1], positions[2], kBlack}};
-        emit signalGuidSetIndex(Tracing);
-    }
-
+UnitBoxPara GuideMainPanel::setUpRecord(const Module& module, bool dataInverted, bool oeHigh,
+                                        const Step4ColorData& colours) const
+{
     UnitBoxPara record = *m_curPara;
-    record.moduleScanType = uint8_t(option138);
-    record.boxModuleHeight = uint8_t(scanCount);
-    record.screen_data_invert = uint8_t(dataFlag);
-    record.oePolarity = uint8_t(oeFlag);
-    record.moduleWidth = columns;
-    record.moduleHeight = rowsPerPort;
+    record.moduleScanType = uint8_t(module.option138);
+    record.boxModuleHeight = uint8_t(module.scanCount);
+    record.screen_data_invert = dataInverted ? 1 : 0;
+    record.oePolarity = oeHigh ? 1 : 0;
+    record.moduleWidth = module.columns;
+    record.moduleHeight = module.rowsPerPort;
     record.screen_brightness = 30;
     record.mRedCali = record.mGreenCali = record.mBlueCali = 255;
     record.redGamma = record.greenGamma = record.blueGamma = 10;
@@ -290,14 +262,62 @@ void GuideMainPanel::nextStep()
     record.Nclk = 0;
     record.work_mode_reg7 = 0;
     record.oe_extra = 0;
-    if (w1) {
+    if (isW1()) {
         // The W1 cards take the module description in the colour maxima.
-        record.mRedCali = uint8_t(columns);
-        record.mGreenCali = uint8_t(rows);
-        record.mBlueCali = uint8_t(channels);
+        record.mRedCali = uint8_t(module.columns);
+        record.mGreenCali = uint8_t(module.rows);
+        record.mBlueCali = uint8_t(module.channels);
         record.clkFrequency = kW1ClockFrequency;
         record.grayLevel = 0;
     }
+    return record;
+}
+
+void GuideMainPanel::nextStep()
+{
+    m_backupBoxes.clear();
+    LedScreenBase& manager = screen();
+    QList<UnitBoxPara*>* boxes = manager.getUniboxList();
+    if (!m_curPara || !boxes || boxes->isEmpty())
+        return;
+    const bool w1 = isW1();
+    if (w1 && m_recvCardId.isEmpty())
+        return;
+    UnitBoxPara* target = backUpBoxes(*boxes);
+    m_backupPara = *m_curPara;
+
+    const Module module = describedModule();
+    int width = sizeBoxesForTest(*boxes, target, module);
+    bool dataInverted = ui.checkBox_3->isChecked();
+    bool oeHigh = ui.checkBox_2->isChecked();
+    manager.setScreenColorType(ui.radioButtonFullColor->isChecked() ? kFullColour : kSingleColour);
+    // A single-colour 1/4 module of 32 columns on one data group shows 64 columns of the screen.
+    if (module.scanCount == 4 && module.channels == 1 && module.columns == 32 && width > 64
+        && ui.radioButtonSingleColor->isChecked())
+        width = 64;
+    manager.setBoxChannel(module.channels);
+    qDebug() << "alleyway:" << module.channels;
+
+    const int portWidth = module.rowsPerPort / module.scanCount / module.channels * m_curPara->boxWidth;
+    const int lines = module.rowsPerPort / module.channels / module.scanCount;
+    if (lines == 0) {
+        m_hub->dialogs().information(nullptr, tr("Zerur"),
+                                     tr("The width of the box body or highly inappropriate input!"));
+        return;
+    }
+    openTestWindow(module, w1 ? portWidth : m_curPara->boxWidth, w1 ? portWidth : width, lines);
+
+    Step4ColorData colours{{2, 1, 0, kBlack}};
+    if (m_guideKind == Intelligent) {
+        oeHigh = true;
+        dataInverted = false;
+        emit signalGuidSetIndex(DataPolarity);
+    } else {
+        const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(m_curPara->chipType >> 4);
+        colours = Step4ColorData{{positions[0], positions[1], positions[2], kBlack}};
+        emit signalGuidSetIndex(Tracing);
+    }
+    UnitBoxPara record = setUpRecord(module, dataInverted, oeHigh, colours);
     manager.setCurrentUnitboxPara(&record, SendSelectMode::none());
     manager.setUnitBoxSamePara(GuideStep::SetUpStart);
 }

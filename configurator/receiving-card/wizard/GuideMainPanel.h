@@ -2,6 +2,7 @@
 
 #include "GuideSettingMainPanelForm.h"
 #include "SendSelectMode.h"
+#include "Step4ColorData.h"
 #include "UnitBoxPara.h"
 
 #include <QDialog>
@@ -61,6 +62,16 @@ private:
     // The W1 cards' clock during and after a set-up.
     static constexpr int kW1ClockFrequency = 6;
 
+    // The module as the first page describes it.
+    struct Module {
+        int columns = 0;
+        int rows = 0;
+        int rowsPerPort = 0;
+        int channels = 1;  // data groups of the port type
+        int scanCount = 1; // 1 for static
+        int option138 = 0;
+    };
+
     void initLists();
     void initFromPara();
     void initConnect();
@@ -75,6 +86,15 @@ private:
     int stateAfter(int state, int stepResult) const;
     // Runs the step of state, and stores the colour step's findings.
     int runStep(int state);
+    Module describedModule() const;
+    // Sets the current record's scan from the page and fits it (or in mode 13 the
+    // target box) and the boxes to whole modules at the origin; the record's
+    // width, brought into range.
+    int sizeBoxesForTest(QList<UnitBoxPara*>& boxes, UnitBoxPara* target, const Module& module);
+    void openTestWindow(const Module& module, int testWidth, int screenWidth, int lines);
+    // The record every card gets at the start of the set-up.
+    UnitBoxPara setUpRecord(const Module& module, bool dataInverted, bool oeHigh,
+                            const Step4ColorData& colours) const;
     // Puts the backed-up record and boxes back; a copy of the record.
     UnitBoxPara restoreBackups(QList<UnitBoxPara*>& boxes);
     // Hands record to the manager and ends the set-up on every card.

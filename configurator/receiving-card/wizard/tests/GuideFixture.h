@@ -75,7 +75,8 @@ protected:
     {
         const int target = answered + steps;
         panel->form().pushButton_2->click();
-        QTest::qWaitFor([&] { return answered >= target; }, kStepDeadlineMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered >= target; }, kStepDeadlineMs))
+            << answered << " of " << target << " steps answered";
         QCoreApplication::processEvents();
     }
 

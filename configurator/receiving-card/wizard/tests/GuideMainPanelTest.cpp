@@ -13,15 +13,6 @@ namespace {
 
 using Guide = GuideFixture;
 
-// Traces every expected cell of the tracing step row by row.
-void traceAll(Step5Widget* step)
-{
-    QStandardItemModel* cells = step->gridModel();
-    for (int row = 0; row < cells->rowCount(); ++row)
-        for (int column = 0; column < cells->columnCount(); ++column)
-            step->itemClicked(cells->index(row, column));
-}
-
 TEST_F(Guide, FirstPageShowsTheRecord)
 {
     struct Case {
