@@ -29,8 +29,9 @@ constexpr int kSingleColour = 1;
 constexpr int kNoPhonyType = 255;
 constexpr int kBlack = 3;
 
-// The width or height a box gets for the test: a whole number of module columns
-// (or rows) near its own size, 128 when that is far from a module's.
+// The width or height a box of this size gets for the test, in module columns (or
+// rows) of unit: 128 for a size outside 64 to 256, and a size that is no multiple
+// of unit rounded down to one (two units when it is smaller than one).
 int fitToModules(int size, int unit)
 {
     int fit = qMax(size, unit);
