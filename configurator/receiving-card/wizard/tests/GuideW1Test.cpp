@@ -2,7 +2,10 @@
 #include "MediaCrate.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
+#include "Step2Widget.h"
 #include "Step5Widget.h"
+
+#include <QComboBox>
 
 #include <QTemporaryDir>
 
@@ -100,6 +103,25 @@ TEST_F(GuideW1, AnUnknownCardTouchesNoBox)
     next(1);
     EXPECT_EQ(during, before);
     EXPECT_EQ(boxSizes(), before);
+}
+
+TEST_F(GuideW1, TheDataPolarityStepStartsFromTheChosenCard)
+{
+    box(1).screen_data_invert = 1;
+    struct Case {
+        const char* name;
+        QString id;
+        const char* answer;
+    };
+    const Case cases[] = {{"the second card", idOf(1), "Display black"},
+                          {"an unknown card keeps the first box's", QStringLiteral("W1-CARD-Z"), "Display white"},
+                          {"no card", QString(), "Display white"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step2Widget step(nullptr);
+        step.setRecvCardId(c.id);
+        EXPECT_EQ(step.form().comboBox->currentText(), c.answer);
+    }
 }
 
 TEST_F(GuideW1, WithoutACardIdentifierNextDoesNothing)
