@@ -80,6 +80,22 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The record the tests start from: a 128 x 64 box of 32 x 16 modules.
+    static void describeTestBox(UnitBoxPara& record)
+    {
+        record.boxWidth = 128;
+        record.boxHeight = 64;
+        record.moduleWidth = 32;
+        record.moduleHeight = 16;
+    }
+
+    void closeWizardAndHub()
+    {
+        panel.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
     std::unique_ptr<GuideMainPanel> panel;
     int answered = 0;
 };
@@ -97,11 +113,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_NE(deck->getCurrentUnitboxPara(), nullptr);
-        record().boxWidth = 128;
-        record().boxHeight = 64;
+        describeTestBox(record());
         record().boxModuleHeight = 7;
-        record().moduleWidth = 32;
-        record().moduleHeight = 16;
     }
 
     void TearDown() override

@@ -28,18 +28,12 @@ protected:
         crate->setupCommunicationInterface(&boxLink);
         ASSERT_NE(crate->getCurrentUnitboxPara(), nullptr);
         crate->unitBoxList()->append({card("W1-CARD-A", 100, 10), card("W1-CARD-B", 200, 20)});
-        UnitBoxPara& current = *crate->getCurrentUnitboxPara();
-        current.boxWidth = 128;
-        current.boxHeight = 64;
-        current.moduleWidth = 32;
-        current.moduleHeight = 16;
+        describeTestBox(*crate->getCurrentUnitboxPara());
     }
 
     void TearDown() override
     {
-        panel.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
+        closeWizardAndHub();
     }
 
     static UnitBoxPara* card(const char* id, int width, int startX)

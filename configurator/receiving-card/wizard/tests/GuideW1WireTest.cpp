@@ -46,18 +46,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return crate->getUniboxList() && crate->getUniboxList()->size() == 2 && !found.isEmpty(); },
             kFlowDeadlineMs));
-        UnitBoxPara& current = *crate->getCurrentUnitboxPara();
-        current.boxWidth = 128;
-        current.boxHeight = 64;
-        current.moduleWidth = 32;
-        current.moduleHeight = 16;
+        describeTestBox(*crate->getCurrentUnitboxPara());
     }
 
     void TearDown() override
     {
-        panel.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
+        closeWizardAndHub();
         boxes.clear();
         inLocal.reset();
     }
