@@ -4,6 +4,7 @@
 #include "ConfiguratorWidgetResources.h"
 #include "FormParts.h"
 #include "LedScreenBase.h"
+#include "TraceGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +35,6 @@ int scanCountOfScanMode(int index)
     if (index >= 17 && index <= 31)
         return index;
     return 8;
-}
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
 } // namespace
@@ -89,16 +85,7 @@ void CustomUnitBox::connectControls()
 
 void CustomUnitBox::styleCells()
 {
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            if (m_model->item(row, column))
-                continue;
-            auto* cell = new QStandardItem;
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setEditable(false);
-            m_model->setItem(row, column, cell);
-        }
-    }
+    TraceGrid::fillCells(*m_model);
     QStringList header;
     for (int number = 1; number <= qMin(m_rows, m_columns); ++number)
         header << QString::number(number);
@@ -177,7 +164,7 @@ void CustomUnitBox::enableCustomUnitbox(bool enabled)
 
 void CustomUnitBox::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!isArrowKey(event->key())) {
+    if (!TraceGrid::isArrowKey(event->key())) {
         QDialog::keyReleaseEvent(event);
         return;
     }

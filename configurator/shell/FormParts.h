@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QTableWidgetItem>
 #include <QWidget>
@@ -26,6 +27,15 @@ inline QPushButton* button(QWidget* parent, const QString& name, int minimumHeig
     made->setMinimumHeight(minimumHeight);
     made->setMaximumWidth(maximumWidth);
     return made;
+}
+
+// A control at a fixed place in its parent, for forms laid out without layouts.
+template <typename Widget>
+Widget* placed(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* widget = named<Widget>(parent, name);
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 // A table cell centred both ways.

@@ -138,11 +138,24 @@ int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& reco
     return type;
 }
 
+int searchModeOf(int screenColorType)
+{
+    return screenColorType != 0 ? 2 : 3;
+}
+
 scanPoint_para customScanPoint(const QList<QPoint>* points, int scanCount, int screenColorType)
 {
     scanPoint_para record = defaultScanPointPara();
-    getBoxPhonyTypeByPointList(points, record, scanCount, screenColorType != 0 ? 2 : 3);
+    getBoxPhonyTypeByPointList(points, record, scanCount, searchModeOf(screenColorType));
     return record;
+}
+
+int typeOfTrace(const QList<QPoint>* points, scanPoint_para& record, int scanCount, int screenColorType)
+{
+    if (!points || points->isEmpty())
+        return kTraceDoesNotFit;
+    const int type = getBoxPhonyTypeByPointList(points, record, scanCount, searchModeOf(screenColorType));
+    return type < 0 ? kTraceDoesNotFit : type;
 }
 
 } // namespace PointScan

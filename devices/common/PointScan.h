@@ -26,6 +26,14 @@ int getBoxPhonyTypeByPointList(const QList<QPoint>* points, scanPoint_para& reco
 void splitPointsIntoRuns(const QList<QPoint>& points, QList<Run>& runs);
 void groupRunsIntoBlocks(const QList<Run>& runs, QList<Group>& groups);
 
+// The type search of a screen colour type: only types 105 to 120 for any type but 0 (full colour).
+int searchModeOf(int screenColorType);
+
+// What the managers' processPointsData finds for a trace on a card of scanCount
+// lines: the type 0 to 254, with the trace in record; -1 for no points or a
+// trace that does not fit.
+int typeOfTrace(const QList<QPoint>* points, scanPoint_para& record, int scanCount, int screenColorType);
+
 // The managers' custom record of a trace: the default record with the trace's runs
 // and scan count; the type search takes only types 105 to 120 for a screen colour
 // type other than 0.

@@ -14,6 +14,9 @@ struct SendSelectMode {
     uint8_t screenIndex = 0;
     uint8_t screenCount = 1;
     uint8_t paraType = 0; // parameter group sent next
+
+    // Seven zero bytes: a record handed over with no card selected.
+    static constexpr SendSelectMode none() { return SendSelectMode{0, 0, 0, 0, 0, 0, 0}; }
 };
 #pragma pack(pop)
 static_assert(sizeof(SendSelectMode) == 7, "SendSelectMode is a 7-byte record");

@@ -131,8 +131,7 @@ int MediaCrate::processPointsData(QList<QPoint>* points)
             return -1;
         qDebug() << "find card!!!!!!!!!!!~~~~~~~~~~~~~~";
     }
-    const int colourKind = m_screenColorType == 0 ? 3 : 2;
-    const int code = PointScan::getBoxPhonyTypeByPointList(points, m_scanPoint, card->boxModuleHeight + 1, colourKind);
+    const int code = PointScan::typeOfTrace(points, m_scanPoint, card->boxModuleHeight + 1, m_screenColorType);
     if (code < 0)
         return -1;
     setBoxPhonyType(code);

@@ -1,6 +1,7 @@
 #include "TransmitterDeck.h"
 
 #include "Crc16.h"
+#include "PointScan.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
 
@@ -177,6 +178,19 @@ void TransmitterDeck::setBoxPhonyType(int type)
 {
     if (m_current)
         m_current->boxPhonyType = uint8_t(type);
+}
+
+int TransmitterDeck::processPointsData(QList<QPoint>* points)
+{
+    if (!points || points->isEmpty() || !m_unitBoxes)
+        return -1;
+    if (m_unitBoxes->isEmpty())
+        return 0;
+    const int type =
+        PointScan::typeOfTrace(points, m_scanPoint, m_unitBoxes->first()->boxModuleHeight + 1, m_screenColorType);
+    if (type >= 0)
+        setBoxPhonyType(type);
+    return type;
 }
 
 void TransmitterDeck::setBoxWidth(int width)

@@ -324,7 +324,10 @@ public:
     int PowerOnScreen() override;
     int PowerOffScreen() override;
     // Not carried yet (see the class comment).
-    int processPointsData(QList<QPoint>*) override { return -1; }
+    // Fills the scan-point record from a traced point list on the first unit box's
+    // scan count and makes the type found the current record's: the type, 0
+    // without unit boxes, -1 for no points, no list or a trace that does not fit.
+    int processPointsData(QList<QPoint>* points) override;
     void loadUnitBoxParaFromFile(QString) override {}
 
 public slots:

@@ -1,14 +1,8 @@
 #include "CustomUnitBox.h"
 
-#include "CentralHub.h"
-#include "FrameLog.h"
+#include "CardOnPtyFixture.h"
 #include "ModalAnswer.h"
-#include "PtyPair.h"
-#include "RecordingDialogs.h"
 #include "RowPythonTable.h"
-#include "SendingCardSimulator.h"
-#include "SerialLink.h"
-#include "TransmitterDeck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,44 +186,17 @@ TEST(CustomUnitBoxGrid, CancelAsksAndOnlyYesCloses)
     EXPECT_EQ(boxes.shown[0].defaultButton, 1);
 }
 
-const SupervisorPeriods kNoResend{60000, 120000, 1000};
-const AckWaits kPatient{1000, 1000, 1000};
-constexpr int kDeadlineMs = 15000;
 constexpr uchar kRowTableCommand = 0xAA;
-constexpr int kPayload = 9;
 constexpr int kTableBytes = 1024;
 
-// The dialog on the hub's sending-card manager in working mode 1, whose serial
-// link reaches one simulated sending card over a pty pair.
-class CustomUnitBoxOnCard : public ::testing::Test {
+// The dialog on the hub's sending-card manager, with a simulated card over a pty pair.
+class CustomUnitBoxOnCard : public CardOnPtyFixture {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&boxes);
-        hub->setWorkingMode(WorkingSendingCard, CommSerialDirect);
-        deck = hub->getTransmitterDeck();
-        ASSERT_EQ(hub->getLedScreenBase(), deck);
-
-        SendingCardSimulator::Card card;
-        card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
-        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<SendingCardSimulator::Card>{card});
-        ASSERT_TRUE(sim->isOpen());
-        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, [this](const QByteArray& frame) {
-            if (uchar(frame.at(8)) == kRowTableCommand)
-                cardGot.add(frame);
-        });
-        link = std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false), kNoResend, kPatient);
-        deck->setupCommunicationInterface(link.get());
-        QSignalSpy found(deck, &TransmitterDeck::signalFoundSendCard);
-        deck->findSendCard(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == 1; }, kDeadlineMs));
-
+        CardOnPtyFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         dialog = std::make_unique<CustomUnitBox>();
         dialog->setDialogs(boxes);
         for (int mode = 0; mode < 40; ++mode)
@@ -239,10 +206,7 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        sim.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        link.reset();
+        CardOnPtyFixture::TearDown();
     }
 
     // Traces on a grid of rows x columns with the box ticked or not and presses OK inside the running dialog.
@@ -262,9 +226,10 @@ protected:
 
     QByteArray nextRowTableFrame()
     {
-        const int seen = cardGot.frames.size();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return cardGot.frames.size() > seen; }, kDeadlineMs));
-        return cardGot.frames.value(seen);
+        const int seen = rowTables;
+        const QList<QByteArray> frames = framesWith(kRowTableCommand, seen + 1);
+        rowTables = frames.size();
+        return frames.value(seen);
     }
 
     static QByteArray tableBytes(const QList<QPoint>& trace)
@@ -277,13 +242,7 @@ protected:
         return bytes;
     }
 
-    PtyPair line;
-    QTemporaryDir documents;
-    dialogs::RecordingDialogs boxes;
-    TransmitterDeck* deck = nullptr;
-    std::unique_ptr<SendingCardSimulator> sim;
-    std::unique_ptr<SerialLink> link;
-    FrameLog cardGot;
+    int rowTables = 0;
     std::unique_ptr<CustomUnitBox> dialog;
     CustomUnitBoxRecord record;
 };
@@ -331,7 +290,7 @@ TEST_F(CustomUnitBoxOnCard, OkWithoutATraceAcceptsAndTouchesNothing)
     // A send of the test's own is the first row table the card gets.
     deck->SetRowPythonTable(nullptr, 8, 1);
     EXPECT_EQ(nextRowTableFrame().mid(kPayload, 2), QByteArray::fromHex("0300"));
-    EXPECT_EQ(cardGot.frames.size(), 1);
+    EXPECT_EQ(rowTables, 1);
 }
 
 TEST_F(CustomUnitBoxOnCard, ScanModesBecomeScanCounts)

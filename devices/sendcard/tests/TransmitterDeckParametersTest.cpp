@@ -447,3 +447,30 @@ TEST_F(TransmitterDeckRecords, FrameRateZeroIsTakenAsSixtyHertz)
 }
 
 } // namespace
+
+TEST_F(TransmitterDeckRecords, ATracedModuleGivesItsScanType)
+{
+    // Scan 8 over two blocks side by side, each line traced from its right end.
+    QList<QPoint> trace;
+    for (const QPoint& start : {QPoint(8, 9), QPoint(8, 1), QPoint(16, 9), QPoint(16, 1)})
+        for (int step = 0; step < 8; ++step)
+            trace << QPoint(start.x() - step, start.y());
+    QList<QPoint> none;
+    EXPECT_EQ(deck.processPointsData(&trace), -1) << "no unit-box list yet";
+    deck.getCurrentUnitboxPara()->boxModuleHeight = 7;
+    deck.getUniboxList();
+    EXPECT_EQ(deck.processPointsData(nullptr), -1);
+    EXPECT_EQ(deck.processPointsData(&none), -1);
+
+    deck.setBoxPhonyType(3);
+    QList<QPoint> cut = trace.mid(0, 24);
+    EXPECT_EQ(deck.processPointsData(&cut), -1) << "the second block lacks a line";
+    EXPECT_EQ(deck.getBoxPhonyType(), 3);
+
+    EXPECT_EQ(deck.processPointsData(&trace), 13);
+    EXPECT_EQ(deck.getBoxPhonyType(), 13);
+    EXPECT_EQ(deck.getUnitBoxPapr()->scanCount, 8);
+    deck.setScreenColorType(1);
+    EXPECT_EQ(deck.processPointsData(&trace), 254) << "single colour searches 105 to 120 only";
+    EXPECT_EQ(deck.getBoxPhonyType(), 254);
+}
