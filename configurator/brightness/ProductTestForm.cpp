@@ -51,13 +51,19 @@ const TabNames kReceiveNames{"receive_tab", "horizontalLayout_7", "btn_oneKey_re
 const char* const kPatternNames[] = {"Pure", "Dalm", "Grid"};
 const char* const kColourNames[] = {"Red", "Green", "Blue", "White"};
 
-QPushButton* cardButton(QWidget* parent, const char* name, const char* shortcut)
+QPushButton* cardButton(QWidget* parent, const char* name)
 {
     auto* button = FormParts::named<QPushButton>(parent, QLatin1String(name));
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    if (shortcut)
-        button->setShortcut(QKeySequence(QLatin1String(shortcut)));
     return button;
+}
+
+// After the text, which would replace it with its mnemonic.
+void setCaption(QPushButton* button, const char* text, const char* shortcut)
+{
+    button->setText(productText(text));
+    if (shortcut)
+        button->setShortcut(QKeySequence(productText(shortcut)));
 }
 
 void buildPatternGrid(ProductTestCardTab& tab, const TabNames& names)
@@ -90,12 +96,12 @@ void buildCardTab(QTabWidget* tabs, ProductTestCardTab& tab, const TabNames& nam
     tab.topRow->setObjectName(QLatin1String(names.topRow));
     tab.topRow->setSpacing(20);
     tab.topRow->setContentsMargins(20, tab.topRow->contentsMargins().top(), 20, tab.topRow->contentsMargins().bottom());
-    tab.oneKey = cardButton(tab.tab, names.oneKey, "Return");
-    tab.findOrApply = cardButton(tab.tab, names.findOrApply, "Space");
+    tab.oneKey = cardButton(tab.tab, names.oneKey);
+    tab.findOrApply = cardButton(tab.tab, names.findOrApply);
     tab.communication = FormParts::named<QGroupBox>(tab.tab, QLatin1String(names.communication));
     auto* communicationRow = new QHBoxLayout(tab.communication);
-    tab.quick = cardButton(tab.communication, names.quick, "Space");
-    tab.longTime = cardButton(tab.communication, names.longTime, "Space");
+    tab.quick = cardButton(tab.communication, names.quick);
+    tab.longTime = cardButton(tab.communication, names.longTime);
     communicationRow->addWidget(tab.quick);
     communicationRow->addWidget(tab.longTime);
     tab.topRow->addWidget(tab.oneKey, 1);
@@ -105,7 +111,7 @@ void buildCardTab(QTabWidget* tabs, ProductTestCardTab& tab, const TabNames& nam
 
     tab.colourRow = FormParts::named<QGroupBox>(tab.tab, QLatin1String(names.colourRow));
     auto* colourLayout = new QHBoxLayout(tab.colourRow);
-    tab.colourTest = cardButton(tab.colourRow, names.colourTest, nullptr);
+    tab.colourTest = cardButton(tab.colourRow, names.colourTest);
     buildPatternGrid(tab, names);
     colourLayout->addWidget(tab.colourTest, 30);
     colourLayout->addWidget(tab.patterns, 80);
@@ -117,13 +123,13 @@ void buildCardTab(QTabWidget* tabs, ProductTestCardTab& tab, const TabNames& nam
 void translateCardTab(QTabWidget* tabs, ProductTestCardTab& tab, const char* title, const char* findOrApply)
 {
     tabs->setTabText(tabs->indexOf(tab.tab), productText(title));
-    tab.oneKey->setText(productText("OneKeyTest\nEnter"));
-    tab.findOrApply->setText(productText(findOrApply));
+    setCaption(tab.oneKey, "OneKeyTest\nEnter", "Return");
+    setCaption(tab.findOrApply, findOrApply, "Space");
     tab.communication->setTitle(productText("CommunicationTest"));
-    tab.quick->setText(productText("Quick Tests\nCtrl+B"));
-    tab.longTime->setText(productText("Long Time Test\nCtrl+G"));
+    setCaption(tab.quick, "Quick Tests\nCtrl+B", "Space");
+    setCaption(tab.longTime, "Long Time Test\nCtrl+G", "Space");
     tab.colourRow->setTitle(QString());
-    tab.colourTest->setText(productText("Color Test\nCtrl+T"));
+    setCaption(tab.colourTest, "Color Test\nCtrl+T", nullptr);
     tab.patterns->setTitle(QString());
     const char* const rowTexts[] = {"PureColor:", "Dalm:", "Grid:"};
     for (int pattern = 0; pattern < 3; ++pattern) {
