@@ -10,12 +10,11 @@
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestWidget.h"
+#include "TimerTicks.h"
 #include "WaitUntil.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLocalSocket>
-#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -33,29 +32,6 @@ inline TestWidget* openTestWindow()
         }
     }
     return count == 1 ? found : nullptr;
-}
-
-// Delivers one tick of the object's timer of that interval, as the event loop
-// would, without waiting for it; false when no such timer runs.
-inline bool tickTimer(QObject* object, int intervalMs)
-{
-    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-        if (timer.interval == intervalMs) {
-            QTimerEvent event(timer.timerId);
-            QApplication::sendEvent(object, &event);
-            return true;
-        }
-    }
-    return false;
-}
-
-inline bool hasTimer(QObject* object, int intervalMs)
-{
-    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-        if (timer.interval == intervalMs)
-            return true;
-    }
-    return false;
 }
 
 // A temporary home and runtime folder, the hub with scripted dialogs and the

@@ -20,6 +20,7 @@
 
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
+#include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -60,6 +61,28 @@ public:
 bool IsolatedNetwork::isolated = false;
 
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+// A stand-in player in a runtime folder of the test's own: the controller, run
+// as the player's service, joins its "LedScreenServer".
+class StandInPlayer {
+public:
+    ~StandInPlayer() { InterprocessCommunication::destroyInstance(); }
+
+    // The player's end of the link, or null when the link did not come.
+    QLocalSocket* join(Calibrex& controller)
+    {
+        if (!runtime.isValid() || !server.listenOn("LedScreenServer"))
+            return nullptr;
+        controller.setRunMode("start");
+        if (!waitUntil([this] { return server.hasPendingConnections(); }))
+            return nullptr;
+        return server.nextPendingConnection();
+    }
+
+private:
+    TemporaryRuntimeDir runtime;
+    localsocket::LocalServer server;
+};
 
 } // namespace
 
@@ -277,15 +300,9 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
 {
     if (!IsolatedNetwork::isolated)
         GTEST_SKIP() << "needs root for a network namespace of its own";
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    localsocket::LocalServer server;
-    ASSERT_TRUE(server.listenOn("LedScreenServer"));
-    controller->setRunMode("start");
-    ASSERT_TRUE(waitUntil([&server] { return server.hasPendingConnections(); }));
-    QLocalSocket* player = server.nextPendingConnection();
+    StandInPlayer standIn;
+    QLocalSocket* player = standIn.join(*controller);
+    ASSERT_NE(player, nullptr);
 
     QByteArray screens(PlayerLinkFrame::kSize, '\0');
     screens[0] = 0x18;
@@ -311,8 +328,6 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
         EXPECT_EQ(checked, c.checked);
         EXPECT_TRUE(controller->clusterManagement()->isVisible());
     }
-    InterprocessCommunication::destroyInstance();
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 // Each player command gets a fresh hidden brightness window (the previous one goes
@@ -416,15 +431,9 @@ TestWidget* shownTestWindow()
 // waits in its own loop while the player's next command is still carried out.
 TEST_F(CalibrexTest, AStandInPlayersScreenTestOpensThePanelAndHearsOfItsEnd)
 {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    localsocket::LocalServer server;
-    ASSERT_TRUE(server.listenOn("LedScreenServer"));
-    controller->setRunMode("start");
-    ASSERT_TRUE(waitUntil([&server] { return server.hasPendingConnections(); }));
-    QLocalSocket* player = server.nextPendingConnection();
+    StandInPlayer standIn;
+    QLocalSocket* player = standIn.join(*controller);
+    ASSERT_NE(player, nullptr);
     const QByteArray command = screenTestCommand(1, {QRect(100, 50, 320, 160)});
     EXPECT_EQ(command.left(13).toHex(' '), "20 01 00 01 00 64 00 32 00 40 01 a0 00");
 
@@ -473,6 +482,4 @@ TEST_F(CalibrexTest, AStandInPlayersScreenTestOpensThePanelAndHearsOfItsEnd)
     expected[1] = char(0xFF);
     EXPECT_EQ(ends, (QList<QByteArray>{expected, expected}));
     EXPECT_EQ(shownTestWindow(), nullptr);
-    InterprocessCommunication::destroyInstance();
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
