@@ -392,13 +392,20 @@ void DisplayTesting::fillMenu()
     m_menu->clear();
     m_desktopMenu->clear();
     const std::pair<const char*, int> patterns[] = {
-        {"Module position", KeyModules}, {"Gray", KeyGray},
-        {"Red", KeyRed},                 {"Green", KeyGreen},
-        {"Blue", KeyBlue},               {"Gray gradient", KeyGrayRamp},
-        {"Red gradient", 20},            {"Green gradient", 21},
-        {"Blue gradient", KeyBlueRamp},  {"Grid", KeyGrid},
-        {"Horzition lines", KeyColumnLines}, {"Vertical lines", KeyRowLines},
-        {"Declining lines", KeyDecliningLines}};
+        {QT_TR_NOOP("Module position"), KeyModules},
+        {QT_TR_NOOP("Gray"), KeyGray},
+        {QT_TR_NOOP("Red"), KeyRed},
+        {QT_TR_NOOP("Green"), KeyGreen},
+        {QT_TR_NOOP("Blue"), KeyBlue},
+        {QT_TR_NOOP("Gray gradient"), KeyGrayRamp},
+        {QT_TR_NOOP("Red gradient"), KeyRedRamp},
+        {QT_TR_NOOP("Green gradient"), KeyGreenRamp},
+        {QT_TR_NOOP("Blue gradient"), KeyBlueRamp},
+        {QT_TR_NOOP("Grid"), KeyGrid},
+        {QT_TR_NOOP("Horzition lines"), KeyColumnLines},
+        {QT_TR_NOOP("Vertical lines"), KeyRowLines},
+        {QT_TR_NOOP("Declining lines"), KeyDecliningLines},
+    };
     for (const auto& [text, key] : patterns)
         addMenuAction(m_menu, tr(text), key);
     addMenuAction(m_menu, tr("Other"), KeyPicture, QStringLiteral("Home"));

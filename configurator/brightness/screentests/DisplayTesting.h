@@ -41,6 +41,8 @@ public:
         KeyGreen = 17,
         KeyBlue = 18,
         KeyGrayRamp = 19,
+        KeyRedRamp = 20,
+        KeyGreenRamp = 21,
         KeyBlueRamp = 22,
         KeyDecliningLines = 23,
         KeyColumnLines = 24,

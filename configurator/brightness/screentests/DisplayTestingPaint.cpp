@@ -15,9 +15,9 @@ QColor rampColour(int mode, int level)
     switch (mode) {
     case DisplayTesting::KeyGrayRamp:
         return QColor(level, level, level);
-    case DisplayTesting::KeyGrayRamp + 1:
+    case DisplayTesting::KeyRedRamp:
         return QColor(level, 0, 0);
-    case DisplayTesting::KeyGrayRamp + 2:
+    case DisplayTesting::KeyGreenRamp:
         return QColor(0, level, 0);
     default:
         return QColor(0, 0, level);

@@ -18,7 +18,7 @@ GraylevelTestPanel::GraylevelTestPanel(QWidget* parent)
 {
     setGeometry(0, 0, 200, 100);
     auto* colourRow = new QHBoxLayout;
-    const char* const colours[] = {"Red", "Green", "Blue", "White"};
+    const char* const colours[] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue"), QT_TR_NOOP("White")};
     for (int id = 0; id < 4; ++id) {
         auto* button = new QRadioButton(tr(colours[id]), this);
         m_colourGroup->addButton(button, id);
