@@ -19,5 +19,5 @@ void ProductTest::destroyInstance()
 
 ProductTest::ProductTest()
 {
-    setObjectName("ProductTest");
+    m_form.setupUi(this);
 }

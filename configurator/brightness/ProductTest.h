@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductTestForm.h"
+
 #include <QWidget>
 
 // The production test panel, shown by the hardware setting dialog. One for the program.
@@ -9,6 +11,10 @@ public:
     static ProductTest* instance();
     static void destroyInstance();
 
+    const ProductTestForm& form() const { return m_form; }
+
 private:
     ProductTest();
+
+    ProductTestForm m_form;
 };

@@ -10,6 +10,7 @@
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
 #include "Quenmar.h"
+#include "ScreenTestControler.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -72,6 +73,8 @@ Calibrex::~Calibrex()
     delete m_cardWareDialog;
     delete m_hardwareSetting;
     InterprocessCommunication::setCommandTarget(nullptr);
+    // Its panels steer the hub's test windows: they go first.
+    ScreenTestControler::destroyInstance();
     CentralHub::destroyInstance();
     QCoreApplication::removeTranslator(m_translator);
     delete m_translator;
@@ -324,7 +327,17 @@ void Calibrex::setBrightness(int value)
     playerBrightnessWindow()->ScrollRelease(value & 0x7FF);
 }
 
-// The raw-Ethernet play mode and the screen test act through windows that are
-// built with them; until then these two commands are taken and do nothing.
+// The raw-Ethernet play mode acts through a window that is built with it; until
+// then the command is taken and does nothing.
 void Calibrex::setRawEtherPlayMode(int, const QRect&) {}
-void Calibrex::startScreenTest(int, const QList<QRect>&) {}
+
+void Calibrex::startScreenTest(int kind, const QList<QRect>& rects)
+{
+    // Started from the event loop, not from inside the link's read: a notice test
+    // waits in its own loop, and the player's next commands must still be read.
+    QTimer::singleShot(0, this, [kind, rects] {
+        ScreenTestControler* tests = ScreenTestControler::instance();
+        tests->setTestRects(rects);
+        tests->startTest(kind);
+    });
+}

@@ -19,6 +19,7 @@
 CentralHub* CentralHub::s_instance = nullptr;
 QString CentralHub::s_documentsFolder;
 CentralHub::TransportMakers CentralHub::s_transportMakers;
+std::function<std::unique_ptr<IDisplayList>()> CentralHub::s_displayListMaker;
 
 namespace {
 
@@ -63,6 +64,11 @@ void CentralHub::setTransportMakers(TransportMakers makers)
     s_transportMakers = std::move(makers);
 }
 
+void CentralHub::setDisplayListMaker(std::function<std::unique_ptr<IDisplayList>()> maker)
+{
+    s_displayListMaker = std::move(maker);
+}
+
 CentralHub::CentralHub()
     : m_ledScreenManager(new LedScreenManager)
     , m_transmitterDeck(new TransmitterDeck)
@@ -70,7 +76,7 @@ CentralHub::CentralHub()
     , m_progressPane(ProgressPane::instance())
 {
     // Made after the progress pane, whatever the members' order.
-    m_patternStage = new PatternStage(nullptr);
+    m_patternStage = new PatternStage(nullptr, s_displayListMaker ? s_displayListMaker() : nullptr);
     wireInformation(m_mediaCrate);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class AuxBoard;
+class IDisplayList;
 class LedScreenBase;
 class LedScreenManager;
 class MediaCrate;
@@ -51,6 +52,9 @@ public:
         std::function<std::unique_ptr<SerialLink>()> serial;
     };
     static void setTransportMakers(TransportMakers makers);
+    // Where the test-pattern stage of a hub made afterwards finds the monitors;
+    // an empty maker (the default) means Qt's screens.
+    static void setDisplayListMaker(std::function<std::unique_ptr<IDisplayList>()> maker);
 
     ~CentralHub() override;
 
@@ -132,6 +136,7 @@ private:
     static CentralHub* s_instance;
     static QString s_documentsFolder;
     static TransportMakers s_transportMakers;
+    static std::function<std::unique_ptr<IDisplayList>()> s_displayListMaker;
 
     LedScreenBase* m_active = nullptr;
     LedScreenManager* m_ledScreenManager = nullptr;

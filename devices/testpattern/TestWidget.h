@@ -40,6 +40,14 @@ public:
 
     // The caption patterns 1 and 2 draw, empty for the others.
     QString caption() const;
+    // What the pattern is set to, as the last calls left it.
+    QColor currentColour() const { return m_current; }
+    // which is 1 to 4.
+    QColor gridColour(int which) const { return m_colours.at(which - 1); }
+    QColor backgroundColour() const { return m_background; }
+    ColorChangeMode colourChangeMode() const { return static_cast<ColorChangeMode>(m_colourChangeMode); }
+    int gridSpace() const { return m_gridSpace; }
+    int lineTypes() const { return m_lineTypes; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

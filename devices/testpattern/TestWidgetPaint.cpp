@@ -1,5 +1,7 @@
 #include "TestWidget.h"
 
+#include "PatternOffset.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -13,19 +15,6 @@ const std::array<QColor, 4>& barColours()
     static const std::array<QColor, 4> colours{QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
                                                QColor(Qt::white)};
     return colours;
-}
-
-// Brings a moving offset back into 0..range: above the range it wraps, below 0 it
-// counts back from the range's end.
-int fold(int value, int range)
-{
-    if (range <= 0)
-        return 0;
-    if (value > range)
-        return value % range;
-    if (value < 0)
-        return range - (-value % range);
-    return value;
 }
 
 QString channelPrefix(int channel, bool whiteNamed)
@@ -118,25 +107,25 @@ void TestWidget::paintMovingLines(QPainter& painter)
     const int s = m_gridSpace;
     if (m_lineTypes & LineRising) {
         for (int p = 0; p < w + h; p += s) {
-            const int q = fold(p + m_lineOffset, w + h);
+            const int q = foldPatternOffset(p + m_lineOffset, w + h);
             painter.drawLine(q, 0, 0, q);
         }
     }
     if (m_lineTypes & LineFalling) {
         for (int p = 0; p < w + h; p += s) {
-            const int q = fold(p + m_lineOffset, w + h);
+            const int q = foldPatternOffset(p + m_lineOffset, w + h);
             painter.drawLine(w - q, 0, w, q);
         }
     }
     if (m_lineTypes & LineHorizontal) {
         for (int p = 0; p < h; p += s) {
-            const int y = fold(p + m_lineOffset, h);
+            const int y = foldPatternOffset(p + m_lineOffset, h);
             painter.drawLine(0, y, w, y);
         }
     }
     if (m_lineTypes & LineVertical) {
         for (int p = 0; p < w; p += s) {
-            const int x = fold(p + m_columnOffset, w);
+            const int x = foldPatternOffset(p + m_columnOffset, w);
             painter.drawLine(x, 0, x, h);
         }
     }

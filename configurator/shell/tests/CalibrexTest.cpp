@@ -12,10 +12,15 @@
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
+#include "GraylevelTestPanel.h"
+#include "ScreenTestControler.h"
+#include "ScreenTestQueryDlg.h"
+#include "TestWidget.h"
 #include "WiteProgress.h"
 
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
+#include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
@@ -56,6 +61,28 @@ public:
 bool IsolatedNetwork::isolated = false;
 
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+// A stand-in player in a runtime folder of the test's own: the controller, run
+// as the player's service, joins its "LedScreenServer".
+class StandInPlayer {
+public:
+    ~StandInPlayer() { InterprocessCommunication::destroyInstance(); }
+
+    // The player's end of the link, or null when the link did not come.
+    QLocalSocket* join(Calibrex& controller)
+    {
+        if (!runtime.isValid() || !server.listenOn("LedScreenServer"))
+            return nullptr;
+        controller.setRunMode("start");
+        if (!waitUntil([this] { return server.hasPendingConnections(); }))
+            return nullptr;
+        return server.nextPendingConnection();
+    }
+
+private:
+    TemporaryRuntimeDir runtime;
+    localsocket::LocalServer server;
+};
 
 } // namespace
 
@@ -273,15 +300,9 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
 {
     if (!IsolatedNetwork::isolated)
         GTEST_SKIP() << "needs root for a network namespace of its own";
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    localsocket::LocalServer server;
-    ASSERT_TRUE(server.listenOn("LedScreenServer"));
-    controller->setRunMode("start");
-    ASSERT_TRUE(waitUntil([&server] { return server.hasPendingConnections(); }));
-    QLocalSocket* player = server.nextPendingConnection();
+    StandInPlayer standIn;
+    QLocalSocket* player = standIn.join(*controller);
+    ASSERT_NE(player, nullptr);
 
     QByteArray screens(PlayerLinkFrame::kSize, '\0');
     screens[0] = 0x18;
@@ -307,8 +328,6 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
         EXPECT_EQ(checked, c.checked);
         EXPECT_TRUE(controller->clusterManagement()->isVisible());
     }
-    InterprocessCommunication::destroyInstance();
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 // Each player command gets a fresh hidden brightness window (the previous one goes
@@ -373,4 +392,94 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     EXPECT_NE(controller->brightnessWindow(), first.data());
     EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
     hub->setDialogs(nullptr);
+}
+
+namespace {
+
+// The player's screen-test command: kind, then one rectangle per screen.
+QByteArray screenTestCommand(int kind, const QList<QRect>& rects)
+{
+    QByteArray frame(PlayerLinkFrame::kSize, '\0');
+    const auto put = [&frame](int at, int value) {
+        frame[at] = char(value & 0xFF);
+        frame[at + 1] = char((value >> 8) & 0xFF);
+    };
+    frame[0] = char(0x20);
+    put(1, kind);
+    put(3, rects.size());
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRect& r = rects.at(i);
+        for (int v = 0; v < 4; ++v)
+            put(5 + i * 8 + v * 2, QList<int>{r.x(), r.y(), r.width(), r.height()}.at(v));
+    }
+    return frame;
+}
+
+TestWidget* shownTestWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TestWidget*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A stand-in player starts a screen test; the test window lies over its first
+// screen and hiding the panel sends the player the test's end. A notice test
+// waits in its own loop while the player's next command is still carried out.
+TEST_F(CalibrexTest, AStandInPlayersScreenTestOpensThePanelAndHearsOfItsEnd)
+{
+    StandInPlayer standIn;
+    QLocalSocket* player = standIn.join(*controller);
+    ASSERT_NE(player, nullptr);
+    const QByteArray command = screenTestCommand(1, {QRect(100, 50, 320, 160)});
+    EXPECT_EQ(command.left(13).toHex(' '), "20 01 00 01 00 64 00 32 00 40 01 a0 00");
+
+    player->write(command);
+    player->flush();
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    ASSERT_TRUE(waitUntil([tests] { return tests->grayLevelPanel() && tests->grayLevelPanel()->isVisible(); }));
+    ASSERT_NE(shownTestWindow(), nullptr);
+    EXPECT_EQ(shownTestWindow()->geometry(), QRect(100, 50, 320, 160));
+    EXPECT_EQ(shownTestWindow()->caption(), "R[255]");
+
+    // Kind 2 holds the controller in its notice; the grey-level command after it still arrives.
+    player->write(screenTestCommand(2, {QRect(0, 0, 64, 32)}));
+    player->write(screenTestCommand(1, {QRect(10, 20, 30, 40)}));
+    player->flush();
+    const QPointer<GraylevelTestPanel> first = tests->grayLevelPanel();
+    // Answered from inside the notice's loop, once the grey-level command has replaced the panel.
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* notice = qobject_cast<ScreenTestQueryDlg*>(widget);
+            if (!notice || !notice->isVisible() || !first.isNull())
+                continue;
+            poll.stop();
+            EXPECT_EQ(shownTestWindow()->geometry(), QRect(10, 20, 30, 40));
+            tests->grayLevelPanel()->hide();
+            answered = true;
+            notice->accept();
+            return;
+        }
+    });
+    poll.start(1);
+    QList<QByteArray> ends;
+    ASSERT_TRUE(waitUntil([&] {
+        while (player->bytesAvailable() >= PlayerLinkFrame::kSize) {
+            const QByteArray frame = player->read(PlayerLinkFrame::kSize);
+            if (frame.at(0) == char(0x20))
+                ends << frame;
+        }
+        return ends.size() == 2;
+    }));
+    EXPECT_TRUE(answered);
+    QByteArray expected(PlayerLinkFrame::kSize, '\0');
+    expected[0] = char(0x20);
+    expected[1] = char(0xFF);
+    EXPECT_EQ(ends, (QList<QByteArray>{expected, expected}));
+    EXPECT_EQ(shownTestWindow(), nullptr);
 }

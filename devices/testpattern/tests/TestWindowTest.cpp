@@ -2,13 +2,13 @@
 
 #include "FixedDisplayList.h"
 #include "PatternColours.h"
+#include "TimerTicks.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimerEvent>
 #include <QTest>
 
 namespace {
@@ -62,20 +62,6 @@ protected:
         stage.testSetLineType(false, LineRising);
         stage.testSetLineType(false, LineFalling);
         stage.testSetLineType(true, type);
-    }
-
-    // Delivers one tick of the window's running timer with that interval, as the
-    // event loop would, without waiting for it.
-    static bool tick(QObject* object, int intervalMs)
-    {
-        for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-            if (timer.interval == intervalMs) {
-                QTimerEvent event(timer.timerId);
-                QApplication::sendEvent(object, &event);
-                return true;
-            }
-        }
-        return false;
     }
 
     static QList<int> timerIntervals(QObject* object)
@@ -159,7 +145,7 @@ TEST_F(TestWindowTest, GreyScanCaptionsRunThroughTheLevelsThenTheNextChannel)
 {
     TestWidget* window = open(TestGrayScan);
     EXPECT_EQ(window->caption(), "R[0]");
-    ASSERT_TRUE(tick(window, 300));
+    ASSERT_TRUE(tickTimer(window, 300));
     EXPECT_EQ(window->caption(), "R[1]");
     stage.changeRGB(0);
 
@@ -253,7 +239,7 @@ TEST_F(TestWindowTest, MovingLinesDrawTheChosenFamiliesAtTheGridSpacing)
     for (int y = 0; y < 40; ++y)
         ASSERT_EQ(image.pixel(50, y), y % 10 == 0 ? kRed : kPatternBackground) << "row " << y;
 
-    ASSERT_TRUE(tick(testWindow(), 200)) << "the line timer runs";
+    ASSERT_TRUE(tickTimer(testWindow(), 200)) << "the line timer runs";
     image = picture();
     for (int y = 0; y < 40; ++y)
         ASSERT_EQ(image.pixel(50, y), y % 10 == 1 ? kRed : kPatternBackground) << "row " << y << " moved";
@@ -267,7 +253,7 @@ TEST_F(TestWindowTest, FourColourModeCyclesGreenBlueWhiteRed)
     stage.testSetGridSpace(1);
     stage.testSetColorMode(ColorFour);
 
-    ASSERT_TRUE(tick(testWindow(), 2000)) << "the colour timer runs";
+    ASSERT_TRUE(tickTimer(testWindow(), 2000)) << "the colour timer runs";
     EXPECT_EQ(picture().pixel(50, 20), kGreen);
 
     // The by-hand step follows the same four-colour sequence.
@@ -286,7 +272,7 @@ TEST_F(TestWindowTest, UnknownColourModeKeepsTheColour)
 
     // Once round what would be its sequence, past the four colours there are.
     for (int step = 0; step < 5; ++step) {
-        ASSERT_TRUE(tick(testWindow(), 2000)) << "the colour timer runs for any mode above 0";
+        ASSERT_TRUE(tickTimer(testWindow(), 2000)) << "the colour timer runs for any mode above 0";
         EXPECT_EQ(picture().pixel(50, 20), kRed) << "step " << step;
     }
 }
@@ -317,9 +303,9 @@ TEST_F(TestWindowTest, StepTimerRunsOnlyWhileAPatternSteps)
     EXPECT_EQ(timerIntervals(window), (QList<int>{300, 1000}));
     // Its ticks change nothing; only the blink timer inverts the board.
     const QImage before = picture();
-    tick(window, 300);
+    tickTimer(window, 300);
     EXPECT_EQ(picture(), before);
-    tick(window, 1000);
+    tickTimer(window, 1000);
     EXPECT_NE(picture(), before);
 
     stage.testModeChange(TestMovingLines);
