@@ -97,6 +97,14 @@ const char* refusalText(int kind, bool colouredTextWindow)
     case WebPageKind:
         return QT_TRANSLATE_NOOP("controlEditWidget",
                                  "SimpleText window and ColoredText Window can't be inserted the Web Page item!");
+    case DocumentKind:
+        return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert document file!");
+    case PresentationKind:
+        return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert ppt file!");
+    case TableKind:
+        return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert table file!");
+    case kSpreadsheetKind:
+        return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert excel file!");
     case SingleLineTextKind:
         return colouredTextWindow ? QT_TRANSLATE_NOOP("controlEditWidget", "Colored Text window can't insert simple text!")
                                   : nullptr;
