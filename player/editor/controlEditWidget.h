@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Act;
@@ -337,6 +338,9 @@ private:
     ActContent* handedOverWindow(Material* material);
     ActContent* refuseSecondCamera();
     void handOver(Material* material, const Finish& finish);
+    void insertMaterial(Material* handed, int kind, const Finish& finish,
+                        const std::function<Material*(ActContent&)>& make);
+    ActContent* chooseOfficeFile(int kind, const QString& folder, const QString& filter, QString& file);
     void finishInsertion(ActContent* window, Material* material, const Finish& finish);
     void finishTextInsertion(ActContent* window, Material* material);
     void showWindowPanel();

@@ -501,77 +501,73 @@ void controlEditWidget::slotAddCamera(VideoVlc* camera)
 
 // Clock, timer, weather, desktop capture, web page
 
+void controlEditWidget::insertMaterial(Material* handed, int kind, const Finish& finish,
+                                       const std::function<Material*(ActContent&)>& make)
+{
+    if (handed)
+        return handOver(handed, finish);
+    if (ActContent* window = windowFor(kind))
+        finishInsertion(window, make(*window), finish);
+}
+
 void controlEditWidget::slotAddClock(CClock* clock)
 {
-    if (clock)
-        return handOver(clock, kTimeFinish);
-    ActContent* window = windowFor(ClockKind);
-    if (!window)
-        return;
-    clock = NewMaterialDefaults::make<CClock>(ClockKind);
-    NewMaterialDefaults::setClock(clock->data());
-    finishInsertion(window, clock, kTimeFinish);
+    insertMaterial(clock, ClockKind, kTimeFinish, [](ActContent&) -> Material* {
+        auto* made = NewMaterialDefaults::make<CClock>(ClockKind);
+        NewMaterialDefaults::setClock(made->data());
+        return made;
+    });
 }
 
 void controlEditWidget::slotAddTiming(TimingText* timer)
 {
-    if (timer)
-        return handOver(timer, kTimeFinish);
-    ActContent* window = windowFor(TimerKind);
-    if (!window)
-        return;
-    timer = NewMaterialDefaults::make<TimingText>(TimerKind);
-    NewMaterialDefaults::setTimer(timer->data(), QDateTime::fromSecsSinceEpoch(clock().calendarSeconds()));
-    finishInsertion(window, timer, kTimeFinish);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(clock().calendarSeconds());
+    insertMaterial(timer, TimerKind, kTimeFinish, [now](ActContent&) -> Material* {
+        auto* made = NewMaterialDefaults::make<TimingText>(TimerKind);
+        NewMaterialDefaults::setTimer(made->data(), now);
+        return made;
+    });
 }
 
 void controlEditWidget::slotAddWeather(WeatherItem* weather)
 {
-    if (weather)
-        return handOver(weather, kTimeFinish);
     topMainWidget::instance()->setEditControlsDisabled(true);
-    if (ActContent* window = windowFor(kWeatherKind)) {
-        weather = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
-        weather->setIconFolder(getAppDirPath().toStdString());
-        NewMaterialDefaults::setWeather(weather->data(), QSize(window->data().width, window->data().height));
+    insertMaterial(weather, kWeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
+        auto* made = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
+        made->setIconFolder(getAppDirPath().toStdString());
+        NewMaterialDefaults::setWeather(made->data(), QSize(window.data().width, window.data().height));
         WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
         transfer->detachItem();
-        transfer->attachItem(weather);
+        transfer->attachItem(made);
         if (transfer->loadProvinces().isEmpty())
             m_dialogs->information(
                 nullptr, tr("Hint"),
                 tr("The weather forecast requires a clear network. Please check your network connection!"));
-        m_windowPanel->weatherSettingWidget()->initWeatherData(&weather->data());
-        finishInsertion(window, weather, kTimeFinish);
-    }
+        m_windowPanel->weatherSettingWidget()->initWeatherData(&made->data());
+        return made;
+    });
     topMainWidget::instance()->setEditControlsDisabled(false);
 }
 
 void controlEditWidget::slotAddDesktop(DesktopShotcut* capture)
 {
-    if (capture)
-        return handOver(capture, kLiveFinish);
-    ActContent* window = windowFor(DesktopCaptureKind);
-    if (!window)
-        return;
-    capture = NewMaterialDefaults::make<DesktopShotcut>(DesktopCaptureKind);
-    WinPrintData& data = capture->data();
-    NewMaterialDefaults::setDesktopCapture(data);
-    capture->setCaptureRect(0, data.width, 0, data.height);
-    finishInsertion(window, capture, kLiveFinish);
+    insertMaterial(capture, DesktopCaptureKind, kLiveFinish, [](ActContent&) -> Material* {
+        auto* made = NewMaterialDefaults::make<DesktopShotcut>(DesktopCaptureKind);
+        WinPrintData& data = made->data();
+        NewMaterialDefaults::setDesktopCapture(data);
+        made->setCaptureRect(0, data.width, 0, data.height);
+        return made;
+    });
 }
 
 void controlEditWidget::slotAddWeb(WebItem* page)
 {
-    if (page)
-        return handOver(page, kLiveFinish);
-    ActContent* window = windowFor(WebPageKind);
-    if (!window)
-        return;
-    page = NewMaterialDefaults::make<WebItem>(WebPageKind);
     // The page's capture rectangle is its record's start and size.
-    NewMaterialDefaults::setWebPage(page->data());
-    finishInsertion(window, page, kLiveFinish);
+    insertMaterial(page, WebPageKind, kLiveFinish, [](ActContent&) -> Material* {
+        auto* made = NewMaterialDefaults::make<WebItem>(WebPageKind);
+        NewMaterialDefaults::setWebPage(made->data());
+        return made;
+    });
 }
 
 // Texts

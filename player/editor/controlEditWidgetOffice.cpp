@@ -91,16 +91,25 @@ QString controlEditWidget::pageFolderFor(const QString& name)
     }
 }
 
-void controlEditWidget::slotInsertDocument()
+// The office check, the kind rules and the chooser: the window and the file chosen
+// into file, or null when one of them said no.
+ActContent* controlEditWidget::chooseOfficeFile(int kind, const QString& folder, const QString& filter, QString& file)
 {
     if (!checkOfficeInstalled())
-        return;
-    ActContent* window = windowFor(DocumentKind);
+        return nullptr;
+    ActContent* window = windowFor(kind);
     if (!window)
-        return;
-    const QString file = m_dialogs->openFileName(nullptr, tr("Select Documents"), getTempDocDirPath(),
-                                                 tr("Documents (*.rtf *.doc *.docx *.docm)"));
-    if (file.isEmpty())
+        return nullptr;
+    file = m_dialogs->openFileName(nullptr, tr("Select Documents"), folder, filter);
+    return file.isEmpty() ? nullptr : window;
+}
+
+void controlEditWidget::slotInsertDocument()
+{
+    QString file;
+    ActContent* window =
+        chooseOfficeFile(DocumentKind, getTempDocDirPath(), tr("Documents (*.rtf *.doc *.docx *.docm)"), file);
+    if (!window)
         return;
     const QString path = QDir::toNativeSeparators(file);
     const QStringList pages = m_officeInterface->wordPages(path, pageFolderFor(QFileInfo(file).completeBaseName()),
@@ -111,14 +120,9 @@ void controlEditWidget::slotInsertDocument()
 
 void controlEditWidget::slotInsertPPt()
 {
-    if (!checkOfficeInstalled())
-        return;
-    ActContent* window = windowFor(PresentationKind);
+    QString file;
+    ActContent* window = chooseOfficeFile(PresentationKind, getDocumentsPath(), tr("PPT (*.ppt *.pptx *.pptm)"), file);
     if (!window)
-        return;
-    const QString file = m_dialogs->openFileName(nullptr, tr("Select Documents"), getDocumentsPath(),
-                                                 tr("PPT (*.ppt *.pptx *.pptm)"));
-    if (file.isEmpty())
         return;
     const QFileInfo info(file);
     QString name = info.completeBaseName();
