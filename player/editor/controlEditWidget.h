@@ -351,7 +351,8 @@ private:
     void insertChosenFiles(int kind);
     QString askTypedText(bool simple, ActContent* window);
     void addTypedText(ActContent* window, int kind, const QString& text);
-    void insertAskedText(int kind);
+    // A handed-over text, or one asked for in the text entry dialog.
+    void insertText(int kind, Material* handed);
     void insertDroppedFiles(int kind, const QStringList& files);
     Material* makeDroppedText(ActContent* window, const QString& file);
     void showProgressDialog();

@@ -605,36 +605,34 @@ void controlEditWidget::insertTypedText(int kind, const QString& text)
         addTypedText(window, kind, text);
 }
 
-void controlEditWidget::insertAskedText(int kind)
+void controlEditWidget::insertText(int kind, Material* handed)
 {
-    if (ActContent* window = windowFor(kind))
+    if (handed) {
+        if (ActContent* window = handedOverWindow(handed))
+            finishTextInsertion(window, handed);
+    } else if (ActContent* window = windowFor(kind)) {
         addTypedText(window, kind, askTypedText(kind == SingleLineTextKind, window));
+    }
 }
 
 void controlEditWidget::slotAddSimpleTextFile()
 {
-    insertAskedText(SingleLineTextKind);
+    insertText(SingleLineTextKind, nullptr);
 }
 
 void controlEditWidget::slotAddSimpleTextFile(SimpleText* text)
 {
-    if (!text)
-        return insertAskedText(SingleLineTextKind);
-    if (ActContent* window = handedOverWindow(text))
-        finishTextInsertion(window, text);
+    insertText(SingleLineTextKind, text);
 }
 
 void controlEditWidget::slotAddColoredText()
 {
-    insertAskedText(ColourfulTextKind);
+    insertText(ColourfulTextKind, nullptr);
 }
 
 void controlEditWidget::slotAddColoredText(DynamicText* text)
 {
-    if (!text)
-        return insertAskedText(ColourfulTextKind);
-    if (ActContent* window = handedOverWindow(text))
-        finishTextInsertion(window, text);
+    insertText(ColourfulTextKind, text);
 }
 
 void controlEditWidget::slotAddMultipleLineText(TablePicture* text)

@@ -284,6 +284,17 @@ TEST_F(MaterialInsertionTest, NoCaptureDeviceIsTold)
     EXPECT_TRUE(materialsOf(window).empty());
 }
 
+TEST_F(MaterialInsertionTest, MainWindowCommandsAndDropsReachTheTree)
+{
+    dialogs().filesAnswers.enqueue({picture("menu.png")});
+    mainWindow->insertImage();
+    emit mainWindow->filesDropped({picture("dropped.png")});
+    const std::vector<Material*> inserted = materialsOf(window);
+    ASSERT_EQ(inserted.size(), 2u);
+    EXPECT_EQ(inserted[0]->data().name, "menu.png");
+    EXPECT_EQ(inserted[1]->data().name, "dropped.png");
+}
+
 TEST_F(MaterialInsertionTest, WeatherMaterialsOfEveryScreenAreCollected)
 {
     ActContent* other = addWindow(*addAct(*addScreen("led-2", "LED2", 2), false, "a2", "Other"), "w2", "", 7);
