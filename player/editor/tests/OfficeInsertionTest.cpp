@@ -112,6 +112,19 @@ TEST_F(OfficeInsertionTest, DocumentsOfTheSameNameKeepTheirOwnPages)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pagesAt(0).imgList[0])));
 }
 
+TEST_F(OfficeInsertionTest, ANameWithoutTextGetsAStandInFolderInsideTheDocumentFolder)
+{
+    for (const QString& name : {QStringLiteral("..docx"), QStringLiteral(".docx")}) {
+        dialogs().fileAnswers.enqueue(inFolder(QStringLiteral("odd"), name));
+        pane->slotInsertDocument();
+    }
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(QFileInfo(calls[0].folder).fileName(), QStringLiteral("document"));
+    EXPECT_EQ(QFileInfo(calls[1].folder).fileName(), QStringLiteral("document_2"));
+    for (const auto& call : calls)
+        EXPECT_EQ(QFileInfo(call.folder).absolutePath(), QDir(getTempDocDirPath()).canonicalPath());
+}
+
 TEST_F(OfficeInsertionTest, PresentationWithDotsGetsADotFreeFolderAndCopy)
 {
     const QString deck = inFolder(QStringLiteral("decks"), QStringLiteral("a.b.pptx"), "slides");
