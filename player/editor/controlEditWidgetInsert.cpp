@@ -6,6 +6,7 @@
 #include "CameraInfoDialog.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
+#include "FragmentAttrWidget.h"
 #include "KVPicture.h"
 #include "MaterialKinds.h"
 #include "MediaSuffixes.h"
