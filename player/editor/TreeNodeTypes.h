@@ -1,12 +1,12 @@
 #pragma once
 
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+
 #include <QMetaType>
 #include <Qt>
-
-class Act;
-class ActContent;
-class DisplayDevice;
-class Material;
 
 // The model objects the program tree carries in its nodes, under their own names.
 Q_DECLARE_METATYPE(Act*)

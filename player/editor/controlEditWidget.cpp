@@ -1,7 +1,5 @@
 #include "controlEditWidget.h"
 
-#include "MediaSuffixes.h"
-
 #include "ColorLedScreen.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
@@ -9,10 +7,19 @@
 #include "EditorResources.h"
 #include "FragmentAttrWidget.h"
 #include "FragmentElement.h"
-#include "OfficeInterFace.h"
+#include "KVPicture.h"
+#include "OfficePages.h"
 #include "PixelForgeProbe.h"
 #include "RegistryAppPaths.h"
+#include "TableEdit.h"
+#include "TableFileSteps.h"
 #include "TreeNodeTypes.h"
+#include "clock/CClock.h"
+#include "colourtext/DynamicText.h"
+#include "flash/VideoFlash.h"
+#include "gif/GifPlay.h"
+#include "live/DesktopShotcut.h"
+#include "live/WebItem.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
@@ -20,7 +27,12 @@
 #include "records/MaterialBase.h"
 #include "runtime/ElementWalk.h"
 #include "system/DisplayDeviceManager.h"
+#include "table/TablePicture.h"
+#include "text/SimpleText.h"
+#include "text/TimingText.h"
 #include "topMainWidget.h"
+#include "video/VideoVlc.h"
+#include "weather/WeatherItem.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,7 +104,7 @@ controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     buildMenus();
     setUpTree();
     connectSignals();
-    m_officeInterface = std::make_unique<OfficeInterFace>();
+    m_officeInterface = std::make_unique<OfficePages>();
     m_clipboardHost = std::make_unique<EditorClipboardHost>(*this);
     m_copyAndPaste = std::make_unique<CopyAndPaste>(*m_clipboardHost);
 }
@@ -133,12 +145,37 @@ void controlEditWidget::makePanels(IRendererProbe& probe)
     connect(m_windowPanel, &CommonDlgAttrWidget::maxSizeWinArea, this, &controlEditWidget::slotMaxWinArea);
     connect(m_windowPanel, &CommonDlgAttrWidget::restoreSizeWinArea, this, &controlEditWidget::slotRestoreWinArea);
     connect(m_windowPanel, &CommonDlgAttrWidget::addNewActContent, this, &controlEditWidget::addMutilMediaWindow);
+    connectMaterialHandOver();
     ui.attribute_layout->addWidget(m_windowPanel, 0, 0);
     m_windowPanel->hide();
 
     connect(this, &controlEditWidget::signalTextedit, this, &controlEditWidget::slotTextedit);
     connect(this, &controlEditWidget::signalSetTextedit, this, &controlEditWidget::slotSetTextedit);
     connect(this, &controlEditWidget::signalProgropbarValue, this, &controlEditWidget::slotProgropbarValue);
+}
+
+void controlEditWidget::connectMaterialHandOver()
+{
+    using Pane = controlEditWidget;
+    using Panel = CommonDlgAttrWidget;
+    CommonDlgAttrWidget* panel = m_windowPanel;
+    connect(panel, &Panel::signalAddImage, this, QOverload<KVPicture*>::of(&Pane::slotAddImageFile));
+    connect(panel, &Panel::signalAddVideo, this, QOverload<VideoVlc*>::of(&Pane::slotAddVideo));
+    connect(panel, &Panel::signalAddCamera, this, QOverload<VideoVlc*>::of(&Pane::slotAddCamera));
+    connect(panel, &Panel::signalAddGif, this, QOverload<GifPlay*>::of(&Pane::slotAddGif));
+    connect(panel, &Panel::signalAddFlash, this, QOverload<VideoFlash*>::of(&Pane::slotAddFlashFile));
+    connect(panel, &Panel::signalAddClock, this, QOverload<CClock*>::of(&Pane::slotAddClock));
+    connect(panel, &Panel::signalAddTiming, this, QOverload<TimingText*>::of(&Pane::slotAddTiming));
+    connect(panel, &Panel::signalAddWeather, this, QOverload<WeatherItem*>::of(&Pane::slotAddWeather));
+    connect(panel, &Panel::signalAddSimpleText, this, QOverload<SimpleText*>::of(&Pane::slotAddSimpleTextFile));
+    connect(panel, &Panel::signalAddColoredText, this, QOverload<DynamicText*>::of(&Pane::slotAddColoredText));
+    connect(panel, &Panel::signalAddMultipleLineText, this, &Pane::slotAddMultipleLineText);
+    connect(panel, &Panel::signalAddDesktop, this, QOverload<DesktopShotcut*>::of(&Pane::slotAddDesktop));
+    connect(panel, &Panel::signalAddWeb, this, &Pane::slotAddWeb);
+    connect(panel, &Panel::signalAddWord, this, &Pane::slotInsertDocument);
+    connect(panel, &Panel::signalAddPPt, this, &Pane::slotInsertPPt);
+    connect(panel, &Panel::signalAddTable, this, &Pane::slotAddTable);
+    connect(panel, &Panel::editTableByPath, this, &Pane::slotEditTableByPath);
 }
 
 void controlEditWidget::setUpTree()
@@ -608,12 +645,6 @@ void controlEditWidget::slotComboxSelected(int index)
 QString controlEditWidget::readAppPathValue(const QString& key)
 {
     return key.isEmpty() ? QString() : RegistryAppPaths::pathValue(key);
-}
-
-int controlEditWidget::checkSuffixType(const QString& suffix)
-{
-    const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseSensitive);
-    return kind == 11 || kind == 14 || kind == 20 || kind == 21 ? kind : 0;
 }
 
 QString controlEditWidget::removeLineBreaks(const QString& text)

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "IEditorCommands.h"
+#include "IOfficePages.h"
+#include "ITablePageSize.h"
 #include "ItemType.h"
 #include "PlayModes.h"
 #include "QtDialogs.h"
@@ -13,13 +16,29 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Act;
 class ActContent;
 class ColorLedScreen;
+class CClock;
 class CommonDlgAttrWidget;
 class CopyAndPaste;
+class DesktopShotcut;
+class DynamicText;
+class GifPlay;
+class IClock;
+class KVPicture;
+class SimpleText;
+class TableEdit;
+class TableFileSteps;
+class TablePicture;
+class TimingText;
+class VideoFlash;
+class VideoVlc;
+class WeatherItem;
+class WebItem;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayScreenWidget;
@@ -27,7 +46,6 @@ class EditorClipboardHost;
 class FragmentAttrWidget;
 class IRendererProbe;
 class Material;
-class OfficeInterFace;
 class QMenu;
 class QProgressBar;
 class QTreeWidgetItem;
@@ -44,7 +62,7 @@ struct WindowData;
 //
 // The pane reaches the main window, its screens and views only through
 // topMainWidget::instance(). Everything runs on the GUI thread.
-class controlEditWidget : public QWidget {
+class controlEditWidget : public QWidget, public IEditorCommands, public ITablePageSize {
     Q_OBJECT
 public:
     // Probes the player's renderer library.
@@ -70,7 +88,7 @@ public:
     // The edited window, else the last window of the current screen's last act.
     ActContent* currentOrLastWindow() const;
     // The edited window's size; 256 x 128 when there is none.
-    QSize currentWindowSize() const;
+    QSize currentWindowSize() const override;
     // False when the renderer cannot draw OpenGL 1.20 effects: no coloured text then.
     bool openglEffects() const { return m_openglEffects; }
 
@@ -90,7 +108,7 @@ public:
     void refreshCurrentNode();
     void clearAttributePanels();
     void clearAll();
-    void setRemoveItemButtonDisabled(bool disabled);
+    void setRemoveItemButtonDisabled(bool disabled) override;
     void forwardVideoProgress(int playTime, Material* material);
     // Sets the combo's index without choosing the screen.
     void setScreenComboIndex(int index);
@@ -99,8 +117,8 @@ public:
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
     // Starts the current screen's first programs (the top act and the first normal
     // one), or its first template programs; true when one of them started.
-    bool playFirstAct();
-    bool playFirstTempletAct();
+    bool playFirstAct() override;
+    bool playFirstTempletAct() override;
     // Keeps one window, or every window of every screen, inside the current screen view.
     void fitWindowToScreen(WindowData* data);
     void fitWindowsToScreen(QList<DisplayDevice*>* screens);
@@ -111,6 +129,33 @@ public:
     // The kind of a file that can be inserted over the screens, by its suffix:
     // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
     static int checkSuffixType(const QString& suffix);
+
+    // Inserting materials. The clock times the video rename's wait and dates new
+    // timers; the office pages come from the office library until set.
+    void setClock(const IClock& clock) { m_clock = &clock; }
+    void setOfficePages(std::unique_ptr<IOfficePages> pages);
+    // True when every file has the suffix of its kind (11, 14, 16, 17, 18, 20, 21, 25;
+    // other kinds take any); false for a null or empty list.
+    static bool checkFilesLegitimate(int type, const QStringList* files);
+    // Files dropped onto the main window, sorted by suffix and inserted by kind.
+    void addDroppedFiles(const QStringList& paths);
+    // A simple (12) or coloured (33) text as typed in the text entry dialog.
+    void insertTypedText(int kind, const QString& text);
+    bool hasCameraItem(ActContent* window) override;
+    // Every weather material of every screen.
+    QList<Material*> collectWeatherItems();
+    void restartWeatherItem();
+    bool checkOfficeInstalled() override;
+    static bool isOfficeAppInstalled(int app);
+    // The file under its name without blanks, tabs and carriage returns: renamed, or
+    // copied there when renaming fails. The original path when neither worked or a
+    // different file holds the new name.
+    QString removeBlanksFromFileName(const QString& path);
+    // Copies through a temporary file beside the target, reporting percentages with
+    // signalProgropbarValue; an existing target counts as copied.
+    bool copyFileWithProgress(const QString& source, const QString& target);
+    // The last table editor made, kept until the next table operation.
+    TableEdit* tableEditor() const { return m_tableEditor.get(); }
 
 public slots:
     void initSystem();
@@ -164,6 +209,50 @@ public slots:
     void slotMaxWinArea(WindowData* data);
     void slotRestoreWinArea(WindowData* data);
 
+    // Inserting materials into the edited window; a null material asks for a new one.
+    void slotAddImageFile() override;
+    void slotAddImageFile(KVPicture* picture);
+    void slotAddVideo() override { slotAddVideo(nullptr); }
+    void slotAddVideo(VideoVlc* video);
+    void slotInsertVideo() { slotAddVideo(nullptr); }
+    void slotAddCamera() override { slotAddCamera(nullptr); }
+    void slotAddCamera(VideoVlc* camera);
+    void slotInsertCameraVideo() { slotAddCamera(nullptr); }
+    void slotAddGif() override { slotAddGif(nullptr); }
+    void slotAddGif(GifPlay* gif);
+    void slotInsertGif() { slotAddGif(nullptr); }
+    void slotAddFlashFile() override { slotAddFlashFile(nullptr); }
+    void slotAddFlashFile(VideoFlash* flash);
+    void slotInsertFlash() { slotAddFlashFile(nullptr); }
+    void slotAddClock() override { slotAddClock(nullptr); }
+    void slotAddClock(CClock* clock);
+    void slotInsertClock() { slotAddClock(nullptr); }
+    void slotAddTiming() override { slotAddTiming(nullptr); }
+    void slotAddTiming(TimingText* timer);
+    void slotInsertTiming() { slotAddTiming(nullptr); }
+    void slotAddWeather() override { slotAddWeather(nullptr); }
+    void slotAddWeather(WeatherItem* weather);
+    void slotInsertWeather() { slotAddWeather(nullptr); }
+    void slotAddDesktop() override { slotAddDesktop(nullptr); }
+    void slotAddDesktop(DesktopShotcut* capture);
+    void slotInsertDesktop() { slotAddDesktop(nullptr); }
+    void slotAddWeb(WebItem* page);
+    void slotInsertWeb() { slotAddWeb(nullptr); }
+    void slotAddSimpleTextFile() override;
+    void slotAddSimpleTextFile(SimpleText* text);
+    void slotAddColoredText() override;
+    void slotAddColoredText(DynamicText* text);
+    void slotAddMultipleLineText(TablePicture* text);
+    void slotInsertMultipleLineText() override;
+    void slotNewMultiLineText(const QString& path, const QStringList& pages, const QStringList& strips,
+                              QRgb colour) override;
+    // Office documents and tables.
+    void slotInsertDocument() override;
+    void slotInsertPPt() override;
+    void slotAddTable() override;
+    void slotInsertExcel() override;
+    void slotEditTableByPath(const QString& path);
+
 signals:
     void changeSaveFlag();
     void signalProgropbarValue(int value);
@@ -174,6 +263,7 @@ signals:
     // A window moved in its act's order; the window editor shows its new level.
     void signalSorted(ActContent* window);
     void changePlayStatus(PlayStatus status);
+    void changeRecordTwinkle(bool on);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -204,6 +294,7 @@ private:
     void probeRenderer(IRendererProbe& probe);
     void makePanels(IRendererProbe& probe);
     void setUpTree();
+    void connectMaterialHandOver();
     void connectSignals();
     void fillScreenCombo(const QList<ScreenEntry>* screens);
     void showActWindows(DisplayScreenWidget* view, Act* act);
@@ -231,6 +322,49 @@ private:
     void moveAct(const std::string& uid, bool up);
     void moveWindow(const std::string& uid, bool up);
 
+    // Inserting materials: what follows the insertion, by kind.
+    struct Finish {
+        int playMode; // -1: the window is not asked to play
+        bool mark;
+        bool twinkle;
+    };
+    static constexpr Finish kHandedOverFile{-1, false, false};
+    static constexpr Finish kTimeFinish{1, true, false};
+    static constexpr Finish kLiveFinish{0, true, true};
+    const IClock& clock() const;
+    ActContent* insertionTarget(int kind);
+    ActContent* acceptingWindow(int kind, ActContent* window);
+    ActContent* windowFor(int kind);
+    ActContent* handedOverWindow(Material* material);
+    ActContent* refuseSecondCamera();
+    void handOver(Material* material, const Finish& finish);
+    void insertMaterial(Material* handed, int kind, const Finish& finish,
+                        const std::function<Material*(ActContent&)>& make);
+    ActContent* chooseOfficeFile(int kind, const QString& folder, const QString& filter, QString& file);
+    void finishInsertion(ActContent* window, Material* material, const Finish& finish);
+    void finishTextInsertion(ActContent* window, Material* material);
+    void showWindowPanel();
+    void markWindow(ActContent* window);
+    void twinkle();
+    QStringList chooseMediaFiles(int kind);
+    Material* makeFileMaterial(int kind, const QString& file, bool fromDialog, ActContent* window);
+    void insertChosenFiles(int kind);
+    QString askTypedText(bool simple, ActContent* window);
+    void addTypedText(ActContent* window, int kind, const QString& text);
+    // A handed-over text, or one asked for in the text entry dialog.
+    void insertText(int kind, Material* handed);
+    void insertDroppedFiles(int kind, const QStringList& files);
+    Material* makeDroppedText(ActContent* window, const QString& file);
+    void showProgressDialog();
+    void closeProgressDialog();
+    void waitProcessingEvents(int ms);
+    // Office documents and tables.
+    QString pageFolderFor(const QString& name);
+    void insertTable(int ruleKind);
+    void newTableEditor();
+    void addPagedMaterial(ActContent* window, int kind, const QStringList& pictures, const QString& source);
+    void showEditedPages(ActContent* window, Material* pages);
+
     void saveActAsTemplet(Act* act, bool top);
     bool playFirstOf(const QList<Act*>& acts);
     ActContent* pausedPreviewWindow() const;
@@ -251,7 +385,13 @@ private:
     QProgressBar* m_progressBar = nullptr;
     // A detached copy of the node last clicked: only its uid or object is used.
     std::unique_ptr<QTreeWidgetItem> m_lastClickedNode;
-    std::unique_ptr<OfficeInterFace> m_officeInterface;
+    std::unique_ptr<IOfficePages> m_officeInterface;
+    std::unique_ptr<TableFileSteps> m_tableFileSteps;
+    std::unique_ptr<TableEdit> m_tableEditor;
+    const IClock* m_clock = nullptr;
+    int m_progressValue = 0;
+    QString m_fileDialogFolder;
+    QList<Material*> m_weatherItems;
     std::unique_ptr<EditorClipboardHost> m_clipboardHost;
     std::unique_ptr<CopyAndPaste> m_copyAndPaste;
     QList<QTreeWidgetItem*> m_selectedItems;

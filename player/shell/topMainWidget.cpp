@@ -413,6 +413,8 @@ void topMainWidget::initPanels()
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
+    if (!m_editorCommands)
+        m_editorCommands = m_editWidget;
     connectMenuAndEditor();
 }
 

@@ -351,6 +351,8 @@ public:
     void setRecordMediaWidget(RecordMediaWidget* window);
     RecordMediaWidget* makeRecordMediaWidget();
     RecordMediaWidget* recordMediaWidget() const { return m_recordMediaWidget; }
+    // The recording window's record type at the last play start: 1 or 2 while recording.
+    int recordState() const { return m_recordMode; }
     PlayerBkPro* backupWorker() const { return m_backupWorker.get(); }
     // In the backup thread: saves the project on the GUI thread, then backs it up
     // into the backup folder; nothing, and false, once the player closes.

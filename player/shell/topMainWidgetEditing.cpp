@@ -60,6 +60,7 @@ void topMainWidget::connectMenuAndEditor()
     connect(m_editWidget, &controlEditWidget::signalClickTreeNodeType, m_menu, &menuWidget::slotEnableMenuByItemType);
     connect(m_editWidget, &controlEditWidget::signalDisableResourceMenu, m_menu, &menuWidget::disableResourceMenu);
     connect(m_editWidget, &controlEditWidget::changeSaveFlag, m_menu, &menuWidget::slotSetProjectNewest);
+    connect(this, &topMainWidget::filesDropped, m_editWidget, &controlEditWidget::addDroppedFiles);
 }
 
 void topMainWidget::runEditorCommand(void (IEditorCommands::*command)())
