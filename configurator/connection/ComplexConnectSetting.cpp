@@ -57,15 +57,15 @@ RecvCardPosInfo readUnitBoxInfo(QXmlStreamReader& reader)
 SendCardPortShip portArea(const RecvCardPosInoListInSend& group)
 {
     const QList<RecvCardPosInfo>& cards = group.recvCardList;
-    const int left = getMinStartX(cards);
-    const int top = getMinStartY(cards);
-    int right = cards.first().startX + cards.first().width;
-    int bottom = cards.first().startY + cards.first().height;
+    const qint64 left = getMinStartX(cards);
+    const qint64 top = getMinStartY(cards);
+    qint64 right = qint64(cards.first().startX) + cards.first().width;
+    qint64 bottom = qint64(cards.first().startY) + cards.first().height;
     for (const RecvCardPosInfo& card : cards) {
-        right = std::max(right, card.startX + card.width);
-        bottom = std::max(bottom, card.startY + card.height);
+        right = std::max(right, qint64(card.startX) + card.width);
+        bottom = std::max(bottom, qint64(card.startY) + card.height);
     }
-    return portShipOf(group, QPoint(left, top), QPoint(right - left, bottom - top));
+    return portShipOf(group, QPoint(int(left), int(top)), QPoint(wrappedInt(right - left), wrappedInt(bottom - top)));
 }
 
 } // namespace
@@ -111,8 +111,8 @@ int ComplexConnectSetting::cell(int row, int column) const
 RecvCardPosInfo ComplexConnectSetting::rowRecord(int row) const
 {
     RecvCardPosInfo record;
-    record.sendNum = cell(row, kSendColumn) - 1;
-    record.portNum = cell(row, kPortColumn) - 1;
+    record.sendNum = wrappedInt(qint64(cell(row, kSendColumn)) - 1);
+    record.portNum = wrappedInt(qint64(cell(row, kPortColumn)) - 1);
     record.num = cell(row, kScanColumn);
     record.startX = cell(row, kStartXColumn);
     record.startY = cell(row, kStartYColumn);
@@ -127,8 +127,12 @@ void ComplexConnectSetting::appendRow(const RecvCardPosInfo& record)
     QTableWidget* table = m_ui.tableWidget;
     const int row = table->rowCount();
     table->insertRow(row);
-    const int values[] = {record.sendNum + 1, record.portNum + 1, record.num,   record.startX,
-                          record.startY,      record.width,       record.height};
+    const int values[] = {wrappedInt(qint64(record.sendNum) + 1), wrappedInt(qint64(record.portNum) + 1),
+                          record.num,
+                          record.startX,
+                          record.startY,
+                          record.width,
+                          record.height};
     for (int column = kSendColumn; column <= kHeightColumn; ++column) {
         QTableWidgetItem* item = FormParts::centredItem(QString::number(values[column]));
         if (column == kSendColumn)

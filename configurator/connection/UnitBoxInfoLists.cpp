@@ -18,6 +18,11 @@ int smallestStart(const QList<RecvCardPosInfo>& cards, Start start)
 
 } // namespace
 
+int wrappedInt(qint64 value)
+{
+    return int(quint32(value));
+}
+
 int findUnitBoxInfoList(const QList<RecvCardPosInoListInSend>& groups, int sendNum, int portNum)
 {
     for (int i = 0; i < groups.size(); ++i)
@@ -83,8 +88,8 @@ void makePositionsRelative(QList<RecvCardPosInoListInSend>& groups)
         const int left = getMinStartX(entry.recvCardList);
         const int top = getMinStartY(entry.recvCardList);
         for (RecvCardPosInfo& box : entry.recvCardList) {
-            box.startX -= left;
-            box.startY -= top;
+            box.startX = wrappedInt(qint64(box.startX) - left);
+            box.startY = wrappedInt(qint64(box.startY) - top);
         }
     }
 }

@@ -8,6 +8,9 @@
 // Look-ups and steps shared by the connection editors' builds of the
 // receiving-card lists.
 
+// The value as an int, wrapping at its ends: sums and differences of the
+// numbers a file or a cell may hold are taken wider, then brought back.
+int wrappedInt(qint64 value);
 // Index of the first group of the sending card and port, -1 when none.
 int findUnitBoxInfoList(const QList<RecvCardPosInoListInSend>& groups, int sendNum, int portNum);
 // The smallest start of the cards, 0 for none.

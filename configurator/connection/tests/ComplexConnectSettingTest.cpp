@@ -278,3 +278,20 @@ TEST_F(RawEthernetGrid, ARawEthernetComplexListHidesSendingCardAndPort)
     EXPECT_FALSE(form->comboxPort->isEnabled());
     EXPECT_EQ(complex.rowTexts(0).mid(0, 2), QStringList({"1", "1"}));
 }
+
+TEST_F(SendingCardGrid, NumbersAtTheEndsOfTheirRangeComeBackFromTheFileAsTheyWent)
+{
+    findCards();
+    ComplexEditor complex;
+    const QString file = "<ComplexCSetting>" + unitBox(0, 0, 0, 2147483647, -2147483648, 2147483647, 2147483647)
+                         + unitBox(1, 0, 0, -2147483648, 2147483647, 1, 1)
+                         + unitBox(2, 2147483647, -2147483648, 0, 0, 1, 1) + "</ComplexCSetting>";
+    complex.load(file);
+    ASSERT_EQ(complex.table()->rowCount(), 3);
+    const QList<RecvCardPosInoListInSend> groups = complex.editor.calcUnitBoxInfoList();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups.at(1).sendNum, 2147483647);
+    EXPECT_EQ(groups.at(1).portNum, -2147483648);
+    EXPECT_EQ(complex.editor.getSendCardPortMapShipList().size(), 1);
+    EXPECT_EQ(complex.saved(), file);
+}

@@ -5,8 +5,7 @@
 
 using namespace ConnectionMap;
 
-namespace {
-
+// Outside the unnamed namespace: the tests derive from it.
 class ScreenConnectSettingTest : public MapFixture {
 protected:
     void SetUp() override
@@ -36,8 +35,6 @@ protected:
 
     std::unique_ptr<ScreenConnectSetting> screen;
 };
-
-} // namespace
 
 TEST_F(ScreenConnectSettingTest, TheTypeReadIsShownAfterBothEditorsHaveRead)
 {
