@@ -1,6 +1,7 @@
 #include "P7ControlPlayWidget.h"
 
 #include "IRendererProbe.h"
+#include "ShellResources.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ const char* const kBarStyle =
     "QLabel{qproperty-alignment: AlignCenter;}";
 
 const char* const kMenuStyle =
-    "QMenu {background-color: rgb(147, 212, 218,180); color: rgb(255, 255, 255); border: 1px solid black;margin: 2px}"
+    "QMenu {background-color: rgba(147, 212, 218, 180); color: rgb(255, 255, 255); border: 1px solid black;margin: 2px}"
     "QMenu::item {padding: 2px 25px 2px 20px;border: 1px solid transparent;}"
     "QMenu::separator {height: 1px;background: rgb(100, 100, 50);}"
     "QMenu::item:selected {background: #129AE0;}"
@@ -152,6 +153,7 @@ struct P7ControlPlayWidget::Form {
 P7ControlPlayWidget::P7ControlPlayWidget(QWidget* parent, IRendererProbe& probe, std::function<bool()> playing)
     : QWidget(parent), ui(std::make_unique<Form>()), m_playing(std::move(playing))
 {
+    ensureShellResources();
     ui->setupUi(this);
     if (!hasOpenGLEffects(probe)) {
         ui->buttons[NewColorText]->hide();

@@ -1,5 +1,7 @@
 #include "controlPlayWidget.h"
 
+#include "ShellResources.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLCDNumber>
@@ -140,6 +142,7 @@ void controlPlayWidget::Form::retranslateUi(QWidget* bar)
 
 controlPlayWidget::controlPlayWidget(QWidget* parent) : QWidget(parent)
 {
+    ensureShellResources();
     ui.setupUi(this);
     setAcceptDrops(false);
     setObjectName(QStringLiteral("controlPlayWidget"));

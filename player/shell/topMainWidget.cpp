@@ -454,6 +454,8 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.
     m_menu->setMenuBarWidth(id);
+    // The full layout, and the P7 bar's stopped face.
+    slotChangePlayMode(ModeEditing);
     if (m_constructed)
         sendLanguage(m_languageId);
 }
