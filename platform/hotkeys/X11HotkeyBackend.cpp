@@ -4,6 +4,7 @@
 #include <QX11Info>
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
@@ -19,7 +20,7 @@ bool g_grabRefused = false;
 
 int noteGrabError(Display*, XErrorEvent* error)
 {
-    if (error->request_code == 33 /* X_GrabKey */)
+    if (error->request_code == X_GrabKey)
         g_grabRefused = true;
     return 0;
 }

@@ -267,7 +267,9 @@ TEST_F(HubHotkeysTest, ThePlayBarsDriveTheMainWindowAndFollowIt)
     auto* play = p7->findChild<QToolButton*>(QStringLiteral("pBtn_play"));
     play->click();
     EXPECT_TRUE(hub->isPlaying());
-    EXPECT_EQ(play->toolTip(), QStringLiteral("Pause"));
+    // The main window runs in Chinese.
+    EXPECT_EQ(play->toolTip(), QCoreApplication::translate("P7ControlPlayWidget", "Pause"));
+    EXPECT_NE(play->toolTip(), QStringLiteral("Pause"));
     EXPECT_EQ(classic->playStatus(), StatusPlaying);
     play->click();
     EXPECT_EQ(classic->playStatus(), StatusPaused);
