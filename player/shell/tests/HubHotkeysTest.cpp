@@ -190,10 +190,11 @@ TEST_F(HubHotkeysTest, CtrlFunctionKeysMoveTheOutputBetweenMonitors)
         EXPECT_TRUE(parts.calls.isEmpty());
     }
 
-    // Before any move Ctrl+F1 goes to the desktop's corner.
-    hub->setHomePos(QPoint(0, 0));
+    // Before any move Ctrl+F1 goes to the desktop's corner and leaves the assistant screens.
+    ASSERT_EQ(hub->homePos(), QPoint(0, 0));
     press(QStringLiteral("Ctrl+F1"));
     EXPECT_EQ(output.pos(), QPoint(0, 0));
+    EXPECT_TRUE(parts.calls.isEmpty());
 
     hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080},
                                    {1, false, 1920, 0, 1280, 1024},
