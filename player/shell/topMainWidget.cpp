@@ -419,6 +419,7 @@ void topMainWidget::initPanels()
     connect(this, &topMainWidget::signalInitLedSystem, m_editWidget, &controlEditWidget::initSystem);
     connectMenuAndEditor();
     connect(m_editWidget, &controlEditWidget::changePlayStatus, m_classicBar, &controlPlayWidget::changePlayStatus);
+    connect(m_editWidget, &controlEditWidget::changeRecordTwinkle, m_classicBar, &controlPlayWidget::beginRecord);
 }
 
 void topMainWidget::installTranslation(QTranslator* translator, const QString& file)

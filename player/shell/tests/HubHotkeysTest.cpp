@@ -281,6 +281,10 @@ TEST_F(HubHotkeysTest, ThePlayBarsDriveTheMainWindowAndFollowIt)
     EXPECT_EQ(classic->timeText(), QStringLiteral("00:00:00"));
     EXPECT_EQ(classic->playStatus(), StatusStopped);
 
+    // The editor's insertion during a recording starts the hidden bar's blink.
+    emit hub->editWidget()->changeRecordTwinkle(true);
+    EXPECT_TRUE(classic->blinking());
+
     p7->findChild<QToolButton*>(QStringLiteral("pBtn_exportRecord"))->click();
     EXPECT_TRUE(hub->recordMediaWidget()->isVisible());
 }
