@@ -60,6 +60,10 @@ packages=(
   vlc-plugin-base
   # the desktop region picker walks the X11 window tree
   libx11-dev
+  # global hot keys: key grabs on the X11 root window read through Qt's X11 connection,
+  # and the XTest extension their tests type keys with
+  libqt5x11extras5-dev
+  libxtst-dev
   # the media the video and GIF tests play, made by the tests
   ffmpeg
   # web page material: pages rendered off screen by Qt WebEngine

@@ -263,6 +263,7 @@ signals:
     // A window moved in its act's order; the window editor shows its new level.
     void signalSorted(ActContent* window);
     void changePlayStatus(PlayStatus status);
+    // A material was added while a recording runs: the play bar's record blink starts.
     void changeRecordTwinkle(bool on);
 
 protected:

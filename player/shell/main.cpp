@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     AppStartLogo::instance()->show();
 
     topMainWidget* mainWindow = topMainWidget::instance();
+    mainWindow->registerGlobalHotkeys();
     mainWindow->setAcceptDrops(true);
     mainWindow->hide();
     mainWindow->buildTrayIcon();

@@ -435,6 +435,14 @@
         <source>Height</source>
         <translation>Height</translation>
     </message>
+    <message>
+        <source>HideScreen</source>
+        <translation>HideScreen</translation>
+    </message>
+    <message>
+        <source>ShowScreen</source>
+        <translation>ShowScreen</translation>
+    </message>
 </context>
 <context>
     <name>menuWidget</name>
@@ -975,6 +983,164 @@
     <message>
         <source> backup to error!</source>
         <translation> backup to error!</translation>
+    </message>
+</context>
+<context>
+    <name>P7ControlPlayWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>TextDlg</source>
+        <translation>TextDlg</translation>
+    </message>
+    <message>
+        <source>ColorDlg</source>
+        <translation>ColorDlg</translation>
+    </message>
+    <message>
+        <source>ComonDlg</source>
+        <translation>ComonDlg</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Insert Notify</source>
+        <translation>Insert Notify</translation>
+    </message>
+    <message>
+        <source>Insert PPT</source>
+        <translation>Insert PPT</translation>
+    </message>
+    <message>
+        <source>Insert Sport Score</source>
+        <translation>Insert Sport Score</translation>
+    </message>
+    <message>
+        <source>Insert File</source>
+        <translation>Insert File</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysMessage</name>
+    <message>
+        <source>HotkeysMessage</source>
+        <translation>HotkeysMessage</translation>
+    </message>
+    <message>
+        <source>CurrentFragment:</source>
+        <translation>CurrentFragment:</translation>
+    </message>
+    <message>
+        <source>FileWindow:</source>
+        <translation>FileWindow:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>HotKeys: Global play time effect!</source>
+        <translation>HotKeys: Global play time effect!</translation>
+    </message>
+    <message>
+        <source>Ctr+F12:</source>
+        <translation>Ctr+F12:</translation>
+    </message>
+    <message>
+        <source>Show/Hide this message box</source>
+        <translation>Show/Hide this message box</translation>
+    </message>
+    <message>
+        <source>Ctr+Up/Down:</source>
+        <translation>Ctr+Up/Down:</translation>
+    </message>
+    <message>
+        <source>Switch item in same window</source>
+        <translation>Switch item in same window</translation>
+    </message>
+    <message>
+        <source>Ctr+PageUp/Down:</source>
+        <translation>Ctr+PageUp/Down:</translation>
+    </message>
+    <message>
+        <source>Switch to the previous/next fragment</source>
+        <translation>Switch to the previous/next fragment</translation>
+    </message>
+    <message>
+        <source>Pause: </source>
+        <translation>Pause: </translation>
+    </message>
+    <message>
+        <source>Pause/Play</source>
+        <translation>Pause/Play</translation>
+    </message>
+    <message>
+        <source>Ctr+1~9:</source>
+        <translation>Ctr+1~9:</translation>
+    </message>
+    <message>
+        <source>Switch to the appropriate fragment</source>
+        <translation>Switch to the appropriate fragment</translation>
+    </message>
+    <message>
+        <source>Ctr+F1~F8</source>
+        <translation>Ctr+F1~F8</translation>
+    </message>
+    <message>
+        <source>Display extended screen(1~8)</source>
+        <translation>Display extended screen(1~8)</translation>
     </message>
 </context>
 </TS>

@@ -435,6 +435,14 @@
         <source>Height</source>
         <translation>高度</translation>
     </message>
+    <message>
+        <source>HideScreen</source>
+        <translation>隐藏屏幕</translation>
+    </message>
+    <message>
+        <source>ShowScreen</source>
+        <translation>显示屏幕</translation>
+    </message>
 </context>
 <context>
     <name>menuWidget</name>
@@ -975,6 +983,164 @@
     <message>
         <source> backup to error!</source>
         <translation> 备份出错！</translation>
+    </message>
+</context>
+<context>
+    <name>P7ControlPlayWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>TextDlg</source>
+        <translation>文本窗</translation>
+    </message>
+    <message>
+        <source>ColorDlg</source>
+        <translation>炫彩字窗</translation>
+    </message>
+    <message>
+        <source>ComonDlg</source>
+        <translation>文件窗</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一节目</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一节目</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插播</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Insert Notify</source>
+        <translation>插入通知</translation>
+    </message>
+    <message>
+        <source>Insert PPT</source>
+        <translation>插入PPT</translation>
+    </message>
+    <message>
+        <source>Insert Sport Score</source>
+        <translation>插入比分牌</translation>
+    </message>
+    <message>
+        <source>Insert File</source>
+        <translation>插入文件</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysMessage</name>
+    <message>
+        <source>HotkeysMessage</source>
+        <translation>热键提示</translation>
+    </message>
+    <message>
+        <source>CurrentFragment:</source>
+        <translation>当前节目:</translation>
+    </message>
+    <message>
+        <source>FileWindow:</source>
+        <translation>文件窗:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件:</translation>
+    </message>
+    <message>
+        <source>HotKeys: Global play time effect!</source>
+        <translation>热键：播放时全局有效！</translation>
+    </message>
+    <message>
+        <source>Ctr+F12:</source>
+        <translation>Ctr+F12:</translation>
+    </message>
+    <message>
+        <source>Show/Hide this message box</source>
+        <translation>显示/隐藏本提示框</translation>
+    </message>
+    <message>
+        <source>Ctr+Up/Down:</source>
+        <translation>Ctr+Up/Down:</translation>
+    </message>
+    <message>
+        <source>Switch item in same window</source>
+        <translation>切换同一窗口中的素材</translation>
+    </message>
+    <message>
+        <source>Ctr+PageUp/Down:</source>
+        <translation>Ctr+PageUp/Down:</translation>
+    </message>
+    <message>
+        <source>Switch to the previous/next fragment</source>
+        <translation>切换到上一个/下一个节目</translation>
+    </message>
+    <message>
+        <source>Pause: </source>
+        <translation>Pause: </translation>
+    </message>
+    <message>
+        <source>Pause/Play</source>
+        <translation>暂停/播放</translation>
+    </message>
+    <message>
+        <source>Ctr+1~9:</source>
+        <translation>Ctr+1~9:</translation>
+    </message>
+    <message>
+        <source>Switch to the appropriate fragment</source>
+        <translation>切换到对应的节目</translation>
+    </message>
+    <message>
+        <source>Ctr+F1~F8</source>
+        <translation>Ctr+F1~F8</translation>
+    </message>
+    <message>
+        <source>Display extended screen(1~8)</source>
+        <translation>在扩展屏幕(1~8)上显示</translation>
     </message>
 </context>
 </TS>

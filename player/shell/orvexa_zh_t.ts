@@ -435,6 +435,14 @@
         <source>Height</source>
         <translation>高度</translation>
     </message>
+    <message>
+        <source>HideScreen</source>
+        <translation>隱藏螢幕</translation>
+    </message>
+    <message>
+        <source>ShowScreen</source>
+        <translation>顯示螢幕</translation>
+    </message>
 </context>
 <context>
     <name>menuWidget</name>
@@ -975,6 +983,164 @@
     <message>
         <source> backup to error!</source>
         <translation> 備份出錯！</translation>
+    </message>
+</context>
+<context>
+    <name>P7ControlPlayWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>TextDlg</source>
+        <translation>文字窗</translation>
+    </message>
+    <message>
+        <source>ColorDlg</source>
+        <translation>炫彩字窗</translation>
+    </message>
+    <message>
+        <source>ComonDlg</source>
+        <translation>檔案窗</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一節目</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一節目</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插播</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Insert Notify</source>
+        <translation>插入通知</translation>
+    </message>
+    <message>
+        <source>Insert PPT</source>
+        <translation>插入PPT</translation>
+    </message>
+    <message>
+        <source>Insert Sport Score</source>
+        <translation>插入比分牌</translation>
+    </message>
+    <message>
+        <source>Insert File</source>
+        <translation>插入檔案</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysMessage</name>
+    <message>
+        <source>HotkeysMessage</source>
+        <translation>熱鍵提示</translation>
+    </message>
+    <message>
+        <source>CurrentFragment:</source>
+        <translation>當前節目:</translation>
+    </message>
+    <message>
+        <source>FileWindow:</source>
+        <translation>檔案窗:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>檔案:</translation>
+    </message>
+    <message>
+        <source>HotKeys: Global play time effect!</source>
+        <translation>熱鍵：播放時全域有效！</translation>
+    </message>
+    <message>
+        <source>Ctr+F12:</source>
+        <translation>Ctr+F12:</translation>
+    </message>
+    <message>
+        <source>Show/Hide this message box</source>
+        <translation>顯示/隱藏本提示框</translation>
+    </message>
+    <message>
+        <source>Ctr+Up/Down:</source>
+        <translation>Ctr+Up/Down:</translation>
+    </message>
+    <message>
+        <source>Switch item in same window</source>
+        <translation>切換同一視窗中的素材</translation>
+    </message>
+    <message>
+        <source>Ctr+PageUp/Down:</source>
+        <translation>Ctr+PageUp/Down:</translation>
+    </message>
+    <message>
+        <source>Switch to the previous/next fragment</source>
+        <translation>切換到上一個/下一個節目</translation>
+    </message>
+    <message>
+        <source>Pause: </source>
+        <translation>Pause: </translation>
+    </message>
+    <message>
+        <source>Pause/Play</source>
+        <translation>暫停/播放</translation>
+    </message>
+    <message>
+        <source>Ctr+1~9:</source>
+        <translation>Ctr+1~9:</translation>
+    </message>
+    <message>
+        <source>Switch to the appropriate fragment</source>
+        <translation>切換到對應的節目</translation>
+    </message>
+    <message>
+        <source>Ctr+F1~F8</source>
+        <translation>Ctr+F1~F8</translation>
+    </message>
+    <message>
+        <source>Display extended screen(1~8)</source>
+        <translation>在延伸螢幕(1~8)上顯示</translation>
     </message>
 </context>
 </TS>

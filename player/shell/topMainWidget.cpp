@@ -7,6 +7,7 @@
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
+#include "DlgHotkeysAwoke.h"
 #include "HelpViewer.h"
 #include "IDriveList.h"
 #include "HubScoreBoardHost.h"
@@ -30,6 +31,7 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
+#include "controlPlayWidget.h"
 #include "overlay/MaterialSpots.h"
 #include "overlay/Notice.h"
 #include "overlay/PPTPlayer.h"
@@ -396,6 +398,7 @@ void topMainWidget::initFrame()
     setPlayerWindowIcon(this);
     slotChangeTheme(1);
     createMenu();
+    createP7Bar();
 
     m_appTranslator = new QTranslator(this);
     installTranslation(m_appTranslator, QStringLiteral(":/qm_page/orvexa_en.qm"));
@@ -409,6 +412,7 @@ void topMainWidget::initFrame()
 
 void topMainWidget::initPanels()
 {
+    createClassicBar();
     m_editWidget = new controlEditWidget(ui.widget_edit);
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
@@ -416,6 +420,8 @@ void topMainWidget::initPanels()
     if (!m_editorCommands)
         m_editorCommands = m_editWidget;
     connectMenuAndEditor();
+    connect(m_editWidget, &controlEditWidget::changePlayStatus, m_classicBar, &controlPlayWidget::changePlayStatus);
+    connect(m_editWidget, &controlEditWidget::changeRecordTwinkle, m_classicBar, &controlPlayWidget::beginRecord);
 }
 
 void topMainWidget::installTranslation(QTranslator* translator, const QString& file)
@@ -451,6 +457,8 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.
     m_menu->setMenuBarWidth(id);
+    // The full layout, and the P7 bar's stopped face.
+    slotChangePlayMode(ModeEditing);
     if (m_constructed)
         sendLanguage(m_languageId);
 }

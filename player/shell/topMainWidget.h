@@ -43,11 +43,13 @@ class ColorLedScreen;
 class ClockTimer;
 class ConfiguratorLink;
 class controlEditWidget;
+class controlPlayWidget;
 class DaemonLink;
 class DisplayDevice;
 class DisplayDeviceManager;
 class DisplayRefreshSetting;
 class DisplayScreenWidget;
+class DlgHotkeysAwoke;
 class DlgScoreManager;
 class DriveWatch;
 class Externaldisk;
@@ -68,6 +70,7 @@ class IPlayBar;
 class IRecordWindow;
 class MainWindowMenuHost;
 class Material;
+class P7ControlPlayWidget;
 class MaterialSpots;
 class menuWidget;
 class Notice;
@@ -89,6 +92,10 @@ struct LEDScreenData;
 struct NotifyData;
 struct WindowData;
 
+namespace hotkeys {
+class IHotkeyBackend;
+}
+
 // The player's main window, one per process, reached everywhere through instance().
 // It holds the program model root, the screens and their views, and builds the
 // frame the menu, the play bars and the program editor sit in; it switches the
@@ -108,6 +115,18 @@ public:
     // Deletes the main window (its destructor shuts the hub down); the next
     // instance() makes a new one.
     static void releaseInstance();
+
+    // The global hot keys, each connected to its slot; made once by the entry point.
+    // A key another program holds does nothing. Without a backend: the window system's.
+    void registerGlobalHotkeys();
+    void registerGlobalHotkeys(hotkeys::IHotkeyBackend& backend);
+    // Null until first shown.
+    DlgHotkeysAwoke* hotkeyPopup() const { return m_hotkeyPopup.get(); }
+    // The act the last Ctrl+Up or Ctrl+Down stepped; none before.
+    Act* steppedAct() const { return m_steppedAct; }
+    // The two play bars in the play area: the classic one kept hidden, the P7 one shown.
+    controlPlayWidget* classicPlayBar() const { return m_classicBar; }
+    P7ControlPlayWidget* p7PlayBar() const { return m_p7ControlBar; }
 
     // The tray icon with its menu; made once by the entry point.
     void buildTrayIcon();
@@ -392,6 +411,31 @@ signals:
     void resendScreenList(QList<ScreenData> list);
 
 public slots:
+    // The global hot keys.
+    void toggleF12Visibility();
+    void toggleUpVisibility();
+    void toggleDownVisibility();
+    void togglePgUpVisibility();
+    void togglePgDwnVisibility();
+    void togglePauseVisibility();
+    void toggleCtr1Visibility();
+    void toggleCtr2Visibility();
+    void toggleCtr3Visibility();
+    void toggleCtr4Visibility();
+    void toggleCtr5Visibility();
+    void toggleCtr6Visibility();
+    void toggleCtr7Visibility();
+    void toggleCtr8Visibility();
+    void toggleCtr9Visibility();
+    void toggleCtrF1Visibility();
+    void toggleCtrF2Visibility();
+    void toggleCtrF3Visibility();
+    void toggleCtrF4Visibility();
+    void toggleCtrF5Visibility();
+    void toggleCtrF6Visibility();
+    void toggleCtrF7Visibility();
+    void toggleCtrF8Visibility();
+    void slotShowHotkeysAwoke();
     void soltPlayerMinimize();
     void soltEditPlayerMinimize();
     void slotPlayerClose();
@@ -711,6 +755,8 @@ private:
     void chooseActMusic();
     void applyPlayingLayout();
     void stepActs(bool forward);
+    // The screen plays its next or previous act, which the editor and the music follow.
+    void stepScreen(DisplayDevice* screen, bool forward);
     void recordPollTick();
     void playTick();
     void makeLcdTimer();
@@ -760,6 +806,21 @@ private:
     std::mutex m_nextActMutex;
     std::condition_variable m_nextActChanged;
     NextActQuestion m_nextActQuestion;
+
+    // The play bars and the hot keys.
+    void createP7Bar();
+    void createClassicBar();
+    void showHotkeyPopup();
+    void stepMaterials(bool forward);
+    // Plays act number (from 1, the top act not counted) of the current screen when it is stopped and has content.
+    void playActByNumber(int number);
+    // Onto monitor number (from 1) unless it is the primary one; the assistant screens follow.
+    void moveOutputToMonitor(int number);
+
+    controlPlayWidget* m_classicBar = nullptr;
+    P7ControlPlayWidget* m_p7ControlBar = nullptr;
+    std::unique_ptr<DlgHotkeysAwoke> m_hotkeyPopup;
+    Act* m_steppedAct = nullptr;
 
     // Recording, USB export and backup.
     void initExport();

@@ -8,6 +8,7 @@
 #include "Externaldisk.h"
 #include "FolderRemoval.h"
 #include "IPlayBar.h"
+#include "controlPlayWidget.h"
 #include "MountedDrives.h"
 #include "PeriodicBackup.h"
 #include "PlayerBkPro.h"
@@ -82,9 +83,8 @@ void topMainWidget::setRecordMediaWidget(RecordMediaWidget* window)
     connect(window, &RecordMediaWidget::signalRecordPlay, this, &topMainWidget::slotContinueRecord);
     connect(window, &RecordMediaWidget::signalRecordPause, this, &topMainWidget::slotPauseRecord);
     connect(window, &RecordMediaWidget::signalRecordStop, this, &topMainWidget::stopRecord);
-    // The play bar's stop of all screens.
-    connect(window, &RecordMediaWidget::signalRecordWidgetClose, this,
-            static_cast<void (topMainWidget::*)()>(&topMainWidget::allScreenStop));
+    // The classic play bar's stop, hidden or not: all screens stop and the play time goes back to zero.
+    connect(window, &RecordMediaWidget::signalRecordWidgetClose, m_classicBar, &controlPlayWidget::slotAllScreenStop);
 }
 
 RecordMediaWidget* topMainWidget::makeRecordMediaWidget()

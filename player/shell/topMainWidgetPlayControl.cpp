@@ -65,6 +65,7 @@ void topMainWidget::initPlayControl()
     connect(this, &topMainWidget::activeActMusic, this, &topMainWidget::slotPlayMusic);
     connect(this, &topMainWidget::stopMusicPlay, this, &topMainWidget::stopMusic);
     connect(this, &topMainWidget::signalPlaySinglePath, this, &topMainWidget::slotSpotsItemPlay);
+    connect(this, &topMainWidget::signalShowHotkeysAwoke, this, &topMainWidget::slotShowHotkeysAwoke);
     // The program editor's music player plays the acts' music.
     m_musicLink = std::make_unique<BackgroundMusicLink>(*m_editWidget->fragmentAttrWidget()->musicPlayer(), this);
     m_musicPlayer = m_musicLink.get();
@@ -461,17 +462,21 @@ void topMainWidget::stepActs(bool forward)
         return;
     const QList<DisplayDevice*> screens = m_deviceList;
     for (DisplayDevice* screen : screens) {
-        if (!screen)
-            continue;
-        if (forward)
-            screen->playNext();
-        else
-            screen->playPrevious();
-        if (Act* act = screen->currentAct()) {
-            m_editWidget->setCurrentAct(act);
-            m_actMusicPending = false;
-            playActMusic(act);
-        }
+        if (screen)
+            stepScreen(screen, forward);
+    }
+}
+
+void topMainWidget::stepScreen(DisplayDevice* screen, bool forward)
+{
+    if (forward)
+        screen->playNext();
+    else
+        screen->playPrevious();
+    if (Act* act = screen->currentAct()) {
+        m_editWidget->setCurrentAct(act);
+        m_actMusicPending = false;
+        playActMusic(act);
     }
 }
 

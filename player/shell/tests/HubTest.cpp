@@ -71,7 +71,8 @@ TEST_F(HubFixture, BuildsAFramelessFixedFrameOfThreeAreas)
 
     const QImage shot = hub->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(800, 600));
-    EXPECT_EQ(shot.pixelColor(400, 85), QColor(0x93, 0xD4, 0xDA));
+    // Right of the P7 bar's buttons, which sits on the play area in its colour.
+    EXPECT_EQ(shot.pixelColor(780, 85), QColor(0x93, 0xD4, 0xDA));
     EXPECT_NE(shot.pixelColor(400, 20).alpha(), 0) << "the menu area shows its picture";
     // The program editor covers the edit area; its own background is the form's.
     EXPECT_EQ(pixelOf(edit, QWidget::DrawWindowBackground), QColor(226, 241, 244));

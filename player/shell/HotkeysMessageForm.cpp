@@ -1,0 +1,93 @@
+#include "HotkeysMessageForm.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+const char* const kKeyColour = "color:cyan;";
+const char* const kValueColour = "color:yellow;";
+
+QLabel* label(QWidget* parent, const char* name, const char* colour)
+{
+    auto* made = new QLabel(parent);
+    made->setObjectName(QLatin1String(name));
+    made->setStyleSheet(QLatin1String(colour));
+    return made;
+}
+
+QLabel* placed(QWidget* parent, const char* name, const char* colour, int x, int y, int width, int height)
+{
+    QLabel* made = label(parent, name, colour);
+    made->setGeometry(x, y, width, height);
+    return made;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("HotkeysMessage", text);
+}
+
+} // namespace
+
+void HotkeysMessageForm::setupUi(QWidget* box)
+{
+    box->setObjectName(QStringLiteral("HotkeyBox"));
+    box->resize(667, 166);
+    curplayingFraglab = placed(box, "curplayingFraglab", kKeyColour, 10, 10, 111, 21);
+    curplayingFraglab_name = placed(box, "curplayingFraglab_name", kValueColour, 110, 10, 131, 20);
+    curplayingWinlab = placed(box, "curplayingWinlab", kKeyColour, 250, 10, 71, 21);
+    curplayingWinlab_name = placed(box, "curplayingWinlab_name", kValueColour, 320, 10, 141, 20);
+    curplayingFilelab = placed(box, "curplayingFilelab", kKeyColour, 10, 40, 41, 16);
+    curplayingFilelab_name = placed(box, "curplayingFilelab_name", kValueColour, 50, 39, 431, 20);
+
+    hotkeys_groupBox = new QGroupBox(box);
+    hotkeys_groupBox->setObjectName(QStringLiteral("hotkeys_groupBox"));
+    hotkeys_groupBox->setGeometry(3, 60, 661, 101);
+    hotkeys_groupBox->setStyleSheet(QStringLiteral("color:rgb(248, 188, 5);"));
+    gridLayout = new QGridLayout(hotkeys_groupBox);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    const auto row = [this](int rowIndex, QLabel*& key, const char* keyName, QLabel*& use, const char* useName,
+                            QLabel*& key2, const char* key2Name, QLabel*& use2, const char* use2Name) {
+        key = label(hotkeys_groupBox, keyName, kKeyColour);
+        use = label(hotkeys_groupBox, useName, kValueColour);
+        key2 = label(hotkeys_groupBox, key2Name, kKeyColour);
+        use2 = label(hotkeys_groupBox, use2Name, kValueColour);
+        gridLayout->addWidget(key, rowIndex, 0, 1, 2);
+        gridLayout->addWidget(use, rowIndex, 2, 1, 2);
+        gridLayout->addWidget(key2, rowIndex, 4);
+        gridLayout->addWidget(use2, rowIndex, 5);
+    };
+    row(0, F12_label, "F12_label", F12Use_label, "F12Use_label", UpDwn_label, "UpDwn_label", UpDwnUse_label,
+        "UpDwnUse_label");
+    row(1, PageUpDwn_label, "PageUpDwn_label", PageUpDwnUse_label, "PageUpDwnUse_label", Space_label, "Space_label",
+        SpaceUse_label, "SpaceUse_label");
+    row(2, num_label, "num_label", numUse_label, "numUse_label", label_f1, "label_f1", label_f1showtext,
+        "label_f1showtext");
+
+    retranslateUi(box);
+}
+
+void HotkeysMessageForm::retranslateUi(QWidget* box)
+{
+    box->setWindowTitle(tr("HotkeysMessage"));
+    curplayingFraglab->setText(tr("CurrentFragment:"));
+    curplayingWinlab->setText(tr("FileWindow:"));
+    curplayingFilelab->setText(tr("File:"));
+    hotkeys_groupBox->setTitle(tr("HotKeys: Global play time effect!"));
+    F12_label->setText(tr("Ctr+F12:"));
+    F12Use_label->setText(tr("Show/Hide this message box"));
+    UpDwn_label->setText(tr("Ctr+Up/Down:"));
+    UpDwnUse_label->setText(tr("Switch item in same window"));
+    PageUpDwn_label->setText(tr("Ctr+PageUp/Down:"));
+    PageUpDwnUse_label->setText(tr("Switch to the previous/next fragment"));
+    Space_label->setText(tr("Pause: "));
+    SpaceUse_label->setText(tr("Pause/Play"));
+    num_label->setText(tr("Ctr+1~9:"));
+    numUse_label->setText(tr("Switch to the appropriate fragment"));
+    label_f1->setText(tr("Ctr+F1~F8"));
+    label_f1showtext->setText(tr("Display extended screen(1~8)"));
+}
