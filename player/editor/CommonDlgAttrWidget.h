@@ -392,7 +392,7 @@ private:
     QVector<lineEditControl*> m_colorPickers;
     int m_windowMode = 0;
     // Cleared on every load; the centre-maximise toggle keeps its state in it.
-    bool m_middleMax = false;
+    bool m_allScreenToggle = false;
     // The tab shown last, for the side a page slides in from.
     int m_tabIndex = 0;
     // Folder of the last background file chooser; empty at first.
