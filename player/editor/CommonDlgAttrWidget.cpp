@@ -396,7 +396,7 @@ void CommonDlgAttrWidget::setActContent(ActContent* window)
     disconnectControls();
     m_actContent = window;
     m_windowData = &window->data();
-    m_middleMax = false;
+    m_allScreenToggle = false;
     chooseWindowMode(m_windowData->type);
     loadArea();
     showAddButtons();

@@ -391,8 +391,8 @@ private:
     QStringList m_colorWordNames;
     QVector<lineEditControl*> m_colorPickers;
     int m_windowMode = 0;
-    // Cleared on every load; the centre-maximise toggle keeps its state in it.
-    bool m_middleMax = false;
+    // State of the "All Screen" toggle; cleared on every load.
+    bool m_allScreenToggle = false;
     // The tab shown last, for the side a page slides in from.
     int m_tabIndex = 0;
     // Folder of the last background file chooser; empty at first.

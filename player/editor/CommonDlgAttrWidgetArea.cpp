@@ -224,17 +224,17 @@ void CommonDlgAttrWidget::slotMiddleMax()
 {
     if (m_windowData && m_windowData->LockPosition)
         return;
-    m_middleMax = !m_middleMax;
+    m_allScreenToggle = !m_allScreenToggle;
     ui.pBtn_allScreen->setEnabled(true);
-    showMaximizeState(m_middleMax, false);
+    showMaximizeState(m_allScreenToggle, false);
     if (m_windowData) {
         WindowData& data = *m_windowData;
-        data.Maximize = m_middleMax;
-        if (m_middleMax) {
+        data.Maximize = m_allScreenToggle;
+        if (m_allScreenToggle) {
             data.orbWidth = data.width;
             data.orbHeight = data.height;
         }
-        announceMaximizeState(m_middleMax);
+        announceMaximizeState(m_allScreenToggle);
     }
     selectOnCurrentView();
 }

@@ -170,12 +170,17 @@ bool CommonDlgAttrWidget::addBackgroundMaterial(const WindowDataBackGroundEffect
         return false;
     const QString file = QDir::toNativeSeparators(QString::fromStdString(effectFile(effect)));
     const QFileInfo info(file);
+    // The chooser's filters match any case ("*.Swf", "*.AVI"), so the suffix is read the same way.
     const int kind =
-        backgroundMaterialKind(effect.BackGroundMode, MediaSuffixes::kindOf(info.suffix(), Qt::CaseSensitive));
-    if (kind == 0)
+        backgroundMaterialKind(effect.BackGroundMode, MediaSuffixes::kindOf(info.suffix(), Qt::CaseInsensitive));
+    if (kind == 0) {
+        // A chosen file that cannot play is named rather than dropped unseen.
+        if (effect.BackGroundMode == 2 || effect.BackGroundMode == 3)
+            m_dialogs->warning(nullptr, tr("hint"), tr("%1 is not supported now.").arg(info.fileName()));
         return false;
+    }
     if (kind == PictureKind && QImageReader(file).read().isNull()) {
-        m_dialogs->warning(this, tr("Hint"), tr("The pix file had been damaged!"));
+        m_dialogs->warning(nullptr, tr("Hint"), tr("The pix file had been damaged!"));
         return false;
     }
     Material* material = createMaterial(static_cast<unsigned>(kind));

@@ -148,7 +148,7 @@ void AddSystemAnimationDialog::clearGifSelection()
 
 void AddSystemAnimationDialog::slotGifLabelClicked()
 {
-    const int index = m_thumbnails.indexOf(static_cast<clickedLabel*>(sender()));
+    const int index = m_thumbnails.indexOf(qobject_cast<clickedLabel*>(sender()));
     if (index >= 0)
         m_checkBoxes.at(index)->toggle();
 }

@@ -17,17 +17,21 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -194,6 +198,8 @@ TEST_F(WindowBackgroundTest, EffectsBecomeBackgroundMaterialsByModeAndSuffix)
                                    QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c0000"
                                                        "0000010001000002024401003b"));
     const QString document = writeBytes(QStringLiteral("d.doc"), "text");
+    // The file chooser matches its patterns in any case.
+    const QString mixedCase = writePicture(QStringLiteral("m.Png"));
     struct Case {
         int mode;
         QString file;
@@ -203,7 +209,7 @@ TEST_F(WindowBackgroundTest, EffectsBecomeBackgroundMaterialsByModeAndSuffix)
     const Case cases[] = {
         {1, pictureAsVideo, 11, true}, {2, picture, 0, false}, {3, picture, 11, true},
         {2, gif, 14, false},           {3, gif, 14, true},     {3, document, 0, false},
-        {5, picture, 0, false},        {5, gif, 0, false},
+        {5, picture, 0, false},        {5, gif, 0, false},     {3, mixedCase, 11, true},
     };
     editor.setActContent(window);
     const GifData untouched;
@@ -218,6 +224,14 @@ TEST_F(WindowBackgroundTest, EffectsBecomeBackgroundMaterialsByModeAndSuffix)
         const std::vector<Material*> materials = backgroundMaterials();
         if (c.kind == 0) {
             EXPECT_EQ(materials.size(), before);
+            // A chosen file that makes nothing is named; an effect of another mode has no file.
+            if (c.mode == 2 || c.mode == 3) {
+                ASSERT_FALSE(dialogs.shown.isEmpty());
+                EXPECT_EQ(dialogs.shown.last().title, QStringLiteral("hint"));
+                EXPECT_EQ(dialogs.shown.last().text,
+                          QStringLiteral("%1 is not supported now.").arg(QFileInfo(c.file).fileName()));
+                dialogs.shown.clear();
+            }
             continue;
         }
         ASSERT_EQ(materials.size(), before + 1);
@@ -496,8 +510,9 @@ TEST_F(BackgroundEditingTest, BorderStyleChoosesItsPictureAndEnablesEffectAndSpe
         const QString path = QString::fromStdString(window->data().strBorderPath);
         EXPECT_EQ(window->data().BorderType, c.style);
         EXPECT_EQ(window->data().BorderStyle_, c.effect);
-        if (*c.picture)
+        if (*c.picture) {
             EXPECT_EQ(path, CommonDlgAttrWidget::borderPicturePath(c.style));
+        }
         EXPECT_TRUE(path.endsWith(QLatin1String(c.picture))) << path.toStdString();
         EXPECT_EQ(path.isEmpty(), !*c.picture);
         EXPECT_EQ(!child<QWidget>("lineEdit_borderColor")->isHidden(), c.colourShown);
@@ -526,6 +541,83 @@ TEST_F(BackgroundEditingTest, TheSystemAnimationsAreChosenAfreshEachTime)
     EXPECT_EQ(editor.findChildren<AddSystemAnimationDialog*>().size(), 1);
     EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("sBtn_man"))->isChecked());
     dialog->reject();
+}
+
+} // namespace
+
+namespace {
+
+// The Background and Border pages as the user sees them: every control drawn whole
+// inside its page, none on top of another.
+TEST_F(WindowBackgroundTest, TheBackgroundAndBorderPagesShowTheirControls)
+{
+    struct Page {
+        int tab;
+        const char* file;
+        std::vector<const char*> controls;
+    };
+    const Page pages[] = {
+        {1,
+         "window-background-tab.png",
+         {"checkBox_Background", "radioBtn_backColor", "lineEdit_backColor", "radioBtn_backList",
+          "pBtn_addSimpleAnimation", "pBtn_addFromSystem", "pBtn_addFromFile", "pBtn_delete",
+          "tableWidget_backGround"}},
+        {2,
+         "window-border-tab.png",
+         {"checkBox_enableBorder", "comboBox_borderStyle", "lineEdit_borderColor", "comboBox_borderEffect",
+          "spinBox_leftBorder", "spinBox_topBorder", "spinBox_borderSpeed"}},
+    };
+    WindowData& data = window->data();
+    data.bBackGround = data.bBackBorder = true;
+    data.bBackColorEnable = false;
+    data.BorderType = 0;
+    // The colour fields show their colour, one flat patch.
+    const std::map<std::string, QRgb> colours = {{"lineEdit_backColor", qRgb(0, 200, 0)},
+                                                 {"lineEdit_borderColor", qRgb(200, 0, 0)}};
+    data.BackColor = static_cast<int>(colours.at("lineEdit_backColor"));
+    data.BorderColor = static_cast<int>(colours.at("lineEdit_borderColor"));
+    editor.setActContent(window);
+    editor.resize(626, 703);
+    editor.show();
+    auto* tabs = child<QTabWidget>("tabWidget");
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.file);
+        tabs->setCurrentIndex(page.tab);
+        // Let the page's slide end where the page belongs.
+        if (auto* slide = editor.findChild<QPropertyAnimation*>()) {
+            QSignalSpy finished(slide, &QAbstractAnimation::finished);
+            ASSERT_TRUE(finished.wait(2000));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QWidget* shown = tabs->currentWidget();
+        const QImage shot = shown->grab().toImage();
+        if (qEnvironmentVariableIsSet("ORVEXA_SCREENSHOT_DIR"))
+            shot.save(qEnvironmentVariable("ORVEXA_SCREENSHOT_DIR") + QLatin1Char('/') + QLatin1String(page.file));
+        std::vector<QRect> places;
+        for (const char* name : page.controls) {
+            auto* control = child<QWidget>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(control->isVisible()) << name;
+            const QRect place(control->mapTo(shown, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(place.isEmpty()) << name;
+            EXPECT_TRUE(shot.rect().contains(place)) << name;
+            for (const QRect& other : places)
+                EXPECT_FALSE(place.intersects(other)) << name;
+            places.push_back(place);
+            if (colours.count(name)) {
+                EXPECT_EQ(shot.pixel(place.center()), colours.at(name)) << name;
+                continue;
+            }
+            // Something is drawn there: the control's pixels are not all one colour.
+            const QImage drawn = shot.copy(place);
+            bool varied = false;
+            for (int y = 0; y < drawn.height() && !varied; ++y) {
+                for (int x = 0; x < drawn.width() && !varied; ++x)
+                    varied = drawn.pixel(x, y) != drawn.pixel(0, 0);
+            }
+            EXPECT_TRUE(varied) << name;
+        }
+    }
 }
 
 } // namespace
