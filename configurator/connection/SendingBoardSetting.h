@@ -111,6 +111,8 @@ private:
     void takeAutoBrightness(const SendCardInfo& card);
     void showRecordAreas(const SendCardInfo& card);
     void setAreaRow(int row, const QPoint& start, int width, int height);
+    // Both rows at start (0, 0), 1024 x 512: an area without connection data.
+    void showDefaultAreas();
     // The sending resolution the page shows: the custom boxes, else the list's text.
     QSize sendingResolution() const;
     void limitDisplayWidth();
@@ -122,7 +124,9 @@ private:
     void fillRecord(SendCardInfo& card, const PageValues& values) const;
     void fillRecordForSet(SendCardInfo& card, const PageValues& values) const;
     void handOver(int index);
-    PortEntries portEntriesOf(const QList<SendCardPortShip>& portMap, int address) const;
+    static PortEntries portEntriesOf(const QList<SendCardPortShip>& portMap, int address);
+    // The start of each mapped port into the card's record.
+    static void writePortStarts(SendCardInfo& card, const PortEntries& entries);
     bool checkOutputAreas();
     uint8_t checkedRotation() const;
 

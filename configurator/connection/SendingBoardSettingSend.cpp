@@ -34,6 +34,26 @@ float zoomRatio(int displaySize)
     return size < kSmallestDisplaySize ? 0.0f : size;
 }
 
+// Only one port of the card mapped: both areas start at its place and the
+// other area takes the port's size from the map. The mapped port's own area,
+// as the record holds it, is the one to check.
+QSize placeAtOnePort(SendCardInfo& card, const SendCardPortShip& entry)
+{
+    const int port = entry.portNum;
+    const QPoint start = entry.portPosMap.value(port);
+    const QPoint size = entry.portSizeMap.value(port);
+    card.sub_xpos0 = card.sub_xpos1 = uint16_t(start.x());
+    card.sub_ypos0 = card.sub_ypos1 = uint16_t(start.y());
+    if (port == 0) {
+        card.sub_width1 = uint16_t(size.x());
+        card.sub_height1 = uint16_t(size.y());
+        return {card.sub_width0, card.sub_height0};
+    }
+    card.sub_width0 = uint16_t(size.x());
+    card.sub_height0 = uint16_t(size.y());
+    return {card.sub_width1, card.sub_height1};
+}
+
 } // namespace
 
 SendingBoardSetting::PageValues SendingBoardSetting::readValues() const
@@ -154,7 +174,7 @@ bool SendingBoardSetting::sendParameterToCards()
 }
 
 SendingBoardSetting::PortEntries SendingBoardSetting::portEntriesOf(const QList<SendCardPortShip>& portMap,
-                                                                    int address) const
+                                                                    int address)
 {
     PortEntries entries;
     // When several entries match, the last one counts.
@@ -167,6 +187,20 @@ SendingBoardSetting::PortEntries SendingBoardSetting::portEntriesOf(const QList<
             entries.port1 = &entry;
     }
     return entries;
+}
+
+void SendingBoardSetting::writePortStarts(SendCardInfo& card, const PortEntries& entries)
+{
+    if (entries.port0) {
+        const QPoint start = entries.port0->portPosMap.value(0);
+        card.sub_xpos0 = uint16_t(start.x());
+        card.sub_ypos0 = uint16_t(start.y());
+    }
+    if (entries.port1) {
+        const QPoint start = entries.port1->portPosMap.value(1);
+        card.sub_xpos1 = uint16_t(start.x());
+        card.sub_ypos1 = uint16_t(start.y());
+    }
 }
 
 bool SendingBoardSetting::checkOutputAreas()
@@ -182,29 +216,12 @@ bool SendingBoardSetting::checkOutputAreas()
 
     QList<QSize> areas;
     if (entries.port0 && entries.port1) {
-        const QPoint start0 = entries.port0->portPosMap.value(0);
-        const QPoint start1 = entries.port1->portPosMap.value(1);
-        card.sub_xpos0 = uint16_t(start0.x());
-        card.sub_ypos0 = uint16_t(start0.y());
-        card.sub_xpos1 = uint16_t(start1.x());
-        card.sub_ypos1 = uint16_t(start1.y());
+        writePortStarts(card, entries);
         areas = {{card.sub_width0, card.sub_height0}, {card.sub_width1, card.sub_height1}};
     } else if (entries.port0) {
-        const QPoint start = entries.port0->portPosMap.value(0);
-        const QPoint size = entries.port0->portSizeMap.value(0);
-        card.sub_xpos0 = card.sub_xpos1 = uint16_t(start.x());
-        card.sub_ypos0 = card.sub_ypos1 = uint16_t(start.y());
-        card.sub_width1 = uint16_t(size.x());
-        card.sub_height1 = uint16_t(size.y());
-        areas = {{card.sub_width0, card.sub_height0}};
+        areas = {placeAtOnePort(card, *entries.port0)};
     } else {
-        const QPoint start = entries.port1->portPosMap.value(1);
-        const QPoint size = entries.port1->portSizeMap.value(1);
-        card.sub_xpos0 = card.sub_xpos1 = uint16_t(start.x());
-        card.sub_ypos0 = card.sub_ypos1 = uint16_t(start.y());
-        card.sub_width0 = uint16_t(size.x());
-        card.sub_height0 = uint16_t(size.y());
-        areas = {{card.sub_width1, card.sub_height1}};
+        areas = {placeAtOnePort(card, *entries.port1)};
     }
 
     bool tooWideLow = false;
@@ -244,10 +261,8 @@ bool SendingBoardSetting::checkOutputAreas()
 
 void SendingBoardSetting::refreshScreenArea()
 {
-    const QPoint origin(0, 0);
     if (!hasRecvCardPositions()) {
-        setAreaRow(0, origin, kDefaultAreaWidth, kDefaultAreaHeight);
-        setAreaRow(1, origin, kDefaultAreaWidth, kDefaultAreaHeight);
+        showDefaultAreas();
         return;
     }
     if (!listedCards())
@@ -255,28 +270,28 @@ void SendingBoardSetting::refreshScreenArea()
     SendCardInfo& card = *selectedCard();
     const QList<SendCardPortShip> portMap = m_hub->getTransmitterDeck()->getSendCardPortMapShipList();
     const PortEntries entries = portEntriesOf(portMap, card.card_addr);
-    const QPoint start0 = entries.port0 ? entries.port0->portPosMap.value(0) : origin;
-    const QPoint start1 = entries.port1 ? entries.port1->portPosMap.value(1) : origin;
-    if (entries.port0) {
-        card.sub_xpos0 = uint16_t(start0.x());
-        card.sub_ypos0 = uint16_t(start0.y());
+    if (!entries.port0 && !entries.port1) {
+        showDefaultAreas();
+        return;
     }
-    if (entries.port1) {
-        card.sub_xpos1 = uint16_t(start1.x());
-        card.sub_ypos1 = uint16_t(start1.y());
-    }
+    writePortStarts(card, entries);
+    const QPoint start0 = entries.port0 ? entries.port0->portPosMap.value(0) : QPoint();
+    const QPoint start1 = entries.port1 ? entries.port1->portPosMap.value(1) : QPoint();
 
     if (entries.port0 && entries.port1) {
         setAreaRow(0, start0, card.sub_width0, card.sub_height0);
         setAreaRow(1, start1, card.sub_width1, card.sub_height1);
-    } else if (entries.port0 || entries.port1) {
+    } else {
         const QPoint start = entries.port0 ? start0 : start1;
         const int width = entries.port0 ? card.sub_width0 : card.sub_width1;
         const int height = entries.port0 ? card.sub_height0 : card.sub_height1;
         setAreaRow(0, start, width, height);
         setAreaRow(1, start, width, height);
-    } else {
-        setAreaRow(0, origin, kDefaultAreaWidth, kDefaultAreaHeight);
-        setAreaRow(1, origin, kDefaultAreaWidth, kDefaultAreaHeight);
     }
+}
+
+void SendingBoardSetting::showDefaultAreas()
+{
+    for (int row : {0, 1})
+        setAreaRow(row, QPoint(0, 0), kDefaultAreaWidth, kDefaultAreaHeight);
 }
