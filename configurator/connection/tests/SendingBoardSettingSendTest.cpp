@@ -195,7 +195,8 @@ TEST_F(SendingBoardSendTest, TheOutputAreasAreCheckedOnTheFirstCard)
 TEST_F(SendingBoardSendTest, OnePortMappedGivesBothAreasItsPlace)
 {
     makePage();
-    mapPorts({port(0, 1, {300, 40}, {500, 200})});
+    // Of two entries for the same port the last one counts.
+    mapPorts({port(0, 1, {7, 7}, {64, 64}), port(0, 1, {300, 40}, {500, 200})});
     card(0).sub_width1 = 600;
     card(0).sub_height1 = 100;
     EXPECT_TRUE(page->sendParameterToCards());
