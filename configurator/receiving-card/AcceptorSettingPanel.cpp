@@ -160,6 +160,8 @@ AcceptorSettingPanel::AcceptorSettingPanel(QWidget* parent)
 
 AcceptorSettingPanel::~AcceptorSettingPanel()
 {
+    // Leaving the tabs, the page would otherwise get the tab change half destroyed.
+    const QSignalBlocker quiet(ui.tabWidget);
     delete m_sendingBoardPage;
     if (s_instance == this)
         s_instance = nullptr;

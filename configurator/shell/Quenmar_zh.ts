@@ -248,4 +248,60 @@ ScanCard</source><translation>查找
     <message><source>Refresh</source><translation>刷新</translation></message>
     <message><source>Close</source><translation>关闭</translation></message>
 </context>
+<context>
+    <name>SendingBoardSetting</name>
+    <message><source>Send Card Display Mode</source><translation>发送卡显示模式</translation></message>
+    <message><source>Send Resolution:</source><translation>发送分辨率：</translation></message>
+    <message><source>Screen Resolution:</source><translation>屏幕分辨率：</translation></message>
+    <message><source>Refresh</source><translation>刷新</translation></message>
+    <message><source>Advanced</source><translation>高级</translation></message>
+    <message><source>Screen Size</source><translation>屏幕尺寸</translation></message>
+    <message><source>Location</source><translation>位置</translation></message>
+    <message><source>Width</source><translation>宽度</translation></message>
+    <message><source>Height</source><translation>高度</translation></message>
+    <message><source>Reslution</source><translation>刷新率</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Set the board display mode</source><translation>设置发送卡显示模式</translation></message>
+    <message><source>Screen Zoom</source><translation>屏幕缩放</translation></message>
+    <message><source>Display Width:</source><translation>显示宽度：</translation></message>
+    <message><source>Display Height:</source><translation>显示高度：</translation></message>
+    <message><source>Width Ratio:</source><translation>宽度比例：</translation></message>
+    <message><source>Height Ratio:</source><translation>高度比例：</translation></message>
+    <message><source>No Signal Display:</source><translation>无信号显示：</translation></message>
+    <message><source>Black screen</source><translation>黑屏</translation></message>
+    <message><source>Image</source><translation>图片</translation></message>
+    <message><source>Image File:</source><translation>图片文件：</translation></message>
+    <message><source>Browse</source><translation>浏览</translation></message>
+    <message><source>Send</source><translation>发送</translation></message>
+    <message><source>SendCard Resolution:</source><translation>发送卡分辨率：</translation></message>
+    <message><source>Custom</source><translation>自定义</translation></message>
+    <message><source>Refresh Rate:</source><translation>刷新率：</translation></message>
+    <message><source>LED Screen Setting</source><translation>LED屏设置</translation></message>
+    <message><source>Network 1:</source><translation>网口1：</translation></message>
+    <message><source>Network 2:</source><translation>网口2：</translation></message>
+    <message><source>Start x:</source><translation>起点x：</translation></message>
+    <message><source>Start y:</source><translation>起点y：</translation></message>
+    <message><source>Resolution:</source><translation>分辨率：</translation></message>
+    <message><source>Screen rotate</source><translation>屏幕旋转</translation></message>
+    <message><source>Rotate:</source><translation>旋转：</translation></message>
+    <message><source>Auto Brightness Setting</source><translation>自动亮度设置</translation></message>
+    <message><source>Set Brightness Map</source><translation>设置亮度表</translation></message>
+    <message><source>NOTE: Need the Light Sensor support.</source><translation>注意：需要光感探头支持。</translation></message>
+    <message><source>Sync Opartion</source><translation>同步操作</translation></message>
+    <message><source>Frame Sync Enable</source><translation>帧同步使能</translation></message>
+    <message><source>Interval Frame Output</source><translation>隔帧输出</translation></message>
+    <message><source>Change Send Card Addr</source><translation>修改发送卡地址</translation></message>
+    <message><source>Alter</source><translation>修改</translation></message>
+    <message><source>Audio</source><translation>音频</translation></message>
+    <message><source>Enable Audio output</source><translation>启用音频输出</translation></message>
+    <message><source>NOTE: Need the multi function Card  support.</source><translation>注意：需要多功能卡支持。</translation></message>
+    <message><source>Set</source><translation>设置</translation></message>
+    <message><source>Send card list is empty, please search again!</source><translation>发送卡列表为空，请重新搜索！</translation></message>
+    <message><source>Select Image</source><translation>选择图片</translation></message>
+    <message><source>Image File is null!</source><translation>图片文件为空！</translation></message>
+    <message><source>Yes</source><translation>是</translation></message>
+    <message><source>No</source><translation>否</translation></message>
+    <message><source>Display Card resolution be equal or greater than Screen resolution!</source><translation>显卡分辨率须大于或等于屏幕分辨率！</translation></message>
+    <message><source>The current load is greater than 650,000 points, please check Interval Frame Output in send card interface.</source><translation>当前带载大于65万点，请在发送卡界面勾选隔帧输出。</translation></message>
+</context>
 </TS>
