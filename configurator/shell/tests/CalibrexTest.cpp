@@ -254,12 +254,12 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     if (!IsolatedNetwork::isolated)
         GTEST_SKIP() << "needs root for a network namespace of its own";
     const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
-    controller->openClusterManagement(screens);
+    controller->readClusterManage(screens);
     ClusterManagement* cluster = controller->clusterManagement();
     ASSERT_NE(cluster, nullptr);
     EXPECT_TRUE(cluster->isVisible());
     EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingPlayerBox);
-    controller->sendClusterProject("/srv/projects/show");
+    controller->readClusterManagePath("/srv/projects/show");
     EXPECT_EQ(cluster->loadPath(), "/srv/projects/show");
 
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
@@ -317,8 +317,8 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
 TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
 {
     for (const std::function<void()>& command : std::vector<std::function<void()>>{
-             [this] { controller->openDevice(1); }, [this] { controller->closeDevice(0); },
-             [this] { controller->setBrightness(0x7FFF); }, [this] { controller->openDevice(0); }}) {
+             [this] { controller->readOpenDevice(1); }, [this] { controller->readCloseDevice(0); },
+             [this] { controller->readBrightness(0x7FF); }}) {
         const QPointer<BrighManage> previous = controller->brightnessWindow();
         command();
         ASSERT_NE(controller->brightnessWindow(), nullptr);
@@ -327,9 +327,9 @@ TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpe
         EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
     }
 
-    controller->openUI(3);
+    controller->readOpenUI(5);
     EXPECT_EQ(controller->outputAreaPicker(), nullptr);
-    controller->openUI(4);
+    controller->readOpenUI(4);
     ASSERT_NE(controller->outputAreaPicker(), nullptr);
     EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
     EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -357,11 +357,11 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     hub->setDialogs(&messages);
     hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
 
-    controller->openDevice(1);
+    controller->readOpenDevice(1);
     const QPointer<BrighManage> first = controller->brightnessWindow();
     bool aliveAfterNestedLoop = false;
     messages.whileFirstIsUp = [&] {
-        controller->setBrightness(100);
+        controller->readBrightness(100);
         QEventLoop nested;
         QTimer::singleShot(0, &nested, &QEventLoop::quit);
         nested.exec();
