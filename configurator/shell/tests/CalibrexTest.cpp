@@ -1,5 +1,6 @@
 #include "BrighManage.h"
 #include "Calibrex.h"
+#include "CardwareUpdateDialogForm.h"
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
@@ -12,6 +13,7 @@
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
+#include "ScreenTestControler.h"
 #include "WiteProgress.h"
 
 #include "ModalAnswer.h"
@@ -27,6 +29,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -373,4 +376,198 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     EXPECT_NE(controller->brightnessWindow(), first.data());
     EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
     hub->setDialogs(nullptr);
+}
+
+// A panel that is up refuses the panels that conflict with it: one box asks the
+// operator to close it, and while that box is open a repeated request does nothing.
+TEST_F(CalibrexTest, AVisiblePanelRefusesAConflictingOneWithOneBoxAtATime)
+{
+    controller->slotChangeCurrentLanguage(0);
+    const QString display = "Please close \"Display Settings\" interface!";
+    const QString brightness = "Please close \"Adjust Brightness/Power Management\" interface!";
+    const struct {
+        const char* name;
+        std::function<void()> openBusy;
+        std::function<void()> request;
+        Calibrex::BusyPanel busy;
+        QString text;
+        std::function<bool()> requestedOpened;
+    } cases[] = {
+        {"cluster over the display settings", [this] { controller->slotEnterHardwareSettingMode(); },
+         [this] { controller->readClusterManage({{"Front", 1, 0, 0}}); }, Calibrex::DisplayPanel, display,
+         [this] { return controller->clusterManagement() != nullptr; }},
+        {"brightness over the display settings", [this] { controller->slotEnterHardwareSettingMode(); },
+         [this] { controller->readOpenUI(2); }, Calibrex::DisplayPanel, display,
+         [this] { return controller->brightnessWindow() != nullptr; }},
+        {"display settings over the brightness", [this] { controller->settingBrightnessAction(); },
+         [this] { controller->readOpenUI(1); }, Calibrex::BrightnessPanel, brightness,
+         [this] { return controller->hardwareSettingDialog() != nullptr; }},
+        {"cluster over the brightness", [this] { controller->screenOperation(); },
+         [this] { controller->readClusterManage({}); }, Calibrex::BrightnessPanel, brightness,
+         [this] { return controller->clusterManagement() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calibrex::destroyInstance();
+        controller = Calibrex::instance();
+        c.openBusy();
+        QStringList texts;
+        bool repeatOpenedAnother = true;
+        answerNextModal<QMessageBox>([&](QMessageBox* box) {
+            texts << box->windowTitle() + ": " + box->text();
+            // The player's next command arrives while the box runs.
+            c.request();
+            repeatOpenedAnother = QApplication::activeModalWidget() != box;
+            EXPECT_EQ(controller->busyBox(c.busy), box);
+            ASSERT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->buttons().first()->text(), "Yes");
+            box->buttons().first()->click();
+        });
+        c.request();
+        EXPECT_EQ(texts, QStringList{"Zerur: " + c.text});
+        EXPECT_FALSE(repeatOpenedAnother);
+        EXPECT_EQ(controller->busyBox(c.busy), nullptr);
+        EXPECT_FALSE(c.requestedOpened());
+    }
+}
+
+TEST_F(CalibrexTest, HiddenPanelsRefuseNothingAndRequestsForMissingPanelsDoNothing)
+{
+    controller->slotEnterHardwareSettingMode();
+    controller->hardwareSettingDialog()->hide();
+    controller->readBrightness(100); // the player's hidden window
+    controller->readOpenUI(2);
+    ASSERT_NE(controller->brightnessWindow(), nullptr);
+    EXPECT_TRUE(controller->brightnessWindow()->isVisible());
+
+    controller->readClusterManagePath("/srv/projects/show");
+    controller->slotHardwareSettingFinished();
+    EXPECT_EQ(controller->hardwareSettingDialog(), nullptr);
+    controller->slotHardwareSkipNext(PasswordModeHardwareNext);
+    controller->readOpenUI(0);
+    controller->readOpenUI(5);
+    EXPECT_EQ(controller->clusterManagement(), nullptr);
+    EXPECT_EQ(controller->outputAreaPicker(), nullptr);
+    EXPECT_EQ(controller->hardwareSettingDialog(), nullptr);
+}
+
+TEST_F(CalibrexTest, PageFourTwiceLeavesOneOutputAreaPickerOnTop)
+{
+    controller->readOpenUI(4);
+    const QPointer<PlayWinPrint> first = controller->outputAreaPicker();
+    controller->readOpenUI(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(controller->outputAreaPicker(), nullptr);
+    EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
+    int pickers = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        pickers += qobject_cast<PlayWinPrint*>(window) && window->isVisible();
+    EXPECT_EQ(pickers, 1);
+}
+
+// The card firmware dialog: the search starts with it, Find/Stop flips, Browse
+// keeps the chosen image, Close releases dialog and form.
+TEST_F(CalibrexTest, TheCardFirmwareDialogSearchesKeepsItsImageAndIsReleasedOnClose)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub::instance()->setDialogs(&recorded);
+    controller->slotChangeCurrentLanguage(0);
+    controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
+    const CardwareUpdateDialogForm* form = controller->cardWareUpdateForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(controller->cardWareUpdateDialog()->objectName(), "cardwareUpdateDialog");
+    EXPECT_TRUE(controller->cardWareUpdateDialog()->isVisible());
+    EXPECT_EQ(form->cardUpdateProgressBar->maximum(), 8);
+    EXPECT_EQ(form->reatchButton->text(), "Stop");
+    form->reatchButton->click();
+    EXPECT_EQ(form->reatchButton->text(), "Find");
+    form->reatchButton->click();
+    EXPECT_EQ(form->reatchButton->text(), "Stop");
+
+    recorded.fileAnswers << "/srv/images/card.kvcode";
+    form->chackButton->click();
+    ASSERT_FALSE(recorded.shown.isEmpty());
+    EXPECT_EQ(recorded.shown.last().title, "Open Image File");
+    EXPECT_EQ(form->lineEdit->text(), "/srv/images/card.kvcode");
+    form->updateButton->click(); // the transfer is the firmware window's
+
+    const QPointer<QDialog> dialog = controller->cardWareUpdateDialog();
+    form->closeButton->click();
+    EXPECT_EQ(controller->cardWareUpdateDialog(), nullptr);
+    EXPECT_EQ(controller->cardWareUpdateForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+
+    controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
+    EXPECT_EQ(controller->cardWareUpdateForm()->lineEdit->text(), "/srv/images/card.kvcode") << "kept";
+    controller->cardWareUpdateDialog()->reject();
+    EXPECT_EQ(controller->cardWareUpdateDialog(), nullptr);
+    CentralHub::instance()->setDialogs(nullptr);
+}
+
+// The controller in the start mode, linked to a player of the test's own.
+class CalibrexLinkTest : public CalibrexTest {
+protected:
+    void SetUp() override
+    {
+        CalibrexTest::SetUp();
+        ASSERT_TRUE(runtime.isValid());
+        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        ASSERT_TRUE(server.listenOn("LedScreenServer"));
+        controller->setRunMode("start");
+        ASSERT_TRUE(waitUntil([this] { return server.hasPendingConnections(); }));
+        player = server.nextPendingConnection();
+        ASSERT_TRUE(waitUntil([this] { return player->bytesAvailable() >= PlayerLinkFrame::kSize; }));
+        player->read(PlayerLinkFrame::kSize); // the working mode, unasked
+    }
+    void TearDown() override
+    {
+        InterprocessCommunication::destroyInstance();
+        ScreenTestControler::destroyInstance();
+        CalibrexTest::TearDown();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    }
+
+    void command(const QByteArray& head)
+    {
+        QByteArray frame(PlayerLinkFrame::kSize, '\0');
+        frame.replace(0, head.size(), head);
+        player->write(frame);
+        player->flush();
+    }
+
+    QTemporaryDir runtime;
+    QByteArray savedRuntime;
+    localsocket::LocalServer server;
+    QLocalSocket* player = nullptr;
+};
+
+TEST_F(CalibrexLinkTest, PlayModeReachesTheRawEthernetManagerWhateverTheMode)
+{
+    CentralHub::instance()->setWorkingMode(WorkingSendingCard, CommMode(0));
+    command(QByteArray::fromHex("1f01000a0014004001f000"));
+    LedScreenManager* raw = CentralHub::instance()->getLedScreenManager();
+    ASSERT_TRUE(waitUntil([raw] { return raw->getPlayWinMode().type == 1; }));
+    const PlayWinMode mode = raw->getPlayWinMode();
+    EXPECT_EQ(QRect(mode.x, mode.y, mode.width, mode.height), QRect(10, 20, 320, 240));
+}
+
+TEST_F(CalibrexLinkTest, AScreenTestStartsOnItsRectangleAndThePlayerLearnsOfItsEnd)
+{
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    command(QByteArray::fromHex("20040000000000")); // a grid test without a rectangle
+    command(QByteArray::fromHex("21"));             // its answer shows the test command was handled
+    ASSERT_TRUE(waitUntil([this] { return player->bytesAvailable() >= PlayerLinkFrame::kSize; }));
+    EXPECT_EQ(static_cast<quint8>(player->read(PlayerLinkFrame::kSize).at(0)), 0xA0);
+    EXPECT_EQ(tests->runningTest(), -1) << "no rectangle, no test";
+
+    command(QByteArray::fromHex("2004000100") + QByteArray::fromHex("0800100040002000"));
+    ASSERT_TRUE(waitUntil([tests] { return tests->runningTest() == 4; }));
+    EXPECT_EQ(tests->testRect(), QRect(8, 16, 64, 32));
+    tests->testEnded();
+    ASSERT_TRUE(waitUntil([this] { return player->bytesAvailable() >= PlayerLinkFrame::kSize; }));
+    const QByteArray ended = player->read(PlayerLinkFrame::kSize);
+    EXPECT_EQ(ended.left(2), QByteArray::fromHex("20ff"));
 }
