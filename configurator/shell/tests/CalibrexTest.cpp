@@ -20,6 +20,7 @@
 #include "RecordingDialogs.h"
 #include "WaitUntil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -570,4 +573,29 @@ TEST_F(CalibrexLinkTest, AScreenTestStartsOnItsRectangleAndThePlayerLearnsOfItsE
     ASSERT_TRUE(waitUntil([this] { return player->bytesAvailable() >= PlayerLinkFrame::kSize; }));
     const QByteArray ended = player->read(PlayerLinkFrame::kSize);
     EXPECT_EQ(ended.left(2), QByteArray::fromHex("20ff"));
+}
+
+// The Language menu switches the whole program; traditional Chinese reads the
+// simplified Chinese texts.
+TEST_F(CalibrexTest, TheLanguageMenuRetranslatesTheMainWindow)
+{
+    controller->setRunMode("end");
+    Quenmar* window = controller->mainWindow();
+    const struct {
+        QAction* entry;
+        int language;
+        const char* screenConfig;
+    } cases[] = {{window->form().actionEnglish, 0, "Screen Config"},
+                 {window->form().actionChineseTraditional, 2, "显示屏配置"},
+                 {window->form().actionEnglish, 0, "Screen Config"},
+                 {window->form().actionChineseSimple, 1, "显示屏配置"}};
+    for (const auto& c : cases) {
+        c.entry->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(controller->language(), c.language);
+        EXPECT_EQ(window->form().toolButton_ScreenConfig->text(), QString::fromUtf8(c.screenConfig));
+    }
+    EXPECT_EQ(window->form().tableWidget->horizontalHeaderItem(0)->text(), QString::fromUtf8("通讯端口"));
+    EXPECT_EQ(window->form().actionChineseTraditional->text(), QString::fromUtf8("繁体中文"));
+    controller->slotChangeCurrentLanguage(0);
 }
