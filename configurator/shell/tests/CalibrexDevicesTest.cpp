@@ -1,17 +1,13 @@
 #include "BrighManage.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
-#include "FrameLog.h"
-#include "PtyPair.h"
+#include "HubSendingCardLine.h"
 #include "RecvCardCommands.h"
-#include "SendingCardSimulator.h"
-#include "SerialLink.h"
 #include "TransmitterDeck.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -34,21 +29,13 @@ class CalibrexOnTheSerialLine : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        const QString unavailable = line.unavailableReason();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-        CentralHub::TransportMakers makers;
-        makers.serial = [this] {
-            return std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false),
-                                                SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
-        };
-        CentralHub::setTransportMakers(makers);
-        card = std::make_unique<SendingCardSimulator>(line.deviceEnd());
-        ASSERT_TRUE(card->isOpen());
-        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        ASSERT_TRUE(line.connectHub());
         controller = Calibrex::instance();
         CentralHub* hub = CentralHub::instance();
         hub->setWorkingMode(WorkingSendingCard, CommSerialDirect);
@@ -61,29 +48,18 @@ protected:
     void TearDown() override
     {
         Calibrex::destroyInstance();
-        CentralHub::setTransportMakers({});
         CentralHub::setDocumentsFolder(QString());
-        card.reset();
     }
 
-    QList<QByteArray> payloadsOf(uchar command) const
-    {
-        QList<QByteArray> payloads;
-        for (const QByteArray& frame : cardGot.frames)
-            if (uchar(frame.at(8)) == command)
-                payloads << frame.mid(9, frame.size() - 11);
-        return payloads;
-    }
+    QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
     bool cardGotA(uchar command) const
     {
         return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
     }
 
-    PtyPair line;
+    HubSendingCardLine line;
     QTemporaryDir documents;
-    std::unique_ptr<SendingCardSimulator> card;
-    FrameLog cardGot;
     Calibrex* controller = nullptr;
 };
 
@@ -102,7 +78,7 @@ TEST_F(CalibrexOnTheSerialLine, ScreenPowerCommandsActOnlyOnTheirOwnValue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        cardGot.frames.clear();
+        line.got.frames.clear();
         c.command(*controller);
         controller->readBrightness(40);
         ASSERT_TRUE(cardGotA(kBrightness));

@@ -12,6 +12,7 @@
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
 
+#include "IsolatedNetwork.h"
 #include "WaitUntil.h"
 
 #include <QAction>
@@ -24,20 +25,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <unistd.h>
 
 namespace {
-
-// The cluster dialogs search the local networks for player boxes: the process
-// moves into a network namespace of its own first, where there are none.
-class IsolatedNetwork : public ::testing::Environment {
-public:
-    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
-    static bool isolated;
-};
-
-bool IsolatedNetwork::isolated = false;
 
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
 
@@ -81,7 +70,7 @@ TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunM
         controller->slotEnterHardwareSettingMode();
         windows << controller->brightnessWindow() << controller->outputAreaPicker()
                 << controller->cardWareUpdateDialog() << controller->hardwareSettingDialog();
-        if (IsolatedNetwork::isolated) {
+        if (IsolatedNetwork::isolated()) {
             controller->hardwareSettingDialog()->hide();
             controller->readClusterManage({{"Front", 1, 0, 0}});
             controller->OpenClusterRelevance();

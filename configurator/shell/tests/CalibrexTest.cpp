@@ -16,6 +16,8 @@
 #include "ScreenTestControler.h"
 #include "WiteProgress.h"
 
+#include "IsolatedNetwork.h"
+
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
 #include "WaitUntil.h"
@@ -36,9 +38,9 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <utility>
@@ -46,20 +48,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <unistd.h>
-
 namespace {
-
-// The cluster settings dialog searches the local networks for player boxes: the
-// process moves into a network namespace of its own first, where there are none.
-class IsolatedNetwork : public ::testing::Environment {
-public:
-    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
-    static bool isolated;
-};
-
-bool IsolatedNetwork::isolated = false;
 
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
 
@@ -257,7 +246,7 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 {
-    if (!IsolatedNetwork::isolated)
+    if (!IsolatedNetwork::isolated())
         GTEST_SKIP() << "needs root for a network namespace of its own";
     const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
     controller->readClusterManage(screens);
@@ -277,7 +266,7 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 // dialog lists them, checked by the mask the player-box manager keeps, all when none.
 TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheStoredMask)
 {
-    if (!IsolatedNetwork::isolated)
+    if (!IsolatedNetwork::isolated())
         GTEST_SKIP() << "needs root for a network namespace of its own";
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
@@ -385,7 +374,6 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
 // operator to close it, and while that box is open a repeated request does nothing.
 TEST_F(CalibrexTest, AVisiblePanelRefusesAConflictingOneWithOneBoxAtATime)
 {
-    controller->slotChangeCurrentLanguage(0);
     const QString display = "Please close \"Display Settings\" interface!";
     const QString brightness = "Please close \"Adjust Brightness/Power Management\" interface!";
     const struct {
@@ -413,6 +401,7 @@ TEST_F(CalibrexTest, AVisiblePanelRefusesAConflictingOneWithOneBoxAtATime)
         SCOPED_TRACE(c.name);
         Calibrex::destroyInstance();
         controller = Calibrex::instance();
+        controller->slotChangeCurrentLanguage(0);
         c.openBusy();
         QStringList texts;
         bool repeatOpenedAnother = true;

@@ -1,3 +1,4 @@
+#include "FrameLog.h"
 #include "LocalServer.h"
 #include "NetnsScope.h"
 #include "PlayerLinkFrame.h"
@@ -24,11 +25,7 @@ constexpr int kDeadlineMs = 20000;
 // The payloads of the frames with this command that the box took over TCP.
 QList<QByteArray> payloadsAt(const SimulatedPlayerBox& box, uchar command)
 {
-    QList<QByteArray> payloads;
-    for (const QByteArray& frame : box.tcpFrames)
-        if (uchar(frame.at(8)) == command)
-            payloads << frame.mid(9, frame.size() - 11);
-    return payloads;
+    return payloadsWith(box.tcpFrames, command);
 }
 
 // The real program started as the player starts it, in one namespace of a veth
