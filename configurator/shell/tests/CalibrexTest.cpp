@@ -8,12 +8,14 @@
 #include "InterprocessCommunication.h"
 #include "LedScreenManager.h"
 #include "LocalServer.h"
+#include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
+#include "SocketLink.h"
 #include "WiteProgress.h"
 
 #include "IsolatedNetwork.h"
@@ -32,6 +34,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -587,4 +590,42 @@ TEST_F(CalibrexTest, TheLanguageMenuRetranslatesTheMainWindow)
     EXPECT_EQ(window->form().tableWidget->horizontalHeaderItem(0)->text(), QString::fromUtf8("通讯端口"));
     EXPECT_EQ(window->form().actionChineseTraditional->text(), QString::fromUtf8("繁体中文"));
     controller->slotChangeCurrentLanguage(0);
+}
+
+// A player box that does not answer keeps the close-display frame unwritten: the
+// quit request waits for it, but not longer than 2 s.
+TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTwoSecondsAtMost)
+{
+    if (!IsolatedNetwork::isolated())
+        GTEST_SKIP() << "needs root for a network namespace of its own";
+    // Connections to this network are routed into loopback, where nobody answers them.
+    ASSERT_EQ(QProcess::execute("ip", {"link", "set", "lo", "up"}), 0);
+    ASSERT_EQ(QProcess::execute("ip", {"route", "replace", "198.51.100.0/24", "dev", "lo"}), 0);
+    Calibrex::destroyInstance();
+    ManualSingleShotTimer timer;
+    Calibrex::setTimer(&timer);
+    controller = Calibrex::instance();
+    CentralHub* hub = CentralHub::instance();
+    hub->setWorkingMode(WorkingPlayerBox, CommNetwork);
+    hub->getSocketLink()->setCurrectIpAddr("198.51.100.7");
+
+    QEventLoop loop;
+    bool unwritten = false;
+    bool waitedWhileUnwritten = false;
+    QTimer::singleShot(0, &loop, [&] {
+        controller->readOpenUI(3);
+        unwritten = hub->getSocketLink()->hasUnwrittenFrames();
+        timer.advance(1980);
+        QTimer::singleShot(0, &loop, [&] {
+            waitedWhileUnwritten = loop.isRunning();
+            timer.advance(20);
+        });
+    });
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(unwritten);
+    EXPECT_TRUE(waitedWhileUnwritten);
+    Calibrex::destroyInstance();
+    Calibrex::setTimer(nullptr);
+    controller = Calibrex::instance();
 }
