@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
 class BrighManage;
