@@ -163,9 +163,6 @@ TEST_F(QuenmarTest, TheFormShowsFourToolButtonsOverTheDeviceTable)
     for (QAction* menu : window->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, QStringList({"System", "Screen Test", "Language", "Help"}));
-    const QString shot = qEnvironmentVariable("QUENMAR_SCREENSHOT");
-    if (!shot.isEmpty())
-        window->grab().save(shot);
 }
 
 TEST_F(QuenmarTest, SummaryLinesFillOneRowEachSplitAtCommas)
