@@ -1,6 +1,7 @@
 #include "AutoChangeBrightnessDlg.h"
 
 #include "AutoChangeBrightnessDlgForm.h"
+#include "FormParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,13 +29,6 @@ constexpr int kColumnWidth = 245;
 constexpr int kBoxButtonHeight = 25;
 // The graduation entry chosen at start, "30"; its control stays hidden.
 constexpr int kGraduationIndex = 1;
-
-QTableWidgetItem* centredItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
 
 } // namespace
 
@@ -100,8 +94,8 @@ void AutoChangeBrightnessDlg::appendRow(int environment, const QString& brightne
     const int row = table->rowCount();
     table->insertRow(row);
     // Each cell goes in finished, so the cell check sees only whole values.
-    table->setItem(row, kEnvironmentColumn, centredItem(QString::number(environment)));
-    table->setItem(row, kBrightnessColumn, centredItem(brightness));
+    table->setItem(row, kEnvironmentColumn, FormParts::centredItem(QString::number(environment)));
+    table->setItem(row, kBrightnessColumn, FormParts::centredItem(brightness));
 }
 
 void AutoChangeBrightnessDlg::initConnect()

@@ -1,5 +1,16 @@
 #include "MutilConnectCSetting.h"
 
+#include "CentralHub.h"
+#include "ConnectionMapHost.h"
+#include "ScreenConnectSetting.h"
+#include "TransmitterDeck.h"
+#include "WorkingMode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -7,71 +18,187 @@ namespace {
 
 constexpr int kMostScreens = 32;
 
-// The element the reader stands on, with everything in it, as text.
-QString elementText(QXmlStreamReader& reader)
+QString screenTitle()
 {
-    QString text;
-    QXmlStreamWriter copy(&text);
-    int depth = 0;
-    for (;;) {
-        copy.writeCurrentToken(reader);
-        if (reader.isStartElement())
-            ++depth;
-        else if (reader.isEndElement() && --depth == 0)
-            break;
-        if (reader.atEnd())
-            break;
-        reader.readNext();
-    }
-    return text;
-}
-
-void writeElementText(QXmlStreamWriter& writer, const QString& text)
-{
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartDocument() && !reader.isEndDocument())
-            writer.writeCurrentToken(reader);
-    }
+    return QObject::tr("Screen");
 }
 
 } // namespace
 
 MutilConnectCSetting::MutilConnectCSetting(QWidget* parent)
     : QWidget(parent)
+    , m_ui(std::make_unique<MutilConnectCSettingForm>())
 {
-    setObjectName("MutilConnectCSetting");
+    m_ui->setupUi(this);
+    m_ui->tabWidget->clear();
+    addScreen(screenTitle() + QLatin1Char('0'));
+    for (int count = 1; count <= kMostScreens; ++count)
+        m_ui->comboxScreenCountSetting->addItem(QString::number(count));
+    m_ui->radioButton_standard->setChecked(true);
+
+    connect(m_ui->radioButton_standard, &QRadioButton::clicked, this, [this] { changeScreenType(0); });
+    connect(m_ui->radioButton_complex, &QRadioButton::clicked, this, [this] { changeScreenType(1); });
+    connect(m_ui->btnScreenCountSetting, &QPushButton::clicked, this, &MutilConnectCSetting::slotSettingScreen);
+    connect(m_ui->checkBoxDisplayConnect, &QCheckBox::stateChanged, this, &MutilConnectCSetting::slotDisplayConnect);
+    followTabChanges(true);
 }
 
-// The screens' unit boxes come with the screen tabs; without them there is
-// nothing to hand on.
-void MutilConnectCSetting::applyConnectInfo() {}
+MutilConnectCSetting::~MutilConnectCSetting() = default;
 
-void MutilConnectCSetting::refreshStandardTables() {}
+void MutilConnectCSetting::followTabChanges(bool follow)
+{
+    if (follow)
+        connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, &MutilConnectCSetting::slotCurrectTabWidgetChange);
+    else
+        disconnect(m_ui->tabWidget, &QTabWidget::currentChanged, this,
+                   &MutilConnectCSetting::slotCurrectTabWidgetChange);
+}
 
-void MutilConnectCSetting::setUnitBoxSize(int, int) {}
+ScreenConnectSetting* MutilConnectCSetting::addScreen(const QString& title)
+{
+    auto* screen = new ScreenConnectSetting(this);
+    connect(screen, &ScreenConnectSetting::screenType, this, &MutilConnectCSetting::updateRadioBtnStatus);
+    m_ui->tabWidget->addTab(screen, title);
+    m_screens.append(screen);
+    return screen;
+}
 
-void MutilConnectCSetting::updateScreenConnectInfo(int, int) {}
+void MutilConnectCSetting::removeAllScreens()
+{
+    m_ui->tabWidget->clear();
+    for (ScreenConnectSetting* screen : m_screens)
+        delete screen;
+    m_screens.clear();
+}
+
+ScreenConnectSetting* MutilConnectCSetting::currentScreen() const
+{
+    const int current = m_ui->tabWidget->currentIndex();
+    return current >= 0 && current < m_screens.size() ? m_screens.at(current) : nullptr;
+}
+
+bool MutilConnectCSetting::isDisplayConnect() const
+{
+    return m_ui->checkBoxDisplayConnect->isChecked();
+}
 
 void MutilConnectCSetting::saveToXml(QXmlStreamWriter* writer) const
 {
-    writer->writeTextElement("DisPlayConnect", m_displayConnect ? "1" : "0");
-    writer->writeTextElement("ScreenCount", QString::number(m_connections.size()));
-    for (const QString& connection : m_connections)
-        writeElementText(*writer, connection);
+    writer->writeTextElement("DisPlayConnect", isDisplayConnect() ? "1" : "0");
+    writer->writeTextElement("ScreenCount", QString::number(m_ui->comboxScreenCountSetting->currentIndex()));
+    for (const ScreenConnectSetting* screen : m_screens) {
+        writer->writeStartElement("Connection");
+        screen->saveToXml(writer);
+        writer->writeEndElement();
+    }
 }
 
 void MutilConnectCSetting::loadFromXml(QXmlStreamReader* reader)
 {
-    m_connections.clear();
+    followTabChanges(false);
+    removeAllScreens();
     while (reader->readNextStartElement()) {
-        if (reader->name() == QLatin1String("DisPlayConnect"))
-            m_displayConnect = reader->readElementText().trimmed() == "1";
-        else if (reader->name() == QLatin1String("Connection") && m_connections.size() < kMostScreens)
-            m_connections.append(elementText(*reader));
-        else
+        const QStringRef name = reader->name();
+        if (name == QLatin1String("DisPlayConnect")) {
+            m_ui->checkBoxDisplayConnect->setChecked(reader->readElementText().trimmed().toInt() != 0);
+        } else if (name == QLatin1String("ScreenCount")) {
+            const int count = reader->readElementText().trimmed().toInt();
+            if (count >= 0 && count < kMostScreens)
+                m_ui->comboxScreenCountSetting->setCurrentIndex(count);
+        } else if (name == QLatin1String("Connection")) {
+            const QString title = screenTitle() + QLatin1Char(' ') + QString::number(m_ui->tabWidget->count());
+            addScreen(title)->loadFromXml(reader);
+        } else {
             reader->skipCurrentElement();
+        }
     }
+    followTabChanges(true);
     applyConnectInfo();
+}
+
+void MutilConnectCSetting::applyConnectInfo()
+{
+    m_preUnitBoxInfoList.clear();
+    m_portMapShipList.clear();
+    QList<RecvCardPosInoListInSend> combined;
+    for (int i = 0; i < m_screens.size(); ++i) {
+        ScreenConnectSetting* screen = m_screens.at(i);
+        screen->setPreUnitBoxInfoList(m_preUnitBoxInfoList);
+        screen->setScreenIndex(i);
+        combined += screen->getUnitBoxInfoList(); // computes the port maps taken next
+        m_portMapShipList += screen->getSendCardPortMapShipList();
+    }
+    CentralHub* hub = CentralHub::instance();
+    if (hub->getWorkingMode() == WorkingSendingCard)
+        hub->getTransmitterDeck()->setSendCardPortMapShipList(m_portMapShipList);
+    if (m_host)
+        m_host->updateUnitBoxList(combined);
+}
+
+void MutilConnectCSetting::refreshStandardTables()
+{
+    m_preUnitBoxInfoList.clear();
+    for (ScreenConnectSetting* screen : m_screens)
+        screen->refreshStandardTable();
+}
+
+void MutilConnectCSetting::setUnitBoxSize(int width, int height)
+{
+    m_preUnitBoxInfoList.clear();
+    for (ScreenConnectSetting* screen : m_screens)
+        screen->setUnitBoxSize(width, height);
+}
+
+void MutilConnectCSetting::slotSettingScreen()
+{
+    const int wanted = m_ui->comboxScreenCountSetting->currentText().toInt();
+    while (m_screens.size() < wanted) {
+        const int tabs = m_ui->tabWidget->count();
+        addScreen(screenTitle() + QString::number(tabs))->setScreenIndex(tabs);
+    }
+    // The last screen stays.
+    while (m_screens.size() > wanted && m_ui->tabWidget->count() >= 2) {
+        m_ui->tabWidget->removeTab(m_ui->tabWidget->count() - 1);
+        delete m_screens.takeLast();
+    }
+}
+
+void MutilConnectCSetting::slotDisplayConnect(int state)
+{
+    if (m_host)
+        m_host->displayCoordinate(state != 0);
+}
+
+// The tab continues the chains of the one left of it; the first starts afresh.
+void MutilConnectCSetting::slotCurrectTabWidgetChange(int)
+{
+    const int current = m_ui->tabWidget->currentIndex();
+    ScreenConnectSetting* screen = currentScreen();
+    if (!screen)
+        return;
+    if (current > 0) {
+        m_preUnitBoxInfoList = m_screens.at(current - 1)->getUnitBoxInfoListOfType();
+        screen->setPreUnitBoxInfoList(m_preUnitBoxInfoList);
+    } else {
+        screen->setPreUnitBoxInfoList({});
+    }
+    updateRadioBtnStatus(screen->connectType());
+}
+
+// Checking a button in code emits no click, so no type switch follows.
+void MutilConnectCSetting::updateRadioBtnStatus(int type)
+{
+    (type != 0 ? m_ui->radioButton_complex : m_ui->radioButton_standard)->setChecked(true);
+}
+
+void MutilConnectCSetting::changeScreenType(int type)
+{
+    if (ScreenConnectSetting* screen = currentScreen())
+        screen->switchScreenType(type);
+}
+
+void MutilConnectCSetting::updateScreenConnectInfo(int oldAddr, int newAddr)
+{
+    if (ScreenConnectSetting* screen = currentScreen())
+        screen->updateConnectInfo(oldAddr, newAddr);
 }

@@ -1,39 +1,70 @@
 #pragma once
 
-#include <QStringList>
+#include "MutilConnectCSettingForm.h"
+#include "RecvCardPosInoListInSend.h"
+#include "SendCardPortShip.h"
+
+#include <QList>
 #include <QWidget>
 
+#include <memory>
+
+class ConnectionMapHost;
 class QXmlStreamReader;
 class QXmlStreamWriter;
+class ScreenConnectSetting;
 
-// The multi-screen connection editor: which receiving card sits where behind
-// which sending card and port, one screen a tab. Until the screens can be edited
-// here, the connections read from a parameter file are kept as they were read
-// and written back unchanged.
+// The connection map of every screen the configurator drives: which receiving
+// card sits where behind which sending card and port, one screen a tab, each
+// tab a standard grid or a complex list (ScreenConnectSetting). An apply
+// numbers every screen's chains from 0 and hands the port maps to the
+// sending-card manager (working mode 1) and the receiving cards of all screens,
+// as one list, to the host panel, which passes them to the active manager. A
+// tab change lets the tab continue the numbering of the one left of it, for
+// the editors only. The screens live in the tab widget and go with it, or when
+// a load or Config removes them. GUI thread only.
 class MutilConnectCSetting : public QWidget {
     Q_OBJECT
 public:
     explicit MutilConnectCSetting(QWidget* parent = nullptr);
+    ~MutilConnectCSetting() override;
 
-    // Hands the unit boxes and port maps of every screen to the device manager.
-    void applyConnectInfo();
-    // Re-applies the standard grid of every screen.
-    void refreshStandardTables();
+    // The panel that takes the receiving cards and shows them; none leaves them here.
+    void setHost(ConnectionMapHost* host) { m_host = host; }
+
+    // Reads the children of "MutilConnection" (the reader on its start tag), then applies.
+    void loadFromXml(QXmlStreamReader* reader);
     // Inside the element the caller opened: DisPlayConnect, ScreenCount and one
     // Connection per screen.
     void saveToXml(QXmlStreamWriter* writer) const;
-    // Reads the children of the element the reader stands on, then applies them.
-    void loadFromXml(QXmlStreamReader* reader);
-    int screenCount() const { return m_connections.size(); }
-    // Whether the receiving cards' places are shown on the screen.
-    bool isDisplayConnect() const { return m_displayConnect; }
-    // The receiving-card size the standard grids of the W1 boxes lay out.
+    void applyConnectInfo();
+    void refreshStandardTables();
     void setUnitBoxSize(int width, int height);
+    bool isDisplayConnect() const;
+
+    int screenCount() const { return m_screens.size(); }
+    ScreenConnectSetting* screen(int index) const { return m_screens.at(index); }
+    const MutilConnectCSettingForm& form() const { return *m_ui; }
+    const QList<SendCardPortShip>& portMapShipList() const { return m_portMapShipList; }
 
 public slots:
-    void updateScreenConnectInfo(int oldAddress, int newAddress);
+    void slotSettingScreen();
+    void slotDisplayConnect(int state);
+    void slotCurrectTabWidgetChange(int);
+    void updateRadioBtnStatus(int type);
+    void changeScreenType(int type);
+    void updateScreenConnectInfo(int oldAddr, int newAddr);
 
 private:
-    bool m_displayConnect = false;
-    QStringList m_connections;
+    // A new screen with its tab; its type reaches the radio buttons.
+    ScreenConnectSetting* addScreen(const QString& title);
+    void removeAllScreens();
+    ScreenConnectSetting* currentScreen() const;
+    void followTabChanges(bool follow);
+
+    std::unique_ptr<MutilConnectCSettingForm> m_ui;
+    QList<SendCardPortShip> m_portMapShipList;
+    QList<ScreenConnectSetting*> m_screens;
+    QList<RecvCardPosInoListInSend> m_preUnitBoxInfoList;
+    ConnectionMapHost* m_host = nullptr;
 };

@@ -587,10 +587,7 @@ QColor StandardConnectSetting::portColor(int portNum) const
 // How far the numbers of the screens before this one run on the port.
 int StandardConnectSetting::numberOffset(int sendNum, int portNum) const
 {
-    const int pre = findUnitBoxInfoList(m_preUnitBoxInfoList, sendNum, portNum);
-    if (pre < 0 || m_preUnitBoxInfoList.at(pre).recvCardList.isEmpty())
-        return 0;
-    return m_preUnitBoxInfoList.at(pre).recvCardList.last().num + 1;
+    return nextCardNumber(m_preUnitBoxInfoList, sendNum, portNum);
 }
 
 QString StandardConnectSetting::cellText(const UnitBoxTableInfo* record) const

@@ -124,27 +124,9 @@ QList<RecvCardPosInoListInSend> StandardConnectSetting::calcUnitBoxInfoList()
         box.screenNum = m_screenIndex;
         box.startX += offsetX;
         box.startY += offsetY;
-        const int own = findUnitBoxInfoList(m_ownUnitBoxInfoList, box.sendNum, box.portNum);
-        if (own >= 0) {
-            box.num = m_ownUnitBoxInfoList.at(own).recvCardList.last().num + 1;
-            m_ownUnitBoxInfoList[own].recvCardList.append(box);
-            continue;
-        }
-        box.num = numberOffset(box.sendNum, box.portNum); // after the screens before, as the cells show it
-        RecvCardPosInoListInSend entry;
-        entry.sendNum = box.sendNum;
-        entry.portNum = box.portNum;
-        entry.recvCardList.append(box);
-        m_ownUnitBoxInfoList.append(entry);
+        appendInChain(m_ownUnitBoxInfoList, m_preUnitBoxInfoList, box);
     }
-
-    for (const RecvCardPosInoListInSend& entry : m_ownUnitBoxInfoList) {
-        const int pre = findUnitBoxInfoList(merged, entry.sendNum, entry.portNum);
-        if (pre >= 0)
-            merged[pre] = entry;
-        else
-            merged.append(entry);
-    }
+    mergeUnitBoxInfoLists(merged, m_ownUnitBoxInfoList);
 
     m_insertColCount = m_ui.spinBox_columnCount->value();
     m_insertRowCount = m_ui.spinBox_rowCount->value();
@@ -157,14 +139,7 @@ QList<RecvCardPosInoListInSend> StandardConnectSetting::calcUnitBoxInfoList()
                     m_portMapShipList.append(portArea(entry, grid));
     }
 
-    for (RecvCardPosInoListInSend& entry : merged) {
-        const int left = getMinStartX(entry.recvCardList);
-        const int top = getMinStartY(entry.recvCardList);
-        for (RecvCardPosInfo& box : entry.recvCardList) {
-            box.startX -= left;
-            box.startY -= top;
-        }
-    }
+    makePositionsRelative(merged);
     if (shift.enabled)
         shiftWithinPorts(merged);
     return merged;
@@ -189,12 +164,7 @@ SendCardPortShip StandardConnectSetting::portArea(const RecvCardPosInoListInSend
                               &RecvCardPosInfo::insertColumn, &RecvCardPosInfo::insertColCount);
     const int bottom = farEdge(entry.recvCardList, &RecvCardPosInfo::startY, &RecvCardPosInfo::height,
                                &RecvCardPosInfo::insertRow, &RecvCardPosInfo::insertRowCount);
-    SendCardPortShip area;
-    area.sendNum = entry.sendNum;
-    area.portNum = entry.portNum;
-    area.portPosMap.insert(entry.portNum, QPoint(left, top));
-    area.portSizeMap.insert(entry.portNum, QPoint(right - left, bottom - top));
-    return area;
+    return portShipOf(entry, QPoint(left, top), QPoint(right - left, bottom - top));
 }
 
 void StandardConnectSetting::shiftWithinPorts(QList<RecvCardPosInoListInSend>& groups) const

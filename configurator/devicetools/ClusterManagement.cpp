@@ -285,6 +285,12 @@ void ClusterManagement::slotLoadSendCard()
     WiteProgress::instance()->hide();
 }
 
+void ClusterManagement::retire()
+{
+    hide();
+    m_deletion.retire();
+}
+
 void ClusterManagement::slotBtnSendClicked()
 {
     if (checkPasswords())
@@ -303,7 +309,11 @@ bool ClusterManagement::checkPasswords()
         if (box.PlocalPwd != box.Ppassword) {
             PassWordCheck check(this, box.Ppassword);
             check.setPlayerName(box.PplayerName);
-            if (check.exec() != QDialog::Accepted)
+            const dialogs::NestedLoopDeletion::Loop prompt(m_deletion);
+            const int answer = check.exec();
+            if (m_deletion.retired())
+                return false;
+            if (answer != QDialog::Accepted)
                 continue;
             box.PlocalPwd = box.Ppassword;
             proved.append(box);
@@ -332,7 +342,6 @@ void ClusterManagement::storeProved(const QList<PlayerBoxInfo>& proved)
 
 void ClusterManagement::setupLoadPath(const QString& folder)
 {
-    qDebug() << "--XXXXXXXXXXXXX--setupLoadPath----------" << folder;
     if (folder.isEmpty()) {
         m_hub->dialogs().warning(nullptr, tr("hint"), tr("The contents you sent is null!"));
         m_widgetProgress->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClusterScreenInfo.h"
+#include "NestedLoopDeletion.h"
 #include "PlayerBoxFtpLogin.h"
 #include "PlayerBoxInfo.h"
 #include "WorkingMode.h"
@@ -32,6 +33,10 @@ class ClusterManagement : public QDialog {
 public:
     explicit ClusterManagement(QWidget* parent = nullptr);
     ~ClusterManagement() override;
+
+    // The window is no longer wanted: hidden now, deleted once no password prompt
+    // or message box it opened runs any more.
+    void retire();
 
     // One check box per screen, checked by the stored screen mask (all when none is).
     void setScreenList(const QList<ClusterScreenInfo>& screens);
@@ -116,6 +121,7 @@ private:
     qint64 m_lastSent = 0;
     bool m_largeTransfer = false;
     PassWordInputBox* m_accessBox = nullptr;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 
     QPushButton* m_btnSelect = nullptr;
     QPushButton* m_btnInvert = nullptr;

@@ -2,14 +2,17 @@
 
 #include "CardMessage.h"
 #include "CentralHub.h"
+#include "ColorOrderTable.h"
 #include "ColourTemperature.h"
 #include "GreyTable.h"
+#include "GreyTiming.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
 #include "MutilConnectCSetting.h"
 #include "PatternStage.h"
 #include "RecvCardPosInoListInSend.h"
 #include "ScanTypeCatalogue.h"
+#include "SendCardInfo.h"
 #include "SendingBoardSetting.h"
 #include "UnitBoxPara.h"
 
@@ -32,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -40,7 +44,6 @@ AcceptorSettingPanel* AcceptorSettingPanel::s_instance = nullptr;
 namespace {
 
 constexpr int kW1LoadWidthMaximum = 640;
-constexpr int kBlankingStep = 25;
 constexpr int kDataGroups = 24;
 
 const int kBoxListColumnWidths[] = {190, 170, 110, 110, 120, 120, 110, 170};
@@ -86,7 +89,6 @@ const char* const kLineModes[] = {
     "595_Serial_16", "OE_Use_ABCD_1", "OE_Use_ABCD_2",
 };
 
-constexpr int kW1GrayLevels = 5;
 const char* const kGrayLevels[] = {"256", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536"};
 
 QStringList plainTexts(const char* const* first, const char* const* last)
@@ -211,7 +213,7 @@ void AcceptorSettingPanel::fillLists(int mode)
         ui.ClkFreqComboBox->addItems(plainTexts(std::begin(kClocks), std::end(kClocks)));
     for (const QString& scanMode : ScanTypeCatalogue::scanModeTexts(ScanTypeCatalogue::kFullColour))
         ui.ScanModeComboBox->addItem(panelText(scanMode.toLatin1().constData()));
-    const int grayLevels = mode == WorkingPlayerBoxW1 ? kW1GrayLevels : int(std::size(kGrayLevels));
+    const int grayLevels = mode == WorkingPlayerBoxW1 ? GreyTiming::kW1GreyLevels : int(std::size(kGrayLevels));
     for (int level = 0; level < grayLevels; ++level)
         ui.GrayLevelComboBox->addItem(panelText(kGrayLevels[level]));
     ui.DataReverseComboBox->addItems({tr("Data high"), tr("Data low")});
@@ -274,6 +276,7 @@ void AcceptorSettingPanel::initDefaults()
 {
     if (!m_connectSetting) {
         m_connectSetting = new MutilConnectCSetting(ui.screenConnection_tab);
+        m_connectSetting->setHost(this);
         ui.gridLayout_screenConnect->addWidget(m_connectSetting, 0, 0, 1, 1);
     }
     ui.ClkFreqComboBox->setCurrentIndex(3);
@@ -439,25 +442,49 @@ void AcceptorSettingPanel::writeColours(UnitBoxPara& record) const
     record.DisplayColor4 = colours[3];
 }
 
-// The clock list index; the W1 boxes number their clocks apart, and their list
-// starts one clock later at 1/32 scan.
+// What a record shows of its colours. The W1 boxes and the first sending card or
+// box of the other hardware (raw Ethernet aside) keep the colour order in force:
+// the display colours follow from its code, or from the record for codes beyond
+// the table. Otherwise the record's four display colours stand.
+AcceptorSettingPanel::ShownColours AcceptorSettingPanel::shownColours(const UnitBoxPara& record) const
+{
+    ShownColours shown{record.mRedCali, record.mGreenCali, record.mBlueCali,
+                       {record.DisplayColor1, record.DisplayColor2, record.DisplayColor3, record.DisplayColor4}};
+    const int mode = workingMode();
+    int orderCode = -1;
+    if (mode == WorkingPlayerBoxW1) {
+        orderCode = record.chipType >> 4;
+    } else if (mode != WorkingRawEthernet) {
+        const QList<SendCardInfo*>* cards = screenBase() ? screenBase()->getSendCardList() : nullptr;
+        if (cards && !cards->isEmpty() && cards->first()) {
+            const SendCardInfo& first = *cards->first();
+            shown.red = first.color_r_temp;
+            shown.green = first.color_g_temp;
+            shown.blue = first.color_b_temp;
+            orderCode = first.color_rgb_pos;
+        }
+    }
+    if (orderCode < 0)
+        return shown;
+    for (const ColourOrder& order : kColourOrders) {
+        if (order.code == orderCode)
+            std::copy(order.colours, order.colours + 3, shown.virtualColours);
+    }
+    shown.virtualColours[3] = ColorOrderTable::fourthPosition(record.screen_have_four_color);
+    return shown;
+}
+
+// The clock list index; the W1 boxes number their clocks apart.
 int AcceptorSettingPanel::gatheredClockCode() const
 {
-    int clock = ui.ClkFreqComboBox->currentIndex();
     if (workingMode() != WorkingPlayerBoxW1)
-        return clock;
-    if (getScanLineCount() == 32)
-        ++clock;
-    switch (clock) {
-    case 1:
-        return 2;
-    case 2:
-        return 5;
-    case 3:
-        return 6;
-    default:
-        return clock;
-    }
+        return ui.ClkFreqComboBox->currentIndex();
+    return GreyTiming::w1ClockCode(w1ClockIndex());
+}
+
+int AcceptorSettingPanel::w1ClockIndex() const
+{
+    return ui.ClkFreqComboBox->currentIndex() + (getScanLineCount() == 32 ? 1 : 0);
 }
 
 // The clock high window sits in the middle of a clock period of c + 4 steps; a
@@ -621,19 +648,12 @@ QSize AcceptorSettingPanel::getMaxLoadSize() const
 void AcceptorSettingPanel::refreshGrayLevelList()
 {
     const QSignalBlocker quiet(ui.GrayLevelComboBox);
-    int clock = ui.ClkFreqComboBox->currentIndex();
     const int previous = ui.GrayLevelComboBox->currentIndex();
-    const bool scan32 = getScanLineCount() == 32;
+    const int clock = w1ClockIndex();
     qDebug() << "LLLLLLLLLLLL" << ui.ClkFreqComboBox->currentIndex();
-    if (scan32)
-        ++clock;
     qDebug() << "clk =======" << clock;
-    if (clock >= 0 && clock <= 3) {
-        int levels = kW1GrayLevels;
-        if (scan32 && clock == 1)
-            levels = 4;
-        else if (scan32 && clock == 2)
-            levels = 3;
+    const int levels = GreyTiming::w1GreyLevelCount(clock, getScanLineCount() == 32);
+    if (levels > 0) {
         ui.GrayLevelComboBox->clear();
         ui.GrayLevelComboBox->addItems(plainTexts(std::begin(kGrayLevels), std::begin(kGrayLevels) + levels));
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "AdvancedSetValue.h"
+#include "ConnectionMapHost.h"
 #include "CustomUnitBoxRecord.h"
 #include "SelectedScreenSettingForm.h"
 
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class CentralHub;
@@ -14,6 +16,7 @@ class LedScreenBase;
 class MutilConnectCSetting;
 class SendingBoardSetting;
 struct RecvCardPosInoListInSend;
+struct SendCardInfo;
 struct UnitBoxPara;
 
 // The receiving-card parameter panel: shows the parameters of the receiving cards
@@ -28,7 +31,7 @@ struct UnitBoxPara;
 // branches on the hub's working mode (0 raw Ethernet, 1 sending cards, 2 player
 // boxes, 13 W1 player boxes). GUI thread only. Widgets that other code fills
 // (files, records) are kept quiet with blockParaSignals while it does so.
-class AcceptorSettingPanel : public QWidget {
+class AcceptorSettingPanel : public QWidget, public ConnectionMapHost {
     Q_OBJECT
 public:
     static AcceptorSettingPanel* instance();
@@ -46,7 +49,7 @@ public:
     void setWarningVisible(bool visible);
     void refreshConnectTables();
     // The connection editor hands the positions of every receiving card over here.
-    void updateUnitBoxList(QList<RecvCardPosInoListInSend> list);
+    void updateUnitBoxList(QList<RecvCardPosInoListInSend> list) override;
     // The data-group order gathered into the record's output table: 24 group
     // numbers from 1, separated by single blanks.
     void setDataGroupSwap(bool enabled, const QString& order);
@@ -64,10 +67,28 @@ public:
     void refreshGrayLevelList();
     // The largest receiving-card width and height of the active position list.
     QSize getMaxLoadSize() const;
+    // The field code of the chosen grey mode and grey level (GreyTiming::grayFieldCode).
+    quint16 getGrayFieldCode() const;
+    // The line height the player boxes use for the chosen scan type.
+    uchar getLineHeight() const;
+    // The W1 refresh estimate for a grey level value (256 to 4096) at the current
+    // clock, load width and line height.
+    int getRefreshRateW1(int grey) const;
+    // Whether the W1 timing works for a width class and group count at the current
+    // clock, grey settings and scan lines.
+    bool checkTimingW1(quint16 widthClass, uchar groups) const;
+
+    // Shows a receiving-card record in the widgets; the record must exist.
+    void setUIFromPara(const UnitBoxPara* record);
+    // One row of the box list per box with a matching W1 receiving card; cell
+    // (selectRow, 0) becomes current.
+    void setBoxInfoList(int selectRow);
 
     const SelectedScreenSettingForm& form() const { return ui; }
     AdvancedSetValue advancedValue() const { return m_advancedValue; }
     int clockIndex() const { return m_clockIndex; }
+    // The W1 identifier of the record last shown in working mode 13.
+    QString recvIdW1() const { return m_recvIdW1; }
     CustomUnitBoxRecord& customUnitBox() { return m_customUnitBox; }
     MutilConnectCSetting* connectSetting() const { return m_connectSetting; }
 
@@ -81,7 +102,7 @@ public slots:
     void slotScreenTypeChange(int id);
     void slotLoadSizeChange();
     int slotLoadSizeChange(int mode);
-    void displayCoordinate(bool state);
+    void displayCoordinate(bool state) override;
     void setScanModel(int id);
     void lineTypeComboxChanged(int index);
     void changeVirtualScreen(bool checked);
@@ -123,12 +144,30 @@ private:
     void showColourPercents();
     void applyClockListW1(int lines, bool selectDefault);
     void writeColours(UnitBoxPara& record) const;
+    // The W1 clock list index, one on at 1/32 scan where the list lacks its first clock.
+    int w1ClockIndex() const;
     int gatheredClockCode() const;
+    struct ShownColours {
+        int red;
+        int green;
+        int blue;
+        int virtualColours[4];
+    };
+    ShownColours shownColours(const UnitBoxPara& record) const;
+    void fillGrayModes(bool photoRefresh);
+    void showRefreshModes(const UnitBoxPara& record);
+    void showLevels(const UnitBoxPara& record);
+    void showScanAndClock(const UnitBoxPara& record);
+    void showColourOrder(const UnitBoxPara& record, const ShownColours& colours);
+    void showCustomLoadSize();
+    QStringList boxRowTexts(const SendCardInfo& box, const QString& id, const QList<UnitBoxPara*>& cards) const;
     void writeClockWindow(UnitBoxPara& record);
     static void writeStrobeTiming(UnitBoxPara& record);
     void writeOutputTable(UnitBoxPara& record) const;
 
     static constexpr int kPanelHeight = 648;
+    // hBlank counts in steps of 25 per item of the blanking list.
+    static constexpr int kBlankingStep = 25;
     static AcceptorSettingPanel* s_instance;
 
     SelectedScreenSettingForm ui;
@@ -140,5 +179,9 @@ private:
     QString m_dataGrpArry;
     CustomUnitBoxRecord m_customUnitBox;
     bool m_isCustomLoadSize = false;
+    // The custom load size a parameter file brought.
+    int m_loadWidth = 128;
+    int m_loadHeight = 128;
     int m_clockIndex = -1;
+    QString m_recvIdW1;
 };

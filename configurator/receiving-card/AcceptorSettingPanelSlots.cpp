@@ -4,6 +4,7 @@
 
 #include "CentralHub.h"
 #include "ColourTemperature.h"
+#include "GreyTiming.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
 #include "MutilConnectCSetting.h"
@@ -80,10 +81,15 @@ void AcceptorSettingPanel::slotLoadSizeChange()
     slotLoadSizeChange(0);
 }
 
-// The figures are worked out from the timing choices; until then the labels keep
-// what they show, and the refresh rate shown is the answer.
+// The W1 boxes show their refresh estimate; the figures of the other hardware keep
+// what they show. The refresh rate shown is the answer.
 int AcceptorSettingPanel::slotLoadSizeChange(int)
 {
+    if (workingMode() == WorkingPlayerBoxW1) {
+        const int level = ui.GrayLevelComboBox->currentIndex();
+        const int grey = level >= 0 && level < GreyTiming::kW1GreyLevels ? 256 << level : 0;
+        ui.editRefreshRate->setText(QString::number(getRefreshRateW1(grey)));
+    }
     return ui.editRefreshRate->text().toInt();
 }
 
@@ -163,12 +169,18 @@ void AcceptorSettingPanel::slotRefreshChanged(int index)
     showWarning();
     {
         const QSignalBlocker quiet(ui.comboxGrayMode);
-        const int modes = index == 0 ? kGrayModesWithNormalRefresh : kGrayModesWithPhotoRefresh;
-        ui.comboxGrayMode->clear();
-        ui.comboxGrayMode->addItems(SelectedScreenSettingForm::grayModeTexts().mid(0, modes));
+        fillGrayModes(index != 0);
         ui.comboxGrayMode->setCurrentIndex(3);
     }
     slotLoadSizeChange();
+}
+
+// The photo refresh modes leave out the two highest refresh rates.
+void AcceptorSettingPanel::fillGrayModes(bool photoRefresh)
+{
+    ui.comboxGrayMode->clear();
+    ui.comboxGrayMode->addItems(SelectedScreenSettingForm::grayModeTexts().mid(
+        0, photoRefresh ? kGrayModesWithPhotoRefresh : kGrayModesWithNormalRefresh));
 }
 
 void AcceptorSettingPanel::slotHBlankComboModified(int)

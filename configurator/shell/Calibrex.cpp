@@ -433,7 +433,10 @@ void Calibrex::readClusterManage(const QList<ClusterScreenInfo>& screens)
 
 void Calibrex::openClusterManagement()
 {
-    delete m_clusterManagement;
+    // A password prompt of the open window may still run: it leaves before the
+    // window goes.
+    if (m_clusterManagement)
+        m_clusterManagement->retire();
     m_clusterManagement = new ClusterManagement;
     connect(m_clusterManagement, &ClusterManagement::signalSendData, this, &Calibrex::slotClusterSendData);
     connect(m_clusterManagement, &ClusterManagement::signalSendToUSB, this, &Calibrex::slotClusterToUSB);

@@ -478,18 +478,25 @@ void CommonDlgAttrWidget::loadArea()
 void CommonDlgAttrWidget::loadLevels()
 {
     // Filling the list must not reorder the act's windows, nor a reorder refill it.
+    withLevelLinksBroken([this] {
+        ui.comboBox_level->clear();
+        // The windows of the loaded window's act, whichever screen it belongs to.
+        std::vector<ActContent*> windows;
+        if (Act* act = m_actContent->act())
+            windows = childrenOf<ActContent>(*act);
+        const int count = static_cast<int>(windows.size());
+        for (ActContent* window : windows)
+            ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
+        ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
+    });
+}
+
+void CommonDlgAttrWidget::withLevelLinksBroken(const std::function<void()>& change)
+{
     controlEditWidget* pane = topMainWidget::instance()->editWidget();
     disconnect(ui.comboBox_level, SIGNAL(currentIndexChanged(int)), pane, SLOT(changeSpacialWindowLevel(int)));
     disconnect(pane, SIGNAL(signalSorted(ActContent*)), this, SLOT(slotSorted(ActContent*)));
-    ui.comboBox_level->clear();
-    // The windows of the loaded window's act, whichever screen it belongs to.
-    std::vector<ActContent*> windows;
-    if (Act* act = m_actContent->act())
-        windows = childrenOf<ActContent>(*act);
-    const int count = static_cast<int>(windows.size());
-    for (ActContent* window : windows)
-        ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
-    ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
+    change();
     connect(ui.comboBox_level, SIGNAL(currentIndexChanged(int)), pane, SLOT(changeSpacialWindowLevel(int)));
     connect(pane, SIGNAL(signalSorted(ActContent*)), this, SLOT(slotSorted(ActContent*)));
 }
@@ -575,10 +582,17 @@ void CommonDlgAttrWidget::setWindowMaximized(int state)
 
 void CommonDlgAttrWidget::selectOnCurrentView()
 {
-    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
-    if (view && view->currentActContent() != m_actContent)
-        view->setCurrentActContent(m_actContent);
+    if (!m_actContent)
+        return;
+    selectOnView();
     showWindowSelection(m_actContent, true);
+}
+
+void CommonDlgAttrWidget::selectOnView()
+{
+    DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
+    if (m_actContent && view && view->currentActContent() != m_actContent)
+        view->setCurrentActContent(m_actContent);
 }
 
 void CommonDlgAttrWidget::modifyArea(const QRect& area)
@@ -590,6 +604,7 @@ void CommonDlgAttrWidget::modifyArea(const QRect& area)
     data.TopBorder = area.top();
     data.width = area.width();
     data.height = area.height();
+    emit changeSaveFlag();
     showAreaValues(data.LeftBorder, data.TopBorder, data.width, data.height);
     DisplayScreenWidget* view = topMainWidget::instance()->currentScreenWidget();
     if (!view)
@@ -632,6 +647,11 @@ void CommonDlgAttrWidget::setTransparency(int value)
 {
     const QSignalBlocker blocker(ui.transparentSlider);
     ui.transparentSlider->setValue(value);
+    showTransparencyLabel(value);
+}
+
+void CommonDlgAttrWidget::showTransparencyLabel(int value)
+{
     ui.label_transparency->setText(QString::number(static_cast<int>(value / 255.0f * 100.0f)) +
                                    QLatin1Char('%'));
 }
@@ -646,10 +666,7 @@ bool CommonDlgAttrWidget::eventFilter(QObject* watched, QEvent* event)
         const int value = static_cast<int>(slider->minimum() + share * (slider->maximum() - slider->minimum()));
         if (value != slider->value())
             setTransparency(value);
-        if (m_windowData) {
-            m_windowData->Transparency = value;
-            selectOnCurrentView();
-        }
+        storeTransparency(value);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -885,8 +902,15 @@ Material* CommonDlgAttrWidget::currentMaterialObject() const
 
 void CommonDlgAttrWidget::applyMaterialChange()
 {
-    if (!m_actContent || !m_currentMaterial)
-        return;
+    if (m_actContent && m_currentMaterial)
+        replayCurrentMaterial();
+    // Without a window nothing was written, so nothing is to be saved.
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::replayCurrentMaterial()
+{
     m_actContent->stopPlay();
     const int kind = m_currentMaterial->itemtype;
     Material* material = currentMaterialObject();
@@ -899,7 +923,6 @@ void CommonDlgAttrWidget::applyMaterialChange()
                                         DocumentKind, PresentationKind, FlashKind, VideoKind, TableKind, TimerKind,
                                         WebPageKind, DesktopCaptureKind, ColourfulTextKind, CameraKind}))
         m_actContent->playMaterial(material, ActContent::RepeatCurrent);
-    emit changeSaveFlag();
 }
 
 void CommonDlgAttrWidget::setCurrentItemBackColor(QRgb colour)

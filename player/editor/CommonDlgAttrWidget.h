@@ -15,6 +15,8 @@
 #include <vector>
 
 class ActContent;
+class AddSimpleAnimationDialog;
+class AddSystemAnimationDialog;
 class CClock;
 class ClockAttributeWindow;
 class DesktopShotcut;
@@ -125,8 +127,9 @@ public:
     void loadBorder(const WindowData* data);
     void addBackgroundRow(const WindowDataBackGroundEffect& effect);
     void clearBackgroundTable();
-    // Makes a background effect a material of the edited window's background.
-    void addBackgroundMaterial(const WindowDataBackGroundEffect& effect);
+    // Makes a background effect a material of the edited window's background; false
+    // when it makes none: no window, a file it cannot play, or a damaged picture (warned).
+    bool addBackgroundMaterial(const WindowDataBackGroundEffect& effect);
 
     // One link from a form control to the slot that handles it.
     struct ControlConnection {
@@ -156,23 +159,24 @@ public slots:
     void disableRemoveItemButton(bool disable);
 
     // Reactions to the form's controls and pages. Those with an empty body do nothing
-    // yet; every control is wired to its reaction all the same.
-    void slotWindowsColorChange(QPoint) {}
-    void slotTabIndexChanged(int) {}
-    void slotNameChanged(const QString&) {}
-    void slotLeftChanged(int) {}
-    void slotTopChanged(int) {}
-    void slotWidthChanged(int) {}
-    void slotHeightChanged(int) {}
-    void slotTransparentStateChanged(int) {}
-    void slotTransparentyChanged(int) {}
-    void slotMaximizeStateChanged(int) {}
-    void slotLockPosStateChanged(int) {}
-    void slotUp() {}
-    void slotLeft() {}
-    void slotRight() {}
-    void slotMiddleMax() {}
-    void slotDown() {}
+    // yet; every control is wired to its reaction all the same. Each reaction that
+    // writes the window's record raises changeSaveFlag once.
+    void slotWindowsColorChange(QPoint);
+    void slotTabIndexChanged(int);
+    void slotNameChanged(const QString&);
+    void slotLeftChanged(int);
+    void slotTopChanged(int);
+    void slotWidthChanged(int);
+    void slotHeightChanged(int);
+    void slotTransparentStateChanged(int);
+    void slotTransparentyChanged(int);
+    void slotMaximizeStateChanged(int);
+    void slotLockPosStateChanged(int);
+    void slotUp();
+    void slotLeft();
+    void slotRight();
+    void slotMiddleMax();
+    void slotDown();
     void slotHandleSingleClicked() {}
     void slotTableItemClicked(QTableWidgetItem*) {}
     void slotMediaItemDoubleClicked(QTableWidgetItem*) {}
@@ -223,20 +227,22 @@ public slots:
     void slotApporachTimeChanged(int) {}
     void slotRemainTimeChanged(int) {}
     void slotExitTimeChanged(int) {}
-    void slotEnableAnimationSetting(int) {}
-    void slotBackSettingChanged() {}
-    void slotNewSimpleAnimation() {}
-    void slotNewAnimationFromSystem() {}
-    void slotNewAnimationFromFile() {}
-    void slotDeleteAnimationItem() {}
-    void slotBackTableItemChanged() {}
-    void slotAddOneBackEffect(WindowDataBackGroundEffect) {}
-    void slotEnableBorderSetting(int) {}
-    void slotBorderStyleChanged(int) {}
-    void slotBorderEffectChanged(int) {}
-    void slotBorderLeftChanged(int) {}
-    void slotBorderTopChanged(int) {}
-    void slotBorderSpeedChanged(int) {}
+    void slotEnableAnimationSetting(int);
+    void slotBackSettingChanged();
+    void slotNewSimpleAnimation();
+    void slotNewAnimationFromSystem();
+    void slotNewAnimationFromFile();
+    void slotDeleteAnimationItem();
+    void slotBackTableItemChanged();
+    // Removes the background material at this place of the window's background.
+    void slotDeleteBackgroundItem(int index);
+    void slotAddOneBackEffect(WindowDataBackGroundEffect);
+    void slotEnableBorderSetting(int);
+    void slotBorderStyleChanged(int);
+    void slotBorderEffectChanged(int);
+    void slotBorderLeftChanged(int);
+    void slotBorderTopChanged(int);
+    void slotBorderSpeedChanged(int);
     void slotVideoMuteChanged(int) {}
     void slotVideoVolumeChanged(int) {}
     void slotOpenVideoAdvanceOption() {}
@@ -249,7 +255,7 @@ public slots:
     void slotClockSettingChanged() {}
     void slotTimingSettingChanged() {}
     void slotWeatherSettingChanged() {}
-    void slotSorted(ActContent*) {}
+    void slotSorted(ActContent*);
 
 signals:
     void signalChangeDlgBackImagePath(QString path);
@@ -324,6 +330,43 @@ private:
     void setMaximizeShown(bool maximized);
     // Makes the edited window the current view's window and marks it there.
     void selectOnCurrentView();
+    // Only makes it the current view's window.
+    void selectOnView();
+    // Runs change with the level list's links to the pane broken.
+    void withLevelLinksBroken(const std::function<void()>& change);
+
+    // Typed position and size: kept inside the current screen view.
+    struct AreaAxis;
+    AreaAxis horizontalAxis() const;
+    AreaAxis verticalAxis() const;
+    void typeAreaStart(const AreaAxis& axis, int value);
+    void typeAreaSize(const AreaAxis& axis, int value);
+    // Moves the window to one edge of the current screen, capping its size by the screen.
+    void alignWindow(Qt::Alignment edge);
+    // The maximise box, the position boxes at 0 when maximised, and the placement
+    // buttons (the all-screen one only when asked), all without reaching a slot.
+    void showMaximizeState(bool maximized, bool allScreenButtonToo);
+    // Asks the pane to fill the screen or restore the window, then shows its area.
+    void announceMaximizeState(bool maximized);
+    void storeTransparency(int value);
+    void showTransparencyLabel(int value);
+
+    // Background tab.
+    static QString backgroundFileFilter();
+    std::array<QWidget*, 5> backgroundListControls() const;
+    void setBackgroundControlsEnabled(bool on);
+    // Colour mode enables the colour field, list mode the list and its buttons.
+    void showBackgroundMode(bool colour);
+    // Stores colour or list mode and the colour in force from the controls.
+    void applyBackSetting();
+    // Adds the effect's material, record and row, all three or none.
+    bool addBackgroundEffect(const WindowDataBackGroundEffect& effect);
+
+    // Border tab.
+    void showBorderSwitches(bool on, int style, int effect);
+    void setBorderValue(int WindowData::*field, int value);
+    // Plays the current material again after a change of it; no change signal.
+    void replayCurrentMaterial();
     // Up, left, full screen, right, down: disabled while the window is maximised.
     std::array<QWidget*, 5> placementButtons() const;
     // Shows the add buttons the editing mode offers.
@@ -350,6 +393,13 @@ private:
     int m_windowMode = 0;
     // Cleared on every load; the centre-maximise toggle keeps its state in it.
     bool m_middleMax = false;
+    // The tab shown last, for the side a page slides in from.
+    int m_tabIndex = 0;
+    // Folder of the last background file chooser; empty at first.
+    QString m_lastFileFolder;
+    // Made on first use, kept while the editor lives.
+    AddSimpleAnimationDialog* m_simpleAnimationDialog = nullptr;
+    AddSystemAnimationDialog* m_systemAnimationDialog = nullptr;
     // Tells a single row click from a double click.
     QTimer* m_clickTimer = nullptr;
     bool m_editorSignalsConnected = false;

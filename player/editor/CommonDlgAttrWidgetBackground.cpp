@@ -1,10 +1,13 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "AddSimpleAnimationDialog.h"
+#include "AddSystemAnimationDialog.h"
 #include "IDialogs.h"
 #include "KVPicture.h"
 #include "MaterialFactory.h"
 #include "MaterialKinds.h"
 #include "MediaSuffixes.h"
+#include "PopupDialog.h"
 #include "flash/VideoFlash.h"
 #include "gif/GifPlay.h"
 #include "lineEditControl.h"
@@ -14,6 +17,8 @@
 #include "records/GifData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
+#include "records/WindowData.h"
+#include "runtime/ElementWalk.h"
 #include "runtime/GenerateUid.h"
 #include "video/VideoVlc.h"
 
@@ -23,12 +28,23 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
+
+#include <set>
 
 using namespace MaterialKinds;
 
 namespace {
+
+// The file chooser's patterns, as the player has always offered them.
+const char* const kPictureFlashGifPatterns = "*.jpeg *.jpg *.bmp *.png *.swf *.SWF *.Swf *gif *GIF *gif";
+const char* const kVideoPatterns =
+    "*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG "
+    "*.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV "
+    "*.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV";
 
 // A file effect's entry and exit: a slow fade on both sides.
 void fadeInAndOut(MaterialBase& record)
@@ -125,8 +141,9 @@ void CommonDlgAttrWidget::loadBackground(const WindowData* data)
     ui.checkBox_Background->setChecked(data->bBackGround);
     ui.radioBtn_backColor->setChecked(data->bBackColorEnable);
     ui.radioBtn_backList->setChecked(!data->bBackColorEnable);
-    slotEnableAnimationSetting(data->bBackGround);
-    slotBackSettingChanged();
+    setBackgroundControlsEnabled(data->bBackGround);
+    if (data->bBackGround)
+        showBackgroundMode(data->bBackColorEnable);
     clearBackgroundTable();
     for (const WindowDataBackGroundEffect& effect : data->GroundEffectList)
         addBackgroundRow(effect);
@@ -136,38 +153,30 @@ void CommonDlgAttrWidget::loadBorder(const WindowData* data)
 {
     if (!data)
         return;
-    const bool on = data->bBackBorder;
-    ui.checkBox_enableBorder->setChecked(on);
-    for (QWidget* control : std::initializer_list<QWidget*>{ui.widget_borderStyle, ui.lineEdit_borderColor,
-                                                            ui.widget_borderLeft, ui.widget_borderTop,
-                                                            ui.widget_borderEffect, ui.widget_borderSpeed})
-        control->setEnabled(on);
+    ui.checkBox_enableBorder->setChecked(data->bBackBorder);
     selectByData(ui.comboBox_borderStyle, data->BorderType);
     ui.lineEdit_borderColor->setColor(static_cast<QRgb>(data->BorderColor));
     ui.lineEdit_borderColor->setVisible(ui.comboBox_borderStyle->currentIndex() == 0);
     selectByData(ui.comboBox_borderEffect, data->BorderStyle_);
-    if (on)
-        ui.widget_borderEffect->setEnabled(data->BorderType != 0);
     ui.spinBox_leftBorder->setValue(data->BorderWidth);
     ui.spinBox_topBorder->setValue(data->BorderHeight);
     ui.spinBox_borderSpeed->setValue(data->BorderSpeed);
-    if (on)
-        ui.widget_borderSpeed->setEnabled(data->BorderType != 0 && data->BorderStyle_ != 0);
+    showBorderSwitches(data->bBackBorder, data->BorderType, data->BorderStyle_);
 }
 
-void CommonDlgAttrWidget::addBackgroundMaterial(const WindowDataBackGroundEffect& effect)
+bool CommonDlgAttrWidget::addBackgroundMaterial(const WindowDataBackGroundEffect& effect)
 {
     if (!m_windowData || !m_actContent || !m_actContent->background())
-        return;
+        return false;
     const QString file = QDir::toNativeSeparators(QString::fromStdString(effectFile(effect)));
     const QFileInfo info(file);
     const int kind =
         backgroundMaterialKind(effect.BackGroundMode, MediaSuffixes::kindOf(info.suffix(), Qt::CaseSensitive));
     if (kind == 0)
-        return;
+        return false;
     if (kind == PictureKind && QImageReader(file).read().isNull()) {
         m_dialogs->warning(this, tr("Hint"), tr("The pix file had been damaged!"));
-        return;
+        return false;
     }
     Material* material = createMaterial(static_cast<unsigned>(kind));
     MaterialBase& record = material->data();
@@ -203,4 +212,180 @@ void CommonDlgAttrWidget::addBackgroundMaterial(const WindowDataBackGroundEffect
     Background* background = m_actContent->background();
     record.parentUid = background->data().uid;
     background->addMaterial(material);
+    return true;
+}
+
+QString CommonDlgAttrWidget::backgroundFileFilter()
+{
+    const QString videos = QLatin1String(kVideoPatterns);
+    return QStringList{tr("All Files (%1)").arg(QLatin1String(kPictureFlashGifPatterns) + videos),
+                       tr("Image Files(*.jpeg *.jpg *.bmp *.png)"), tr("Flash Files(*.swf *.SWF *.Swf)"),
+                       tr("Gif Files(*.gif *.GIF *.Gif)"), tr("Video Files(") + videos + QLatin1Char(')')}
+        .join(QStringLiteral(";;"));
+}
+
+std::array<QWidget*, 5> CommonDlgAttrWidget::backgroundListControls() const
+{
+    return {ui.pBtn_addFromFile, ui.pBtn_addFromSystem, ui.pBtn_addSimpleAnimation, ui.pBtn_delete,
+            ui.tableWidget_backGround};
+}
+
+void CommonDlgAttrWidget::setBackgroundControlsEnabled(bool on)
+{
+    for (QWidget* control : backgroundListControls())
+        control->setEnabled(on);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.radioBtn_backColor, ui.lineEdit_backColor,
+                                                            ui.radioBtn_backList})
+        control->setEnabled(on);
+}
+
+void CommonDlgAttrWidget::showBackgroundMode(bool colour)
+{
+    for (QWidget* control : backgroundListControls())
+        control->setEnabled(!colour);
+    ui.lineEdit_backColor->setEnabled(colour);
+}
+
+void CommonDlgAttrWidget::slotEnableAnimationSetting(int state)
+{
+    const bool on = state != Qt::Unchecked;
+    if (m_windowData) {
+        m_windowData->bBackGround = on;
+        selectOnCurrentView();
+    }
+    setBackgroundControlsEnabled(on);
+    if (on)
+        applyBackSetting();
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotBackSettingChanged()
+{
+    if (!m_windowData)
+        return;
+    applyBackSetting();
+    emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::applyBackSetting()
+{
+    if (!m_windowData)
+        return;
+    WindowData& data = *m_windowData;
+    data.bBackColorEnable = ui.radioBtn_backColor->isChecked();
+    // A colour is stored only while it is the background in force.
+    data.BackColor = data.bBackGround && data.bBackColorEnable ? static_cast<int>(ui.lineEdit_backColor->color()) : 0;
+    selectOnView();
+    if (data.bBackGround)
+        showBackgroundMode(data.bBackColorEnable);
+}
+
+void CommonDlgAttrWidget::slotNewAnimationFromFile()
+{
+    const QString folder = m_lastFileFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : m_lastFileFolder;
+    const QStringList files = m_dialogs->openFileNames(this, tr("Select File"), folder, backgroundFileFilter());
+    if (files.isEmpty())
+        return;
+    m_lastFileFolder = QFileInfo(files.first()).absolutePath();
+    bool added = false;
+    for (const QString& file : files) {
+        WindowDataBackGroundEffect effect;
+        effect.uid = newUid();
+        effect.BackGroundMode = 3;
+        effect.BackGroundFilePath = QDir::toNativeSeparators(file).toStdString();
+        added |= addBackgroundEffect(effect);
+    }
+    if (added)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotAddOneBackEffect(WindowDataBackGroundEffect effect)
+{
+    if (addBackgroundEffect(effect))
+        emit changeSaveFlag();
+}
+
+bool CommonDlgAttrWidget::addBackgroundEffect(const WindowDataBackGroundEffect& effect)
+{
+    // Row, record and background material go in together or not at all: a delete
+    // by row must meet the material of that row.
+    if (!addBackgroundMaterial(effect))
+        return false;
+    m_windowData->GroundEffectList.push_back(effect);
+    addBackgroundRow(effect);
+    return true;
+}
+
+void CommonDlgAttrWidget::slotNewSimpleAnimation()
+{
+    if (!m_simpleAnimationDialog) {
+        registerBackgroundEffectMetaType();
+        m_simpleAnimationDialog = new AddSimpleAnimationDialog(this);
+        connect(m_simpleAnimationDialog, SIGNAL(signalAddSimpleGif(WindowDataBackGroundEffect)), this,
+                SLOT(slotAddOneBackEffect(WindowDataBackGroundEffect)));
+    }
+    m_simpleAnimationDialog->show();
+}
+
+void CommonDlgAttrWidget::slotNewAnimationFromSystem()
+{
+    if (!m_systemAnimationDialog) {
+        registerBackgroundEffectMetaType();
+        m_systemAnimationDialog = new AddSystemAnimationDialog(this);
+        connect(m_systemAnimationDialog, SIGNAL(signalAddSysGif(WindowDataBackGroundEffect)), this,
+                SLOT(slotAddOneBackEffect(WindowDataBackGroundEffect)));
+    }
+    m_systemAnimationDialog->clearGifSelection();
+    m_systemAnimationDialog->show();
+}
+
+void CommonDlgAttrWidget::slotDeleteAnimationItem()
+{
+    QTableWidget* table = ui.tableWidget_backGround;
+    std::set<int> rows;
+    for (const QTableWidgetSelectionRange& range : table->selectedRanges()) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            rows.insert(row);
+    }
+    if (rows.empty())
+        return;
+    PopupDialog question(this);
+    question.setTitle(tr("Delete Item"));
+    question.setText(tr("Do you want to delete the selected item?"));
+    question.setButtonMode(3);
+    if (question.exec() != 1)
+        return;
+    {
+        const QSignalBlocker blocker(table);
+        // From the last row up, so the rows still to go keep their numbers.
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            if (m_windowData && *row < static_cast<int>(m_windowData->GroundEffectList.size()))
+                m_windowData->GroundEffectList.erase(m_windowData->GroundEffectList.begin() + *row);
+            table->removeRow(*row);
+            slotDeleteBackgroundItem(*row);
+        }
+    }
+    if (table->rowCount() == 0)
+        ui.pBtn_delete->setEnabled(false);
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotDeleteBackgroundItem(int index)
+{
+    if (!m_windowData || !m_actContent || !m_actContent->background())
+        return;
+    Background* background = m_actContent->background();
+    const std::vector<Material*> materials = childrenOf<Material>(*background);
+    if (index >= 0 && index < static_cast<int>(materials.size()))
+        background->removeMaterial(materials[static_cast<size_t>(index)]);
+}
+
+void CommonDlgAttrWidget::slotBackTableItemChanged()
+{
+    ui.pBtn_delete->setEnabled(!ui.tableWidget_backGround->selectedRanges().isEmpty() &&
+                               ui.checkBox_Background->isChecked());
 }

@@ -50,7 +50,9 @@ QList<ScreenData> ScreenArrangement::arrange(MutilScreenProcess mode, const QLis
     restoreFirstView(first);
     // Single precision, so that the test for an exact side matches what the
     // operator has always seen for a given set of sizes.
-    const float side = std::sqrt(static_cast<float>(views.size() * first.width() * first.height()));
+    // The area is counted in 64 bits: many large views overflow an int.
+    const qint64 area = qint64(views.size()) * first.width() * first.height();
+    const float side = std::sqrt(static_cast<float>(area));
     const bool exact = side == std::floor(side);
     switch (mode) {
     case Synchro:

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSettings>
 #include <QPushButton>
@@ -289,6 +290,26 @@ TEST_F(ClusterManagementTest, SendWithOnlyUnprovedBoxesRefusedSendsNothing)
     answerNextModal<PassWordCheck>([](PassWordCheck* check) { check->cancelButton()->click(); });
     child<QPushButton>("btnSend")->click();
     EXPECT_TRUE(sent.isEmpty());
+}
+
+// A new cluster request from the player replaces the window while it still asks for
+// a password: the prompt returns first, then the window goes, sending nothing.
+TEST_F(ClusterManagementTest, AWindowRetiredDuringAPasswordPromptGoesOnlyAfterThePromptReturns)
+{
+    open({boxOf("S1", 5, false)}, {"S1"});
+    QSignalSpy sent(dialog.get(), &ClusterManagement::signalSendData);
+    const QPointer<ClusterManagement> window = dialog.release();
+    answerNextModal<PassWordCheck>([&window](PassWordCheck* check) {
+        window->retire();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window.isNull()) << "still under its prompt";
+        check->passwordEdit()->setText(QStringLiteral("90906161"));
+        check->okButton()->click();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("btnSend"))->click();
+    EXPECT_TRUE(sent.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(PlayerBoxFtpLoginTest, TheLoginIsASettingWhosePasswordKeepsTheFileItsOwnersAlone)

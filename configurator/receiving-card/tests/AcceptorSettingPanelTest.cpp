@@ -535,6 +535,6 @@ TEST_F(AcceptorSettingPanelTest, TheScanBoardSizeRefreshesTheLoadSizeAndWarns)
     open(WorkingPlayerBoxW1);
     base()->addUnitBoxInfoList({portWithCard(200, 100)});
     ui().spinBoxScreenWidth->setValue(96);
-    EXPECT_EQ(ui().editloadW->value(), 128) << "the positions were cleared";
+    EXPECT_EQ(ui().editloadW->value(), 96) << "the old positions went; the grid's card took the new width";
     EXPECT_FALSE(ui().label_warning->isHidden());
 }

@@ -53,6 +53,8 @@ protected:
     void exportTo(const char* button, const QString& target)
     {
         dialogs.fileAnswers.enqueue(target);
+        // The note of an earlier export must not pass for this one's end.
+        child<QLabel>("label_note")->clear();
         child<QPushButton>(button)->click();
         ASSERT_NE(widget->exportWorker(), nullptr);
         ASSERT_TRUE(waitUntil([this] {
