@@ -1,34 +1,72 @@
 #include "Calibrex.h"
 
 #include "BrighManage.h"
+#include "CardwareUpdateDialogForm.h"
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
 #include "HardwareSetting.h"
+#include "ICommunication.h"
+#include "IDialogs.h"
 #include "InterprocessCommunication.h"
 #include "LedScreenBase.h"
+#include "LedScreenManager.h"
 #include "PassWordInputBox.h"
+#include "PlayWinMode.h"
 #include "PlayWinPrint.h"
 #include "Quenmar.h"
+#include "RawEtherLink.h"
 #include "ScreenTestControler.h"
+#include "SerialLink.h"
+#include "SingleShotTimer.h"
+#include "SocketLink.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcController, "orvexa.configurator.controller")
+
 Calibrex* controller = nullptr;
+SingleShotTimer* controllerTimer = nullptr;
 
 constexpr int kWorkModeReportMs = 500;
+// The loop ends at most this long after the close-display choice was applied.
+constexpr int kShutDownWriteMs = 2000;
+constexpr int kWrittenPollMs = 20;
+constexpr int kCardSearchSteps = 8;
+
+// What the player's 0x15 asks for.
+enum OpenRequest { OpenHardwareSetting = 1, OpenBrightness = 2, QuitProgram = 3, OpenOutputArea = 4 };
+
+// The box texts that ask to close a panel first, by BusyPanel.
+const char* const kCloseFirstTexts[] = {
+    QT_TRANSLATE_NOOP("Calibrex", "Please close \"PlayerBox Cluster Manage\" interface!"),
+    QT_TRANSLATE_NOOP("Calibrex", "Please close \"Display Settings\" interface!"),
+    QT_TRANSLATE_NOOP("Calibrex", "Please close \"Adjust Brightness/Power Management\" interface!"),
+};
 
 QString themeStyleSheet(int theme)
 {
     return QString(":theme/Theme%1/Theme-Dialog.qss").arg(theme);
+}
+
+SingleShotTimer& timerOrQts()
+{
+    static QtSingleShotTimer qtTimer;
+    return controllerTimer ? *controllerTimer : qtTimer;
 }
 
 } // namespace
@@ -46,8 +84,14 @@ void Calibrex::destroyInstance()
     controller = nullptr;
 }
 
+void Calibrex::setTimer(SingleShotTimer* timer)
+{
+    controllerTimer = timer;
+}
+
 Calibrex::Calibrex()
     : m_hub(nullptr)
+    , m_timer(timerOrQts())
 {
     Q_INIT_RESOURCE(themes);
     InterprocessCommunication::instance();
@@ -65,6 +109,8 @@ Calibrex::Calibrex()
 Calibrex::~Calibrex()
 {
     PassWordInputBox::setRouter({});
+    for (QPointer<QMessageBox>& box : m_busyBoxes)
+        delete box;
     delete m_mainWindow;
     delete m_brightnessWindow;
     delete m_outputAreaPicker;
@@ -138,7 +184,7 @@ int Calibrex::workingMode() const
     return m_hub->getWorkingMode();
 }
 
-void Calibrex::setScreenPrint(int left, int top)
+void Calibrex::readScreenSize(int left, int top)
 {
     if (LedScreenBase* manager = m_hub->getLedScreenBase()) {
         manager->setScreenPrintX(left);
@@ -146,7 +192,7 @@ void Calibrex::setScreenPrint(int left, int top)
     }
 }
 
-void Calibrex::loadConfiguration(const QString& path)
+void Calibrex::readLoadPath(const QString& path)
 {
     m_hub->loadConfig(path);
 }
@@ -172,6 +218,48 @@ QMetaObject::Connection Calibrex::routeAccess(PassWordInputBox* box, AccessTarge
     return {};
 }
 
+QMessageBox* Calibrex::busyBox(BusyPanel panel) const
+{
+    return m_busyBoxes[panel];
+}
+
+QWidget* Calibrex::panel(BusyPanel which) const
+{
+    switch (which) {
+    case ClusterPanel:
+        return m_clusterManagement;
+    case DisplayPanel:
+        return m_hardwareSetting;
+    case BrightnessPanel:
+        return m_brightnessWindow;
+    case BusyPanelCount:
+        break;
+    }
+    return nullptr;
+}
+
+bool Calibrex::refusedByVisiblePanel(std::initializer_list<BusyPanel> conflicts)
+{
+    for (BusyPanel which : conflicts) {
+        QWidget* busy = panel(which);
+        if (!busy || !busy->isVisible())
+            continue;
+        QPointer<QMessageBox>& box = m_busyBoxes[which];
+        if (box)
+            return true;
+        box = new QMessageBox(QMessageBox::Warning, tr("Zerur"), tr(kCloseFirstTexts[which]), QMessageBox::NoButton,
+                              nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        box->addButton(tr("Yes"), QMessageBox::AcceptRole);
+        box->setParent(busy, box->windowFlags());
+        box->setWindowModality(Qt::WindowModal);
+        box->exec();
+        // The panel, and the box with it, may have gone while the box ran.
+        delete box;
+        return true;
+    }
+    return false;
+}
+
 void Calibrex::slotShowButtonsPanel(PasswordMode mode)
 {
     if (mode == PasswordModeButtons)
@@ -180,7 +268,14 @@ void Calibrex::slotShowButtonsPanel(PasswordMode mode)
 
 void Calibrex::settingBrightnessAction()
 {
+    if (refusedByVisiblePanel({ClusterPanel, DisplayPanel}))
+        return;
     freshBrightnessWindow()->show();
+}
+
+void Calibrex::screenOperation()
+{
+    settingBrightnessAction();
 }
 
 BrighManage* Calibrex::brightnessWindow() const
@@ -202,7 +297,8 @@ BrighManage* Calibrex::freshBrightnessWindow()
     return m_brightnessWindow;
 }
 
-// The player's commands act through a hidden window of their own.
+// The player's commands act through a hidden window of their own. In the
+// player-box modes that window runs a command once its box list has come.
 BrighManage* Calibrex::playerBrightnessWindow()
 {
     BrighManage* window = freshBrightnessWindow();
@@ -210,7 +306,7 @@ BrighManage* Calibrex::playerBrightnessWindow()
     return window;
 }
 
-void Calibrex::openOutputAreaPicker()
+void Calibrex::openPlayWinPrint()
 {
     if (m_outputAreaPicker)
         m_outputAreaPicker->retire();
@@ -225,15 +321,63 @@ void Calibrex::slotShowCardWareUpdateDialog(PasswordMode)
 {
     if (!m_cardWareDialog) {
         m_cardWareDialog = new QDialog;
-        m_cardWareDialog->setObjectName("cardwareUpdateDialog");
-        m_cardWareDialog->setWindowTitle(tr("Firmware update"));
+        connect(m_cardWareDialog, &QDialog::rejected, this, &Calibrex::cardUpdateDialogClose);
     }
+    if (!m_cardWareForm) {
+        m_cardWareForm = std::make_unique<CardwareUpdateDialogForm>();
+        m_cardWareForm->setupUi(m_cardWareDialog);
+        connect(m_cardWareForm->closeButton, &QPushButton::clicked, this, &Calibrex::cardUpdateDialogClose);
+        connect(m_cardWareForm->reatchButton, &QPushButton::clicked, this, &Calibrex::slotStopFindCard);
+        connect(m_cardWareForm->chackButton, &QPushButton::clicked, this, &Calibrex::slotCheckCardUpdateFile);
+        connect(m_cardWareForm->updateButton, &QPushButton::clicked, this, &Calibrex::slotFirmwareUpdate);
+    }
+    m_searchStopped = false;
+    m_cardWareForm->cardUpdateProgressBar->setRange(0, kCardSearchSteps);
+    m_cardWareForm->cardUpdateProgressBar->setValue(0);
+    if (!m_firmwareImageFile.isEmpty())
+        m_cardWareForm->lineEdit->setText(m_firmwareImageFile);
     m_cardWareDialog->show();
+    m_cardWareForm->reatchButton->setText(tr("Stop"));
+    if (LedScreenBase* manager = m_hub->getLedScreenBase())
+        manager->startFindRecvCard();
+}
+
+void Calibrex::slotStopFindCard()
+{
+    m_searchStopped = !m_searchStopped;
+    if (!m_searchStopped)
+        slotShowCardWareUpdateDialog(PasswordModeButtons);
+    else if (m_cardWareForm)
+        m_cardWareForm->reatchButton->setText(tr("Find"));
+}
+
+void Calibrex::slotCheckCardUpdateFile()
+{
+    m_firmwareImageFile = m_hub->dialogs().openFileName(nullptr, tr("Open Image File"), QDir::currentPath(),
+                                                        tr("Image file(*.kvcode);;All files(*.*)"));
+    if (m_cardWareForm)
+        m_cardWareForm->lineEdit->setText(m_firmwareImageFile);
+}
+
+// The transfer itself is the firmware update window's.
+void Calibrex::slotFirmwareUpdate() {}
+
+void Calibrex::cardUpdateDialogClose()
+{
+    if (!m_cardWareDialog)
+        return;
+    // The dialog may be the sender: it goes once its current event is over.
+    m_cardWareDialog->disconnect(this);
+    m_cardWareDialog->deleteLater();
+    m_cardWareDialog = nullptr;
+    m_cardWareForm.reset();
 }
 
 void Calibrex::slotOpenHardwareSettingPanel(PasswordMode mode)
 {
     qDebug() << "open the hardware setting panel, mode" << mode;
+    if (refusedByVisiblePanel({ClusterPanel, BrightnessPanel}))
+        return;
     if (mode != PasswordModeHardware)
         return;
     if (!m_hardwareSetting)
@@ -241,6 +385,24 @@ void Calibrex::slotOpenHardwareSettingPanel(PasswordMode mode)
     m_hardwareSetting->setSendModeByWorkingMode(m_hub->getWorkingMode());
     m_hardwareSetting->show();
     m_hardwareSetting->raise();
+}
+
+void Calibrex::slotHardwareSettingFinished()
+{
+    if (!m_hardwareSetting)
+        return;
+    disconnect(m_hardwareSetting, &QDialog::accepted, this, &Calibrex::slotHardwareSettingFinished);
+    disconnect(m_hardwareSetting, &QDialog::rejected, this, &Calibrex::slotHardwareSettingFinished);
+    // The dialog may be the sender: it goes once its current event is over.
+    m_hardwareSetting->deleteLater();
+    m_hardwareSetting = nullptr;
+}
+
+void Calibrex::sts()
+{
+    slotOpenHardwareSettingPanel(PasswordModeHardware);
+    if (m_hardwareSetting)
+        m_hardwareSetting->setFocus();
 }
 
 void Calibrex::slotHardwareSkipNext(PasswordMode mode)
@@ -263,7 +425,15 @@ void Calibrex::slotEnterHardwareSettingMode()
     slotOpenHardwareSettingPanel(PasswordModeHardware);
 }
 
-void Calibrex::openClusterManagement(const QList<ClusterScreenInfo>& screens)
+void Calibrex::readClusterManage(const QList<ClusterScreenInfo>& screens)
+{
+    if (refusedByVisiblePanel({DisplayPanel, BrightnessPanel}))
+        return;
+    openClusterManagement();
+    m_clusterManagement->setScreenList(screens);
+}
+
+void Calibrex::openClusterManagement()
 {
     // A password prompt of the open window may still run: it leaves before the
     // window goes.
@@ -275,10 +445,9 @@ void Calibrex::openClusterManagement(const QList<ClusterScreenInfo>& screens)
     m_clusterManagement->setWindowModality(Qt::ApplicationModal);
     m_clusterManagement->show();
     m_clusterManagement->raise();
-    m_clusterManagement->setScreenList(screens);
 }
 
-void Calibrex::sendClusterProject(const QString& folder)
+void Calibrex::readClusterManagePath(const QString& folder)
 {
     if (m_clusterManagement)
         m_clusterManagement->setupLoadPath(folder);
@@ -300,39 +469,100 @@ void Calibrex::OpenClusterRelevance()
 void Calibrex::slotClusterSendData(int) {}
 void Calibrex::slotClusterToUSB(int) {}
 
-void Calibrex::openUI(int request)
+void Calibrex::readOpenUI(int request)
 {
-    constexpr int kOutputAreaPage = 4;
-    if (request == kOutputAreaPage)
-        openOutputAreaPicker();
+    switch (request) {
+    case OpenHardwareSetting:
+        slotOpenHardwareSettingPanel(PasswordModeHardware);
+        break;
+    case OpenBrightness:
+        settingBrightnessAction();
+        break;
+    case QuitProgram:
+        quitAfterShutDownFrame();
+        break;
+    case OpenOutputArea:
+        openPlayWinPrint();
+        break;
+    default:
+        break;
+    }
 }
 
-void Calibrex::openDevice(int value)
+void Calibrex::quitAfterShutDownFrame()
 {
-    BrighManage* window = playerBrightnessWindow();
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    if (LedScreenBase* manager = m_hub->getLedScreenBase())
+        manager->setShurtDownBack();
+    // The frame leaves through the event loop: ending it at once would drop it.
+    quitWhenWritten(kShutDownWriteMs / kWrittenPollMs);
+}
+
+void Calibrex::quitWhenWritten(int pollsLeft)
+{
+    const ICommunication* transport = activeTransport();
+    if (pollsLeft > 0 && transport && transport->hasUnwrittenFrames()) {
+        m_timer.start(kWrittenPollMs, this, [this, pollsLeft] { quitWhenWritten(pollsLeft - 1); });
+        return;
+    }
+    if (pollsLeft == 0)
+        qCWarning(lcController) << "the close-display choice was not written in time; quitting anyway";
+    QCoreApplication::exit(0);
+}
+
+ICommunication* Calibrex::activeTransport() const
+{
+    switch (m_hub->getWorkingMode()) {
+    case WorkingRawEthernet:
+        return m_hub->getRawEtherLink();
+    case WorkingSendingCard:
+        return m_hub->getSerialLink();
+    case WorkingPlayerBox:
+    case WorkingPlayerBoxW1:
+        return m_hub->getSocketLink();
+    case WorkingAuxCard:
+        break;
+    }
+    return nullptr;
+}
+
+void Calibrex::readOpenDevice(int value)
+{
     if (value == 1)
-        window->btnOpenClicked();
+        playerBrightnessWindow()->btnOpenClicked();
 }
 
-void Calibrex::closeDevice(int value)
+void Calibrex::readCloseDevice(int value)
 {
-    BrighManage* window = playerBrightnessWindow();
     if (value == 0)
-        window->btnShutDownClicked();
+        playerBrightnessWindow()->btnShutDownClicked();
 }
 
-void Calibrex::setBrightness(int value)
+void Calibrex::readBrightness(int value)
 {
-    // The command's low 11 bits; the device managers clamp the rest.
-    playerBrightnessWindow()->ScrollRelease(value & 0x7FF);
+    playerBrightnessWindow()->ScrollRelease(value);
 }
 
-// The raw-Ethernet play mode acts through a window that is built with it; until
-// then the command is taken and does nothing.
-void Calibrex::setRawEtherPlayMode(int, const QRect&) {}
-
-void Calibrex::startScreenTest(int kind, const QList<QRect>& rects)
+void Calibrex::readRaveradPlayMode(int mode, const QRect& area)
 {
+    PlayWinMode playMode;
+    playMode.type = mode;
+    playMode.x = area.x();
+    playMode.y = area.y();
+    playMode.width = area.width();
+    playMode.height = area.height();
+    m_hub->getLedScreenManager()->setPlayWinMode(playMode);
+}
+
+void Calibrex::readScreenTest(int kind, const QList<QRect>& rects)
+{
+    qDebug() << "screen test" << kind << "on" << rects;
+    if (rects.isEmpty()) {
+        qCWarning(lcController) << "a screen test without a rectangle starts nothing";
+        return;
+    }
     // Started from the event loop, not from inside the link's read: a notice test
     // waits in its own loop, and the player's next commands must still be read.
     QTimer::singleShot(0, this, [kind, rects] {

@@ -8,29 +8,45 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+#include <memory>
+
 class BrighManage;
 class CentralHub;
 class HardwareSetting;
 class ClusterManagement;
 class ClusterRelevance;
+class ICommunication;
 class PassWordInputBox;
 class PlayWinPrint;
 class QDialog;
+class QMessageBox;
 class Quenmar;
 class QTranslator;
+class SingleShotTimer;
+struct CardwareUpdateDialogForm;
 
 // The configurator's application controller: binds the hub, owns the translator
 // of the program's texts, applies themes, keeps the windows it opens and carries
-// out the player's commands. One for the program.
+// out the player's commands. Each panel exists once; a panel is not opened while
+// a conflicting one is visible, the operator is asked to close that one first.
+// One for the program, GUI thread only.
 class Calibrex : public QObject, public PlayerCommandTarget {
     Q_OBJECT
 public:
     static Calibrex* instance();
     static void destroyInstance();
+    // Where the controller's delayed steps go (Qt's timers by default); not
+    // owned, set before the first instance() and kept until it is destroyed.
+    static void setTimer(SingleShotTimer* timer);
+
+    // The panels that may refuse another one while they are visible.
+    enum BusyPanel { ClusterPanel, DisplayPanel, BrightnessPanel, BusyPanelCount };
 
     // "start": serve the player without a window; anything else: show the main window.
     void setRunMode(const QString& mode);
     void applyStyleSheet(const QString& file);
+    void setTheme(int theme);
     int theme() const { return m_theme; }
     int language() const { return m_language; }
     QString getLoadArrPath() const { return m_arrangementPath; }
@@ -39,7 +55,11 @@ public:
     BrighManage* brightnessWindow() const;
     PlayWinPrint* outputAreaPicker() const;
     QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
+    const CardwareUpdateDialogForm* cardWareUpdateForm() const { return m_cardWareForm.get(); }
+    QString firmwareImageFile() const { return m_firmwareImageFile; }
     HardwareSetting* hardwareSettingDialog() const { return m_hardwareSetting; }
+    // The open box that asks to close the panel first, null when none is open.
+    QMessageBox* busyBox(BusyPanel panel) const;
     // The hardware setting dialog, when there is one, reloads its print area.
     void refreshHardwarePrintArea();
     // The list file chosen in the hardware setting dialog; nothing is written to it.
@@ -47,28 +67,37 @@ public:
     ClusterManagement* clusterManagement() const { return m_clusterManagement; }
     ClusterRelevance* clusterRelevance() const { return m_clusterRelevance; }
 
+    void openClusterManagement();
+    void openPlayWinPrint();
+
     // PlayerCommandTarget
-    void setScreenPrint(int left, int top) override;
-    void changeLanguage(int language) override { slotChangeCurrentLanguage(language); }
-    void setTheme(int theme) override;
-    void setSavePath(const QString& path) override { m_savePath = path; }
-    void openUI(int request) override;
-    void loadConfiguration(const QString& path) override;
-    void setArrangementPath(const QString& path) override { m_arrangementPath = path; }
-    void openClusterManagement(const QList<ClusterScreenInfo>& screens) override;
-    void sendClusterProject(const QString& folder) override;
-    void openDevice(int value) override;
-    void closeDevice(int value) override;
-    void setBrightness(int value) override;
-    void setRawEtherPlayMode(int mode, const QRect& area) override;
-    void startScreenTest(int kind, const QList<QRect>& rects) override;
+    void readScreenSize(int left, int top) override;
+    void readLanguage(int language) override { slotChangeCurrentLanguage(language); }
+    void readTheme(int theme) override { setTheme(theme); }
+    void readSavePath(const QString& path) override { m_savePath = path; }
+    void readOpenUI(int request) override;
+    void readLoadPath(const QString& path) override;
+    void readLoadArrPath(const QString& path) override { m_arrangementPath = path; }
+    void readClusterManage(const QList<ClusterScreenInfo>& screens) override;
+    void readClusterManagePath(const QString& folder) override;
+    void readOpenDevice(int value) override;
+    void readCloseDevice(int value) override;
+    void readBrightness(int value) override;
+    void readRaveradPlayMode(int mode, const QRect& area) override;
+    void readScreenTest(int kind, const QList<QRect>& rects) override;
     int workingMode() const override;
 
 public slots:
     void slotShowButtonsPanel(PasswordMode mode);
     void slotOpenHardwareSettingPanel(PasswordMode mode);
     void slotShowCardWareUpdateDialog(PasswordMode mode);
+    void cardUpdateDialogClose();
+    void slotStopFindCard();
+    void slotCheckCardUpdateFile();
+    void slotFirmwareUpdate();
     void settingBrightnessAction();
+    void slotHardwareSettingFinished();
+    void screenOperation();
     void OpenClusterRelevance();
     void slotHardwareSkipNext(PasswordMode mode);
     void slotSendmode(int mode);
@@ -76,6 +105,7 @@ public slots:
     void slotEnterHardwareSettingMode();
     void slotClusterSendData(int value);
     void slotClusterToUSB(int value);
+    void sts();
     void sendWorkMode();
 
 private:
@@ -84,23 +114,37 @@ private:
 
     // Connects an access-code box to what its accepted code opens.
     QMetaObject::Connection routeAccess(PassWordInputBox* box, AccessTarget target);
+    // Whether one of the conflicting panels, in this order, is visible; the
+    // operator is then asked, once at a time, to close it.
+    bool refusedByVisiblePanel(std::initializer_list<BusyPanel> conflicts);
+    QWidget* panel(BusyPanel which) const;
     // A new brightness window or picker retires the previous one: it may still
     // run a message box or the operator's pick.
     BrighManage* freshBrightnessWindow();
     BrighManage* playerBrightnessWindow();
-    void openOutputAreaPicker();
+    // Applies the close-display choice, then ends the event loop once the
+    // active transport has written it, or after a short wait at most.
+    void quitAfterShutDownFrame();
+    void quitWhenWritten(int pollsLeft);
+    ICommunication* activeTransport() const;
 
-    QDialog* m_cardWareDialog = nullptr;
+    std::unique_ptr<CardwareUpdateDialogForm> m_cardWareForm;
     HardwareSetting* m_hardwareSetting = nullptr;
+    QDialog* m_cardWareDialog = nullptr;
     CentralHub* m_hub;
+    QPointer<PlayWinPrint> m_outputAreaPicker;
     ClusterManagement* m_clusterManagement = nullptr;
     ClusterRelevance* m_clusterRelevance = nullptr;
     QPointer<BrighManage> m_brightnessWindow;
-    QPointer<PlayWinPrint> m_outputAreaPicker;
     Quenmar* m_mainWindow = nullptr;
     QString m_arrangementPath;
+    QString m_firmwareImageFile;
     QString m_savePath;
+    bool m_searchStopped = false;
     QTranslator* m_translator = nullptr;
     int m_language = 1;
     int m_theme = 1;
+    QPointer<QMessageBox> m_busyBoxes[BusyPanelCount];
+    SingleShotTimer& m_timer;
+    bool m_quitting = false;
 };

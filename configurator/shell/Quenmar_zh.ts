@@ -304,4 +304,49 @@ ScanCard</source><translation>查找
     <message><source>Display Card resolution be equal or greater than Screen resolution!</source><translation>显卡分辨率须大于或等于屏幕分辨率！</translation></message>
     <message><source>The current load is greater than 650,000 points, please check Interval Frame Output in send card interface.</source><translation>当前带载大于65万点，请在发送卡界面勾选隔帧输出。</translation></message>
 </context>
+<context>
+    <name>Quenmar</name>
+    <message><source>Quenmar</source><translation>显示屏配置</translation></message>
+    <message><source>Screen Config</source><translation>显示屏配置</translation></message>
+    <message><source>Brightness</source><translation>亮度</translation></message>
+    <message><source>Display Control</source><translation>显示控制</translation></message>
+    <message><source>Function Card</source><translation>多功能卡</translation></message>
+    <message><source>Test</source><translation>测试</translation></message>
+    <message><source>LED Screen Info</source><translation>显示屏信息</translation></message>
+    <message><source>Communicate Port</source><translation>通讯端口</translation></message>
+    <message><source>Device</source><translation>设备</translation></message>
+    <message><source>Count</source><translation>数量</translation></message>
+    <message><source>Version</source><translation>版本</translation></message>
+    <message><source>System</source><translation>系统</translation></message>
+    <message><source>Screen Test</source><translation>屏幕测试</translation></message>
+    <message><source>Language</source><translation>语言</translation></message>
+    <message><source>Help</source><translation>帮助</translation></message>
+    <message><source>Reconnect</source><translation>重新连接</translation></message>
+    <message><source>Firmware Update</source><translation>固件升级</translation></message>
+    <message><source>Global Testing</source><translation>全局测试</translation></message>
+    <message><source>Gray Level Setting</source><translation>灰度设置</translation></message>
+    <message><source>Gray Level Increase Progressively</source><translation>灰度渐增</translation></message>
+    <message><source>Dalm Testing</source><translation>老化测试</translation></message>
+    <message><source>Grid Testing</source><translation>网格测试</translation></message>
+    <message><source>Dot Array Testing</source><translation>点阵测试</translation></message>
+    <message><source>Chinese(Simple)</source><translation>简体中文</translation></message>
+    <message><source>Chinese(Traditional)</source><translation>繁体中文</translation></message>
+    <message><source>English</source><translation>English</translation></message>
+    <message><source>User Manual</source><translation>用户手册</translation></message>
+    <message><source>About</source><translation>关于</translation></message>
+    <message><source>About Quenmar</source><translation>关于</translation></message>
+    <message><source>Quenmar Version:</source><translation>版本：</translation></message>
+</context>
+<context>
+    <name>Calibrex</name>
+    <message><source>Zerur</source><translation>提示</translation></message>
+    <message><source>Yes</source><translation>是</translation></message>
+    <message><source>Please close "PlayerBox Cluster Manage" interface!</source><translation>请先关闭“播放盒集群管理”界面！</translation></message>
+    <message><source>Please close "Display Settings" interface!</source><translation>请先关闭“显示屏设置”界面！</translation></message>
+    <message><source>Please close "Adjust Brightness/Power Management" interface!</source><translation>请先关闭“亮度调节/电源管理”界面！</translation></message>
+    <message><source>Stop</source><translation>停止</translation></message>
+    <message><source>Find</source><translation>查找</translation></message>
+    <message><source>Open Image File</source><translation>打开升级文件</translation></message>
+    <message><source>Image file(*.kvcode);;All files(*.*)</source><translation>升级文件(*.kvcode);;所有文件(*.*)</translation></message>
+</context>
 </TS>

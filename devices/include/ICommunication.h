@@ -29,4 +29,7 @@ public:
         Q_UNUSED(host)
         return -1;
     }
+    // Whether a frame handed over has not yet left the process: one still in a
+    // socket's buffer or waiting for its connection. False where a send writes at once.
+    virtual bool hasUnwrittenFrames() const { return false; }
 };

@@ -4,6 +4,17 @@
 #include <QList>
 #include <QObject>
 
+// The payloads of the device frames with this command: what lies between the
+// command byte and the two-byte checksum.
+inline QList<QByteArray> payloadsWith(const QList<QByteArray>& frames, uchar command)
+{
+    QList<QByteArray> payloads;
+    for (const QByteArray& frame : frames)
+        if (uchar(frame.at(8)) == command)
+            payloads << frame.mid(9, frame.size() - 11);
+    return payloads;
+}
+
 // Collects frames in the test's thread, whichever thread they come from.
 class FrameLog : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "CmdPackage.h"
 #include "FakeRawLink.h"
 #include "FrameLog.h"
+#include "HubSendingCardLine.h"
 #include "LedScreenManager.h"
 #include "NetworkOpt.h"
 #include "RawEtherLink.h"
@@ -14,12 +15,10 @@
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
-#include "PtyPair.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
 #include "RecvCardCommands.h"
 #include "SendCardInfo.h"
-#include "SendingCardSimulator.h"
 #include "SerialLink.h"
 #include "SocketLink.h"
 #include "TransmitterDeck.h"
@@ -199,39 +198,21 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("socat").isEmpty())
-            GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        const QString unavailable = line.unavailableReason();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
         BrighManageTest::SetUp();
-        CentralHub::TransportMakers makers;
-        makers.serial = [this] {
-            return std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false),
-                                                SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
-        };
-        CentralHub::setTransportMakers(makers);
-        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd());
-        ASSERT_TRUE(sim->isOpen());
-        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        ASSERT_TRUE(line.connectHub());
     }
 
-    void TearDown() override
-    {
-        BrighManageTest::TearDown();
-        CentralHub::setTransportMakers({});
-        sim.reset();
-    }
-
-    // The payloads of the frames with this command the card got.
-    QList<QByteArray> payloadsOf(uchar command) const { return payloadsWith(cardGot.frames, command); }
+    QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
     bool waitForFrameWith(uchar command) const
     {
         return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
     }
 
-    PtyPair line;
-    std::unique_ptr<SendingCardSimulator> sim;
-    FrameLog cardGot;
+    HubSendingCardLine line;
 };
 
 // Each action is one screen-power frame for screen 0; a brightness sent after it
@@ -254,7 +235,7 @@ TEST_F(BrighManageOnTheSerialLine, OpenAndShutDownEachSendOneScreenPowerFrameToT
                  {"shut down", &BrighManage::btnShutDownClicked, QByteArray("\x00\x02", 2)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        cardGot.frames.clear();
+        line.got.frames.clear();
         (window.get()->*c.click)();
         ASSERT_TRUE(waitForFrameWith(kScreenPower));
         window->ScrollRelease(40);

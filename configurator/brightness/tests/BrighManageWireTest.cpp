@@ -2,6 +2,7 @@
 
 #include "BrighManageSteps.h"
 #include "CentralHub.h"
+#include "FrameLog.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "NetnsScope.h"

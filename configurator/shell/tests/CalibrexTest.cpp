@@ -1,5 +1,6 @@
 #include "BrighManage.h"
 #include "Calibrex.h"
+#include "CardwareUpdateDialogForm.h"
 #include "CentralHub.h"
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
@@ -7,22 +8,28 @@
 #include "InterprocessCommunication.h"
 #include "LedScreenManager.h"
 #include "LocalServer.h"
+#include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
 #include "PassWordInputBox.h"
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
 #include "GraylevelTestPanel.h"
+#include "GridTestSettingPanel.h"
 #include "ScreenTestControler.h"
 #include "ScreenTestQueryDlg.h"
+#include "SocketLink.h"
 #include "TestWidget.h"
 #include "WiteProgress.h"
+
+#include "IsolatedNetwork.h"
 
 #include "ModalAnswer.h"
 #include "RecordingDialogs.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -32,33 +39,25 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <unistd.h>
-
 namespace {
-
-// The cluster settings dialog searches the local networks for player boxes: the
-// process moves into a network namespace of its own first, where there are none.
-class IsolatedNetwork : public ::testing::Environment {
-public:
-    void SetUp() override { isolated = geteuid() == 0 && unshare(CLONE_NEWNET) == 0; }
-    static bool isolated;
-};
-
-bool IsolatedNetwork::isolated = false;
 
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
 
@@ -278,15 +277,15 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 {
-    if (!IsolatedNetwork::isolated)
+    if (!IsolatedNetwork::isolated())
         GTEST_SKIP() << "needs root for a network namespace of its own";
     const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}, {"Side", 2, 64, 32}};
-    controller->openClusterManagement(screens);
+    controller->readClusterManage(screens);
     ClusterManagement* cluster = controller->clusterManagement();
     ASSERT_NE(cluster, nullptr);
     EXPECT_TRUE(cluster->isVisible());
     EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingPlayerBox);
-    controller->sendClusterProject("/srv/projects/show");
+    controller->readClusterManagePath("/srv/projects/show");
     EXPECT_EQ(cluster->loadPath(), "/srv/projects/show");
 
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
@@ -298,7 +297,7 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
 // dialog lists them, checked by the mask the player-box manager keeps, all when none.
 TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheStoredMask)
 {
-    if (!IsolatedNetwork::isolated)
+    if (!IsolatedNetwork::isolated())
         GTEST_SKIP() << "needs root for a network namespace of its own";
     StandInPlayer standIn;
     QLocalSocket* player = standIn.join(*controller);
@@ -336,8 +335,8 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
 TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
 {
     for (const std::function<void()>& command : std::vector<std::function<void()>>{
-             [this] { controller->openDevice(1); }, [this] { controller->closeDevice(0); },
-             [this] { controller->setBrightness(0x7FFF); }, [this] { controller->openDevice(0); }}) {
+             [this] { controller->readOpenDevice(1); }, [this] { controller->readCloseDevice(0); },
+             [this] { controller->readBrightness(0x7FF); }}) {
         const QPointer<BrighManage> previous = controller->brightnessWindow();
         command();
         ASSERT_NE(controller->brightnessWindow(), nullptr);
@@ -346,9 +345,9 @@ TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpe
         EXPECT_TRUE(previous.isNull()) << "the previous window is gone";
     }
 
-    controller->openUI(3);
+    controller->readOpenUI(5);
     EXPECT_EQ(controller->outputAreaPicker(), nullptr);
-    controller->openUI(4);
+    controller->readOpenUI(4);
     ASSERT_NE(controller->outputAreaPicker(), nullptr);
     EXPECT_TRUE(controller->outputAreaPicker()->isVisible());
     EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -376,11 +375,11 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     hub->setDialogs(&messages);
     hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
 
-    controller->openDevice(1);
+    controller->readOpenDevice(1);
     const QPointer<BrighManage> first = controller->brightnessWindow();
     bool aliveAfterNestedLoop = false;
     messages.whileFirstIsUp = [&] {
-        controller->setBrightness(100);
+        controller->readBrightness(100);
         QEventLoop nested;
         QTimer::singleShot(0, &nested, &QEventLoop::quit);
         nested.exec();
@@ -482,4 +481,248 @@ TEST_F(CalibrexTest, AStandInPlayersScreenTestOpensThePanelAndHearsOfItsEnd)
     expected[1] = char(0xFF);
     EXPECT_EQ(ends, (QList<QByteArray>{expected, expected}));
     EXPECT_EQ(shownTestWindow(), nullptr);
+}
+
+// A panel that is up refuses the panels that conflict with it: one box asks the
+// operator to close it, and while that box is open a repeated request does nothing.
+TEST_F(CalibrexTest, AVisiblePanelRefusesAConflictingOneWithOneBoxAtATime)
+{
+    const QString display = "Please close \"Display Settings\" interface!";
+    const QString brightness = "Please close \"Adjust Brightness/Power Management\" interface!";
+    const struct {
+        const char* name;
+        std::function<void()> openBusy;
+        std::function<void()> request;
+        Calibrex::BusyPanel busy;
+        QString text;
+        std::function<bool()> requestedOpened;
+    } cases[] = {
+        {"cluster over the display settings", [this] { controller->slotEnterHardwareSettingMode(); },
+         [this] { controller->readClusterManage({{"Front", 1, 0, 0}}); }, Calibrex::DisplayPanel, display,
+         [this] { return controller->clusterManagement() != nullptr; }},
+        {"brightness over the display settings", [this] { controller->slotEnterHardwareSettingMode(); },
+         [this] { controller->readOpenUI(2); }, Calibrex::DisplayPanel, display,
+         [this] { return controller->brightnessWindow() != nullptr; }},
+        {"display settings over the brightness", [this] { controller->settingBrightnessAction(); },
+         [this] { controller->readOpenUI(1); }, Calibrex::BrightnessPanel, brightness,
+         [this] { return controller->hardwareSettingDialog() != nullptr; }},
+        {"cluster over the brightness", [this] { controller->screenOperation(); },
+         [this] { controller->readClusterManage({}); }, Calibrex::BrightnessPanel, brightness,
+         [this] { return controller->clusterManagement() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calibrex::destroyInstance();
+        controller = Calibrex::instance();
+        controller->slotChangeCurrentLanguage(0);
+        c.openBusy();
+        QStringList texts;
+        bool repeatOpenedAnother = true;
+        answerNextModal<QMessageBox>([&](QMessageBox* box) {
+            texts << box->windowTitle() + ": " + box->text();
+            // The player's next command arrives while the box runs.
+            c.request();
+            repeatOpenedAnother = QApplication::activeModalWidget() != box;
+            EXPECT_EQ(controller->busyBox(c.busy), box);
+            ASSERT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->buttons().first()->text(), "Yes");
+            box->buttons().first()->click();
+        });
+        c.request();
+        EXPECT_EQ(texts, QStringList{"Zerur: " + c.text});
+        EXPECT_FALSE(repeatOpenedAnother);
+        EXPECT_EQ(controller->busyBox(c.busy), nullptr);
+        EXPECT_FALSE(c.requestedOpened());
+    }
+}
+
+TEST_F(CalibrexTest, HiddenPanelsRefuseNothingAndRequestsForMissingPanelsDoNothing)
+{
+    controller->slotEnterHardwareSettingMode();
+    controller->hardwareSettingDialog()->hide();
+    controller->readBrightness(100); // the player's hidden window
+    controller->readOpenUI(2);
+    ASSERT_NE(controller->brightnessWindow(), nullptr);
+    EXPECT_TRUE(controller->brightnessWindow()->isVisible());
+
+    controller->readClusterManagePath("/srv/projects/show");
+    controller->slotHardwareSettingFinished();
+    EXPECT_EQ(controller->hardwareSettingDialog(), nullptr);
+    controller->slotHardwareSkipNext(PasswordModeHardwareNext);
+    controller->readOpenUI(0);
+    controller->readOpenUI(5);
+    EXPECT_EQ(controller->clusterManagement(), nullptr);
+    EXPECT_EQ(controller->outputAreaPicker(), nullptr);
+    EXPECT_EQ(controller->hardwareSettingDialog(), nullptr);
+}
+
+TEST_F(CalibrexTest, PageFourTwiceLeavesOneOutputAreaPickerOnTop)
+{
+    controller->readOpenUI(4);
+    const QPointer<PlayWinPrint> first = controller->outputAreaPicker();
+    controller->readOpenUI(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(controller->outputAreaPicker(), nullptr);
+    EXPECT_TRUE(controller->outputAreaPicker()->windowFlags() & Qt::WindowStaysOnTopHint);
+    int pickers = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        pickers += qobject_cast<PlayWinPrint*>(window) && window->isVisible();
+    EXPECT_EQ(pickers, 1);
+}
+
+// The card firmware dialog: the search starts with it, Find/Stop flips, Browse
+// keeps the chosen image, Close releases dialog and form.
+TEST_F(CalibrexTest, TheCardFirmwareDialogSearchesKeepsItsImageAndIsReleasedOnClose)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub::instance()->setDialogs(&recorded);
+    controller->slotChangeCurrentLanguage(0);
+    controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
+    const CardwareUpdateDialogForm* form = controller->cardWareUpdateForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(controller->cardWareUpdateDialog()->objectName(), "cardwareUpdateDialog");
+    EXPECT_TRUE(controller->cardWareUpdateDialog()->isVisible());
+    EXPECT_EQ(form->cardUpdateProgressBar->maximum(), 8);
+    EXPECT_EQ(form->reatchButton->text(), "Stop");
+    form->reatchButton->click();
+    EXPECT_EQ(form->reatchButton->text(), "Find");
+    form->reatchButton->click();
+    EXPECT_EQ(form->reatchButton->text(), "Stop");
+
+    recorded.fileAnswers << "/srv/images/card.kvcode";
+    form->chackButton->click();
+    ASSERT_FALSE(recorded.shown.isEmpty());
+    EXPECT_EQ(recorded.shown.last().title, "Open Image File");
+    EXPECT_EQ(form->lineEdit->text(), "/srv/images/card.kvcode");
+    form->updateButton->click(); // the transfer is the firmware window's
+
+    const QPointer<QDialog> dialog = controller->cardWareUpdateDialog();
+    form->closeButton->click();
+    EXPECT_EQ(controller->cardWareUpdateDialog(), nullptr);
+    EXPECT_EQ(controller->cardWareUpdateForm(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+
+    controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
+    EXPECT_EQ(controller->cardWareUpdateForm()->lineEdit->text(), "/srv/images/card.kvcode") << "kept";
+    controller->cardWareUpdateDialog()->reject();
+    EXPECT_EQ(controller->cardWareUpdateDialog(), nullptr);
+    CentralHub::instance()->setDialogs(nullptr);
+}
+
+// The controller in the start mode, linked to a player of the test's own.
+class CalibrexLinkTest : public CalibrexTest {
+protected:
+    void SetUp() override
+    {
+        CalibrexTest::SetUp();
+        standIn = std::make_unique<StandInPlayer>();
+        player = standIn->join(*controller);
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(waitUntil([this] { return player->bytesAvailable() >= PlayerLinkFrame::kSize; }));
+        player->read(PlayerLinkFrame::kSize); // the working mode, unasked
+    }
+    void TearDown() override
+    {
+        standIn.reset();
+        CalibrexTest::TearDown();
+    }
+
+    void command(const QByteArray& head)
+    {
+        QByteArray frame(PlayerLinkFrame::kSize, '\0');
+        frame.replace(0, head.size(), head);
+        player->write(frame);
+        player->flush();
+    }
+
+    std::unique_ptr<StandInPlayer> standIn;
+    QLocalSocket* player = nullptr;
+};
+
+TEST_F(CalibrexLinkTest, PlayModeReachesTheRawEthernetManagerWhateverTheMode)
+{
+    CentralHub::instance()->setWorkingMode(WorkingSendingCard, CommMode(0));
+    command(QByteArray::fromHex("1f01000a0014004001f000"));
+    LedScreenManager* raw = CentralHub::instance()->getLedScreenManager();
+    ASSERT_TRUE(waitUntil([raw] { return raw->getPlayWinMode().type == 1; }));
+    const PlayWinMode mode = raw->getPlayWinMode();
+    EXPECT_EQ(QRect(mode.x, mode.y, mode.width, mode.height), QRect(10, 20, 320, 240));
+}
+
+// A screen test without a rectangle starts nothing, not even on the area an
+// earlier test left; the grey-level test after it still starts on its own.
+TEST_F(CalibrexLinkTest, AScreenTestWithoutARectangleStartsNothing)
+{
+    command(QByteArray::fromHex("20040000000000"));
+    command(screenTestCommand(1, {QRect(8, 16, 64, 32)}));
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    ASSERT_TRUE(waitUntil([tests] { return tests->grayLevelPanel() && tests->grayLevelPanel()->isVisible(); }));
+    EXPECT_EQ(tests->gridPanel(), nullptr) << "no rectangle, no grid test";
+    ASSERT_NE(shownTestWindow(), nullptr);
+    EXPECT_EQ(shownTestWindow()->geometry(), QRect(8, 16, 64, 32));
+}
+
+// The Language menu switches the whole program; traditional Chinese reads the
+// simplified Chinese texts.
+TEST_F(CalibrexTest, TheLanguageMenuRetranslatesTheMainWindow)
+{
+    controller->setRunMode("end");
+    Quenmar* window = controller->mainWindow();
+    const struct {
+        QAction* entry;
+        int language;
+        const char* screenConfig;
+    } cases[] = {{window->form().actionEnglish, 0, "Screen Config"},
+                 {window->form().actionChineseTraditional, 2, "显示屏配置"},
+                 {window->form().actionEnglish, 0, "Screen Config"},
+                 {window->form().actionChineseSimple, 1, "显示屏配置"}};
+    for (const auto& c : cases) {
+        c.entry->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(controller->language(), c.language);
+        EXPECT_EQ(window->form().toolButton_ScreenConfig->text(), QString::fromUtf8(c.screenConfig));
+    }
+    EXPECT_EQ(window->form().tableWidget->horizontalHeaderItem(0)->text(), QString::fromUtf8("通讯端口"));
+    EXPECT_EQ(window->form().actionChineseTraditional->text(), QString::fromUtf8("繁体中文"));
+    controller->slotChangeCurrentLanguage(0);
+}
+
+// A player box that does not answer keeps the close-display frame unwritten: the
+// quit request waits for it, but not longer than 2 s.
+TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTwoSecondsAtMost)
+{
+    if (!IsolatedNetwork::isolated())
+        GTEST_SKIP() << "needs root for a network namespace of its own";
+    // Connections to this network are routed into loopback, where nobody answers them.
+    ASSERT_EQ(QProcess::execute("ip", {"link", "set", "lo", "up"}), 0);
+    ASSERT_EQ(QProcess::execute("ip", {"route", "replace", "198.51.100.0/24", "dev", "lo"}), 0);
+    Calibrex::destroyInstance();
+    ManualSingleShotTimer timer;
+    Calibrex::setTimer(&timer);
+    controller = Calibrex::instance();
+    CentralHub* hub = CentralHub::instance();
+    hub->setWorkingMode(WorkingPlayerBox, CommNetwork);
+    hub->getSocketLink()->setCurrectIpAddr("198.51.100.7");
+
+    QEventLoop loop;
+    bool unwritten = false;
+    bool waitedWhileUnwritten = false;
+    QTimer::singleShot(0, &loop, [&] {
+        controller->readOpenUI(3);
+        unwritten = hub->getSocketLink()->hasUnwrittenFrames();
+        timer.advance(1980);
+        QTimer::singleShot(0, &loop, [&] {
+            waitedWhileUnwritten = loop.isRunning();
+            timer.advance(20);
+        });
+    });
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(unwritten);
+    EXPECT_TRUE(waitedWhileUnwritten);
+    Calibrex::destroyInstance();
+    Calibrex::setTimer(nullptr);
+    controller = Calibrex::instance();
 }

@@ -19,23 +19,23 @@ public:
     QStringList calls;
     int mode = 13;
 
-    void setScreenPrint(int left, int top) override { note("print", left, top); }
-    void changeLanguage(int language) override { note("language", language); }
-    void setTheme(int theme) override { note("theme", theme); }
-    void setSavePath(const QString& path) override { calls << "save " + path; }
-    void openUI(int request) override { note("ui", request); }
-    void loadConfiguration(const QString& path) override { calls << "load " + path; }
-    void setArrangementPath(const QString& path) override { calls << "arrangement " + path; }
-    void openClusterManagement(const QList<ClusterScreenInfo>& screens) override { note("cluster", screens.size()); }
-    void sendClusterProject(const QString& folder) override { calls << "project " + folder; }
-    void openDevice(int value) override { note("open", value); }
-    void closeDevice(int value) override { note("close", value); }
-    void setBrightness(int value) override { note("brightness", value); }
-    void setRawEtherPlayMode(int mode, const QRect& area) override
+    void readScreenSize(int left, int top) override { note("print", left, top); }
+    void readLanguage(int language) override { note("language", language); }
+    void readTheme(int theme) override { note("theme", theme); }
+    void readSavePath(const QString& path) override { calls << "save " + path; }
+    void readOpenUI(int request) override { note("ui", request); }
+    void readLoadPath(const QString& path) override { calls << "load " + path; }
+    void readLoadArrPath(const QString& path) override { calls << "arrangement " + path; }
+    void readClusterManage(const QList<ClusterScreenInfo>& screens) override { note("cluster", screens.size()); }
+    void readClusterManagePath(const QString& folder) override { calls << "project " + folder; }
+    void readOpenDevice(int value) override { note("open", value); }
+    void readCloseDevice(int value) override { note("close", value); }
+    void readBrightness(int value) override { note("brightness", value); }
+    void readRaveradPlayMode(int mode, const QRect& area) override
     {
         note("raw", mode, area.x(), area.y(), area.width(), area.height());
     }
-    void startScreenTest(int kind, const QList<QRect>& rects) override { note("test", kind, rects.size()); }
+    void readScreenTest(int kind, const QList<QRect>& rects) override { note("test", kind, rects.size()); }
     int workingMode() const override { return mode; }
 
 private:

@@ -234,6 +234,11 @@ void RawEtherLink::addExitImage(QImage* picture)
     m_imageThread->takeLastPicture(picture);
 }
 
+bool RawEtherLink::hasUnwrittenFrames() const
+{
+    return m_imageThread->isSending();
+}
+
 void RawEtherLink::setIsExit(bool exit)
 {
     m_imageThread->setIsExit(exit);

@@ -38,6 +38,8 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int) override {}
+    // While a picture, the closing ones among them, is on its way out.
+    bool hasUnwrittenFrames() const override;
 
     void setBlurBuffer(uchar*) {}
     void setGreenBuffer(uchar*) {}

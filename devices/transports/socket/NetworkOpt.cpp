@@ -72,6 +72,11 @@ void NetworkOpt::setCurrWorkMode(int mode)
     m_workMode = mode;
 }
 
+bool NetworkOpt::hasUnwrittenFrames() const
+{
+    return m_sendState == 1 && (m_frameHeldBack || m_tcp->bytesToWrite() > 0);
+}
+
 QAbstractSocket::SocketState NetworkOpt::tcpState() const
 {
     return m_tcp->state();
@@ -101,7 +106,7 @@ void NetworkOpt::slotSendPackage(int start, int mode)
         emit signalReceFinish();
         return;
     }
-    tcpWrite(frame, length);
+    m_frameHeldBack = tcpWrite(frame, length) <= 0;
     m_sendState = 1;
     if (mode)
         emit signalStartTime(start, length, 10000, frame[8], frame[9], ReplySupervisor::kAnyAddress);

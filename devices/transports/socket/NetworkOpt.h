@@ -40,6 +40,9 @@ public:
     void setBoxAddress(const QString& address) { m_boxAddress = address; }
     void setFindFlag(bool find) { m_findFlag = find; }
     int sendState() const { return m_sendState; }
+    // A batch frame is out but not yet written whole: in the socket's buffer, or
+    // held back while the connection was being made.
+    bool hasUnwrittenFrames() const;
     QAbstractSocket::SocketState tcpState() const;
 
 signals:
@@ -76,6 +79,8 @@ private:
     QString m_boxAddress;
     int m_tcpState = QAbstractSocket::UnconnectedState;
     int m_sendState = 0;
+    // The last batch frame went unwritten; the supervisor's re-send writes it.
+    bool m_frameHeldBack = false;
     int m_workMode = -1;
     bool m_findFlag = false;
 };

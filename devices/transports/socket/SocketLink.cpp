@@ -77,6 +77,11 @@ int SocketLink::getPlayerBoxSendState() const
     return m_networkOpt->sendState();
 }
 
+bool SocketLink::hasUnwrittenFrames() const
+{
+    return m_networkOpt->hasUnwrittenFrames();
+}
+
 QAbstractSocket::SocketState SocketLink::getTcpCnectStatus() const
 {
     return m_networkOpt->tcpState();

@@ -29,6 +29,7 @@ public:
     void stopSending(int) override {}
     void setStartPos(int position) override;
     int sendPackageTo(const uchar* data, uint length, const QString& host) override;
+    bool hasUnwrittenFrames() const override;
 
     void setCurrWorkMode(int mode);
     // The box to talk to; connects to it at once.

@@ -1,0 +1,119 @@
+#include "BrighManage.h"
+#include "Calibrex.h"
+#include "CentralHub.h"
+#include "HubSendingCardLine.h"
+#include "RecvCardCommands.h"
+#include "TransmitterDeck.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kDeadlineMs = 15000;
+using RecvCardCommands::kBrightness;
+using RecvCardCommands::kScreenPower;
+using RecvCardCommands::kShutDownBack;
+
+// The controller on sending cards: the hub's serial transport on one end of a
+// pty pair, a simulated sending card on the other; what the card got is logged.
+class CalibrexOnTheSerialLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString unavailable = line.unavailableReason();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        ASSERT_TRUE(line.connectHub());
+        controller = Calibrex::instance();
+        CentralHub* hub = CentralHub::instance();
+        hub->setWorkingMode(WorkingSendingCard, CommSerialDirect);
+        TransmitterDeck* deck = hub->getTransmitterDeck();
+        deck->findSendCard(0);
+        ASSERT_TRUE(QTest::qWaitFor([deck] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
+                                    kDeadlineMs));
+    }
+
+    void TearDown() override
+    {
+        Calibrex::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
+
+    bool cardGotA(uchar command) const
+    {
+        return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
+    }
+
+    HubSendingCardLine line;
+    QTemporaryDir documents;
+    Calibrex* controller = nullptr;
+};
+
+// A brightness sent after each command marks the end of what the command put on the line.
+TEST_F(CalibrexOnTheSerialLine, ScreenPowerCommandsActOnlyOnTheirOwnValue)
+{
+    const struct {
+        const char* name;
+        std::function<void(Calibrex&)> command;
+        QList<QByteArray> power;
+    } cases[] = {
+        {"0x1D with 0 switches off", [](Calibrex& c) { c.readCloseDevice(0); }, {QByteArray::fromHex("0002")}},
+        {"0x1D with 1", [](Calibrex& c) { c.readCloseDevice(1); }, {}},
+        {"0x1C with 1 switches on", [](Calibrex& c) { c.readOpenDevice(1); }, {QByteArray::fromHex("0001")}},
+        {"0x1C with 0", [](Calibrex& c) { c.readOpenDevice(0); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        line.got.frames.clear();
+        c.command(*controller);
+        controller->readBrightness(40);
+        ASSERT_TRUE(cardGotA(kBrightness));
+        EXPECT_EQ(payloadsOf(kScreenPower), c.power);
+        EXPECT_EQ(payloadsOf(kBrightness), QList<QByteArray>{QByteArray::fromHex("0028")});
+    }
+}
+
+TEST_F(CalibrexOnTheSerialLine, TwoBrightnessCommandsLeaveOneHiddenBrightnessWindow)
+{
+    controller->readBrightness(40);
+    controller->readBrightness(80);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<BrighManage*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<BrighManage*>(widget))
+            windows << window;
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first(), controller->brightnessWindow());
+    EXPECT_FALSE(windows.first()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return payloadsOf(kBrightness).size() == 2; }, kDeadlineMs));
+    EXPECT_EQ(payloadsOf(kBrightness).last(), QByteArray::fromHex("0050"));
+}
+
+// The quit request ends the event loop with 0 once the card has the close-display choice.
+TEST_F(CalibrexOnTheSerialLine, TheQuitRequestSendsTheCloseDisplayChoiceThenEndsTheLoop)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [this] { controller->readOpenUI(3); });
+    QTimer::singleShot(kDeadlineMs, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+    ASSERT_TRUE(cardGotA(kShutDownBack));
+    // Screen 0, value 1; the card's answer is no acknowledgement, so the frame may be sent again.
+    for (const QByteArray& payload : payloadsOf(kShutDownBack))
+        EXPECT_EQ(payload, QByteArray::fromHex("0001"));
+}
+
+} // namespace

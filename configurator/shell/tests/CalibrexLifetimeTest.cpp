@@ -1,0 +1,96 @@
+#include "BrighManage.h"
+#include "Calibrex.h"
+#include "CentralHub.h"
+#include "ClusterManagement.h"
+#include "ClusterRelevance.h"
+#include "FirmwareUpdate.h"
+#include "HardwareSetting.h"
+#include "InterprocessCommunication.h"
+#include "LocalServer.h"
+#include "MultiFuncCardDiaLog.h"
+#include "PlayWinPrint.h"
+#include "PlayerLinkFrame.h"
+#include "Quenmar.h"
+
+#include "IsolatedNetwork.h"
+#include "WaitUntil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
+
+// Destroying the controller after a run with every window it can open releases
+// each of them, and the hub, exactly once: under AddressSanitizer a second
+// release fails the run and a missing one is reported as a leak.
+TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunMode)
+{
+    QTemporaryDir documents;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(documents.isValid());
+    ASSERT_TRUE(runtime.isValid());
+    CentralHub::setDocumentsFolder(documents.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+
+    for (const char* mode : {"end", "start"}) {
+        SCOPED_TRACE(mode);
+        Calibrex* controller = Calibrex::instance();
+        const QPointer<CentralHub> hub = CentralHub::instance();
+        controller->setRunMode(mode);
+        QList<QPointer<QObject>> windows;
+        if (Quenmar* main = controller->mainWindow()) {
+            windows << main;
+            main->form().actionFirmware_Update->trigger();
+            windows << main->firmwareUpdateWindow();
+            main->slotOpenMultiFuncCardPanel(PasswordModeFunctionCard);
+            windows << main->multiFuncCardDialog();
+        } else {
+            ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }));
+            player.nextPendingConnection();
+        }
+        controller->readBrightness(100);
+        controller->readBrightness(120);
+        controller->readOpenUI(4);
+        controller->readOpenUI(4);
+        controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
+        controller->slotEnterHardwareSettingMode();
+        windows << controller->brightnessWindow() << controller->outputAreaPicker()
+                << controller->cardWareUpdateDialog() << controller->hardwareSettingDialog();
+        if (IsolatedNetwork::isolated()) {
+            controller->hardwareSettingDialog()->hide();
+            controller->readClusterManage({{"Front", 1, 0, 0}});
+            controller->OpenClusterRelevance();
+            windows << controller->clusterManagement() << controller->clusterRelevance();
+        }
+        for (const QPointer<QObject>& window : windows)
+            ASSERT_FALSE(window.isNull());
+
+        Calibrex::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(hub.isNull());
+        for (const QPointer<QObject>& window : windows)
+            EXPECT_TRUE(window.isNull()) << (window ? window->metaObject()->className() : "");
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                    std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                 [](const QWidget* w) { return w->isVisible(); }));
+        InterprocessCommunication::destroyInstance();
+    }
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    CentralHub::setDocumentsFolder(QString());
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CentralHub.h"
+#include "FrameLog.h"
+#include "PtyPair.h"
+#include "SendingCardSimulator.h"
+#include "SerialLink.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+#include <memory>
+
+// The hub's serial transport on the host end of a pty pair and simulated sending
+// cards on the device end, with a log of the frames the cards got. Waits are long
+// enough that nothing is sent twice within a test. For tests that link CentralHub.
+class HubSendingCardLine {
+public:
+    ~HubSendingCardLine() { CentralHub::setTransportMakers({}); }
+
+    // Why the line cannot be made here; empty when it can.
+    QString unavailableReason() const
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            return QStringLiteral("socat is missing");
+        return m_pty.isUp() ? QString() : m_pty.error();
+    }
+
+    // The hub makes its serial transport on the line from now on; the cards
+    // answer at its far end. False when they cannot open it.
+    bool connectHub()
+    {
+        CentralHub::TransportMakers makers;
+        makers.serial = [this] {
+            return std::make_unique<SerialLink>(SerialPortProvider({{4, m_pty.hostEnd()}}, false),
+                                                SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+        };
+        CentralHub::setTransportMakers(makers);
+        m_cards = std::make_unique<SendingCardSimulator>(m_pty.deviceEnd());
+        QObject::connect(m_cards.get(), &SendingCardSimulator::frameReceived, &got, &FrameLog::add);
+        return m_cards->isOpen();
+    }
+
+    // The payloads of the frames with this command that the cards got.
+    QList<QByteArray> payloadsOf(uchar command) const { return payloadsWith(got.frames, command); }
+
+    FrameLog got;
+
+private:
+    PtyPair m_pty;
+    std::unique_ptr<SendingCardSimulator> m_cards;
+};
