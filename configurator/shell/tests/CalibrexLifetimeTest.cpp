@@ -4,6 +4,7 @@
 #include "ClusterManagement.h"
 #include "ClusterRelevance.h"
 #include "FirmwareUpdate.h"
+#include "GraylevelTestPanel.h"
 #include "HardwareSetting.h"
 #include "InterprocessCommunication.h"
 #include "LocalServer.h"
@@ -11,6 +12,7 @@
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
 #include "Quenmar.h"
+#include "ScreenTestControler.h"
 
 #include "IsolatedNetwork.h"
 #include "WaitUntil.h"
@@ -68,6 +70,9 @@ TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunM
         controller->readOpenUI(4);
         controller->slotShowCardWareUpdateDialog(PasswordModeButtons);
         controller->slotEnterHardwareSettingMode();
+        controller->readScreenTest(1, {QRect(0, 0, 64, 32)});
+        ASSERT_TRUE(waitUntil([] { return ScreenTestControler::instance()->grayLevelPanel() != nullptr; }));
+        windows << ScreenTestControler::instance() << ScreenTestControler::instance()->grayLevelPanel();
         windows << controller->brightnessWindow() << controller->outputAreaPicker()
                 << controller->cardWareUpdateDialog() << controller->hardwareSettingDialog();
         if (IsolatedNetwork::isolated()) {
