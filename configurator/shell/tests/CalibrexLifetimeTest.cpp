@@ -15,6 +15,7 @@
 #include "ScreenTestControler.h"
 
 #include "IsolatedNetwork.h"
+#include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
 
 #include <QAction>
@@ -38,13 +39,11 @@ const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new Iso
 TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunMode)
 {
     QTemporaryDir documents;
-    QTemporaryDir runtime;
+    TemporaryRuntimeDir runtime;
     ASSERT_TRUE(documents.isValid());
     ASSERT_TRUE(runtime.isValid());
     CentralHub::setDocumentsFolder(documents.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     localsocket::LocalServer player;
     ASSERT_TRUE(player.listenOn("LedScreenServer"));
 
@@ -94,7 +93,6 @@ TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunM
                                  [](const QWidget* w) { return w->isVisible(); }));
         InterprocessCommunication::destroyInstance();
     }
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
     CentralHub::setDocumentsFolder(QString());
 }
 
