@@ -26,6 +26,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,9 +53,14 @@ QString resolutionText(int width, int height)
 }
 
 // The multiplied display size, capped later by the display boxes' own limits.
+// The ratio comes from the card: a value beyond int's range (or not a number)
+// is held to it before the conversion, which would be undefined otherwise.
 int zoomedSize(int screenSize, float ratio)
 {
-    return int(double(screenSize) * double(ratio));
+    const double size = double(screenSize) * double(ratio);
+    if (std::isnan(size))
+        return 0;
+    return int(std::clamp(size, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -198,6 +205,16 @@ bool SendingBoardSetting::hasRecvCardPositions() const
 
 void SendingBoardSetting::refreshResolution()
 {
+    if (!showSelectedCard())
+        return;
+    if (m_addrChangePending) {
+        m_addrChangePending = false;
+        emit signalChangeSendCardAddr(m_oldSendCardAddr, m_newSendCardAddr);
+    }
+}
+
+bool SendingBoardSetting::showSelectedCard()
+{
     // Showing a card must not run the custom switch's own fill from the list.
     disconnect(m_ui.checkCustom, &QCheckBox::stateChanged, this, &SendingBoardSetting::slotChangRefreshMode);
     const auto reconnect = qScopeGuard([this] {
@@ -207,7 +224,7 @@ void SendingBoardSetting::refreshResolution()
     if (!listedCards()) {
         m_hub->dialogs().information(this, QStringLiteral("Warning"),
                                      tr("Send card list is empty, please search again!"));
-        return;
+        return false;
     }
     const SendCardInfo& card = *selectedCard();
     m_ui.spinBoxSendCardAddr->setValue(card.card_addr);
@@ -246,11 +263,7 @@ void SendingBoardSetting::refreshResolution()
     else
         showRecordAreas(card);
     updateSendCardTable();
-
-    if (m_addrChangePending) {
-        m_addrChangePending = false;
-        emit signalChangeSendCardAddr(m_oldSendCardAddr, m_newSendCardAddr);
-    }
+    return true;
 }
 
 void SendingBoardSetting::showCustomResolution(bool custom)
@@ -377,7 +390,7 @@ void SendingBoardSetting::slotSendImage()
 {
     const QString path = m_ui.editImageFile->text();
     if (path.isEmpty()) {
-        m_hub->dialogs().information(nullptr, QStringLiteral("WARAING"), tr("Image File is null!"));
+        m_hub->dialogs().choice(nullptr, QStringLiteral("WARAING"), tr("Image File is null!"), {tr("Ok")});
         return;
     }
     if (listedCards() && m_hub->getWorkingMode() == WorkingSendingCard)

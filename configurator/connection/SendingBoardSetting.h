@@ -103,6 +103,8 @@ private:
     int selectedCardIndex() const;
     SendCardInfo* selectedCard();
     bool hasRecvCardPositions() const;
+    // Fills the page from the selected card; false, after a warning, when no card is listed.
+    bool showSelectedCard();
     void startSearch();
     void showCustomResolution(bool custom);
     void showZoom(const SendCardInfo& card);

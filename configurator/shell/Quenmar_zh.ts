@@ -298,7 +298,11 @@ ScanCard</source><translation>查找
     <message><source>Set</source><translation>设置</translation></message>
     <message><source>Send card list is empty, please search again!</source><translation>发送卡列表为空，请重新搜索！</translation></message>
     <message><source>Select Image</source><translation>选择图片</translation></message>
+    <message><source>Image Files (*.jpeg *.jpg *.bmp *.png)</source><translation>图片文件 (*.jpeg *.jpg *.bmp *.png)</translation></message>
     <message><source>Image File is null!</source><translation>图片文件为空！</translation></message>
+    <message><source>Ok</source><translation>确定</translation></message>
+    <message><source>The width can't wider than 2048 when height less than 512,do you continue to send data? </source><translation>高度不超过512时宽度不能大于2048，是否继续发送数据？</translation></message>
+    <message><source>The width can't wider than 1024 when height greater than 512,do you continue to send data? </source><translation>高度大于512时宽度不能大于1024，是否继续发送数据？</translation></message>
     <message><source>Yes</source><translation>是</translation></message>
     <message><source>No</source><translation>否</translation></message>
     <message><source>Display Card resolution be equal or greater than Screen resolution!</source><translation>显卡分辨率须大于或等于屏幕分辨率！</translation></message>

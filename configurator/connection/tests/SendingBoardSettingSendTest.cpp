@@ -247,6 +247,7 @@ TEST_F(SendingBoardSendTest, SendSendsTheChosenPictureAsHeaderThenBlocks)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.first().title, "WARAING");
     EXPECT_EQ(dialogs.shown.first().text, "Image File is null!");
+    EXPECT_EQ(dialogs.shown.first().buttons, QStringList({"Ok"}));
 
     const QString picture = documents.filePath("none.png");
     QImage image(20, 10, QImage::Format_RGB32);

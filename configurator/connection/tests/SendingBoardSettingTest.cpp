@@ -123,6 +123,22 @@ TEST_F(SendingBoardSettingTest, ARecordShowsItsZoomPictureSwitchesScheduleAndOut
     EXPECT_FALSE(ui().btnBrowse->isEnabled());
 }
 
+TEST_F(SendingBoardSettingTest, AZoomRatioBeyondAnyDisplaySizeIsHeldAtTheSendingResolution)
+{
+    SendCardInfo& shown = card(0);
+    shown.pc_screen_width = 1280;
+    shown.pc_screen_height = 1024;
+    shown.screen_width = 800;
+    shown.screen_height = 400;
+    shown.Zoom_Enable = 1;
+    shown.Width_Ratio = 1e30f;
+    shown.Height_Ratio = 3.0f;
+    makePage();
+
+    EXPECT_EQ(ui().scr_width_spinBox->value(), 1280);
+    EXPECT_EQ(ui().scr_height_spinBox->value(), 1024);
+}
+
 TEST_F(SendingBoardSettingTest, ClickingADegreePictureChecksItsButton)
 {
     makePage();
