@@ -84,41 +84,33 @@ void GridTestSettingPanel::connectControls()
     m_form.pushButton->setDefault(true);
 }
 
-QColor GridTestSettingPanel::chooseColour(QToolButton* button)
+void GridTestSettingPanel::chooseColour(QToolButton* button, void (PatternStage::*apply)(QColor))
 {
     const QColor colour = m_dialogs.color(nullptr, QString(), Qt::white);
-    if (colour.isValid())
-        button->setStyleSheet(QStringLiteral("color:white;background-color:%1;border:2px solid gray;}")
-                                  .arg(colour.name()));
-    return colour;
+    if (!colour.isValid())
+        return;
+    button->setStyleSheet(QStringLiteral("color:white;background-color:%1;border:2px solid gray;}").arg(colour.name()));
+    (m_hub->getPatternStage()->*apply)(colour);
 }
 
 void GridTestSettingPanel::slotShowColorSettingPanel1()
 {
-    const QColor colour = chooseColour(m_form.toolButton_2);
-    if (colour.isValid())
-        m_hub->getPatternStage()->testSetColor1(colour);
+    chooseColour(m_form.toolButton_2, &PatternStage::testSetColor1);
 }
 
 void GridTestSettingPanel::slotShowColorSettingPanel2()
 {
-    const QColor colour = chooseColour(m_form.toolButton_4);
-    if (colour.isValid())
-        m_hub->getPatternStage()->testSetColor2(colour);
+    chooseColour(m_form.toolButton_4, &PatternStage::testSetColor2);
 }
 
 void GridTestSettingPanel::slotShowColorSettingPanel3()
 {
-    const QColor colour = chooseColour(m_form.toolButton_3);
-    if (colour.isValid())
-        m_hub->getPatternStage()->testSetColor3(colour);
+    chooseColour(m_form.toolButton_3, &PatternStage::testSetColor3);
 }
 
 void GridTestSettingPanel::slotShowBackgroundColorSettingPanel()
 {
-    const QColor colour = chooseColour(m_form.toolButton);
-    if (colour.isValid())
-        m_hub->getPatternStage()->testSetBackgroundColor(colour);
+    chooseColour(m_form.toolButton, &PatternStage::testSetBackgroundColor);
 }
 
 void GridTestSettingPanel::singleColorChange(bool on)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CentralHub;
+class PatternStage;
 class QToolButton;
 
 namespace dialogs {
@@ -47,8 +48,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The chosen colour shown on the button, or an invalid colour when the operator cancels.
-    QColor chooseColour(QToolButton* button);
+    // Asks for a colour; a chosen one is shown on the button and handed to the
+    // test window by apply, a cancelled choice changes nothing.
+    void chooseColour(QToolButton* button, void (PatternStage::*apply)(QColor));
     void connectControls();
 
     GridTestSettingPanelForm m_form;

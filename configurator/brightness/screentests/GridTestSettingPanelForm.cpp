@@ -13,9 +13,10 @@
 
 namespace {
 
+// Looked up under the form's own name, as every form's texts are.
 QString gridText(const char* text)
 {
-    return QCoreApplication::translate("GridTestSettingPanel", text);
+    return QCoreApplication::translate("Form", text);
 }
 
 template <typename Widget>

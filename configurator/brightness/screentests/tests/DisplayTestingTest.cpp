@@ -294,6 +294,11 @@ TEST_F(DisplayTestingTest, TheTipShowsColoursInHexDragsOnlyWithTheLeftButtonAndP
 
     press(*tips, Qt::Key_PageDown);
     EXPECT_EQ(window->displayMode(), DisplayTesting::KeyRed);
+    // Tab is the window's "Hide information window", not a focus move in the tip.
+    press(*tips, Qt::Key_Tab);
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_EQ(window->actionMode(), DisplayTesting::ActionHideTips);
+    tips->show();
     press(*tips, Qt::Key_Escape);
     EXPECT_TRUE(tips->isVisible()) << "Escape is the window's exit query, not the tip's";
     ASSERT_EQ(dialogs.shown.size(), 1);
