@@ -78,7 +78,7 @@ public:
     // clock, grey settings and scan lines.
     bool checkTimingW1(quint16 widthClass, uchar groups) const;
 
-    // Shows a receiving-card record in the widgets; the record must exist.
+    // Shows a receiving-card record in the widgets; without a record nothing changes.
     void setUIFromPara(const UnitBoxPara* record);
     // One row of the box list per box with a matching W1 receiving card; cell
     // (selectRow, 0) becomes current.

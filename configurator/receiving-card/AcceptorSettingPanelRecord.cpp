@@ -65,6 +65,9 @@ QString w1Location(const QString& identifier)
 
 void AcceptorSettingPanel::setUIFromPara(const UnitBoxPara* record)
 {
+    // A manager without a current record has nothing to show.
+    if (!record)
+        return;
     blockParaSignals(true);
     m_clockIndex = record->clkFrequency;
     m_advancedValue.expandOutput = record->screen_output_mode;
@@ -186,6 +189,10 @@ void AcceptorSettingPanel::setBoxInfoList(int selectRow)
         });
         if (!matched)
             continue;
+        // Cards without W1 identifiers all match alike: more boxes than rows would
+        // hand the table items it cannot hold.
+        if (row + 1 >= table->rowCount())
+            break;
         const QSignalBlocker quiet(table);
         ++row;
         const QStringList texts = boxRowTexts(*box, id, *cards);

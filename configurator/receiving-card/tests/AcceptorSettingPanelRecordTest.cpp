@@ -402,3 +402,27 @@ TEST_F(AcceptorSettingPanelRecordTest, OtherHardwareListsAddressAndPort)
     EXPECT_EQ(rowTexts(ui().tableWidget_boxList, 0),
               QStringList({"3", "7", "64", "32", "128", "64", "60", "5:1:10"}));
 }
+
+// A box listed twice matches its card twice: the table keeps one row per card.
+TEST_F(AcceptorSettingPanelRecordTest, BoxesBeyondTheCardRowsGetNone)
+{
+    open(WorkingPlayerBox);
+    SendCardInfo* first = box(kSecondBox);
+    first->card_addr = 1;
+    SendCardInfo* again = box(kSecondBox);
+    again->card_addr = 2;
+    setBoxes({first, again}, {receivingCard(kSecondBox, 128, 64)});
+    panel->setBoxInfoList(0);
+    const QTableWidget* table = ui().tableWidget_boxList;
+    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_TRUE(table->item(0, 0));
+    EXPECT_EQ(table->item(0, 0)->text(), "1");
+}
+
+TEST_F(AcceptorSettingPanelRecordTest, WithoutARecordThePanelKeepsWhatItShows)
+{
+    open(WorkingSendingCard);
+    show([](UnitBoxPara& r) { r.grayLevel = 9; });
+    panel->setUIFromPara(nullptr);
+    EXPECT_EQ(ui().GrayLevelComboBox->currentText(), "1024");
+}
