@@ -43,6 +43,9 @@ void HotkeysMessageForm::setupUi(QWidget* box)
     curplayingWinlab_name = placed(box, "curplayingWinlab_name", kValueColour, 320, 10, 141, 20);
     curplayingFilelab = placed(box, "curplayingFilelab", kKeyColour, 10, 40, 41, 16);
     curplayingFilelab_name = placed(box, "curplayingFilelab_name", kValueColour, 50, 39, 431, 20);
+    // The names come from the program file: shown as they stand, never read as markup.
+    for (QLabel* name : {curplayingFraglab_name, curplayingWinlab_name, curplayingFilelab_name})
+        name->setTextFormat(Qt::PlainText);
 
     hotkeys_groupBox = new QGroupBox(box);
     hotkeys_groupBox->setObjectName(QStringLiteral("hotkeys_groupBox"));

@@ -280,6 +280,7 @@ void P7ControlPlayWidget::showFace(bool playing)
 
 void P7ControlPlayWidget::setScreenButtonText(bool hideText)
 {
+    m_screenButtonHides = hideText;
     ui->labels[ScreenDisplay]->setText(hideText ? QObject::tr("HideScreen") : QObject::tr("ShowScreen"));
 }
 
@@ -289,5 +290,7 @@ void P7ControlPlayWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    // The form's own caption would say "Hide" even while the screens are hidden.
+    setScreenButtonText(m_screenButtonHides);
     retranslateMenu();
 }

@@ -90,5 +90,7 @@ private:
     bool m_colourTextSupported = true;
     bool m_idle = true;
     bool m_screensRunning = false;
+    // The show/hide caption's last state: true for the hide text.
+    bool m_screenButtonHides = true;
     std::function<bool()> m_playing;
 };

@@ -748,6 +748,9 @@ private:
     // Shown or hidden as the operator left them; the assistant screens follow the output window.
     void restoreOutputs();
     void moveOutput(const QPoint& position);
+    // Onto a monitor's corner: homePos keeps where the window was unless it is there
+    // already; the assistant screens move by the same corner.
+    void moveOutputOnto(const MonitorInfo& monitor);
     void placeOutputBeforePlay();
     void placeOutputWhenNothingPlays();
     void placeOutputOnStop();

@@ -5,7 +5,6 @@
 
 #include "DlgHotkeysAwoke.h"
 #include "GlobalShortcut.h"
-#include "IAssistantScreens.h"
 #include "IBackgroundMusic.h"
 #include "controlEditWidget.h"
 #include "playback/Act.h"
@@ -88,9 +87,13 @@ void topMainWidget::showHotkeyPopup()
 {
     if (!m_hotkeyPopup)
         m_hotkeyPopup = std::make_unique<DlgHotkeysAwoke>(nullptr, *m_clock);
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    m_hotkeyPopup->move(screen.width() - m_hotkeyPopup->width() - kPopupRightMargin,
-                        screen.height() - m_hotkeyPopup->height() - kPopupBottomMargin);
+    // The primary screen need not lie at the desktop's origin; without any screen the
+    // pop-up stays where it was.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect screen = primary->geometry();
+        m_hotkeyPopup->move(screen.x() + screen.width() - m_hotkeyPopup->width() - kPopupRightMargin,
+                            screen.y() + screen.height() - m_hotkeyPopup->height() - kPopupBottomMargin);
+    }
     m_hotkeyPopup->popUp();
     m_hotkeyPopup->setPlayInfo(currentActInfo());
 }
@@ -185,14 +188,8 @@ void topMainWidget::moveOutputToMonitor(int number)
     if (!m_playing || !m_outputWindow || m_monitors.size() < number)
         return;
     const MonitorInfo& monitor = m_monitors[number - 1];
-    if (monitor.primary)
-        return;
-    const QPoint target(monitor.x, monitor.y);
-    if (m_outputWindow->pos() != target)
-        m_homePos = m_outputWindow->pos();
-    moveOutput(target);
-    if (m_assistants)
-        m_assistants->moveAssistants(target.x(), target.y());
+    if (!monitor.primary)
+        moveOutputOnto(monitor);
 }
 
 void topMainWidget::toggleCtrF2Visibility() { moveOutputToMonitor(2); }

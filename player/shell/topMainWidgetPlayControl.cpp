@@ -162,21 +162,24 @@ void topMainWidget::moveOutput(const QPoint& position)
         m_outputWindow->move(position);
 }
 
+void topMainWidget::moveOutputOnto(const MonitorInfo& monitor)
+{
+    const QPoint target(monitor.x, monitor.y);
+    if (m_outputWindow->pos() != target)
+        m_homePos = m_outputWindow->pos();
+    moveOutput(target);
+    if (m_assistants)
+        m_assistants->moveAssistants(target.x(), target.y());
+}
+
 void topMainWidget::placeOutputBeforePlay()
 {
     if (!m_outputWindow || m_monitors.isEmpty())
         return;
     const bool several = m_monitors.size() > 1;
     if (several && m_workingMode == 1) {
-        const MonitorInfo* second = firstMonitor(m_monitors, false, true);
-        if (!second)
-            return;
-        const QPoint target(second->x, second->y);
-        if (m_outputWindow->pos() != target)
-            m_homePos = m_outputWindow->pos();
-        moveOutput(target);
-        if (m_assistants)
-            m_assistants->moveAssistants(target.x(), target.y());
+        if (const MonitorInfo* second = firstMonitor(m_monitors, false, true))
+            moveOutputOnto(*second);
         return;
     }
     if (holdsPoint(m_monitors.first(), m_homePos, several ? 0 : kSingleMonitorMargin)) {

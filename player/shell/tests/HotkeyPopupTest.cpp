@@ -87,4 +87,19 @@ TEST_F(HotkeyPopupTest, TheNamesAndTheKeyTable)
     EXPECT_EQ(popup.windowTitle(), QStringLiteral("HotkeysMessage"));
 }
 
+TEST_F(HotkeyPopupTest, NamesFromTheProgramShowAsTheyAreNotAsMarkup)
+{
+    const char* const markup = "<h1>Big</h1><img src=\":/main_page/images/P7_Icon/logo_icon.png\">";
+    popup.setPlayInfo({markup, markup, markup});
+    const HotkeysMessageForm& form = popup.form();
+    for (const QLabel* name : {form.curplayingFraglab_name, form.curplayingWinlab_name, form.curplayingFilelab_name}) {
+        SCOPED_TRACE(name->objectName().toStdString());
+        QLabel plain;
+        plain.setFont(name->font());
+        plain.setTextFormat(Qt::PlainText);
+        plain.setText(QLatin1String(markup));
+        EXPECT_EQ(name->sizeHint(), plain.sizeHint()) << "drawn as the literal text";
+    }
+}
+
 } // namespace

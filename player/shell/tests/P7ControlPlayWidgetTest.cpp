@@ -169,7 +169,17 @@ TEST_F(P7ControlPlayWidgetTest, AfterALanguageChangeThePlayButtonReadsPauseInEve
     EXPECT_TRUE(pauseAfterChange()) << "paused";
     bar->setPlayState(1);
     EXPECT_TRUE(pauseAfterChange()) << "playing";
-    EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("label_show"))->text(), QStringLiteral("Hide"));
+}
+
+TEST_F(P7ControlPlayWidgetTest, TheShowHideCaptionKeepsItsStateThroughALanguageChange)
+{
+    const auto bar = makeBar();
+    auto* caption = bar->findChild<QLabel*>(QStringLiteral("label_show"));
+    for (bool hideText : {false, true}) {
+        bar->setScreenButtonText(hideText);
+        changeLanguage(*bar);
+        EXPECT_EQ(caption->text(), hideText ? QStringLiteral("HideScreen") : QStringLiteral("ShowScreen"));
+    }
 }
 
 TEST_F(P7ControlPlayWidgetTest, TheShowCaptionAndTheInsertMenu)
