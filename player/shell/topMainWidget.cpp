@@ -3,6 +3,7 @@
 #include "AppStartLogo.h"
 #include "BackupServer.h"
 #include "BackgroundMusicLink.h"
+#include "BgPixSettingPanel.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
@@ -12,6 +13,7 @@
 #include "IDriveList.h"
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
+#include "LedScreenProcess.h"
 #include "LinkRecords.h"
 #include "MainWindowMenuHost.h"
 #include "MainWindowScreenHost.h"
@@ -23,6 +25,7 @@
 #include "RecordMediaWidget.h"
 #include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
+#include "ScreenSettingCallBack.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
@@ -170,6 +173,10 @@ topMainWidget::~topMainWidget()
     delete m_subScreenManagement;
     // Its frames are views of this window.
     ScreenAssitant::destroyInstance();
+    // The tool singletons that serve only this window go with it.
+    BgPixSettingPanel::release();
+    LedScreenProcess::destroyInstance();
+    ScreenSettingCallBack::destroyInstance();
 }
 
 void topMainWidget::createLinks()
