@@ -3,6 +3,7 @@
 #include "AppStartLogo.h"
 #include "BackupServer.h"
 #include "BackgroundMusicLink.h"
+#include "BgPixSettingPanel.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
@@ -12,6 +13,7 @@
 #include "IDriveList.h"
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
+#include "LedScreenProcess.h"
 #include "LinkRecords.h"
 #include "MainWindowMenuHost.h"
 #include "MainWindowScreenHost.h"
@@ -23,9 +25,11 @@
 #include "RecordMediaWidget.h"
 #include "ScreenAssistantsLink.h"
 #include "ScreenAssitant.h"
+#include "ScreenSettingCallBack.h"
 #include "ShellResources.h"
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
+#include "weather/WeatherDataTransfer.h"
 #include "SubScreenManagement.h"
 #include "BackupTimer.h"
 #include "archive/DataFolder.h"
@@ -152,23 +156,27 @@ topMainWidget::~topMainWidget()
     m_backupTimer = nullptr;
     BackupServer::release();
     releaseNextActAskers();
-    slotHardwareSettingFinished();
     if (!m_closing)
         saveBeforeExit(false);
+    stopRemote();
     // Sent whether or not saving sent it.
     sendToConfigurator(LinkRecords::withValue(LinkRecords::kOpenUI, LinkRecords::kQuit));
+    slotHardwareSettingFinished();
+    // The start-settings panel and the tray menu have no parent.
+    delete m_startSettingPanel;
     m_daemonLink->closeSocket();
-    stopRemote();
     if (m_cursorOverridden)
         QApplication::restoreOverrideCursor();
-    // The tray menu and the start-settings panel have no parent.
     delete m_trayMenu;
-    delete m_startSettingPanel;
     deleteToolWindows();
     delete m_mutilScreenDialog;
     delete m_subScreenManagement;
     // Its frames are views of this window.
     ScreenAssitant::destroyInstance();
+    // The tool singletons that serve only this window go with it.
+    BgPixSettingPanel::release();
+    LedScreenProcess::destroyInstance();
+    ScreenSettingCallBack::destroyInstance();
 }
 
 void topMainWidget::createLinks()
@@ -176,11 +184,7 @@ void topMainWidget::createLinks()
     m_configuratorLink = new ConfiguratorLink({}, this);
     connect(m_configuratorLink, &ConfiguratorLink::recordReceived, this, &topMainWidget::handleConfiguratorRecord);
     m_daemonLink = new DaemonLink(startSettings(), startSettingsPath(), {}, this);
-    connect(m_daemonLink, &DaemonLink::exitOrdered, this, [this] {
-        saveBeforeExit(true);
-        m_closing = true;
-        QCoreApplication::exit(0);
-    });
+    connect(m_daemonLink, &DaemonLink::exitOrdered, this, &topMainWidget::saveAndExit);
     m_checkerLink = new CheckerLink({}, this);
 }
 
@@ -413,6 +417,8 @@ void topMainWidget::initFrame()
 void topMainWidget::initPanels()
 {
     createClassicBar();
+    // Weather materials reach the service only once the store has its city list.
+    WeatherDataTransfer::instance()->loadCityList(&m_ledSystem);
     m_editWidget = new controlEditWidget(ui.widget_edit);
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);
@@ -562,12 +568,12 @@ void topMainWidget::slotPlayerClose()
     setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
     show();
     if (startSettings().NeedToSavePro) {
-        saveAndExit();
+        saveAssistantsAndExit();
         return;
     }
     switch (askToClose()) {
     case CloseAnswer::SaveAndExit:
-        saveAndExit();
+        saveAssistantsAndExit();
         break;
     case CloseAnswer::ExitWithoutSaving:
         // The destructor then asks only when the project still asks to be saved.
@@ -591,6 +597,12 @@ topMainWidget::CloseAnswer topMainWidget::askToClose()
     }
     const int button = m_dialogs->choice(this, tr("Tip"), tr("Exit or not?"), {tr("Yes"), tr("Cancel")});
     return button == 0 ? CloseAnswer::ExitWithoutSaving : CloseAnswer::Stay;
+}
+
+void topMainWidget::saveAssistantsAndExit()
+{
+    saveAssistants();
+    saveAndExit();
 }
 
 void topMainWidget::saveAndExit()

@@ -469,6 +469,8 @@ public slots:
     void hideAllScreen();
     void slotChangePlayMode(PLAYER_PLAY_MODE mode);
     void slotRemoveAll();
+    // Plays another project file in place of the open one.
+    void resetProjectPlay(const QString& path);
     void slotCheckSendMode();
     void slotPlayMusic(Act* cur);
     void stopMusic(Act* act);
@@ -621,6 +623,8 @@ private:
     enum class CloseAnswer { Stay, ExitWithoutSaving, SaveAndExit };
     // Asks whether to exit, offering to save first when the project has changes.
     CloseAnswer askToClose();
+    // The close command's save: the assistant screens' layout too.
+    void saveAssistantsAndExit();
     void saveAndExit();
     // The model's screens, in order; with a source, each screen first takes the
     // rectangle of the entry at its number - 1.

@@ -13,6 +13,8 @@
 #include "IP7Bar.h"
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
+#include "LedScreenManager.h"
+#include "LedScreenProcess.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
 #include "playback/Act.h"
@@ -62,6 +64,7 @@ void topMainWidget::initPlayControl()
     m_playTimer = new ClockTimer(*m_clock, this);
     connect(m_playTimer, &ClockTimer::timeout, this, &topMainWidget::playTick);
     connect(this, &topMainWidget::checkSendMode, this, &topMainWidget::slotCheckSendMode);
+    connect(this, &topMainWidget::resetProject, this, &topMainWidget::resetProjectPlay);
     connect(this, &topMainWidget::activeActMusic, this, &topMainWidget::slotPlayMusic);
     connect(this, &topMainWidget::stopMusicPlay, this, &topMainWidget::stopMusic);
     connect(this, &topMainWidget::signalPlaySinglePath, this, &topMainWidget::slotSpotsItemPlay);
@@ -552,6 +555,16 @@ void topMainWidget::slotRemoveAll()
         m_assistants->release();
     m_playing = false;
     m_previewing = false;
+}
+
+void topMainWidget::resetProjectPlay(const QString& path)
+{
+    slotRemoveAll();
+    m_menu->loadProjectFile(path, 0);
+    const LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
+    if (configuration && configuration->screenList() && !configuration->screenList()->isEmpty())
+        reloadScreens();
+    playFirstAct();
 }
 
 void topMainWidget::slotCheckSendMode()

@@ -2,6 +2,7 @@
 #include "archive/MadeFolder.h"
 #include "archive/UserFolders.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 QString dataFolderPath()
@@ -14,6 +15,12 @@ namespace {
 QString madeDataSubFolder(const QString& relative)
 {
     return madeFolderPath(dataFolderPath() + QLatin1Char('/') + relative);
+}
+
+// A start folder for file dialogs: named only, never made.
+QString namedStandardFolder(QStandardPaths::StandardLocation location)
+{
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
 }
 
 } // namespace
@@ -35,7 +42,7 @@ QString getTempDocDirPath()
 
 QString getPicturesPath()
 {
-    return getPicturesDirPath();
+    return namedStandardFolder(QStandardPaths::PicturesLocation);
 }
 
 QString getMusicPath()
@@ -45,7 +52,7 @@ QString getMusicPath()
 
 QString getMoviesPath()
 {
-    return madeFolderPath(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QLatin1Char('/'));
+    return namedStandardFolder(QStandardPaths::MoviesLocation);
 }
 
 QString getResourceDirPath()

@@ -17,13 +17,14 @@ QString getDataDirPath();
 // folder, in native separators with a trailing one; made when missing.
 QString getTempDocDirPath();
 
-// The user's pictures folder in native separators with a trailing one; made when missing.
+// The user's pictures folder in native separators, without a trailing one; named only,
+// never made: a start folder for file dialogs.
 QString getPicturesPath();
 
 // The user's music folder in native separators with a trailing one; made when missing.
 QString getMusicPath();
 
-// The user's movies folder in native separators with a trailing one; made when missing.
+// The user's movies folder, as getPicturesPath.
 QString getMoviesPath();
 
 // The folder that the editor's file choosers start in, "Resource" under the data

@@ -11,6 +11,7 @@
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
 #include "TemporaryRuntimeDir.h"
+#include "weather/WeatherDataTransfer.h"
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
 #include "topMainWidget.h"
@@ -23,6 +24,8 @@
 #include <QTreeWidget>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -408,4 +411,29 @@ TEST_F(HubFixture, TheSettingsPanelSpeaksTheInterfaceLanguageAndFollowsItsChange
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Start Setting"));
     EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  Play Setting"));
     EXPECT_EQ(topMost->text(), QStringLiteral("Topmost"));
+}
+
+TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
+{
+    QTcpServer service;
+    ASSERT_TRUE(service.listen(QHostAddress::LocalHost));
+    QByteArray requests;
+    QObject::connect(&service, &QTcpServer::newConnection, [&] {
+        QTcpSocket* peer = service.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, [&requests, peer] {
+            requests += peer->readAll();
+            peer->disconnectFromHost();
+        });
+    });
+    WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
+    const WeatherService standard = client.service();
+    client.setService({"127.0.0.1", service.serverPort(), 2000});
+
+    topMainWidget::releaseInstance();
+    hub = topMainWidget::instance();
+    client.setService(standard);
+    hub->startSettings() = LEDGlobalData();
+    hub->setDialogs(dialogs);
+    hub->projectState()->setSaved(true);
+    EXPECT_TRUE(requests.startsWith("GET /cws//api/1.0/weather/citylist HTTP/1.1")) << requests.constData();
 }

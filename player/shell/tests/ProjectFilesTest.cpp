@@ -13,6 +13,7 @@
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "controlEditWidget.h"
+#include "menuWidget.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
 #include "project/TempletActFile.h"
@@ -326,6 +327,45 @@ TEST_F(ProjectFilesFixture, ExitQuestionAnsweredYesSavesTheAssistantScreensToo)
     EXPECT_TRUE(QFileInfo(assistants).isFile());
     EXPECT_TRUE(state->isSaved());
     EXPECT_TRUE(QFileInfo(unnamedFolder() + "unnamed.kvpro").isFile());
+}
+
+TEST_F(ProjectFilesFixture, ClosingWithSaveSavesTheAssistantScreensToo)
+{
+    RecordingHost screens;
+    AssistantTestHost host(screens);
+    ScreenAssitant::instance(host);
+    addScreen("s1", 512);
+    hub->startSettings().NeedToSavePro = false;
+    state->setSaved(false);
+    dialogs.choiceAnswers.enqueue(0);
+    hub->slotPlayerClose();
+    EXPECT_TRUE(hub->isClosing());
+    EXPECT_TRUE(QFileInfo(dataFolder() + "assistants.kvascfg").isFile());
+    EXPECT_TRUE(QFileInfo(unnamedFolder() + "unnamed.kvpro").isFile());
+}
+
+TEST_F(ProjectFilesFixture, TimedProjectChangeOpensTheFileAndPlaysItsFirstAct)
+{
+    DisplayDevice* screen = addScreen("s1", 320);
+    addAct(*screen, false, "first");
+    addAct(*screen, false, "second");
+    const QString next = dataFolder() + QStringLiteral("shows/next.kvpro");
+    QDir().mkpath(QFileInfo(next).absolutePath());
+    ASSERT_TRUE(hub->saveProject(next));
+    addAct(*screen, false, "unsaved");
+
+    emit hub->resetProject(next);
+    ASSERT_EQ(manager.count(), 1);
+    DisplayDevice* loaded = manager.at(0);
+    EXPECT_EQ(hub->currentDevice(), loaded);
+    QStringList acts;
+    for (Act* act : childrenOf(*loaded))
+        acts << QString::fromStdString(act->data().uid);
+    EXPECT_EQ(acts, QStringList({"first", "second"}));
+    ASSERT_TRUE(hub->editWidget()->currentAct());
+    EXPECT_EQ(hub->editWidget()->currentAct()->data().uid, "first");
+    EXPECT_EQ(hub->menu()->projectState().lastLoadedPath(), next);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)

@@ -32,6 +32,8 @@ const FolderCase kUserFolders[] = {
     {"pictures", getPicturesDirPath, "Pictures/", true},
     {"music", getMusicDirPath, "Music/", true},
     {"desktop", getDesktopDirPath, "Desktop/", false},
+    {"pictures for file dialogs", getPicturesPath, "Pictures", false},
+    {"movies", getMoviesPath, "Videos", false},
 };
 
 } // namespace
