@@ -76,7 +76,8 @@ void controlEditWidget::setOfficePages(std::unique_ptr<IOfficePages> pages)
 
 // A new folder for one document's pages, strictly inside the temporary document
 // folder: the office library empties the folder it writes to, so documents of the
-// same name get "name_2", "name_3", ... rather than each other's pages.
+// same name get "name_2", "name_3", ... rather than each other's pages. Empty when
+// that folder cannot be made.
 QString controlEditWidget::pageFolderFor(const QString& name)
 {
     QString base = name;
@@ -84,6 +85,8 @@ QString controlEditWidget::pageFolderFor(const QString& name)
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         base = QStringLiteral("document");
     const QString root = QDir(getTempDocDirPath()).canonicalPath();
+    if (root.isEmpty())
+        return QString();
     for (int n = 1;; ++n) {
         const QString folder = root + QLatin1Char('/') + (n == 1 ? base : base + QLatin1Char('_') + QString::number(n));
         if (!QFileInfo::exists(folder) && QFileInfo(QDir::cleanPath(folder)).absolutePath() == root)
@@ -111,9 +114,12 @@ void controlEditWidget::slotInsertDocument()
         chooseOfficeFile(DocumentKind, getTempDocDirPath(), tr("Documents (*.rtf *.doc *.docx *.docm)"), file);
     if (!window)
         return;
+    const QString folder = pageFolderFor(QFileInfo(file).completeBaseName());
+    if (folder.isEmpty())
+        return;
     const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages = m_officeInterface->wordPages(path, pageFolderFor(QFileInfo(file).completeBaseName()),
-                                                           window->data().width, window->data().height);
+    const QStringList pages =
+        m_officeInterface->wordPages(path, folder, window->data().width, window->data().height);
     if (!pages.isEmpty())
         addPagedMaterial(window, DocumentKind, pages, path);
 }
@@ -131,9 +137,12 @@ void controlEditWidget::slotInsertPPt()
         name.remove(QLatin1Char('.'));
         QFile::copy(file, info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.suffix());
     }
+    const QString folder = pageFolderFor(name);
+    if (folder.isEmpty())
+        return;
     const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages = m_officeInterface->presentationPages(path, pageFolderFor(name), window->data().width,
-                                                                   window->data().height);
+    const QStringList pages =
+        m_officeInterface->presentationPages(path, folder, window->data().width, window->data().height);
     if (!pages.isEmpty())
         addPagedMaterial(window, PresentationKind, pages, path);
 }

@@ -125,6 +125,24 @@ TEST_F(OfficeInsertionTest, ANameWithoutTextGetsAStandInFolderInsideTheDocumentF
         EXPECT_EQ(QFileInfo(call.folder).absolutePath(), QDir(getTempDocDirPath()).canonicalPath());
 }
 
+TEST_F(OfficeInsertionTest, WithoutADocumentFolderNothingIsConverted)
+{
+    // A file where the data folder belongs: no folder for pages can be made.
+    const QString data = QDir(home.path()).filePath(QStringLiteral("Documents/KVLEDDataV5"));
+    QDir(data).removeRecursively();
+    QDir().mkpath(QFileInfo(data).absolutePath());
+    QFile blocker(data);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_EQ(QDir(getTempDocDirPath()).canonicalPath(), QString());
+    dialogs().fileAnswers.enqueue(inFolder(QStringLiteral("one"), QStringLiteral("report.docx")));
+    pane->slotInsertDocument();
+    dialogs().fileAnswers.enqueue(inFolder(QStringLiteral("decks"), QStringLiteral("deck.pptx"), "slides"));
+    pane->slotInsertPPt();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(materialsOf(window).empty());
+}
+
 TEST_F(OfficeInsertionTest, PresentationWithDotsGetsADotFreeFolderAndCopy)
 {
     const QString deck = inFolder(QStringLiteral("decks"), QStringLiteral("a.b.pptx"), "slides");
