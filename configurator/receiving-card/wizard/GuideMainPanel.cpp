@@ -98,7 +98,9 @@ void GuideMainPanel::initFromPara()
             *side = kDefaultModuleSide;
     ui.sBox_Column->setValue(m_curPara->moduleWidth);
     ui.sBox_Row->setValue(m_curPara->moduleHeight);
-    ui.comboBox_138->setCurrentIndex(m_curPara->moduleScanType > kLargest138Option ? 0 : m_curPara->moduleScanType);
+    // An option the list does not hold would leave no item selected, and Next would send it as 255.
+    const int option138 = m_curPara->moduleScanType;
+    ui.comboBox_138->setCurrentIndex(option138 < ui.comboBox_138->count() ? option138 : 0);
     ui.checkBox_2->setChecked(m_curPara->oePolarity != 0);
     ui.checkBox_3->setChecked(m_curPara->screen_data_invert != 0);
     if (m_guideKind == Intelligent) {
@@ -130,20 +132,24 @@ void GuideMainPanel::slotScreenTypeChange()
 
 void GuideMainPanel::slot138Changed(int) {}
 
-UnitBoxPara* GuideMainPanel::backUpBoxes(QList<UnitBoxPara*>& boxes)
+UnitBoxPara* GuideMainPanel::targetBox(const QList<UnitBoxPara*>& boxes) const
+{
+    if (isW1())
+        for (UnitBoxPara* box : boxes)
+            if (MediaCrate::w1Identifier(*box) == m_recvCardId)
+                return box;
+    return nullptr;
+}
+
+void GuideMainPanel::backUp(const QList<UnitBoxPara*>& boxes, const UnitBoxPara* target)
 {
     if (!isW1()) {
-        for (const UnitBoxPara* box : qAsConst(boxes))
+        for (const UnitBoxPara* box : boxes)
             m_backupBoxes.append(*box);
-        return nullptr;
+    } else if (target) {
+        m_backupBoxes.append(*target);
     }
-    for (UnitBoxPara* box : qAsConst(boxes)) {
-        if (MediaCrate::w1Identifier(*box) == m_recvCardId) {
-            m_backupBoxes.append(*box);
-            return box;
-        }
-    }
-    return nullptr;
+    m_backupPara = *m_curPara;
 }
 
 void GuideMainPanel::restoreBoxes(QList<UnitBoxPara*>& boxes) const
@@ -276,7 +282,10 @@ UnitBoxPara GuideMainPanel::setUpRecord(const Module& module, bool dataInverted,
 
 void GuideMainPanel::nextStep()
 {
-    m_backupBoxes.clear();
+    // A set-up this page refused left the record and the boxes changed: the
+    // backups taken before it still hold what the wizard must restore.
+    if (!m_setUpRefused)
+        m_backupBoxes.clear();
     LedScreenBase& manager = screen();
     QList<UnitBoxPara*>* boxes = manager.getUniboxList();
     if (!m_curPara || !boxes || boxes->isEmpty())
@@ -284,8 +293,9 @@ void GuideMainPanel::nextStep()
     const bool w1 = isW1();
     if (w1 && m_recvCardId.isEmpty())
         return;
-    UnitBoxPara* target = backUpBoxes(*boxes);
-    m_backupPara = *m_curPara;
+    UnitBoxPara* target = targetBox(*boxes);
+    if (!m_setUpRefused)
+        backUp(*boxes, target);
 
     const Module module = describedModule();
     int width = sizeBoxesForTest(*boxes, target, module);
@@ -301,7 +311,8 @@ void GuideMainPanel::nextStep()
 
     const int portWidth = module.rowsPerPort / module.scanCount / module.channels * m_curPara->boxWidth;
     const int lines = module.rowsPerPort / module.channels / module.scanCount;
-    if (lines == 0) {
+    m_setUpRefused = lines == 0;
+    if (m_setUpRefused) {
         m_hub->dialogs().information(nullptr, tr("Zerur"),
                                      tr("The width of the box body or highly inappropriate input!"));
         return;

@@ -78,9 +78,12 @@ private:
 
     bool isW1() const;
     LedScreenBase& screen() const;
-    // Backs up the boxes nextStep sizes; in mode 13 the card's box alone. Null
-    // when no box is the target (in every mode but 13 the boxes are the target).
-    UnitBoxPara* backUpBoxes(QList<UnitBoxPara*>& boxes);
+    // In mode 13 the box of the card to set up; null when none carries its
+    // identifier, and in every other mode (where all boxes are set up).
+    UnitBoxPara* targetBox(const QList<UnitBoxPara*>& boxes) const;
+    // Backs up the current record and the boxes nextStep sizes: in mode 13 the
+    // target box alone.
+    void backUp(const QList<UnitBoxPara*>& boxes, const UnitBoxPara* target);
     void restoreBoxes(QList<UnitBoxPara*>& boxes) const;
     // The state a step's result leads to.
     int stateAfter(int state, int stepResult) const;
@@ -108,4 +111,6 @@ private:
     UnitBoxPara* m_curPara = nullptr;
     QList<UnitBoxPara> m_backupBoxes;
     UnitBoxPara m_backupPara{};
+    // Next found no line per data group after changing the record and the boxes.
+    bool m_setUpRefused = false;
 };

@@ -129,6 +129,38 @@ TEST_F(Guide, TheScanModeDecidesTheBrokenLines)
     EXPECT_EQ(testWindow(), nullptr);
 }
 
+TEST_F(Guide, ARefusedModuleKeepsWhatTheWizardRestores)
+{
+    record().boxStartX = 12;
+    record().boxWidth = 100;
+    open(GuideMainPanel::Quick);
+    describe(32, 16, "1/16");
+    next();
+    ASSERT_EQ(boxes.shown.size(), 1) << "no line per data group";
+    EXPECT_EQ(record().boxStartX, 0) << "the refused Next's changes stay";
+
+    describe(32, 16, "1/8");
+    answerStep<Step5Widget>([](Step5Widget* step) { QTest::keyClick(step, Qt::Key_Escape); });
+    next(1);
+    EXPECT_EQ(record().boxStartX, 12) << "restored as it was before the first Next";
+    EXPECT_EQ(record().boxWidth, 100);
+}
+
+TEST_F(Guide, ALineDecoderOptionOffTheListIsSentAsTheFirst)
+{
+    record().moduleScanType = 8;
+    open(GuideMainPanel::Quick);
+    EXPECT_EQ(panel->form().comboBox_138->currentIndex(), 0);
+    describe(32, 16, "1/8");
+    int sent = -1;
+    answerStep<Step5Widget>([&](Step5Widget* step) {
+        sent = record().moduleScanType;
+        QTest::keyClick(step, Qt::Key_Escape);
+    });
+    next(1);
+    EXPECT_EQ(sent, 0);
+}
+
 TEST_F(Guide, StaticLeavesTheRecordsScanAndSendsOneLine)
 {
     open(GuideMainPanel::Quick);
