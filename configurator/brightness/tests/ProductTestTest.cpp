@@ -362,7 +362,7 @@ TEST_F(ProductTestTest, KeyNamesNumberTheColourButtonsByTabRowAndColour)
     EXPECT_TRUE(form().sendcard.patternButtons[Tab::Pure][Tab::Red]->isChecked());
 }
 
-TEST_F(ProductTestTest, ReceivingTabSearchesAndWarnsWithoutASendingCard)
+TEST_F(ProductTestTest, ReceivingTabSearchesAppliesAndWarnsWithoutASendingCard)
 {
     writeParameterFile();
     open();
@@ -370,19 +370,20 @@ TEST_F(ProductTestTest, ReceivingTabSearchesAndWarnsWithoutASendingCard)
     EXPECT_TRUE(log().contains("Found: 2 sending card.")) << log().toStdString();
     EXPECT_TRUE(log().contains("Set send card parameters complete!"));
     EXPECT_EQ(addressesOf(kSendCardParameters), QList<int>({1, 2}));
-    ProductTest::destroyInstance();
+    EXPECT_TRUE(idle());
 
-    line.cards()->setReply(SendingCardSimulator::Reply::Silent);
+    QTest::mouseClick(form().receive.findOrApply, Qt::LeftButton);
+    EXPECT_TRUE(log().contains("Send to receiving card succeed!")) << log().toStdString();
+    EXPECT_EQ(addressesOf(kApply), QList<int>({1, 2}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+
     deck->clearSendCardList();
-    open();
-    // The search fails only when no card answers it; here the list is emptied afterwards.
-    form().tabWidget->setCurrentIndex(1);
-    deck->getSendCardList()->clear();
     QTest::mouseClick(form().receive.findOrApply, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown.first().title, "Zerur");
     EXPECT_EQ(boxes.shown.first().text,
               "There haven't device list,you must be check your device connect correction!");
+    EXPECT_FALSE(ProductTest::instance()->cardFound());
     EXPECT_TRUE(idle());
 }
 
