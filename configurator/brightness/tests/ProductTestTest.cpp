@@ -275,6 +275,24 @@ TEST_F(ProductTestTest, OneKeyTestShowsItsPatternsAndTheLinkResult)
     }
 }
 
+TEST_F(ProductTestTest, QuickLinkTestOnCtrlBShowsTheCountsAndUnlocks)
+{
+    writeParameterFile();
+    ProductTest* panel = open();
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
+    silenceFrom(kLinkTest, 1, 1); // one card's answers make the count the test plans for
+
+    QTest::keyClick(panel, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(form().sendcard.oneKey->isEnabled());
+    ASSERT_TRUE(waitForLog("Communication test finish!")) << log().toStdString();
+    EXPECT_TRUE(log().startsWith("\nStart communication testing......\nsend packegs:30\nreceive packegs:30\nlost packegs:0"))
+        << log().toStdString();
+    EXPECT_EQ(form().lab_result->styleSheet(), kGreen);
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(ProductTestTest, LongTimeTestCountsInPlaceUntilStopped)
 {
     writeParameterFile();
@@ -417,4 +435,27 @@ TEST_F(ProductTestTest, OnePanelUntilClosedAndTheNextTakesTheDefaultFile)
     EXPECT_NE(next, nullptr);
     EXPECT_EQ(next->parameterFile(), defaultFile());
     EXPECT_EQ(next->form().lineEdit->text(), defaultFile());
+}
+
+TEST_F(ProductTestTest, CloseEndsThePanelWhateverRuns)
+{
+    writeParameterFile();
+    const std::function<void()> starts[] = {
+        // No card listed: the manager sends no test frame and the panel stays locked.
+        [this] { QTest::keyClick(ProductTest::instance(), Qt::Key_B, Qt::ControlModifier); },
+        // A find that is still searching when the panel goes.
+        [this] { QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton); },
+    };
+    for (const auto& start : starts) {
+        deck->clearSendCardList();
+        QPointer<ProductTest> panel(open());
+        QPushButton* close = form().Close_Btn;
+        QTimer::singleShot(100, [&] {
+            EXPECT_FALSE(form().sendcard.oneKey->isEnabled()) << "locked";
+            EXPECT_TRUE(close->isEnabled());
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kDeadlineMs));
+    }
 }
