@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -458,4 +460,42 @@ TEST_F(ProductTestTest, CloseEndsThePanelWhateverRuns)
         start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kDeadlineMs));
     }
+}
+
+TEST_F(ProductTestTest, SelectingAParameterFileLoadsOnlyAKvprj)
+{
+    writeParameterFile();
+    const QString other = QDir(documents.path()).filePath("screen.kvprj");
+    ASSERT_TRUE(QFile::copy(defaultFile(), other));
+    QFile::remove(defaultFile());
+    open();
+    boxes.fileAnswers << QDir(documents.path()).filePath("screen.txt") << other;
+
+    QTest::mouseClick(form().btn_loadFile, Qt::LeftButton);
+    EXPECT_TRUE(ProductTest::instance()->parameterFile().isEmpty()) << "not a parameter file";
+    EXPECT_TRUE(log().isEmpty());
+
+    QTest::mouseClick(form().btn_loadFile, Qt::LeftButton);
+    EXPECT_EQ(ProductTest::instance()->parameterFile(), other);
+    EXPECT_EQ(form().lineEdit->text(), other);
+    EXPECT_EQ(log(), "\nLoading parameters file...\nLoad parameter file succeed!");
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown.last().title, "Load led screen parameters file");
+    EXPECT_EQ(boxes.shown.last().filter, "*.kvprj");
+}
+
+TEST_F(ProductTestTest, OneKeyTestOnTheReceivingTabAppliesThenTests)
+{
+    writeParameterFile();
+    open();
+    form().tabWidget->setCurrentIndex(1);
+    ASSERT_TRUE(idle());
+    silenceFrom(kLinkTest, 1, 1);
+    QTest::mouseClick(form().receive.oneKey, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("One key test complete.")) << log().toStdString();
+    for (const char* line : {"One key test beginning...", "Send to receiving card succeed!", "Start screen test...",
+                             "Stopped screen test.", "lost packegs:0", "Communication test finish!"})
+        EXPECT_TRUE(log().contains(line)) << line;
+    EXPECT_EQ(form().lab_result->styleSheet(), kGreen);
+    EXPECT_TRUE(idle());
 }
