@@ -103,12 +103,12 @@ protected:
         ProductTest* panel = ProductTest::instance();
         ProductTest::Periods periods;
         periods.search = 400;
-        periods.patternStep = 500;
+        periods.patternStep = 400;
         periods.searchRefresh = 50;
         periods.frameInterval = 10;
         periods.perSendCard = 100;
         periods.replyPerCard = 1500;
-        periods.oneKeyPause = 1100;
+        periods.oneKeyPause = 1600; // well after the last pattern step and the link report
         periods.longTimeStart = 20;
         periods.closePortDelay = 20;
         panel->setPeriods(periods);
