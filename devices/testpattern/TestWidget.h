@@ -41,6 +41,7 @@ public:
     // The caption patterns 1 and 2 draw, empty for the others.
     QString caption() const;
     // What the pattern is set to, as the last calls left it.
+    TestMode mode() const { return static_cast<TestMode>(m_mode); }
     QColor currentColour() const { return m_current; }
     // which is 1 to 4.
     QColor gridColour(int which) const { return m_colours.at(which - 1); }

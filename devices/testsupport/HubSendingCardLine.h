@@ -27,8 +27,9 @@ public:
     }
 
     // The hub makes its serial transport on the line from now on; the cards
-    // answer at its far end. False when they cannot open it.
-    bool connectHub()
+    // answer at its far end: one at the simulator's address, or those given.
+    // False when they cannot open it.
+    bool connectHub(const QList<SendingCardSimulator::Card>& cards = {})
     {
         CentralHub::TransportMakers makers;
         makers.serial = [this] {
@@ -36,13 +37,17 @@ public:
                                                 SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
         };
         CentralHub::setTransportMakers(makers);
-        m_cards = std::make_unique<SendingCardSimulator>(m_pty.deviceEnd());
+        m_cards = cards.isEmpty() ? std::make_unique<SendingCardSimulator>(m_pty.deviceEnd())
+                                  : std::make_unique<SendingCardSimulator>(m_pty.deviceEnd(), cards);
         QObject::connect(m_cards.get(), &SendingCardSimulator::frameReceived, &got, &FrameLog::add);
         return m_cards->isOpen();
     }
 
     // The payloads of the frames with this command that the cards got.
     QList<QByteArray> payloadsOf(uchar command) const { return payloadsWith(got.frames, command); }
+
+    // The cards, to change how they answer; null before connectHub.
+    SendingCardSimulator* cards() const { return m_cards.get(); }
 
     FrameLog got;
 
