@@ -84,6 +84,19 @@ public:
     // (selectRow, 0) becomes current.
     void setBoxInfoList(int selectRow);
 
+    // Capture-area check of working mode 1: every receiving card inside the area
+    // its sending card takes from the computer's screen.
+    bool checkResolutionFitsPc();
+    // Width check of working mode 13: the load width's class and the line groups
+    // must fit the W1 card's timing.
+    bool checkW1LoadWidth();
+    // The W1 width class of a load width, and the widest class not above it whose
+    // product with the line groups the card drives (0 when none does).
+    static quint16 w1WidthClass(quint16 width);
+    static quint16 w1WidthClassFitting(quint16 widthClass, uint groups);
+    // 0 nothing, 1 parameters sent but not stored in the cards, 2 stored.
+    int lastSendKind() const { return m_lastSendKind; }
+
     const SelectedScreenSettingForm& form() const { return ui; }
     AdvancedSetValue advancedValue() const { return m_advancedValue; }
     int clockIndex() const { return m_clockIndex; }
@@ -96,6 +109,9 @@ signals:
     void SelScreenclose();
     void signalSelectItem(int row);
     void stopCheckConnect();
+    // A send in working mode 0 changed the raw-Ethernet manager's print area; the
+    // controller reloads the hardware dialog's fields from it.
+    void printAreaChanged();
 
 public slots:
     void slotCurrectTabChange(int index);
@@ -121,6 +137,14 @@ public slots:
     void slotRecvSizeEditFilnish(int val);
     void slotBoxListSelect();
     void slotSendParaOKW1();
+    // "SendToHW": checks, then sends the current record to the receiving cards.
+    void sendParameter();
+    // "SaveToHW": checks, then has the receiving cards store their parameters.
+    void sendSettingToAcceptor();
+    // "Para readback": asks which sending card to read from and starts the read-back.
+    void screenParaReadback();
+    // Shows a finished read-back.
+    void loadReadbackPara();
 
 protected:
     // Key presses, Escape too, stop here.
@@ -164,6 +188,11 @@ private:
     void writeClockWindow(UnitBoxPara& record);
     static void writeStrobeTiming(UnitBoxPara& record);
     void writeOutputTable(UnitBoxPara& record) const;
+    bool hasW1Cards() const;
+    void showW1WidthRefused();
+    void prepareRecordToSend();
+    bool refreshHighEnough();
+    void hideWarningUnlessFailed(int result);
 
     static constexpr int kPanelHeight = 648;
     // hBlank counts in steps of 25 per item of the blanking list.
@@ -184,4 +213,6 @@ private:
     int m_loadHeight = 128;
     int m_clockIndex = -1;
     QString m_recvIdW1;
+    int m_lastSendKind = 0;
+    int m_readbackKind = 0;
 };
