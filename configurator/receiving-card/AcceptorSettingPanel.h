@@ -90,10 +90,6 @@ public:
     // Width check of working mode 13: the load width's class and the line groups
     // must fit the W1 card's timing.
     bool checkW1LoadWidth();
-    // The W1 width class of a load width, and the widest class not above it whose
-    // product with the line groups the card drives (0 when none does).
-    static quint16 w1WidthClass(quint16 width);
-    static quint16 w1WidthClassFitting(quint16 widthClass, uint groups);
     // 0 nothing, 1 parameters sent but not stored in the cards, 2 stored.
     int lastSendKind() const { return m_lastSendKind; }
 

@@ -1,5 +1,6 @@
 #include "AcceptorSettingPanel.h"
 #include "CentralHub.h"
+#include "GreyTiming.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
@@ -12,14 +13,10 @@
 #include "TransmitterDeck.h"
 #include "WorkingMode.h"
 
-#include <array>
-
 namespace {
 
 // Below this refresh rate the picture flickers to the eye.
 constexpr int kLowestRefresh = 120;
-// The W1 card drives at most this many pixels of width class times line groups.
-constexpr int kW1WidthBudget = 1280;
 
 QString quotedSettingNames()
 {
@@ -28,28 +25,6 @@ QString quotedSettingNames()
 }
 
 } // namespace
-
-quint16 AcceptorSettingPanel::w1WidthClass(quint16 width)
-{
-    constexpr std::array<std::pair<int, quint16>, 5> kUpTo = {
-        {{96, 96}, {160, 160}, {192, 192}, {320, 320}, {512, 512}}};
-    for (const auto& [limit, widthClass] : kUpTo) {
-        if (width <= limit)
-            return widthClass;
-    }
-    return 640;
-}
-
-quint16 AcceptorSettingPanel::w1WidthClassFitting(quint16 widthClass, uint groups)
-{
-    if (widthClass * groups <= kW1WidthBudget)
-        return widthClass;
-    for (const quint16 smaller : {640, 512, 320, 192, 160, 96}) {
-        if (smaller * groups <= kW1WidthBudget)
-            return smaller;
-    }
-    return 0;
-}
 
 bool AcceptorSettingPanel::hasW1Cards() const
 {
@@ -79,7 +54,7 @@ bool AcceptorSettingPanel::checkW1LoadWidth()
     }
     const uint groups = uint(getLineHeight()) / uint(lines);
     const auto width = quint16(ui.spinBoxScreenWidth->text().toInt());
-    const quint16 widthClass = w1WidthClassFitting(w1WidthClass(width), groups);
+    const quint16 widthClass = GreyTiming::fittingWidthClassW1(GreyTiming::sendWidthClassW1(width), groups);
     if (widthClass == 0 || !checkTimingW1(widthClass, uchar(groups))) {
         showW1WidthRefused();
         return false;

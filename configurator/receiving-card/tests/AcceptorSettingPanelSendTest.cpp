@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "GreyTiming.h"
 #include "LedScreenManager.h"
 #include "ReadbackScreenParaDlg.h"
 #include "RecvCardCommands.h"
@@ -51,7 +52,7 @@ protected:
     }
 };
 
-TEST(AcceptorSettingPanelWidthClass, WidthsTakeTheirClassAndFallBackWithMoreGroups)
+TEST(SendWidthClassW1, WidthsTakeTheirClassAndFallBackWithMoreGroups)
 {
     struct Case {
         quint16 width;
@@ -59,7 +60,7 @@ TEST(AcceptorSettingPanelWidthClass, WidthsTakeTheirClassAndFallBackWithMoreGrou
     };
     for (const Case& c : {Case{0, 96}, Case{96, 96}, Case{97, 160}, Case{160, 160}, Case{161, 192}, Case{193, 320},
                           Case{321, 512}, Case{512, 512}, Case{513, 640}, Case{65535, 640}})
-        EXPECT_EQ(AcceptorSettingPanel::w1WidthClass(c.width), c.widthClass) << c.width;
+        EXPECT_EQ(GreyTiming::sendWidthClassW1(c.width), c.widthClass) << c.width;
 
     struct Fit {
         quint16 widthClass;
@@ -68,7 +69,7 @@ TEST(AcceptorSettingPanelWidthClass, WidthsTakeTheirClassAndFallBackWithMoreGrou
     };
     for (const Fit& f : {Fit{640, 2, 640}, Fit{640, 3, 320}, Fit{512, 3, 320}, Fit{96, 13, 96}, Fit{640, 14, 0},
                          Fit{160, 14, 0}})
-        EXPECT_EQ(AcceptorSettingPanel::w1WidthClassFitting(f.widthClass, f.groups), f.fitting)
+        EXPECT_EQ(GreyTiming::fittingWidthClassW1(f.widthClass, f.groups), f.fitting)
             << f.widthClass << " x " << f.groups;
 }
 
@@ -104,6 +105,31 @@ TEST_F(AcceptorSettingPanelSendTest, W1SendsRefuseWithoutW1Cards)
     EXPECT_EQ(boxes.shown[0].title, "Zerur");
     EXPECT_FALSE(sentParameterBlock());
     EXPECT_EQ(panel->lastSendKind(), 0);
+}
+
+TEST_F(AcceptorSettingPanelSendTest, AW1SendChecksTheWidthInsteadOfTheRefresh)
+{
+    open(WorkingPlayerBoxW1);
+    UnitBoxPara card;
+    QList<UnitBoxPara*>* cards = CentralHub::instance()->getMediaCrateManager()->unitBoxList();
+    cards->append(&card);
+    setShownRefresh(1);
+
+    // A static scan has no line groups: refused with the width message.
+    panel->selectScanModeByLineCount(0);
+    ASSERT_EQ(panel->getScanLineCount(), 0);
+    panel->sendParameter();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].title, "WARAING");
+    EXPECT_EQ(boxes.shown[0].text, "It's not support this width, please amend" + kQuotedNames + "to the appropriate value!");
+    EXPECT_EQ(panel->lastSendKind(), 0);
+
+    boxes.shown.clear();
+    panel->selectScanModeByLineCount(16);
+    panel->sendParameter();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << shownTexts().join("|").toStdString();
+    EXPECT_EQ(panel->lastSendKind(), 1);
+    cards->removeAll(&card);
 }
 
 TEST_F(AcceptorSettingPanelSendTest, SaveToHwOnRawEthernetSendsNothingAndChecksNoRefresh)
