@@ -12,6 +12,8 @@
 #include <QWidget>
 
 class CentralHub;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 class LedScreenBase;
 class MutilConnectCSetting;
 class SendingBoardSetting;
@@ -90,6 +92,21 @@ public:
     // Width check of working mode 13: the load width's class and the line groups
     // must fit the W1 card's timing.
     bool checkW1LoadWidth();
+    // Screen parameter files (".kvattr"). A file that cannot be written is left as
+    // it was; the reason goes to error.
+    bool saveParaFile(const QString& path, QString* error = nullptr);
+    // readArgument lets the element of older files be read.
+    void loadParaFile(const QString& path, bool readArgument);
+    // The current player box's connection file in dir (ending with a separator);
+    // nothing without a usable player-box identifier.
+    void savePlayerBoxConnect(const QString& dir);
+    void loadPlayerBoxConnect(const QString& dir);
+    // LED.kvattr, the player-box files, the copy at the arrangement path and the
+    // hub's configuration.
+    void saveAllParameters();
+    // Where the player wants its copy of the parameter file: a folder (ending with a
+    // separator) or a ".kvattr" file; empty keeps the data root.
+    void setArrangementPath(const QString& path) { m_arrangementPath = path; }
     // 0 nothing, 1 parameters sent but not stored in the cards, 2 stored.
     int lastSendKind() const { return m_lastSendKind; }
 
@@ -141,6 +158,10 @@ public slots:
     void screenParaReadback();
     // Shows a finished read-back.
     void loadReadbackPara();
+    // "LoadFromFile" and "SaveToFile": a file the operator chooses, device part included.
+    void loadFrom();
+    void saveTo();
+    void loadArgumentFromFile(QXmlStreamReader* reader, bool applyColour);
 
 protected:
     // Key presses, Escape too, stop here.
@@ -190,6 +211,31 @@ private:
     bool refreshHighEnough();
     void hideWarningUnlessFailed(int result);
 
+    // The element's text as a decimal number; 0 when it is none.
+    static int readNumber(QXmlStreamReader& xml);
+    void writeConnection(QXmlStreamWriter& xml) const;
+    void writeParameterDocument(QXmlStreamWriter& xml);
+    void readParameterElement(QXmlStreamReader& xml, bool readArgument);
+    void readCustomUnitBox(QXmlStreamReader& xml);
+    void readCustomLoadSize(QXmlStreamReader& xml);
+    void readScanPointBlock(QXmlStreamReader& xml);
+    void readShutDownState(QXmlStreamReader& xml);
+    void readDevicePart(QXmlStreamReader& xml);
+    QString fileDialogFolder() const;
+    QString playerBoxConnectFile(const QString& dir) const;
+    void savePlayerBoxFiles();
+    QString arrangementPath() const;
+    void copyToArrangementPath(const QString& parameterPath) const;
+    struct ArgumentColours {
+        int red = 255;
+        int green = 255;
+        int blue = 255;
+    };
+    void readParameterSetting(QXmlStreamReader& xml, ArgumentColours& colours);
+    void readInformationCue(QXmlStreamReader& xml);
+    void readShownWithoutMonitor(QXmlStreamReader& xml);
+    void readOthers(QXmlStreamReader& xml);
+
     static constexpr int kPanelHeight = 648;
     // hBlank counts in steps of 25 per item of the blanking list.
     static constexpr int kBlankingStep = 25;
@@ -211,4 +257,9 @@ private:
     QString m_recvIdW1;
     int m_lastSendKind = 0;
     int m_readbackKind = 0;
+    QString m_lastDirectory;
+    QString m_arrangementPath;
+    // One-shot: the next file written or read carries the device part.
+    bool m_saveDevicePart = false;
+    bool m_loadDevicePart = false;
 };

@@ -154,6 +154,7 @@ void AcceptorSettingPanel::sendSettingToAcceptor()
     if (mode == WorkingRawEthernet) {
         if (m_connectSetting)
             m_connectSetting->applyConnectInfo();
+        saveAllParameters();
         m_lastSendKind = 2;
         return;
     }
@@ -165,6 +166,8 @@ void AcceptorSettingPanel::sendSettingToAcceptor()
     if (!base)
         return;
     hideWarningUnlessFailed(base->SaveUnitBoxPara());
+    if (mode == WorkingSendingCard)
+        saveAllParameters();
 }
 
 void AcceptorSettingPanel::screenParaReadback()

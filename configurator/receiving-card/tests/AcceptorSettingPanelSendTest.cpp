@@ -8,6 +8,7 @@
 #include "TransmitterDeck.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -139,6 +140,7 @@ TEST_F(AcceptorSettingPanelSendTest, SaveToHwOnRawEthernetSendsNothingAndChecksN
     panel->sendSettingToAcceptor();
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(panel->lastSendKind(), 2);
+    EXPECT_TRUE(QFile::exists(CentralHub::instance()->getRootPath() + "LED.kvattr"));
 }
 
 TEST_F(AcceptorSettingPanelSendTest, ASuccessfulSendHidesTheWarningLabel)
