@@ -296,6 +296,10 @@ void AcceptorSettingPanel::initConnections()
 {
     using Panel = AcceptorSettingPanel;
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.btnLoad, &QPushButton::clicked, this, &Panel::loadFrom);
+    connect(ui.btnSave, &QPushButton::clicked, this, &Panel::saveTo);
+    connect(ui.btnSaveCard, &QPushButton::clicked, this, &Panel::sendSettingToAcceptor);
+    connect(ui.btn_paraReadback, &QPushButton::clicked, this, &Panel::screenParaReadback);
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &Panel::slotCurrectTabChange);
     connect(ui.ScreenTypeComboBox, indexChanged, this, &Panel::slotScreenTypeChange);
     connect(ui.ScanModeComboBox, indexChanged, this, &Panel::setScanModel);

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 class CentralHub;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 class LedScreenBase;
 class MutilConnectCSetting;
 class SendingBoardSetting;
@@ -84,6 +86,30 @@ public:
     // (selectRow, 0) becomes current.
     void setBoxInfoList(int selectRow);
 
+    // Capture-area check of working mode 1: every receiving card inside the area
+    // its sending card takes from the computer's screen.
+    bool checkResolutionFitsPc();
+    // Width check of working mode 13: the load width's class and the line groups
+    // must fit the W1 card's timing.
+    bool checkW1LoadWidth();
+    // Screen parameter files (".kvattr"). A file that cannot be written is left as
+    // it was; the reason goes to error.
+    bool saveParaFile(const QString& path, QString* error = nullptr);
+    // readArgument lets the element of older files be read.
+    void loadParaFile(const QString& path, bool readArgument);
+    // The current player box's connection file in dir (ending with a separator);
+    // nothing without a usable player-box identifier.
+    void savePlayerBoxConnect(const QString& dir);
+    void loadPlayerBoxConnect(const QString& dir);
+    // LED.kvattr, the player-box files, the copy at the arrangement path and the
+    // hub's configuration.
+    void saveAllParameters();
+    // Where the player wants its copy of the parameter file: a folder (ending with a
+    // separator) or a ".kvattr" file; empty keeps the data root.
+    void setArrangementPath(const QString& path) { m_arrangementPath = path; }
+    // 0 nothing, 1 parameters sent but not stored in the cards, 2 stored.
+    int lastSendKind() const { return m_lastSendKind; }
+
     const SelectedScreenSettingForm& form() const { return ui; }
     AdvancedSetValue advancedValue() const { return m_advancedValue; }
     int clockIndex() const { return m_clockIndex; }
@@ -96,6 +122,9 @@ signals:
     void SelScreenclose();
     void signalSelectItem(int row);
     void stopCheckConnect();
+    // A send in working mode 0 changed the raw-Ethernet manager's print area; the
+    // controller reloads the hardware dialog's fields from it.
+    void printAreaChanged();
 
 public slots:
     void slotCurrectTabChange(int index);
@@ -121,6 +150,18 @@ public slots:
     void slotRecvSizeEditFilnish(int val);
     void slotBoxListSelect();
     void slotSendParaOKW1();
+    // "SendToHW": checks, then sends the current record to the receiving cards.
+    void sendParameter();
+    // "SaveToHW": checks, then has the receiving cards store their parameters.
+    void sendSettingToAcceptor();
+    // "Para readback": asks which sending card to read from and starts the read-back.
+    void screenParaReadback();
+    // Shows a finished read-back.
+    void loadReadbackPara();
+    // "LoadFromFile" and "SaveToFile": a file the operator chooses, device part included.
+    void loadFrom();
+    void saveTo();
+    void loadArgumentFromFile(QXmlStreamReader* reader, bool applyColour);
 
 protected:
     // Key presses, Escape too, stop here.
@@ -164,6 +205,36 @@ private:
     void writeClockWindow(UnitBoxPara& record);
     static void writeStrobeTiming(UnitBoxPara& record);
     void writeOutputTable(UnitBoxPara& record) const;
+    bool hasW1Cards() const;
+    void showW1WidthRefused();
+    void prepareRecordToSend();
+    bool refreshHighEnough();
+    void hideWarningUnlessFailed(int result);
+
+    // The element's text as a decimal number; 0 when it is none.
+    static int readNumber(QXmlStreamReader& xml);
+    void writeConnection(QXmlStreamWriter& xml) const;
+    void writeParameterDocument(QXmlStreamWriter& xml);
+    void readParameterElement(QXmlStreamReader& xml, bool readArgument);
+    void readCustomUnitBox(QXmlStreamReader& xml);
+    void readCustomLoadSize(QXmlStreamReader& xml);
+    void readScanPointBlock(QXmlStreamReader& xml);
+    void readShutDownState(QXmlStreamReader& xml);
+    void readDevicePart(QXmlStreamReader& xml);
+    QString fileDialogFolder() const;
+    QString playerBoxConnectFile(const QString& dir) const;
+    void savePlayerBoxFiles();
+    QString arrangementPath() const;
+    void copyToArrangementPath(const QString& parameterPath) const;
+    struct ArgumentColours {
+        int red = 255;
+        int green = 255;
+        int blue = 255;
+    };
+    void readParameterSetting(QXmlStreamReader& xml, ArgumentColours& colours);
+    void readInformationCue(QXmlStreamReader& xml);
+    void readShownWithoutMonitor(QXmlStreamReader& xml);
+    void readOthers(QXmlStreamReader& xml);
 
     static constexpr int kPanelHeight = 648;
     // hBlank counts in steps of 25 per item of the blanking list.
@@ -184,4 +255,11 @@ private:
     int m_loadHeight = 128;
     int m_clockIndex = -1;
     QString m_recvIdW1;
+    int m_lastSendKind = 0;
+    int m_readbackKind = 0;
+    QString m_lastDirectory;
+    QString m_arrangementPath;
+    // One-shot: the next file written or read carries the device part.
+    bool m_saveDevicePart = false;
+    bool m_loadDevicePart = false;
 };

@@ -47,11 +47,6 @@ QString dataGroupText(const UnitBoxPara& record)
     return text;
 }
 
-QString gammaText(int gamma)
-{
-    return QString::number(1.0f + 0.05f * float(gamma), 'g', 6);
-}
-
 // "W1-" and the sum of the identifier's first four groups of four hexadecimal digits.
 QString w1Location(const QString& identifier)
 {
@@ -113,7 +108,7 @@ void AcceptorSettingPanel::showLevels(const UnitBoxPara& record)
 
     const int gamma = std::clamp<int>(record.redGamma, kLowestGamma, kHighestGamma);
     ui.pScrollBar_gamma->setValue(gamma);
-    ui.lineEdit_gamma->setText(gammaText(gamma));
+    ui.lineEdit_gamma->setText(ColourTemperature::gammaText(gamma));
 
     ui.comBoxBlanking->setCurrentIndex(record.hBlank / kBlankingStep);
     ui.DataReverseComboBox->setCurrentIndex(twoItemIndex(record.screen_data_invert));

@@ -38,4 +38,9 @@ QString percentText(int share)
     return QStringLiteral("%1%").arg(int(float(share) / 2.55f));
 }
 
+QString gammaText(int gamma)
+{
+    return QString::number(1.0f + 0.05f * float(gamma), 'g', 6);
+}
+
 } // namespace ColourTemperature

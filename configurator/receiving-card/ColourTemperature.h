@@ -21,5 +21,8 @@ Shares presetOf(int hue);
 int hueOf(int red, int green, int blue);
 // "89%" for 229: the integer part of share / 2.55.
 QString percentText(int share);
+// The gamma a slider value stands for: 1 + 0.05 x value in single precision, six
+// significant digits.
+QString gammaText(int gamma);
 
 } // namespace ColourTemperature

@@ -107,6 +107,25 @@ uint16_t widthClass(uint16_t width)
     return 640;
 }
 
+uint16_t sendWidthClassW1(uint16_t width)
+{
+    for (uint16_t widthClass : {96, 160, 192, 320, 512})
+        if (width <= widthClass)
+            return widthClass;
+    return 640;
+}
+
+uint16_t fittingWidthClassW1(uint16_t widthClass, unsigned groups)
+{
+    constexpr unsigned kWidthBudget = 1280;
+    if (widthClass * groups <= kWidthBudget)
+        return widthClass;
+    for (uint16_t smaller : {640, 512, 320, 192, 160, 96})
+        if (smaller * groups <= kWidthBudget)
+            return smaller;
+    return 0;
+}
+
 int lineHeightIdOfLines(int lines)
 {
     switch (lines) {

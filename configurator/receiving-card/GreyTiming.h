@@ -50,6 +50,14 @@ uint8_t buildFieldOrder(uint8_t lastBit, uint8_t repeatIndex, FieldOrder& order)
 // 96, 160, 320 or 640: the smallest of them that holds the load width.
 uint16_t widthClass(uint16_t width);
 
+// 96, 160, 192, 320, 512 or 640: the smallest of them that holds the load width
+// sent to W1 boxes.
+uint16_t sendWidthClassW1(uint16_t width);
+
+// The W1 card drives at most 1280 of width class times data groups: the width
+// class when it fits, else the widest smaller class that does, else 0.
+uint16_t fittingWidthClassW1(uint16_t widthClass, unsigned groups);
+
 // The scan-type id whose line height stands for a scan line count when the chosen
 // scan type has none of its own.
 int lineHeightIdOfLines(int lines);

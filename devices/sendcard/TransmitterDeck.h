@@ -76,6 +76,10 @@ public:
     // children of "DeviceInterface", then opens the port and sends setShurtDownBack.
     void SaveToFile(QXmlStreamWriter* xml) override;
     void LoadFromFile(QXmlStreamReader* xml) override;
+    // The current record as one "UnitBox" element of a screen parameter file; the
+    // reader stands on its start and is left at its end.
+    void subSaveUnitBoxParaToFile(QXmlStreamWriter* writer);
+    void subLoadUnitBoxParaFromFile(QXmlStreamReader* reader);
     // Deletes the receiving-card list.
     void loadclear() override;
     // The sending cards by version (port of the last card first), then the receiving cards by version.
@@ -377,6 +381,7 @@ private:
     SendCardFirmwareUpdateThread::SendFrame firmwareFrameSender();
     void readManagerElement(QXmlStreamReader& xml);
     void readCurrentRecord(QXmlStreamReader& xml);
+    void ensureCurrentRecord();
     void readSendCards(QXmlStreamReader& xml);
 
     QList<UnitBoxPara*>* unitBoxList();

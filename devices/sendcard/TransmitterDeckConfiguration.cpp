@@ -140,12 +140,31 @@ void TransmitterDeck::readManagerElement(QXmlStreamReader& xml)
     }
 }
 
-void TransmitterDeck::readCurrentRecord(QXmlStreamReader& xml)
+void TransmitterDeck::ensureCurrentRecord()
 {
     if (!m_current) {
         m_current = new UnitBoxPara;
         std::memset(static_cast<void*>(m_current), 0, sizeof(UnitBoxPara));
     }
+}
+
+void TransmitterDeck::subSaveUnitBoxParaToFile(QXmlStreamWriter* writer)
+{
+    if (writer && m_current)
+        UnitBoxXml::write(*writer, *m_current, m_readback);
+}
+
+void TransmitterDeck::subLoadUnitBoxParaFromFile(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    ensureCurrentRecord();
+    UnitBoxXml::read(*reader, *m_current, m_readback);
+}
+
+void TransmitterDeck::readCurrentRecord(QXmlStreamReader& xml)
+{
+    ensureCurrentRecord();
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("UnitBox"))
             UnitBoxXml::read(xml, *m_current, m_readback);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>

@@ -1,0 +1,220 @@
+#include "AcceptorSettingPanel.h"
+#include "CentralHub.h"
+#include "GreyTiming.h"
+#include "IDialogs.h"
+#include "LedScreenBase.h"
+#include "LedScreenManager.h"
+#include "MediaCrate.h"
+#include "MutilConnectCSetting.h"
+#include "ReadbackScreenParaDlg.h"
+#include "RecvCardPosInoListInSend.h"
+#include "SendCardInfo.h"
+#include "SendingBoardSetting.h"
+#include "TransmitterDeck.h"
+#include "WorkingMode.h"
+
+namespace {
+
+// Below this refresh rate the picture flickers to the eye.
+constexpr int kLowestRefresh = 120;
+
+QString quotedSettingNames()
+{
+    return "\"" + QObject::tr("Serial rate") + "\"" + "\"" + QObject::tr("Gray Mode") + "\"" + "\""
+        + QObject::tr("Load Width") + "\"";
+}
+
+} // namespace
+
+bool AcceptorSettingPanel::hasW1Cards() const
+{
+    const QList<UnitBoxPara*>* cards = m_hub->getMediaCrateManager()->getUniboxList();
+    return cards && !cards->isEmpty();
+}
+
+void AcceptorSettingPanel::showW1WidthRefused()
+{
+    m_hub->dialogs().information(this, tr("WARAING"),
+                                 QObject::tr("It's not support this width, please amend") + quotedSettingNames()
+                                     + QObject::tr("to the appropriate value!"));
+}
+
+bool AcceptorSettingPanel::checkW1LoadWidth()
+{
+    if (!hasW1Cards()) {
+        m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
+                                     QObject::tr("Found no W1 card, can not send parameter!"));
+        return false;
+    }
+    // A static scan has no line groups to divide the width between.
+    const int lines = getScanLineCount();
+    if (lines <= 0) {
+        showW1WidthRefused();
+        return false;
+    }
+    const uint groups = uint(getLineHeight()) / uint(lines);
+    const auto width = quint16(ui.spinBoxScreenWidth->text().toInt());
+    const quint16 widthClass = GreyTiming::fittingWidthClassW1(GreyTiming::sendWidthClassW1(width), groups);
+    if (widthClass == 0 || !checkTimingW1(widthClass, uchar(groups))) {
+        showW1WidthRefused();
+        return false;
+    }
+    return true;
+}
+
+bool AcceptorSettingPanel::checkResolutionFitsPc()
+{
+    if (workingMode() != WorkingSendingCard)
+        return true;
+    LedScreenBase* base = screenBase();
+    const QList<RecvCardPosInoListInSend>* ports = base ? base->getRecvCardPosInoListInSend() : nullptr;
+    const QList<SendCardInfo*>* sendCards = base ? base->getSendCardList() : nullptr;
+    if (!ports || !sendCards)
+        return true;
+    for (const RecvCardPosInoListInSend& port : *ports) {
+        for (const SendCardInfo* sendCard : *sendCards) {
+            if (sendCard->card_addr != port.sendNum)
+                continue;
+            const int width = int(sendCard->pc_screen_width) - int(sendCard->screen_xpos);
+            const int height = int(sendCard->pc_screen_height) - int(sendCard->screen_ypos);
+            for (const RecvCardPosInfo& card : port.recvCardList) {
+                if (card.startX + card.width > width || card.startY + card.height > height) {
+                    m_hub->dialogs().information(
+                        this, tr("WARAING"),
+                        QObject::tr("LED Screen resolution is bigger than PC resolution(%1*%2), please amend")
+                            .arg(width)
+                            .arg(height));
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void AcceptorSettingPanel::prepareRecordToSend()
+{
+    setParaFromUI();
+    if (LedScreenBase* base = screenBase())
+        base->clearUnitBoxInfoList();
+    if (m_connectSetting)
+        m_connectSetting->applyConnectInfo();
+    slotLoadSizeChange();
+}
+
+bool AcceptorSettingPanel::refreshHighEnough()
+{
+    if (workingMode() == WorkingPlayerBoxW1)
+        return true;
+    if (slotLoadSizeChange(1) >= kLowestRefresh)
+        return true;
+    m_hub->dialogs().information(this, tr("WARAING"),
+                                 QObject::tr("Visual refresh rate is too low, please amend") + quotedSettingNames()
+                                     + QObject::tr("to the appropriate value!"));
+    return false;
+}
+
+void AcceptorSettingPanel::hideWarningUnlessFailed(int result)
+{
+    if (ui.label_warning->isVisible() && result != -1)
+        setWarningVisible(false);
+}
+
+void AcceptorSettingPanel::sendParameter()
+{
+    const int mode = workingMode();
+    if (mode == WorkingPlayerBoxW1 && !checkW1LoadWidth())
+        return;
+    prepareRecordToSend();
+    if (!refreshHighEnough() || !checkResolutionFitsPc())
+        return;
+    m_lastSendKind = 1;
+    if (mode == WorkingSendingCard && m_sendingBoardPage) {
+        if (!m_sendingBoardPage->sendParameterToCards())
+            return;
+    } else if (mode == WorkingRawEthernet) {
+        m_hub->getLedScreenManager()->updatePrintSize();
+        emit printAreaChanged();
+    }
+    LedScreenBase* base = screenBase();
+    if (!base)
+        return;
+    base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
+    hideWarningUnlessFailed(base->SetUnitBoxPara());
+}
+
+void AcceptorSettingPanel::sendSettingToAcceptor()
+{
+    const int mode = workingMode();
+    if (mode == WorkingPlayerBoxW1 && !hasW1Cards()) {
+        m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
+                                     QObject::tr("Found no W1 card, can not save parameter!"));
+        return;
+    }
+    if (mode == WorkingRawEthernet) {
+        if (m_connectSetting)
+            m_connectSetting->applyConnectInfo();
+        saveAllParameters();
+        m_lastSendKind = 2;
+        return;
+    }
+    prepareRecordToSend();
+    if (!refreshHighEnough())
+        return;
+    m_lastSendKind = 2;
+    LedScreenBase* base = screenBase();
+    if (!base)
+        return;
+    hideWarningUnlessFailed(base->SaveUnitBoxPara());
+    if (mode == WorkingSendingCard)
+        saveAllParameters();
+}
+
+void AcceptorSettingPanel::screenParaReadback()
+{
+    const int mode = workingMode();
+    auto* dialog = new ReadbackScreenParaDlg(mode);
+    QStringList sendCards;
+    if (const QList<SendCardInfo*>* cards = m_hub->getTransmitterDeck()->getSendCardList()) {
+        for (const SendCardInfo* card : *cards)
+            sendCards << QString::number(card->card_addr);
+    }
+    dialog->fillSendCards(sendCards);
+    LedScreenBase* base = screenBase();
+    SendSelectMode selection = base ? base->getSendSelectMode() : SendSelectMode();
+    dialog->setSelectRecord(&selection);
+    if (dialog->exec() == QDialog::Accepted && base) {
+        base->setSendSelectmode(selection);
+        m_readbackKind = 2;
+        if (mode == WorkingSendingCard)
+            connect(m_hub->getTransmitterDeck(), &TransmitterDeck::readbackParaFinish, this,
+                    &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
+        else if (mode == WorkingRawEthernet)
+            connect(m_hub->getLedScreenManager(), &LedScreenManager::readbackParaFinish, this,
+                    &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
+        base->readScreenParaBack(uchar(m_readbackKind));
+    }
+    dialog->deleteLater();
+}
+
+void AcceptorSettingPanel::loadReadbackPara()
+{
+    m_hub->dialogs().information(nullptr, QObject::tr("Zerur"), QObject::tr("Read back success!"));
+    if (m_readbackKind != 2)
+        return;
+    m_customUnitBox.enableCustomUnitBox = false;
+    const UnitBoxPara* record = nullptr;
+    if (workingMode() == WorkingSendingCard) {
+        TransmitterDeck* deck = m_hub->getTransmitterDeck();
+        deck->setCustomUnitBoxPara(false, m_customUnitBox.pointList);
+        record = deck->getSendUnitBox();
+    } else {
+        LedScreenManager* manager = m_hub->getLedScreenManager();
+        manager->setCustomUnitBoxPara(false, m_customUnitBox.pointList);
+        record = manager->getCurrentUnitboxPara();
+    }
+    if (record) {
+        setUIFromPara(record);
+        update();
+    }
+}

@@ -1,0 +1,289 @@
+#include "PanelFixture.h"
+#include "LedScreenManager.h"
+#include "ScanPointPara.h"
+#include "TransmitterDeck.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QCheckBox>
+
+#include <cstring>
+
+namespace {
+
+using Kind = dialogs::RecordingDialogs::Kind;
+
+class AcceptorSettingPanelFilesTest : public PanelFixture {
+protected:
+    QString root() const { return CentralHub::instance()->getRootPath(); }
+    QString path(const QString& name) const { return documents.filePath(name); }
+
+    static QByteArray contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void write(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // An led document around the given children.
+    static QByteArray ledFile(const QByteArray& children)
+    {
+        return "<?xml version=\"1.0\"?>\n<!DOCTYPE led>\n<led version=\"1.0\">" + children + "</led>\n";
+    }
+};
+
+TEST_F(AcceptorSettingPanelFilesTest, TheCustomUnitBoxIsWrittenAsItsPointListText)
+{
+    open(WorkingPlayerBox);
+    panel->customUnitBox().pointList = {QPoint(1, 1), QPoint(2, 2)};
+    ASSERT_TRUE(panel->saveParaFile(path("a.kvattr")));
+    const QByteArray text = contents(path("a.kvattr"));
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE led>\n<led version=\"1.0\">\n"
+                                "    <MutilConnection>"))
+        << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("    <customUnitbox>\n"
+                              "        <enableCustomUnitBox>0</enableCustomUnitBox>\n"
+                              "        <row>64</row>\n"
+                              "        <column>64</column>\n"
+                              "        <scanModeIndex>7</scanModeIndex>\n"
+                              "        <pointList>65537,131074,</pointList>\n"
+                              "    </customUnitbox>\n"
+                              "    <customLoadSize>\n"
+                              "        <isCustomLoadSize>0</isCustomLoadSize>\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("shurtDownState"));
+    EXPECT_FALSE(text.contains("intelligent_unitbox_para"));
+
+    panel->customUnitBox().pointList.clear();
+    ASSERT_TRUE(panel->saveParaFile(path("empty.kvattr")));
+    EXPECT_TRUE(contents(path("empty.kvattr")).contains("<pointList></pointList>"));
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, PointsReadBackOnceAndOnlyWithinTheirRange)
+{
+    open(WorkingSendingCard);
+    const QList<QPoint> points = {QPoint(1, 1), QPoint(-3, 65535), QPoint(32767, 0), QPoint(40000, 7)};
+    panel->customUnitBox().pointList = points;
+    panel->customUnitBox().enableCustomUnitBox = true;
+    ASSERT_TRUE(panel->saveParaFile(path("p.kvattr")));
+    panel->customUnitBox() = CustomUnitBoxRecord();
+
+    for (int reading = 0; reading < 2; ++reading) {
+        panel->loadParaFile(path("p.kvattr"), false);
+        const QList<QPoint> read = panel->customUnitBox().pointList;
+        ASSERT_EQ(read.size(), 4);
+        EXPECT_EQ(read.mid(0, 3), points.mid(0, 3));
+        EXPECT_NE(read[3].x(), 40000);
+        EXPECT_EQ(read[3].y(), 7);
+    }
+    EXPECT_TRUE(panel->customUnitBox().enableCustomUnitBox);
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, TheScanPointBlockIsWrittenForTheIntelligentTypeAndReadWhateverTheType)
+{
+    open(WorkingSendingCard);
+    scanPoint_para* block = base()->getUnitBoxPapr();
+    std::memset(static_cast<void*>(block), 0x5A, sizeof *block);
+    record().boxPhonyType = 200;
+    ASSERT_TRUE(panel->saveParaFile(path("plain.kvattr")));
+    EXPECT_FALSE(contents(path("plain.kvattr")).contains("intelligent_unitbox_para"));
+
+    record().boxPhonyType = 254;
+    ASSERT_TRUE(panel->saveParaFile(path("smart.kvattr")));
+    const QByteArray expected(reinterpret_cast<const char*>(block), sizeof *block);
+    EXPECT_TRUE(contents(path("smart.kvattr")).contains("<currentUnitBoxPara>" + expected.toBase64() + "</currentUnitBoxPara>"));
+
+    std::memset(static_cast<void*>(block), 0, sizeof *block);
+    record().boxPhonyType = 3;
+    panel->loadParaFile(path("smart.kvattr"), false);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(block), sizeof *block), expected);
+
+    // A block that decodes short is refused whole.
+    write(path("short.kvattr"), ledFile("<intelligent_unitbox_para><currentUnitBoxPara>"
+                                        + QByteArray(1414, '\1').toBase64()
+                                        + "</currentUnitBoxPara></intelligent_unitbox_para>"));
+    panel->loadParaFile(path("short.kvattr"), false);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(block), sizeof *block), expected);
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, SaveToFileCarriesTheDevicePartAndTheShutDownChoice)
+{
+    open(WorkingRawEthernet);
+    ui().radioButton_setLastFrame->setChecked(true);
+    boxes.fileAnswers << path("device.kvattr");
+    panel->saveTo();
+    QByteArray text = contents(path("device.kvattr"));
+    EXPECT_TRUE(text.contains("<shurtDownState>1</shurtDownState>"));
+    EXPECT_TRUE(text.contains("<UnitBox>"));
+    EXPECT_EQ(boxes.shown[0].kind, Kind::SaveFile);
+    EXPECT_EQ(boxes.shown[0].text, root() + QDir::separator() + ui().comBox_lineType->currentText());
+
+    // LoadFromFile starts in the folder last saved to and brings the choice back.
+    ui().radioButton_setBlackScreen->setChecked(true);
+    boxes.fileAnswers << path("device.kvattr");
+    panel->loadFrom();
+    EXPECT_EQ(boxes.shown[1].text, QFileInfo(path("device.kvattr")).absolutePath());
+    EXPECT_TRUE(ui().radioButton_setLastFrame->isChecked());
+
+    // Without the device part asked for, the same file leaves the choice alone.
+    ui().radioButton_setBlackScreen->setChecked(true);
+    panel->loadParaFile(path("device.kvattr"), false);
+    EXPECT_TRUE(ui().radioButton_setBlackScreen->isChecked());
+    AcceptorSettingPanel::destroyInstance();
+
+    // The sending cards keep the last frame whatever the file says.
+    write(path("black.kvattr"), ledFile("<shurtDownState>0</shurtDownState>"));
+    open(WorkingSendingCard);
+    ui().radioButton_setBlackScreen->setChecked(true);
+    boxes.fileAnswers << path("black.kvattr");
+    panel->loadFrom();
+    EXPECT_TRUE(ui().radioButton_setLastFrame->isChecked());
+    AcceptorSettingPanel::destroyInstance();
+
+    // The player boxes have no device part in the file.
+    for (const WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
+        open(mode);
+        boxes.fileAnswers << path("box.kvattr");
+        panel->saveTo();
+        text = contents(path("box.kvattr"));
+        EXPECT_TRUE(text.contains("<shurtDownState>")) << mode;
+        EXPECT_FALSE(text.contains("<UnitBox>")) << mode;
+        AcceptorSettingPanel::destroyInstance();
+    }
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, AReadOnlyFileIsReportedAndKept)
+{
+    open(WorkingPlayerBox);
+    const QString target = path("locked.kvattr");
+    write(target, "old");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    panel->show();
+    panel->setWarningVisible(true);
+    boxes.fileAnswers << target;
+    panel->saveTo();
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[1].title, "hint");
+    EXPECT_TRUE(boxes.shown[1].text.startsWith("Cannot write file " + target + ":\n"));
+    EXPECT_TRUE(ui().label_warning->isVisible());
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(QFile::permissions(target) & QFileDevice::WriteOwner, 0);
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, AnArgumentIsReadOnlyWhenAskedForAndMissingColoursAre255)
+{
+    open(WorkingRawEthernet);
+    write(path("old.kvattr"), ledFile("<Argument><ParameterSetting><RedAdjust>100</RedAdjust>"
+                                      "<Gamma>12</Gamma><ChipType>2</ChipType><Unknown><x>1</x></Unknown>"
+                                      "</ParameterSetting><Others><IsVirtualScreen>1</IsVirtualScreen></Others>"
+                                      "</Argument>"));
+    panel->loadParaFile(path("old.kvattr"), false);
+    EXPECT_FALSE(ui().checkBox_virtualScreen->isChecked());
+    EXPECT_EQ(panel->advancedValue().chipTypeBit1, 0);
+
+    panel->loadParaFile(path("old.kvattr"), true);
+    EXPECT_TRUE(ui().checkBox_virtualScreen->isChecked());
+    EXPECT_EQ(panel->advancedValue().chipTypeBit0, 0);
+    EXPECT_EQ(panel->advancedValue().chipTypeBit1, 1);
+    EXPECT_EQ(ui().pScrollBar_gamma->value(), 12);
+    EXPECT_EQ(ui().lineEdit_gamma->text(), "1.6");
+    EXPECT_EQ(ui().pScrollBar_red->value(), 100);
+    EXPECT_EQ(ui().pScrollBar_green->value(), 255);
+    EXPECT_EQ(ui().pScrollBar_blue->value(), 255);
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, TheLoadSizeComesFromTheFileOnlyWhenItHasOne)
+{
+    open(WorkingRawEthernet);
+    write(path("size.kvattr"), ledFile("<customLoadSize><isCustomLoadSize>1</isCustomLoadSize>"
+                                       "<loadWidth>300</loadWidth><loadHeight>200</loadHeight></customLoadSize>"));
+    panel->loadParaFile(path("size.kvattr"), false);
+    EXPECT_TRUE(ui().checkBox_CustomSize->isChecked());
+    EXPECT_EQ(ui().editloadW->value(), 300);
+    EXPECT_EQ(ui().editloadH->value(), 200);
+
+    write(path("none.kvattr"), ledFile(""));
+    panel->loadParaFile(path("none.kvattr"), false);
+    EXPECT_TRUE(ui().checkBox_CustomSize->isChecked());
+    EXPECT_EQ(ui().editloadW->value(), 300);
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, ConnectionFilesNeedAUsablePlayerBoxIdentifier)
+{
+    open(WorkingPlayerBox);
+    const QString folder = path("connect/");
+    QDir().mkpath(folder);
+    MediaCrate* crate = CentralHub::instance()->getMediaCrateManager();
+    for (const QString id : {QString(), QStringLiteral("../escape"), QStringLiteral("..")}) {
+        crate->setCurrectPlayerBoxId(id);
+        panel->savePlayerBoxConnect(folder);
+        panel->loadPlayerBoxConnect(folder);
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << id.toStdString();
+        EXPECT_FALSE(QFile::exists(path("escape.kvcxml")));
+    }
+    crate->setCurrectPlayerBoxId("box-7");
+    panel->savePlayerBoxConnect(folder);
+    const QByteArray text = contents(folder + "box-7.kvcxml");
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE led>\n<led version=\"1.0\">\n"
+                                "    <MutilConnection>"));
+    EXPECT_FALSE(text.contains("customUnitbox"));
+    panel->loadPlayerBoxConnect(folder);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, SaveAllOfAPlayerBoxWritesItsFilesAndTheArrangementCopy)
+{
+    open(WorkingPlayerBox);
+    CentralHub::instance()->getMediaCrateManager()->setCurrectPlayerBoxId("box-7");
+    QDir().mkpath(path("arrangement"));
+    const QString arrangement = path("arrangement/x.kvattr");
+    panel->setArrangementPath(arrangement);
+    panel->saveTo(); // nothing chosen: no device part pending
+    boxes.fileAnswers << path("withDevice.kvattr");
+    panel->saveTo();
+    panel->saveAllParameters();
+
+    QStringList written;
+    QDirIterator files(root(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << QDir(root()).relativeFilePath(files.next());
+    written.sort();
+    EXPECT_EQ(written, QStringList({"LED.kvattr", "PlayerBoxConnect/box-7.kvcxml", "PlayerBoxUnitBox/box-7.kvcxml",
+                                    "ledconfig.kvprj"}));
+    const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFile::permissions(root() + "ledconfig.kvprj") & othersMay);
+    const QByteArray parameters = contents(root() + "LED.kvattr");
+    EXPECT_FALSE(parameters.contains("shurtDownState"));
+    EXPECT_EQ(contents(arrangement), parameters);
+    EXPECT_TRUE(QFile::exists(path("arrangement/PlayerBoxConnect/box-7.kvcxml")));
+    EXPECT_TRUE(QFile::exists(path("arrangement/PlayerBoxUnitBox/box-7.kvcxml")));
+}
+
+TEST_F(AcceptorSettingPanelFilesTest, AnArrangementPathEqualToTheParameterFileIsLeftAlone)
+{
+    open(WorkingRawEthernet);
+    panel->setArrangementPath(root() + "LED.kvattr");
+    panel->saveAllParameters();
+    EXPECT_TRUE(QFile::exists(root() + "LED.kvattr"));
+    EXPECT_FALSE(QFile::exists(root() + "LED.kvattrLED.kvattr"));
+
+    // A relative arrangement path names no place: nothing lands beside the program.
+    panel->setArrangementPath("relative.kvattr");
+    panel->saveAllParameters();
+    EXPECT_FALSE(QFile::exists("relative.kvattr"));
+}
+
+} // namespace
