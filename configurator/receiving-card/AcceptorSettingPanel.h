@@ -96,6 +96,9 @@ signals:
     void SelScreenclose();
     void signalSelectItem(int row);
     void stopCheckConnect();
+    // The raw-Ethernet manager's print area may have moved with the connection
+    // map; the configurator's hardware setting shows it.
+    void signalPrintAreaChanged();
 
 public slots:
     void slotCurrectTabChange(int index);
@@ -125,6 +128,8 @@ public slots:
 protected:
     // Key presses, Escape too, stop here.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new language retranslates the form and shows the figures again.
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit AcceptorSettingPanel(QWidget* parent = nullptr);
