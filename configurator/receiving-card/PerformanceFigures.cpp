@@ -121,7 +121,8 @@ Figures compute(const Inputs& in)
     const uint32_t s = in.scanCount;
     const uint32_t v = in.refreshMultiplier;
 
-    const uint32_t lineTime = k16 * (w16 + kLineOverhead + s * (n * w16 + kLineOverhead * n - kFieldOverhead + 8 * b16));
+    const uint32_t fieldTime = n * w16 + kLineOverhead * n - kFieldOverhead + 8 * b16;
+    const uint32_t lineTime = k16 * (w16 + kLineOverhead + s * fieldTime);
     if (lineTime == 0)
         return {};
     const uint32_t t = kFrameTime / lineTime;

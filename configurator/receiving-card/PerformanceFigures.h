@@ -31,13 +31,13 @@ uint32_t shiftWidthOf(uint32_t loadWidth, uint8_t scanLines, int scanTypeCode, i
                       uint8_t recordOutputMode);
 
 struct Inputs {
-    uint32_t width = 0;          // from shiftWidthOf
-    double clock = 0;            // from clockOf
-    uint32_t scanCount = 0;      // from scanCountOf
+    uint32_t width = 0;             // from shiftWidthOf
+    double clock = 0;               // from clockOf
+    uint32_t scanCount = 0;         // from scanCountOf
     uint32_t refreshMultiplier = 1; // 1 for "Normal", 8 for the photo modes
-    int grayMode = 0;            // from effectiveGrayMode
+    int grayMode = 0;               // from effectiveGrayMode
     int grayLevelIndex = 0;
-    uint32_t blanking = 0;       // from blankingOf
+    uint32_t blanking = 0;          // from blankingOf
 };
 
 struct Figures {
