@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -325,6 +326,23 @@ void AcceptorSettingPanel::initConnections()
 }
 
 void AcceptorSettingPanel::keyPressEvent(QKeyEvent*) {}
+
+void AcceptorSettingPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The form refills its lists; the operator's refresh and grey modes stay.
+    const int refresh = ui.comboxRefresh->currentIndex();
+    const int grayMode = ui.comboxGrayMode->currentIndex();
+    blockParaSignals(true);
+    ui.retranslateUi(this);
+    ui.comboxRefresh->setCurrentIndex(refresh);
+    fillGrayModes(refresh > 0);
+    ui.comboxGrayMode->setCurrentIndex(grayMode);
+    blockParaSignals(false);
+    slotLoadSizeChange(0);
+}
 
 void AcceptorSettingPanel::initSendingBoardSetting()
 {

@@ -122,8 +122,9 @@ signals:
     void SelScreenclose();
     void signalSelectItem(int row);
     void stopCheckConnect();
-    // A send in working mode 0 changed the raw-Ethernet manager's print area; the
-    // controller reloads the hardware dialog's fields from it.
+    // The raw-Ethernet manager's print area may have changed (a send in working mode
+    // 0, or the connection map on a tab change); the controller reloads the hardware
+    // dialog's fields from it.
     void printAreaChanged();
 
 public slots:
@@ -166,6 +167,8 @@ public slots:
 protected:
     // Key presses, Escape too, stop here.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new language retranslates the form and shows the figures again.
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit AcceptorSettingPanel(QWidget* parent = nullptr);

@@ -4,7 +4,6 @@
 
 #include "CentralHub.h"
 #include "ColourTemperature.h"
-#include "GreyTiming.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
 #include "MutilConnectCSetting.h"
@@ -43,6 +42,7 @@ void AcceptorSettingPanel::slotCurrectTabChange(int index)
     bool refreshLoadSize = false;
     if (mode == WorkingRawEthernet && index == 0) {
         m_connectSetting->applyConnectInfo();
+        emit printAreaChanged();
         refreshLoadSize = true;
     } else if (mode == WorkingSendingCard && (index == 0 || index == 1)) {
         if (index == 0 && m_sendingBoardPage)
@@ -54,8 +54,10 @@ void AcceptorSettingPanel::slotCurrectTabChange(int index)
         m_connectSetting->applyConnectInfo();
         refreshLoadSize = true;
     }
-    if (refreshLoadSize)
+    if (refreshLoadSize) {
+        ui.checkBox_CustomSize->setChecked(false);
         slotLoadSizeChange();
+    }
     const bool hideGroups = index == 0 && mode != WorkingRawEthernet && mode != WorkingPlayerBoxW1;
     ui.groupBox_senior->setVisible(!hideGroups);
     ui.groupBox_save->setVisible(!hideGroups);
@@ -81,18 +83,6 @@ void AcceptorSettingPanel::slotLoadSizeChange()
     slotLoadSizeChange(0);
 }
 
-// The W1 boxes show their refresh estimate; the figures of the other hardware keep
-// what they show. The refresh rate shown is the answer.
-int AcceptorSettingPanel::slotLoadSizeChange(int)
-{
-    if (workingMode() == WorkingPlayerBoxW1) {
-        const int level = ui.GrayLevelComboBox->currentIndex();
-        const int grey = level >= 0 && level < GreyTiming::kW1GreyLevels ? 256 << level : 0;
-        ui.editRefreshRate->setText(QString::number(getRefreshRateW1(grey)));
-    }
-    return ui.editRefreshRate->text().toInt();
-}
-
 void AcceptorSettingPanel::lineTypeComboxChanged(int)
 {
     if (LedScreenBase* base = screenBase())
@@ -111,6 +101,9 @@ void AcceptorSettingPanel::changeVirtualScreen(bool checked)
 void AcceptorSettingPanel::slotHueChange()
 {
     const int hue = ui.comboBoxHue->currentIndex();
+    // A list being refilled has no hue to send.
+    if (hue < 0 || hue > ColourTemperature::kCustom)
+        return;
     for (QScrollBar* slider : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
         slider->setEnabled(hue == ColourTemperature::kCustom);
     // "Custom" keeps the shares the operator sets on the sliders.
@@ -231,5 +224,7 @@ void AcceptorSettingPanel::slotSendParaOKW1()
     if (workingMode() != WorkingPlayerBoxW1)
         return;
     const QSignalBlocker quiet(ui.GrayLevelComboBox);
-    emit signalSelectItem(ui.tableWidget_boxList->currentRow());
+    const int row = ui.tableWidget_boxList->currentRow();
+    emit signalSelectItem(row);
+    setBoxInfoList(row);
 }

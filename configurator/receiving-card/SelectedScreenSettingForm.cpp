@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -526,8 +527,13 @@ void SelectedScreenSettingForm::refillLists()
 {
     setItems(comboxRefresh, {formText("Normal"), formText("Photo Good 1"), formText("Photo Good 2")});
     setItems(comboxGrayMode, grayModeTexts());
+    // The hue list reaches the cards on a change, so a new language neither sends
+    // nor changes the hue.
+    const QSignalBlocker quietHue(comboBoxHue);
+    const int hue = comboBoxHue->currentIndex();
     setItems(comboBoxHue, {formText("Standard"), formText("Warm"), formText("Nature"), formText("Cool Colour"),
                            formText("Bright Colored"), formText("Custom")});
+    comboBoxHue->setCurrentIndex(hue);
 }
 
 QStringList SelectedScreenSettingForm::grayModeTexts()

@@ -1,6 +1,7 @@
 #include "RowPythonTable.h"
 
 #include "BoxPhonyTypeTable.h"
+#include "ScanLineCount.h"
 
 #include <algorithm>
 
@@ -8,8 +9,6 @@ namespace RowPythonTable {
 namespace {
 
 constexpr int kBlock = 16;
-constexpr int kRowPlaces = 16;
-constexpr uint8_t kNoRow = 0xFF;
 
 // Deals the addresses 0 .. total - 1 block by block and hands each to place(row, column, address).
 template <typename Place>
@@ -73,31 +72,9 @@ std::vector<std::vector<uint16_t>> fill_read_addr_rows(int total, int rows)
 
 int calu_row_per_col_data(const scanPoint_para& record)
 {
-    const int groups = groupsOf(record);
-    const int runs = runsOf(record);
-    if (groups == 1)
-        return std::max(runs, 1);
-    std::array<uint8_t, kRowPlaces> places;
-    places.fill(kNoRow);
-    std::copy(record.runRow[0], record.runRow[0] + runs, places.begin());
-    int used = runs;
-    int added = 0;
-    for (int g = 0; g < groups; ++g) {
-        for (int j = 0; j < runs; ++j) {
-            if (added == kRowPlaces)
-                return 1;
-            const uint8_t row = record.runRow[g][j];
-            if (std::find(places.begin(), places.begin() + used, row) != places.begin() + used)
-                continue;
-            // A new row with no place left counts like sixteen new rows: as one.
-            if (used == kRowPlaces)
-                return 1;
-            places[size_t(used++)] = row;
-            ++added;
-        }
-    }
-    const int rows = int(std::count_if(places.begin(), places.end(), [](uint8_t v) { return v != kNoRow; }));
-    return std::max(rows, 1);
+    if (record.groupCount == 1)
+        return std::max(runsOf(record), 1);
+    return std::max<int>(countScanLines(record), 1);
 }
 
 void relocation_y(scanPoint_para& record)
