@@ -24,7 +24,23 @@ const QString kRefreshTooLow = "Visual refresh rate is too low, please amend" + 
 
 class AcceptorSettingPanelSendTest : public PanelFixture {
 protected:
-    void setShownRefresh(int refresh) { ui().editRefreshRate->setText(QString::number(refresh)); }
+    // Chooses a clock and grey level whose computed refresh lies below 120 (low) or
+    // at 120 and above; false when no choice gives one.
+    bool chooseRefresh(bool low)
+    {
+        for (int grey = 0; grey < ui().GrayLevelComboBox->count(); ++grey) {
+            ui().GrayLevelComboBox->setCurrentIndex(grey);
+            for (int clock = 0; clock < ui().ClkFreqComboBox->count(); ++clock) {
+                ui().ClkFreqComboBox->setCurrentIndex(clock);
+                // What a send does first: the record from the panel, the load size.
+                panel->setParaFromUI();
+                panel->slotLoadSizeChange();
+                if ((panel->slotLoadSizeChange(0) < 120) == low)
+                    return true;
+            }
+        }
+        return false;
+    }
 
     bool sentParameterBlock() const
     {
@@ -77,7 +93,7 @@ TEST(SendWidthClassW1, WidthsTakeTheirClassAndFallBackWithMoreGroups)
 TEST_F(AcceptorSettingPanelSendTest, ARefreshBelow120RefusesTheSendAnd120Sends)
 {
     open(WorkingPlayerBox);
-    setShownRefresh(119);
+    ASSERT_TRUE(chooseRefresh(true));
     panel->sendParameter();
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].title, "WARAING");
@@ -89,7 +105,7 @@ TEST_F(AcceptorSettingPanelSendTest, ARefreshBelow120RefusesTheSendAnd120Sends)
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(panel->lastSendKind(), 0);
 
-    setShownRefresh(120);
+    ASSERT_TRUE(chooseRefresh(false));
     panel->sendParameter();
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_TRUE(sentParameterBlock());
@@ -114,7 +130,6 @@ TEST_F(AcceptorSettingPanelSendTest, AW1SendChecksTheWidthInsteadOfTheRefresh)
     UnitBoxPara card;
     QList<UnitBoxPara*>* cards = CentralHub::instance()->getMediaCrateManager()->unitBoxList();
     cards->append(&card);
-    setShownRefresh(1);
 
     // A static scan has no line groups: refused with the width message.
     panel->selectScanModeByLineCount(0);
@@ -136,7 +151,6 @@ TEST_F(AcceptorSettingPanelSendTest, AW1SendChecksTheWidthInsteadOfTheRefresh)
 TEST_F(AcceptorSettingPanelSendTest, SaveToHwOnRawEthernetSendsNothingAndChecksNoRefresh)
 {
     open(WorkingRawEthernet);
-    setShownRefresh(1);
     panel->sendSettingToAcceptor();
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(panel->lastSendKind(), 2);
@@ -148,7 +162,7 @@ TEST_F(AcceptorSettingPanelSendTest, ASuccessfulSendHidesTheWarningLabel)
     open(WorkingPlayerBox);
     panel->show();
     panel->setWarningVisible(true);
-    setShownRefresh(120);
+    ASSERT_TRUE(chooseRefresh(false));
     panel->sendParameter();
     EXPECT_FALSE(ui().label_warning->isVisible());
 }
@@ -158,7 +172,7 @@ TEST_F(AcceptorSettingPanelSendTest, AFailedSendKeepsTheWarningLabel)
     open(WorkingSendingCard);
     panel->show();
     panel->setWarningVisible(true);
-    setShownRefresh(120);
+    ASSERT_TRUE(chooseRefresh(false));
     // Without a current record the sending-card manager answers -1.
     base()->setCurrentUnitboxPara(nullptr, base()->getSendSelectMode());
     panel->sendParameter();
