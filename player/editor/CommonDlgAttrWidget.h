@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <array>
 #include <vector>
 
@@ -41,6 +42,7 @@ class WeatherSettingWidget;
 class WebItem;
 class lineEditControl;
 struct MaterialBase;
+struct SingleLineTxtData;
 struct WindowData;
 
 // The window attribute editor: geometry, background, border, material list and
@@ -204,29 +206,29 @@ public slots:
     void slotUpMoveMediaItem() {}
     void slotDownMoveMediaItem() {}
     void slotRefreshMediaItem() {}
-    void slotTextFontChanged(int) {}
-    void slotTextFontSizeChanged(int) {}
-    void slotFontBoldChanged() {}
-    void slotFontItalicChanged() {}
-    void slotFontUnderlineChanged() {}
+    void slotTextFontChanged(int);
+    void slotTextFontSizeChanged(int);
+    void slotFontBoldChanged();
+    void slotFontItalicChanged();
+    void slotFontUnderlineChanged();
     void slotFontColorChanged() {}
-    void slotWordHeadTailChanged(int) {}
-    void slotWordSpaceChanged(int) {}
-    void slotWordTopSpaceChanged(int) {}
-    void slotTextSpeedChanged(int) {}
-    void slotTextTimesChanged(int) {}
-    void slotTextRotateChanged(int) {}
-    void slotFontEffectChanged(int) {}
-    void slotFontShadeChanged(int) {}
-    void slotColorWordEffectChanged(int) {}
-    void slotTextEffectChanged(int) {}
-    void slotTextRemainTimeChanged(int) {}
-    void slotApporachEffectChanged(int) {}
-    void slotRemainEffectChanged(int) {}
-    void slotExitEffectChanged(int) {}
-    void slotApporachTimeChanged(int) {}
-    void slotRemainTimeChanged(int) {}
-    void slotExitTimeChanged(int) {}
+    void slotWordHeadTailChanged(int);
+    void slotWordSpaceChanged(int);
+    void slotWordTopSpaceChanged(int);
+    void slotTextSpeedChanged(int);
+    void slotTextTimesChanged(int);
+    void slotTextRotateChanged(int);
+    void slotFontEffectChanged(int);
+    void slotFontShadeChanged(int);
+    void slotColorWordEffectChanged(int);
+    void slotTextEffectChanged(int);
+    void slotTextRemainTimeChanged(int);
+    void slotApporachEffectChanged(int);
+    void slotRemainEffectChanged(int);
+    void slotExitEffectChanged(int);
+    void slotApporachTimeChanged(int);
+    void slotRemainTimeChanged(int);
+    void slotExitTimeChanged(int);
     void slotEnableAnimationSetting(int);
     void slotBackSettingChanged();
     void slotNewSimpleAnimation();
@@ -248,9 +250,9 @@ public slots:
     void slotOpenVideoAdvanceOption() {}
     void slotUpdateCurrentVideoTime() {}
     void updateVideoProcess(int) {}
-    void slotWinPrintTimeChanged() {}
-    void slotWinPrintAreaChanged(int) {}
-    void slotWinPrintSettingChanged(int) {}
+    void slotWinPrintTimeChanged();
+    void slotWinPrintAreaChanged(int);
+    void slotWinPrintSettingChanged(int);
     void slotWinScreenShot() {}
     void slotClockSettingChanged() {}
     void slotTimingSettingChanged() {}
@@ -349,6 +351,18 @@ private:
     // Asks the pane to fill the screen or restore the window, then shows its area.
     void announceMaximizeState(bool maximized);
     void storeTransparency(int value);
+
+    // Material settings: the current text record, null unless the current material is a text.
+    SingleLineTxtData* currentText() const;
+    bool currentIsOneOf(std::initializer_list<int> kinds) const;
+    // Writes value into the current record's field when its kind is one of kinds, then applies.
+    void setMaterialTime(int MaterialBase::*field, int value, std::initializer_list<int> kinds);
+    void setTextValue(const std::function<void(SingleLineTxtData&)>& write);
+    // Multi-line text and office pages: "MoveUpConnect" leaves no stay and no exit.
+    void showConnectedApproach(bool connected, bool withLabels);
+    void setCaptureSizeEnabled(bool zoom);
+    // Shows the capture area kept inside the desktop and, for a capture, stores it.
+    void storeCaptureArea(bool keepInsideDesktop);
     void showTransparencyLabel(int value);
 
     // Background tab.
