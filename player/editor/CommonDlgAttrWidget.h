@@ -211,7 +211,7 @@ public slots:
     void slotFontBoldChanged();
     void slotFontItalicChanged();
     void slotFontUnderlineChanged();
-    void slotFontColorChanged() {}
+    void slotFontColorChanged();
     void slotWordHeadTailChanged(int);
     void slotWordSpaceChanged(int);
     void slotWordTopSpaceChanged(int);
@@ -363,6 +363,8 @@ private:
     void setCaptureSizeEnabled(bool zoom);
     // Shows the capture area kept inside the desktop and, for a capture, stores it.
     void storeCaptureArea(bool keepInsideDesktop);
+    // One of the text's colour fields: its colour goes to the same place in the text's colour list.
+    void pickTextColour(lineEditControl* field);
     void showTransparencyLabel(int value);
 
     // Background tab.

@@ -84,6 +84,12 @@ std::vector<CommonDlgAttrWidget::ControlConnection> CommonDlgAttrWidget::control
         {ui.comboBox_colorWord, SIGNAL(activated(int)), SLOT(slotColorWordEffectChanged(int))},
         {ui.comboBox_textEffect, SIGNAL(activated(int)), SLOT(slotTextEffectChanged(int))},
         {ui.spinBox_textRemainTime, SIGNAL(valueChanged(int)), SLOT(slotTextRemainTimeChanged(int))},
+        {ui.pEdit_color1, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color2, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color3, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color4, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color5, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color6, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
         // Effect block
         {ui.comboBox_approach, SIGNAL(activated(int)), SLOT(slotApporachEffectChanged(int))},
         {ui.comboBox_remain, SIGNAL(activated(int)), SLOT(slotRemainEffectChanged(int))},

@@ -5,6 +5,8 @@
 #include "EditorCombos.h"
 #include "MaterialKinds.h"
 #include "WorkArea.h"
+#include "lineEditControl.h"
+#include "IDialogs.h"
 #include "EffectTables.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -14,7 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
+#include <QToolButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTime>
@@ -402,5 +404,39 @@ void CommonDlgAttrWidget::storeCaptureArea(bool keepInsideDesktop)
         capture->height = ui.lineEdit_winCutHeight->value();
         capture->zoom = zoom ? 1 : 0;
     }
+    applyMaterialChange();
+}
+
+// Colours
+
+void CommonDlgAttrWidget::slotFontColorChanged()
+{
+    const SingleLineTxtData* text = currentText();
+    const QColor initial = text ? QColor::fromRgb(static_cast<QRgb>(text->FontColor)) : QColor(Qt::white);
+    const QColor chosen = m_dialogs->color(nullptr, QString(), initial);
+    if (!chosen.isValid())
+        return;
+    ui.pBtn_FontColor->setIcon(QIcon(QStringLiteral(":/main_page/images/FontColor.png")));
+    ui.pBtn_FontColor->setStyleSheet(QStringLiteral("background-color: ") + chosen.name());
+    if (!m_currentMaterial)
+        return;
+    if (SingleLineTxtData* edited = currentText())
+        edited->FontColor = static_cast<int>(chosen.rgb() | 0xFF000000u);
+    applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::pickTextColour(lineEditControl* field)
+{
+    const int position = m_colorPickers.indexOf(field);
+    if (position < 0)
+        return;
+    const QColor chosen = m_dialogs->color(nullptr, QString(), QColor::fromRgba(field->color()));
+    if (!chosen.isValid() || !m_currentMaterial)
+        return;
+    const QRgb colour = chosen.rgb() | 0xFF000000u;
+    field->setColor(colour);
+    std::vector<int>* colours = currentColorList();
+    if (colours && position < static_cast<int>(colours->size()))
+        colours->at(static_cast<size_t>(position)) = static_cast<int>(colour);
     applyMaterialChange();
 }

@@ -1,5 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "RecordingDialogs.h"
+#include "lineEditControl.h"
 #include "WorkArea.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -48,10 +51,12 @@ protected:
     {
         editor.initEffectLists(material.itemtype);
         editor.setCurrentMaterial(&material);
+        editor.setDialogs(dialogs);
     }
 
     FakeRendererProbe probe;
     CommonDlgAttrWidget editor{nullptr, probe};
+    dialogs::RecordingDialogs dialogs;
 };
 
 TEST_F(MaterialSettingsTest, EffectTimesAreStoredInMillisecondsForTheKindsThatHaveThem)
@@ -254,6 +259,38 @@ TEST_F(MaterialSettingsTest, AShadeWithoutColoursHidesAndEmptiesThem)
     EXPECT_EQ(text.TxtColorMode, 31);
     EXPECT_TRUE(widget("widget_color")->isHidden());
     EXPECT_TRUE(text.FontColorList.empty());
+}
+
+TEST_F(MaterialSettingsTest, PickedTextColoursAreStoredOpaqueAndACancelKeepsThem)
+{
+    SingleLineTxtData text{33};
+    text.FontColor = 0x102030;
+    text.FontColorList = {0x111111, 0x222222, 0x333333};
+    load(text);
+    editor.showColorPickers(2);
+    auto* button = find<QAbstractButton>("pBtn_FontColor");
+
+    editor.slotFontColorChanged();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.at(0).text, QStringLiteral("#ff102030"));
+    EXPECT_EQ(text.FontColor, 0x102030);
+    EXPECT_TRUE(button->styleSheet().isEmpty());
+
+    dialogs.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
+    editor.slotFontColorChanged();
+    EXPECT_EQ(static_cast<unsigned>(text.FontColor), 0xFF123456u);
+    EXPECT_EQ(button->styleSheet(), QStringLiteral("background-color: #123456"));
+
+    // The second colour field: its colour goes to the second place of the list.
+    auto* second = find<lineEditControl>("pEdit_color2");
+    editor.connectControls();
+    dialogs.colorAnswers.enqueue(QColor(0xAB, 0xCD, 0xEF));
+    emit second->sigLineEditClicked(QPoint());
+    EXPECT_EQ(static_cast<unsigned>(text.FontColorList.at(1)), 0xFFABCDEFu);
+    EXPECT_EQ(second->color(), 0xFFABCDEFu);
+    EXPECT_EQ(text.FontColorList.at(0), 0x111111);
+    emit second->sigLineEditClicked(QPoint());
+    EXPECT_EQ(static_cast<unsigned>(text.FontColorList.at(1)), 0xFFABCDEFu) << "a cancel keeps it";
 }
 
 class CaptureSettingsTest : public MaterialSettingsTest {
