@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <array>
 #include <vector>
@@ -43,6 +44,9 @@ class WebItem;
 class lineEditControl;
 struct MaterialBase;
 struct SingleLineTxtData;
+struct MediaData;
+class ImageWidget;
+class VideoOptionDialog;
 struct WindowData;
 
 // The window attribute editor: geometry, background, border, material list and
@@ -56,9 +60,16 @@ public:
 
     // The renderer probe answers which text effects can be drawn; it must outlive the editor.
     CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe);
+    ~CommonDlgAttrWidget() override;
 
     // Where warnings go; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    // How the current video jumps to a share of its length; tests stand a fake in.
+    using VideoSeek = std::function<void(Material* video, float fraction)>;
+    void setVideoSeek(VideoSeek seek) { m_videoSeek = std::move(seek); }
+    // Makes the desktop region picker for each pick; tests stand a scripted one in.
+    using RegionPickerMaker = std::function<std::unique_ptr<ImageWidget>()>;
+    void setRegionPickerMaker(RegionPickerMaker maker) { m_makeRegionPicker = std::move(maker); }
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.
@@ -245,19 +256,27 @@ public slots:
     void slotBorderLeftChanged(int);
     void slotBorderTopChanged(int);
     void slotBorderSpeedChanged(int);
-    void slotVideoMuteChanged(int) {}
-    void slotVideoVolumeChanged(int) {}
-    void slotOpenVideoAdvanceOption() {}
-    void slotUpdateCurrentVideoTime() {}
-    void updateVideoProcess(int) {}
+    void slotVideoMuteChanged(int);
+    void slotVideoVolumeChanged(int);
+    void slotOpenVideoAdvanceOption();
+    void slotUpdateCurrentVideoTime();
+    void updateVideoProcess(int);
     void slotWinPrintTimeChanged();
     void slotWinPrintAreaChanged(int);
     void slotWinPrintSettingChanged(int);
-    void slotWinScreenShot() {}
+    void slotWinScreenShot();
     void slotClockSettingChanged() {}
     void slotTimingSettingChanged() {}
     void slotWeatherSettingChanged() {}
     void slotSorted(ActContent*);
+    void slotVideoSliderPressed();
+    void slotVideoSliderReleased();
+    // While the progress slider is held, the current video jumps to the slider's share of its length.
+    void slotVideoSliderMoved();
+    // Progress of a playing video: shown when it is the current video and the slider is not held.
+    void updateVideoProgress(int playTime, Material* material);
+    void slotStartPlayVideo();
+    void slotPlayerChanged(int state);
 
 signals:
     void signalChangeDlgBackImagePath(QString path);
@@ -365,6 +384,12 @@ private:
     void storeCaptureArea(bool keepInsideDesktop);
     // One of the text's colour fields: its colour goes to the same place in the text's colour list.
     void pickTextColour(lineEditControl* field);
+    // The current video's record; null unless the current material is a video.
+    MediaData* currentVideo() const;
+    // Copies the options of the video option dialog's working record into the current video.
+    void takeVideoOptions();
+    // Shows a capture rectangle, its size kept inside the desktop, reaching no slot.
+    void showCaptureArea(const QRect& area);
     void showTransparencyLabel(int value);
 
     // Background tab.
@@ -423,4 +448,11 @@ private:
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     // False when the renderer cannot draw with OpenGL 1.20.
     bool m_glAvailable = true;
+    // Material settings.
+    bool m_videoSliderPressed = false;
+    VideoSeek m_videoSeek;
+    // Made on first use, without parent.
+    std::unique_ptr<VideoOptionDialog> m_videoOptionDialog;
+    RegionPickerMaker m_makeRegionPicker;
+    std::unique_ptr<ImageWidget> m_regionPicker;
 };

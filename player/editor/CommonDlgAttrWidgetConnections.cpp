@@ -118,6 +118,10 @@ std::vector<CommonDlgAttrWidget::ControlConnection> CommonDlgAttrWidget::control
         {ui.checkBox_mute, SIGNAL(stateChanged(int)), SLOT(slotVideoMuteChanged(int))},
         {ui.slider_volume, SIGNAL(valueChanged(int)), SLOT(slotVideoVolumeChanged(int))},
         {ui.pBtn_videoOption, SIGNAL(clicked()), SLOT(slotOpenVideoAdvanceOption())},
+        {ui.slider_videoProcess, SIGNAL(sliderPressed()), SLOT(slotVideoSliderPressed())},
+        // The jump comes first, while the slider still counts as held.
+        {ui.slider_videoProcess, SIGNAL(sliderReleased()), SLOT(slotVideoSliderMoved())},
+        {ui.slider_videoProcess, SIGNAL(sliderReleased()), SLOT(slotVideoSliderReleased())},
         // Capture block
         {ui.timeEdit_cutTime, SIGNAL(timeChanged(QTime)), SLOT(slotWinPrintTimeChanged())},
         {ui.lineEdit_winCutX, SIGNAL(valueChanged(int)), SLOT(slotWinPrintAreaChanged(int))},
@@ -150,5 +154,5 @@ void CommonDlgAttrWidget::connectEditorSignals()
     m_editorSignalsConnected = true;
     connect(this, SIGNAL(signalDisableRemoveItemButton(bool)), this, SLOT(disableRemoveItemButton(bool)));
     connect(this, SIGNAL(signalDisableRemoveItemButton(bool)), m_weatherWidget, SLOT(slotDisableButtons(bool)));
-    connect(this, SIGNAL(signalUpdateVideoProcess(int, Material*)), this, SLOT(updateVideoProcess(int)));
+    connect(this, SIGNAL(signalUpdateVideoProcess(int, Material*)), this, SLOT(updateVideoProgress(int, Material*)));
 }

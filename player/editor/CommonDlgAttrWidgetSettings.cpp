@@ -8,6 +8,11 @@
 #include "lineEditControl.h"
 #include "IDialogs.h"
 #include "EffectTables.h"
+#include "ImageWidget.h"
+#include "VideoOptionDialog.h"
+#include "playback/ActContent.h"
+#include "video/VideoVlc.h"
+#include "records/WindowData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
@@ -21,6 +26,9 @@
 #include <QSpinBox>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QSlider>
+#include <QLabel>
 
 using namespace MaterialKinds;
 using EditorCombos::isOneOfKinds;
@@ -439,4 +447,189 @@ void CommonDlgAttrWidget::pickTextColour(lineEditControl* field)
     if (colours && position < static_cast<int>(colours->size()))
         colours->at(static_cast<size_t>(position)) = static_cast<int>(colour);
     applyMaterialChange();
+}
+
+// Video
+
+CommonDlgAttrWidget::~CommonDlgAttrWidget() = default;
+
+MediaData* CommonDlgAttrWidget::currentVideo() const
+{
+    return currentIsOneOf({VideoKind}) ? static_cast<MediaData*>(m_currentMaterial) : nullptr;
+}
+
+void CommonDlgAttrWidget::slotVideoVolumeChanged(int value)
+{
+    MediaData* video = currentVideo();
+    if (!video)
+        return;
+    ui.label_volume->setText(QString::number(value));
+    if (auto* player = static_cast<VideoVlc*>(currentMaterialObject()))
+        player->setVolume(value);
+    else
+        video->Volume = value;
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotVideoMuteChanged(int state)
+{
+    MediaData* video = currentVideo();
+    if (!video)
+        return;
+    const bool sound = state != Qt::Unchecked;
+    ui.slider_volume->setEnabled(sound);
+    ui.label_volume->setEnabled(sound);
+    if (auto* player = static_cast<VideoVlc*>(currentMaterialObject()))
+        player->setMute(!sound);
+    else
+        video->IsMuted = !sound;
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotVideoSliderPressed()
+{
+    m_videoSliderPressed = true;
+}
+
+void CommonDlgAttrWidget::slotVideoSliderReleased()
+{
+    m_videoSliderPressed = false;
+}
+
+void CommonDlgAttrWidget::slotVideoSliderMoved()
+{
+    if (!m_videoSliderPressed || !currentVideo())
+        return;
+    Material* video = currentMaterialObject();
+    if (!video)
+        return;
+    const float fraction = static_cast<float>(ui.slider_videoProcess->value()) / 100.0f;
+    if (m_videoSeek)
+        m_videoSeek(video, fraction);
+    else
+        static_cast<VideoVlc*>(video)->setPosition(fraction);
+}
+
+void CommonDlgAttrWidget::updateVideoProgress(int playTime, Material* material)
+{
+    if (m_videoSliderPressed || !material || !currentVideo() || material != currentMaterialObject())
+        return;
+    updateVideoProcess(playTime);
+}
+
+void CommonDlgAttrWidget::updateVideoProcess(int playTime)
+{
+    const int lengthSeconds = QTime(0, 0).secsTo(ui.timeEdit_duration->time());
+    const QSignalBlocker blocker(ui.slider_videoProcess);
+    if (lengthSeconds == 0)
+        ui.slider_videoProcess->setValue(ui.slider_videoProcess->minimum());
+    else
+        ui.slider_videoProcess->setValue(static_cast<int>(playTime / 1000.0 / lengthSeconds * 100.0));
+    ui.timeEdit_curTime->setTime(QTime(0, 0).addSecs(playTime / kMsPerSecond));
+}
+
+void CommonDlgAttrWidget::slotUpdateCurrentVideoTime()
+{
+    const MediaData* video = currentVideo();
+    if (!video)
+        return;
+    // The length is known once the player has opened the file.
+    if (video->DelayTime == 0) {
+        QTimer::singleShot(kMsPerSecond, this, &CommonDlgAttrWidget::slotUpdateCurrentVideoTime);
+        return;
+    }
+    setValueSilently(ui.spinBox_remain, video->DelayTime / kMsPerEffectStep);
+    ui.timeEdit_duration->setTime(QTime(0, 0).addSecs(video->DelayTime / kMsPerSecond));
+}
+
+void CommonDlgAttrWidget::slotOpenVideoAdvanceOption()
+{
+    if (!m_videoOptionDialog) {
+        m_videoOptionDialog = std::make_unique<VideoOptionDialog>();
+        connect(m_videoOptionDialog.get(), SIGNAL(signalStartPlayVideo()), this, SLOT(slotStartPlayVideo()));
+        connect(m_videoOptionDialog.get(), SIGNAL(signalChangePlayer(int)), this, SLOT(slotPlayerChanged(int)));
+    }
+    const MediaData* video = currentVideo();
+    if (!video)
+        return;
+    if (m_windowData)
+        m_videoOptionDialog->setWindowSize(m_windowData->width, m_windowData->height);
+    m_videoOptionDialog->setVideoData(video);
+    if (m_videoOptionDialog->exec() != QDialog::Accepted)
+        return;
+    takeVideoOptions();
+    if (m_windowData)
+        emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::takeVideoOptions()
+{
+    MediaData* video = currentVideo();
+    const MediaData* options = m_videoOptionDialog ? m_videoOptionDialog->videoData() : nullptr;
+    if (!video || !options)
+        return;
+    video->itemtype = VideoKind;
+    video->RotateVal = options->RotateVal;
+    video->NeedsExcerpt = options->NeedsExcerpt;
+    video->DelayTime = options->DelayTime;
+    video->mfstart = options->mfstart;
+    video->mfend = options->mfend;
+    video->NeedsAeraCrop = options->NeedsAeraCrop;
+    video->mcuttop = options->mcuttop;
+    video->mcutdown = options->mcutdown;
+    video->mcutleft = options->mcutleft;
+    video->mcutright = options->mcutright;
+}
+
+void CommonDlgAttrWidget::slotStartPlayVideo()
+{
+    if (!currentVideo())
+        return;
+    takeVideoOptions();
+    applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::slotPlayerChanged(int state)
+{
+    if (MediaData* video = currentVideo())
+        video->builtInPlayer = state == 0;
+}
+
+// Desktop region
+
+void CommonDlgAttrWidget::showCaptureArea(const QRect& area)
+{
+    const QSize desktop = fullScreenClientSize();
+    setValueSilently(ui.lineEdit_winCutX, area.x());
+    setValueSilently(ui.lineEdit_winCutY, area.y());
+    setValueSilently(ui.lineEdit_winCutWidth, std::min(area.width(), desktop.width() - area.x()));
+    setValueSilently(ui.lineEdit_winCutHeight, std::min(area.height(), desktop.height() - area.y()));
+}
+
+void CommonDlgAttrWidget::slotWinScreenShot()
+{
+    if (!m_currentMaterial)
+        return;
+    m_regionPicker.reset();
+    m_regionPicker = m_makeRegionPicker ? m_makeRegionPicker() : std::make_unique<ImageWidget>();
+    // Escape and the close button reject: the record keeps its area.
+    if (m_regionPicker->exec() != QDialog::Accepted)
+        return;
+    // The corners come as pressed and released, in any order.
+    const QRect picked = m_regionPicker->selectedRect().normalized();
+    if (picked.isNull() || !picked.isValid())
+        return;
+    showCaptureArea(picked);
+    if (!currentIsOneOf({DesktopCaptureKind}))
+        return;
+    auto* capture = static_cast<WinPrintData*>(m_currentMaterial);
+    capture->startX = ui.lineEdit_winCutX->value();
+    capture->startY = ui.lineEdit_winCutY->value();
+    capture->width = ui.lineEdit_winCutWidth->value();
+    capture->height = ui.lineEdit_winCutHeight->value();
+    capture->zoom = ui.checkBox_noZoom->isChecked() ? 0 : 1;
+    if (m_windowData)
+        emit changeSaveFlag();
 }
