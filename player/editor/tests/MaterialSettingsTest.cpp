@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "ImageWidget.h"
 #include "RecordingDialogs.h"
 #include "lineEditControl.h"
 #include "WorkArea.h"
@@ -15,6 +16,12 @@
 #include <QAbstractButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -353,6 +360,78 @@ TEST_F(CaptureSettingsTest, TheShowTimeIsACapturesOnly)
     EXPECT_EQ(page.height, before.height);
     EXPECT_EQ(page.zoom, before.zoom);
     EXPECT_EQ(page.url, before.url);
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, at, Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A picker over a made-up 1920 x 1080 desktop, whose full-screen client area is 1920 x 1040;
+// the gesture runs once the picker is modal.
+class RegionPickTest : public CaptureSettingsTest {
+protected:
+    RegionPickTest()
+    {
+        capture.startX = 7;
+        capture.startY = 8;
+        capture.width = 9;
+        capture.height = 10;
+        load(capture);
+        editor.setRegionPickerMaker([this] {
+            QPixmap desktop(1920, 1080);
+            desktop.fill(Qt::gray);
+            auto picker = std::make_unique<ImageWidget>(desktop, QVector<QRect>{});
+            QTimer::singleShot(0, picker.get(), [this, target = picker.get()] { gesture(target); });
+            return picker;
+        });
+    }
+    std::vector<int> stored() const { return {capture.startX, capture.startY, capture.width, capture.height}; }
+
+    WinPrintData capture;
+    std::function<void(ImageWidget*)> gesture;
+};
+
+TEST_F(RegionPickTest, ADragStoresTheRectangleWithItsCornersInOrder)
+{
+    gesture = [](ImageWidget* picker) {
+        sendMouse(picker, QEvent::MouseButtonPress, QPoint(100, 100));
+        sendMouse(picker, QEvent::MouseMove, QPoint(40, 30));
+        sendMouse(picker, QEvent::MouseButtonRelease, QPoint(40, 30));
+    };
+    editor.slotWinScreenShot();
+    EXPECT_EQ(stored(), (std::vector<int>{40, 30, 61, 71}));
+    EXPECT_EQ(spin("lineEdit_winCutWidth")->value(), 61);
+    EXPECT_EQ(capture.zoom, 1);
+
+    // Below the client area the height is cut to what it holds.
+    gesture = [](ImageWidget* picker) {
+        sendMouse(picker, QEvent::MouseButtonPress, QPoint(1800, 1000));
+        sendMouse(picker, QEvent::MouseMove, QPoint(1919, 1079));
+        sendMouse(picker, QEvent::MouseButtonRelease, QPoint(1919, 1079));
+    };
+    editor.slotWinScreenShot();
+    EXPECT_EQ(stored(), (std::vector<int>{1800, 1000, 120, 40}));
+}
+
+TEST_F(RegionPickTest, EscapeAndAPickWithoutAWindowChangeNothing)
+{
+    gesture = [](ImageWidget* picker) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(picker, &press);
+    };
+    editor.slotWinScreenShot();
+    EXPECT_EQ(stored(), (std::vector<int>{7, 8, 9, 10}));
+
+    // A click where no window lies gives the null rectangle.
+    gesture = [](ImageWidget* picker) {
+        sendMouse(picker, QEvent::MouseButtonPress, QPoint(5, 5));
+        sendMouse(picker, QEvent::MouseButtonRelease, QPoint(5, 5));
+    };
+    editor.slotWinScreenShot();
+    EXPECT_EQ(stored(), (std::vector<int>{7, 8, 9, 10}));
 }
 
 } // namespace
