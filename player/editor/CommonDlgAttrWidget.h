@@ -212,11 +212,11 @@ public slots:
     void slotNewWebItem() {}
     void slotNewWeatherItem() {}
     void slotEditMediaItem() {}
-    void slotDeleteMediaItem() {}
-    void slotClearMediaItem() {}
-    void slotUpMoveMediaItem() {}
-    void slotDownMoveMediaItem() {}
-    void slotRefreshMediaItem() {}
+    void slotDeleteMediaItem();
+    void slotClearMediaItem();
+    void slotUpMoveMediaItem();
+    void slotDownMoveMediaItem();
+    void slotRefreshMediaItem();
     void slotTextFontChanged(int);
     void slotTextFontSizeChanged(int);
     void slotFontBoldChanged();
@@ -265,9 +265,9 @@ public slots:
     void slotWinPrintAreaChanged(int);
     void slotWinPrintSettingChanged(int);
     void slotWinScreenShot();
-    void slotClockSettingChanged() {}
-    void slotTimingSettingChanged() {}
-    void slotWeatherSettingChanged() {}
+    void slotClockSettingChanged();
+    void slotTimingSettingChanged();
+    void slotWeatherSettingChanged();
     void slotSorted(ActContent*);
     void slotVideoSliderPressed();
     void slotVideoSliderReleased();
@@ -390,6 +390,18 @@ private:
     void takeVideoOptions();
     // Shows a capture rectangle, its size kept inside the desktop, reaching no slot.
     void showCaptureArea(const QRect& area);
+
+    // Material list: an "Ok" / "Cancel" question; true for "Ok".
+    bool confirmListChange(const QString& title, const QString& text);
+    // A multi-line text's own rich-text file and page folder; any other path is left alone.
+    void removeMultiLineTextFiles(const MaterialBase& record);
+    // Takes a listed material out of the window, with its own files; the project counts as changed.
+    void removeListedMaterial(Material* material);
+    void chooseRowAfterDeletion(int deletedRow);
+    // Swaps the current row's material with its neighbour (-1 up, 1 down) in the window's list.
+    void moveCurrentRow(int step);
+    // Copies what "Apply to same item" hands on for the kind; false when it hands on nothing.
+    bool copySameKindSettings(const MaterialBase& from, MaterialBase& to) const;
     void showTransparencyLabel(int value);
 
     // Background tab.

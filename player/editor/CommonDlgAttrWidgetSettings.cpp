@@ -633,3 +633,33 @@ void CommonDlgAttrWidget::slotWinScreenShot()
     if (m_windowData)
         emit changeSaveFlag();
 }
+
+// Clock, timer and weather pages
+
+void CommonDlgAttrWidget::slotClockSettingChanged()
+{
+    if (currentIsOneOf({ClockKind}))
+        applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::slotTimingSettingChanged()
+{
+    if (currentIsOneOf({TimerKind}))
+        applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::slotWeatherSettingChanged()
+{
+    constexpr int kWeatherKind = 28;
+    if (!m_actContent)
+        return;
+    m_actContent->stopPlay();
+    if (!currentIsOneOf({kWeatherKind}))
+        return;
+    if (Material* weather = currentMaterialObject()) {
+        // What the old forecast played is logged before the new one starts.
+        weather->flushPlayLog();
+        m_actContent->playMaterial(weather, ActContent::RepeatCurrent);
+    }
+    emit changeSaveFlag();
+}

@@ -1,0 +1,297 @@
+// The material list of the window attribute editor: deleting, clearing, moving
+// rows and handing the current material's settings to the others of its kind.
+#include "CommonDlgAttrWidget.h"
+
+#include "EditorCombos.h"
+#include "IDialogs.h"
+#include "MaterialKinds.h"
+#include "MultiLineTextFiles.h"
+#include "archive/DataFolder.h"
+#include "playback/ActContent.h"
+#include "playback/Material.h"
+#include "records/FlashData.h"
+#include "records/GifData.h"
+#include "records/ImageData.h"
+#include "records/MediaData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TableData.h"
+#include "topMainWidget.h"
+#include "weather/WeatherDataTransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QtDebug>
+
+using namespace MaterialKinds;
+using EditorCombos::isOneOfKinds;
+
+namespace {
+
+constexpr int kWeatherKind = 28;
+
+Material* rowMaterial(const QTableWidget* table, int row)
+{
+    const QTableWidgetItem* item = table->item(row, 1);
+    return item ? item->data(Qt::UserRole + 1).value<Material*>() : nullptr;
+}
+
+void copyTextSettings(const SingleLineTxtData& from, SingleLineTxtData& to)
+{
+    to.closeMove = from.closeMove;
+    to.SimpleTxtType = from.SimpleTxtType;
+    to.AnimationTime = from.AnimationTime;
+    to.BeBold = from.BeBold;
+    to.BeItalic = from.BeItalic;
+    to.BeUnderline = from.BeUnderline;
+    to.SwitchToSimpleTxtMode = from.SwitchToSimpleTxtMode;
+    to.WenliAnimationType = from.WenliAnimationType;
+    to.AnimationSpeed = from.AnimationSpeed;
+    to.BorderStyle = from.BorderStyle;
+    to.BorderWidth = from.BorderWidth;
+    to.WenliSpeed = from.WenliSpeed;
+    to.FontSize = from.FontSize;
+    to.FontWidth = from.FontWidth;
+    to.FontColor = from.FontColor;
+    to.TxtColorMode = from.TxtColorMode;
+    to.FontColorList = from.FontColorList;
+    to.TxtEffect = from.TxtEffect;
+    to.TxtColorTemplate = from.TxtColorTemplate;
+    to.FontSpace = from.FontSpace;
+    to.Font = from.Font;
+    to.x = from.x;
+    to.y = from.y;
+    to.viewwidth = from.viewwidth;
+    to.viewheight = from.viewheight;
+    to.Times = from.Times;
+    to.RotateDirection = from.RotateDirection;
+}
+
+void copyEffects(const MaterialBase& from, MaterialBase& to)
+{
+    to.EnterAnimationType = from.EnterAnimationType;
+    to.MidAnimationType = from.MidAnimationType;
+    to.LeaveAnimationType = from.LeaveAnimationType;
+    to.EnterAnimationTime = from.EnterAnimationTime;
+    to.MidAnimationTime = from.MidAnimationTime;
+    to.LeaveAnimationTime = from.LeaveAnimationTime;
+}
+
+void copyPictureSettings(const ImageData& from, ImageData& to)
+{
+    copyEffects(from, to);
+    to.animationname = from.animationname;
+    to.imageFitMode = from.imageFitMode;
+    to.ReserveColor = from.ReserveColor;
+}
+
+// GIF and Flash records share these fields; their stay type is their own.
+template <typename Record>
+void copyClipSettings(const Record& from, Record& to)
+{
+    const int stay = to.MidAnimationType;
+    copyEffects(from, to);
+    to.MidAnimationType = stay;
+    to.name = from.name;
+    to.Native = from.Native;
+    to.DelayTime = from.DelayTime;
+}
+
+void copyVideoSettings(const MediaData& from, MediaData& to)
+{
+    copyEffects(from, to);
+    to.name = from.name;
+    to.DelayTime = from.DelayTime;
+    to.Volume = from.Volume;
+    to.IsMuted = from.IsMuted;
+    to.NeedsStretchRatio = from.NeedsStretchRatio;
+    to.ExcerptStartTime = from.ExcerptStartTime;
+    to.ExcerptEndTime = from.ExcerptEndTime;
+    to.Native = from.Native;
+    to.RomanceMode = from.RomanceMode;
+    to.ForwardFlag = from.ForwardFlag;
+    to.NeedsExcerpt = from.NeedsExcerpt;
+    to.mfstart = from.mfstart;
+    to.mfend = from.mfend;
+    to.NeedsAeraCrop = from.NeedsAeraCrop;
+    to.mcuttop = from.mcuttop;
+    to.mcutdown = from.mcutdown;
+    to.mcutleft = from.mcutleft;
+    to.mcutright = from.mcutright;
+    to.RotateVal = from.RotateVal;
+}
+
+} // namespace
+
+bool CommonDlgAttrWidget::confirmListChange(const QString& title, const QString& text)
+{
+    return m_dialogs->choice(nullptr, title, text, {tr("Ok"), tr("Cancel")}) == 0;
+}
+
+void CommonDlgAttrWidget::removeMultiLineTextFiles(const MaterialBase& record)
+{
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(static_cast<const TableData&>(record).RTFpath));
+    if (file.isEmpty())
+        return;
+    const QString pages = MultiLineTextFiles::pageFolder(file);
+    const QString own = getMultiLineTextDirPath();
+    if (!MultiLineTextFiles::liesInside(file, own) || !MultiLineTextFiles::liesInside(pages, own)) {
+        qWarning() << "Multi-line text files outside" << own << "are left alone:" << file;
+        return;
+    }
+    if (QFile::exists(file))
+        QFile::remove(file);
+    if (QDir(pages).exists())
+        topMainWidget::instance()->removeDirKeepingAttrFiles(pages);
+}
+
+void CommonDlgAttrWidget::removeListedMaterial(Material* material)
+{
+    const int kind = material->data().itemtype;
+    if (kind == MultiLineTextKind)
+        removeMultiLineTextFiles(material->data());
+    // The weather client writes into its material: it lets go first.
+    if (kind == kWeatherKind)
+        WeatherDataTransfer::instance()->detachItem();
+    if (&material->data() == m_currentMaterial)
+        m_currentMaterial = nullptr;
+    m_actContent->removeMaterial(material);
+    topMainWidget::instance()->setProjectNewest();
+}
+
+void CommonDlgAttrWidget::slotDeleteMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    const int row = table->currentRow();
+    if (!table->currentItem() || row < 0)
+        return;
+    Material* material = rowMaterial(table, row);
+    const QSignalBlocker blocker(table);
+    if (confirmListChange(tr("Delete Item"), tr("Do you want to delete the selected item?")) && m_actContent &&
+        material) {
+        const bool weather = material->data().itemtype == kWeatherKind;
+        if (weather)
+            emit signalDisableRemoveItemButton(true);
+        m_actContent->stopPlay();
+        removeListedMaterial(material);
+        topMainWidget::instance()->editWidget()->setCurrentMaterial(nullptr);
+        table->removeRow(row);
+        slotRefershTableTree();
+        if (weather)
+            emit signalDisableRemoveItemButton(false);
+        chooseRowAfterDeletion(row);
+    }
+    slotSelectedItemChanged();
+    topMainWidget::instance()->setEditorPlayState(false, false, false);
+}
+
+void CommonDlgAttrWidget::chooseRowAfterDeletion(int deletedRow)
+{
+    QTableWidget* table = ui.tableWidget;
+    const int count = table->rowCount();
+    if (count == 0)
+        return;
+    // The row that took the deleted one's place, or the new last row.
+    const int row = std::min(deletedRow, count - 1);
+    if (m_windowData)
+        setTempletLocked(m_windowData->bTemplet);
+    table->setCurrentCell(row, 1);
+    slotMediaItemClicked(table->item(row, 1));
+}
+
+void CommonDlgAttrWidget::slotClearMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    const QSignalBlocker blocker(table);
+    if (confirmListChange(tr("Clear Item"), tr("Do you want to clear all the item?"))) {
+        if (m_actContent)
+            m_actContent->stopPlay();
+        for (int row = table->rowCount() - 1; row >= 0; --row) {
+            Material* material = rowMaterial(table, row);
+            if (!material || !m_actContent)
+                continue;
+            removeListedMaterial(material);
+            table->removeRow(row);
+        }
+        slotRefershTableTree();
+    }
+    slotSelectedItemChanged();
+}
+
+void CommonDlgAttrWidget::moveCurrentRow(int step)
+{
+    QTableWidget* table = ui.tableWidget;
+    const int row = table->currentRow();
+    const int target = row + step;
+    if (!table->currentItem() || !m_actContent || target < 0 || target >= table->rowCount())
+        return;
+    Material* material = rowMaterial(table, row);
+    if (!material)
+        return;
+    const QSignalBlocker blocker(table);
+    if (step < 0)
+        m_actContent->moveUp(material);
+    else
+        m_actContent->moveDown(material);
+    slotRefershTableTree();
+    table->setCurrentCell(target, 1);
+    emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotUpMoveMediaItem()
+{
+    moveCurrentRow(-1);
+}
+
+void CommonDlgAttrWidget::slotDownMoveMediaItem()
+{
+    moveCurrentRow(1);
+}
+
+void CommonDlgAttrWidget::slotRefreshMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    if (!table->currentItem())
+        return;
+    if (!confirmListChange(tr("Delete Item"), tr("Do you want to apply current attribute to all the same media?")))
+        return;
+    Material* current = rowMaterial(table, table->currentRow());
+    if (!current)
+        return;
+    bool copied = false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        Material* other = rowMaterial(table, row);
+        if (other && other != current && other->data().itemtype == current->data().itemtype)
+            copied |= copySameKindSettings(current->data(), other->data());
+    }
+    if (copied && m_windowData)
+        emit changeSaveFlag();
+}
+
+bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, MaterialBase& to) const
+{
+    const int kind = from.itemtype;
+    if (m_windowMode == 2 || m_windowMode == 3 || isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
+        if (!isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind}))
+            return false;
+        copyTextSettings(static_cast<const SingleLineTxtData&>(from), static_cast<SingleLineTxtData&>(to));
+        return true;
+    }
+    switch (kind) {
+    case PictureKind:
+        copyPictureSettings(static_cast<const ImageData&>(from), static_cast<ImageData&>(to));
+        return true;
+    case GifKind:
+        copyClipSettings(static_cast<const GifData&>(from), static_cast<GifData&>(to));
+        return true;
+    case FlashKind:
+        copyClipSettings(static_cast<const FlashData&>(from), static_cast<FlashData&>(to));
+        return true;
+    case VideoKind:
+        copyVideoSettings(static_cast<const MediaData&>(from), static_cast<MediaData&>(to));
+        return true;
+    default:
+        return false;
+    }
+}
