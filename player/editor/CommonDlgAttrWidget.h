@@ -209,7 +209,7 @@ public slots:
     void slotNewPPtItem() {}
     void slotNewCameraItem() {}
     void slotNewWinPrintItem() {}
-    void slotNewWebItem() {}
+    void slotNewWebItem();
     void slotNewWeatherItem() {}
     void slotEditMediaItem() {}
     void slotDeleteMediaItem();
@@ -402,6 +402,10 @@ private:
     void moveCurrentRow(int step);
     // Copies what "Apply to same item" hands on for the kind; false when it hands on nothing.
     bool copySameKindSettings(const MaterialBase& from, MaterialBase& to) const;
+    // The capture block on the attribute tab, in its web-page or desktop-capture form.
+    void showCapturePage(int kind);
+    // Lists a material the pane has just added to the edited window and makes it current.
+    void listAddedMaterial(Material* material);
     void showTransparencyLabel(int value);
 
     // Background tab.

@@ -8,7 +8,9 @@
 #include "MultiLineTextFiles.h"
 #include "archive/DataFolder.h"
 #include "playback/ActContent.h"
+#include "controlEditWidget.h"
 #include "playback/Material.h"
+#include "runtime/ElementWalk.h"
 #include "records/FlashData.h"
 #include "records/GifData.h"
 #include "records/ImageData.h"
@@ -294,4 +296,43 @@ bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, Materia
     default:
         return false;
     }
+}
+
+void CommonDlgAttrWidget::showCapturePage(int kind)
+{
+    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
+    for (QWidget* page : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_textAttr, m_clockWindow,
+                                                         m_timingWidget, m_weatherWidget})
+        page->hide();
+    ui.widget_winPrint->show();
+    setCapturePageMode(kind);
+}
+
+void CommonDlgAttrWidget::slotNewWebItem()
+{
+    showCapturePage(WebPageKind);
+    if (m_windowMode > 1)
+        return;
+    // The pane makes the web page, so that no row stands without a material.
+    controlEditWidget* pane = topMainWidget::instance()->editWidget();
+    pane->slotInsertWeb();
+    Material* made = pane->currentMaterial();
+    if (made && made->data().itemtype == WebPageKind)
+        listAddedMaterial(made);
+}
+
+void CommonDlgAttrWidget::listAddedMaterial(Material* material)
+{
+    if (!m_actContent)
+        return;
+    const std::vector<Material*> listed = childrenOf<Material>(*m_actContent);
+    // The pane may have made a window of its own for it.
+    if (std::find(listed.begin(), listed.end(), material) == listed.end())
+        return;
+    QTableWidget* table = ui.tableWidget;
+    const QSignalBlocker blocker(table);
+    appendMaterialRow(material);
+    table->setCurrentCell(table->rowCount() - 1, 1);
+    table->scrollToBottom();
+    m_currentMaterial = &material->data();
 }

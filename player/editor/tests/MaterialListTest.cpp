@@ -187,4 +187,23 @@ TEST_F(MaterialListTest, ClearingRemovesAMultiLineTextsOwnFilesAndNoOthers)
     EXPECT_TRUE(QFileInfo(paths[2]).isSymLink());
 }
 
+TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)
+{
+    Material* picture = add(11);
+    mainWindow->selectScreenByIndex(0);
+    pane->setCurrentAct(act);
+    pane->setCurrentWindow(window);
+    load();
+    editor.slotNewWebItem();
+    const std::vector<Material*> materials = inWindow();
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0], picture);
+    EXPECT_EQ(materials[1]->data().itemtype, 29);
+    EXPECT_EQ(listed(), materials);
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(editor.currentMaterial(), &materials[1]->data());
+    EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("widget_winPrint"))->isHidden());
+    EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("lineEdit_webUrl"))->isHidden());
+}
+
 } // namespace
