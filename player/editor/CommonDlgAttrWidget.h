@@ -386,6 +386,8 @@ private:
     void pickTextColour(lineEditControl* field);
     // The current video's record; null unless the current material is a video.
     MediaData* currentVideo() const;
+    // Runs change on the current video's record and its player (null when none plays it); marks the project changed.
+    void changeCurrentVideo(const std::function<void(MediaData&, VideoVlc*)>& change);
     // Copies the options of the video option dialog's working record into the current video.
     void takeVideoOptions();
     // Shows a capture rectangle, its size kept inside the desktop, reaching no slot.

@@ -458,34 +458,42 @@ MediaData* CommonDlgAttrWidget::currentVideo() const
     return currentIsOneOf({VideoKind}) ? static_cast<MediaData*>(m_currentMaterial) : nullptr;
 }
 
-void CommonDlgAttrWidget::slotVideoVolumeChanged(int value)
+void CommonDlgAttrWidget::changeCurrentVideo(const std::function<void(MediaData&, VideoVlc*)>& change)
 {
     MediaData* video = currentVideo();
     if (!video)
         return;
-    ui.label_volume->setText(QString::number(value));
-    if (auto* player = static_cast<VideoVlc*>(currentMaterialObject()))
-        player->setVolume(value);
-    else
-        video->Volume = value;
+    // The running player takes the change at once and stores it in the record too.
+    change(*video, static_cast<VideoVlc*>(currentMaterialObject()));
     if (m_windowData)
         emit changeSaveFlag();
 }
 
+void CommonDlgAttrWidget::slotVideoVolumeChanged(int value)
+{
+    if (currentVideo())
+        ui.label_volume->setText(QString::number(value));
+    changeCurrentVideo([value](MediaData& video, VideoVlc* player) {
+        if (player)
+            player->setVolume(value);
+        else
+            video.Volume = value;
+    });
+}
+
 void CommonDlgAttrWidget::slotVideoMuteChanged(int state)
 {
-    MediaData* video = currentVideo();
-    if (!video)
-        return;
     const bool sound = state != Qt::Unchecked;
-    ui.slider_volume->setEnabled(sound);
-    ui.label_volume->setEnabled(sound);
-    if (auto* player = static_cast<VideoVlc*>(currentMaterialObject()))
-        player->setMute(!sound);
-    else
-        video->IsMuted = !sound;
-    if (m_windowData)
-        emit changeSaveFlag();
+    if (currentVideo()) {
+        ui.slider_volume->setEnabled(sound);
+        ui.label_volume->setEnabled(sound);
+    }
+    changeCurrentVideo([sound](MediaData& video, VideoVlc* player) {
+        if (player)
+            player->setMute(!sound);
+        else
+            video.IsMuted = !sound;
+    });
 }
 
 void CommonDlgAttrWidget::slotVideoSliderPressed()
