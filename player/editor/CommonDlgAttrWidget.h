@@ -195,8 +195,8 @@ public slots:
     void slotMediaItemDoubleClicked(QTableWidgetItem*) {}
     void slotMediaItemClicked(QTableWidgetItem*) {}
     void slotSelectedItemChanged() {}
-    void slotNewSingleTextItem() {}
-    void slotNewColorTextItem() {}
+    void slotNewSingleTextItem();
+    void slotNewColorTextItem();
     void slotNewMultiTextItem() {}
     void slotNewImageItem() {}
     void slotNewVideoItem() {}
@@ -408,6 +408,8 @@ private:
     void showCapturePage(int kind);
     // Lists a material the pane has just added to the edited window and makes it current.
     void listAddedMaterial(Material* material);
+    // A single-line (12) or colourful (33) text typed into the text editor; nothing when cancelled or empty.
+    void addTypedText(int kind);
     void showTransparencyLabel(int value);
 
     // Background tab.

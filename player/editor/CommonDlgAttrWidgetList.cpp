@@ -6,6 +6,10 @@
 #include "IDialogs.h"
 #include "MaterialKinds.h"
 #include "MultiLineTextFiles.h"
+#include "NewMaterialDefaults.h"
+#include "RichTextEditor.h"
+#include "colourtext/DynamicText.h"
+#include "text/SimpleText.h"
 #include "archive/DataFolder.h"
 #include "playback/ActContent.h"
 #include "controlEditWidget.h"
@@ -308,8 +312,58 @@ void CommonDlgAttrWidget::listAddedMaterial(Material* material)
         return;
     QTableWidget* table = ui.tableWidget;
     const QSignalBlocker blocker(table);
-    appendMaterialRow(material);
-    table->setCurrentCell(table->rowCount() - 1, 1);
+    // The pane may have rebuilt the rows already while it loaded the window.
+    int row = 0;
+    while (row < table->rowCount() && rowMaterial(table, row) != material)
+        ++row;
+    if (row == table->rowCount())
+        appendMaterialRow(material);
+    table->setCurrentCell(row, 1);
     table->scrollToBottom();
     m_currentMaterial = &material->data();
+}
+
+void CommonDlgAttrWidget::slotNewSingleTextItem()
+{
+    addTypedText(SingleLineTextKind);
+}
+
+void CommonDlgAttrWidget::slotNewColorTextItem()
+{
+    addTypedText(ColourfulTextKind);
+}
+
+void CommonDlgAttrWidget::addTypedText(int kind)
+{
+    if (!m_actContent)
+        return;
+    const bool simple = kind == SingleLineTextKind;
+    RichTextEditor typing;
+    typing.setWindowSize(256, 256);
+    typing.setTitle(simple ? tr("Single Text Edit") : tr("Color Text Edit"));
+    if (!typing.isVisible())
+        typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
+    if (typing.exec() != QDialog::Accepted)
+        return;
+    const QString text = typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    if (text.isEmpty())
+        return;
+    if (m_actContent->currentMaterial())
+        m_actContent->stopPlay();
+
+    Material* material = nullptr;
+    if (simple)
+        material = NewMaterialDefaults::make<SimpleText>(kind);
+    else
+        material = NewMaterialDefaults::make<DynamicText>(kind);
+    auto& record = static_cast<SingleLineTxtData&>(material->data());
+    NewMaterialDefaults::setTypedText(record, text, m_windowData->height, simple);
+    record.name = (simple ? tr("New Simple Text") : tr("Dynamic Text")).toStdString();
+    // The pane puts it into the window; the row follows once it is there.
+    if (simple)
+        emit signalAddSimpleText(static_cast<SimpleText*>(material));
+    else
+        emit signalAddColoredText(static_cast<DynamicText*>(material));
+    listAddedMaterial(material);
+    topMainWidget::instance()->setEditorPlayState(true, false, false);
 }
