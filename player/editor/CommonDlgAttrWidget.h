@@ -133,6 +133,8 @@ public:
     void applyMaterialChange();
     // The background colour of the current multi-line text, when a row is current.
     void setCurrentItemBackColor(QRgb colour);
+    // The page pictures of the current row's text or office pages: the files of each list that exist.
+    void setMultiLineTextPages(const QStringList& pages, const QStringList& stripPages);
 
     // Background tab: the switches and the effect list of a window record; null is ignored.
     void loadBackground(const WindowData* data);

@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QtDebug>
@@ -366,4 +367,28 @@ void CommonDlgAttrWidget::addTypedText(int kind)
         emit signalAddColoredText(static_cast<DynamicText*>(material));
     listAddedMaterial(material);
     topMainWidget::instance()->setEditorPlayState(true, false, false);
+}
+
+void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const QStringList& stripPages)
+{
+    if (!ui.tableWidget->currentItem() ||
+        !currentIsOneOf({MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
+        return;
+    auto& record = static_cast<TableData&>(*m_currentMaterial);
+    const auto existing = [](const QStringList& paths) {
+        std::vector<std::string> files;
+        for (const QString& path : paths) {
+            if (QFileInfo(path).isFile())
+                files.push_back(QDir::toNativeSeparators(path).toStdString());
+        }
+        return files;
+    };
+    record.imgList = existing(pages);
+    record.stripImgList = existing(stripPages);
+    if (!m_actContent)
+        return;
+    if (Material* material = currentMaterialObject())
+        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
+    // New pages are a change to save like any other.
+    emit changeSaveFlag();
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -204,6 +205,29 @@ TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)
     EXPECT_EQ(editor.currentMaterial(), &materials[1]->data());
     EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("widget_winPrint"))->isHidden());
     EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("lineEdit_webUrl"))->isHidden());
+}
+
+TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)
+{
+    Material* text = add(13);
+    auto& record = static_cast<TableData&>(text->data());
+    record.imgList = {"/old/1.png"};
+    record.stripImgList = {"/old/strip.png"};
+    load();
+    const QString page = home.filePath(QStringLiteral("1.png"));
+    QFile(page).open(QIODevice::WriteOnly);
+    const QString missing = home.filePath(QStringLiteral("2.png"));
+
+    editor.setCurrentMaterial(&record);
+    editor.setMultiLineTextPages({page}, {page});
+    EXPECT_EQ(record.imgList.size(), 1u) << "no row is current yet";
+
+    QSignalSpy changed(&editor, SIGNAL(changeSaveFlag()));
+    table()->setCurrentCell(0, 1);
+    editor.setMultiLineTextPages({page, missing, home.path()}, {missing});
+    EXPECT_EQ(record.imgList, std::vector<std::string>{page.toStdString()});
+    EXPECT_TRUE(record.stripImgList.empty());
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace
