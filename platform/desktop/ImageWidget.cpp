@@ -85,7 +85,8 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
         releasePoint_ = hoveredRect_.bottomRight();
     }
     pressed_ = false;
-    close();
+    // A pick accepts; Escape and the close button reject, so the caller can tell them apart.
+    accept();
 }
 
 // The first listed window is never a candidate, and the last candidate (the backmost

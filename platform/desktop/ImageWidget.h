@@ -8,9 +8,9 @@
 // Lets the operator pick a region of the desktop: a frozen, dimmed picture of the
 // whole desktop covers the screen; a click takes the smallest window under the
 // mouse (never the first listed window, never the backmost one, normally the
-// desktop itself), a press, drag and release spans a rectangle. The release closes
+// desktop itself), a press, drag and release spans a rectangle. The release accepts
 // the picker; the caller then reads selectedRect(). Escape or the close button
-// leave the selection as it was (both corners at (0, 0) at first).
+// reject it and leave the selection as it was (both corners at (0, 0) at first).
 // Made new for every pick, GUI thread only: the desktop is grabbed and its windows
 // listed once, in the constructor.
 class ImageWidget : public QDialog {

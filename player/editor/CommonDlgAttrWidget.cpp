@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "EditorCombos.h"
 #include "EditorResources.h"
 #include "EffectTables.h"
 #include "ElementList.h"
@@ -52,6 +53,9 @@
 
 using namespace MaterialKinds;
 
+using EditorCombos::fillNumberedCombo;
+using EditorCombos::isOneOfKinds;
+
 namespace {
 
 // Widths of the drop-down lists, in pixels.
@@ -59,21 +63,10 @@ constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
 
-bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
-{
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 void fillEffectCombo(QComboBox* combo, const QVector<EffectTables::Entry>& entries)
 {
     for (const EffectTables::Entry& entry : entries)
         combo->insertItem(combo->count(), QIcon(), CommonDlgAttrWidget::tr(entry.name), entry.number);
-}
-
-void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, const QStringList& names)
-{
-    for (int i = 0; i < numbers.size(); ++i)
-        combo->insertItem(combo->count(), QIcon(), names.at(i), numbers.at(i));
 }
 
 void setIcon(QAbstractButton* button, const char* path)

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <initializer_list>
 #include <array>
 #include <vector>
 
@@ -41,6 +43,10 @@ class WeatherSettingWidget;
 class WebItem;
 class lineEditControl;
 struct MaterialBase;
+struct SingleLineTxtData;
+struct MediaData;
+class ImageWidget;
+class VideoOptionDialog;
 struct WindowData;
 
 // The window attribute editor: geometry, background, border, material list and
@@ -54,9 +60,16 @@ public:
 
     // The renderer probe answers which text effects can be drawn; it must outlive the editor.
     CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe);
+    ~CommonDlgAttrWidget() override;
 
     // Where warnings go; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    // How the current video jumps to a share of its length; tests stand a fake in.
+    using VideoSeek = std::function<void(Material* video, float fraction)>;
+    void setVideoSeek(VideoSeek seek) { m_videoSeek = std::move(seek); }
+    // Makes the desktop region picker for each pick; tests stand a scripted one in.
+    using RegionPickerMaker = std::function<std::unique_ptr<ImageWidget>()>;
+    void setRegionPickerMaker(RegionPickerMaker maker) { m_makeRegionPicker = std::move(maker); }
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.
@@ -120,6 +133,8 @@ public:
     void applyMaterialChange();
     // The background colour of the current multi-line text, when a row is current.
     void setCurrentItemBackColor(QRgb colour);
+    // The page pictures of the current row's text or office pages: the files of each list that exist.
+    void setMultiLineTextPages(const QStringList& pages, const QStringList& stripPages);
 
     // Background tab: the switches and the effect list of a window record; null is ignored.
     void loadBackground(const WindowData* data);
@@ -182,8 +197,8 @@ public slots:
     void slotMediaItemDoubleClicked(QTableWidgetItem*) {}
     void slotMediaItemClicked(QTableWidgetItem*) {}
     void slotSelectedItemChanged() {}
-    void slotNewSingleTextItem() {}
-    void slotNewColorTextItem() {}
+    void slotNewSingleTextItem();
+    void slotNewColorTextItem();
     void slotNewMultiTextItem() {}
     void slotNewImageItem() {}
     void slotNewVideoItem() {}
@@ -196,37 +211,37 @@ public slots:
     void slotNewPPtItem() {}
     void slotNewCameraItem() {}
     void slotNewWinPrintItem() {}
-    void slotNewWebItem() {}
+    void slotNewWebItem();
     void slotNewWeatherItem() {}
     void slotEditMediaItem() {}
-    void slotDeleteMediaItem() {}
-    void slotClearMediaItem() {}
-    void slotUpMoveMediaItem() {}
-    void slotDownMoveMediaItem() {}
-    void slotRefreshMediaItem() {}
-    void slotTextFontChanged(int) {}
-    void slotTextFontSizeChanged(int) {}
-    void slotFontBoldChanged() {}
-    void slotFontItalicChanged() {}
-    void slotFontUnderlineChanged() {}
-    void slotFontColorChanged() {}
-    void slotWordHeadTailChanged(int) {}
-    void slotWordSpaceChanged(int) {}
-    void slotWordTopSpaceChanged(int) {}
-    void slotTextSpeedChanged(int) {}
-    void slotTextTimesChanged(int) {}
-    void slotTextRotateChanged(int) {}
-    void slotFontEffectChanged(int) {}
-    void slotFontShadeChanged(int) {}
-    void slotColorWordEffectChanged(int) {}
-    void slotTextEffectChanged(int) {}
-    void slotTextRemainTimeChanged(int) {}
-    void slotApporachEffectChanged(int) {}
-    void slotRemainEffectChanged(int) {}
-    void slotExitEffectChanged(int) {}
-    void slotApporachTimeChanged(int) {}
-    void slotRemainTimeChanged(int) {}
-    void slotExitTimeChanged(int) {}
+    void slotDeleteMediaItem();
+    void slotClearMediaItem();
+    void slotUpMoveMediaItem();
+    void slotDownMoveMediaItem();
+    void slotRefreshMediaItem();
+    void slotTextFontChanged(int);
+    void slotTextFontSizeChanged(int);
+    void slotFontBoldChanged();
+    void slotFontItalicChanged();
+    void slotFontUnderlineChanged();
+    void slotFontColorChanged();
+    void slotWordHeadTailChanged(int);
+    void slotWordSpaceChanged(int);
+    void slotWordTopSpaceChanged(int);
+    void slotTextSpeedChanged(int);
+    void slotTextTimesChanged(int);
+    void slotTextRotateChanged(int);
+    void slotFontEffectChanged(int);
+    void slotFontShadeChanged(int);
+    void slotColorWordEffectChanged(int);
+    void slotTextEffectChanged(int);
+    void slotTextRemainTimeChanged(int);
+    void slotApporachEffectChanged(int);
+    void slotRemainEffectChanged(int);
+    void slotExitEffectChanged(int);
+    void slotApporachTimeChanged(int);
+    void slotRemainTimeChanged(int);
+    void slotExitTimeChanged(int);
     void slotEnableAnimationSetting(int);
     void slotBackSettingChanged();
     void slotNewSimpleAnimation();
@@ -243,19 +258,27 @@ public slots:
     void slotBorderLeftChanged(int);
     void slotBorderTopChanged(int);
     void slotBorderSpeedChanged(int);
-    void slotVideoMuteChanged(int) {}
-    void slotVideoVolumeChanged(int) {}
-    void slotOpenVideoAdvanceOption() {}
-    void slotUpdateCurrentVideoTime() {}
-    void updateVideoProcess(int) {}
-    void slotWinPrintTimeChanged() {}
-    void slotWinPrintAreaChanged(int) {}
-    void slotWinPrintSettingChanged(int) {}
-    void slotWinScreenShot() {}
-    void slotClockSettingChanged() {}
-    void slotTimingSettingChanged() {}
-    void slotWeatherSettingChanged() {}
+    void slotVideoMuteChanged(int);
+    void slotVideoVolumeChanged(int);
+    void slotOpenVideoAdvanceOption();
+    void slotUpdateCurrentVideoTime();
+    void updateVideoProcess(int);
+    void slotWinPrintTimeChanged();
+    void slotWinPrintAreaChanged(int);
+    void slotWinPrintSettingChanged(int);
+    void slotWinScreenShot();
+    void slotClockSettingChanged();
+    void slotTimingSettingChanged();
+    void slotWeatherSettingChanged();
     void slotSorted(ActContent*);
+    void slotVideoSliderPressed();
+    void slotVideoSliderReleased();
+    // While the progress slider is held, the current video jumps to the slider's share of its length.
+    void slotVideoSliderMoved();
+    // Progress of a playing video: shown when it is the current video and the slider is not held.
+    void updateVideoProgress(int playTime, Material* material);
+    void slotStartPlayVideo();
+    void slotPlayerChanged(int state);
 
 signals:
     void signalChangeDlgBackImagePath(QString path);
@@ -349,6 +372,46 @@ private:
     // Asks the pane to fill the screen or restore the window, then shows its area.
     void announceMaximizeState(bool maximized);
     void storeTransparency(int value);
+
+    // Material settings: the current text record, null unless the current material is a text.
+    SingleLineTxtData* currentText() const;
+    bool currentIsOneOf(std::initializer_list<int> kinds) const;
+    // Writes value into the current record's field when its kind is one of kinds, then applies.
+    void setMaterialTime(int MaterialBase::*field, int value, std::initializer_list<int> kinds);
+    void setTextValue(const std::function<void(SingleLineTxtData&)>& write);
+    // Multi-line text and office pages: "MoveUpConnect" leaves no stay and no exit.
+    void showConnectedApproach(bool connected, bool withLabels);
+    void setCaptureSizeEnabled(bool zoom);
+    // Shows the capture area kept inside the desktop and, for a capture, stores it.
+    void storeCaptureArea(bool keepInsideDesktop);
+    // One of the text's colour fields: its colour goes to the same place in the text's colour list.
+    void pickTextColour(lineEditControl* field);
+    // The current video's record; null unless the current material is a video.
+    MediaData* currentVideo() const;
+    // Runs change on the current video's record and its player (null when none plays it); marks the project changed.
+    void changeCurrentVideo(const std::function<void(MediaData&, VideoVlc*)>& change);
+    // Copies the options of the video option dialog's working record into the current video.
+    void takeVideoOptions();
+    // Shows a capture rectangle, its size kept inside the desktop, reaching no slot.
+    void showCaptureArea(const QRect& area);
+
+    // Material list: an "Ok" / "Cancel" question; true for "Ok".
+    bool confirmListChange(const QString& title, const QString& text);
+    // A multi-line text's own rich-text file and page folder; any other path is left alone.
+    void removeMultiLineTextFiles(const MaterialBase& record);
+    // Takes a listed material out of the window, with its own files; the project counts as changed.
+    void removeListedMaterial(Material* material);
+    void chooseRowAfterDeletion(int deletedRow);
+    // Swaps the current row's material with its neighbour (-1 up, 1 down) in the window's list.
+    void moveCurrentRow(int step);
+    // Copies what "Apply to same item" hands on for the kind; false when it hands on nothing.
+    bool copySameKindSettings(const MaterialBase& from, MaterialBase& to) const;
+    // The capture block on the attribute tab, in its web-page or desktop-capture form.
+    void showCapturePage(int kind);
+    // Lists a material the pane has just added to the edited window and makes it current.
+    void listAddedMaterial(Material* material);
+    // A single-line (12) or colourful (33) text typed into the text editor; nothing when cancelled or empty.
+    void addTypedText(int kind);
     void showTransparencyLabel(int value);
 
     // Background tab.
@@ -407,4 +470,11 @@ private:
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     // False when the renderer cannot draw with OpenGL 1.20.
     bool m_glAvailable = true;
+    // Material settings.
+    bool m_videoSliderPressed = false;
+    VideoSeek m_videoSeek;
+    // Made on first use, without parent.
+    std::unique_ptr<VideoOptionDialog> m_videoOptionDialog;
+    RegionPickerMaker m_makeRegionPicker;
+    std::unique_ptr<ImageWidget> m_regionPicker;
 };

@@ -78,8 +78,10 @@ void CommonDlgAttrWidget::slotWindowsColorChange(QPoint)
 {
     auto* field = qobject_cast<lineEditControl*>(sender());
     // The text colour fields belong to the material settings.
-    if (field != ui.lineEdit_backColor && field != ui.lineEdit_borderColor)
+    if (field != ui.lineEdit_backColor && field != ui.lineEdit_borderColor) {
+        pickTextColour(field);
         return;
+    }
     const QColor chosen = m_dialogs->color(nullptr, QString(), QColor::fromRgba(field->color()));
     if (!chosen.isValid())
         return;

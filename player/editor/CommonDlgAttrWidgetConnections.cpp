@@ -84,6 +84,12 @@ std::vector<CommonDlgAttrWidget::ControlConnection> CommonDlgAttrWidget::control
         {ui.comboBox_colorWord, SIGNAL(activated(int)), SLOT(slotColorWordEffectChanged(int))},
         {ui.comboBox_textEffect, SIGNAL(activated(int)), SLOT(slotTextEffectChanged(int))},
         {ui.spinBox_textRemainTime, SIGNAL(valueChanged(int)), SLOT(slotTextRemainTimeChanged(int))},
+        {ui.pEdit_color1, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color2, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color3, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color4, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color5, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
+        {ui.pEdit_color6, SIGNAL(sigLineEditClicked(QPoint)), SLOT(slotWindowsColorChange(QPoint))},
         // Effect block
         {ui.comboBox_approach, SIGNAL(activated(int)), SLOT(slotApporachEffectChanged(int))},
         {ui.comboBox_remain, SIGNAL(activated(int)), SLOT(slotRemainEffectChanged(int))},
@@ -112,6 +118,10 @@ std::vector<CommonDlgAttrWidget::ControlConnection> CommonDlgAttrWidget::control
         {ui.checkBox_mute, SIGNAL(stateChanged(int)), SLOT(slotVideoMuteChanged(int))},
         {ui.slider_volume, SIGNAL(valueChanged(int)), SLOT(slotVideoVolumeChanged(int))},
         {ui.pBtn_videoOption, SIGNAL(clicked()), SLOT(slotOpenVideoAdvanceOption())},
+        {ui.slider_videoProcess, SIGNAL(sliderPressed()), SLOT(slotVideoSliderPressed())},
+        // The jump comes first, while the slider still counts as held.
+        {ui.slider_videoProcess, SIGNAL(sliderReleased()), SLOT(slotVideoSliderMoved())},
+        {ui.slider_videoProcess, SIGNAL(sliderReleased()), SLOT(slotVideoSliderReleased())},
         // Capture block
         {ui.timeEdit_cutTime, SIGNAL(timeChanged(QTime)), SLOT(slotWinPrintTimeChanged())},
         {ui.lineEdit_winCutX, SIGNAL(valueChanged(int)), SLOT(slotWinPrintAreaChanged(int))},
@@ -144,5 +154,5 @@ void CommonDlgAttrWidget::connectEditorSignals()
     m_editorSignalsConnected = true;
     connect(this, SIGNAL(signalDisableRemoveItemButton(bool)), this, SLOT(disableRemoveItemButton(bool)));
     connect(this, SIGNAL(signalDisableRemoveItemButton(bool)), m_weatherWidget, SLOT(slotDisableButtons(bool)));
-    connect(this, SIGNAL(signalUpdateVideoProcess(int, Material*)), this, SLOT(updateVideoProcess(int)));
+    connect(this, SIGNAL(signalUpdateVideoProcess(int, Material*)), this, SLOT(updateVideoProgress(int, Material*)));
 }

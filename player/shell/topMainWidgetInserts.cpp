@@ -211,33 +211,10 @@ void takeNoticeGeometry(const WindowData& from, WindowData& to)
 
 void takeNoticeText(const SingleLineTxtData& from, SingleLineTxtData& to)
 {
+    copyTextLook(from, to);
     to.simpletext = from.simpletext;
-    to.closeMove = from.closeMove;
-    to.SimpleTxtType = from.SimpleTxtType;
-    to.AnimationTime = from.AnimationTime;
-    to.BeBold = from.BeBold;
-    to.BeItalic = from.BeItalic;
-    to.BeUnderline = from.BeUnderline;
     to.FromFile = from.FromFile;
     to.FilePath = from.FilePath;
-    to.SwitchToSimpleTxtMode = from.SwitchToSimpleTxtMode;
-    to.WenliAnimationType = from.WenliAnimationType;
-    to.AnimationSpeed = from.AnimationSpeed;
-    to.WenliSpeed = from.WenliSpeed;
-    to.FontSize = from.FontSize;
-    to.FontWidth = from.FontWidth;
-    to.FontColor = from.FontColor;
-    to.TxtColorMode = from.TxtColorMode;
-    to.FontColorList = from.FontColorList;
-    to.TxtEffect = from.TxtEffect;
-    to.FontSpace = from.FontSpace;
-    to.Font = from.Font;
-    to.x = from.x;
-    to.y = from.y;
-    to.viewwidth = from.viewwidth;
-    to.viewheight = from.viewheight;
-    to.Times = from.Times;
-    to.RotateDirection = from.RotateDirection;
 }
 
 } // namespace

@@ -44,3 +44,7 @@ struct SingleLineTxtData : MaterialBase {
     explicit SingleLineTxtData(int type = 12);
     int serialize(ILedFile& archive, bool save);
 };
+
+// Copies how a text looks and moves: font, colours, effects, place and repeats;
+// not the text itself, its file, name, border or colour-word template.
+void copyTextLook(const SingleLineTxtData& from, SingleLineTxtData& to);

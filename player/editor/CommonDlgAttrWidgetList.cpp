@@ -1,0 +1,394 @@
+// The material list of the window attribute editor: deleting, clearing, moving
+// rows and handing the current material's settings to the others of its kind.
+#include "CommonDlgAttrWidget.h"
+
+#include "EditorCombos.h"
+#include "IDialogs.h"
+#include "MaterialKinds.h"
+#include "MultiLineTextFiles.h"
+#include "NewMaterialDefaults.h"
+#include "RichTextEditor.h"
+#include "colourtext/DynamicText.h"
+#include "text/SimpleText.h"
+#include "archive/DataFolder.h"
+#include "playback/ActContent.h"
+#include "controlEditWidget.h"
+#include "playback/Material.h"
+#include "runtime/ElementWalk.h"
+#include "records/FlashData.h"
+#include "records/GifData.h"
+#include "records/ImageData.h"
+#include "records/MediaData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TableData.h"
+#include "topMainWidget.h"
+#include "weather/WeatherDataTransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QtDebug>
+
+using namespace MaterialKinds;
+using EditorCombos::isOneOfKinds;
+
+namespace {
+
+constexpr int kWeatherKind = 28;
+
+Material* rowMaterial(const QTableWidget* table, int row)
+{
+    const QTableWidgetItem* item = table->item(row, 1);
+    return item ? item->data(Qt::UserRole + 1).value<Material*>() : nullptr;
+}
+
+void copyTextSettings(const SingleLineTxtData& from, SingleLineTxtData& to)
+{
+    copyTextLook(from, to);
+    to.BorderStyle = from.BorderStyle;
+    to.BorderWidth = from.BorderWidth;
+    to.TxtColorTemplate = from.TxtColorTemplate;
+}
+
+void copyEffects(const MaterialBase& from, MaterialBase& to)
+{
+    to.EnterAnimationType = from.EnterAnimationType;
+    to.MidAnimationType = from.MidAnimationType;
+    to.LeaveAnimationType = from.LeaveAnimationType;
+    to.EnterAnimationTime = from.EnterAnimationTime;
+    to.MidAnimationTime = from.MidAnimationTime;
+    to.LeaveAnimationTime = from.LeaveAnimationTime;
+}
+
+void copyPictureSettings(const ImageData& from, ImageData& to)
+{
+    copyEffects(from, to);
+    to.animationname = from.animationname;
+    to.imageFitMode = from.imageFitMode;
+    to.ReserveColor = from.ReserveColor;
+}
+
+// GIF and Flash records share these fields; their stay type is their own.
+template <typename Record>
+void copyClipSettings(const Record& from, Record& to)
+{
+    const int stay = to.MidAnimationType;
+    copyEffects(from, to);
+    to.MidAnimationType = stay;
+    to.name = from.name;
+    to.Native = from.Native;
+    to.DelayTime = from.DelayTime;
+}
+
+void copyVideoSettings(const MediaData& from, MediaData& to)
+{
+    copyEffects(from, to);
+    to.name = from.name;
+    to.DelayTime = from.DelayTime;
+    to.Volume = from.Volume;
+    to.IsMuted = from.IsMuted;
+    to.NeedsStretchRatio = from.NeedsStretchRatio;
+    to.ExcerptStartTime = from.ExcerptStartTime;
+    to.ExcerptEndTime = from.ExcerptEndTime;
+    to.Native = from.Native;
+    to.RomanceMode = from.RomanceMode;
+    to.ForwardFlag = from.ForwardFlag;
+    to.NeedsExcerpt = from.NeedsExcerpt;
+    to.mfstart = from.mfstart;
+    to.mfend = from.mfend;
+    to.NeedsAeraCrop = from.NeedsAeraCrop;
+    to.mcuttop = from.mcuttop;
+    to.mcutdown = from.mcutdown;
+    to.mcutleft = from.mcutleft;
+    to.mcutright = from.mcutright;
+    to.RotateVal = from.RotateVal;
+}
+
+} // namespace
+
+bool CommonDlgAttrWidget::confirmListChange(const QString& title, const QString& text)
+{
+    return m_dialogs->choice(nullptr, title, text, {tr("Ok"), tr("Cancel")}) == 0;
+}
+
+void CommonDlgAttrWidget::removeMultiLineTextFiles(const MaterialBase& record)
+{
+    const QString file = QDir::toNativeSeparators(QString::fromStdString(static_cast<const TableData&>(record).RTFpath));
+    if (file.isEmpty())
+        return;
+    const QString pages = MultiLineTextFiles::pageFolder(file);
+    const QString own = getMultiLineTextDirPath();
+    if (!MultiLineTextFiles::liesInside(file, own) || !MultiLineTextFiles::liesInside(pages, own)) {
+        qWarning() << "Multi-line text files outside" << own << "are left alone:" << file;
+        return;
+    }
+    if (QFile::exists(file))
+        QFile::remove(file);
+    if (QDir(pages).exists())
+        topMainWidget::instance()->removeDirKeepingAttrFiles(pages);
+}
+
+void CommonDlgAttrWidget::removeListedMaterial(Material* material)
+{
+    const int kind = material->data().itemtype;
+    if (kind == MultiLineTextKind)
+        removeMultiLineTextFiles(material->data());
+    // The weather client writes into its material: it lets go first.
+    if (kind == kWeatherKind)
+        WeatherDataTransfer::instance()->detachItem();
+    if (&material->data() == m_currentMaterial)
+        m_currentMaterial = nullptr;
+    m_actContent->removeMaterial(material);
+    topMainWidget::instance()->setProjectNewest();
+}
+
+void CommonDlgAttrWidget::slotDeleteMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    const int row = table->currentRow();
+    if (!table->currentItem() || row < 0)
+        return;
+    Material* material = rowMaterial(table, row);
+    const QSignalBlocker blocker(table);
+    if (confirmListChange(tr("Delete Item"), tr("Do you want to delete the selected item?")) && m_actContent &&
+        material) {
+        const bool weather = material->data().itemtype == kWeatherKind;
+        if (weather)
+            emit signalDisableRemoveItemButton(true);
+        m_actContent->stopPlay();
+        removeListedMaterial(material);
+        topMainWidget::instance()->editWidget()->setCurrentMaterial(nullptr);
+        table->removeRow(row);
+        slotRefershTableTree();
+        if (weather)
+            emit signalDisableRemoveItemButton(false);
+        chooseRowAfterDeletion(row);
+    }
+    slotSelectedItemChanged();
+    topMainWidget::instance()->setEditorPlayState(false, false, false);
+}
+
+void CommonDlgAttrWidget::chooseRowAfterDeletion(int deletedRow)
+{
+    QTableWidget* table = ui.tableWidget;
+    const int count = table->rowCount();
+    if (count == 0)
+        return;
+    // The row that took the deleted one's place, or the new last row.
+    const int row = std::min(deletedRow, count - 1);
+    if (m_windowData)
+        setTempletLocked(m_windowData->bTemplet);
+    table->setCurrentCell(row, 1);
+    slotMediaItemClicked(table->item(row, 1));
+}
+
+void CommonDlgAttrWidget::slotClearMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    const QSignalBlocker blocker(table);
+    if (confirmListChange(tr("Clear Item"), tr("Do you want to clear all the item?"))) {
+        if (m_actContent)
+            m_actContent->stopPlay();
+        for (int row = table->rowCount() - 1; row >= 0; --row) {
+            Material* material = rowMaterial(table, row);
+            if (!material || !m_actContent)
+                continue;
+            removeListedMaterial(material);
+            table->removeRow(row);
+        }
+        slotRefershTableTree();
+    }
+    slotSelectedItemChanged();
+}
+
+void CommonDlgAttrWidget::moveCurrentRow(int step)
+{
+    QTableWidget* table = ui.tableWidget;
+    const int row = table->currentRow();
+    const int target = row + step;
+    if (!table->currentItem() || !m_actContent || target < 0 || target >= table->rowCount())
+        return;
+    Material* material = rowMaterial(table, row);
+    if (!material)
+        return;
+    const QSignalBlocker blocker(table);
+    if (step < 0)
+        m_actContent->moveUp(material);
+    else
+        m_actContent->moveDown(material);
+    slotRefershTableTree();
+    table->setCurrentCell(target, 1);
+    emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::slotUpMoveMediaItem()
+{
+    moveCurrentRow(-1);
+}
+
+void CommonDlgAttrWidget::slotDownMoveMediaItem()
+{
+    moveCurrentRow(1);
+}
+
+void CommonDlgAttrWidget::slotRefreshMediaItem()
+{
+    QTableWidget* table = ui.tableWidget;
+    if (!table->currentItem())
+        return;
+    if (!confirmListChange(tr("Delete Item"), tr("Do you want to apply current attribute to all the same media?")))
+        return;
+    Material* current = rowMaterial(table, table->currentRow());
+    if (!current)
+        return;
+    bool copied = false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        Material* other = rowMaterial(table, row);
+        if (other && other != current && other->data().itemtype == current->data().itemtype)
+            copied |= copySameKindSettings(current->data(), other->data());
+    }
+    if (copied && m_windowData)
+        emit changeSaveFlag();
+}
+
+bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, MaterialBase& to) const
+{
+    const int kind = from.itemtype;
+    if (m_windowMode == 2 || m_windowMode == 3 || isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
+        if (!isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind}))
+            return false;
+        copyTextSettings(static_cast<const SingleLineTxtData&>(from), static_cast<SingleLineTxtData&>(to));
+        return true;
+    }
+    switch (kind) {
+    case PictureKind:
+        copyPictureSettings(static_cast<const ImageData&>(from), static_cast<ImageData&>(to));
+        return true;
+    case GifKind:
+        copyClipSettings(static_cast<const GifData&>(from), static_cast<GifData&>(to));
+        return true;
+    case FlashKind:
+        copyClipSettings(static_cast<const FlashData&>(from), static_cast<FlashData&>(to));
+        return true;
+    case VideoKind:
+        copyVideoSettings(static_cast<const MediaData&>(from), static_cast<MediaData&>(to));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CommonDlgAttrWidget::showCapturePage(int kind)
+{
+    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
+    for (QWidget* page : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_textAttr, m_clockWindow,
+                                                         m_timingWidget, m_weatherWidget})
+        page->hide();
+    ui.widget_winPrint->show();
+    setCapturePageMode(kind);
+}
+
+void CommonDlgAttrWidget::slotNewWebItem()
+{
+    showCapturePage(WebPageKind);
+    if (m_windowMode > 1)
+        return;
+    // The pane makes the web page, so that no row stands without a material.
+    controlEditWidget* pane = topMainWidget::instance()->editWidget();
+    pane->slotInsertWeb();
+    Material* made = pane->currentMaterial();
+    if (made && made->data().itemtype == WebPageKind)
+        listAddedMaterial(made);
+}
+
+void CommonDlgAttrWidget::listAddedMaterial(Material* material)
+{
+    if (!m_actContent)
+        return;
+    const std::vector<Material*> listed = childrenOf<Material>(*m_actContent);
+    // The pane may have made a window of its own for it.
+    if (std::find(listed.begin(), listed.end(), material) == listed.end())
+        return;
+    QTableWidget* table = ui.tableWidget;
+    const QSignalBlocker blocker(table);
+    // The pane may have rebuilt the rows already while it loaded the window.
+    int row = 0;
+    while (row < table->rowCount() && rowMaterial(table, row) != material)
+        ++row;
+    if (row == table->rowCount())
+        appendMaterialRow(material);
+    table->setCurrentCell(row, 1);
+    table->scrollToBottom();
+    m_currentMaterial = &material->data();
+}
+
+void CommonDlgAttrWidget::slotNewSingleTextItem()
+{
+    addTypedText(SingleLineTextKind);
+}
+
+void CommonDlgAttrWidget::slotNewColorTextItem()
+{
+    addTypedText(ColourfulTextKind);
+}
+
+void CommonDlgAttrWidget::addTypedText(int kind)
+{
+    if (!m_actContent)
+        return;
+    const bool simple = kind == SingleLineTextKind;
+    RichTextEditor typing;
+    typing.setWindowSize(256, 256);
+    typing.setTitle(simple ? tr("Single Text Edit") : tr("Color Text Edit"));
+    if (!typing.isVisible())
+        typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
+    if (typing.exec() != QDialog::Accepted)
+        return;
+    const QString text = typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    if (text.isEmpty())
+        return;
+    if (m_actContent->currentMaterial())
+        m_actContent->stopPlay();
+
+    Material* material = nullptr;
+    if (simple)
+        material = NewMaterialDefaults::make<SimpleText>(kind);
+    else
+        material = NewMaterialDefaults::make<DynamicText>(kind);
+    auto& record = static_cast<SingleLineTxtData&>(material->data());
+    NewMaterialDefaults::setTypedText(record, text, m_windowData->height, simple);
+    record.name = (simple ? tr("New Simple Text") : tr("Dynamic Text")).toStdString();
+    // The pane puts it into the window; the row follows once it is there.
+    if (simple)
+        emit signalAddSimpleText(static_cast<SimpleText*>(material));
+    else
+        emit signalAddColoredText(static_cast<DynamicText*>(material));
+    listAddedMaterial(material);
+    topMainWidget::instance()->setEditorPlayState(true, false, false);
+}
+
+void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const QStringList& stripPages)
+{
+    if (!ui.tableWidget->currentItem() ||
+        !currentIsOneOf({MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
+        return;
+    auto& record = static_cast<TableData&>(*m_currentMaterial);
+    const auto existing = [](const QStringList& paths) {
+        std::vector<std::string> files;
+        for (const QString& path : paths) {
+            if (QFileInfo(path).isFile())
+                files.push_back(QDir::toNativeSeparators(path).toStdString());
+        }
+        return files;
+    };
+    record.imgList = existing(pages);
+    record.stripImgList = existing(stripPages);
+    if (!m_actContent)
+        return;
+    if (Material* material = currentMaterialObject())
+        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
+    // New pages are a change to save like any other.
+    emit changeSaveFlag();
+}

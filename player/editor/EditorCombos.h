@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+#include <QVector>
+
+#include <algorithm>
+#include <initializer_list>
+
+// Small helpers the window attribute editor's files share.
+namespace EditorCombos {
+
+inline bool isOneOfKinds(int kind, std::initializer_list<int> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Appends one item per number, named by the name at the same position, carrying the number.
+inline void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, const QStringList& names)
+{
+    for (int i = 0; i < numbers.size(); ++i)
+        combo->insertItem(combo->count(), QIcon(), names.at(i), numbers.at(i));
+}
+
+} // namespace EditorCombos

@@ -1,0 +1,233 @@
+#include "CommonDlgAttrWidget.h"
+#include "FakeRenderer.h"
+#include "MaterialFactory.h"
+#include "PaneFixture.h"
+#include "RecordingDialogs.h"
+#include "archive/DataFolder.h"
+#include "records/ImageData.h"
+#include "records/MediaData.h"
+#include "records/TableData.h"
+#include "runtime/ElementWalk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of the editor's own, its home folder a temporary one so that the data folder stays inside it.
+class MaterialListTest : public PaneFixture {
+protected:
+    MaterialListTest()
+    {
+        qputenv("HOME", home.path().toUtf8());
+        act = addAct(*addScreen("s", "LED", 1), false, "a", "Act");
+        window = addWindow(*act, "w", "W", 7);
+        editor.setDialogs(dialogs);
+    }
+
+    Material* add(int kind)
+    {
+        Material* material = createMaterial(kind);
+        material->data().itemtype = kind;
+        window->addMaterial(material);
+        return material;
+    }
+    void load() { editor.setActContent(window); }
+    QTableWidget* table() { return editor.findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
+    std::vector<Material*> listed()
+    {
+        std::vector<Material*> materials;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            materials.push_back(table()->item(row, 1)->data(Qt::UserRole + 1).value<Material*>());
+        return materials;
+    }
+    std::vector<Material*> inWindow()
+    {
+        std::vector<Material*> materials;
+        for (Material* material : childrenOf<Material>(*window))
+            materials.push_back(material);
+        return materials;
+    }
+    void answer(int button) { dialogs.choiceAnswers.enqueue(button); }
+
+    QTemporaryDir home;
+    dialogs::RecordingDialogs dialogs;
+    FakeRendererProbe probe;
+    CommonDlgAttrWidget editor{nullptr, probe};
+    Act* act = nullptr;
+    ActContent* window = nullptr;
+};
+
+constexpr int kOk = 0;
+constexpr int kCancel = 1;
+
+TEST_F(MaterialListTest, DeletingTheLastRowMakesTheNewLastRowCurrent)
+{
+    Material* a = add(11);
+    Material* b = add(11);
+    add(21);
+    load();
+    table()->setCurrentCell(2, 1);
+
+    answer(kCancel);
+    editor.slotDeleteMediaItem();
+    EXPECT_EQ(inWindow().size(), 3u);
+    EXPECT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(dialogs.shown.last().title, QStringLiteral("Delete Item"));
+
+    answer(kOk);
+    editor.slotDeleteMediaItem();
+    EXPECT_EQ(inWindow(), (std::vector<Material*>{a, b}));
+    EXPECT_EQ(listed(), (std::vector<Material*>{a, b}));
+    EXPECT_EQ(table()->currentRow(), 1);
+
+    table()->setCurrentCell(0, 1);
+    answer(kOk);
+    editor.slotDeleteMediaItem();
+    table()->setCurrentCell(0, 1);
+    answer(kOk);
+    editor.slotDeleteMediaItem();
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_TRUE(inWindow().empty());
+}
+
+TEST_F(MaterialListTest, MovesSwapNeighboursAndStopAtTheEnds)
+{
+    Material* a = add(11);
+    Material* b = add(21);
+    Material* c = add(14);
+    load();
+
+    table()->setCurrentCell(0, 1);
+    editor.slotUpMoveMediaItem();
+    table()->setCurrentCell(2, 1);
+    editor.slotDownMoveMediaItem();
+    EXPECT_EQ(inWindow(), (std::vector<Material*>{a, b, c}));
+
+    editor.slotUpMoveMediaItem();
+    EXPECT_EQ(inWindow(), (std::vector<Material*>{a, c, b}));
+    EXPECT_EQ(listed(), inWindow());
+    EXPECT_EQ(table()->currentRow(), 1);
+    table()->setCurrentCell(0, 1);
+    editor.slotDownMoveMediaItem();
+    EXPECT_EQ(inWindow(), (std::vector<Material*>{c, a, b}));
+    EXPECT_EQ(listed(), inWindow());
+    EXPECT_EQ(table()->currentRow(), 1);
+}
+
+TEST_F(MaterialListTest, ApplyToSameItemHandsAVideosSettingsToTheOtherVideosOnly)
+{
+    Material* source = add(21);
+    Material* other = add(21);
+    Material* picture = add(11);
+    load();
+    auto& from = static_cast<MediaData&>(source->data());
+    from.name = "clip";
+    from.Volume = 20;
+    from.NeedsExcerpt = true;
+    from.mfstart = 0.25;
+    from.NeedsAeraCrop = true;
+    from.mcutleft = 12;
+    from.EnterAnimationTime = 700;
+    const ImageData pictureBefore = static_cast<ImageData&>(picture->data());
+    const std::string otherUid = other->data().uid;
+    table()->setCurrentCell(0, 1);
+
+    answer(kCancel);
+    editor.slotRefreshMediaItem();
+    EXPECT_EQ(static_cast<MediaData&>(other->data()).Volume, 100);
+
+    answer(kOk);
+    editor.slotRefreshMediaItem();
+    const auto& to = static_cast<const MediaData&>(other->data());
+    EXPECT_EQ(to.name, "clip");
+    EXPECT_EQ(to.Volume, 20);
+    EXPECT_TRUE(to.NeedsExcerpt);
+    EXPECT_DOUBLE_EQ(to.mfstart, 0.25);
+    EXPECT_TRUE(to.NeedsAeraCrop);
+    EXPECT_EQ(to.mcutleft, 12);
+    EXPECT_EQ(to.EnterAnimationTime, 700);
+    EXPECT_EQ(to.uid, otherUid);
+    const auto& pictureAfter = static_cast<const ImageData&>(picture->data());
+    EXPECT_EQ(pictureAfter.EnterAnimationTime, pictureBefore.EnterAnimationTime);
+    EXPECT_EQ(pictureAfter.name, pictureBefore.name);
+}
+
+TEST_F(MaterialListTest, ClearingRemovesAMultiLineTextsOwnFilesAndNoOthers)
+{
+    const QDir own(getMultiLineTextDirPath());
+    ASSERT_TRUE(own.mkpath(QStringLiteral("20260101_000000000")));
+    QFile(own.filePath(QStringLiteral("20260101_000000000.rtf"))).open(QIODevice::WriteOnly);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("notes")));
+    const QString foreign = elsewhere.filePath(QStringLiteral("notes.rtf"));
+    QFile(foreign).open(QIODevice::WriteOnly);
+    // A link inside the folder that leads out of it is no file of the editor's either.
+    ASSERT_TRUE(QFile::link(foreign, own.filePath(QStringLiteral("linked.rtf"))));
+
+    const QString paths[] = {own.filePath(QStringLiteral("20260101_000000000.rtf")), foreign,
+                             own.filePath(QStringLiteral("linked.rtf"))};
+    for (const QString& path : paths)
+        static_cast<TableData&>(add(13)->data()).RTFpath = path.toStdString();
+    load();
+
+    answer(kOk);
+    editor.slotClearMediaItem();
+    EXPECT_EQ(dialogs.shown.last().title, QStringLiteral("Clear Item"));
+    EXPECT_TRUE(inWindow().empty());
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_FALSE(QFile::exists(paths[0]));
+    EXPECT_FALSE(own.exists(QStringLiteral("20260101_000000000")));
+    EXPECT_TRUE(QFile::exists(foreign));
+    EXPECT_TRUE(QDir(elsewhere.filePath(QStringLiteral("notes"))).exists());
+    EXPECT_TRUE(QFileInfo(paths[2]).isSymLink());
+}
+
+TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)
+{
+    Material* picture = add(11);
+    mainWindow->selectScreenByIndex(0);
+    pane->setCurrentAct(act);
+    pane->setCurrentWindow(window);
+    load();
+    editor.slotNewWebItem();
+    const std::vector<Material*> materials = inWindow();
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0], picture);
+    EXPECT_EQ(materials[1]->data().itemtype, 29);
+    EXPECT_EQ(listed(), materials);
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(editor.currentMaterial(), &materials[1]->data());
+    EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("widget_winPrint"))->isHidden());
+    EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("lineEdit_webUrl"))->isHidden());
+}
+
+TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)
+{
+    Material* text = add(13);
+    auto& record = static_cast<TableData&>(text->data());
+    record.imgList = {"/old/1.png"};
+    record.stripImgList = {"/old/strip.png"};
+    load();
+    const QString page = home.filePath(QStringLiteral("1.png"));
+    QFile(page).open(QIODevice::WriteOnly);
+    const QString missing = home.filePath(QStringLiteral("2.png"));
+
+    editor.setCurrentMaterial(&record);
+    editor.setMultiLineTextPages({page}, {page});
+    EXPECT_EQ(record.imgList.size(), 1u) << "no row is current yet";
+
+    QSignalSpy changed(&editor, SIGNAL(changeSaveFlag()));
+    table()->setCurrentCell(0, 1);
+    editor.setMultiLineTextPages({page, missing, home.path()}, {missing});
+    EXPECT_EQ(record.imgList, std::vector<std::string>{page.toStdString()});
+    EXPECT_TRUE(record.stripImgList.empty());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace
