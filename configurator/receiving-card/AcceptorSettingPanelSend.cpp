@@ -18,10 +18,10 @@ namespace {
 // Below this refresh rate the picture flickers to the eye.
 constexpr int kLowestRefresh = 120;
 
+// Each name is translated with its quotation marks, as translators see it.
 QString quotedSettingNames()
 {
-    return "\"" + QObject::tr("Serial rate") + "\"" + "\"" + QObject::tr("Gray Mode") + "\"" + "\""
-        + QObject::tr("Load Width") + "\"";
+    return QObject::tr("\"Serial rate\"") + QObject::tr("\"Gray Mode\"") + QObject::tr("\"Load Width\"");
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "AcceptorSettingPanel.h"
 #include "BoxConnectWindow.h"
 #include "ConnectionMapFixture.h"
+#include "FrameLog.h"
 #include "LedScreenManager.h"
 #include "MediaCrate.h"
 #include "PatternStage.h"
 #include "RecordingLink.h"
+#include "RecvCardCommands.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 
 // The multi-screen map's apply as it reaches the device managers through the
 // receiving-card panel, in each working mode.
@@ -117,6 +121,46 @@ TEST_F(HandOverOnCards, AnEmptyMapTouchesNoManagerButTheSendingCardsPortMaps)
     applyMap(panel, connection(1, "<ComplexCSetting/>"));
     EXPECT_EQ(groupSizes(*deck->getRecvCardPosInoListInSend()), QList<int>({1}));
     EXPECT_TRUE(deck->getSendCardPortMapShipList().isEmpty());
+}
+
+TEST_F(HandOverOnCards, ASendGoesToTheReceivingCardsOnlyOnceTheSendingCardsTookTheirs)
+{
+    findCards();
+    FrameLog cardGot;
+    QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.initSendingBoardSetting(); // as its opener does
+    panel.form().editRefreshRate->setText("120");
+    constexpr uchar kSendingCardBlock = 0x82;
+    auto sendsHeard = [&] {
+        QList<uchar> heard;
+        for (uchar command : cardGot.commands())
+            if (command == kSendingCardBlock || command == RecvCardCommands::kParameterBlock)
+                heard << command;
+        return heard;
+    };
+
+    // One receiving card filling the capture area's width, 700 lines high: more load than
+    // the sending cards take without interval frames.
+    applyMap(panel, connection(1, complexCards(0, 0, 1).replace("<width>32", "<width>1024").replace("<height>32",
+                                                                                                   "<height>700")));
+    panel.show();
+    panel.setWarningVisible(true);
+    panel.sendParameter();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].title, "Warning");
+    EXPECT_EQ(panel.lastSendKind(), 1);
+    EXPECT_TRUE(panel.form().label_warning->isVisible()) << "the refused send left the cards as they were";
+
+    auto* intervalFrames = panel.findChild<QCheckBox*>("send_card_intraval_frame_out");
+    ASSERT_TRUE(intervalFrames);
+    intervalFrames->setChecked(true);
+    panel.sendParameter();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sendsHeard().contains(RecvCardCommands::kParameterBlock); }, kDeadlineMs))
+        << "the card got " << cardGot.frames.size() << " frames";
+    EXPECT_EQ(sendsHeard().first(), kSendingCardBlock) << "the sending cards first";
+    EXPECT_FALSE(panel.form().label_warning->isVisible());
 }
 
 TEST_F(HandOverInMode, RawEthernetTakesTheListAndSetsTheCardDisplayAsTheMapSays)

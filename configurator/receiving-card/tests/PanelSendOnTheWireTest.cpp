@@ -1,0 +1,92 @@
+#include "AcceptorSettingPanel.h"
+#include "CentralHub.h"
+#include "CommMode.h"
+#include "NetnsScope.h"
+#include "RecordingDialogs.h"
+#include "SimulatedPlayerBox.h"
+#include "SocketLink.h"
+#include "VethFixture.h"
+#include "WorkingMode.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kFlowDeadlineMs = 20000;
+
+// The panel on the hub in working mode 2, the hub's transport in one network
+// namespace and a player box in another.
+class PanelSendOnTheWire : public VethFixture {
+protected:
+    void SetUp() override
+    {
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        CentralHub* hub = CentralHub::instance();
+        hub->setDialogs(&messages);
+        hub->setWorkingMode(WorkingPlayerBox, CommNetwork);
+
+        SimulatedPlayerBox::Identity identity;
+        identity.address = bed->peerAddress();
+        {
+            NetnsScope inPeer(bed->peerNamespace());
+            ASSERT_TRUE(inPeer.entered());
+            box = std::make_unique<SimulatedPlayerBox>(identity);
+        }
+        ASSERT_TRUE(box->isListening());
+        hub->getSocketLink()->setCurrectIpAddr(identity.address.toString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasConnection(); }, kFlowDeadlineMs));
+    }
+
+    void TearDown() override
+    {
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+        box.reset();
+        inLocal.reset();
+    }
+
+    QList<int> commandsHeard() const
+    {
+        QList<int> commands;
+        for (const QByteArray& frame : box->tcpFrames)
+            commands << uchar(frame[8]);
+        return commands;
+    }
+
+    std::optional<NetnsScope> inLocal;
+    QTemporaryDir documents;
+    dialogs::RecordingDialogs messages;
+    std::unique_ptr<SimulatedPlayerBox> box;
+};
+
+TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
+{
+    if (IsSkipped())
+        return;
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.form().editRefreshRate->setText("120");
+
+    panel.sendParameter();
+
+    // Colour temperature, RGB places, the parameter block, sizes and places, apply.
+    const QList<int> expected{0x88, 0x87, 0x8C, 0x8D, 0x8E};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandsHeard().size() >= expected.size(); }, kFlowDeadlineMs))
+        << "frames heard: " << commandsHeard().size();
+    EXPECT_EQ(commandsHeard(), expected);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(panel.lastSendKind(), 1);
+}
+
+} // namespace
