@@ -4,6 +4,7 @@
 #include "ReadbackScreenParaDlg.h"
 #include "RecvCardCommands.h"
 #include "RecvCardPosInoListInSend.h"
+#include "RefreshChoice.h"
 #include "SendCardInfo.h"
 #include "TransmitterDeck.h"
 
@@ -24,23 +25,6 @@ const QString kRefreshTooLow = "Visual refresh rate is too low, please amend" + 
 
 class AcceptorSettingPanelSendTest : public PanelFixture {
 protected:
-    // Chooses a clock and grey level whose computed refresh lies below 120 (low) or
-    // at 120 and above; false when no choice gives one.
-    bool chooseRefresh(bool low)
-    {
-        for (int grey = 0; grey < ui().GrayLevelComboBox->count(); ++grey) {
-            ui().GrayLevelComboBox->setCurrentIndex(grey);
-            for (int clock = 0; clock < ui().ClkFreqComboBox->count(); ++clock) {
-                ui().ClkFreqComboBox->setCurrentIndex(clock);
-                // What a send does first: the record from the panel, the load size.
-                panel->setParaFromUI();
-                panel->slotLoadSizeChange();
-                if ((panel->slotLoadSizeChange(0) < 120) == low)
-                    return true;
-            }
-        }
-        return false;
-    }
 
     bool sentParameterBlock() const
     {
@@ -93,7 +77,7 @@ TEST(SendWidthClassW1, WidthsTakeTheirClassAndFallBackWithMoreGroups)
 TEST_F(AcceptorSettingPanelSendTest, ARefreshBelow120RefusesTheSendAnd120Sends)
 {
     open(WorkingPlayerBox);
-    ASSERT_TRUE(chooseRefresh(true));
+    ASSERT_TRUE(chooseRefresh(*panel, true));
     panel->sendParameter();
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].title, "WARAING");
@@ -105,7 +89,7 @@ TEST_F(AcceptorSettingPanelSendTest, ARefreshBelow120RefusesTheSendAnd120Sends)
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_EQ(panel->lastSendKind(), 0);
 
-    ASSERT_TRUE(chooseRefresh(false));
+    ASSERT_TRUE(chooseRefresh(*panel, false));
     panel->sendParameter();
     EXPECT_EQ(boxes.shown.size(), 2);
     EXPECT_TRUE(sentParameterBlock());
@@ -162,7 +146,7 @@ TEST_F(AcceptorSettingPanelSendTest, ASuccessfulSendHidesTheWarningLabel)
     open(WorkingPlayerBox);
     panel->show();
     panel->setWarningVisible(true);
-    ASSERT_TRUE(chooseRefresh(false));
+    ASSERT_TRUE(chooseRefresh(*panel, false));
     panel->sendParameter();
     EXPECT_FALSE(ui().label_warning->isVisible());
 }
@@ -172,7 +156,7 @@ TEST_F(AcceptorSettingPanelSendTest, AFailedSendKeepsTheWarningLabel)
     open(WorkingSendingCard);
     panel->show();
     panel->setWarningVisible(true);
-    ASSERT_TRUE(chooseRefresh(false));
+    ASSERT_TRUE(chooseRefresh(*panel, false));
     // Without a current record the sending-card manager answers -1.
     base()->setCurrentUnitboxPara(nullptr, base()->getSendSelectMode());
     panel->sendParameter();

@@ -7,6 +7,7 @@
 #include "PatternStage.h"
 #include "RecordingLink.h"
 #include "RecvCardCommands.h"
+#include "RefreshChoice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +131,6 @@ TEST_F(HandOverOnCards, ASendGoesToTheReceivingCardsOnlyOnceTheSendingCardsTookT
     QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     panel.initSendingBoardSetting(); // as its opener does
-    panel.form().editRefreshRate->setText("120");
     constexpr uchar kSendingCardBlock = 0x82;
     auto sendsHeard = [&] {
         QList<uchar> heard;
@@ -145,6 +145,7 @@ TEST_F(HandOverOnCards, ASendGoesToTheReceivingCardsOnlyOnceTheSendingCardsTookT
     applyMap(panel, connection(1, complexCards(0, 0, 1).replace("<width>32", "<width>1024").replace("<height>32",
                                                                                                    "<height>700")));
     panel.show();
+    ASSERT_TRUE(chooseRefresh(panel, false));
     panel.setWarningVisible(true);
     panel.sendParameter();
     ASSERT_EQ(dialogs.shown.size(), 1);

@@ -7,6 +7,7 @@
 #include "SocketLink.h"
 #include "VethFixture.h"
 #include "WorkingMode.h"
+#include "RefreshChoice.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -76,15 +77,17 @@ TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
     if (IsSkipped())
         return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
-    panel.form().editRefreshRate->setText("120");
+    // Choosing the settings may talk to the box too: the send's frames come last.
+    ASSERT_TRUE(chooseRefresh(panel, false));
 
     panel.sendParameter();
 
     // Colour temperature, RGB places, the parameter block, sizes and places, apply.
     const QList<int> expected{0x88, 0x87, 0x8C, 0x8D, 0x8E};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return commandsHeard().size() >= expected.size(); }, kFlowDeadlineMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandsHeard().endsWith(expected.last()); }, kFlowDeadlineMs))
         << "frames heard: " << commandsHeard().size();
-    EXPECT_EQ(commandsHeard(), expected);
+    const QList<int> heard = commandsHeard();
+    EXPECT_EQ(heard.mid(heard.size() - expected.size()), expected);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(panel.lastSendKind(), 1);
 }
