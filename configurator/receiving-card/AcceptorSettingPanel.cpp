@@ -337,11 +337,18 @@ void AcceptorSettingPanel::changeEvent(QEvent* event)
     const int grayMode = ui.comboxGrayMode->currentIndex();
     blockParaSignals(true);
     ui.retranslateUi(this);
+    if (m_sendingBoardPage && ui.tabWidget->indexOf(m_sendingBoardPage) >= 0)
+        ui.tabWidget->setTabText(ui.tabWidget->indexOf(m_sendingBoardPage), sendingBoardTitle());
     ui.comboxRefresh->setCurrentIndex(refresh);
     fillGrayModes(refresh > 0);
     ui.comboxGrayMode->setCurrentIndex(grayMode);
     blockParaSignals(false);
     slotLoadSizeChange(0);
+}
+
+QString AcceptorSettingPanel::sendingBoardTitle() const
+{
+    return tr("Sending Board");
 }
 
 void AcceptorSettingPanel::initSendingBoardSetting()
@@ -352,7 +359,7 @@ void AcceptorSettingPanel::initSendingBoardSetting()
     const bool w1 = workingMode() == WorkingPlayerBoxW1;
     if (!w1) {
         const QSignalBlocker quiet(ui.tabWidget);
-        ui.tabWidget->insertTab(0, m_sendingBoardPage, tr("Sending Board"));
+        ui.tabWidget->insertTab(0, m_sendingBoardPage, sendingBoardTitle());
         ui.tabWidget->setCurrentIndex(0);
     }
     // The sliders report a value only when released, so a drag sends once.

@@ -186,6 +186,8 @@ private:
     bool isW1Guarded() const;
     void showWarning();
     void showColourPercents();
+    // The title of the sending-board tab, in the current language.
+    QString sendingBoardTitle() const;
     void applyClockListW1(int lines, bool selectDefault);
     void writeColours(UnitBoxPara& record) const;
     // The W1 clock list index, one on at 1/32 scan where the list lacks its first clock.

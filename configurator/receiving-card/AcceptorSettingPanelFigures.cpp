@@ -25,15 +25,13 @@ constexpr uint8_t kPhotoRefreshMultiplier = 8;
 // default layout.
 scanPoint_para scanRecordOfType(CentralHub& hub, int code)
 {
-    if (code != BoxPhonyTypeTable::kCustomScanTable)
-        return BoxPhonyTypeTable::scanParaOf(code);
     LedScreenBase* owner = nullptr;
     if (hub.getWorkingMode() == WorkingRawEthernet)
         owner = hub.getLedScreenManager();
     else if (hub.getWorkingMode() == WorkingSendingCard)
         owner = hub.getTransmitterDeck();
     const scanPoint_para* own = owner ? owner->getUnitBoxPapr() : nullptr;
-    return own ? *own : BoxPhonyTypeTable::scanParaOf(0);
+    return BoxPhonyTypeTable::scanRecordOf(code, own ? *own : BoxPhonyTypeTable::scanParaOf(0));
 }
 
 } // namespace
@@ -61,7 +59,7 @@ int AcceptorSettingPanel::slotLoadSizeChange(int)
     const uint8_t scanLines = countScanLines(scanRecordOfType(*m_hub, code));
     in.width = shiftWidthOf(loadWidth, scanLines, code, m_advancedValue.expandOutput,
                             record ? record->screen_output_mode : 0);
-    in.clock = clockOf(w1, ui.ClkFreqComboBox->currentIndex(), getScanLineCount() == 32);
+    in.clock = clockOf(w1, w1 ? w1ClockIndex() : ui.ClkFreqComboBox->currentIndex());
     in.scanCount = scanCountOf(ui.ScanModeComboBox->currentIndex());
     in.grayLevelIndex = ui.GrayLevelComboBox->currentIndex();
     in.blanking = blankingOf(ui.comBoxBlanking->currentText());

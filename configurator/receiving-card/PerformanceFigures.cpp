@@ -64,10 +64,10 @@ int spreadOf(const GreyTiming::FieldOrder& order, int entries)
 
 } // namespace
 
-double clockOf(bool w1, int clockIndex, bool scan32)
+double clockOf(bool w1, int clockIndex)
 {
     if (w1)
-        return w1ClockHertz(clockIndex + (scan32 ? 1 : 0));
+        return w1ClockHertz(clockIndex);
     return 32 + 8 * clockIndex;
 }
 

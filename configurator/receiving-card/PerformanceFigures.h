@@ -11,8 +11,8 @@
 namespace PerformanceFigures {
 
 // The shift clock figure: 32 + 8 x the clock index, or for the W1 boxes (w1) the
-// clock in hertz of the W1 clock index (one on at 1/32 scan).
-double clockOf(bool w1, int clockIndex, bool scan32);
+// clock in hertz of the W1 clock index.
+double clockOf(bool w1, int clockIndex);
 // The scan count of a scan-mode index of the full-colour list (16 outside it).
 uint32_t scanCountOf(int scanModeIndex);
 // The grey levels of a grey-level index (4096 outside the list).

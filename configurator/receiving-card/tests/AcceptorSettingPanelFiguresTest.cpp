@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTranslator>
 
 #include <cstring>
 
@@ -151,6 +153,29 @@ TEST_F(AcceptorSettingPanelFiguresTest, ALanguageChangeKeepsTheChoicesAndTheFigu
     EXPECT_EQ(shown(), figures);
     EXPECT_TRUE(ui().label_warning->isHidden());
     EXPECT_EQ(std::memcmp(&before, &record(), sizeof before), 0) << "the record keeps every byte";
+}
+
+// Gives the sending-board tab a title of another language.
+class SendingBoardTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QLatin1String(source) == QLatin1String("Sending Board") ? QStringLiteral("Sendekarte") : QString();
+    }
+};
+
+TEST_F(AcceptorSettingPanelFiguresTest, ALanguageChangeRetitlesTheSendingBoardTab)
+{
+    open(WorkingSendingCard).initSendingBoardSetting();
+    ASSERT_EQ(ui().tabWidget->tabText(0), "Sending Board");
+    SendingBoardTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &languageChange);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(ui().tabWidget->tabText(0), "Sendekarte");
+    EXPECT_EQ(ui().tabWidget->tabText(1), "Scan Board");
 }
 
 TEST_F(AcceptorSettingPanelFiguresTest, ATabChangeRefreshesByWorkingMode)

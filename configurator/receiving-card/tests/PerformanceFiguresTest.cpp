@@ -82,11 +82,11 @@ TEST(PerformanceFigures, EdgesOfTheEstimate)
 
 TEST(PerformanceFigures, ChoicesReadFromTheLists)
 {
-    EXPECT_EQ(clockOf(false, 3, true), 56);
-    EXPECT_EQ(clockOf(true, 0, false), 30000000);
-    EXPECT_EQ(clockOf(true, 0, true), 21428571) << "at 1/32 scan the W1 list starts one clock on";
-    EXPECT_EQ(clockOf(true, 2, true), 13636363);
-    EXPECT_DOUBLE_EQ(clockOf(true, 3, true), 150000000.0 / 9);
+    EXPECT_EQ(clockOf(false, 3), 56);
+    EXPECT_EQ(clockOf(true, 0), 30000000);
+    EXPECT_EQ(clockOf(true, 1), 21428571);
+    EXPECT_EQ(clockOf(true, 3), 13636363);
+    EXPECT_DOUBLE_EQ(clockOf(true, 4), 150000000.0 / 9);
 
     const std::pair<int, uint32_t> scans[] = {{0, 1}, {6, 8}, {7, 16}, {8, 32}, {9, 7}, {16, 15},
                                               {17, 17}, {31, 31}, {32, 16}, {-1, 16}};
