@@ -329,6 +329,24 @@ TEST_F(ProductTestTest, LongTimeTestCountsInPlaceUntilStopped)
     EXPECT_TRUE(form().tabWidget->isTabEnabled(1));
 }
 
+TEST_F(ProductTestTest, LongTimeTestStoppedBeforeItsFirstFrameSendsNone)
+{
+    writeParameterFile();
+    open();
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
+
+    // "Stop" comes while the test waits before its first frame.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton); });
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+
+    EXPECT_EQ(log(), "\nStart long time communication testing......\nSend packages:0\nreceive packages:0\n"
+                     "Long time test finish!");
+    EXPECT_EQ(form().sendcard.longTime->text(), "Long Time Test\nCtrl+G");
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
 {
     deck->getCurrentUnitboxPara()->boxWidth = 64;
@@ -360,6 +378,18 @@ TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
     EXPECT_EQ(testWindow()->mode(), TestColorBars);
     EXPECT_TRUE(log().contains("Stopped screen test."));
     EXPECT_TRUE(idle());
+}
+
+TEST_F(ProductTestTest, AColourTestStartedAgainKeepsOnePatternStep)
+{
+    open();
+    PatternWatch patterns;
+    for (int click = 0; click < 3; ++click) // start, stop, start again within the step
+        QTest::mouseClick(form().sendcard.colourTest, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return patterns.modes.size() >= 2; }, kDeadlineMs));
+    EXPECT_EQ(patterns.modes, QList<int>({TestColorBars, TestColorDiagonals}));
+    // A second step chain would show pattern 8 again at once.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return patterns.modes.size() >= 3; }, 200)) << patterns.modes.size();
 }
 
 TEST_F(ProductTestTest, KeyNamesNumberTheColourButtonsByTabRowAndColour)
