@@ -94,7 +94,8 @@ ProductTest::~ProductTest()
     stopSearchRefresh();
     m_colourTestRunning = false;
     m_stage->removeTestWindow();
-    m_deck->stopCommunicationTest(false);
+    // An endless link test must not outlive the panel; the next one clears the flag itself.
+    m_deck->stopCommunicationTest(m_longTimeRunning);
     m_deck->setCommunicationMsgDlg(false);
     if (!m_deck->findIsStopped())
         m_deck->stopFindSendCard();

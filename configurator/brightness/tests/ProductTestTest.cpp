@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -345,6 +347,23 @@ TEST_F(ProductTestTest, LongTimeTestStoppedBeforeItsFirstFrameSendsNone)
                      "Long time test finish!");
     EXPECT_EQ(form().sendcard.longTime->text(), "Long Time Test\nCtrl+G");
     EXPECT_TRUE(idle());
+}
+
+TEST_F(ProductTestTest, ClosingDuringALongTimeTestEndsItsFrames)
+{
+    writeParameterFile();
+    QPointer<ProductTest> panel(open());
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Send packages:3"));
+
+    QTest::mouseClick(form().Close_Btn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kDeadlineMs));
+    QSignalSpy frames(deck, &TransmitterDeck::sendPkgNum);
+    // At most the frame already due; an endless test would go on every 10 ms.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return frames.count() > 1; }, 300)) << frames.count();
 }
 
 TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
