@@ -821,5 +821,8 @@ void ProductTest::setLongTimeCount(int line, int count)
 
 void ProductTest::closeComPort()
 {
+    // An operation started since then uses the port and closes it itself.
+    if (m_locked)
+        return;
     m_deck->closeCommunicationInterface();
 }

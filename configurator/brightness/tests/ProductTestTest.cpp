@@ -349,6 +349,37 @@ TEST_F(ProductTestTest, LongTimeTestStoppedBeforeItsFirstFrameSendsNone)
     EXPECT_TRUE(idle());
 }
 
+TEST_F(ProductTestTest, AQuickTestRightAfterALongTimeTestKeepsThePortOpen)
+{
+    writeParameterFile();
+    ProductTest* panel = open();
+    ProductTest::Periods periods;
+    periods.frameInterval = 10;
+    periods.closePortDelay = 150; // in the middle of the quick test's frames
+    periods.longTimeStart = 20;
+    panel->setPeriods(periods);
+    deck->findSendCard(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 2; },
+                                kDeadlineMs));
+    deck->stopFindSendCard();
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Send packages:3"));
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    // Every frame of the long-time test answered by both cards, so none is left on the line.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList lines = log().split('\n');
+            return lines.size() == 5 && lines[3].mid(17).toInt() == 2 * lines[2].mid(14).toInt();
+        },
+        kDeadlineMs))
+        << log().toStdString();
+
+    silenceFrom(kLinkTest, 1, 1); // one card's answers make the count the test plans for
+    QTest::keyClick(panel, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(waitForLog("Communication test finish!")) << log().toStdString();
+    EXPECT_TRUE(log().contains("lost packegs:0")) << log().toStdString();
+}
+
 TEST_F(ProductTestTest, ClosingDuringALongTimeTestEndsItsFrames)
 {
     writeParameterFile();
