@@ -66,6 +66,9 @@ ProductTest::ProductTest()
     , m_stage(m_hub->getPatternStage())
 {
     m_form.setupUi(this);
+    // One pattern timer: a colour test stopped and started again within a step keeps one step chain.
+    m_patternTimer.setSingleShot(true);
+    connect(&m_patternTimer, &QTimer::timeout, this, &ProductTest::slotOneKeyDisplayStopped);
     setStyleSheet(FormParts::styleSheetFrom(QStringLiteral(":theme/Theme1/Theme-Dialog.qss")));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                                      | Qt::WindowCloseButtonHint));
@@ -91,7 +94,8 @@ ProductTest::~ProductTest()
     stopSearchRefresh();
     m_colourTestRunning = false;
     m_stage->removeTestWindow();
-    m_deck->stopCommunicationTest(false);
+    // An endless link test must not outlive the panel; the next one clears the flag itself.
+    m_deck->stopCommunicationTest(m_longTimeRunning);
     m_deck->setCommunicationMsgDlg(false);
     if (!m_deck->findIsStopped())
         m_deck->stopFindSendCard();
@@ -585,7 +589,7 @@ void ProductTest::oneKeyTail()
     connect(m_deck, &TransmitterDeck::reportCommTestRst, this, &ProductTest::showCommTestRst, Qt::UniqueConnection);
     m_deck->communicateTest(kQuickPackages, m_periods.frameInterval);
     startOneKeyScreenTest();
-    QTimer::singleShot(m_periods.patternStep, this, &ProductTest::slotOneKeyDisplayStopped);
+    m_patternTimer.start(m_periods.patternStep);
     if (!pause(m_periods.oneKeyPause))
         return;
     writeLine("\n" + tr("Start communication testing......"));
@@ -669,16 +673,14 @@ void ProductTest::colourTest(QPushButton* button)
     m_alternating = true;
     m_patternStep = 0;
     m_stage->slotAddTestWindow(TestColorBars);
-    QTimer::singleShot(m_periods.patternStep, this, &ProductTest::slotOneKeyDisplayStopped);
+    m_patternTimer.start(m_periods.patternStep);
     button->setText(caption("Stop Test", "Ctrl+T"));
     writeLine(tr("Start screen test..."));
 }
 
 void ProductTest::slotOneKeyDisplayStopped()
 {
-    const auto rearm = [this] {
-        QTimer::singleShot(m_periods.patternStep, this, &ProductTest::slotOneKeyDisplayStopped);
-    };
+    const auto rearm = [this] { m_patternTimer.start(m_periods.patternStep); };
     if (m_oneKeyRunning) {
         if (++m_patternStep == 2) {
             m_stage->testModeChange(TestColorBars);
@@ -781,7 +783,8 @@ void ProductTest::longTimeTest()
     m_longTimeLog = tr("Start long time communication testing......") + "\n" + tr("Send packages:") + "0" + "\n"
                     + tr("receive packages:") + "0";
     writeLine(m_longTimeLog);
-    if (!pause(m_periods.longTimeStart))
+    // "Stop" may come before the first frame: then none is sent.
+    if (!pause(m_periods.longTimeStart) || !m_longTimeRunning)
         return;
     m_packagesPlanned = -1;
     connect(m_deck, &TransmitterDeck::sendPkgNum, this, &ProductTest::showSendLontTimeTestRst, Qt::UniqueConnection);
@@ -818,5 +821,8 @@ void ProductTest::setLongTimeCount(int line, int count)
 
 void ProductTest::closeComPort()
 {
+    // An operation started since then uses the port and closes it itself.
+    if (m_locked)
+        return;
     m_deck->closeCommunicationInterface();
 }

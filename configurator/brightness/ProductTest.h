@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -128,6 +129,7 @@ private:
     QElapsedTimer m_searchClock;
     int m_searchTimer = 0;
     int m_patternStep = 0;
+    QTimer m_patternTimer;
     QList<UnitBoxPara*>* m_recvCards = nullptr;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     int m_packagesPlanned = 0;

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -329,6 +331,72 @@ TEST_F(ProductTestTest, LongTimeTestCountsInPlaceUntilStopped)
     EXPECT_TRUE(form().tabWidget->isTabEnabled(1));
 }
 
+TEST_F(ProductTestTest, LongTimeTestStoppedBeforeItsFirstFrameSendsNone)
+{
+    writeParameterFile();
+    open();
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
+
+    // "Stop" comes while the test waits before its first frame.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton); });
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+
+    EXPECT_EQ(log(), "\nStart long time communication testing......\nSend packages:0\nreceive packages:0\n"
+                     "Long time test finish!");
+    EXPECT_EQ(form().sendcard.longTime->text(), "Long Time Test\nCtrl+G");
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(ProductTestTest, AQuickTestRightAfterALongTimeTestKeepsThePortOpen)
+{
+    writeParameterFile();
+    ProductTest* panel = open();
+    ProductTest::Periods periods;
+    periods.frameInterval = 10;
+    periods.closePortDelay = 150; // in the middle of the quick test's frames
+    periods.longTimeStart = 20;
+    panel->setPeriods(periods);
+    deck->findSendCard(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 2; },
+                                kDeadlineMs));
+    deck->stopFindSendCard();
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Send packages:3"));
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    // Every frame of the long-time test answered by both cards, so none is left on the line.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList lines = log().split('\n');
+            return lines.size() == 5 && lines[3].mid(17).toInt() == 2 * lines[2].mid(14).toInt();
+        },
+        kDeadlineMs))
+        << log().toStdString();
+
+    silenceFrom(kLinkTest, 1, 1); // one card's answers make the count the test plans for
+    QTest::keyClick(panel, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(waitForLog("Communication test finish!")) << log().toStdString();
+    EXPECT_TRUE(log().contains("lost packegs:0")) << log().toStdString();
+}
+
+TEST_F(ProductTestTest, ClosingDuringALongTimeTestEndsItsFrames)
+{
+    writeParameterFile();
+    QPointer<ProductTest> panel(open());
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
+    QTest::mouseClick(form().sendcard.longTime, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Send packages:3"));
+
+    QTest::mouseClick(form().Close_Btn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kDeadlineMs));
+    QSignalSpy frames(deck, &TransmitterDeck::sendPkgNum);
+    // At most the frame already due; an endless test would go on every 10 ms.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return frames.count() > 1; }, 300)) << frames.count();
+}
+
 TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
 {
     deck->getCurrentUnitboxPara()->boxWidth = 64;
@@ -360,6 +428,18 @@ TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
     EXPECT_EQ(testWindow()->mode(), TestColorBars);
     EXPECT_TRUE(log().contains("Stopped screen test."));
     EXPECT_TRUE(idle());
+}
+
+TEST_F(ProductTestTest, AColourTestStartedAgainKeepsOnePatternStep)
+{
+    open();
+    PatternWatch patterns;
+    for (int click = 0; click < 3; ++click) // start, stop, start again within the step
+        QTest::mouseClick(form().sendcard.colourTest, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return patterns.modes.size() >= 2; }, kDeadlineMs));
+    EXPECT_EQ(patterns.modes, QList<int>({TestColorBars, TestColorDiagonals}));
+    // A second step chain would show pattern 8 again at once.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return patterns.modes.size() >= 3; }, 200)) << patterns.modes.size();
 }
 
 TEST_F(ProductTestTest, KeyNamesNumberTheColourButtonsByTabRowAndColour)
