@@ -72,6 +72,26 @@ public:
     void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     // Adds a last row to the material table for a material of the window.
     void appendMaterialRow(Material* material);
+
+    // Adds a row for a new material of this kind made from text (a path, a device name
+    // or a caption) and hands the material to the program tree by the kind's signal.
+    // Kinds without a material of their own keep the row only.
+    void addMaterial(const QString& text, int kind);
+    // Lets the user choose pictures, GIFs, Flash or videos (kind 11, 14, 20 or 21) and
+    // adds each accepted file; the others are named in one warning.
+    void addMediaFiles(int kind);
+    // The page and strip pictures of the current multi-line text; missing files are left out.
+    void setMultiLineTextPages(const QStringList& pages, const QStringList& strips);
+    // A multi-line text is accepted only while one is being written.
+    void setWritingMultiLineText(bool writing) { m_newMultiLineText = writing; }
+    // The folder the media file dialogs open in; empty until one was accepted.
+    const QString& lastFolder() const { return m_lastFolder; }
+    // Pictures, GIFs, videos and Flash; any case.
+    static bool isSupportedSuffix(const QString& suffix);
+    // 11, 14, 21 or 20 for those suffixes, 0 for any other.
+    static int materialKindOfSuffix(const QString& suffix);
+    // The lines of a text file joined without separators; empty when it cannot be read.
+    static QString readJoinedLines(const QString& path);
     // The picture of a border style: none for 0, "border0.png" to "border6.png" in the
     // media folder for 1 to 7, the media folder alone for any other style.
     static QString borderPicturePath(int style);
@@ -303,6 +323,13 @@ private:
     // The colour list of the current material when it is a text; null otherwise.
     std::vector<int>* currentColorList() const;
 
+    // The row of a new material; its item of column 1 is not placed yet.
+    QTableWidgetItem* insertMaterialRow(const QString& text, int kind);
+    // Creates and fills the material of a kind; null for kinds without one.
+    Material* createNewMaterial(const QString& text, int kind, QTableWidgetItem* item);
+    void emitNewMaterial(Material* material);
+    void replayAddedMaterial();
+
     // One-time filling of the form's lists, pictures and ranges, in this order.
     void initControls();
     void initBorderControls();
@@ -395,6 +422,9 @@ private:
     bool m_allScreenToggle = false;
     // The tab shown last, for the side a page slides in from.
     int m_tabIndex = 0;
+    // Folder of the last media file chooser; empty at first.
+    QString m_lastFolder;
+    bool m_newMultiLineText = false;
     // Folder of the last background file chooser; empty at first.
     QString m_lastFileFolder;
     // Made on first use, kept while the editor lives.
