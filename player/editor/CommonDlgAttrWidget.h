@@ -80,6 +80,15 @@ public:
     // Lets the user choose pictures, GIFs, Flash or videos (kind 11, 14, 20 or 21) and
     // adds each accepted file; the others are named in one warning.
     void addMediaFiles(int kind);
+    // Shows the attribute page of the material's kind, filled from its record; no slot
+    // runs while it is filled. Null does nothing.
+    void showMaterialPage(MaterialBase* material);
+    // The font colour button shows the colour; a current text takes it, and with
+    // apply the change goes to the window.
+    void setFontColorButton(QRgb colour, bool apply);
+    // Blocks or unblocks the signals of the text and effect controls.
+    void blockAttributeSignals(bool block);
+
     // The page and strip pictures of the current multi-line text; missing files are left out.
     void setMultiLineTextPages(const QStringList& pages, const QStringList& strips);
     // A multi-line text is accepted only while one is being written.
@@ -328,6 +337,13 @@ private:
     // Creates and fills the material of a kind; null for kinds without one.
     Material* createNewMaterial(const QString& text, int kind, QTableWidgetItem* item);
     void emitNewMaterial(Material* material);
+    // The pages of the effect kinds and of the capture kinds.
+    void showEffectPage(MaterialBase& material);
+    void showCapturePage(MaterialBase& material);
+    // The entry and exit boxes show the stored effects; later matches win.
+    void selectEffects(int enter, int leave);
+    // Entry 3 joins the texts: no exit, stay or exit speed.
+    void applyMoveUpConnect(const MaterialBase& material, bool pageKind);
     void replayAddedMaterial();
 
     // One-time filling of the form's lists, pictures and ranges, in this order.

@@ -133,6 +133,8 @@ void CommonDlgAttrWidget::addMaterial(const QString& text, int kind)
         emit signalAddTable();
     ui.tableWidget->setItem(ui.tableWidget->rowCount() - 1, 1, item);
     ui.tableWidget->setCurrentItem(item);
+    if (material)
+        showMaterialPage(m_currentMaterial);
     slotSelectedItemChanged();
     ui.tableWidget->scrollToBottom();
     if (material && kind == kWeatherKind) {
