@@ -26,6 +26,7 @@ class IRendererObject;
 class IRendererProbe;
 class Material;
 class KVPicture;
+class QComboBox;
 class QRect;
 class QTableWidget;
 class QTableWidgetItem;
@@ -41,6 +42,7 @@ class WeatherSettingWidget;
 class WebItem;
 class lineEditControl;
 struct MaterialBase;
+struct SingleLineTxtData;
 struct WindowData;
 
 // The window attribute editor: geometry, background, border, material list and
@@ -86,6 +88,8 @@ public:
     // The font colour button shows the colour; a current text takes it, and with
     // apply the change goes to the window.
     void setFontColorButton(QRgb colour, bool apply);
+    // The font-effect, gradient and text-effect rows.
+    void setTextEffectRowsEnabled(bool enable);
     // Blocks or unblocks the signals of the text and effect controls.
     void blockAttributeSignals(bool block);
 
@@ -340,6 +344,11 @@ private:
     // The pages of the effect kinds and of the capture kinds.
     void showEffectPage(MaterialBase& material);
     void showCapturePage(MaterialBase& material);
+    // Single-line and colourful texts; an effect the renderer cannot draw is stored back as 0.
+    void showTextPage(SingleLineTxtData& text);
+    // Fills a box with the offered numbers and makes the stored one current; 0 when it is not offered.
+    static int offerNumbers(QComboBox* box, const QVector<int>& numbers, const QStringList& names, int stored);
+    void enableTextControls(const SingleLineTxtData& text);
     // The entry and exit boxes show the stored effects; later matches win.
     void selectEffects(int enter, int leave);
     // Entry 3 joins the texts: no exit, stay or exit speed.

@@ -6,6 +6,8 @@
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
 #include "records/TableData.h"
+#include "EffectTables.h"
+#include "records/WindowData.h"
 #include "records/WinPrintData.h"
 
 #include <QCheckBox>
@@ -68,6 +70,10 @@ void CommonDlgAttrWidget::showMaterialPage(MaterialBase* material)
     case VideoKind:
     case CameraKind:
         showEffectPage(*material);
+        break;
+    case SingleLineTextKind:
+    case ColourfulTextKind:
+        showTextPage(static_cast<SingleLineTxtData&>(*material));
         break;
     case WebPageKind:
     case DesktopCaptureKind:
@@ -198,4 +204,89 @@ void CommonDlgAttrWidget::setFontColorButton(QRgb colour, bool apply)
         static_cast<SingleLineTxtData*>(m_currentMaterial)->FontColor = static_cast<int>(colour & 0xFFFFFF);
     if (apply)
         applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::setTextEffectRowsEnabled(bool enable)
+{
+    for (QWidget* row : std::initializer_list<QWidget*>{ui.label_font_effect, ui.comboBox_fontEffect, ui.label_shade,
+                                                        ui.comboBox_shade, ui.label_text_effect, ui.comboBox_textEffect})
+        row->setEnabled(enable);
+}
+
+int CommonDlgAttrWidget::offerNumbers(QComboBox* box, const QVector<int>& numbers, const QStringList& names,
+                                      int stored)
+{
+    box->clear();
+    for (int i = 0; i < numbers.size(); ++i)
+        box->addItem(names.value(i), numbers[i]);
+    const int found = box->findData(stored);
+    box->setCurrentIndex(found >= 0 ? found : 0);
+    return found >= 0 ? stored : 0;
+}
+
+void CommonDlgAttrWidget::showTextPage(SingleLineTxtData& text)
+{
+    const bool simple = text.itemtype == SingleLineTextKind;
+    ui.tab_Attributes_layout->addWidget(ui.widget_textAttr, 0, 0);
+    disconnectControls();
+    initEffectLists(text.itemtype);
+    for (QWidget* other : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_winPrint, m_clockWindow,
+                                                          m_timingWidget, m_weatherWidget})
+        other->hide();
+    ui.widget_textAttr->show();
+    if (simple)
+        setTextEffectRowsEnabled(true);
+    ui.comboBox_font->setCurrentIndex(ui.comboBox_font->findText(QString::fromStdString(text.Font)));
+    ui.comboBox_fontsize->setCurrentIndex(ui.comboBox_fontsize->findText(QString::number(text.FontSize)));
+    ui.spinBox_wordspace->setValue(text.FontSpace);
+    // A text below its window would never show.
+    if (m_windowData && text.y >= m_windowData->height)
+        text.y = 0;
+    ui.spinBox_wordTopSpace->setValue(text.y);
+    ui.spinBox_wordSpeed->setValue(text.AnimationSpeed);
+    ui.spinBox_wordTimes->setValue(text.Times);
+    ui.checkBox_HeadTail->setChecked(text.closeMove);
+    ui.pBtn_Bold->setChecked(text.BeBold);
+    ui.pBtn_Italic->setChecked(text.BeItalic);
+    ui.pBtn_Underline->setChecked(text.BeUnderline);
+    setFontColorButton(static_cast<QRgb>(text.FontColor), false);
+    if (simple)
+        fillAllNamed(m_fontEffectNumbers, m_fontEffectNames, EffectTables::kFontEffectCount, &CommonDlgAttrWidget::fontEffectName);
+    else
+        buildFontEffectList(text.TxtColorTemplate);
+    text.TxtEffect = offerNumbers(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames, text.TxtEffect);
+    ui.comboBox_txtRotate->setCurrentIndex(ui.comboBox_txtRotate->findData(text.RotateDirection));
+    if (simple)
+        fillAllNamed(m_gradientNumbers, m_gradientNames, EffectTables::kGradientCount, &CommonDlgAttrWidget::gradientName);
+    else
+        buildGradientList(text.TxtColorTemplate);
+    text.TxtColorMode = offerNumbers(ui.comboBox_shade, m_gradientNumbers, m_gradientNames, text.TxtColorMode);
+    applyGradient(text.TxtColorMode, false);
+    if (!simple)
+        ui.comboBox_colorWord->setCurrentIndex(ui.comboBox_colorWord->findData(text.TxtColorTemplate));
+    enableTextControls(text);
+    ui.spinBox_textRemainTime->setValue(text.AnimationTime / 1000);
+    selectLastMatch(ui.comboBox_textEffect, text.SimpleTxtType);
+    connectControls();
+}
+
+void CommonDlgAttrWidget::enableTextControls(const SingleLineTxtData& text)
+{
+    bool headTail = false;
+    bool stayTime = false;
+    const int colorWord = text.TxtColorTemplate;
+    if (text.itemtype == SingleLineTextKind || colorWord == 0) {
+        if (text.itemtype == ColourfulTextKind)
+            setTextEffectRowsEnabled(true);
+        headTail = text.SimpleTxtType == 402 || (text.itemtype == SingleLineTextKind && text.SimpleTxtType == 404);
+        stayTime = text.SimpleTxtType == 403;
+    } else {
+        ui.label_text_effect->setEnabled(false);
+        ui.comboBox_textEffect->setEnabled(false);
+        headTail = colorWord == 3 || colorWord == 4;
+        stayTime = (colorWord >= 5 && colorWord <= 25) || (colorWord >= 30 && colorWord <= 39);
+    }
+    ui.checkBox_HeadTail->setEnabled(headTail);
+    ui.label_txtTime->setEnabled(stayTime);
+    ui.txtRemainTime->setEnabled(stayTime);
 }

@@ -166,4 +166,34 @@ TEST_F(AttributePagesTest, TheFontColourButtonShowsTheColourAndTheTextTakesIt)
     editor.setCurrentMaterial(nullptr);
 }
 
+TEST_F(AttributePagesTest, AColourfulTextFallsBackToAnEffectTheRendererDraws)
+{
+    probe.modes = {{3, 0}, {3, 1}};
+    SingleLineTxtData text;
+    text.itemtype = 33;
+    text.TxtColorTemplate = 3;
+    text.TxtEffect = 2;
+    editor.showMaterialPage(&text);
+    EXPECT_EQ(text.TxtEffect, 0);
+    EXPECT_EQ(control<QComboBox>("comboBox_fontEffect")->currentIndex(), 0);
+}
+
+TEST_F(AttributePagesTest, TheColourWordEffectDecidesTheHeadTailAndStayTimeControls)
+{
+    struct Case {
+        int colorWord;
+        bool headTail, stayTime;
+    };
+    for (const Case& c : {Case{3, true, false}, Case{27, false, false}, Case{7, false, true}}) {
+        SingleLineTxtData text;
+        text.itemtype = 33;
+        text.TxtColorTemplate = c.colorWord;
+        editor.showMaterialPage(&text);
+        EXPECT_EQ(enabled("checkBox_HeadTail"), c.headTail) << c.colorWord;
+        EXPECT_EQ(enabled("label_txtTime"), c.stayTime) << c.colorWord;
+        EXPECT_EQ(enabled("txtRemainTime"), c.stayTime) << c.colorWord;
+        EXPECT_FALSE(enabled("comboBox_textEffect")) << c.colorWord;
+    }
+}
+
 } // namespace
