@@ -6,6 +6,7 @@
 #include "ElementList.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
+#include "ImageWidget.h"
 #include "DisplayScreenWidget.h"
 #include "ClockAttributeWindow.h"
 #include "ItemType.h"
@@ -16,6 +17,7 @@
 #include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
 #include "TreeNodeTypes.h"
+#include "VideoOptionDialog.h"
 #include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "lineEditControl.h"
@@ -360,19 +362,10 @@ void CommonDlgAttrWidget::slotRefershTableTree()
 
 void CommonDlgAttrWidget::appendMaterialRow(Material* material)
 {
-    const int kind = material->data().itemtype;
-    const int row = ui.tableWidget->rowCount();
-    ui.tableWidget->insertRow(row);
-    ui.tableWidget->setRowHeight(row, kRowHeight);
-    auto* icon = new QTableWidgetItem(QIcon(MaterialRows::iconPath(kind)), QString());
-    icon->setTextAlignment(Qt::AlignCenter);
-    icon->setData(Qt::UserRole, kind);
-    auto* text = new QTableWidgetItem(MaterialRows::text(material->data(), m_windowMode));
-    text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->setData(Qt::UserRole, kind);
+    QTableWidgetItem* text =
+        insertMaterialRow(MaterialRows::text(material->data(), m_windowMode), material->data().itemtype);
     text->setData(Qt::UserRole + 1, QVariant::fromValue(material));
-    ui.tableWidget->setItem(row, 0, icon);
-    ui.tableWidget->setItem(row, 1, text);
+    ui.tableWidget->setItem(ui.tableWidget->rowCount() - 1, 1, text);
 }
 
 void CommonDlgAttrWidget::changeEvent(QEvent* event)
@@ -886,6 +879,8 @@ void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
 
 Material* CommonDlgAttrWidget::currentMaterialObject() const
 {
+    if (!m_actContent)
+        return nullptr;
     for (Material* material : childrenOf<Material>(*m_actContent)) {
         if (&material->data() == m_currentMaterial)
             return material;

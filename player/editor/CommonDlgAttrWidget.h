@@ -28,6 +28,7 @@ class IRendererObject;
 class IRendererProbe;
 class Material;
 class KVPicture;
+class QComboBox;
 class QRect;
 class QTableWidget;
 class QTableWidgetItem;
@@ -85,6 +86,35 @@ public:
     void setCurrentMaterial(MaterialBase* material) { m_currentMaterial = material; }
     // Adds a last row to the material table for a material of the window.
     void appendMaterialRow(Material* material);
+
+    // Adds a row for a new material of this kind made from text (a path, a device name
+    // or a caption) and hands the material to the program tree by the kind's signal.
+    // Kinds without a material of their own keep the row only.
+    void addMaterial(const QString& text, int kind);
+    // Lets the user choose pictures, GIFs, Flash or videos (kind 11, 14, 20 or 21) and
+    // adds each accepted file; the others are named in one warning.
+    void addMediaFiles(int kind);
+    // Shows the attribute page of the material's kind, filled from its record; no slot
+    // runs while it is filled. Null does nothing.
+    void showMaterialPage(MaterialBase* material);
+    // The font colour button shows the colour; a current text takes it, and with
+    // apply the change goes to the window.
+    void setFontColorButton(QRgb colour, bool apply);
+    // The font-effect, gradient and text-effect rows.
+    void setTextEffectRowsEnabled(bool enable);
+    // Blocks or unblocks the signals of the text and effect controls.
+    void blockAttributeSignals(bool block);
+
+    // A multi-line text is accepted only while one is being written.
+    void setWritingMultiLineText(bool writing) { m_newMultiLineText = writing; }
+    // The folder the media file dialogs open in; empty until one was accepted.
+    const QString& lastFolder() const { return m_lastFolder; }
+    // Pictures, GIFs, videos and Flash; any case.
+    static bool isSupportedSuffix(const QString& suffix);
+    // 11, 14, 21 or 20 for those suffixes, 0 for any other.
+    static int materialKindOfSuffix(const QString& suffix);
+    // The lines of a text file joined without separators; empty when it cannot be read.
+    static QString readJoinedLines(const QString& path);
     // The picture of a border style: none for 0, "border0.png" to "border6.png" in the
     // media folder for 1 to 7, the media folder alone for any other style.
     static QString borderPicturePath(int style);
@@ -326,6 +356,25 @@ private:
     // The colour list of the current material when it is a text; null otherwise.
     std::vector<int>* currentColorList() const;
 
+    // The row of a new material; its item of column 1 is not placed yet.
+    QTableWidgetItem* insertMaterialRow(const QString& text, int kind);
+    // Creates and fills the material of a kind; null for kinds without one.
+    Material* createNewMaterial(const QString& text, int kind, QTableWidgetItem* item);
+    void emitNewMaterial(Material* material);
+    // The pages of the effect kinds and of the capture kinds.
+    void showEffectPage(MaterialBase& material);
+    void showCapturePage(MaterialBase& material);
+    // Single-line and colourful texts; an effect the renderer cannot draw is stored back as 0.
+    void showTextPage(SingleLineTxtData& text);
+    // Fills a box with the offered numbers and makes the stored one current; 0 when it is not offered.
+    static int offerNumbers(QComboBox* box, const QVector<int>& numbers, const QStringList& names, int stored);
+    void enableTextControls(const SingleLineTxtData& text);
+    // The entry and exit boxes show the stored effects; later matches win.
+    void selectEffects(int enter, int leave);
+    // Entry 3 joins the texts: no exit, stay or exit speed.
+    void applyMoveUpConnect(const MaterialBase& material, bool pageKind);
+    void replayAddedMaterial();
+
     // One-time filling of the form's lists, pictures and ranges, in this order.
     void initControls();
     void initBorderControls();
@@ -458,6 +507,9 @@ private:
     bool m_allScreenToggle = false;
     // The tab shown last, for the side a page slides in from.
     int m_tabIndex = 0;
+    // Folder of the last media file chooser; empty at first.
+    QString m_lastFolder;
+    bool m_newMultiLineText = false;
     // Folder of the last background file chooser; empty at first.
     QString m_lastFileFolder;
     // Made on first use, kept while the editor lives.

@@ -36,7 +36,6 @@ using EditorCombos::isOneOfKinds;
 
 namespace {
 
-constexpr int kWeatherKind = 28;
 
 Material* rowMaterial(const QTableWidget* table, int row)
 {
@@ -136,7 +135,7 @@ void CommonDlgAttrWidget::removeListedMaterial(Material* material)
     if (kind == MultiLineTextKind)
         removeMultiLineTextFiles(material->data());
     // The weather client writes into its material: it lets go first.
-    if (kind == kWeatherKind)
+    if (kind == WeatherKind)
         WeatherDataTransfer::instance()->detachItem();
     if (&material->data() == m_currentMaterial)
         m_currentMaterial = nullptr;
@@ -154,7 +153,7 @@ void CommonDlgAttrWidget::slotDeleteMediaItem()
     const QSignalBlocker blocker(table);
     if (confirmListChange(tr("Delete Item"), tr("Do you want to delete the selected item?")) && m_actContent &&
         material) {
-        const bool weather = material->data().itemtype == kWeatherKind;
+        const bool weather = material->data().itemtype == WeatherKind;
         if (weather)
             emit signalDisableRemoveItemButton(true);
         m_actContent->stopPlay();

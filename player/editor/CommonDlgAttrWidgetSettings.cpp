@@ -20,6 +20,8 @@
 #include "records/WinPrintData.h"
 
 #include <QCheckBox>
+#include <QFontComboBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QToolButton>
 #include <QSignalBlocker>
@@ -658,11 +660,10 @@ void CommonDlgAttrWidget::slotTimingSettingChanged()
 
 void CommonDlgAttrWidget::slotWeatherSettingChanged()
 {
-    constexpr int kWeatherKind = 28;
     if (!m_actContent)
         return;
     m_actContent->stopPlay();
-    if (!currentIsOneOf({kWeatherKind}))
+    if (!currentIsOneOf({WeatherKind}))
         return;
     if (Material* weather = currentMaterialObject()) {
         // What the old forecast played is logged before the new one starts.

@@ -15,6 +15,7 @@ enum : int {
     VideoKind = 21,
     TableKind = 23,
     TimerKind = 26,
+    WeatherKind = 28,
     WebPageKind = 29,
     DesktopCaptureKind = 30,
     ColourfulTextKind = 33,

@@ -133,6 +133,10 @@ public:
     // Inserting materials. The clock times the video rename's wait and dates new
     // timers; the office pages come from the office library until set.
     void setClock(const IClock& clock) { m_clock = &clock; }
+    const IClock& clock() const;
+    // A new weather material is bound to the weather service and shown on the weather
+    // page; an empty province list is told as a network problem.
+    void attachNewWeather(WeatherItem* weather);
     void setOfficePages(std::unique_ptr<IOfficePages> pages);
     // True when every file has the suffix of its kind (11, 14, 16, 17, 18, 20, 21, 25;
     // other kinds take any); false for a null or empty list.
@@ -332,7 +336,6 @@ private:
     static constexpr Finish kHandedOverFile{-1, false, false};
     static constexpr Finish kTimeFinish{1, true, false};
     static constexpr Finish kLiveFinish{0, true, true};
-    const IClock& clock() const;
     ActContent* insertionTarget(int kind);
     ActContent* acceptingWindow(int kind, ActContent* window);
     ActContent* windowFor(int kind);

@@ -537,17 +537,21 @@ void controlEditWidget::slotAddWeather(WeatherItem* weather)
         auto* made = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
         made->setIconFolder(getAppDirPath().toStdString());
         NewMaterialDefaults::setWeather(made->data(), QSize(window.data().width, window.data().height));
-        WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
-        transfer->detachItem();
-        transfer->attachItem(made);
-        if (transfer->loadProvinces().isEmpty())
-            m_dialogs->information(
-                nullptr, tr("Hint"),
-                tr("The weather forecast requires a clear network. Please check your network connection!"));
-        m_windowPanel->weatherSettingWidget()->initWeatherData(&made->data());
+        attachNewWeather(made);
         return made;
     });
     topMainWidget::instance()->setEditControlsDisabled(false);
+}
+
+void controlEditWidget::attachNewWeather(WeatherItem* weather)
+{
+    WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
+    transfer->detachItem();
+    transfer->attachItem(weather);
+    if (transfer->loadProvinces().isEmpty())
+        m_dialogs->information(nullptr, tr("Hint"),
+                               tr("The weather forecast requires a clear network. Please check your network connection!"));
+    m_windowPanel->weatherSettingWidget()->initWeatherData(&weather->data());
 }
 
 void controlEditWidget::slotAddDesktop(DesktopShotcut* capture)
@@ -657,8 +661,12 @@ void controlEditWidget::slotInsertMultipleLineText()
         m_windowPanel->slotNewMultiTextItem();
 }
 
-void controlEditWidget::slotNewMultiLineText(const QString&, const QStringList&, const QStringList&, QRgb)
+void controlEditWidget::slotNewMultiLineText(const QString& path, const QStringList& pages, const QStringList& strips,
+                                             QRgb colour)
 {
-    // The window editor makes the rows of new multi-line texts itself once it can add
-    // elements by kind; until then a finished text is not placed.
+    if (!m_windowPanel)
+        return;
+    m_windowPanel->addMaterial(path, MultiLineTextKind);
+    m_windowPanel->setCurrentItemBackColor(colour);
+    m_windowPanel->setMultiLineTextPages(pages, strips);
 }

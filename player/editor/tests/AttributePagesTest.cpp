@@ -1,0 +1,199 @@
+// The attribute page each material kind shows: which controls are on and what they show.
+#include "CommonDlgAttrWidget.h"
+#include "FakeRenderer.h"
+
+#include "WorkArea.h"
+#include "records/ImageData.h"
+#include "records/MediaData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TableData.h"
+#include "records/WinPrintData.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLayout>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class AttributePagesTest : public ::testing::Test {
+protected:
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = editor.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString shown(const char* box) const { return control<QComboBox>(box)->currentText(); }
+    bool enabled(const char* name) const { return control<QWidget>(name)->isEnabled(); }
+    bool layoutEnabled(const char* name) const { return control<QLayout>(name)->isEnabled(); }
+
+    FakeRendererProbe probe;
+    CommonDlgAttrWidget editor{nullptr, probe};
+};
+
+std::unique_ptr<MaterialBase> recordOf(int kind)
+{
+    std::unique_ptr<MaterialBase> record;
+    if (kind == 11)
+        record = std::make_unique<ImageData>();
+    else if (kind == 13 || kind == 16 || kind == 18 || kind == 23)
+        record = std::make_unique<TableData>();
+    else if (kind == 30)
+        record = std::make_unique<WinPrintData>();
+    else
+        record = std::make_unique<MediaData>();
+    record->itemtype = kind;
+    return record;
+}
+
+TEST_F(AttributePagesTest, EffectPagesShowTheStoredEffectsAndTheirSpeedRows)
+{
+    struct Case {
+        int kind, enter, leave, mid;
+        const char* entry;
+        const char* exit;
+        bool exitBoxOn, exitSpeedOn, stayOn;
+    };
+    const Case cases[] = {
+        {11, 20, 0, 0, "MoveUp", "None", true, false, true},
+        {14, 20, 0, 0, "MoveUp", "None", true, false, false},
+        {13, 3, 20, 0, "MoveUpConnect", "None", false, false, false},
+        {13, 1, 20, 0, "Random", "MoveUp", true, true, true},
+        {23, 3, 20, 0, "MoveUpConnect", "None", false, false, false},
+        {40, 1, 20, 2, "Random", "MoveUp", true, false, true},
+    };
+    for (const Case& c : cases) {
+        auto record = recordOf(c.kind);
+        record->EnterAnimationType = c.enter;
+        record->LeaveAnimationType = c.leave;
+        record->MidAnimationType = c.mid;
+        editor.showMaterialPage(record.get());
+        const std::string at = std::to_string(c.kind) + "/" + std::to_string(c.enter);
+        EXPECT_EQ(shown("comboBox_approach"), c.entry) << at;
+        EXPECT_EQ(shown("comboBox_exit"), c.exit) << at;
+        EXPECT_EQ(enabled("comboBox_exit"), c.exitBoxOn) << at;
+        EXPECT_TRUE(enabled("enterEffect_widget")) << at;
+        EXPECT_EQ(enabled("leaveEffect_widget"), c.exitSpeedOn) << at;
+        EXPECT_EQ(enabled("mediaRemain_widget"), c.stayOn) << at;
+        EXPECT_EQ(record->LeaveAnimationType, c.leave) << "the page leaves the record as it is";
+    }
+}
+
+TEST_F(AttributePagesTest, ACameraWaitingShowsItsStayModeAndPageKindsTheirFitMode)
+{
+    auto camera = recordOf(40);
+    camera->MidAnimationType = 2;
+    editor.showMaterialPage(camera.get());
+    EXPECT_EQ(shown("comboBox_remain"), "Waitting");
+    EXPECT_FALSE(layoutEnabled("remainEffect_widget"));
+
+    for (const auto& [kind, remainOn] : {std::pair{23, false}, std::pair{16, true}}) {
+        auto page = recordOf(kind);
+        static_cast<TableData&>(*page).imageFitMode = 2;
+        editor.showMaterialPage(page.get());
+        EXPECT_EQ(control<QComboBox>("comboBox_remain")->currentData().toInt(), 2) << kind;
+        EXPECT_EQ(enabled("comboBox_remain"), remainOn) << kind;
+    }
+}
+
+TEST_F(AttributePagesTest, EffectTimesAreShownInTenthsOfASecond)
+{
+    auto picture = recordOf(11);
+    picture->EnterAnimationTime = 1550;
+    picture->MidAnimationTime = 5099;
+    picture->LeaveAnimationTime = 99;
+    editor.showMaterialPage(picture.get());
+    EXPECT_EQ(control<QSpinBox>("spinBox_apporach_speed")->value(), 15);
+    EXPECT_EQ(control<QSpinBox>("spinBox_remain")->value(), 50);
+    EXPECT_EQ(control<QSpinBox>("spinBox_exit_speed")->value(), 0);
+}
+
+TEST_F(AttributePagesTest, LoadingAPageReachesNoSlot)
+{
+    int changes = 0;
+    QObject::connect(&editor, &CommonDlgAttrWidget::changeSaveFlag, [&changes] { ++changes; });
+    for (int kind : {11, 13, 14, 16, 20, 21, 23, 30, 40}) {
+        auto record = recordOf(kind);
+        editor.setCurrentMaterial(record.get());
+        editor.showMaterialPage(record.get());
+        editor.setCurrentMaterial(nullptr);
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(AttributePagesTest, ACaptureBeyondTheScreenIsShownCutAtItsEdge)
+{
+    setFullScreenClientSize(QSize(1920, 1040));
+    WinPrintData capture;
+    capture.itemtype = 30;
+    capture.startX = 1800;
+    capture.width = 400;
+    capture.startY = 100;
+    capture.height = 300;
+    capture.zoom = 0;
+    editor.showMaterialPage(&capture);
+    setFullScreenClientSize(QSize());
+    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutWidth")->value(), 120);
+    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutHeight")->value(), 300);
+    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutX")->value(), 1800);
+    EXPECT_EQ(capture.width, 400) << "the record keeps its rectangle";
+    EXPECT_TRUE(control<QCheckBox>("checkBox_noZoom")->isChecked());
+    EXPECT_FALSE(enabled("widget_WinCutWidth"));
+}
+
+TEST_F(AttributePagesTest, TheFontColourButtonShowsTheColourAndTheTextTakesIt)
+{
+    auto* button = control<QToolButton>("pBtn_FontColor");
+    const auto iconOf = [](const char* path) { return QIcon(QString::fromLatin1(path)).pixmap(16).toImage(); };
+    SingleLineTxtData text;
+    text.itemtype = 12;
+    editor.setCurrentMaterial(&text);
+    editor.setFontColorButton(0, false);
+    EXPECT_EQ(button->icon().pixmap(16).toImage(), iconOf(":/main_page/images/FontColor_black.png"));
+    EXPECT_EQ(button->styleSheet(), "background-color: #000000");
+    editor.setFontColorButton(qRgba(0x12, 0xab, 0x34, 0x80), false);
+    EXPECT_EQ(button->icon().pixmap(16).toImage(), iconOf(":/main_page/images/FontColor.png"));
+    EXPECT_EQ(button->styleSheet(), "background-color: #12ab34");
+    EXPECT_EQ(text.FontColor, 0x12ab34);
+    editor.setCurrentMaterial(nullptr);
+}
+
+TEST_F(AttributePagesTest, AColourfulTextFallsBackToAnEffectTheRendererDraws)
+{
+    probe.modes = {{3, 0}, {3, 1}};
+    SingleLineTxtData text;
+    text.itemtype = 33;
+    text.TxtColorTemplate = 3;
+    text.TxtEffect = 2;
+    editor.showMaterialPage(&text);
+    EXPECT_EQ(text.TxtEffect, 0);
+    EXPECT_EQ(control<QComboBox>("comboBox_fontEffect")->currentIndex(), 0);
+}
+
+TEST_F(AttributePagesTest, TheColourWordEffectDecidesTheHeadTailAndStayTimeControls)
+{
+    struct Case {
+        int colorWord;
+        bool headTail, stayTime;
+    };
+    for (const Case& c : {Case{3, true, false}, Case{27, false, false}, Case{7, false, true}}) {
+        SingleLineTxtData text;
+        text.itemtype = 33;
+        text.TxtColorTemplate = c.colorWord;
+        editor.showMaterialPage(&text);
+        EXPECT_EQ(enabled("checkBox_HeadTail"), c.headTail) << c.colorWord;
+        EXPECT_EQ(enabled("label_txtTime"), c.stayTime) << c.colorWord;
+        EXPECT_EQ(enabled("txtRemainTime"), c.stayTime) << c.colorWord;
+        EXPECT_FALSE(enabled("comboBox_textEffect")) << c.colorWord;
+    }
+}
+
+} // namespace
