@@ -14,6 +14,7 @@
 #include "ScanTypeCatalogue.h"
 #include "SendCardInfo.h"
 #include "SendingBoardSetting.h"
+#include "Step4ColorData.h"
 #include "UnitBoxPara.h"
 
 #include <QCheckBox>
@@ -323,6 +324,11 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.spinBoxScreenHeight, QOverload<int>::of(&QSpinBox::valueChanged), this, &Panel::slotRecvSizeEditFilnish);
     connect(ui.tableWidget_boxList, &QTableWidget::itemSelectionChanged, this, &Panel::slotBoxListSelect);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.comBox_colorOrder, indexChanged, this, &Panel::ColorChanged);
+    connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::lightLevelSliderValueChanged);
+    connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::gammaSliderValueChanged);
+    connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);
+    connect(ui.btnSendCard, &QPushButton::clicked, this, &Panel::openSendParaDlg);
 }
 
 void AcceptorSettingPanel::keyPressEvent(QKeyEvent*) {}
@@ -455,6 +461,21 @@ void AcceptorSettingPanel::setParaFromUI()
 // The colour order goes into the high nibble of the chip type, beside the advanced
 // chip bits; the four display colours come from it or, on a virtual screen, from
 // the operator's own four lists.
+// The cards get the order's code and the same four colours setParaFromUI stores.
+void AcceptorSettingPanel::ColorChanged()
+{
+    if (isW1Guarded())
+        return;
+    LedScreenBase* base = screenBase();
+    if (!base)
+        return;
+    const int code = ui.comBox_colorOrder->currentData().toInt();
+    base->setRGB(code);
+    Step4ColorData data;
+    std::copy(std::begin(colourOrderOfCode(code).colours), std::end(colourOrderOfCode(code).colours), data.color);
+    base->setStep4ColorData(data);
+}
+
 void AcceptorSettingPanel::writeColours(UnitBoxPara& record) const
 {
     const int orderCode = ui.comBox_colorOrder->currentData().toInt();
@@ -587,6 +608,19 @@ void AcceptorSettingPanel::writeOutputTable(UnitBoxPara& record) const
         return;
     for (int output = 0; output < kDataGroups; ++output)
         record.screen_output_table[output] = uint8_t(groups[output].toInt() - 1);
+}
+
+// A pending order, else the stored swap, else the groups in their own order.
+QString AcceptorSettingPanel::portDataGroupText() const
+{
+    if (m_dataGroupSwapPending)
+        return m_dataGroupOrder;
+    if (m_dataGroupSwapEnable)
+        return m_dataGrpArry;
+    QString text;
+    for (int group = 1; group <= kDataGroups; ++group)
+        text += QString::number(group) + QLatin1Char(' ');
+    return text;
 }
 
 void AcceptorSettingPanel::setColorTemp(int red, int green, int blue)

@@ -163,6 +163,15 @@ public slots:
     void loadFrom();
     void saveTo();
     void loadArgumentFromFile(QXmlStreamReader* reader, bool applyColour);
+    // Brightness, gamma and colour order go to the cards at once.
+    void lightLevelSliderValueChanged(int value);
+    void gammaSliderValueChanged(int value);
+    void ColorChanged();
+    void isCustomWidthHeight(bool isCheck);
+    // "SendToHW": the operator chooses what to send and to which cards.
+    void openSendParaDlg();
+    // The data-group dialog's order, sent at once through the send dialog.
+    void sendDataGroupSwap(QString order);
 
 protected:
     // Key presses, Escape too, stop here.
@@ -215,6 +224,10 @@ private:
     void prepareRecordToSend();
     bool refreshHighEnough();
     void hideWarningUnlessFailed(int result);
+    QStringList sendCardAddresses() const;
+    void sendChosenGroup(int kind);
+    void fixGreyAndRefresh();
+    QString portDataGroupText() const;
 
     // The element's text as a decimal number; 0 when it is none.
     static int readNumber(QXmlStreamReader& xml);
@@ -253,6 +266,9 @@ private:
     AdvancedSetValue m_advancedValue;
     bool m_dataGroupSwapEnable = false;
     QString m_dataGrpArry;
+    // An order handed in by sendDataGroupSwap waits for the send dialog.
+    bool m_dataGroupSwapPending = false;
+    QString m_dataGroupOrder;
     CustomUnitBoxRecord m_customUnitBox;
     bool m_isCustomLoadSize = false;
     // The custom load size a parameter file brought.

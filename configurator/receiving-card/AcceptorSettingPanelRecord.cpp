@@ -152,6 +152,7 @@ void AcceptorSettingPanel::showColourOrder(const UnitBoxPara& record, const Show
     }
     const int order = ui.comBox_colorOrder->findData(record.chipType >> 4);
     ui.comBox_colorOrder->setCurrentIndex(order < 0 || order > 5 ? 0 : order);
+    ColorChanged();
 }
 
 void AcceptorSettingPanel::showCustomLoadSize()

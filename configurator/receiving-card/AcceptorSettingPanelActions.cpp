@@ -1,0 +1,163 @@
+// The panel's controls that reach the cards at once, and the send dialog.
+#include "AcceptorSettingPanel.h"
+
+#include "CentralHub.h"
+#include "LedScreenBase.h"
+#include "MutilConnectCSetting.h"
+#include "SendCardInfo.h"
+#include "SendParaDlg.h"
+#include "SendSelectMode.h"
+#include "TransmitterDeck.h"
+#include "UnitBoxPara.h"
+#include "WorkingMode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGammaMinimum = 10;
+constexpr int kGammaMaximum = 100;
+constexpr int kFullBrightness = 255;
+// With the photo refresh the cards know only the first grey modes.
+constexpr int kLastGrayModeWithPhotoRefresh = 5;
+constexpr uint8_t kNormalRefresh = 1;
+constexpr uint8_t kPhotoRefresh = 8;
+
+// Every card of every sending card and port, card by card.
+constexpr SendSelectMode kEveryCard{1, 255, 255, 255, 0, 0, 0};
+
+} // namespace
+
+void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
+{
+    if (isW1Guarded())
+        return;
+    if (LedScreenBase* base = screenBase())
+        base->setBrightness(value);
+    ui.lineEdit_Luminance->setText(QString::number(int(float(value) / 2.55f)) + QLatin1Char('%'));
+    showWarning();
+}
+
+void AcceptorSettingPanel::gammaSliderValueChanged(int value)
+{
+    if (isW1Guarded())
+        return;
+    const int gamma = std::clamp(value, kGammaMinimum, kGammaMaximum);
+    if (LedScreenBase* base = screenBase()) {
+        // The raw-Ethernet cards take the gamma table from whatever the last send addressed.
+        if (workingMode() == WorkingRawEthernet)
+            base->setSendSelectmode(kEveryCard);
+        base->setGammaValue(gamma);
+    }
+    ui.lineEdit_gamma->setText(QString::number(1.0f + float(gamma) * 0.05f, 'g', 6));
+    showWarning();
+}
+
+void AcceptorSettingPanel::isCustomWidthHeight(bool isCheck)
+{
+    ui.editloadW->setEnabled(isCheck);
+    ui.editloadH->setEnabled(isCheck);
+    if (!isCheck) {
+        const QSize largest = getMaxLoadSize();
+        ui.editloadW->setValue(largest.width());
+        ui.editloadH->setValue(largest.height());
+    }
+    m_isCustomLoadSize = isCheck;
+}
+
+void AcceptorSettingPanel::sendDataGroupSwap(QString order)
+{
+    m_dataGroupSwapPending = true;
+    m_dataGroupOrder = order;
+    openSendParaDlg();
+}
+
+// Every sending card's address, whatever the working mode: the dialog lists them.
+QStringList AcceptorSettingPanel::sendCardAddresses() const
+{
+    QStringList addresses;
+    if (const QList<SendCardInfo*>* cards = m_hub->getTransmitterDeck()->getSendCardList()) {
+        for (const SendCardInfo* card : *cards)
+            addresses << QString::number(card->card_addr);
+    }
+    return addresses;
+}
+
+void AcceptorSettingPanel::openSendParaDlg()
+{
+    LedScreenBase* base = screenBase();
+    if (!base) {
+        m_dataGroupSwapPending = false;
+        return;
+    }
+    SendParaDlg dialog(workingMode());
+    dialog.setParaGroups(m_dataGroupSwapPending);
+    dialog.fillSendCards(sendCardAddresses());
+    SendSelectMode selection = base->getSendSelectMode();
+    dialog.setSelectRecord(&selection);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_hub->getTransmitterDeck()->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox,
+                                                           m_customUnitBox.pointList);
+        base->setSendSelectmode(selection);
+        sendChosenGroup(selection.paraType);
+    }
+    m_dataGroupSwapPending = false;
+}
+
+void AcceptorSettingPanel::sendChosenGroup(int kind)
+{
+    LedScreenBase* base = screenBase();
+    switch (kind) {
+    case SendParaDlg::AllParameters:
+        sendParameter();
+        ui.pScrollBar_Luminance->setValue(kFullBrightness);
+        break;
+    case SendParaDlg::ScreenParameters:
+        setParaFromUI();
+        fixGreyAndRefresh();
+        base->setBasicScreenParameters();
+        ui.pScrollBar_Luminance->setValue(kFullBrightness);
+        break;
+    case SendParaDlg::ReceiveCardPosition:
+        base->clearUnitBoxInfoList();
+        if (m_connectSetting)
+            m_connectSetting->applyConnectInfo();
+        base->setRecvCardPosition();
+        break;
+    case SendParaDlg::RoutingType:
+        setParaFromUI();
+        fixGreyAndRefresh();
+        base->SetRowPythonTable(&m_customUnitBox.pointList, m_customUnitBox.scanModeIndex, 2);
+        break;
+    case SendParaDlg::PortAndScreenParameters:
+        setParaFromUI();
+        fixGreyAndRefresh();
+        base->setPortDataGroup(portDataGroupText());
+        ui.pScrollBar_Luminance->setValue(kFullBrightness);
+        break;
+    default:
+        sendParameter();
+        break;
+    }
+}
+
+// The photo refresh allows fewer grey modes than the panel's list may show.
+void AcceptorSettingPanel::fixGreyAndRefresh()
+{
+    int grayMode = ui.comboxGrayMode->currentIndex();
+    uint8_t refresh = kNormalRefresh;
+    if (ui.comboxRefresh->currentIndex() != 0) {
+        refresh = kPhotoRefresh;
+        grayMode = std::min(grayMode, kLastGrayModeWithPhotoRefresh);
+    }
+    if (UnitBoxPara* record = screenBase()->getCurrentUnitboxPara()) {
+        record->refreshValue = refresh;
+        record->grayMode = uint8_t(grayMode);
+    }
+}
