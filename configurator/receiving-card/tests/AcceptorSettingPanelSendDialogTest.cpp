@@ -1,0 +1,141 @@
+#include "AcceptorSettingPanel.h"
+#include "CardOnPtyFixture.h"
+#include "SendParaDlg.h"
+#include "UnitBoxPara.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QString groupsInOrder(const QList<int>& groups)
+{
+    QString text;
+    for (int group : groups)
+        text += QString::number(group) + ' ';
+    return text;
+}
+
+QList<int> oneToTwentyFour()
+{
+    QList<int> groups;
+    for (int group = 1; group <= 24; ++group)
+        groups << group;
+    return groups;
+}
+
+} // namespace
+
+// The send dialog of the panel on the hub's sending-card manager, with one
+// simulated card on a pty; the dialog is worked as the operator would.
+class AcceptorSettingPanelSendDialogTest : public CardOnPtyFixture {
+protected:
+    void SetUp() override
+    {
+        CardOnPtyFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            panel = AcceptorSettingPanel::instance();
+    }
+
+    void TearDown() override
+    {
+        AcceptorSettingPanel::destroyInstance();
+        CardOnPtyFixture::TearDown();
+    }
+
+    // Works the send dialog as soon as it runs modally; what it saw stays in seen.
+    struct Seen {
+        bool shown = false;
+        int kind = -1;
+        bool kindChoosable = false;
+        QStringList sendCards;
+    };
+    void workNextDialog(std::function<void(SendParaDlg&)> work)
+    {
+        QTimer::singleShot(0, [this, work] {
+            auto* dialog = qobject_cast<SendParaDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const SendParaDlgForm& form = dialog->form();
+            seen.shown = true;
+            seen.kind = form.comboBox_ParaType->currentIndex();
+            seen.kindChoosable = form.comboBox_ParaType->isEnabled();
+            seen.sendCards.clear();
+            for (int item = 0; item < form.comboBox_SendCard->count(); ++item)
+                seen.sendCards << form.comboBox_SendCard->itemText(item);
+            work(*dialog);
+        });
+    }
+    void sendKind(int kind)
+    {
+        workNextDialog([kind](SendParaDlg& dialog) {
+            dialog.form().comboBox_ParaType->setCurrentIndex(kind);
+            dialog.form().btn_send->click();
+        });
+    }
+
+    QList<int> outputTable() const
+    {
+        QList<int> table;
+        for (int output = 0; output < 24; ++output)
+            table << deck->getCurrentUnitboxPara()->screen_output_table[output] + 1;
+        return table;
+    }
+
+    AcceptorSettingPanel* panel = nullptr;
+    Seen seen;
+};
+
+TEST_F(AcceptorSettingPanelSendDialogTest, PortParametersWithoutASwapSendTheGroupsInOrderAtFullBrightness)
+{
+    const SelectedScreenSettingForm& ui = panel->form();
+    ASSERT_NE(ui.pScrollBar_Luminance->value(), 255);
+    sendKind(SendParaDlg::PortAndScreenParameters);
+    ui.btnSendCard->click();
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.kindChoosable);
+    EXPECT_EQ(seen.sendCards.size(), 2) << "All and the one card found";
+    EXPECT_EQ(outputTable(), oneToTwentyFour()) << "the groups 1 to 24, each followed by a blank";
+    EXPECT_EQ(deck->getSendSelectMode().paraType, SendParaDlg::PortAndScreenParameters);
+    EXPECT_EQ(ui.pScrollBar_Luminance->value(), 255);
+    EXPECT_EQ(deck->getCurrentUnitboxPara()->screen_brightness, 255);
+}
+
+TEST_F(AcceptorSettingPanelSendDialogTest, ScreenParametersEndAtFullBrightnessAndARefusedDialogSendsNothing)
+{
+    const SelectedScreenSettingForm& ui = panel->form();
+    workNextDialog([](SendParaDlg& dialog) { dialog.reject(); });
+    ui.btnSendCard->click();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_NE(ui.pScrollBar_Luminance->value(), 255);
+
+    sendKind(SendParaDlg::ScreenParameters);
+    ui.btnSendCard->click();
+    EXPECT_EQ(ui.pScrollBar_Luminance->value(), 255);
+    EXPECT_EQ(deck->getCurrentUnitboxPara()->screen_brightness, 255);
+}
+
+TEST_F(AcceptorSettingPanelSendDialogTest, ASwappedOrderIsSentAsPortParametersOnce)
+{
+    QList<int> swapped = oneToTwentyFour();
+    swapped.swapItemsAt(0, 1);
+    workNextDialog([](SendParaDlg& dialog) { dialog.form().btn_send->click(); });
+    panel->sendDataGroupSwap(groupsInOrder(swapped));
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.kind, SendParaDlg::PortAndScreenParameters);
+    EXPECT_FALSE(seen.kindChoosable);
+    EXPECT_EQ(outputTable(), swapped);
+
+    // The order went with that send: the next one offers every kind and the groups in order.
+    sendKind(SendParaDlg::PortAndScreenParameters);
+    panel->form().btnSendCard->click();
+    EXPECT_TRUE(seen.kindChoosable);
+    EXPECT_EQ(outputTable(), oneToTwentyFour());
+}
