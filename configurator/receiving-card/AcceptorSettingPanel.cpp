@@ -329,6 +329,10 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::gammaSliderValueChanged);
     connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);
     connect(ui.btnSendCard, &QPushButton::clicked, this, &Panel::openSendParaDlg);
+    connect(ui.btnCustomUnitBox, &QPushButton::clicked, this, &Panel::openCustomUnitBoxDlg);
+    connect(ui.btnDataGroupSwap, &QPushButton::clicked, this, &Panel::openDataGroupSwapSetup);
+    connect(ui.btnIntelligent, &QPushButton::clicked, this, &Panel::openIntelligentSettingGuidePanel);
+    connect(ui.btnFleely, &QPushButton::clicked, this, &Panel::openQuicklySettingGuidePanel);
 }
 
 void AcceptorSettingPanel::keyPressEvent(QKeyEvent*) {}

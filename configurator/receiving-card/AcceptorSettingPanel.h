@@ -172,6 +172,11 @@ public slots:
     void openSendParaDlg();
     // The data-group dialog's order, sent at once through the send dialog.
     void sendDataGroupSwap(QString order);
+    void openCustomUnitBoxDlg();
+    void openDataGroupSwapSetup();
+    // The set-up wizards; the quick one needs receiving cards.
+    void openIntelligentSettingGuidePanel();
+    void openQuicklySettingGuidePanel();
 
 protected:
     // Key presses, Escape too, stop here.
@@ -228,6 +233,7 @@ private:
     void sendChosenGroup(int kind);
     void fixGreyAndRefresh();
     QString portDataGroupText() const;
+    void runGuide(int guideKind);
 
     // The element's text as a decimal number; 0 when it is none.
     static int readNumber(QXmlStreamReader& xml);

@@ -2,7 +2,11 @@
 #include "AcceptorSettingPanel.h"
 
 #include "CentralHub.h"
+#include "CustomUnitBox.h"
+#include "DataGroupSwapDlg.h"
+#include "GuideMainPanel.h"
 #include "LedScreenBase.h"
+#include "MediaCrate.h"
 #include "MutilConnectCSetting.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
@@ -28,6 +32,8 @@ constexpr int kFullBrightness = 255;
 constexpr int kLastGrayModeWithPhotoRefresh = 5;
 constexpr uint8_t kNormalRefresh = 1;
 constexpr uint8_t kPhotoRefresh = 8;
+// The scan type whose point table the operator traces.
+constexpr int kCustomScanTypeId = 254;
 
 // Every card of every sending card and port, card by card.
 constexpr SendSelectMode kEveryCard{1, 255, 255, 255, 0, 0, 0};
@@ -160,4 +166,74 @@ void AcceptorSettingPanel::fixGreyAndRefresh()
         record->refreshValue = refresh;
         record->grayMode = uint8_t(grayMode);
     }
+}
+
+// The dialog edits the panel's custom unit-box record in place; an accepted trace
+// selects its scan mode and the custom scan type of that mode.
+void AcceptorSettingPanel::openCustomUnitBoxDlg()
+{
+    CustomUnitBox dialog(this);
+    dialog.setDialogs(m_hub->dialogs());
+    for (int item = 0; item < ui.ScanModeComboBox->count(); ++item)
+        dialog.addScanMode(ui.ScanModeComboBox->itemText(item));
+    dialog.setCustomUnitBox(&m_customUnitBox);
+    if (dialog.exec() != QDialog::Accepted || !m_customUnitBox.enableCustomUnitBox)
+        return;
+    ui.ScanModeComboBox->setCurrentIndex(m_customUnitBox.scanModeIndex);
+    selectLineTypeById(kCustomScanTypeId);
+}
+
+// The dialog's send button sends at once, to every card; the operator's own
+// selection comes back afterwards.
+void AcceptorSettingPanel::openDataGroupSwapSetup()
+{
+    LedScreenBase* base = screenBase();
+    if (!base)
+        return;
+    const SendSelectMode saved = base->getSendSelectMode();
+    base->setSendSelectmode(kEveryCard);
+    DataGroupSwapDlg dialog(this);
+    dialog.setDialogs(m_hub->dialogs());
+    dialog.setSwapEnabled(m_dataGroupSwapEnable);
+    dialog.loadSequence(m_dataGrpArry);
+    connect(&dialog, &DataGroupSwapDlg::sendData, this, &AcceptorSettingPanel::sendDataGroupSwap);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_dataGroupSwapEnable = dialog.isSwapEnabled();
+        m_dataGrpArry = dialog.sequenceText();
+    }
+    base->setSendSelectmode(saved);
+}
+
+void AcceptorSettingPanel::openIntelligentSettingGuidePanel()
+{
+    runGuide(GuideMainPanel::Intelligent);
+}
+
+void AcceptorSettingPanel::openQuicklySettingGuidePanel()
+{
+    LedScreenBase* base = screenBase();
+    const QList<UnitBoxPara*>* cards = base ? base->getUniboxList() : nullptr;
+    if (!cards || cards->isEmpty()) {
+        m_hub->dialogs().information(nullptr, tr("Zerur"),
+                                     workingMode() == WorkingPlayerBoxW1
+                                         ? tr("Found no W1 card, can not be set!")
+                                         : tr("Found no receiving card, can not be set!"));
+        return;
+    }
+    runGuide(GuideMainPanel::Quick);
+}
+
+// The wizard edits the manager's current record; the scan settings are shown
+// again from it afterwards.
+void AcceptorSettingPanel::runGuide(int guideKind)
+{
+    {
+        GuideMainPanel guide(this, guideKind);
+        if (workingMode() == WorkingPlayerBoxW1)
+            guide.m_recvCardId = m_recvIdW1;
+        guide.exec();
+    }
+    if (guideKind == GuideMainPanel::Quick)
+        m_hub->getMediaCrateManager()->setSmartSettingFlas(false);
+    setScanFromPara();
 }

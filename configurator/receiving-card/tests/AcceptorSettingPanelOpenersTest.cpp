@@ -1,0 +1,125 @@
+#include "PanelFixture.h"
+
+#include "CustomUnitBox.h"
+#include "DataGroupSwapDlg.h"
+#include "SendParaDlg.h"
+#include "SendSelectMode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs answer on the next dialog of type Dialog to run modally.
+template <typename Dialog>
+void answerNextModal(std::function<void(Dialog&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+    });
+}
+
+bool sameSelection(const SendSelectMode& a, const SendSelectMode& b)
+{
+    return a.bySendCard == b.bySendCard && a.sendCardIndex == b.sendCardIndex && a.portIndex == b.portIndex
+           && a.recvCardIndex == b.recvCardIndex && a.screenIndex == b.screenIndex && a.screenCount == b.screenCount
+           && a.paraType == b.paraType;
+}
+
+} // namespace
+
+using AcceptorSettingPanelOpenersTest = PanelFixture;
+
+TEST_F(AcceptorSettingPanelOpenersTest, AnAcceptedTraceSelectsItsScanModeAndTheCustomScanType)
+{
+    open(WorkingPlayerBox);
+    const int eightLines = ui().ScanModeComboBox->findText("1/8");
+    ASSERT_GE(eightLines, 0);
+    QStringList offered;
+    answerNextModal<CustomUnitBox>([&](CustomUnitBox& dialog) {
+        for (int item = 0; item < dialog.form().comboBoxScanMode->count(); ++item)
+            offered << dialog.form().comboBoxScanMode->itemText(item);
+        dialog.form().checkBox->setChecked(true);
+        dialog.form().comboBoxScanMode->setCurrentIndex(eightLines);
+        dialog.markCell(1, 1);
+        dialog.form().btnOK->click();
+    });
+    ui().btnCustomUnitBox->click();
+
+    EXPECT_EQ(offered, items(ui().ScanModeComboBox));
+    EXPECT_TRUE(panel->customUnitBox().enableCustomUnitBox);
+    EXPECT_EQ(ui().ScanModeComboBox->currentIndex(), eightLines);
+    EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan8-new-254");
+    EXPECT_EQ(record().boxPhonyType, 254);
+}
+
+TEST_F(AcceptorSettingPanelOpenersTest, AnUntickedTraceLeavesTheScanSettings)
+{
+    open(WorkingPlayerBox);
+    const int scanMode = ui().ScanModeComboBox->currentIndex();
+    const QString scanType = ui().comBox_lineType->currentText();
+    answerNextModal<CustomUnitBox>([](CustomUnitBox& dialog) {
+        dialog.form().checkBox->setChecked(false);
+        dialog.markCell(1, 1);
+        dialog.form().btnOK->click();
+    });
+    ui().btnCustomUnitBox->click();
+    EXPECT_EQ(ui().ScanModeComboBox->currentIndex(), scanMode);
+    EXPECT_EQ(ui().comBox_lineType->currentText(), scanType);
+}
+
+// The data-group dialog addresses every card while it is open, and its send
+// button goes through the send dialog with the port parameters fixed.
+TEST_F(AcceptorSettingPanelOpenersTest, TheDataGroupDialogSendsToEveryCardAndKeepsAnAppliedSwap)
+{
+    open(WorkingPlayerBox);
+    const SendSelectMode oneCard{1, 2, 3, 4, 0, 1, 2};
+    base()->setSendSelectmode(oneCard);
+    SendSelectMode whileOpen{};
+    int sendKind = -1;
+    bool kindChoosable = true;
+    answerNextModal<DataGroupSwapDlg>([&](DataGroupSwapDlg& dialog) {
+        whileOpen = base()->getSendSelectMode();
+        answerNextModal<SendParaDlg>([&](SendParaDlg& send) {
+            sendKind = send.form().comboBox_ParaType->currentIndex();
+            kindChoosable = send.form().comboBox_ParaType->isEnabled();
+            send.reject();
+        });
+        emit dialog.sendData("2 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 ");
+        dialog.form().checkBox_enableSwap->setChecked(true);
+        dialog.form().btn_applay->click();
+    });
+    ui().btnDataGroupSwap->click();
+
+    EXPECT_TRUE(sameSelection(whileOpen, SendSelectMode{1, 255, 255, 255, 0, 0, 0}));
+    EXPECT_EQ(sendKind, SendParaDlg::PortAndScreenParameters);
+    EXPECT_FALSE(kindChoosable);
+    EXPECT_TRUE(sameSelection(base()->getSendSelectMode(), oneCard)) << "the operator's selection comes back";
+    panel->setParaFromUI();
+    EXPECT_EQ(record().screen_output_table_valid, 1) << "the applied swap is gathered into the record";
+}
+
+TEST_F(AcceptorSettingPanelOpenersTest, TheQuickGuideNeedsReceivingCards)
+{
+    const struct {
+        WorkingMode mode;
+        const char* text;
+    } cases[] = {{WorkingPlayerBox, "Found no receiving card, can not be set!"},
+                 {WorkingPlayerBoxW1, "Found no W1 card, can not be set!"}};
+    for (const auto& c : cases) {
+        open(c.mode);
+        boxes.shown.clear();
+        ui().btnFleely->click();
+        ASSERT_EQ(boxes.shown.size(), 1) << c.mode;
+        EXPECT_EQ(boxes.shown[0].title, "Zerur");
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+        CentralHub::instance()->setDialogs(&boxes);
+    }
+}
