@@ -2,6 +2,8 @@
 
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
+#include "GuideMainPanel.h"
+#include "UnitBoxPara.h"
 #include "SendParaDlg.h"
 #include "SendSelectMode.h"
 
@@ -122,4 +124,25 @@ TEST_F(AcceptorSettingPanelOpenersTest, TheQuickGuideNeedsReceivingCards)
         CentralHub::destroyInstance();
         CentralHub::instance()->setDialogs(&boxes);
     }
+}
+
+// The wizard edits the manager's record; the panel shows its scan settings afterwards.
+TEST_F(AcceptorSettingPanelOpenersTest, TheGuideWorksOnTheShownW1CardAndItsScanSettingsAreShownAfter)
+{
+    open(WorkingPlayerBoxW1);
+    UnitBoxPara shown = record();
+    panel->setUIFromPara(&shown);
+    ASSERT_NE(ui().comBox_lineType->currentText(), "Scan8-H2-V8-Z1-13");
+    QString guidedCard = "none";
+    answerNextModal<GuideMainPanel>([&](GuideMainPanel& guide) {
+        guidedCard = guide.m_recvCardId;
+        record().boxModuleHeight = 7;
+        record().boxPhonyType = 13;
+        guide.reject();
+    });
+    ui().btnIntelligent->click();
+
+    EXPECT_EQ(guidedCard, panel->recvIdW1());
+    EXPECT_EQ(ui().ScanModeComboBox->currentText(), "1/8");
+    EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan8-H2-V8-Z1-13");
 }
