@@ -476,7 +476,8 @@ void AcceptorSettingPanel::ColorChanged()
     const int code = ui.comBox_colorOrder->currentData().toInt();
     base->setRGB(code);
     Step4ColorData data;
-    std::copy(std::begin(colourOrderOfCode(code).colours), std::end(colourOrderOfCode(code).colours), data.color);
+    const int(&table)[4] = colourOrderOfCode(code).colours;
+    std::copy(std::begin(table), std::end(table), data.color);
     base->setStep4ColorData(data);
 }
 
