@@ -19,9 +19,15 @@
 #include "flash/VideoFlash.h"
 #include "gif/GifPlay.h"
 
+#include "ItemType.h"
+#include "WeatherSettingWidget.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
 
 namespace {
 
@@ -206,17 +212,75 @@ TEST_F(AddMaterialTest, AVideoTakesTheNameWithoutBlanks)
     EXPECT_EQ(QString::fromStdString(data.widgetdisplaypath), QDir::toNativeSeparators(media.filePath(QStringLiteral("myclip.mp4"))));
 }
 
+// Notes each time a control is switched on or off.
+class EnabledLog : public QObject {
+public:
+    explicit EnabledLog(QStringList& steps) : steps_(steps) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            steps_ << (static_cast<QWidget*>(watched)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        return false;
+    }
+
+private:
+    QStringList& steps_;
+};
+
 TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, &scope, [&added] { ++added; });
+    QStringList steps;
+    EnabledLog removal(steps);
+    editor->findChild<QWidget*>(QStringLiteral("pBtn_deleteItem"))->installEventFilter(&removal);
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, &scope, [&] {
+        ++added;
+        steps << QStringLiteral("added");
+    });
     editor->addMaterial(QStringLiteral("Weather"), 28);
     EXPECT_EQ(added, 1);
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.first(), QStringLiteral("off")) << "the editing controls are off before the weather is handed over";
+    EXPECT_FALSE(editor->findChild<WeatherSettingWidget*>()->isHidden());
     ASSERT_NE(lastRow().second, nullptr);
     ASSERT_FALSE(dialogs().shown.isEmpty());
     EXPECT_EQ(dialogs().shown.back().kind, Kind::Information);
     EXPECT_EQ(dialogs().shown.back().text,
               QStringLiteral("The weather forecast requires a clear network. Please check your network connection!"));
+}
+
+TEST_F(AddMaterialTest, AVideoShowsItsLengthLaterOnceThePlayerKnowsIt)
+{
+    editor->addMaterial(file("clip.mp4"), 21);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto& data = static_cast<MediaData&>(lastRow().second->data());
+    data.DelayTime = 65000;
+    auto* duration = editor->findChild<QTimeEdit*>(QStringLiteral("timeEdit_duration"));
+    EXPECT_NE(duration->time(), QTime(0, 1, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duration->time() == QTime(0, 1, 5); }, 5000));
+    EXPECT_GE(elapsed.elapsed(), 900);
+}
+
+TEST_F(AddMaterialTest, TextWindowsTurnEveryAddedKindIntoTheirText)
+{
+    const QString words = file("words.txt", "hello");
+    const std::pair<int, int> cases[] = {{ItemType::SimpleTextWindow, 12},
+                                         {ItemType::ColoredTextWindow, 33}};
+    const int fileWindow = window->data().type;
+    for (const auto& [windowKind, textKind] : cases) {
+        window->data().type = windowKind;
+        editor->setActContent(window);
+        for (int kind : {11, 21, 26}) {
+            editor->addMaterial(words, kind);
+            EXPECT_EQ(lastRow().first, textKind) << windowKind << "/" << kind;
+            ASSERT_NE(lastRow().second, nullptr);
+            EXPECT_EQ(lastRow().second->data().itemtype, textKind);
+        }
+    }
+    window->data().type = fileWindow;
+    editor->setActContent(window);
 }
 
 } // namespace
