@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -281,6 +282,20 @@ TEST_F(AddMaterialTest, TextWindowsTurnEveryAddedKindIntoTheirText)
     }
     window->data().type = fileWindow;
     editor->setActContent(window);
+}
+
+TEST_F(AddMaterialTest, TheTextPageBringsATextBelowItsWindowBackToTheTop)
+{
+    window->data().height = 64;
+    editor->setActContent(window);
+    for (const auto& [y, kept] : {std::pair{80, 0}, std::pair{64, 0}, std::pair{40, 40}}) {
+        SingleLineTxtData text;
+        text.itemtype = 12;
+        text.y = y;
+        editor->showMaterialPage(&text);
+        EXPECT_EQ(text.y, kept) << y;
+        EXPECT_EQ(editor->findChild<QSpinBox*>(QStringLiteral("spinBox_wordTopSpace"))->value(), kept) << y;
+    }
 }
 
 } // namespace
