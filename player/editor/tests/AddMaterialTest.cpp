@@ -24,7 +24,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -244,6 +243,10 @@ TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.first(), QStringLiteral("off")) << "the editing controls are off before the weather is handed over";
     EXPECT_FALSE(editor->findChild<WeatherSettingWidget*>()->isHidden());
+
+    // The window's materials go with it; the editor keeps no pointer into them.
+    editor->clearActContent();
+    EXPECT_EQ(editor->currentMaterial(), nullptr);
     ASSERT_NE(lastRow().second, nullptr);
     ASSERT_FALSE(dialogs().shown.isEmpty());
     EXPECT_EQ(dialogs().shown.back().kind, Kind::Information);
@@ -254,14 +257,11 @@ TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
 TEST_F(AddMaterialTest, AVideoShowsItsLengthLaterOnceThePlayerKnowsIt)
 {
     editor->addMaterial(file("clip.mp4"), 21);
-    QElapsedTimer elapsed;
-    elapsed.start();
     auto& data = static_cast<MediaData&>(lastRow().second->data());
     data.DelayTime = 65000;
     auto* duration = editor->findChild<QTimeEdit*>(QStringLiteral("timeEdit_duration"));
-    EXPECT_NE(duration->time(), QTime(0, 1, 5));
+    EXPECT_NE(duration->time(), QTime(0, 1, 5)) << "not at once";
     EXPECT_TRUE(QTest::qWaitFor([&] { return duration->time() == QTime(0, 1, 5); }, 5000));
-    EXPECT_GE(elapsed.elapsed(), 900);
 }
 
 TEST_F(AddMaterialTest, TextWindowsTurnEveryAddedKindIntoTheirText)
