@@ -57,6 +57,12 @@ std::unique_ptr<MaterialBase> recordOf(int kind)
         record = std::make_unique<TableData>();
     else if (kind == 30)
         record = std::make_unique<WinPrintData>();
+    else if (kind == 29)
+        record = std::make_unique<WebData>();
+    else if (kind == 15)
+        record = std::make_unique<ClockData>();
+    else if (kind == 26)
+        record = std::make_unique<TimingData>();
     else
         record = std::make_unique<MediaData>();
     record->itemtype = kind;
@@ -129,7 +135,7 @@ TEST_F(AttributePagesTest, LoadingAPageReachesNoSlot)
 {
     int changes = 0;
     QObject::connect(&editor, &CommonDlgAttrWidget::changeSaveFlag, [&changes] { ++changes; });
-    for (int kind : {11, 13, 14, 16, 20, 21, 23, 30, 40}) {
+    for (int kind : {11, 13, 14, 15, 16, 20, 21, 23, 26, 29, 30, 40}) {
         auto record = recordOf(kind);
         editor.setCurrentMaterial(record.get());
         editor.showMaterialPage(record.get());
