@@ -399,6 +399,9 @@ void CommonDlgAttrWidget::clearActContent()
 {
     m_actContent = nullptr;
     m_windowData = nullptr;
+    // The window's materials may go with it: nothing here may keep pointing at them.
+    m_currentMaterial = nullptr;
+    m_weatherWidget->initWeatherData(nullptr);
 }
 
 void CommonDlgAttrWidget::forgetActContent()

@@ -43,9 +43,12 @@ class WeatherItem;
 class WeatherSettingWidget;
 class WebItem;
 class lineEditControl;
+struct ClockData;
 struct MaterialBase;
 struct SingleLineTxtData;
 struct MediaData;
+struct TimingData;
+struct WeatherData;
 class ImageWidget;
 class VideoOptionDialog;
 struct WindowData;
@@ -364,6 +367,11 @@ private:
     // The pages of the effect kinds and of the capture kinds.
     void showEffectPage(MaterialBase& material);
     void showCapturePage(MaterialBase& material);
+    // The clock, timer and weather panels; each shows alone in the attribute tab's cell.
+    void showOnlyAttributePanel(QWidget* panel);
+    void showClockPage(ClockData& clock);
+    void showTimingPage(TimingData& timing);
+    void showWeatherPage(WeatherData& weather);
     // Single-line and colourful texts; an effect the renderer cannot draw is stored back as 0.
     void showTextPage(SingleLineTxtData& text);
     // Fills a box with the offered numbers and makes the stored one current; 0 when it is not offered.

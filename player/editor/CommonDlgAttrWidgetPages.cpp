@@ -1,14 +1,23 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "ClockAttributeWindow.h"
 #include "MaterialKinds.h"
+#include "TimingSettingWidget.h"
+#include "WeatherSettingWidget.h"
 #include "WorkArea.h"
+#include "records/ClockData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
 #include "records/TableData.h"
 #include "EffectTables.h"
 #include "records/WindowData.h"
+#include "records/TimingData.h"
+#include "records/WeatherData.h"
+#include "records/WebData.h"
 #include "records/WinPrintData.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +49,22 @@ void selectLastMatch(QComboBox* box, int value)
         if (box->itemData(i).toInt() == value)
             box->setCurrentIndex(i);
     }
+}
+
+// What the capture page shows of a web page's or a desktop capture's record.
+struct CaptureFields {
+    int seconds;
+    int x;
+    int y;
+    int width;
+    int height;
+    int zoom;
+};
+
+template <typename Record>
+CaptureFields captureFields(const Record& record)
+{
+    return {record.timeLast, record.startX, record.startY, record.width, record.height, record.zoom};
 }
 
 } // namespace
@@ -79,6 +104,15 @@ void CommonDlgAttrWidget::showMaterialPage(MaterialBase* material)
     case WebPageKind:
     case DesktopCaptureKind:
         showCapturePage(*material);
+        break;
+    case ClockKind:
+        showClockPage(static_cast<ClockData&>(*material));
+        break;
+    case TimerKind:
+        showTimingPage(static_cast<TimingData&>(*material));
+        break;
+    case WeatherKind:
+        showWeatherPage(static_cast<WeatherData&>(*material));
         break;
     default:
         break;
@@ -171,28 +205,70 @@ void CommonDlgAttrWidget::showCapturePage(MaterialBase& material)
         panel->hide();
     disconnectControls();
     initEffectLists(material.itemtype);
-    // The web page's record is not a capture record; only its area is shown here.
-    if (material.itemtype == DesktopCaptureKind) {
-        const auto& capture = static_cast<const WinPrintData&>(material);
-        ui.timeEdit_cutTime->setTime(QTime(0, 0).addSecs(capture.timeLast));
-        const QSize area = fullScreenClientSize();
-        ui.lineEdit_winCutX->setRange(0, area.width());
-        ui.lineEdit_winCutWidth->setRange(0, area.width());
-        ui.lineEdit_winCutY->setRange(0, area.height());
-        ui.lineEdit_winCutHeight->setRange(0, area.height());
-        // A rectangle reaching past the screen is shown cut at its edge.
-        const int width = capture.startX + capture.width > area.width() ? area.width() - capture.startX : capture.width;
-        const int height =
-            capture.startY + capture.height > area.height() ? area.height() - capture.startY : capture.height;
-        ui.lineEdit_winCutX->setValue(capture.startX);
-        ui.lineEdit_winCutY->setValue(capture.startY);
-        ui.lineEdit_winCutWidth->setValue(width);
-        ui.lineEdit_winCutHeight->setValue(height);
-        ui.checkBox_noZoom->setChecked(capture.zoom == 0);
-        ui.widget_WinCutWidth->setEnabled(capture.zoom != 0);
-        ui.widget_WinCutHeight->setEnabled(capture.zoom != 0);
-    }
+    const CaptureFields capture = material.itemtype == WebPageKind
+                                      ? captureFields(static_cast<const WebData&>(material))
+                                      : captureFields(static_cast<const WinPrintData&>(material));
+    ui.timeEdit_cutTime->setTime(QTime(0, 0).addSecs(capture.seconds));
+    const QSize area = fullScreenClientSize();
+    ui.lineEdit_winCutX->setRange(0, area.width());
+    ui.lineEdit_winCutWidth->setRange(0, area.width());
+    ui.lineEdit_winCutY->setRange(0, area.height());
+    ui.lineEdit_winCutHeight->setRange(0, area.height());
+    // A rectangle reaching past the screen is shown cut at its edge.
+    const int width = capture.x + capture.width > area.width() ? area.width() - capture.x : capture.width;
+    const int height = capture.y + capture.height > area.height() ? area.height() - capture.y : capture.height;
+    ui.lineEdit_winCutX->setValue(capture.x);
+    ui.lineEdit_winCutY->setValue(capture.y);
+    ui.lineEdit_winCutWidth->setValue(width);
+    ui.lineEdit_winCutHeight->setValue(height);
+    ui.checkBox_noZoom->setChecked(capture.zoom == 0);
+    ui.widget_WinCutWidth->setEnabled(capture.zoom != 0);
+    ui.widget_WinCutHeight->setEnabled(capture.zoom != 0);
     connectControls();
+}
+
+void CommonDlgAttrWidget::showOnlyAttributePanel(QWidget* panel)
+{
+    ui.tab_Attributes_layout->addWidget(panel, 0, 0);
+    panel->show();
+    for (QWidget* other : std::initializer_list<QWidget*>{ui.widget_textAttr, ui.widget_efficacy, ui.widget_winPrint,
+                                                          m_clockWindow, m_timingWidget, m_weatherWidget}) {
+        if (other != panel)
+            other->hide();
+    }
+}
+
+void CommonDlgAttrWidget::showClockPage(ClockData& clock)
+{
+    if (!m_clockWindow)
+        return;
+    showOnlyAttributePanel(m_clockWindow);
+    m_clockWindow->setClockData(&clock);
+}
+
+void CommonDlgAttrWidget::showTimingPage(TimingData& timing)
+{
+    if (!m_timingWidget)
+        return;
+    showOnlyAttributePanel(m_timingWidget);
+    if (m_windowData)
+        m_timingWidget->setLeftMarginRange(0, m_windowData->width);
+    m_timingWidget->setTimingData(&timing);
+}
+
+void CommonDlgAttrWidget::showWeatherPage(WeatherData& weather)
+{
+    if (!m_weatherWidget)
+        return;
+    // The weather client answers into the attached material: it follows the shown one.
+    WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
+    transfer->detachItem();
+    Material* owner = &weather == m_currentMaterial ? currentMaterialObject() : nullptr;
+    transfer->attachItem(dynamic_cast<WeatherItem*>(owner));
+    transfer->setWeatherData(&weather);
+    ui.tab_Attributes_layout->addWidget(m_weatherWidget, 0, 0);
+    m_weatherWidget->setWeatherData(&weather);
+    showOnlyAttributePanel(m_weatherWidget);
 }
 
 void CommonDlgAttrWidget::setFontColorButton(QRgb colour, bool apply)

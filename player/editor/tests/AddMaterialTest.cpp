@@ -19,9 +19,15 @@
 #include "flash/VideoFlash.h"
 #include "gif/GifPlay.h"
 
+#include "ItemType.h"
+#include "WeatherSettingWidget.h"
+
 #include <QDateTime>
 #include <QDir>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
 
 namespace {
 
@@ -45,12 +51,14 @@ protected:
     }
 
     CommonDlgAttrWidget* editor = nullptr;
+    // The editor outlives the test: connections to the test's locals end with this.
+    QObject scope;
 };
 
 TEST_F(AddMaterialTest, ChosenFilesBecomePicturesAndTheOthersAreNamedInOneWarning)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddImage, editor, [&added] { ++added; });
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddImage, &scope, [&added] { ++added; });
     const int before = rows();
     dialogs().filesAnswers.enqueue({picture("a.jpg"), picture("b.PNG"), file("c.txt"), picture("Photo.Jpg"),
                                     file("report.docx"), file("tool.exe")});
@@ -152,7 +160,7 @@ TEST_F(AddMaterialTest, TimerCaptureAndCameraDefaults)
 TEST_F(AddMaterialTest, KindsWithoutAMaterialKeepTheRowOrAddNothing)
 {
     int coloured = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, editor, [&coloured] { ++coloured; });
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, &scope, [&coloured] { ++coloured; });
     int before = rows();
     editor->addMaterial(media.filePath(QStringLiteral("missing.txt")), 33);
     EXPECT_EQ(rows(), before + 1);
@@ -184,7 +192,7 @@ TEST_F(AddMaterialTest, KindsWithoutAMaterialKeepTheRowOrAddNothing)
 TEST_F(AddMaterialTest, AColourfulTextIsHandedOverBeforeItsRowPointsAtIt)
 {
     bool rowSetWhenSignalled = true;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, editor,
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, &scope,
                      [&] { rowSetWhenSignalled = editor->currentMaterial() != nullptr && lastRow().second; });
     editor->setCurrentMaterial(nullptr);
     editor->addMaterial(file("words.txt", "red\ngreen"), 33);
@@ -196,7 +204,7 @@ TEST_F(AddMaterialTest, AColourfulTextIsHandedOverBeforeItsRowPointsAtIt)
 TEST_F(AddMaterialTest, AVideoTakesTheNameWithoutBlanks)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddVideo, editor, [&added] { ++added; });
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddVideo, &scope, [&added] { ++added; });
     editor->addMaterial(QDir::toNativeSeparators(file("my clip.mp4")), 21);
     ASSERT_EQ(added, 1);
     const auto& data = static_cast<const MediaData&>(lastRow().second->data());
@@ -204,17 +212,90 @@ TEST_F(AddMaterialTest, AVideoTakesTheNameWithoutBlanks)
     EXPECT_EQ(QString::fromStdString(data.widgetdisplaypath), QDir::toNativeSeparators(media.filePath(QStringLiteral("myclip.mp4"))));
 }
 
+// Notes each time a control is switched on or off.
+class EnabledLog : public QObject {
+public:
+    explicit EnabledLog(QStringList& steps) : steps_(steps) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            steps_ << (static_cast<QWidget*>(watched)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        return false;
+    }
+
+private:
+    QStringList& steps_;
+};
+
 TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, editor, [&added] { ++added; });
+    QStringList steps;
+    EnabledLog removal(steps);
+    editor->findChild<QWidget*>(QStringLiteral("pBtn_deleteItem"))->installEventFilter(&removal);
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, &scope, [&] {
+        ++added;
+        steps << QStringLiteral("added");
+    });
     editor->addMaterial(QStringLiteral("Weather"), 28);
     EXPECT_EQ(added, 1);
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.first(), QStringLiteral("off")) << "the editing controls are off before the weather is handed over";
+    EXPECT_FALSE(editor->findChild<WeatherSettingWidget*>()->isHidden());
+
+    // The window's materials go with it; the editor keeps no pointer into them.
+    editor->clearActContent();
+    EXPECT_EQ(editor->currentMaterial(), nullptr);
     ASSERT_NE(lastRow().second, nullptr);
     ASSERT_FALSE(dialogs().shown.isEmpty());
     EXPECT_EQ(dialogs().shown.back().kind, Kind::Information);
     EXPECT_EQ(dialogs().shown.back().text,
               QStringLiteral("The weather forecast requires a clear network. Please check your network connection!"));
+}
+
+TEST_F(AddMaterialTest, AVideoShowsItsLengthLaterOnceThePlayerKnowsIt)
+{
+    editor->addMaterial(file("clip.mp4"), 21);
+    auto& data = static_cast<MediaData&>(lastRow().second->data());
+    data.DelayTime = 65000;
+    auto* duration = editor->findChild<QTimeEdit*>(QStringLiteral("timeEdit_duration"));
+    EXPECT_NE(duration->time(), QTime(0, 1, 5)) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duration->time() == QTime(0, 1, 5); }, 5000));
+}
+
+TEST_F(AddMaterialTest, TextWindowsTurnEveryAddedKindIntoTheirText)
+{
+    const QString words = file("words.txt", "hello");
+    const std::pair<int, int> cases[] = {{ItemType::SimpleTextWindow, 12},
+                                         {ItemType::ColoredTextWindow, 33}};
+    const int fileWindow = window->data().type;
+    for (const auto& [windowKind, textKind] : cases) {
+        window->data().type = windowKind;
+        editor->setActContent(window);
+        for (int kind : {11, 21, 26}) {
+            editor->addMaterial(words, kind);
+            EXPECT_EQ(lastRow().first, textKind) << windowKind << "/" << kind;
+            ASSERT_NE(lastRow().second, nullptr);
+            EXPECT_EQ(lastRow().second->data().itemtype, textKind);
+        }
+    }
+    window->data().type = fileWindow;
+    editor->setActContent(window);
+}
+
+TEST_F(AddMaterialTest, TheTextPageBringsATextBelowItsWindowBackToTheTop)
+{
+    window->data().height = 64;
+    editor->setActContent(window);
+    for (const auto& [y, kept] : {std::pair{80, 0}, std::pair{64, 0}, std::pair{40, 40}}) {
+        SingleLineTxtData text;
+        text.itemtype = 12;
+        text.y = y;
+        editor->showMaterialPage(&text);
+        EXPECT_EQ(text.y, kept) << y;
+        EXPECT_EQ(editor->findChild<QSpinBox*>(QStringLiteral("spinBox_wordTopSpace"))->value(), kept) << y;
+    }
 }
 
 } // namespace

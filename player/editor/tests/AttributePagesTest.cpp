@@ -2,18 +2,27 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 
+#include "ClockAttributeWindow.h"
+#include "TimingSettingWidget.h"
+#include "WeatherSettingWidget.h"
 #include "WorkArea.h"
+#include "records/ClockData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
 #include "records/TableData.h"
+#include "records/TimingData.h"
+#include "records/WeatherData.h"
+#include "records/WebData.h"
 #include "records/WinPrintData.h"
+#include "weather/WeatherDataTransfer.h"
 
 #include <QComboBox>
 #include <QCheckBox>
 #include <QIcon>
 #include <QLayout>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,6 +57,12 @@ std::unique_ptr<MaterialBase> recordOf(int kind)
         record = std::make_unique<TableData>();
     else if (kind == 30)
         record = std::make_unique<WinPrintData>();
+    else if (kind == 29)
+        record = std::make_unique<WebData>();
+    else if (kind == 15)
+        record = std::make_unique<ClockData>();
+    else if (kind == 26)
+        record = std::make_unique<TimingData>();
     else
         record = std::make_unique<MediaData>();
     record->itemtype = kind;
@@ -120,7 +135,7 @@ TEST_F(AttributePagesTest, LoadingAPageReachesNoSlot)
 {
     int changes = 0;
     QObject::connect(&editor, &CommonDlgAttrWidget::changeSaveFlag, [&changes] { ++changes; });
-    for (int kind : {11, 13, 14, 16, 20, 21, 23, 30, 40}) {
+    for (int kind : {11, 13, 14, 15, 16, 20, 21, 23, 26, 29, 30, 40}) {
         auto record = recordOf(kind);
         editor.setCurrentMaterial(record.get());
         editor.showMaterialPage(record.get());
@@ -129,24 +144,81 @@ TEST_F(AttributePagesTest, LoadingAPageReachesNoSlot)
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(AttributePagesTest, ACaptureBeyondTheScreenIsShownCutAtItsEdge)
+template <typename Record>
+void placeBeyondTheScreen(Record& capture)
 {
-    setFullScreenClientSize(QSize(1920, 1040));
-    WinPrintData capture;
-    capture.itemtype = 30;
+    capture.timeLast = 25;
     capture.startX = 1800;
     capture.width = 400;
     capture.startY = 100;
     capture.height = 300;
     capture.zoom = 0;
-    editor.showMaterialPage(&capture);
+}
+
+TEST_F(AttributePagesTest, ACaptureBeyondTheScreenIsShownCutAtItsEdge)
+{
+    setFullScreenClientSize(QSize(1920, 1040));
+    WinPrintData desktop;
+    WebData web;
+    web.itemtype = 29;
+    placeBeyondTheScreen(desktop);
+    placeBeyondTheScreen(web);
+    for (MaterialBase* capture : std::initializer_list<MaterialBase*>{&desktop, &web}) {
+        const int kind = capture->itemtype;
+        control<QSpinBox>("lineEdit_winCutWidth")->setValue(0);
+        control<QTimeEdit>("timeEdit_cutTime")->setTime(QTime(0, 0));
+        editor.showMaterialPage(capture);
+        EXPECT_EQ(control<QSpinBox>("lineEdit_winCutWidth")->value(), 120) << kind;
+        EXPECT_EQ(control<QSpinBox>("lineEdit_winCutHeight")->value(), 300) << kind;
+        EXPECT_EQ(control<QSpinBox>("lineEdit_winCutX")->value(), 1800) << kind;
+        EXPECT_EQ(control<QTimeEdit>("timeEdit_cutTime")->time(), QTime(0, 0, 25)) << kind;
+        EXPECT_TRUE(control<QCheckBox>("checkBox_noZoom")->isChecked()) << kind;
+        EXPECT_FALSE(enabled("widget_WinCutWidth")) << kind;
+    }
     setFullScreenClientSize(QSize());
-    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutWidth")->value(), 120);
-    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutHeight")->value(), 300);
-    EXPECT_EQ(control<QSpinBox>("lineEdit_winCutX")->value(), 1800);
-    EXPECT_EQ(capture.width, 400) << "the record keeps its rectangle";
-    EXPECT_TRUE(control<QCheckBox>("checkBox_noZoom")->isChecked());
-    EXPECT_FALSE(enabled("widget_WinCutWidth"));
+    EXPECT_EQ(desktop.width, 400) << "the record keeps its rectangle";
+    EXPECT_EQ(web.width, 400) << "the record keeps its rectangle";
+}
+
+TEST_F(AttributePagesTest, ClockTimerAndWeatherShowTheirPanelAloneWithItsRecord)
+{
+    auto* clockPanel = editor.findChild<ClockAttributeWindow*>();
+    auto* timingPanel = editor.findChild<TimingSettingWidget*>();
+    auto* weatherPanel = editor.findChild<WeatherSettingWidget*>();
+    ASSERT_TRUE(clockPanel && timingPanel && weatherPanel);
+    const std::vector<QWidget*> cell{control<QWidget>("widget_textAttr"), control<QWidget>("widget_efficacy"),
+                                     control<QWidget>("widget_winPrint"), clockPanel, timingPanel, weatherPanel};
+    const auto onlyShown = [&cell](QWidget* panel) {
+        for (QWidget* page : cell) {
+            if (page->isHidden() == (page == panel))
+                return false;
+        }
+        return true;
+    };
+    const auto box = [](QWidget* panel, const char* name) {
+        return panel->findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked();
+    };
+
+    ClockData clock;
+    clock.DateTxtDisplay = false;
+    editor.showMaterialPage(&clock);
+    EXPECT_TRUE(onlyShown(clockPanel));
+    EXPECT_FALSE(box(clockPanel, "checkBox_Date"));
+
+    TimingData timing;
+    editor.showMaterialPage(&timing);
+    EXPECT_TRUE(onlyShown(timingPanel));
+
+    WeatherData weather;
+    weather.displaywindPower = false;
+    editor.showMaterialPage(&weather);
+    WeatherDataTransfer::instance()->detachItem();
+    EXPECT_TRUE(onlyShown(weatherPanel));
+    EXPECT_FALSE(box(weatherPanel, "checkBox_Wind"));
+
+    auto picture = recordOf(11);
+    editor.showMaterialPage(picture.get());
+    EXPECT_TRUE(onlyShown(control<QWidget>("widget_efficacy"))) << "a later page hides the panel";
 }
 
 TEST_F(AttributePagesTest, TheFontColourButtonShowsTheColourAndTheTextTakesIt)

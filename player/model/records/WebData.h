@@ -11,6 +11,8 @@ struct WebData : MaterialBase {
     int height = 128;
     int zoom = 1;
     std::string url = "https://www.example.org";
+    // Seconds shown; the program file does not store it.
+    int timeLast = 10;
 
     WebData() : MaterialBase(0, "") {}
     int serialize(ILedFile& archive, bool save);
