@@ -462,9 +462,6 @@ void AcceptorSettingPanel::setParaFromUI()
     base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
 }
 
-// The colour order goes into the high nibble of the chip type, beside the advanced
-// chip bits; the four display colours come from it or, on a virtual screen, from
-// the operator's own four lists.
 // The cards get the order's code and the same four colours setParaFromUI stores.
 void AcceptorSettingPanel::ColorChanged()
 {
@@ -481,6 +478,9 @@ void AcceptorSettingPanel::ColorChanged()
     base->setStep4ColorData(data);
 }
 
+// The colour order goes into the high nibble of the chip type, beside the advanced
+// chip bits; the four display colours come from it or, on a virtual screen, from
+// the operator's own four lists.
 void AcceptorSettingPanel::writeColours(UnitBoxPara& record) const
 {
     const int orderCode = ui.comBox_colorOrder->currentData().toInt();

@@ -28,10 +28,6 @@ namespace {
 constexpr int kGammaMinimum = 10;
 constexpr int kGammaMaximum = 100;
 constexpr int kFullBrightness = 255;
-// With the photo refresh the cards know only the first grey modes.
-constexpr int kLastGrayModeWithPhotoRefresh = 5;
-constexpr uint8_t kNormalRefresh = 1;
-constexpr uint8_t kPhotoRefresh = 8;
 // The scan type whose point table the operator traces.
 constexpr int kCustomScanTypeId = 254;
 
@@ -150,21 +146,6 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
     default:
         sendParameter();
         break;
-    }
-}
-
-// The photo refresh allows fewer grey modes than the panel's list may show.
-void AcceptorSettingPanel::fixGreyAndRefresh()
-{
-    int grayMode = ui.comboxGrayMode->currentIndex();
-    uint8_t refresh = kNormalRefresh;
-    if (ui.comboxRefresh->currentIndex() != 0) {
-        refresh = kPhotoRefresh;
-        grayMode = std::min(grayMode, kLastGrayModeWithPhotoRefresh);
-    }
-    if (UnitBoxPara* record = screenBase()->getCurrentUnitboxPara()) {
-        record->refreshValue = refresh;
-        record->grayMode = uint8_t(grayMode);
     }
 }
 

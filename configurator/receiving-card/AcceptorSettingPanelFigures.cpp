@@ -36,6 +36,18 @@ scanPoint_para scanRecordOfType(CentralHub& hub, int code)
 
 } // namespace
 
+// The photo refresh allows fewer grey modes than the panel's list may show.
+void AcceptorSettingPanel::fixGreyAndRefresh()
+{
+    LedScreenBase* base = screenBase();
+    UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
+    if (!record)
+        return;
+    const bool photoRefresh = ui.comboxRefresh->currentIndex() != 0;
+    record->refreshValue = photoRefresh ? kPhotoRefreshMultiplier : 1;
+    record->grayMode = uint8_t(PerformanceFigures::effectiveGrayMode(ui.comboxGrayMode->currentIndex(), photoRefresh));
+}
+
 // The refresh rate shown is the answer. The W1 boxes show their own refresh
 // estimate; their OE and efficiency come from the same steps with the clock in hertz.
 int AcceptorSettingPanel::slotLoadSizeChange(int)
@@ -49,10 +61,7 @@ int AcceptorSettingPanel::slotLoadSizeChange(int)
     Inputs in;
     in.refreshMultiplier = photoRefresh ? kPhotoRefreshMultiplier : 1;
     in.grayMode = effectiveGrayMode(ui.comboxGrayMode->currentIndex(), photoRefresh);
-    if (record) {
-        record->refreshValue = uint8_t(in.refreshMultiplier);
-        record->grayMode = uint8_t(in.grayMode);
-    }
+    fixGreyAndRefresh();
     const QString loadText = ui.editloadW->text();
     const uint32_t loadWidth = loadText.isEmpty() ? kLoadWidthWithoutText : uint32_t(loadText.toInt());
     const int code = ScanTypeCatalogue::scanTypeId(ui.comBox_lineType->currentText());
