@@ -1,6 +1,7 @@
 // The attribute page each material kind shows: which controls are on and what they show.
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 
 #include "WorkArea.h"
 #include "records/ImageData.h"
@@ -24,6 +25,7 @@ namespace {
 
 class AttributePagesTest : public ::testing::Test {
 protected:
+    AttributePagesTest() { selectMaterialTableRow(editor); }
     template <typename T>
     T* control(const char* name) const
     {

@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,7 @@ QVector<int> itemNumbers(const QComboBox& combo)
 
 class EffectListsTest : public ::testing::Test {
 protected:
+    EffectListsTest() { selectMaterialTableRow(editor); }
     QWidget* child(const char* name) { return editor.findChild<QWidget*>(QString::fromLatin1(name)); }
     QComboBox* combo(const char* name) { return editor.findChild<QComboBox*>(QString::fromLatin1(name)); }
     bool shown(const char* name) { return !child(name)->isHidden(); }
