@@ -149,6 +149,7 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     ui.transparentSlider->installEventFilter(this);
     slotSelectedItemChanged();
     m_clickTimer = new QTimer(this);
+    m_clickTimer->setObjectName(QStringLiteral("clickTimer"));
     connectControls();
 }
 
