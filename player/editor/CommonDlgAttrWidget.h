@@ -234,19 +234,21 @@ public slots:
     void slotNewSingleTextItem();
     void slotNewColorTextItem();
     void slotNewMultiTextItem() {}
-    void slotNewImageItem() {}
-    void slotNewVideoItem() {}
-    void slotNewFlashItem() {}
-    void slotNewGIFItem() {}
-    void slotNewClockItem() {}
-    void slotNewTimingItem() {}
-    void slotNewWordItem() {}
-    void slotNewTableItem() {}
-    void slotNewPPtItem() {}
+    // File windows only: the media choosers, the pane's office and table insertions,
+    // and the materials made from their kind's name.
+    void slotNewImageItem();
+    void slotNewVideoItem();
+    void slotNewFlashItem();
+    void slotNewGIFItem();
+    void slotNewClockItem();
+    void slotNewTimingItem();
+    void slotNewWordItem();
+    void slotNewTableItem();
+    void slotNewPPtItem();
     void slotNewCameraItem() {}
-    void slotNewWinPrintItem() {}
+    void slotNewWinPrintItem();
     void slotNewWebItem();
-    void slotNewWeatherItem() {}
+    void slotNewWeatherItem();
     void slotEditMediaItem() {}
     void slotDeleteMediaItem();
     void slotClearMediaItem();
@@ -468,6 +470,10 @@ public:
     // Makes a row's material current and shows its page without playing it.
     void selectMaterialRow(int row);
 private:
+    // Modes 0 and 1 hold files; the text windows add their own text only.
+    bool isFileWindow() const { return m_windowMode <= 1; }
+    void addFilesInFileWindow(int kind);
+    void addNamedInFileWindow(const QString& name, int kind);
     // Swaps the current row's material with its neighbour (-1 up, 1 down) in the window's list.
     void moveCurrentRow(int step);
     // Copies what "Apply to same item" hands on for the kind; false when it hands on nothing.

@@ -536,3 +536,75 @@ void CommonDlgAttrWidget::selectMaterialRow(int row)
     m_currentMaterial = material ? &material->data() : nullptr;
     showMaterialPage(m_currentMaterial);
 }
+
+void CommonDlgAttrWidget::addFilesInFileWindow(int kind)
+{
+    if (isFileWindow())
+        addMediaFiles(kind);
+}
+
+void CommonDlgAttrWidget::addNamedInFileWindow(const QString& name, int kind)
+{
+    if (isFileWindow())
+        addMaterial(name, kind);
+}
+
+void CommonDlgAttrWidget::slotNewImageItem()
+{
+    addFilesInFileWindow(PictureKind);
+}
+
+void CommonDlgAttrWidget::slotNewVideoItem()
+{
+    addFilesInFileWindow(VideoKind);
+}
+
+void CommonDlgAttrWidget::slotNewFlashItem()
+{
+    addFilesInFileWindow(FlashKind);
+}
+
+void CommonDlgAttrWidget::slotNewGIFItem()
+{
+    addFilesInFileWindow(GifKind);
+}
+
+void CommonDlgAttrWidget::slotNewWordItem()
+{
+    if (isFileWindow())
+        emit signalAddWord();
+}
+
+void CommonDlgAttrWidget::slotNewPPtItem()
+{
+    if (isFileWindow())
+        emit signalAddPPt();
+}
+
+void CommonDlgAttrWidget::slotNewTableItem()
+{
+    if (isFileWindow())
+        emit signalAddTable();
+}
+
+// The clock, timer and weather panels are shown with the new material's page.
+void CommonDlgAttrWidget::slotNewClockItem()
+{
+    addNamedInFileWindow(tr("Clock"), ClockKind);
+}
+
+void CommonDlgAttrWidget::slotNewTimingItem()
+{
+    addNamedInFileWindow(tr("Timing"), TimerKind);
+}
+
+void CommonDlgAttrWidget::slotNewWeatherItem()
+{
+    addNamedInFileWindow(tr("Weather"), WeatherKind);
+}
+
+void CommonDlgAttrWidget::slotNewWinPrintItem()
+{
+    showCapturePage(DesktopCaptureKind);
+    addNamedInFileWindow(tr("WinPrint"), DesktopCaptureKind);
+}

@@ -177,6 +177,44 @@ TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt
     EXPECT_TRUE(timer->isActive());
 }
 
+TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
+{
+    using Slot = void (CommonDlgAttrWidget::*)();
+    const Slot choosers[] = {&CommonDlgAttrWidget::slotNewImageItem, &CommonDlgAttrWidget::slotNewVideoItem,
+                             &CommonDlgAttrWidget::slotNewFlashItem, &CommonDlgAttrWidget::slotNewGIFItem};
+    QSignalSpy word(&editor, &CommonDlgAttrWidget::signalAddWord);
+    QSignalSpy slides(&editor, &CommonDlgAttrWidget::signalAddPPt);
+    QSignalSpy sheet(&editor, &CommonDlgAttrWidget::signalAddTable);
+    const auto pressAll = [&] {
+        for (Slot chooser : choosers)
+            (editor.*chooser)();
+        editor.slotNewWordItem();
+        editor.slotNewPPtItem();
+        editor.slotNewTableItem();
+        editor.slotNewClockItem();
+        editor.slotNewTimingItem();
+        editor.slotNewWinPrintItem();
+    };
+
+    editor.setActContent(addWindow(*act, "t", "T", 34));
+    pressAll();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(word.count() + slides.count() + sheet.count(), 0);
+    EXPECT_EQ(table()->rowCount(), 0);
+
+    load();
+    pressAll();
+    // The choosers open and are cancelled here.
+    ASSERT_EQ(dialogs.shown.size(), 4);
+    for (const auto& shown : dialogs.shown)
+        EXPECT_EQ(shown.title, QStringLiteral("Select File"));
+    EXPECT_EQ(word.count() + slides.count() + sheet.count(), 3);
+    std::vector<int> kinds;
+    for (int row = 0; row < table()->rowCount(); ++row)
+        kinds.push_back(table()->item(row, 1)->data(Qt::UserRole).toInt());
+    EXPECT_EQ(kinds, (std::vector<int>{15, 26, 30}));
+}
+
 TEST_F(MaterialListTest, SelectingARowWithoutPlayingLeavesThePaneAlone)
 {
     add(11);
