@@ -3,7 +3,9 @@
 #include "SelectedRow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,35 @@ TEST_F(EffectListsTest, ColourfulTextOffersTheSupportedColourWordsAndHidesUnderl
     EXPECT_EQ(combo("comboBox_colorWord")->count(), 0);
     EXPECT_FALSE(shown("comboBox_colorWord"));
     EXPECT_TRUE(shown("pBtn_Underline"));
+}
+
+// Marks every text of the editor it translates.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "CommonDlgAttrWidget") == 0 ? QStringLiteral("~") + QString::fromUtf8(source)
+                                                              : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(EffectListsTest, ALanguageChangeNamesTheShadeColourWordAndBorderItemsAgain)
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::removeTranslator(&marking);
+
+    for (const char* name : {"comboBox_shade", "comboBox_colorWord", "comboBox_borderEffect"}) {
+        QComboBox* box = combo(name);
+        ASSERT_GT(box->count(), 0) << name;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_TRUE(box->itemText(i).startsWith(QLatin1Char('~'))) << name << " " << i;
+    }
+    EXPECT_EQ(combo("comboBox_borderEffect")->itemText(2), QStringLiteral("~Counterclockwise"));
+    EXPECT_EQ(combo("comboBox_borderStyle")->itemText(0), QStringLiteral("~Static"));
+    EXPECT_EQ(combo("comboBox_borderStyle")->itemData(0).toInt(), 0);
 }
 
 } // namespace
