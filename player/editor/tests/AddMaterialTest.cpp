@@ -50,7 +50,9 @@ protected:
 TEST_F(AddMaterialTest, ChosenFilesBecomePicturesAndTheOthersAreNamedInOneWarning)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddImage, editor, [&added] { ++added; });
+    // The editor outlives the test: the connection must end with it.
+    QObject scope;
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddImage, &scope, [&added] { ++added; });
     const int before = rows();
     dialogs().filesAnswers.enqueue({picture("a.jpg"), picture("b.PNG"), file("c.txt"), picture("Photo.Jpg"),
                                     file("report.docx"), file("tool.exe")});
@@ -152,7 +154,9 @@ TEST_F(AddMaterialTest, TimerCaptureAndCameraDefaults)
 TEST_F(AddMaterialTest, KindsWithoutAMaterialKeepTheRowOrAddNothing)
 {
     int coloured = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, editor, [&coloured] { ++coloured; });
+    // The editor outlives the test: the connection must end with it.
+    QObject scope;
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, &scope, [&coloured] { ++coloured; });
     int before = rows();
     editor->addMaterial(media.filePath(QStringLiteral("missing.txt")), 33);
     EXPECT_EQ(rows(), before + 1);
@@ -184,7 +188,9 @@ TEST_F(AddMaterialTest, KindsWithoutAMaterialKeepTheRowOrAddNothing)
 TEST_F(AddMaterialTest, AColourfulTextIsHandedOverBeforeItsRowPointsAtIt)
 {
     bool rowSetWhenSignalled = true;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, editor,
+    // The editor outlives the test: the connection must end with it.
+    QObject scope;
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddColoredText, &scope,
                      [&] { rowSetWhenSignalled = editor->currentMaterial() != nullptr && lastRow().second; });
     editor->setCurrentMaterial(nullptr);
     editor->addMaterial(file("words.txt", "red\ngreen"), 33);
@@ -196,7 +202,9 @@ TEST_F(AddMaterialTest, AColourfulTextIsHandedOverBeforeItsRowPointsAtIt)
 TEST_F(AddMaterialTest, AVideoTakesTheNameWithoutBlanks)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddVideo, editor, [&added] { ++added; });
+    // The editor outlives the test: the connection must end with it.
+    QObject scope;
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddVideo, &scope, [&added] { ++added; });
     editor->addMaterial(QDir::toNativeSeparators(file("my clip.mp4")), 21);
     ASSERT_EQ(added, 1);
     const auto& data = static_cast<const MediaData&>(lastRow().second->data());
@@ -207,7 +215,9 @@ TEST_F(AddMaterialTest, AVideoTakesTheNameWithoutBlanks)
 TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
 {
     int added = 0;
-    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, editor, [&added] { ++added; });
+    // The editor outlives the test: the connection must end with it.
+    QObject scope;
+    QObject::connect(editor, &CommonDlgAttrWidget::signalAddWeather, &scope, [&added] { ++added; });
     editor->addMaterial(QStringLiteral("Weather"), 28);
     EXPECT_EQ(added, 1);
     ASSERT_NE(lastRow().second, nullptr);

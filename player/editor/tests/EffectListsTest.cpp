@@ -123,10 +123,14 @@ public:
 
 TEST_F(EffectListsTest, ALanguageChangeNamesTheShadeColourWordAndBorderItemsAgain)
 {
+    // Only this editor hears of the change: the other widgets of the run keep their language.
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&editor, &change);
     QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
 
     for (const char* name : {"comboBox_shade", "comboBox_colorWord", "comboBox_borderEffect"}) {
         QComboBox* box = combo(name);
