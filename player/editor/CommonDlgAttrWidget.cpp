@@ -149,6 +149,7 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     ui.transparentSlider->installEventFilter(this);
     slotSelectedItemChanged();
     m_clickTimer = new QTimer(this);
+    m_clickTimer->setObjectName(QStringLiteral("clickTimer"));
     connectControls();
 }
 
@@ -370,8 +371,10 @@ void CommonDlgAttrWidget::appendMaterialRow(Material* material)
 
 void CommonDlgAttrWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        retranslateComboBoxes();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -664,6 +667,21 @@ void CommonDlgAttrWidget::disableRemoveItemButton(bool disable)
 {
     ui.pBtn_deleteItem->setDisabled(disable);
     ui.pBtn_addWeather->setDisabled(disable);
+}
+
+void CommonDlgAttrWidget::retranslateComboBoxes()
+{
+    const auto renameByNumber = [this](QComboBox* box, NameOf name) {
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, (this->*name)(box->itemData(i).toInt()));
+    };
+    renameByNumber(ui.comboBox_shade, &CommonDlgAttrWidget::gradientName);
+    renameByNumber(ui.comboBox_colorWord, &CommonDlgAttrWidget::colorWordEffectName);
+    if (ui.comboBox_borderStyle->count() > 0)
+        ui.comboBox_borderStyle->setItemText(0, tr(EffectTables::borderStaticSource()));
+    const QVector<EffectTables::Entry>& effects = EffectTables::borderEffects();
+    for (int i = 0; i < std::min(ui.comboBox_borderEffect->count(), effects.size()); ++i)
+        ui.comboBox_borderEffect->setItemText(i, tr(effects[i].name));
 }
 
 QString CommonDlgAttrWidget::colorWordEffectName(int n) const

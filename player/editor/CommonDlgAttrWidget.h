@@ -74,6 +74,8 @@ public:
     // Makes the desktop region picker for each pick; tests stand a scripted one in.
     using RegionPickerMaker = std::function<std::unique_ptr<ImageWidget>()>;
     void setRegionPickerMaker(RegionPickerMaker maker) { m_makeRegionPicker = std::move(maker); }
+    // Names the shade, colour-word and border items again in the current language.
+    void retranslateComboBoxes();
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.
@@ -225,27 +227,33 @@ public slots:
     void slotRight();
     void slotMiddleMax();
     void slotDown();
-    void slotHandleSingleClicked() {}
-    void slotTableItemClicked(QTableWidgetItem*) {}
-    void slotMediaItemDoubleClicked(QTableWidgetItem*) {}
-    void slotMediaItemClicked(QTableWidgetItem*) {}
-    void slotSelectedItemChanged() {}
+    // A click plays its row 300 ms later unless a double click came first; a double
+    // click opens the row's editor without playing.
+    void slotHandleSingleClicked();
+    void slotTableItemClicked(QTableWidgetItem*);
+    void slotMediaItemDoubleClicked(QTableWidgetItem* item);
+    // Shows the row's settings and plays its material from the start.
+    void slotMediaItemClicked(QTableWidgetItem* item);
+    // Enables the row buttons and pages only while a row is selected.
+    void slotSelectedItemChanged();
     void slotNewSingleTextItem();
     void slotNewColorTextItem();
     void slotNewMultiTextItem() {}
-    void slotNewImageItem() {}
-    void slotNewVideoItem() {}
-    void slotNewFlashItem() {}
-    void slotNewGIFItem() {}
-    void slotNewClockItem() {}
-    void slotNewTimingItem() {}
-    void slotNewWordItem() {}
-    void slotNewTableItem() {}
-    void slotNewPPtItem() {}
+    // File windows only: the media choosers, the pane's office and table insertions,
+    // and the materials made from their kind's name.
+    void slotNewImageItem();
+    void slotNewVideoItem();
+    void slotNewFlashItem();
+    void slotNewGIFItem();
+    void slotNewClockItem();
+    void slotNewTimingItem();
+    void slotNewWordItem();
+    void slotNewTableItem();
+    void slotNewPPtItem();
     void slotNewCameraItem() {}
-    void slotNewWinPrintItem() {}
+    void slotNewWinPrintItem();
     void slotNewWebItem();
-    void slotNewWeatherItem() {}
+    void slotNewWeatherItem();
     void slotEditMediaItem() {}
     void slotDeleteMediaItem();
     void slotClearMediaItem();
@@ -459,6 +467,23 @@ private:
     // Takes a listed material out of the window, with its own files; the project counts as changed.
     void removeListedMaterial(Material* material);
     void chooseRowAfterDeletion(int deletedRow);
+    // Row choice: the remain field follows the kind and the Attribute tab is shown.
+    void showRowKind(int kind);
+    void showTab(QWidget* tab);
+    // Makes the row's material current, for the pane too when its kind asks, and shows its page.
+    void takeRowMaterial(int kind, Material* material);
+    // Plays the chosen row as its kind asks; false when the kind asks for no play state.
+    bool playChosenRow(int kind, Material* material);
+    // A double click's row: the window stops and the row's page shows, nothing plays.
+    void chooseRowForEditing(QTableWidgetItem* item);
+public:
+    // Makes a row's material current and shows its page without playing it.
+    void selectMaterialRow(int row);
+private:
+    // Modes 0 and 1 hold files; the text windows add their own text only.
+    bool isFileWindow() const { return m_windowMode <= 1; }
+    void addFilesInFileWindow(int kind);
+    void addNamedInFileWindow(const QString& name, int kind);
     // Swaps the current row's material with its neighbour (-1 up, 1 down) in the window's list.
     void moveCurrentRow(int step);
     // Copies what "Apply to same item" hands on for the kind; false when it hands on nothing.
@@ -525,6 +550,8 @@ private:
     AddSystemAnimationDialog* m_systemAnimationDialog = nullptr;
     // Tells a single row click from a double click.
     QTimer* m_clickTimer = nullptr;
+    // Set by a double click, so that the click ending it starts no timer.
+    bool m_doubleClicked = false;
     bool m_editorSignalsConnected = false;
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;

@@ -20,7 +20,9 @@
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
+#include "live/DesktopShotcut.h"
 #include "records/TableData.h"
+#include "records/WinPrintData.h"
 #include "topMainWidget.h"
 #include "weather/WeatherDataTransfer.h"
 
@@ -390,4 +392,219 @@ void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const 
         m_actContent->playMaterial(material, ActContent::RepeatCurrent);
     // New pages are a change to save like any other.
     emit changeSaveFlag();
+}
+
+void CommonDlgAttrWidget::showTab(QWidget* tab)
+{
+    const QSignalBlocker blocker(ui.tabWidget);
+    ui.tabWidget->setCurrentWidget(tab);
+    // The next page slides in from the side of the one shown now.
+    m_tabIndex = ui.tabWidget->currentIndex();
+}
+
+void CommonDlgAttrWidget::slotSelectedItemChanged()
+{
+    const bool selected = !ui.tableWidget->selectedItems().isEmpty();
+    if (!selected && ui.tabWidget->currentWidget() == ui.tab_Attributes)
+        showTab(ui.tab_backGround);
+    else if (selected)
+        showTab(ui.tab_Attributes);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.widget_efficacy, ui.widget_textAttr, ui.widget_winPrint, ui.pBtn_deleteItem, ui.pBtn_editItem,
+             ui.pBtn_refresh, m_clockWindow, m_timingWidget, m_weatherWidget}) {
+        if (control)
+            control->setEnabled(selected);
+    }
+    // A template window keeps its locked blocks whichever row is chosen.
+    if (selected && m_windowData && m_windowData->bTemplet)
+        setTempletLocked(true);
+    ui.pBtn_clearItem->setEnabled(ui.tableWidget->rowCount() > 0);
+}
+
+void CommonDlgAttrWidget::slotTableItemClicked(QTableWidgetItem*)
+{
+    if (!m_doubleClicked)
+        m_clickTimer->start(300);
+    m_doubleClicked = false;
+}
+
+void CommonDlgAttrWidget::slotHandleSingleClicked()
+{
+    if (m_doubleClicked)
+        return;
+    m_clickTimer->stop();
+    if (QTableWidgetItem* item = ui.tableWidget->currentItem())
+        slotMediaItemClicked(item);
+}
+
+void CommonDlgAttrWidget::slotMediaItemDoubleClicked(QTableWidgetItem* item)
+{
+    m_doubleClicked = true;
+    m_clickTimer->stop();
+    chooseRowForEditing(item);
+    slotEditMediaItem();
+}
+
+void CommonDlgAttrWidget::showRowKind(int kind)
+{
+    ui.mediaRemain_widget->setEnabled(!isOneOfKinds(kind, {GifKind, FlashKind, VideoKind}));
+    showTab(ui.tab_Attributes);
+}
+
+void CommonDlgAttrWidget::takeRowMaterial(int kind, Material* material)
+{
+    // These kinds are played by the pane's preview as well.
+    if (material && isOneOfKinds(kind, {PictureKind, SingleLineTextKind, GifKind, ClockKind, FlashKind, VideoKind,
+                                        TimerKind, ColourfulTextKind, CameraKind, DesktopCaptureKind, WeatherKind}))
+        topMainWidget::instance()->editWidget()->setCurrentMaterial(&material->data());
+    m_currentMaterial = material ? &material->data() : nullptr;
+    showMaterialPage(m_currentMaterial);
+}
+
+void CommonDlgAttrWidget::slotMediaItemClicked(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    {
+        const QSignalBlocker blocker(ui.tableWidget);
+        const int kind = item->data(Qt::UserRole).toInt();
+        showRowKind(kind);
+        if (playChosenRow(kind, rowMaterial(ui.tableWidget, item->row()))) {
+            topMainWidget::instance()->editWidget()->setCurrentMaterial(m_currentMaterial);
+            topMainWidget::instance()->setEditorPlayState(true, false, false);
+        }
+    }
+    if (m_windowData)
+        setTempletLocked(m_windowData->bTemplet);
+}
+
+bool CommonDlgAttrWidget::playChosenRow(int kind, Material* material)
+{
+    const auto play = [&](int mode) {
+        if (material && m_actContent)
+            m_actContent->playMaterial(material, mode);
+    };
+    if (isOneOfKinds(kind, {PictureKind, SingleLineTextKind, GifKind, ClockKind, FlashKind, VideoKind, TimerKind,
+                            ColourfulTextKind, CameraKind, DesktopCaptureKind})) {
+        if (!material)
+            return false;
+        takeRowMaterial(kind, material);
+        if (kind == DesktopCaptureKind) {
+            const auto& capture = static_cast<const WinPrintData&>(material->data());
+            static_cast<DesktopShotcut*>(material)->setCaptureRect(
+                capture.startX, capture.startX + capture.width, capture.startY, capture.startY + capture.height);
+        }
+        play(ActContent::RepeatCurrent);
+        return true;
+    }
+    if (isOneOfKinds(kind, {MultiLineTextKind, DocumentKind, PresentationKind, TableKind})) {
+        takeRowMaterial(kind, material);
+        play(kind == MultiLineTextKind ? ActContent::Normal : ActContent::RepeatCurrent);
+        return true;
+    }
+    if (kind == WeatherKind && material) {
+        // The weather client must not swap its material while the row is taken.
+        emit signalDisableRemoveItemButton(true);
+        takeRowMaterial(kind, material);
+        emit signalDisableRemoveItemButton(false);
+    }
+    return false;
+}
+
+void CommonDlgAttrWidget::chooseRowForEditing(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QSignalBlocker blocker(ui.tableWidget);
+    if (m_actContent && m_actContent->currentMaterial()) {
+        topMainWidget::instance()->editWidget()->slotStopPreview();
+        m_actContent->stopPlay();
+    }
+    const int kind = item->data(Qt::UserRole).toInt();
+    showRowKind(kind);
+    if (kind != WeatherKind && kind != WebPageKind)
+        takeRowMaterial(kind, rowMaterial(ui.tableWidget, item->row()));
+}
+
+void CommonDlgAttrWidget::selectMaterialRow(int row)
+{
+    const QTableWidgetItem* item = ui.tableWidget->item(row, 1);
+    if (!item)
+        return;
+    const QSignalBlocker blocker(ui.tableWidget);
+    Material* material = rowMaterial(ui.tableWidget, row);
+    m_currentMaterial = material ? &material->data() : nullptr;
+    showMaterialPage(m_currentMaterial);
+}
+
+void CommonDlgAttrWidget::addFilesInFileWindow(int kind)
+{
+    if (isFileWindow())
+        addMediaFiles(kind);
+}
+
+void CommonDlgAttrWidget::addNamedInFileWindow(const QString& name, int kind)
+{
+    if (isFileWindow())
+        addMaterial(name, kind);
+}
+
+void CommonDlgAttrWidget::slotNewImageItem()
+{
+    addFilesInFileWindow(PictureKind);
+}
+
+void CommonDlgAttrWidget::slotNewVideoItem()
+{
+    addFilesInFileWindow(VideoKind);
+}
+
+void CommonDlgAttrWidget::slotNewFlashItem()
+{
+    addFilesInFileWindow(FlashKind);
+}
+
+void CommonDlgAttrWidget::slotNewGIFItem()
+{
+    addFilesInFileWindow(GifKind);
+}
+
+void CommonDlgAttrWidget::slotNewWordItem()
+{
+    if (isFileWindow())
+        emit signalAddWord();
+}
+
+void CommonDlgAttrWidget::slotNewPPtItem()
+{
+    if (isFileWindow())
+        emit signalAddPPt();
+}
+
+void CommonDlgAttrWidget::slotNewTableItem()
+{
+    if (isFileWindow())
+        emit signalAddTable();
+}
+
+// The clock, timer and weather panels are shown with the new material's page.
+void CommonDlgAttrWidget::slotNewClockItem()
+{
+    addNamedInFileWindow(tr("Clock"), ClockKind);
+}
+
+void CommonDlgAttrWidget::slotNewTimingItem()
+{
+    addNamedInFileWindow(tr("Timing"), TimerKind);
+}
+
+void CommonDlgAttrWidget::slotNewWeatherItem()
+{
+    addNamedInFileWindow(tr("Weather"), WeatherKind);
+}
+
+void CommonDlgAttrWidget::slotNewWinPrintItem()
+{
+    showCapturePage(DesktopCaptureKind);
+    addNamedInFileWindow(tr("WinPrint"), DesktopCaptureKind);
 }

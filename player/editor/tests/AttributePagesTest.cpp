@@ -1,6 +1,7 @@
 // The attribute page each material kind shows: which controls are on and what they show.
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 
 #include "ClockAttributeWindow.h"
 #include "TimingSettingWidget.h"
@@ -33,6 +34,7 @@ namespace {
 
 class AttributePagesTest : public ::testing::Test {
 protected:
+    AttributePagesTest() { selectMaterialTableRow(editor); }
     template <typename T>
     T* control(const char* name) const
     {

@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 #include "lineEditControl.h"
 #include "records/ImageData.h"
 #include "records/SingleLineTxtData.h"
@@ -12,7 +13,11 @@ namespace {
 
 class ColorBlockTest : public ::testing::Test {
 protected:
-    ColorBlockTest() { editor.setCurrentMaterial(&text); }
+    ColorBlockTest()
+    {
+        selectMaterialTableRow(editor);
+        editor.setCurrentMaterial(&text);
+    }
 
     lineEditControl* picker(int i)
     {

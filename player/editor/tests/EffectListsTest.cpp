@@ -1,8 +1,11 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@ QVector<int> itemNumbers(const QComboBox& combo)
 
 class EffectListsTest : public ::testing::Test {
 protected:
+    EffectListsTest() { selectMaterialTableRow(editor); }
     QWidget* child(const char* name) { return editor.findChild<QWidget*>(QString::fromLatin1(name)); }
     QComboBox* combo(const char* name) { return editor.findChild<QComboBox*>(QString::fromLatin1(name)); }
     bool shown(const char* name) { return !child(name)->isHidden(); }
@@ -104,6 +108,39 @@ TEST_F(EffectListsTest, ColourfulTextOffersTheSupportedColourWordsAndHidesUnderl
     EXPECT_EQ(combo("comboBox_colorWord")->count(), 0);
     EXPECT_FALSE(shown("comboBox_colorWord"));
     EXPECT_TRUE(shown("pBtn_Underline"));
+}
+
+// Marks every text of the editor it translates.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "CommonDlgAttrWidget") == 0 ? QStringLiteral("~") + QString::fromUtf8(source)
+                                                              : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(EffectListsTest, ALanguageChangeNamesTheShadeColourWordAndBorderItemsAgain)
+{
+    // Only this editor hears of the change: the other widgets of the run keep their language.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&editor, &change);
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+
+    for (const char* name : {"comboBox_shade", "comboBox_colorWord", "comboBox_borderEffect"}) {
+        QComboBox* box = combo(name);
+        ASSERT_GT(box->count(), 0) << name;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_TRUE(box->itemText(i).startsWith(QLatin1Char('~'))) << name << " " << i;
+    }
+    EXPECT_EQ(combo("comboBox_borderEffect")->itemText(2), QStringLiteral("~Counterclockwise"));
+    EXPECT_EQ(combo("comboBox_borderStyle")->itemText(0), QStringLiteral("~Static"));
+    EXPECT_EQ(combo("comboBox_borderStyle")->itemData(0).toInt(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "RecordingDialogs.h"
+#include "TimerTicks.h"
 #include "archive/DataFolder.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,8 @@ protected:
         act = addAct(*addScreen("s", "LED", 1), false, "a", "Act");
         window = addWindow(*act, "w", "W", 7);
         editor.setDialogs(dialogs);
+        // The pane finds a current material on the current screen only.
+        mainWindow->selectScreenByIndex(0);
     }
 
     Material* add(int kind)
@@ -54,6 +59,14 @@ protected:
         return materials;
     }
     void answer(int button) { dialogs.choiceAnswers.enqueue(button); }
+    template <typename T>
+    T* findChild(const char* name)
+    {
+        return editor.findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* button(const char* name) { return findChild<QWidget>(name); }
+    QTabWidget* tabs() { return findChild<QTabWidget>("tabWidget"); }
+    QTimer* clickTimer() { return findChild<QTimer>("clickTimer"); }
 
     QTemporaryDir home;
     dialogs::RecordingDialogs dialogs;
@@ -85,6 +98,7 @@ TEST_F(MaterialListTest, DeletingTheLastRowMakesTheNewLastRowCurrent)
     EXPECT_EQ(inWindow(), (std::vector<Material*>{a, b}));
     EXPECT_EQ(listed(), (std::vector<Material*>{a, b}));
     EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(editor.currentMaterial(), &b->data());
 
     table()->setCurrentCell(0, 1);
     answer(kOk);
@@ -94,6 +108,125 @@ TEST_F(MaterialListTest, DeletingTheLastRowMakesTheNewLastRowCurrent)
     editor.slotDeleteMediaItem();
     EXPECT_EQ(table()->rowCount(), 0);
     EXPECT_TRUE(inWindow().empty());
+    EXPECT_FALSE(button("pBtn_clearItem")->isEnabled());
+    EXPECT_FALSE(button("pBtn_deleteItem")->isEnabled());
+    EXPECT_EQ(tabs()->currentWidget()->objectName(), QStringLiteral("tab_backGround"));
+}
+
+TEST_F(MaterialListTest, CancelRemovesNothingButEndsThePreview)
+{
+    add(11);
+    load();
+    table()->setCurrentCell(0, 1);
+    mainWindow->setEditorPlayState(true, false, false);
+    answer(kCancel);
+    editor.slotDeleteMediaItem();
+    EXPECT_EQ(table()->rowCount(), 1);
+    EXPECT_FALSE(mainWindow->isPreviewing());
+}
+
+TEST_F(MaterialListTest, ASelectedRowEnablesItsButtonsAndShowsTheAttributeTab)
+{
+    add(11);
+    load();
+    EXPECT_FALSE(button("pBtn_deleteItem")->isEnabled());
+    EXPECT_TRUE(button("pBtn_clearItem")->isEnabled());
+    EXPECT_NE(tabs()->currentWidget()->objectName(), QStringLiteral("tab_Attributes"));
+
+    table()->setCurrentCell(0, 1);
+    for (const char* name : {"pBtn_deleteItem", "pBtn_editItem", "pBtn_refresh", "pBtn_clearItem"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_EQ(tabs()->currentWidget()->objectName(), QStringLiteral("tab_Attributes"));
+}
+
+TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt)
+{
+    Material* picture = add(11);
+    Material* video = add(21);
+    load();
+    QTimer* timer = clickTimer();
+    ASSERT_NE(timer, nullptr);
+
+    table()->setCurrentCell(1, 1);
+    emit table()->itemClicked(table()->item(1, 1));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(mainWindow->isPreviewing());
+    EXPECT_NE(pane->currentMaterial(), video);
+    ASSERT_TRUE(tickTimer(timer, 300));
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(pane->currentMaterial(), video);
+    EXPECT_EQ(editor.currentMaterial(), &video->data());
+    EXPECT_EQ(window->mode(), ActContent::RepeatCurrent);
+    EXPECT_TRUE(mainWindow->isPreviewing());
+    EXPECT_FALSE(findChild<QWidget>("mediaRemain_widget")->isEnabled());
+
+    // A double click comes as a click, the double click and the click that ends it.
+    mainWindow->setEditorPlayState(false, false, false);
+    table()->setCurrentCell(0, 1);
+    QTableWidgetItem* item = table()->item(0, 1);
+    emit table()->itemClicked(item);
+    emit table()->itemDoubleClicked(item);
+    emit table()->itemClicked(item);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(editor.currentMaterial(), &picture->data());
+    EXPECT_TRUE(findChild<QWidget>("mediaRemain_widget")->isEnabled());
+    EXPECT_FALSE(mainWindow->isPreviewing());
+
+    // The next click plays again.
+    emit table()->itemClicked(item);
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
+{
+    using Slot = void (CommonDlgAttrWidget::*)();
+    const Slot choosers[] = {&CommonDlgAttrWidget::slotNewImageItem, &CommonDlgAttrWidget::slotNewVideoItem,
+                             &CommonDlgAttrWidget::slotNewFlashItem, &CommonDlgAttrWidget::slotNewGIFItem};
+    QSignalSpy word(&editor, &CommonDlgAttrWidget::signalAddWord);
+    QSignalSpy slides(&editor, &CommonDlgAttrWidget::signalAddPPt);
+    QSignalSpy sheet(&editor, &CommonDlgAttrWidget::signalAddTable);
+    const auto pressAll = [&] {
+        for (Slot chooser : choosers)
+            (editor.*chooser)();
+        editor.slotNewWordItem();
+        editor.slotNewPPtItem();
+        editor.slotNewTableItem();
+        editor.slotNewClockItem();
+        editor.slotNewTimingItem();
+        editor.slotNewWinPrintItem();
+    };
+
+    editor.setActContent(addWindow(*act, "t", "T", 34));
+    pressAll();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(word.count() + slides.count() + sheet.count(), 0);
+    EXPECT_EQ(table()->rowCount(), 0);
+
+    load();
+    pressAll();
+    // The choosers open and are cancelled here.
+    ASSERT_EQ(dialogs.shown.size(), 4);
+    for (const auto& shown : dialogs.shown)
+        EXPECT_EQ(shown.title, QStringLiteral("Select File"));
+    EXPECT_EQ(word.count() + slides.count() + sheet.count(), 3);
+    std::vector<int> kinds;
+    for (int row = 0; row < table()->rowCount(); ++row)
+        kinds.push_back(table()->item(row, 1)->data(Qt::UserRole).toInt());
+    EXPECT_EQ(kinds, (std::vector<int>{15, 26, 30}));
+}
+
+TEST_F(MaterialListTest, SelectingARowWithoutPlayingLeavesThePaneAlone)
+{
+    add(11);
+    Material* video = add(21);
+    load();
+    Material* before = pane->currentMaterial();
+    editor.selectMaterialRow(1);
+    EXPECT_EQ(editor.currentMaterial(), &video->data());
+    EXPECT_EQ(pane->currentMaterial(), before);
+    EXPECT_FALSE(mainWindow->isPreviewing());
+    editor.selectMaterialRow(5);
+    EXPECT_EQ(editor.currentMaterial(), &video->data());
 }
 
 TEST_F(MaterialListTest, MovesSwapNeighboursAndStopAtTheEnds)

@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 #include "ImageWidget.h"
 #include "RecordingDialogs.h"
 #include "lineEditControl.h"
@@ -56,6 +57,7 @@ protected:
     }
     void load(MaterialBase& material)
     {
+        selectMaterialTableRow(editor);
         editor.initEffectLists(material.itemtype);
         editor.setCurrentMaterial(&material);
         editor.setDialogs(dialogs);

@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "records/MediaData.h"
@@ -28,6 +29,7 @@ protected:
         }
         record().DelayTime = 60000;
         editor.setActContent(window);
+        selectMaterialTableRow(editor);
         editor.initEffectLists(21);
         editor.setCurrentMaterial(&record());
         editor.setVideoSeek([this](Material* video, float fraction) { jumps.push_back({video, fraction}); });

@@ -3,6 +3,7 @@
 #include "TimingSettingWidget.h"
 #include "WeatherSettingWidget.h"
 #include "FakeRenderer.h"
+#include "SelectedRow.h"
 #include "PaneFixture.h"
 
 #include <QCheckBox>
@@ -274,6 +275,7 @@ TEST_F(WindowAreaTest, ATemplateWindowKeepsItsAreaTextCaptureAndBorder)
     ActContent* edited = window(7);
     edited->data().bTemplet = true;
     editor.setActContent(edited);
+    selectMaterialTableRow(editor);
     const std::vector<QWidget*> pages = {editor.findChild<ClockAttributeWindow*>(),
                                          editor.findChild<TimingSettingWidget*>(), editor.weatherSettingWidget()};
     for (const char* name : {"groupBox_Area", "widget_textAttr", "widget_winPrint", "widget_border"})
@@ -285,6 +287,7 @@ TEST_F(WindowAreaTest, ATemplateWindowKeepsItsAreaTextCaptureAndBorder)
 
     edited->data().bTemplet = false;
     editor.setActContent(edited);
+    selectMaterialTableRow(editor);
     for (QWidget* page : pages)
         EXPECT_TRUE(page->isEnabled()) << page->metaObject()->className();
 }

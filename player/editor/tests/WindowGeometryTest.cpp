@@ -329,8 +329,10 @@ TEST_F(WindowGeometryTest, TabPagesSlideInFromTheSide)
         int tab;
         int direction; // of the start: -1 left, +1 right
     };
-    // Tab 1 after tab 0 comes from the left, after tab 2 from the right.
-    for (const Case& c : {Case{1, -1}, Case{2, -1}, Case{1, 1}, Case{0, 1}}) {
+    // With no row chosen the editor opens on tab 1. A higher tab comes from the left,
+    // a lower one from the right.
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    for (const Case& c : {Case{2, -1}, Case{1, 1}, Case{0, 1}, Case{1, -1}}) {
         SCOPED_TRACE(c.tab);
         QWidget* page = tabs->widget(c.tab);
         tabs->setCurrentIndex(c.tab);
