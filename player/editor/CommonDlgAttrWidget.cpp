@@ -665,6 +665,7 @@ bool CommonDlgAttrWidget::eventFilter(QObject* watched, QEvent* event)
 
 void CommonDlgAttrWidget::disableRemoveItemButton(bool disable)
 {
+    m_removalLocked = disable;
     ui.pBtn_deleteItem->setDisabled(disable);
     ui.pBtn_addWeather->setDisabled(disable);
 }

@@ -564,4 +564,6 @@ private:
     std::unique_ptr<VideoOptionDialog> m_videoOptionDialog;
     RegionPickerMaker m_makeRegionPicker;
     std::unique_ptr<ImageWidget> m_regionPicker;
+    // Set while the main window keeps the remove button off (a weather material loading).
+    bool m_removalLocked = false;
 };

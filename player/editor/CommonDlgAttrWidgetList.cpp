@@ -415,6 +415,9 @@ void CommonDlgAttrWidget::slotSelectedItemChanged()
         if (control)
             control->setEnabled(selected);
     }
+    // While a weather material loads its data the row must not be removed.
+    if (m_removalLocked)
+        ui.pBtn_deleteItem->setEnabled(false);
     // A template window keeps its locked blocks whichever row is chosen.
     if (selected && m_windowData && m_windowData->bTemplet)
         setTempletLocked(true);
