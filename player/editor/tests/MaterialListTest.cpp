@@ -9,6 +9,9 @@
 #include "records/MediaData.h"
 #include "records/TableData.h"
 #include "runtime/ElementWalk.h"
+#include "clock/CClock.h"
+#include "live/DesktopShotcut.h"
+#include "text/TimingText.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -185,6 +191,17 @@ TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
     QSignalSpy word(&editor, &CommonDlgAttrWidget::signalAddWord);
     QSignalSpy slides(&editor, &CommonDlgAttrWidget::signalAddPPt);
     QSignalSpy sheet(&editor, &CommonDlgAttrWidget::signalAddTable);
+    // No program tree takes the new materials here: the test releases them.
+    std::vector<Material*> handedOver;
+    const auto keep = [&handedOver](Material* material) { handedOver.push_back(material); };
+    QObject scope; // the editor outlives the test: the connections end with it
+    QObject::connect(&editor, &CommonDlgAttrWidget::signalAddClock, &scope, keep);
+    QObject::connect(&editor, &CommonDlgAttrWidget::signalAddTiming, &scope, keep);
+    QObject::connect(&editor, &CommonDlgAttrWidget::signalAddDesktop, &scope, keep);
+    const auto releaseAll = [&handedOver] {
+        for (Material* material : handedOver)
+            material->release();
+    };
     const auto pressAll = [&] {
         for (Slot chooser : choosers)
             (editor.*chooser)();
@@ -213,6 +230,9 @@ TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
     for (int row = 0; row < table()->rowCount(); ++row)
         kinds.push_back(table()->item(row, 1)->data(Qt::UserRole).toInt());
     EXPECT_EQ(kinds, (std::vector<int>{15, 26, 30}));
+    editor.setCurrentMaterial(nullptr);
+    table()->setRowCount(0);
+    releaseAll();
 }
 
 TEST_F(MaterialListTest, SelectingARowWithoutPlayingLeavesThePaneAlone)
