@@ -191,16 +191,19 @@ TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
     QSignalSpy word(&editor, &CommonDlgAttrWidget::signalAddWord);
     QSignalSpy slides(&editor, &CommonDlgAttrWidget::signalAddPPt);
     QSignalSpy sheet(&editor, &CommonDlgAttrWidget::signalAddTable);
-    // No program tree takes the new materials here: the test releases them.
+    // No program tree takes the new materials here: the test ends them.
     std::vector<Material*> handedOver;
     const auto keep = [&handedOver](Material* material) { handedOver.push_back(material); };
     QObject scope; // the editor outlives the test: the connections end with it
     QObject::connect(&editor, &CommonDlgAttrWidget::signalAddClock, &scope, keep);
     QObject::connect(&editor, &CommonDlgAttrWidget::signalAddTiming, &scope, keep);
     QObject::connect(&editor, &CommonDlgAttrWidget::signalAddDesktop, &scope, keep);
+    // Nothing holds a fresh material yet: one reference taken and dropped ends it.
     const auto releaseAll = [&handedOver] {
-        for (Material* material : handedOver)
+        for (Material* material : handedOver) {
+            material->addRef();
             material->release();
+        }
     };
     const auto pressAll = [&] {
         for (Slot chooser : choosers)
