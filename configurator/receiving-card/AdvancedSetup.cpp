@@ -74,6 +74,21 @@ void sampleWindow(QVector<double>& keys, QVector<double>& values, int start, int
     }
 }
 
+// The moved slider's value goes to its end of the window; false, with nothing
+// written, while the start slider stands past the end slider.
+template <typename Field>
+bool takeWindowEnd(const QObject* moved, const QSlider* startSlider, const QSlider* endSlider, int value,
+                   Field& start, Field& end)
+{
+    if (startSlider->value() > endSlider->value())
+        return false;
+    if (moved == startSlider)
+        start = Field(value);
+    else if (moved == endSlider)
+        end = Field(value);
+    return true;
+}
+
 void showFraction(QLabel* label, int value, int whole)
 {
     label->setText(QString::number(value) + QLatin1Char('/') + QString::number(whole));
@@ -180,13 +195,10 @@ void AdvancedSetup::setAdvanceValue(UnitBoxPara* record)
 
 void AdvancedSetup::slotClockValueChanged(int value)
 {
-    if (!m_record || ui.slider_start_clk->value() > ui.slider_end_clk->value())
-        return;
-    if (sender() == ui.slider_start_clk)
-        m_record->clk_high_start = value;
-    else if (sender() == ui.slider_end_clk)
-        m_record->clk_high_end = value;
-    updateClockPlot();
+    if (m_record
+        && takeWindowEnd(sender(), ui.slider_start_clk, ui.slider_end_clk, value, m_record->clk_high_start,
+                         m_record->clk_high_end))
+        updateClockPlot();
 }
 
 void AdvancedSetup::slotLockWidthChanged(int value)
@@ -200,13 +212,10 @@ void AdvancedSetup::slotLockWidthChanged(int value)
 
 void AdvancedSetup::slotLockValueChanged(int value)
 {
-    if (!m_record || ui.slider_start_lock->value() > ui.slider_end_lock->value())
-        return;
-    if (sender() == ui.slider_start_lock)
-        m_record->str_high_start = value;
-    else if (sender() == ui.slider_end_lock)
-        m_record->str_high_end = value;
-    updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
+    if (m_record
+        && takeWindowEnd(sender(), ui.slider_start_lock, ui.slider_end_lock, value, m_record->str_high_start,
+                         m_record->str_high_end))
+        updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
 }
 
 void AdvancedSetup::slotBreakTimeChanged(int value)
