@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReadbackScreenParaDlgForm.h"
+#include "ui_ReadbackScreenParaDlg.h"
 #include "SendSelectMode.h"
 
 #include <QDialog>
@@ -20,12 +20,12 @@ public:
     void fillSendCards(const QStringList& sendCards);
     void setSelectRecord(SendSelectMode* record);
 
-    const ReadbackScreenParaDlgForm& form() const { return ui; }
+    const Ui::ReadbackScreenParaDlg& form() const { return ui; }
 
 public slots:
     void startReadbackPara();
 
 private:
-    ReadbackScreenParaDlgForm ui;
+    Ui::ReadbackScreenParaDlg ui;
     SendSelectMode* m_record = nullptr;
 };

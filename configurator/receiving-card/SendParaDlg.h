@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SendParaDlgForm.h"
+#include "ui_SendParaDlg.h"
 #include "SendSelectMode.h"
 
 #include <QDialog>
@@ -25,13 +25,13 @@ public:
     void fillSendCards(const QStringList& sendCards);
     void setSelectRecord(SendSelectMode* record);
 
-    const SendParaDlgForm& form() const { return ui; }
+    const Ui::SendParaDlg& form() const { return ui; }
 
 public slots:
     void indexChange(int index);
 
 private:
-    SendParaDlgForm ui;
+    Ui::SendParaDlg ui;
     bool m_dataGroupOnly = false;
     SendSelectMode* m_record = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "GuideStep.h"
 #include "Step4ColorData.h"
-#include "VaryDialogForm.h"
+#include "ui_VaryDialog.h"
 
 class QComboBox;
 class QRadioButton;
@@ -26,7 +26,7 @@ public:
     Step4ColorData statusColors() const { return m_statusColors; }
     int rgbOrder() const { return m_rgbOrder; }
 
-    const VaryDialogForm& form() const { return ui; }
+    const Ui::Dialog& form() const { return ui; }
 
 public slots:
     void previousStep();
@@ -43,7 +43,7 @@ private:
     // The colour a status shows; none for no status (-1).
     QColor colourOfStatus(int status, const QColor& none) const;
 
-    VaryDialogForm ui;
+    Ui::Dialog ui;
     bool m_autoChange = true;
     QTimer* m_timer = nullptr;
     int m_interval = 4000;
