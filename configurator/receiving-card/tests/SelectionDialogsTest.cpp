@@ -181,6 +181,10 @@ TEST(SelectionDialogsTest, FormsAndWorkingModeZero)
         EXPECT_TRUE(send.form().frame_recvCard->isVisible());
         EXPECT_EQ(send.form().comboBox_RecvCard->count(), 257);
         EXPECT_EQ(send.form().comboBox_Port->property("indexKey").toInt(), 2);
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 send.form().comboBox_ParaType, send.form().comboBox_SendCard, send.form().comboBox_Port,
+                 send.form().comboBox_RecvCard, send.form().btn_send})
+            EXPECT_EQ(control->height(), 34) << control->objectName().toStdString();
 
         ReadbackScreenParaDlg readback(mode);
         readback.show();
