@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui_CustomUnitBox.h"
 #include "CustomUnitBoxRecord.h"
 #include "QtDialogs.h"
+#include "ui_CustomUnitBox.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui_DataGroupSwapDlg.h"
 #include "QtDialogs.h"
+#include "ui_DataGroupSwapDlg.h"
 
 #include <QDialog>
 #include <QString>

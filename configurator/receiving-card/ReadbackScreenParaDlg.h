@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui_ReadbackScreenParaDlg.h"
 #include "SendSelectMode.h"
+#include "ui_ReadbackScreenParaDlg.h"
 
 #include <QDialog>
 #include <QStringList>

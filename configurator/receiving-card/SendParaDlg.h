@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui_SendParaDlg.h"
 #include "SendSelectMode.h"
+#include "ui_SendParaDlg.h"
 
 #include <QDialog>
 #include <QStringList>

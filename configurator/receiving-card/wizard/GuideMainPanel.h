@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui_GuideSettingMainPanel.h"
 #include "SendSelectMode.h"
 #include "Step4ColorData.h"
 #include "UnitBoxPara.h"
+#include "ui_GuideSettingMainPanel.h"
 
 #include <QDialog>
 #include <QList>

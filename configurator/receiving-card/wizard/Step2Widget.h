@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui_GuidSelect.h"
 #include "GuideStep.h"
+#include "ui_GuidSelect.h"
 
 #include <QString>
 

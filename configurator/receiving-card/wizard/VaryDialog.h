@@ -13,7 +13,8 @@ class QTimer;
 // operator tells which colour the module shows in each status. Next turns the
 // answers into the module's four status colours and colour order and sends both
 // to the manager; the wizard stores them in the current record.
-// Colour indices: 0 blue, 1 green, 2 red, 3 black.
+// Colour indices: 0 blue, 1 green, 2 red, 3 black. Its form, named "Dialog", is
+// VaryDialog.ui.
 class VaryDialog : public GuideStep {
     Q_OBJECT
 public:
