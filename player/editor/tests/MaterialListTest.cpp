@@ -8,6 +8,7 @@
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/TableData.h"
+#include "records/WeatherData.h"
 #include "runtime/ElementWalk.h"
 #include "clock/CClock.h"
 #include "live/DesktopShotcut.h"
@@ -384,6 +385,39 @@ TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)
     EXPECT_EQ(record.imgList, std::vector<std::string>{page.toStdString()});
     EXPECT_TRUE(record.stripImgList.empty());
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(MaterialListTest, ARemovedRowsMaterialIsNoLongerThePanesCurrentOne)
+{
+    using Removal = void (CommonDlgAttrWidget::*)();
+    for (Removal remove : {&CommonDlgAttrWidget::slotDeleteMediaItem, &CommonDlgAttrWidget::slotClearMediaItem}) {
+        Material* video = add(21);
+        load();
+        table()->setCurrentCell(0, 1);
+        editor.slotMediaItemClicked(table()->item(0, 1));
+        ASSERT_EQ(pane->currentMaterial(), video);
+
+        answer(kOk);
+        (editor.*remove)();
+        EXPECT_TRUE(inWindow().empty());
+        EXPECT_EQ(pane->currentMaterial(), nullptr);
+        // Stopping the preview reaches the window of the pane's current material.
+        pane->slotStopPreview();
+    }
+}
+
+TEST_F(MaterialListTest, AChosenWeatherIsDrawnAtItsWindowsPresentSize)
+{
+    Material* weather = add(28);
+    load();
+    window->data().width = 320;
+    window->data().height = 96;
+    table()->setCurrentCell(0, 1);
+    editor.slotMediaItemClicked(table()->item(0, 1));
+    const auto& record = static_cast<const WeatherData&>(weather->data());
+    EXPECT_EQ(record.drawWidth, 320);
+    EXPECT_EQ(record.drawHeight, 96);
+    EXPECT_EQ(editor.currentMaterial(), &record);
 }
 
 } // namespace
