@@ -420,4 +420,24 @@ TEST_F(MaterialListTest, AChosenWeatherIsDrawnAtItsWindowsPresentSize)
     EXPECT_EQ(editor.currentMaterial(), &record);
 }
 
+TEST_F(MaterialListTest, ARecordNamingTheTextFolderOrOneAboveItRemovesNothing)
+{
+    const QDir own(getMultiLineTextDirPath());
+    ASSERT_TRUE(own.mkpath(QStringLiteral("pages")));
+    const QString keptText = own.filePath(QStringLiteral("kept.rtf"));
+    const QString keptData = QDir(getDataDirPath()).filePath(QStringLiteral("kept.txt"));
+    for (const QString& path : {keptText, keptData})
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)) << path.toStdString();
+
+    for (const char* named : {"/..", "/.", "/pages/../..", "/pages/.."})
+        static_cast<TableData&>(add(13)->data()).RTFpath = (own.path() + QLatin1String(named)).toStdString();
+    load();
+    answer(kOk);
+    editor.slotClearMediaItem();
+    EXPECT_TRUE(inWindow().empty());
+    EXPECT_TRUE(QFile::exists(keptText));
+    EXPECT_TRUE(QFile::exists(keptData));
+    EXPECT_TRUE(own.exists(QStringLiteral("pages")));
+}
+
 } // namespace
