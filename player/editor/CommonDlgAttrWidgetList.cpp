@@ -391,8 +391,9 @@ void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const 
     record.stripImgList = existing(stripPages);
     if (!m_actContent)
         return;
+    // The new pages run through once, as the window's list goes on.
     if (Material* material = currentMaterialObject())
-        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
+        m_actContent->playMaterial(material, ActContent::Normal);
     // New pages are a change to save like any other.
     emit changeSaveFlag();
 }

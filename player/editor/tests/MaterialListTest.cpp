@@ -381,10 +381,13 @@ TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)
 
     QSignalSpy changed(&editor, SIGNAL(changeSaveFlag()));
     table()->setCurrentCell(0, 1);
+    window->playMaterial(text, ActContent::RepeatCurrent);
     editor.setMultiLineTextPages({page, missing, home.path()}, {missing});
     EXPECT_EQ(record.imgList, std::vector<std::string>{page.toStdString()});
     EXPECT_TRUE(record.stripImgList.empty());
     EXPECT_EQ(changed.count(), 1);
+    // New pages play through once, not over and over.
+    EXPECT_EQ(window->mode(), ActContent::Normal);
 }
 
 TEST_F(MaterialListTest, ARemovedRowsMaterialIsNoLongerThePanesCurrentOne)
