@@ -6,6 +6,7 @@
 #include "RefreshChoice.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -84,6 +85,27 @@ TEST_F(AcceptorSettingPanelEventsTest, TwoPressesWithinASecondMarkALabelRedUntil
     EXPECT_FALSE(red(luminance));
     press(luminance);
     EXPECT_TRUE(red(luminance));
+}
+
+// A finished W1 send reaches the panel only while "SendToHW" has the focus, once
+// however often it gained it.
+TEST_F(AcceptorSettingPanelEventsTest, AFinishedW1SendRefreshesTheBoxListWhileSendToHwHasTheFocus)
+{
+    open(WorkingPlayerBoxW1);
+    MediaCrate* crate = CentralHub::instance()->getMediaCrateManager();
+    QSignalSpy selections(panel, &AcceptorSettingPanel::signalSelectItem);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QFocusEvent focusOut(QEvent::FocusOut);
+
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 0);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusIn);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusIn);
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 1);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusOut);
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 1);
 }
 
 // The close question after parameters were sent but not stored in the cards.
