@@ -50,6 +50,15 @@ protected:
         return dialog->parameterPanel();
     }
 
+    // Ends a case's panel, dialog and hub: the next case starts on a new hub.
+    void startAfresh()
+    {
+        AcceptorSettingPanel::destroyInstance();
+        dialog.reset();
+        CentralHub::destroyInstance();
+        hub()->setDialogs(&recorded);
+    }
+
     static MediaCrate* crate() { return hub()->getMediaCrateManager(); }
     HardwareSendSetting* search() const { return dialog->sendSearch(); }
     static int shownBrightness(const AcceptorSettingPanel* panel)
@@ -120,10 +129,7 @@ TEST_F(HardwareSettingPanelTest, APlayerBoxPanelShowsTheCardOfTheSelectedRowElse
         if (c.selectedRow >= 0)
             rows->selectRow(c.selectedRow);
         EXPECT_EQ(shownBrightness(openPanel()), c.shown);
-        AcceptorSettingPanel::destroyInstance();
-        dialog.reset();
-        CentralHub::destroyInstance();
-        hub()->setDialogs(&recorded);
+        startAfresh();
     }
 }
 
@@ -152,10 +158,7 @@ TEST_F(HardwareSettingPanelTest, AW1PanelShowsTheLastCardOfTheChosenBoxElseTheFi
         EXPECT_TRUE(search()->connectCheckOn());
         emit panel->stopCheckConnect();
         EXPECT_FALSE(search()->connectCheckOn()) << "the panel ends the connection check";
-        AcceptorSettingPanel::destroyInstance();
-        dialog.reset();
-        CentralHub::destroyInstance();
-        hub()->setDialogs(&recorded);
+        startAfresh();
     }
 }
 
@@ -197,10 +200,7 @@ TEST_F(HardwareSettingPanelTest, SendCardAfterASearchTakesTheFilesArgumentsOverT
         AcceptorSettingPanel* panel = openPanel();
         EXPECT_EQ(panel->form().pScrollBar_gamma->value(), searched ? 12 : 50);
         EXPECT_EQ(panel->form().tabWidget->tabText(0), "Sending Board");
-        AcceptorSettingPanel::destroyInstance();
-        dialog.reset();
-        CentralHub::destroyInstance();
-        hub()->setDialogs(&recorded);
+        startAfresh();
     }
 }
 
