@@ -15,6 +15,7 @@
 #include "SendCardInfo.h"
 #include "SendingBoardSetting.h"
 #include "Step4ColorData.h"
+#include "SystemClock.h"
 #include "UnitBoxPara.h"
 
 #include <QCheckBox>
@@ -153,6 +154,7 @@ void AcceptorSettingPanel::destroyInstance()
 AcceptorSettingPanel::AcceptorSettingPanel(QWidget* parent)
     : QWidget(parent)
     , m_hub(CentralHub::instance())
+    , m_clock(&SystemClock::instance())
 {
     ui.setupUi(this);
     initWidgets();
@@ -291,6 +293,8 @@ void AcceptorSettingPanel::initDefaults()
     ui.radioButton_setLastFrame->setChecked(true);
     fillLineTypeList(getScanLineCount());
     m_advancedValue = AdvancedSetValue{0, 0, 1, 4, 0, 0, 0, 1};
+    ui.label_2->installEventFilter(this);
+    ui.label_4->installEventFilter(this);
     m_customUnitBox = CustomUnitBoxRecord{};
 }
 
@@ -334,6 +338,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.btnDataGroupSwap, &QPushButton::clicked, this, &Panel::openDataGroupSwapSetup);
     connect(ui.btnIntelligent, &QPushButton::clicked, this, &Panel::openIntelligentSettingGuidePanel);
     connect(ui.btnFleely, &QPushButton::clicked, this, &Panel::openQuicklySettingGuidePanel);
+    ui.btnSendCard->installEventFilter(this);
 }
 
 void AcceptorSettingPanel::keyPressEvent(QKeyEvent*) {}

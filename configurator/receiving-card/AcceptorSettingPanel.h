@@ -12,6 +12,9 @@
 #include <QWidget>
 
 class CentralHub;
+class ClockTimer;
+class IClock;
+class QLabel;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class LedScreenBase;
@@ -109,6 +112,11 @@ public:
     void setArrangementPath(const QString& path) { m_arrangementPath = path; }
     // 0 nothing, 1 parameters sent but not stored in the cards, 2 stored.
     int lastSendKind() const { return m_lastSendKind; }
+    // The clock of the click marking on "Serial rate" and "Luminance grade" (the
+    // machine's by default); not owned.
+    void setClock(const IClock& clock);
+    // Null until the first counted press.
+    ClockTimer* clickTimer() const { return m_clickTimer; }
 
     const SelectedScreenSettingForm& form() const { return ui; }
     AdvancedSetValue advancedValue() const { return m_advancedValue; }
@@ -179,8 +187,15 @@ public slots:
     // The set-up wizards; the quick one needs receiving cards.
     void openIntelligentSettingGuidePanel();
     void openQuicklySettingGuidePanel();
+    // Ends the click marking: both labels black, the counts back to 0.
+    void checkMouseClick();
 
 protected:
+    // Follows the focus of "SendToHW" and counts presses on the two marked labels;
+    // consumes nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Parameters sent but not stored in the cards: asks whether to store them first.
+    void closeEvent(QCloseEvent* event) override;
     // Key presses, Escape too, stop here.
     void keyPressEvent(QKeyEvent* event) override;
     // A new language retranslates the form and shows the figures again.
@@ -236,6 +251,7 @@ private:
     void fixGreyAndRefresh();
     QString portDataGroupText() const;
     void runGuide(int guideKind);
+    void countClick(QLabel* label, int& count);
 
     // The element's text as a decimal number; 0 when it is none.
     static int readNumber(QXmlStreamReader& xml);
@@ -291,4 +307,8 @@ private:
     // One-shot: the next file written or read carries the device part.
     bool m_saveDevicePart = false;
     bool m_loadDevicePart = false;
+    const IClock* m_clock;
+    ClockTimer* m_clickTimer = nullptr;
+    int m_clickCountE = 0;
+    int m_clickCountC = 0;
 };

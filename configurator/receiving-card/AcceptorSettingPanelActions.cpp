@@ -3,6 +3,7 @@
 
 #include "AdvancedSetup.h"
 #include "CentralHub.h"
+#include "ClockTimer.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
 #include "GuideMainPanel.h"
@@ -17,8 +18,11 @@
 #include "WorkingMode.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -31,6 +35,11 @@ constexpr int kGammaMaximum = 100;
 constexpr int kFullBrightness = 255;
 // The scan type whose point table the operator traces.
 constexpr int kCustomScanTypeId = 254;
+// Presses on a marked label count while each follows the last within this time.
+constexpr int kClickWindowMs = 1000;
+constexpr int kPressesToMark = 2;
+// lastSendKind: sent to the cards, not yet stored in them.
+constexpr int kSentNotStored = 1;
 
 // Every card of every sending card and port, card by card.
 constexpr SendSelectMode kEveryCard{1, 255, 255, 255, 0, 0, 0};
@@ -231,4 +240,71 @@ void AcceptorSettingPanel::runGuide(int guideKind)
     if (guideKind == GuideMainPanel::Quick)
         m_hub->getMediaCrateManager()->setSmartSettingFlas(false);
     setScanFromPara();
+}
+
+void AcceptorSettingPanel::setClock(const IClock& clock)
+{
+    m_clock = &clock;
+    if (m_clickTimer)
+        m_clickTimer->setClock(clock);
+}
+
+bool AcceptorSettingPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.btnSendCard) {
+        // A W1 send that finishes while "SendToHW" has the focus refreshes the box list.
+        MediaCrate* boxes = m_hub->getMediaCrateManager();
+        if (event->type() == QEvent::FocusIn)
+            connect(boxes, &MediaCrate::signalSendNetDataOKW1, this, &AcceptorSettingPanel::slotSendParaOKW1,
+                    Qt::UniqueConnection);
+        else if (event->type() == QEvent::FocusOut)
+            disconnect(boxes, &MediaCrate::signalSendNetDataOKW1, this, &AcceptorSettingPanel::slotSendParaOKW1);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == ui.label_2)
+            countClick(ui.label_2, m_clickCountE);
+        else if (watched == ui.label_4)
+            countClick(ui.label_4, m_clickCountC);
+    }
+    return false;
+}
+
+void AcceptorSettingPanel::countClick(QLabel* label, int& count)
+{
+    if (++count == kPressesToMark) {
+        count = 0;
+        label->setStyleSheet(QStringLiteral("color:red;"));
+    }
+    if (!m_clickTimer) {
+        m_clickTimer = new ClockTimer(*m_clock, this);
+        connect(m_clickTimer, &ClockTimer::timeout, this, &AcceptorSettingPanel::checkMouseClick);
+    }
+    m_clickTimer->start(kClickWindowMs);
+}
+
+void AcceptorSettingPanel::checkMouseClick()
+{
+    m_clickCountE = 0;
+    m_clickCountC = 0;
+    if (m_clickTimer)
+        m_clickTimer->stop();
+    ui.label_2->setStyleSheet(QStringLiteral("color:black;"));
+    ui.label_4->setStyleSheet(QStringLiteral("color:black;"));
+}
+
+void AcceptorSettingPanel::closeEvent(QCloseEvent* event)
+{
+    if (m_lastSendKind == kSentNotStored) {
+        enum Answer { Yes, No, Cancel };
+        const int answer = m_hub->dialogs().choice(
+            nullptr, tr("WARAING"), tr("Parameter is not saved to the hardware, you want to save now?"),
+            {tr("Yes"), tr("No"), tr("Cancel")}, Yes);
+        if (answer == Yes) {
+            sendSettingToAcceptor();
+            saveAllParameters();
+        } else if (answer != No) {
+            // Cancel, or the box closed without an answer: the panel stays open.
+            event->ignore();
+        }
+    }
+    emit stopCheckConnect();
 }

@@ -1,5 +1,6 @@
 #include "Calibrex.h"
 
+#include "AcceptorSettingPanel.h"
 #include "BrighManage.h"
 #include "CardwareUpdateDialogForm.h"
 #include "CentralHub.h"
@@ -380,8 +381,10 @@ void Calibrex::slotOpenHardwareSettingPanel(PasswordMode mode)
         return;
     if (mode != PasswordModeHardware)
         return;
-    if (!m_hardwareSetting)
+    if (!m_hardwareSetting) {
         m_hardwareSetting = new HardwareSetting;
+        connect(m_hardwareSetting, &HardwareSetting::parameterPanelOpened, this, &Calibrex::slotParameterPanelOpened);
+    }
     m_hardwareSetting->setSendModeByWorkingMode(m_hub->getWorkingMode());
     m_hardwareSetting->show();
     m_hardwareSetting->raise();
@@ -409,6 +412,19 @@ void Calibrex::slotHardwareSkipNext(PasswordMode mode)
 {
     if (m_hardwareSetting)
         m_hardwareSetting->slotSkipNext(mode);
+}
+
+void Calibrex::slotParameterPanelOpened(AcceptorSettingPanel* panel)
+{
+    panel->setArrangementPath(m_arrangementPath);
+    connect(panel, &AcceptorSettingPanel::printAreaChanged, this, &Calibrex::refreshHardwarePrintArea);
+}
+
+void Calibrex::readLoadArrPath(const QString& path)
+{
+    m_arrangementPath = path;
+    if (AcceptorSettingPanel* panel = m_hardwareSetting ? m_hardwareSetting->parameterPanel() : nullptr)
+        panel->setArrangementPath(path);
 }
 
 void Calibrex::refreshHardwarePrintArea()

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
+class AcceptorSettingPanel;
 class BrighManage;
 class CentralHub;
 class HardwareSetting;
@@ -77,7 +78,7 @@ public:
     void readSavePath(const QString& path) override { m_savePath = path; }
     void readOpenUI(int request) override;
     void readLoadPath(const QString& path) override;
-    void readLoadArrPath(const QString& path) override { m_arrangementPath = path; }
+    void readLoadArrPath(const QString& path) override;
     void readClusterManage(const QList<ClusterScreenInfo>& screens) override;
     void readClusterManagePath(const QString& folder) override;
     void readOpenDevice(int value) override;
@@ -107,6 +108,9 @@ public slots:
     void slotClusterToUSB(int value);
     void sts();
     void sendWorkMode();
+    // A parameter panel the hardware setting dialog opens gets the arrangement
+    // path and reloads the dialog's print area when it changes.
+    void slotParameterPanelOpened(AcceptorSettingPanel* panel);
 
 private:
     Calibrex();

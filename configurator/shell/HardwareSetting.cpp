@@ -13,13 +13,16 @@
 #include "ProductTest.h"
 #include "RawEtherLink.h"
 #include "SearchProgress.h"
+#include "SendCardInfo.h"
 #include "SingleShotTimer.h"
 #include "SocketLink.h"
 #include "UnitBoxPara.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -42,6 +46,8 @@ constexpr int kReceivingColumns = 8;
 constexpr int kStopFindRecvCard = 0;
 constexpr int kFastLink = 2;
 constexpr int kNoLink = 0;
+// The player-box transport's work mode outside the W1 flow.
+constexpr int kNoBoxWorkMode = -1;
 
 struct RefreshRate {
     const char* text;
@@ -363,9 +369,147 @@ void HardwareSetting::slotSkipNext(PasswordMode mode)
         openParameterPanel();
 }
 
-// The receiving-card parameter panel, prepared for the chosen device, opens here
-// once that panel is part of the program.
-void HardwareSetting::openParameterPanel() {}
+void HardwareSetting::openParameterPanel()
+{
+    const bool w1 = m_hub->getWorkingMode() == WorkingPlayerBoxW1;
+    if (w1)
+        setBoxLinkWorkMode(WorkingPlayerBoxW1);
+    AcceptorSettingPanel::destroyInstance();
+    m_panel = AcceptorSettingPanel::instance();
+    emit parameterPanelOpened(m_panel);
+    if (w1) {
+        connect(m_panel, &AcceptorSettingPanel::signalSelectItem, this, &HardwareSetting::slotReloadRecvParaW1);
+        connect(m_panel, &AcceptorSettingPanel::stopCheckConnect, m_sendSearch, &HardwareSendSetting::stopCheckConnect);
+        m_sendSearch->setConnectCheck(true);
+    }
+    m_panel->setWindowModality(Qt::ApplicationModal);
+    m_panel->setWindowFlags(Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    m_panel->setWindowTitle(tr("parameters setting"));
+
+    LedScreenBase* base = manager();
+    m_keptSendCardList = base ? base->getSendCardList() : nullptr;
+    const QString parameterPath = m_hub->getRootPath() + QStringLiteral("LED.kvattr");
+    if (ui.networkRadioButton->isChecked() || ui.SendCardRadioButton->isChecked()) {
+        const bool sendCard = ui.SendCardRadioButton->isChecked();
+        // After a receiving-card search the file's arguments count, not the record.
+        const UnitBoxPara* record = base && !(sendCard && m_sendSearch->recvCardsSearched())
+                                        ? base->getCurrentUnitboxPara()
+                                        : nullptr;
+        if (record)
+            m_panel->setUIFromPara(record);
+        m_panel->loadParaFile(parameterPath, !record);
+        if (sendCard) {
+            m_panel->initSendingBoardSetting();
+            connect(m_panel, &AcceptorSettingPanel::SelScreenclose, this, &HardwareSetting::slotReatchSendCard);
+        }
+    } else {
+        fillPanelFromPlayerBox(parameterPath);
+    }
+
+    if (m_accessPrompt)
+        m_accessPrompt->hide();
+    m_panel->setWarningVisible(false);
+    m_panel->raise();
+    m_panel->show();
+    if (w1) {
+        m_panel->refreshConnectTables();
+        m_panel->setBoxInfoList(m_sendSearch->selectedSendRow());
+    }
+    centreOnScreen(m_panel);
+}
+
+void HardwareSetting::fillPanelFromPlayerBox(const QString& parameterPath)
+{
+    MediaCrate* boxes = m_hub->getMediaCrateManager();
+    if (playerBoxConnectFileExists())
+        m_panel->loadPlayerBoxConnect(m_hub->getPlayerBoxConnectDir());
+    else
+        m_panel->loadParaFile(parameterPath, m_sendSearch->recvCardsSearched());
+    const QList<UnitBoxPara*>* cards = manager() ? manager()->getUniboxList() : nullptr;
+    if (cards && !cards->isEmpty())
+        m_panel->setUIFromPara(playerBoxRecordToShow(*cards));
+    m_panel->setAdvancedValue(boxes->getMediaCrateUnitAdvanceParam());
+    m_panel->initSendingBoardSetting();
+    connect(m_panel, &AcceptorSettingPanel::SelScreenclose, this, &HardwareSetting::slotReatchSendCard);
+    if (ui.W1RadioButton->isChecked())
+        connect(m_panel, &AcceptorSettingPanel::SelScreenclose, this, &HardwareSetting::slotResetUdpMode);
+}
+
+// W1: the last card of the box chosen in the search window, else the first card.
+// Otherwise the card of the selected receiving-card row, else the first card.
+UnitBoxPara* HardwareSetting::playerBoxRecordToShow(const QList<UnitBoxPara*>& cards) const
+{
+    if (m_hub->getWorkingMode() != WorkingPlayerBoxW1) {
+        const int row = m_sendSearch->selectedRecvRow();
+        return row < cards.size() ? cards.at(row) : cards.first();
+    }
+    MediaCrate* boxes = m_hub->getMediaCrateManager();
+    const QString id = m_sendSearch->currentBoxId();
+    boxes->setCurrRecvMacW1(id);
+    UnitBoxPara* shown = cards.first();
+    if (!id.isEmpty()) {
+        for (UnitBoxPara* card : cards) {
+            if (MediaCrate::w1Identifier(*card) == id)
+                shown = card;
+        }
+    }
+    boxes->setCurrUnitBoxForW1(id);
+    return shown;
+}
+
+bool HardwareSetting::playerBoxConnectFileExists() const
+{
+    const QString id = m_hub->getMediaCrateManager()->getCurrectPlayerBoxId();
+    return !id.isEmpty() && QFileInfo::exists(m_hub->getPlayerBoxConnectDir() + id + QStringLiteral(".kvcxml"));
+}
+
+void HardwareSetting::centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + area.width() / 2 - window->width() / 2,
+                 area.top() + area.height() / 2 - window->height() / 2);
+}
+
+void HardwareSetting::slotReloadRecvParaW1(int item)
+{
+    const QString id = m_sendSearch->boxIdAt(item);
+    const QList<UnitBoxPara*>* cards = manager() ? manager()->getUniboxList() : nullptr;
+    if (!m_panel || id.isEmpty() || !cards || cards->isEmpty())
+        return;
+    m_hub->getMediaCrateManager()->setCurrUnitBoxForW1(id);
+    for (const UnitBoxPara* card : *cards) {
+        if (MediaCrate::w1Identifier(*card) != id)
+            continue;
+        m_panel->setUIFromPara(card);
+        m_sendSearch->selectSendCardByItemW1(item);
+        if (m_hub->getWorkingMode() == WorkingPlayerBoxW1)
+            m_panel->refreshConnectTables();
+        return;
+    }
+}
+
+// The kept list is searched from its second entry on: its first is the box the
+// search window reduced the list to.
+void HardwareSetting::slotReatchSendCard()
+{
+    const QList<SendCardInfo*>* current = manager() ? manager()->getSendCardList() : nullptr;
+    const bool boxMode = ui.MediaCrateRadioButton->isChecked() || ui.W1RadioButton->isChecked();
+    if (!current || current->size() != 1 || !boxMode || !m_keptSendCardList)
+        return;
+    SendCardInfo* single = current->first();
+    for (int i = 1; i < m_keptSendCardList->size(); ++i) {
+        SendCardInfo* kept = m_keptSendCardList->at(i);
+        if (kept->playerBox.Pmac_addr == single->playerBox.Pmac_addr) {
+            // A copy: each list keeps owning its own records.
+            *kept = *single;
+            break;
+        }
+    }
+    m_hub->getMediaCrateManager()->setPlayerReatchSendCardList(m_keptSendCardList);
+}
 
 void HardwareSetting::slotUpdateProgress()
 {
@@ -418,8 +562,13 @@ void HardwareSetting::SetUnitBoxPara()
 
 void HardwareSetting::slotResetUdpMode()
 {
+    setBoxLinkWorkMode(kNoBoxWorkMode);
+}
+
+void HardwareSetting::setBoxLinkWorkMode(int mode)
+{
     if (auto* link = dynamic_cast<SocketLink*>(m_hub->getMediaCrateManager()->getCommunicationInterface()))
-        link->setCurrWorkMode(-1);
+        link->setCurrWorkMode(mode);
 }
 
 void HardwareSetting::slotPrintSizeChange(int)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AcceptorSettingPanel.h"
 #include "HardwareSettingForm.h"
 #include "PasswordMode.h"
 
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -18,13 +20,16 @@ class PassWordInputBox;
 class QStandardItemModel;
 class SearchProgress;
 class SingleShotTimer;
+struct SendCardInfo;
 struct UnitBoxPara;
 
 // The configurator's "Screen Setting" dialog: the operator's switch between the
 // hub's working modes (raw Ethernet, sending card, player box, W1 player box),
 // the network adapter, frame rate and print area of raw-Ethernet operation, its
 // receiving-card search, and the sending-card search window of the other modes.
-// The progress steps run on the timer given (Qt's when null).
+// The progress steps run on the timer given (Qt's when null). After the second
+// access code it opens the receiving-card parameter panel, filled for the chosen
+// device, one panel at a time.
 class HardwareSetting : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +50,15 @@ public:
     int selectedRecvIndex() const { return m_selectedRecvIndex; }
     DisplayAllList* cardInfoList() const { return m_cardInfoList; }
     PassWordInputBox* accessPrompt() const { return m_accessPrompt; }
+    // The parameter panel last opened; null once it is gone.
+    AcceptorSettingPanel* parameterPanel() const { return m_panel; }
+    // Whether the current player box has a connection file in the data folder.
+    bool playerBoxConnectFileExists() const;
+
+signals:
+    // A new parameter panel, before it is filled: the controller gives it the
+    // player's arrangement path and follows its print area.
+    void parameterPanelOpened(AcceptorSettingPanel* panel);
 
 public slots:
     void updateNetworkDeviceInfo(bool rescan);
@@ -65,6 +79,10 @@ public slots:
     void slotChangeNetDevice(int index);
     void slotFindRecvCardNum(int);
     void slotResetUdpMode();
+    // The panel chose box item of the W1 list: its receiving card is shown.
+    void slotReloadRecvParaW1(int item);
+    // The panel closed: the box list kept at its opening goes back to the player-box manager.
+    void slotReatchSendCard();
     void slotPrintSizeChange(int);
     void slotColorChange(int order);
     void slotShowPrintSize(int state);
@@ -82,6 +100,10 @@ private:
     void makeNonModal();
     void addReceivingCardRow(const UnitBoxPara& record);
     void openParameterPanel();
+    void fillPanelFromPlayerBox(const QString& parameterPath);
+    UnitBoxPara* playerBoxRecordToShow(const QList<UnitBoxPara*>& cards) const;
+    void setBoxLinkWorkMode(int mode);
+    void centreOnScreen(QWidget* window);
 
     HardwareSettingForm ui;
     std::unique_ptr<SingleShotTimer> m_ownTimer;
@@ -95,4 +117,7 @@ private:
     HardwareSendSetting* m_sendSearch = nullptr;
     DisplayAllList* m_cardInfoList = nullptr;
     PassWordInputBox* m_accessPrompt = nullptr;
+    QPointer<AcceptorSettingPanel> m_panel;
+    // The active manager's box list when the panel opened; not owned.
+    QList<SendCardInfo*>* m_keptSendCardList = nullptr;
 };

@@ -196,6 +196,7 @@ MediaCrate</source><translation>查找
     <message><source>Find</source><translation>查找</translation></message>
     <message><source>Save led list file</source><translation>保存显示屏列表文件</translation></message>
     <message><source>Screen Parameter Files (*.kvprj)</source><translation>显示屏参数文件 (*.kvprj)</translation></message>
+    <message><source>parameters setting</source><translation>参数设置</translation></message>
 </context>
 <context>
     <name>HardwareSendSetting</name>

@@ -10,6 +10,7 @@
 #include "RefreshChoice.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,24 @@ TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
     EXPECT_EQ(heard.mid(heard.size() - expected.size()), expected);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(panel.lastSendKind(), 1);
+}
+
+// With the sending-board page built the slider reports on release: the box hears
+// the brightness then, addressed by screen.
+TEST_F(PanelSendOnTheWire, ReleasingTheBrightnessSliderBringsTheBoxTheBrightnessByScreen)
+{
+    if (IsSkipped())
+        return;
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.initSendingBoardSetting();
+    QScrollBar* slider = panel.form().pScrollBar_Luminance;
+    slider->setSliderDown(true);
+    slider->setSliderPosition(120);
+    slider->setSliderDown(false);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandsHeard().contains(0x91); }, kFlowDeadlineMs));
+    const QByteArray& frame = box->tcpFrames.at(commandsHeard().indexOf(0x91));
+    EXPECT_EQ(frame.mid(9, frame.size() - 11), QByteArray::fromHex("0078")) << "screen 0, brightness 120";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AcceptorSettingPanel.h"
 #include "BrighManage.h"
 #include "Calibrex.h"
 #include "CardwareUpdateDialogForm.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -258,6 +260,41 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogIsMadeOnceAndOpensInTheHubsMode)
     recorded.fileAnswers << listFile;
     dialog->saveAsAllCard();
     EXPECT_FALSE(QFile::exists(listFile)) << "a list file is chosen, not written";
+    hub->setDialogs(nullptr);
+}
+
+// The next-step code "361" opens the parameter panel; the panel copies its saved
+// parameters to the player's arrangement path, also one that comes while it is
+// open, and a changed print area reaches the dialog's fields.
+TEST_F(CalibrexTest, TheNextStepCodeOpensAParameterPanelBoundToTheController)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&recorded);
+    hub->setWorkingMode(WorkingPlayerBox, CommMode(0));
+    QDir(documents.path()).mkpath("first");
+    QDir(documents.path()).mkpath("second");
+    controller->readLoadArrPath(documents.filePath("first") + "/");
+    controller->slotEnterHardwareSettingMode();
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    dialog->form().pBtnScreenSetting->click();
+    PassWordInputBox* prompt = dialog->accessPrompt();
+    prompt->lineEdit()->setText("361");
+    prompt->confirmButton()->click();
+
+    AcceptorSettingPanel* panel = dialog->parameterPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    panel->saveAllParameters();
+    EXPECT_TRUE(QFile::exists(documents.filePath("first/LED.kvattr")));
+    controller->readLoadArrPath(documents.filePath("second") + "/");
+    panel->saveAllParameters();
+    EXPECT_TRUE(QFile::exists(documents.filePath("second/LED.kvattr")));
+
+    hub->getLedScreenManager()->setScreenPrintX(24);
+    emit panel->printAreaChanged();
+    EXPECT_EQ(dialog->form().spinBox_StartX->value(), 24);
+    AcceptorSettingPanel::destroyInstance();
     hub->setDialogs(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "HubOnFakeAdapters.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
+#include "PlayerBoxLists.h"
 #include "SearchProgress.h"
 #include "SendCardInfo.h"
 #include "UnitBoxCountInfo.h"
@@ -37,32 +38,17 @@ protected:
 
     MediaCrate* crate() const { return hub()->getMediaCrateManager(); }
 
-    // A found box answering at 127.0.0.1 with its identifier and model.
     SendCardInfo* addBox(const QString& identifier, const QString& model = QString())
     {
-        if (!crate()->getSendCardList())
-            crate()->setSendCardList(new QList<SendCardInfo*>);
-        auto* box = new SendCardInfo;
-        box->playerBox.Pmac_addr = identifier;
-        box->playerBox.model = model;
-        box->playerBox.ipType = 1;
-        const uint8_t loopback[4] = {127, 0, 0, 1};
-        std::memcpy(box->playerBox.ipAddr2, loopback, 4);
-        box->pc_screen_width = 1920;
-        box->pc_screen_height = 1080;
-        *crate()->getSendCardList() << box;
-        return box;
+        return PlayerBoxLists::addBox(crate(), identifier, model);
     }
 
-    // A W1 receiving card behind the box of identifier.
+    // A W1 receiving card of the given size behind the box of identifier.
     UnitBoxPara* addW1Card(const QString& identifier, int width, int height)
     {
-        UnitBoxPara* card = blankRecord();
-        const QByteArray id = identifier.toLatin1();
-        std::memcpy(card->cpuidStr, id.constData(), size_t(std::min(id.size(), 16)));
+        UnitBoxPara* card = PlayerBoxLists::addW1Card(crate(), identifier);
         card->boxWidth = uint16_t(width);
         card->boxHeight = uint16_t(height);
-        *crate()->unitBoxList() << card;
         return card;
     }
 

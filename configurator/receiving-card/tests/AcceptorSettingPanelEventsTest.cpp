@@ -1,0 +1,232 @@
+#include "PanelFixture.h"
+
+#include "ClockTimer.h"
+#include "ManualClock.h"
+#include "RecvCardCommands.h"
+#include "RefreshChoice.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+using Kind = dialogs::RecordingDialogs::Kind;
+
+class AcceptorSettingPanelEventsTest : public PanelFixture {
+protected:
+    AcceptorSettingPanel& openOnClock()
+    {
+        open(WorkingPlayerBox).setClock(clock);
+        return *panel;
+    }
+
+    static void press(QLabel* label) { QTest::mousePress(label, Qt::LeftButton); }
+
+    // Moves the clock on and lets the click timer see it.
+    void advance(int ms)
+    {
+        clock.advance(ms);
+        if (ClockTimer* timer = panel->clickTimer())
+            timer->checkDue();
+    }
+
+    static bool red(const QLabel* label) { return label->styleSheet() == "color:red;"; }
+
+    bool sent(uint8_t command) const
+    {
+        for (const QByteArray& frame : boxLink.frames) {
+            if (frame.size() > 8 && uchar(frame[8]) == command)
+                return true;
+        }
+        return false;
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(AcceptorSettingPanelEventsTest, TwoPressesWithinASecondMarkALabelRedUntilASecondAfterTheLast)
+{
+    openOnClock();
+    QLabel* serialRate = ui().label_2;
+    QLabel* luminance = ui().label_4;
+    ASSERT_EQ(serialRate->text(), "Serial rate");
+
+    press(serialRate);
+    EXPECT_FALSE(red(serialRate)) << "one press marks nothing";
+    advance(900);
+    press(serialRate);
+    EXPECT_TRUE(red(serialRate));
+    EXPECT_FALSE(red(luminance));
+
+    advance(999);
+    EXPECT_TRUE(red(serialRate)) << "the second press restarted the second";
+    advance(1);
+    EXPECT_EQ(serialRate->styleSheet(), "color:black;");
+    EXPECT_EQ(luminance->styleSheet(), "color:black;");
+    EXPECT_FALSE(panel->clickTimer()->isActive());
+
+    // Presses a second or more apart, or on different labels, never pair up.
+    press(serialRate);
+    advance(1000);
+    press(serialRate);
+    EXPECT_FALSE(red(serialRate));
+    advance(1000);
+    press(serialRate);
+    press(luminance);
+    EXPECT_FALSE(red(serialRate));
+    EXPECT_FALSE(red(luminance));
+    press(luminance);
+    EXPECT_TRUE(red(luminance));
+}
+
+// A finished W1 send reaches the panel only while "SendToHW" has the focus, once
+// however often it gained it.
+TEST_F(AcceptorSettingPanelEventsTest, AFinishedW1SendRefreshesTheBoxListWhileSendToHwHasTheFocus)
+{
+    open(WorkingPlayerBoxW1);
+    MediaCrate* crate = CentralHub::instance()->getMediaCrateManager();
+    QSignalSpy selections(panel, &AcceptorSettingPanel::signalSelectItem);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QFocusEvent focusOut(QEvent::FocusOut);
+
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 0);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusIn);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusIn);
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 1);
+    QCoreApplication::sendEvent(ui().btnSendCard, &focusOut);
+    emit crate->signalSendNetDataOKW1();
+    EXPECT_EQ(selections.count(), 1);
+}
+
+// The close question after parameters were sent but not stored in the cards.
+TEST_F(AcceptorSettingPanelEventsTest, ClosingAfterAnUnstoredSendAsksAndCancelKeepsThePanel)
+{
+    const struct {
+        const char* name;
+        int answer; // -1: the box closed without one
+        bool closes;
+        bool stored;
+    } cases[] = {
+        {"Yes", 0, true, true},
+        {"No", 1, true, false},
+        {"Cancel", 2, false, false},
+        {"no answer", -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CentralHub::instance()->setDialogs(&boxes);
+        open(WorkingPlayerBox).show();
+        ASSERT_TRUE(chooseRefresh(*panel, false));
+        panel->sendParameter();
+        ASSERT_EQ(panel->lastSendKind(), 1);
+        const QString parameterFile = CentralHub::instance()->getRootPath() + "LED.kvattr";
+        QFile::remove(parameterFile);
+        boxLink.frames.clear();
+        boxes.shown.clear();
+        boxes.choiceAnswers.clear();
+        boxes.choiceAnswers.enqueue(c.answer);
+        QSignalSpy stops(panel, &AcceptorSettingPanel::stopCheckConnect);
+
+        EXPECT_EQ(panel->close(), c.closes);
+
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].kind, Kind::Choice);
+        EXPECT_EQ(boxes.shown[0].title, "WARAING");
+        EXPECT_EQ(boxes.shown[0].text, "Parameter is not saved to the hardware, you want to save now?");
+        EXPECT_EQ(boxes.shown[0].buttons, QStringList({"Yes", "No", "Cancel"}));
+        EXPECT_EQ(panel->isVisible(), !c.closes);
+        EXPECT_EQ(sent(RecvCardCommands::kSave), c.stored);
+        EXPECT_EQ(panel->lastSendKind(), c.stored ? 2 : 1);
+        EXPECT_EQ(QFileInfo::exists(parameterFile), c.stored) << "saving all writes the parameter file";
+        EXPECT_EQ(stops.count(), 1);
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+    }
+}
+
+TEST_F(AcceptorSettingPanelEventsTest, ClosingAfterStoringOrWithoutASendAsksNothing)
+{
+    open(WorkingPlayerBox).show();
+    QSignalSpy stops(panel, &AcceptorSettingPanel::stopCheckConnect);
+    EXPECT_TRUE(panel->close());
+    EXPECT_EQ(stops.count(), 1);
+
+    panel->show();
+    ASSERT_TRUE(chooseRefresh(*panel, false));
+    panel->sendParameter();
+    panel->sendSettingToAcceptor();
+    ASSERT_EQ(panel->lastSendKind(), 2);
+    boxes.shown.clear();
+    EXPECT_TRUE(panel->close());
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(stops.count(), 2);
+}
+
+// Answers every text of the form and of the lists in another language.
+class UpperCaseTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(source).toUpper();
+    }
+};
+
+TEST_F(AcceptorSettingPanelEventsTest, ALanguageChangeRetranslatesTheFormAndKeepsTheRunTimeLists)
+{
+    open(WorkingSendingCard);
+    const QList<QComboBox*> runTimeLists = {ui().ClkFreqComboBox,    ui().ScanModeComboBox,  ui().comBox_lineType,
+                                            ui().GrayLevelComboBox,  ui().DataReverseComboBox, ui().OEPolarityComboBox,
+                                            ui().LineModeComboBox,   ui().comBox_colorOrder, ui().ScreenTypeComboBox,
+                                            ui().comBoxBlanking};
+    QHash<QComboBox*, QStringList> before;
+    QHash<QComboBox*, int> chosen;
+    for (QComboBox* list : runTimeLists) {
+        before[list] = items(list);
+        chosen[list] = list->currentIndex();
+    }
+
+    UpperCaseTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel, &languageChange);
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(ui().label_2->text(), "SERIAL RATE");
+    EXPECT_EQ(ui().btnSendCard->text(), "SENDTOHW");
+    for (QComboBox* list : runTimeLists) {
+        EXPECT_EQ(items(list), before[list]) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentIndex(), chosen[list]) << list->objectName().toStdString();
+    }
+}
+
+// Once the sending-board page is built the sliders report on release only: the
+// brightness reaches the boxes then, addressed by screen.
+TEST_F(AcceptorSettingPanelEventsTest, ReleasingTheBrightnessSliderSendsItByScreen)
+{
+    open(WorkingPlayerBox).initSendingBoardSetting();
+    QScrollBar* slider = ui().pScrollBar_Luminance;
+    boxLink.frames.clear();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(120);
+    EXPECT_FALSE(sent(RecvCardCommands::kBrightness)) << "nothing while dragging";
+    slider->setSliderDown(false);
+
+    ASSERT_EQ(boxLink.frames.size(), 1);
+    const QByteArray& frame = boxLink.frames[0];
+    EXPECT_EQ(uchar(frame[8]), RecvCardCommands::kBrightness);
+    EXPECT_EQ(frame.mid(9, frame.size() - 11), QByteArray::fromHex("0078")) << "screen 0, brightness 120";
+    EXPECT_EQ(ui().lineEdit_Luminance->text(), "47%");
+}
+
+} // namespace
