@@ -142,6 +142,23 @@ Object* only(const QWidget& host, const char* name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// A layout member by its object name; a spacer by its direction and size.
+std::string memberOf(QLayoutItem* item)
+{
+    if (item->widget())
+        return item->widget()->objectName().toStdString();
+    if (item->layout())
+        return item->layout()->objectName().toStdString();
+    const QSpacerItem* spacer = item->spacerItem();
+    const QSize size = spacer->sizeHint();
+    const bool vertical = spacer->expandingDirections() == Qt::Vertical;
+    return QStringLiteral("%1 spacer %2 x %3")
+        .arg(QLatin1String(vertical ? "vertical" : "horizontal"))
+        .arg(size.width())
+        .arg(size.height())
+        .toStdString();
+}
+
 // Marks every translation with its context, so a text shows which context it went through.
 class ContextMarker : public QTranslator {
 public:
@@ -348,6 +365,76 @@ TEST(SubDialogForms, LayoutsHaveTheirStretchSpacingAndMargins)
     }
 }
 
+TEST(SubDialogForms, LayoutsSitInTheirWidgetsWithTheirMembersInOrder)
+{
+    const char* const kNested = nullptr;
+    const std::string kSpacer = "horizontal spacer 40 x 20";
+    const struct {
+        const char* form;
+        const char* layout;
+        const char* owner; // the widget the layout is set on
+        std::vector<std::string> members; // grids: their cells are checked on their own
+    } cases[] = {
+        {"CustomUnitBox", "verticalLayout_3", "CustomUnitBox", {"checkBox", "widget", "horizontalLayout_3"}},
+        {"CustomUnitBox", "verticalLayout_4", "widget", {"groupBox", "verticalLayout_2"}},
+        {"CustomUnitBox", "verticalLayout", "groupBox", {"horizontalLayout_4"}},
+        {"CustomUnitBox", "horizontalLayout_4", kNested, {"horizontalLayout_7", "horizontalLayout_2"}},
+        {"CustomUnitBox", "horizontalLayout_7", kNested, {"horizontalLayout", "horizontalLayout_6"}},
+        {"CustomUnitBox", "horizontalLayout", kNested, {"label", "spinBoxRow"}},
+        {"CustomUnitBox", "horizontalLayout_6", kNested, {"label_3", "spinBoxColumn"}},
+        {"CustomUnitBox", "horizontalLayout_2", kNested, {"label_2", "comboBoxScanMode"}},
+        {"CustomUnitBox", "verticalLayout_2", kNested, {"horizontalLayout_5", "tableView"}},
+        {"CustomUnitBox", "horizontalLayout_5", kNested, {kSpacer, "btnBack", "btnReset"}},
+        {"CustomUnitBox", "horizontalLayout_3", kNested, {kSpacer, "btnOK", "btnCancel"}},
+        {"DataGroupSwapDlg", "verticalLayout", "DataGroupSwapDlg",
+         {"horizontalLayout", "tableWidget", "horizontalLayout_2"}},
+        {"DataGroupSwapDlg", "horizontalLayout", kNested, {"checkBox_enableSwap", kSpacer, "comboBox"}},
+        {"DataGroupSwapDlg", "horizontalLayout_2", kNested,
+         {"horizontal spacer 148 x 16", "btn_send", "horizontal spacer 148 x 16", "btn_applay", "btn_cancle"}},
+        {"SendParaDlg", "verticalLayout", "SendParaDlg",
+         {"frame_paraType", "frame_sendCard", "frame_port", "frame_recvCard", "vertical spacer 20 x 24",
+          "horizontalLayout"}},
+        {"SendParaDlg", "horizontalLayout_4", "frame_paraType", {"label", "verticalLayout_2"}},
+        {"SendParaDlg", "verticalLayout_2", kNested, {"comboBox_ParaType"}},
+        {"SendParaDlg", "horizontalLayout_5", "frame_sendCard", {"label_2", "verticalLayout_4"}},
+        {"SendParaDlg", "verticalLayout_4", kNested, {"comboBox_SendCard"}},
+        {"SendParaDlg", "horizontalLayout_2", "frame_port", {"label_3", "verticalLayout_3"}},
+        {"SendParaDlg", "verticalLayout_3", kNested, {"comboBox_Port"}},
+        {"SendParaDlg", "horizontalLayout_3", "frame_recvCard", {"label_4", "verticalLayout_5"}},
+        {"SendParaDlg", "verticalLayout_5", kNested, {"comboBox_RecvCard"}},
+        {"SendParaDlg", "horizontalLayout", kNested, {kSpacer, "btn_send"}},
+        {"ReadbackScreenParaDlg", "verticalLayout_2", "ReadbackScreenParaDlg", {"frame_3", "horizontalLayout_4"}},
+        {"ReadbackScreenParaDlg", "verticalLayout", "frame_3", {"frame_sendCard", "frame_reacvCard"}},
+        {"ReadbackScreenParaDlg", "gridLayout", "frame_sendCard", {}},
+        {"ReadbackScreenParaDlg", "gridLayout_2", "frame_reacvCard", {}},
+        {"ReadbackScreenParaDlg", "horizontalLayout_4", kNested, {kSpacer, "pushButton_readBack"}},
+        {"GuideSettingMainPanel", "gridLayout_2", "GuideSettingMainPanel", {}},
+        {"GuideSettingMainPanel", "horizontalLayout", "groupBox",
+         {kSpacer, "radioButtonSingleColor", kSpacer, "radioButtonFullColor", kSpacer}},
+        {"GuideSettingMainPanel", "gridLayout", "groupBox_moduleMsg", {}},
+        {"SettingStep5", "gridLayout", "SettingStep5", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.layout);
+        const std::unique_ptr<QWidget> host = build(c.form);
+        QLayout* layout = only<QLayout>(*host, c.layout);
+        ASSERT_NE(layout, nullptr);
+        if (c.owner) {
+            const QWidget* owner = host->objectName() == c.owner ? host.get() : only<QWidget>(*host, c.owner);
+            ASSERT_NE(owner, nullptr);
+            EXPECT_EQ(owner->layout(), layout);
+        } else {
+            EXPECT_FALSE(layout->parent()->isWidgetType()) << "nested in another layout";
+        }
+        if (qobject_cast<QGridLayout*>(layout))
+            continue;
+        std::vector<std::string> members;
+        for (int member = 0; member < layout->count(); ++member)
+            members.push_back(memberOf(layout->itemAt(member)));
+        EXPECT_EQ(members, c.members);
+    }
+}
+
 TEST(SubDialogForms, ControlsHaveTheirSizeLimits)
 {
     constexpr int kFree = QWIDGETSIZE_MAX;
@@ -401,6 +488,7 @@ TEST(SubDialogForms, GridsPlaceTheirCells)
         int column;
         int rowSpan;
         int columnSpan;
+        const char* spacer = nullptr; // what the spacer in the cell is
     } cases[] = {
         {"ReadbackScreenParaDlg", "gridLayout", "comboBox_port", 1, 1, 1, 1},
         {"ReadbackScreenParaDlg", "gridLayout_2", "label_4", 1, 0, 1, 1},
@@ -409,19 +497,19 @@ TEST(SubDialogForms, GridsPlaceTheirCells)
         {"GuideSettingMainPanel", "gridLayout_2", "checkBox_3", 2, 1, 1, 1},
         {"GuideSettingMainPanel", "gridLayout_2", "pushButton_3", 2, 3, 1, 1},
         {"GuideSettingMainPanel", "gridLayout", "label", 0, 0, 1, 3},
-        {"GuideSettingMainPanel", "gridLayout", nullptr, 0, 3, 1, 1},
+        {"GuideSettingMainPanel", "gridLayout", nullptr, 0, 3, 1, 1, "horizontal spacer 40 x 20"},
         {"GuideSettingMainPanel", "gridLayout", "comboBox_scan", 1, 3, 1, 1},
         {"GuideSettingMainPanel", "gridLayout", "sBox_Row", 2, 1, 1, 1},
         {"GuideSettingMainPanel", "gridLayout", "comboBox_138", 3, 1, 1, 1},
         {"GuideSettingMainPanel", "gridLayout", "label_RGB", 3, 2, 1, 1},
         {"GuideSettingMainPanel", "gridLayout", "sBox_RowPort", 4, 1, 1, 1},
-        {"GuideSettingMainPanel", "gridLayout", nullptr, 4, 2, 1, 2},
+        {"GuideSettingMainPanel", "gridLayout", nullptr, 4, 2, 1, 2, "horizontal spacer 214 x 20"},
         {"SettingStep5", "gridLayout", "label", 0, 0, 3, 4},
         {"SettingStep5", "gridLayout", "pushButton", 1, 1, 2, 1},
         {"SettingStep5", "gridLayout", "pushButton_5", 2, 4, 1, 1},
         {"SettingStep5", "gridLayout", "pushButton_6", 2, 5, 1, 1},
         {"SettingStep5", "gridLayout", "tableView", 3, 0, 1, 6},
-        {"SettingStep5", "gridLayout", nullptr, 4, 1, 1, 1},
+        {"SettingStep5", "gridLayout", nullptr, 4, 1, 1, 1, "horizontal spacer 825 x 20"},
         {"SettingStep5", "gridLayout", "pushButton_2", 4, 2, 1, 1},
         {"SettingStep5", "gridLayout", "pushButton_3", 4, 3, 1, 2},
         {"SettingStep5", "gridLayout", "pushButton_4", 4, 5, 1, 1},
@@ -444,7 +532,8 @@ TEST(SubDialogForms, GridsPlaceTheirCells)
             ASSERT_NE(item->widget(), nullptr);
             EXPECT_EQ(item->widget()->objectName(), c.widget);
         } else {
-            EXPECT_NE(item->spacerItem(), nullptr);
+            ASSERT_NE(item->spacerItem(), nullptr);
+            EXPECT_EQ(memberOf(item), c.spacer);
         }
         int row, column, rowSpan, columnSpan;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
