@@ -4,6 +4,7 @@
 #include "CentralHub.h"
 #include "ColorOrderTable.h"
 #include "ColourTemperature.h"
+#include "DriverTiming.h"
 #include "GreyTable.h"
 #include "GreyTiming.h"
 #include "LedScreenBase.h"
@@ -550,64 +551,31 @@ int AcceptorSettingPanel::w1ClockIndex() const
     return ui.ClkFreqComboBox->currentIndex() + (getScanLineCount() == 32 ? 1 : 0);
 }
 
-// The clock high window sits in the middle of a clock period of c + 4 steps; a
-// window the operator tuned for the same clock stays while it fits the period.
+// The clock high window sits in the middle of the clock cycle; a window the
+// operator tuned for the same clock stays while it fits the cycle.
 void AcceptorSettingPanel::writeClockWindow(UnitBoxPara& record)
 {
-    constexpr int kHighestClockCode = 27;
     const int clock = record.clkFrequency;
-    const int period = clock + 4;
-    int start = record.clk_high_start;
-    int end = record.clk_high_end;
-    if (clock > kHighestClockCode) {
-        record.clkFrequency = 3;
-        start = 2;
-        end = 4;
-    } else if (clock != m_clockIndex) {
+    DriverTiming::ClockWindow window{clock, record.clk_high_start, record.clk_high_end};
+    if (DriverTiming::isClockCode(clock) && clock != m_clockIndex) {
         m_clockIndex = clock;
-        start = period / 2 - 1;
-        end = period / 2 + 1;
+        window = DriverTiming::centredClockWindow(clock);
     } else {
-        if (start >= period)
-            start = period / 2 - 1;
-        if (end >= period)
-            end = period / 2 + 1;
+        window = DriverTiming::fitClockWindow(window);
     }
-    record.clk_high_start = uint16_t(start);
-    record.clk_high_end = uint16_t(end);
+    record.clkFrequency = uint8_t(window.code);
+    record.clk_high_start = uint16_t(window.start);
+    record.clk_high_end = uint16_t(window.end);
 }
 
-// Strobe values out of any sensible range are replaced as a whole; otherwise only
-// what breaks their order is mended.
 void AcceptorSettingPanel::writeStrobeTiming(UnitBoxPara& record)
 {
-    constexpr int kLargestStrobeValue = 200;
-    int interval = record.str_interval;
-    int highEnd = record.str_high_end;
-    int highStart = record.str_high_start;
-    int lineChange = record.screen_line_change_time;
-    if (interval > kLargestStrobeValue || highEnd > kLargestStrobeValue || highStart > kLargestStrobeValue
-        || lineChange > kLargestStrobeValue) {
-        interval = 20;
-        highEnd = 12;
-        highStart = 8;
-        lineChange = 10;
-    } else {
-        if (interval < 10)
-            interval = 10;
-        if (highEnd + 1 > interval || highStart > highEnd) {
-            highEnd = 5;
-            highStart = 1;
-        }
-        if (lineChange >= interval)
-            lineChange = interval - 1;
-        if (lineChange <= highStart)
-            lineChange = highStart + 1;
-    }
-    record.str_interval = uint8_t(interval);
-    record.str_high_end = uint8_t(highEnd);
-    record.str_high_start = uint8_t(highStart);
-    record.screen_line_change_time = uint8_t(lineChange);
+    const DriverTiming::StrobeTiming timing = DriverTiming::fitStrobeTiming(
+        {record.str_interval, record.str_high_start, record.str_high_end, record.screen_line_change_time});
+    record.str_interval = uint8_t(timing.width);
+    record.str_high_end = uint8_t(timing.end);
+    record.str_high_start = uint8_t(timing.start);
+    record.screen_line_change_time = uint8_t(timing.breakTime);
 }
 
 void AcceptorSettingPanel::writeOutputTable(UnitBoxPara& record) const

@@ -1,5 +1,6 @@
 #include "AdvancedSetup.h"
 
+#include "DriverTiming.h"
 #include "MyComboBox.h"
 #include "UnitBoxPara.h"
 
@@ -18,24 +19,6 @@
 #include <qcustomplot.h>
 
 namespace {
-
-// The clock cycle is the stored clock code plus four; codes from 28 up are out of
-// range and fall back to a seven-step cycle high from 2 to 4.
-constexpr int kCycleOffset = 4;
-constexpr int kFirstBadClockCode = 28;
-constexpr int kFallbackClockCode = 3;
-constexpr int kFallbackClockStart = 2;
-constexpr int kFallbackClockEnd = 4;
-
-// A strobe value above this means the record never held a real strobe window.
-constexpr int kHighestStrobeValue = 200;
-constexpr int kFallbackStrobeStart = 8;
-constexpr int kFallbackStrobeEnd = 12;
-constexpr int kFallbackLatchWidth = 20;
-constexpr int kFallbackBreakTime = 10;
-constexpr int kShortestLatchWidth = 10;
-constexpr int kReplacedStrobeStart = 1;
-constexpr int kReplacedStrobeEnd = 5;
 
 constexpr double kClockSampleStep = 0.01;
 constexpr double kStrobeSampleStep = 0.1;
@@ -94,10 +77,29 @@ void showFraction(QLabel* label, int value, int whole)
     label->setText(QString::number(value) + QLatin1Char('/') + QString::number(whole));
 }
 
-void showOnSlider(QSlider* slider, int whole, int value)
+void showOnSlider(QSlider* slider, QLabel* label, int whole, int value)
 {
     slider->setRange(0, whole);
     slider->setValue(value);
+    showFraction(label, value, whole);
+}
+
+// Both ends of a window on their sliders and labels; the sliders stay quiet.
+void showWindow(QSlider* startSlider, QLabel* startLabel, QSlider* endSlider, QLabel* endLabel, int start, int end,
+                int whole)
+{
+    const QSignalBlocker quietStart(startSlider);
+    const QSignalBlocker quietEnd(endSlider);
+    showOnSlider(startSlider, startLabel, whole, start);
+    showOnSlider(endSlider, endLabel, whole, end);
+}
+
+// The window's square wave over the plot's new width.
+void drawWindow(QCustomPlot* plot, int whole, const QVector<double>& keys, const QVector<double>& values)
+{
+    plot->xAxis->setRange(0, whole);
+    plot->graph(0)->setData(keys, values);
+    plot->replot();
 }
 
 void setUpAxes(QCustomPlot* plot, int width, double height)
@@ -182,7 +184,7 @@ void AdvancedSetup::setAdvanceValue(UnitBoxPara* record)
     if (!record)
         return;
     qDebug() << "AdvancedSetup::setAdvanceValue" << "clock:" << record->clk_high_start << record->clk_high_end
-             << record->clkFrequency + kCycleOffset;
+             << record->clkFrequency + DriverTiming::kCycleOffset;
     qDebug() << "AdvancedSetup::setAdvanceValue" << "lock:" << record->str_high_start << record->str_high_end
              << record->str_interval;
     // The controls' own slots write back what they show.
@@ -257,88 +259,44 @@ void AdvancedSetup::updateClockPlot()
 {
     if (!m_record)
         return;
-    int cycle = m_record->clkFrequency + kCycleOffset;
-    int start = m_record->clk_high_start;
-    int end = m_record->clk_high_end;
-    if (m_record->clkFrequency >= kFirstBadClockCode) {
-        m_record->clkFrequency = kFallbackClockCode;
-        cycle = kFallbackClockCode + kCycleOffset;
-        start = kFallbackClockStart;
-        end = kFallbackClockEnd;
-    } else {
-        if (start >= cycle)
-            start = cycle / 2 - 1;
-        if (end >= cycle)
-            end = cycle / 2 + 1;
-    }
-    m_record->clk_high_start = start;
-    m_record->clk_high_end = end;
+    const DriverTiming::ClockWindow window =
+        DriverTiming::fitClockWindow({m_record->clkFrequency, m_record->clk_high_start, m_record->clk_high_end});
+    m_record->clkFrequency = window.code;
+    m_record->clk_high_start = window.start;
+    m_record->clk_high_end = window.end;
+    const int cycle = window.code + DriverTiming::kCycleOffset;
 
-    sampleWindow(m_clockKeys, m_clockValues, start, end, cycle, kClockSampleStep);
-    {
-        const QSignalBlocker quietStart(ui.slider_start_clk);
-        const QSignalBlocker quietEnd(ui.slider_end_clk);
-        showOnSlider(ui.slider_start_clk, cycle, start);
-        showOnSlider(ui.slider_end_clk, cycle, end);
-        showFraction(ui.label_s_clock, start, cycle);
-        showFraction(ui.label_e_clock, end, cycle);
-    }
-    ui.clock_plot->xAxis->setRange(0, cycle);
-    ui.clock_plot->graph(0)->setData(m_clockKeys, m_clockValues);
-    ui.clock_plot->replot();
+    sampleWindow(m_clockKeys, m_clockValues, window.start, window.end, cycle, kClockSampleStep);
+    showWindow(ui.slider_start_clk, ui.label_s_clock, ui.slider_end_clk, ui.label_e_clock, window.start, window.end,
+               cycle);
+    drawWindow(ui.clock_plot, cycle, m_clockKeys, m_clockValues);
 }
 
 void AdvancedSetup::checkLockValue()
 {
     if (!m_record)
         return;
-    int width = m_record->str_interval;
-    int start = m_record->str_high_start;
-    int end = m_record->str_high_end;
-    int breakTime = m_record->screen_line_change_time;
-    if (std::max({width, start, end, breakTime}) > kHighestStrobeValue) {
-        start = kFallbackStrobeStart;
-        end = kFallbackStrobeEnd;
-        width = kFallbackLatchWidth;
-        breakTime = kFallbackBreakTime;
-    } else {
-        width = std::max(width, kShortestLatchWidth);
-        if (end + 1 > width || start > end) {
-            end = kReplacedStrobeEnd;
-            start = kReplacedStrobeStart;
-        }
-        if (breakTime >= width)
-            breakTime = width - 1;
-        // The break ends after the strobe starts, even where that reaches the latch width.
-        if (breakTime <= start)
-            breakTime = start + 1;
-    }
-    m_record->str_high_start = start;
-    m_record->str_high_end = end;
-    m_record->str_interval = width;
-    m_record->screen_line_change_time = breakTime;
-    updateLockPlot(start, end, width);
-    updateBreakPlot(breakTime);
+    const DriverTiming::StrobeTiming timing = DriverTiming::fitStrobeTiming(
+        {m_record->str_interval, m_record->str_high_start, m_record->str_high_end, m_record->screen_line_change_time});
+    m_record->str_high_start = timing.start;
+    m_record->str_high_end = timing.end;
+    m_record->str_interval = timing.width;
+    m_record->screen_line_change_time = timing.breakTime;
+    updateLockPlot(timing.start, timing.end, timing.width);
+    updateBreakPlot(timing.breakTime);
 }
 
 void AdvancedSetup::updateLockPlot(int start, int end, int width)
 {
     sampleWindow(m_lockKeys, m_lockValues, start, end, width, kStrobeSampleStep);
+    showWindow(ui.slider_start_lock, ui.label_s_lock, ui.slider_end_lock, ui.label_e_lock, start, end, width);
     {
-        const QSignalBlocker quietStart(ui.slider_start_lock);
-        const QSignalBlocker quietEnd(ui.slider_end_lock);
         const QSignalBlocker quietBreak(ui.slider_break_time);
         const QSignalBlocker quietWidth(ui.spinBox_lockWidth);
-        showOnSlider(ui.slider_start_lock, width, start);
-        showFraction(ui.label_s_lock, start, width);
-        showOnSlider(ui.slider_end_lock, width, end);
-        showFraction(ui.label_e_lock, end, width);
         ui.slider_break_time->setRange(0, width);
         ui.spinBox_lockWidth->setValue(width);
     }
-    ui.lock_plot->xAxis->setRange(0, width);
-    ui.lock_plot->graph(0)->setData(m_lockKeys, m_lockValues);
-    ui.lock_plot->replot();
+    drawWindow(ui.lock_plot, width, m_lockKeys, m_lockValues);
 }
 
 void AdvancedSetup::updateBreakPlot(int breakTime)

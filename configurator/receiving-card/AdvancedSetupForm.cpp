@@ -116,6 +116,8 @@ void AdvancedSetupForm::setupUi(QDialog* dialog)
     label_7 = named<QLabel>(groupBox_phase, QStringLiteral("label_7"));
     spinBox_lockWidth = named<QSpinBox>(groupBox_phase, QStringLiteral("spinBox_lockWidth"));
     spinBox_lockWidth->setRange(0, 255);
+    // A width counts once it is entered: the numbers passed while typing would cut the break time.
+    spinBox_lockWidth->setKeyboardTracking(false);
     lock_plot = plot(groupBox_phase, "lock_plot");
     label_8 = named<QLabel>(groupBox_phase, QStringLiteral("label_8"));
     label_8->setFixedWidth(80);

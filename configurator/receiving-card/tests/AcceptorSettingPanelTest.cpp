@@ -291,6 +291,35 @@ TEST_F(AcceptorSettingPanelTest, TheClockHighWindowFollowsTheClockPeriod)
     EXPECT_EQ(record().clk_high_end, 4);
 }
 
+// Gathering brings the stored strobe window and break into the latch width by the
+// same rules as the advanced dialog.
+TEST_F(AcceptorSettingPanelTest, GatheringMendsTheStrobeTiming)
+{
+    open(WorkingSendingCard);
+    const struct {
+        int width, start, end, breakTime;
+        int keptWidth, keptStart, keptEnd, keptBreak;
+    } cases[] = {
+        {20, 3, 201, 5, 20, 8, 12, 10},
+        {5, 1, 3, 2, 10, 1, 3, 2},
+        {20, 9, 20, 25, 20, 1, 5, 19},
+        {10, 9, 9, 15, 10, 9, 9, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "W " << c.width << " S " << c.start << " E " << c.end << " B "
+                                        << c.breakTime);
+        record().str_interval = uint8_t(c.width);
+        record().str_high_start = uint8_t(c.start);
+        record().str_high_end = uint8_t(c.end);
+        record().screen_line_change_time = uint8_t(c.breakTime);
+        panel->setParaFromUI();
+        EXPECT_EQ(record().str_interval, c.keptWidth);
+        EXPECT_EQ(record().str_high_start, c.keptStart);
+        EXPECT_EQ(record().str_high_end, c.keptEnd);
+        EXPECT_EQ(record().screen_line_change_time, c.keptBreak);
+    }
+}
+
 TEST_F(AcceptorSettingPanelTest, StrobeTimingIsReplacedWhenOutOfRangeAndMendedWhenOutOfOrder)
 {
     open(WorkingSendingCard);

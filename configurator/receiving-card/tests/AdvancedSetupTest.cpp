@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 
 #include <qcustomplot.h>
 
@@ -268,6 +269,24 @@ TEST_F(AdvancedSetupTest, ANarrowerLatchCutsOnlyTheBreak)
     EXPECT_EQ(record.str_interval, 40);
     EXPECT_EQ(record.screen_line_change_time, 6);
     EXPECT_NEAR(waveOf(strobeGraph()).firstHigh, 8, kStrobeStep);
+}
+
+// Typing "25" over a width of 20 passes through 2, which would cut the break.
+TEST_F(AdvancedSetupTest, ATypedLatchWidthCountsOnceItIsEntered)
+{
+    UnitBoxPara record = strobeRecord(20, 8, 12, 10);
+    dialog.setAdvanceValue(&record);
+    QSpinBox* width = ui().spinBox_lockWidth;
+    width->selectAll();
+    QTest::keyClicks(width, "25");
+    EXPECT_EQ(record.str_interval, 20);
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(record.str_interval, 25);
+    EXPECT_EQ(record.screen_line_change_time, 10);
+    EXPECT_EQ(ui().label_break->text(), "10/25");
+
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(record.str_interval, 24) << "a step still counts at once";
 }
 
 TEST_F(AdvancedSetupTest, TheOutputCodeAndMirrorShareOneByte)
