@@ -1,9 +1,9 @@
+#include "ClockTimer.h"
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "RecordingDialogs.h"
-#include "TimerTicks.h"
 #include "archive/DataFolder.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +36,7 @@ protected:
         act = addAct(*addScreen("s", "LED", 1), false, "a", "Act");
         window = addWindow(*act, "w", "W", 7);
         editor.setDialogs(dialogs);
+        editor.setClock(clock);
         // The pane finds a current material on the current screen only.
         mainWindow->selectScreenByIndex(0);
     }
@@ -72,7 +72,7 @@ protected:
     }
     QWidget* button(const char* name) { return findChild<QWidget>(name); }
     QTabWidget* tabs() { return findChild<QTabWidget>("tabWidget"); }
-    QTimer* clickTimer() { return findChild<QTimer>("clickTimer"); }
+    ClockTimer* clickTimer() { return findChild<ClockTimer>("clickTimer"); }
 
     QTemporaryDir home;
     dialogs::RecordingDialogs dialogs;
@@ -150,15 +150,18 @@ TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt
     Material* picture = add(11);
     Material* video = add(21);
     load();
-    QTimer* timer = clickTimer();
+    ClockTimer* timer = clickTimer();
     ASSERT_NE(timer, nullptr);
 
     table()->setCurrentCell(1, 1);
     emit table()->itemClicked(table()->item(1, 1));
     EXPECT_TRUE(timer->isActive());
+    clock.advance(299);
+    timer->checkDue();
     EXPECT_FALSE(mainWindow->isPreviewing());
     EXPECT_NE(pane->currentMaterial(), video);
-    ASSERT_TRUE(tickTimer(timer, 300));
+    clock.advance(1);
+    timer->checkDue();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(pane->currentMaterial(), video);
     EXPECT_EQ(editor.currentMaterial(), &video->data());
