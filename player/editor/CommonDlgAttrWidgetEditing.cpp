@@ -29,11 +29,12 @@ using namespace MaterialKinds;
 
 void CommonDlgAttrWidget::slotEditMediaItem()
 {
-    const QList<QTableWidgetItem*> selected = ui.tableWidget->selectedItems();
-    if (selected.isEmpty() || !ui.tableWidget->currentItem())
+    const QTableWidgetItem* row = ui.tableWidget->item(ui.tableWidget->currentRow(), 1);
+    if (ui.tableWidget->selectedItems().isEmpty() || !row)
         return;
-    const int kind = selected.first()->data(Qt::UserRole).toInt();
-    const QString source = selected.size() > 1 ? selected[1]->text() : QString();
+    const int kind = row->data(Qt::UserRole).toInt();
+    // The row shows a file material's path.
+    const QString source = row->text();
     // A modal editor swallows the click that ends a double click, which would clear the
     // flag; it is cleared here instead, so that the next click plays again. Without a
     // modal editor that click still comes and must start no timer.
