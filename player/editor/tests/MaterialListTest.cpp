@@ -11,6 +11,9 @@
 #include "runtime/ElementWalk.h"
 #include "clock/CClock.h"
 #include "live/DesktopShotcut.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
+#include "weather/tests/WeatherServiceFixture.h"
 #include "text/TimingText.h"
 
 #include <QDir>
@@ -345,6 +348,32 @@ TEST_F(MaterialListTest, ClearingRemovesAMultiLineTextsOwnFilesAndNoOthers)
     EXPECT_TRUE(QFile::exists(foreign));
     EXPECT_TRUE(QDir(elsewhere.filePath(QStringLiteral("notes"))).exists());
     EXPECT_TRUE(QFileInfo(paths[2]).isSymLink());
+}
+
+// The weather client writes its answers into the material it holds: Clear must take
+// the material from it before the material goes (AddressSanitizer sees any write).
+TEST_F(MaterialListTest, ClearingAWeatherMaterialLeavesTheWeatherClientNothingToWriteInto)
+{
+    WeatherServiceFixture service;
+    service.answerPlaces();
+    service.answerWeather("101010200");
+    WeatherDataTransfer* store = WeatherDataTransfer::instance();
+    const WeatherService before = store->webClient().service();
+    store->webClient().setService(service.service());
+    const int context = 0;
+    ASSERT_TRUE(store->loadCityList(&context));
+    add(11);
+    store->attachItem(static_cast<WeatherItem*>(add(28)));
+    load();
+
+    answer(kOk);
+    editor.slotClearMediaItem();
+    EXPECT_TRUE(inWindow().empty());
+    const int asked = service.server.targets().size();
+    store->requestWeather("101010200");
+    store->selectDistrict(1);
+    EXPECT_EQ(service.server.targets().size(), asked) << "no weather is fetched for a material that is gone";
+    store->webClient().setService(before);
 }
 
 TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)
