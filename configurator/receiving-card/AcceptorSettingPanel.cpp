@@ -323,6 +323,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.spinBoxScreenWidth, QOverload<int>::of(&QSpinBox::valueChanged), this, &Panel::slotRecvSizeEditFilnish);
     connect(ui.spinBoxScreenHeight, QOverload<int>::of(&QSpinBox::valueChanged), this, &Panel::slotRecvSizeEditFilnish);
     connect(ui.tableWidget_boxList, &QTableWidget::itemSelectionChanged, this, &Panel::slotBoxListSelect);
+    connect(ui.btnAdvanced, &QPushButton::clicked, this, &Panel::openAdvancedSetup);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.comBox_colorOrder, indexChanged, this, &Panel::ColorChanged);
     connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::lightLevelSliderValueChanged);

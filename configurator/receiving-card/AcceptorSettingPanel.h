@@ -172,6 +172,8 @@ public slots:
     void openSendParaDlg();
     // The data-group dialog's order, sent at once through the send dialog.
     void sendDataGroupSwap(QString order);
+    // The advanced driver timing of the current record.
+    void openAdvancedSetup();
     void openCustomUnitBoxDlg();
     void openDataGroupSwapSetup();
     // The set-up wizards; the quick one needs receiving cards.

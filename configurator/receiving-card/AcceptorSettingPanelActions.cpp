@@ -1,6 +1,7 @@
 // The panel's controls that reach the cards at once, and the send dialog.
 #include "AcceptorSettingPanel.h"
 
+#include "AdvancedSetup.h"
 #include "CentralHub.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
@@ -147,6 +148,19 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
         sendParameter();
         break;
     }
+}
+
+// The dialog edits the current record in place; only an accepted one refreshes the figures.
+void AcceptorSettingPanel::openAdvancedSetup()
+{
+    LedScreenBase* base = screenBase();
+    UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
+    if (!record)
+        return;
+    AdvancedSetup dialog;
+    dialog.setAdvanceValue(record);
+    if (dialog.exec() == QDialog::Accepted)
+        slotLoadSizeChange(0);
 }
 
 // The dialog edits the panel's custom unit-box record in place; an accepted trace

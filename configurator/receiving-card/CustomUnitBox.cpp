@@ -43,6 +43,7 @@ CustomUnitBox::CustomUnitBox(QWidget* parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    setWindowTitle(tr("Custom unitBox"));
     initConfiguratorWidgetResources();
     setFixedSize(835, 674);
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));

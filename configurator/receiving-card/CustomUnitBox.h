@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CustomUnitBoxForm.h"
 #include "CustomUnitBoxRecord.h"
 #include "QtDialogs.h"
+#include "ui_CustomUnitBox.h"
 
 #include <QDialog>
 #include <QList>
@@ -33,7 +33,7 @@ public:
 
     const QList<QPoint>& points() const { return m_points; }
     QStandardItemModel* gridModel() const { return m_model; }
-    const CustomUnitBoxForm& form() const { return ui; }
+    const Ui::CustomUnitBox& form() const { return ui; }
 
 public slots:
     void slotResetDescribleDots();
@@ -55,7 +55,7 @@ private:
     void styleCells();
     void sendRowTable();
 
-    CustomUnitBoxForm ui;
+    Ui::CustomUnitBox ui;
     QStandardItemModel* m_model = nullptr;
     int m_rows = 64;
     int m_columns = 64;

@@ -34,6 +34,7 @@ DataGroupSwapDlg::DataGroupSwapDlg(QWidget* parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    setWindowTitle(tr("Data Group Swap"));
     setFixedSize(438, 518);
     ui.btn_applay->setDefault(true);
     setUpTable();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataGroupSwapDlgForm.h"
 #include "QtDialogs.h"
+#include "ui_DataGroupSwapDlg.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,7 +26,7 @@ public:
     // Where the boxes are shown; not owned. Qt's message boxes by default.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
 
-    const DataGroupSwapDlgForm& form() const { return ui; }
+    const Ui::DataGroupSwapDlg& form() const { return ui; }
 
 signals:
     void sendData(QString sequence);
@@ -48,7 +48,7 @@ private:
     // The check before Apply and Send; false when they must not go on.
     bool checkSequence();
 
-    DataGroupSwapDlgForm ui;
+    Ui::DataGroupSwapDlg ui;
     bool m_enabled = false;
     dialogs::QtDialogs m_qtDialogs;
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;

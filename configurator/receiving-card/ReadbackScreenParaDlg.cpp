@@ -17,6 +17,7 @@ ReadbackScreenParaDlg::ReadbackScreenParaDlg(int mode, QWidget* parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    setWindowTitle(tr("Para Readback"));
     setFixedSize(280, 270);
     const char* kIndexKey = "IndexKey";
     ui.comboBox_sendCard->setProperty(kIndexKey, 0);

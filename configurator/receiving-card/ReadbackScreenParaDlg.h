@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReadbackScreenParaDlgForm.h"
 #include "SendSelectMode.h"
+#include "ui_ReadbackScreenParaDlg.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -20,12 +20,12 @@ public:
     void fillSendCards(const QStringList& sendCards);
     void setSelectRecord(SendSelectMode* record);
 
-    const ReadbackScreenParaDlgForm& form() const { return ui; }
+    const Ui::ReadbackScreenParaDlg& form() const { return ui; }
 
 public slots:
     void startReadbackPara();
 
 private:
-    ReadbackScreenParaDlgForm ui;
+    Ui::ReadbackScreenParaDlg ui;
     SendSelectMode* m_record = nullptr;
 };

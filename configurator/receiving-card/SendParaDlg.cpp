@@ -12,6 +12,7 @@ const char* const kIndexKey = "indexKey";
 enum IndexKey { ParaTypeKey, SendCardKey, PortKey, RecvCardKey };
 constexpr int kParaGroupCount = 5;
 constexpr int kAllItem = 0;
+constexpr int kControlHeight = 34;
 
 // The record's value of a list whose item 0 is "All": item n stands for n - 1.
 uint8_t valueOfItem(int item)
@@ -30,10 +31,13 @@ SendParaDlg::SendParaDlg(int mode, QWidget* parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
+    setWindowTitle(tr("Send"));
     setFixedSize(333, 345);
+    ui.btn_send->setFixedHeight(kControlHeight);
     const QList<QComboBox*> lists = {ui.comboBox_ParaType, ui.comboBox_SendCard, ui.comboBox_Port,
                                      ui.comboBox_RecvCard};
     for (int key = ParaTypeKey; key <= RecvCardKey; ++key) {
+        lists[key]->setFixedHeight(kControlHeight);
         lists[key]->setProperty(kIndexKey, key);
         connect(lists[key], QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SendParaDlg::indexChange);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SendParaDlgForm.h"
 #include "SendSelectMode.h"
+#include "ui_SendParaDlg.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -25,13 +25,13 @@ public:
     void fillSendCards(const QStringList& sendCards);
     void setSelectRecord(SendSelectMode* record);
 
-    const SendParaDlgForm& form() const { return ui; }
+    const Ui::SendParaDlg& form() const { return ui; }
 
 public slots:
     void indexChange(int index);
 
 private:
-    SendParaDlgForm ui;
+    Ui::SendParaDlg ui;
     bool m_dataGroupOnly = false;
     SendSelectMode* m_record = nullptr;
 };

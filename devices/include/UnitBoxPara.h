@@ -101,6 +101,8 @@ struct UnitBoxPara {
     int32_t DisplayColor4;
     uint8_t cpuidStr[16];
 
+    // boxPhonyType of a record no scan type was chosen for yet.
+    static constexpr uint8_t kNoBoxPhonyType = 255;
     static constexpr size_t kParameterBlockOffset = 22;
     static constexpr size_t kParameterBlockSize = 109;
 

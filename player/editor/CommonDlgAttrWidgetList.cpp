@@ -24,6 +24,7 @@
 #include "live/DesktopShotcut.h"
 #include "records/TableData.h"
 #include "records/WinPrintData.h"
+#include "records/WeatherData.h"
 #include "topMainWidget.h"
 #include "weather/WeatherDataTransfer.h"
 
@@ -142,6 +143,7 @@ void CommonDlgAttrWidget::removeListedMaterial(Material* material)
         WeatherDataTransfer::instance()->detachItem();
     if (&material->data() == m_currentMaterial)
         m_currentMaterial = nullptr;
+    topMainWidget::instance()->editWidget()->forgetMaterial(material);
     m_actContent->removeMaterial(material);
     topMainWidget::instance()->setProjectNewest();
 }
@@ -161,7 +163,6 @@ void CommonDlgAttrWidget::slotDeleteMediaItem()
             emit signalDisableRemoveItemButton(true);
         m_actContent->stopPlay();
         removeListedMaterial(material);
-        topMainWidget::instance()->editWidget()->setCurrentMaterial(nullptr);
         table->removeRow(row);
         slotRefershTableTree();
         if (weather)
@@ -323,7 +324,9 @@ void CommonDlgAttrWidget::listAddedMaterial(Material* material)
         appendMaterialRow(material);
     table->setCurrentCell(row, 1);
     table->scrollToBottom();
-    m_currentMaterial = &material->data();
+    // Its page shows what the settings slots will write into.
+    selectMaterialRow(row);
+    slotSelectedItemChanged();
 }
 
 void CommonDlgAttrWidget::slotNewSingleTextItem()
@@ -389,8 +392,9 @@ void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const 
     record.stripImgList = existing(stripPages);
     if (!m_actContent)
         return;
+    // The new pages run through once, as the window's list goes on.
     if (Material* material = currentMaterialObject())
-        m_actContent->playMaterial(material, ActContent::RepeatCurrent);
+        m_actContent->playMaterial(material, ActContent::Normal);
     // New pages are a change to save like any other.
     emit changeSaveFlag();
 }
@@ -509,11 +513,29 @@ bool CommonDlgAttrWidget::playChosenRow(int kind, Material* material)
     if (kind == WeatherKind && material) {
         // The weather client must not swap its material while the row is taken.
         emit signalDisableRemoveItemButton(true);
+        // The forecast is drawn at the window's present size.
+        if (m_windowData) {
+            auto& weather = static_cast<WeatherData&>(material->data());
+            weather.drawWidth = m_windowData->width;
+            weather.drawHeight = m_windowData->height;
+        }
         takeRowMaterial(kind, material);
         emit signalDisableRemoveItemButton(false);
     }
     return false;
 }
+
+namespace {
+
+// The kinds whose page a double click shows for editing; weather and web pages have none there.
+bool hasEditedPage(int kind)
+{
+    return isOneOfKinds(kind, {PictureKind, SingleLineTextKind, MultiLineTextKind, GifKind, ClockKind, DocumentKind,
+                               PresentationKind, FlashKind, VideoKind, TableKind, TimerKind, DesktopCaptureKind,
+                               ColourfulTextKind, CameraKind});
+}
+
+} // namespace
 
 void CommonDlgAttrWidget::chooseRowForEditing(QTableWidgetItem* item)
 {
@@ -526,7 +548,7 @@ void CommonDlgAttrWidget::chooseRowForEditing(QTableWidgetItem* item)
     }
     const int kind = item->data(Qt::UserRole).toInt();
     showRowKind(kind);
-    if (kind != WeatherKind && kind != WebPageKind)
+    if (hasEditedPage(kind))
         takeRowMaterial(kind, rowMaterial(ui.tableWidget, item->row()));
 }
 
@@ -534,6 +556,10 @@ void CommonDlgAttrWidget::selectMaterialRow(int row)
 {
     const QTableWidgetItem* item = ui.tableWidget->item(row, 1);
     if (!item)
+        return;
+    // Weather waits for its row to be chosen, as its client binds to the shown one.
+    const int kind = item->data(Qt::UserRole).toInt();
+    if (!hasEditedPage(kind) && kind != WebPageKind)
         return;
     const QSignalBlocker blocker(ui.tableWidget);
     Material* material = rowMaterial(ui.tableWidget, row);

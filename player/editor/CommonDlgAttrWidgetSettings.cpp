@@ -33,6 +33,8 @@
 #include <QSlider>
 #include <QLabel>
 
+#include <limits>
+
 using namespace MaterialKinds;
 using EditorCombos::isOneOfKinds;
 
@@ -47,6 +49,13 @@ constexpr int kConnectedApproach = 3;
 constexpr int kTextMoveLeft = 402;
 constexpr int kTextStatic = 403;
 constexpr int kTextMoveRight = 404;
+
+// The remain box counts up to a thousand million tenths, more than a record's milliseconds hold.
+int effectMs(int tenths)
+{
+    const qint64 ms = static_cast<qint64>(tenths) * kMsPerEffectStep;
+    return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
+}
 
 void setValueSilently(QSpinBox* box, int value)
 {
@@ -148,7 +157,7 @@ void CommonDlgAttrWidget::slotApporachTimeChanged(int value)
     if (currentIsOneOf({VideoKind}))
         setValueSilently(ui.spinBox_remain,
                          static_cast<MediaData*>(m_currentMaterial)->DelayTime / kMsPerEffectStep - value);
-    setMaterialTime(&MaterialBase::EnterAnimationTime, value * kMsPerEffectStep,
+    setMaterialTime(&MaterialBase::EnterAnimationTime, effectMs(value),
                     {PictureKind, SingleLineTextKind, MultiLineTextKind, GifKind, DocumentKind, PresentationKind,
                      FlashKind, VideoKind, TableKind, ColourfulTextKind, CameraKind});
 }
@@ -185,7 +194,7 @@ void CommonDlgAttrWidget::slotRemainEffectChanged(int)
 
 void CommonDlgAttrWidget::slotRemainTimeChanged(int value)
 {
-    setMaterialTime(&MaterialBase::MidAnimationTime, value * kMsPerEffectStep,
+    setMaterialTime(&MaterialBase::MidAnimationTime, effectMs(value),
                     {PictureKind, MultiLineTextKind, GifKind, DocumentKind, PresentationKind, FlashKind, VideoKind,
                      TableKind, WebPageKind, DesktopCaptureKind, CameraKind});
 }
@@ -204,7 +213,7 @@ void CommonDlgAttrWidget::slotExitEffectChanged(int)
 
 void CommonDlgAttrWidget::slotExitTimeChanged(int value)
 {
-    setMaterialTime(&MaterialBase::LeaveAnimationTime, value * kMsPerEffectStep,
+    setMaterialTime(&MaterialBase::LeaveAnimationTime, effectMs(value),
                     {PictureKind, SingleLineTextKind, MultiLineTextKind, GifKind, DocumentKind, PresentationKind,
                      FlashKind, VideoKind, TableKind, ColourfulTextKind, CameraKind});
 }

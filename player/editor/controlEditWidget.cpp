@@ -261,6 +261,12 @@ void controlEditWidget::setCurrentMaterial(MaterialBase* record)
         m_currentMaterial = material;
 }
 
+void controlEditWidget::forgetMaterial(const Material* material)
+{
+    if (material && m_currentMaterial == material)
+        m_currentMaterial = nullptr;
+}
+
 Material* controlEditWidget::materialOfRecord(MaterialBase* record) const
 {
     DisplayDevice* screen = topMainWidget::instance()->currentDevice();

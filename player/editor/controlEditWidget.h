@@ -76,6 +76,8 @@ public:
     // The record of a material: the material that owns it becomes current, for the
     // kinds the editor edits.
     void setCurrentMaterial(MaterialBase* record);
+    // A material about to leave its window stops being the current one.
+    void forgetMaterial(const Material* material);
     Act* currentAct() const { return m_currentAct; }
     Act* currentTopAct() const { return m_currentTopAct; }
     ActContent* currentWindow() const { return m_currentWindow; }

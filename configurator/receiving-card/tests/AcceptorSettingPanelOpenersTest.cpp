@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "AdvancedSetup.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
 #include "GuideMainPanel.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,6 +39,42 @@ bool sameSelection(const SendSelectMode& a, const SendSelectMode& b)
 } // namespace
 
 using AcceptorSettingPanelOpenersTest = PanelFixture;
+
+// The dialog works on the manager's current record itself; only OK brings the
+// panel's figures up to date with it.
+TEST_F(AcceptorSettingPanelOpenersTest, TheAdvancedDialogEditsTheCurrentRecordAndOkRefreshesTheFigures)
+{
+    open(WorkingPlayerBox);
+    record().clkFrequency = 30;
+    record().screen_output_mode = 1;
+    panel->slotLoadSizeChange(0);
+    const QString singleOutputRefresh = ui().editRefreshRate->text();
+
+    QString clockShown;
+    bool parentless = false;
+    answerNextModal<AdvancedSetup>([&](AdvancedSetup& dialog) {
+        parentless = dialog.parent() == nullptr;
+        clockShown = dialog.form().label_s_clock->text();
+        dialog.form().cBoxPut->setCurrentIndex(dialog.form().cBoxPut->findText("8"));
+        dialog.form().btnCancel->click();
+    });
+    ui().btnAdvanced->click();
+    EXPECT_TRUE(parentless);
+    EXPECT_EQ(clockShown, "2/7");
+    EXPECT_EQ(record().clkFrequency, 3);
+    EXPECT_EQ(record().screen_output_mode, 8) << "Close takes nothing back";
+    EXPECT_EQ(ui().editRefreshRate->text(), singleOutputRefresh);
+
+    QString outputShown;
+    answerNextModal<AdvancedSetup>([&](AdvancedSetup& dialog) {
+        outputShown = dialog.form().cBoxPut->currentText();
+        dialog.form().btnOk->click();
+    });
+    ui().btnAdvanced->click();
+    EXPECT_EQ(outputShown, "8");
+    EXPECT_NE(ui().editRefreshRate->text(), singleOutputRefresh);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST_F(AcceptorSettingPanelOpenersTest, AnAcceptedTraceSelectsItsScanModeAndTheCustomScanType)
 {

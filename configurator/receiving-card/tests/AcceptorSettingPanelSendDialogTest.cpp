@@ -61,7 +61,7 @@ protected:
             auto* dialog = qobject_cast<SendParaDlg*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            const SendParaDlgForm& form = dialog->form();
+            const Ui::SendParaDlg& form = dialog->form();
             seen.shown = true;
             seen.kind = form.comboBox_ParaType->currentIndex();
             seen.kindChoosable = form.comboBox_ParaType->isEnabled();

@@ -33,7 +33,7 @@ Step click(int row, int column) { return {Step::Click, row, column}; }
 
 void perform(CustomUnitBox& dialog, const Step& step)
 {
-    const CustomUnitBoxForm& form = dialog.form();
+    const Ui::CustomUnitBox& form = dialog.form();
     QTableView* table = form.tableView;
     switch (step.kind) {
     case Step::Click:

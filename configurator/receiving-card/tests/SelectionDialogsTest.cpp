@@ -52,7 +52,7 @@ ListsShow sendDialogShows(SendSelectMode& record, bool dataGroupOnly = false, in
     dialog.setParaGroups(dataGroupOnly);
     dialog.fillSendCards(kSendCards);
     dialog.setSelectRecord(&record);
-    const SendParaDlgForm& form = dialog.form();
+    const Ui::SendParaDlg& form = dialog.form();
     return {form.comboBox_ParaType->currentText(), form.comboBox_SendCard->currentText(),
             form.comboBox_Port->currentText(), form.comboBox_RecvCard->currentText()};
 }
@@ -62,7 +62,7 @@ ListsShow readbackDialogShows(SendSelectMode& record)
     ReadbackScreenParaDlg dialog(1);
     dialog.fillSendCards(kSendCards);
     dialog.setSelectRecord(&record);
-    const ReadbackScreenParaDlgForm& form = dialog.form();
+    const Ui::ReadbackScreenParaDlg& form = dialog.form();
     return {QString(), form.comboBox_sendCard->currentText(), form.comboBox_port->currentText(),
             form.comboBox_recvCard->currentText()};
 }
@@ -117,7 +117,7 @@ TEST(SelectionDialogsTest, ChoicesGoIntoTheRecordAndAnotherSendingCardResetsPort
     dialog.setParaGroups(false);
     dialog.fillSendCards(kSendCards);
     dialog.setSelectRecord(&record);
-    const SendParaDlgForm& form = dialog.form();
+    const Ui::SendParaDlg& form = dialog.form();
 
     form.comboBox_ParaType->setCurrentIndex(2);
     form.comboBox_RecvCard->setCurrentIndex(4);
@@ -142,7 +142,7 @@ TEST(SelectionDialogsTest, ReadbackWritesTheThreeChoicesAndAccepts)
     ReadbackScreenParaDlg dialog(1);
     dialog.fillSendCards(kSendCards);
     dialog.setSelectRecord(&record);
-    const ReadbackScreenParaDlgForm& form = dialog.form();
+    const Ui::ReadbackScreenParaDlg& form = dialog.form();
     form.comboBox_sendCard->setCurrentIndex(2);
     form.comboBox_port->setCurrentIndex(1);
     form.comboBox_recvCard->setCurrentIndex(41);
@@ -181,6 +181,10 @@ TEST(SelectionDialogsTest, FormsAndWorkingModeZero)
         EXPECT_TRUE(send.form().frame_recvCard->isVisible());
         EXPECT_EQ(send.form().comboBox_RecvCard->count(), 257);
         EXPECT_EQ(send.form().comboBox_Port->property("indexKey").toInt(), 2);
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 send.form().comboBox_ParaType, send.form().comboBox_SendCard, send.form().comboBox_Port,
+                 send.form().comboBox_RecvCard, send.form().btn_send})
+            EXPECT_EQ(control->height(), 34) << control->objectName().toStdString();
 
         ReadbackScreenParaDlg readback(mode);
         readback.show();

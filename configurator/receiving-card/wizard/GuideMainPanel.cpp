@@ -10,6 +10,7 @@
 #include "MediaCrate.h"
 #include "ParamSettingDisplayWindow.h"
 #include "PatternStage.h"
+#include "UnitBoxPara.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,6 @@ constexpr int kDefaultModuleSide = 32;
 constexpr int kLargest138Option = 20;
 constexpr int kFullColour = 0;
 constexpr int kSingleColour = 1;
-constexpr int kNoPhonyType = 255;
 constexpr int kBlack = 3;
 
 // The width or height a box of this size gets for the test, in module columns (or
@@ -252,7 +252,7 @@ UnitBoxPara GuideMainPanel::setUpRecord(const Module& module, bool dataInverted,
     record.mRedCali = record.mGreenCali = record.mBlueCali = 255;
     record.redGamma = record.greenGamma = record.blueGamma = 10;
     record.grayLevel = 11;
-    record.boxPhonyType = kNoPhonyType;
+    record.boxPhonyType = UnitBoxPara::kNoBoxPhonyType;
     record.DisplayColor1 = colours.color[0];
     record.DisplayColor2 = colours.color[1];
     record.DisplayColor3 = colours.color[2];

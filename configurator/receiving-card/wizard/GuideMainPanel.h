@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GuideSettingMainPanelForm.h"
 #include "SendSelectMode.h"
 #include "Step4ColorData.h"
 #include "UnitBoxPara.h"
+#include "ui_GuideSettingMainPanel.h"
 
 #include <QDialog>
 #include <QList>
@@ -47,7 +47,7 @@ public:
     // In working mode 13 the identifier of the card to set up, stored before exec().
     QString m_recvCardId;
 
-    const GuideSettingMainPanelForm& form() const { return ui; }
+    const Ui::GuideSettingMainPanel& form() const { return ui; }
 
 signals:
     void signalGuidSetIndex(int index);
@@ -107,7 +107,7 @@ private:
 
     int m_guideKind;
     CentralHub* m_hub;
-    GuideSettingMainPanelForm ui;
+    Ui::GuideSettingMainPanel ui;
     UnitBoxPara* m_curPara = nullptr;
     QList<UnitBoxPara> m_backupBoxes;
     UnitBoxPara m_backupPara{};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GuidSelectForm.h"
 #include "GuideStep.h"
+#include "ui_GuidSelect.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ public:
     // In working mode 13: the answer starts from the card with this identifier.
     void setRecvCardId(const QString& id);
 
-    const GuidSelectForm& form() const { return ui; }
+    const Ui::GuidSelect& form() const { return ui; }
 
 public slots:
     void previousStep();
@@ -32,6 +32,6 @@ public slots:
 private:
     void selectFrom(const UnitBoxPara& box);
 
-    GuidSelectForm ui;
+    Ui::GuidSelect ui;
     QString m_recvCardId;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuideStep.h"
-#include "SettingStep2Form.h"
+#include "ui_SettingStep2.h"
 
 // The wizard's OE-polarity step. While its box is ticked and no answer is chosen,
 // the screen alternates every four seconds between status 1 (OE polarity 1) and
@@ -18,7 +18,7 @@ public:
     explicit Step3Widget(QWidget* parent);
     ~Step3Widget() override;
 
-    const SettingStep2Form& form() const { return ui; }
+    const Ui::SettingStep2& form() const { return ui; }
 
 public slots:
     void previousStep();
@@ -36,7 +36,7 @@ private:
     void stopAlternating();
     static void sendOEPolarity(int polarity);
 
-    SettingStep2Form ui;
+    Ui::SettingStep2 ui;
     bool m_autoChange = true;
     int m_timerId = 0;
 };

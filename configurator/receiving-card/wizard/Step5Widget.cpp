@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kCellSide = 40;
-constexpr int kNoPhonyType = 255;
 
 } // namespace
 
@@ -162,7 +161,7 @@ void Step5Widget::traceAgain()
         window->show();
     LedScreenBase& manager = screen();
     manager.setParaSettingTestState(0, 0, 1);
-    manager.setBoxPhonyType(kNoPhonyType);
+    manager.setBoxPhonyType(UnitBoxPara::kNoBoxPhonyType);
     slotResetDescribleDots();
     manager.setUnitBoxSamePara(SetUpStart);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuideStep.h"
-#include "SettingStep5Form.h"
+#include "ui_SettingStep5.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -26,7 +26,7 @@ public:
 
     const QList<QPoint>& points() const { return m_points; }
     QStandardItemModel* gridModel() const { return m_model; }
-    const SettingStep5Form& form() const { return ui; }
+    const Ui::SettingStep5& form() const { return ui; }
 
 public slots:
     void previousStep();
@@ -46,7 +46,7 @@ private:
     // Shows the test window again and restarts the set-up for a new trace.
     void traceAgain();
 
-    SettingStep5Form ui;
+    Ui::SettingStep5 ui;
     QStandardItemModel* m_model = nullptr;
     int m_rows = 0;
     int m_columns = 0;

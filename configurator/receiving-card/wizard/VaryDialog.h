@@ -2,7 +2,7 @@
 
 #include "GuideStep.h"
 #include "Step4ColorData.h"
-#include "VaryDialogForm.h"
+#include "ui_VaryDialog.h"
 
 class QComboBox;
 class QRadioButton;
@@ -13,7 +13,8 @@ class QTimer;
 // operator tells which colour the module shows in each status. Next turns the
 // answers into the module's four status colours and colour order and sends both
 // to the manager; the wizard stores them in the current record.
-// Colour indices: 0 blue, 1 green, 2 red, 3 black.
+// Colour indices: 0 blue, 1 green, 2 red, 3 black. Its form, named "Dialog", is
+// VaryDialog.ui.
 class VaryDialog : public GuideStep {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
     Step4ColorData statusColors() const { return m_statusColors; }
     int rgbOrder() const { return m_rgbOrder; }
 
-    const VaryDialogForm& form() const { return ui; }
+    const Ui::Dialog& form() const { return ui; }
 
 public slots:
     void previousStep();
@@ -43,7 +44,7 @@ private:
     // The colour a status shows; none for no status (-1).
     QColor colourOfStatus(int status, const QColor& none) const;
 
-    VaryDialogForm ui;
+    Ui::Dialog ui;
     bool m_autoChange = true;
     QTimer* m_timer = nullptr;
     int m_interval = 4000;

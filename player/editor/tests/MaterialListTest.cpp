@@ -8,6 +8,7 @@
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/TableData.h"
+#include "records/WeatherData.h"
 #include "runtime/ElementWalk.h"
 #include "clock/CClock.h"
 #include "live/DesktopShotcut.h"
@@ -412,10 +413,66 @@ TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)
 
     QSignalSpy changed(&editor, SIGNAL(changeSaveFlag()));
     table()->setCurrentCell(0, 1);
+    window->playMaterial(text, ActContent::RepeatCurrent);
     editor.setMultiLineTextPages({page, missing, home.path()}, {missing});
     EXPECT_EQ(record.imgList, std::vector<std::string>{page.toStdString()});
     EXPECT_TRUE(record.stripImgList.empty());
     EXPECT_EQ(changed.count(), 1);
+    // New pages play through once, not over and over.
+    EXPECT_EQ(window->mode(), ActContent::Normal);
+}
+
+TEST_F(MaterialListTest, ARemovedRowsMaterialIsNoLongerThePanesCurrentOne)
+{
+    using Removal = void (CommonDlgAttrWidget::*)();
+    for (Removal remove : {&CommonDlgAttrWidget::slotDeleteMediaItem, &CommonDlgAttrWidget::slotClearMediaItem}) {
+        Material* video = add(21);
+        load();
+        table()->setCurrentCell(0, 1);
+        editor.slotMediaItemClicked(table()->item(0, 1));
+        ASSERT_EQ(pane->currentMaterial(), video);
+
+        answer(kOk);
+        (editor.*remove)();
+        EXPECT_TRUE(inWindow().empty());
+        EXPECT_EQ(pane->currentMaterial(), nullptr);
+        // Stopping the preview reaches the window of the pane's current material.
+        pane->slotStopPreview();
+    }
+}
+
+TEST_F(MaterialListTest, AChosenWeatherIsDrawnAtItsWindowsPresentSize)
+{
+    Material* weather = add(28);
+    load();
+    window->data().width = 320;
+    window->data().height = 96;
+    table()->setCurrentCell(0, 1);
+    editor.slotMediaItemClicked(table()->item(0, 1));
+    const auto& record = static_cast<const WeatherData&>(weather->data());
+    EXPECT_EQ(record.drawWidth, 320);
+    EXPECT_EQ(record.drawHeight, 96);
+    EXPECT_EQ(editor.currentMaterial(), &record);
+}
+
+TEST_F(MaterialListTest, ARecordNamingTheTextFolderOrOneAboveItRemovesNothing)
+{
+    const QDir own(getMultiLineTextDirPath());
+    ASSERT_TRUE(own.mkpath(QStringLiteral("pages")));
+    const QString keptText = own.filePath(QStringLiteral("kept.rtf"));
+    const QString keptData = QDir(getDataDirPath()).filePath(QStringLiteral("kept.txt"));
+    for (const QString& path : {keptText, keptData})
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)) << path.toStdString();
+
+    for (const char* named : {"/..", "/.", "/pages/../..", "/pages/.."})
+        static_cast<TableData&>(add(13)->data()).RTFpath = (own.path() + QLatin1String(named)).toStdString();
+    load();
+    answer(kOk);
+    editor.slotClearMediaItem();
+    EXPECT_TRUE(inWindow().empty());
+    EXPECT_TRUE(QFile::exists(keptText));
+    EXPECT_TRUE(QFile::exists(keptData));
+    EXPECT_TRUE(own.exists(QStringLiteral("pages")));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,15 @@ TEST_F(MaterialSettingsTest, EffectTimesAreStoredInMillisecondsForTheKindsThatHa
     editor.slotApporachTimeChanged(7);
     EXPECT_EQ(text.MidAnimationTime, 1000);
     EXPECT_EQ(text.EnterAnimationTime, 700);
+}
+
+TEST_F(MaterialSettingsTest, TheLongestRemainTheBoxOffersIsKeptAsTheLongestARecordHolds)
+{
+    ImageData picture;
+    picture.itemtype = 11;
+    load(picture);
+    editor.slotRemainTimeChanged(spin("spinBox_remain")->maximum());
+    EXPECT_EQ(picture.MidAnimationTime, std::numeric_limits<int>::max());
 }
 
 TEST_F(MaterialSettingsTest, AVideosRemainTimeIsItsLengthLessTheApproach)

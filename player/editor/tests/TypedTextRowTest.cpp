@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 #include "InsertionFixture.h"
+#include "MaterialFactory.h"
 #include "RichTextEditor.h"
 #include "TreeNodeTypes.h"
 #include "records/SingleLineTxtData.h"
@@ -68,6 +69,25 @@ TEST_F(TypedTextRowTest, AColourfulTextInATallWindowIsCentredAndACancelAddsNothi
     EXPECT_EQ(record.FontSize, 48);
     EXPECT_EQ(record.y, 26);
     EXPECT_EQ(table()->rowCount(), 1);
+}
+
+TEST_F(TypedTextRowTest, ATypedTextShowsItsOwnPageWithItsRowButtons)
+{
+    window->data().height = 40;
+    Material* picture = createMaterial(11);
+    picture->data().itemtype = 11;
+    window->addMaterial(picture);
+    editor->setActContent(window);
+    table()->setCurrentCell(0, 1);
+    editor->slotMediaItemClicked(table()->item(0, 1));
+
+    typing(QStringLiteral("Hi"), true, [this] { editor->slotNewSingleTextItem(); });
+    ASSERT_EQ(table()->rowCount(), 2);
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("widget_textAttr"))->isHidden());
+    EXPECT_TRUE(editor->findChild<QWidget*>(QStringLiteral("widget_efficacy"))->isHidden());
+    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("comboBox_fontsize"))->currentText(), QStringLiteral("40"));
+    EXPECT_TRUE(editor->findChild<QWidget*>(QStringLiteral("pBtn_deleteItem"))->isEnabled());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
     // The module on the first page: columns, rows, scan-mode text and port-type row.
     void describe(int columns, int rows, const QString& scanMode, int portType = 0)
     {
-        const GuideSettingMainPanelForm& ui = panel->form();
+        const Ui::GuideSettingMainPanel& ui = panel->form();
         ui.sBox_Column->setValue(columns);
         ui.sBox_Row->setValue(rows);
         ui.comboBox_scan->setCurrentIndex(ui.comboBox_scan->findText(scanMode));

@@ -37,7 +37,7 @@ TEST_F(Guide, FirstPageShowsTheRecord)
         record().chipType = uint8_t(c.chipType);
         record().moduleWidth = c.moduleWidth;
         GuideMainPanel page(nullptr, c.guideKind);
-        const GuideSettingMainPanelForm& ui = page.form();
+        const Ui::GuideSettingMainPanel& ui = page.form();
         EXPECT_EQ(ui.comboBox_scan->currentText(), c.scanMode);
         EXPECT_EQ(ui.sBox_Column->value(), c.columns);
         EXPECT_EQ(record().moduleWidth, c.columns) << "sizes outside 1 to 255 become 32 in the record";

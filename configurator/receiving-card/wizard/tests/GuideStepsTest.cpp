@@ -55,7 +55,7 @@ TEST_F(ObservationStep, OEPolarityAlternatesOnlyWhileAskedTo)
 {
     record().oePolarity = 1;
     Step3Widget step(nullptr);
-    const SettingStep2Form& ui = step.form();
+    const Ui::SettingStep2& ui = step.form();
     step.alternateStatus();
     EXPECT_TRUE(ui.radioButton_2->isChecked());
     EXPECT_EQ(record().oePolarity, 0);
@@ -91,7 +91,7 @@ TEST_F(ObservationStep, ColourStatusesStepOnAndStopWhenUnticked)
 {
     CentralHub::instance()->getPatternStage()->openParamSettingWindow(QRect(0, 0, 16, 16));
     VaryDialog step(nullptr, Qt::Dialog);
-    const VaryDialogForm& ui = step.form();
+    const Ui::Dialog& ui = step.form();
     EXPECT_TRUE(ui.pushButton_2->isHidden());
     step.showStepButtons();
     EXPECT_FALSE(ui.pushButton_2->isHidden());
@@ -139,7 +139,7 @@ protected:
 TEST_F(TracingStep, TheLastExpectedClickEnablesComplete)
 {
     auto step = trace(32, 16, 1);
-    const SettingStep5Form& ui = step->form();
+    const Ui::SettingStep5& ui = step->form();
     EXPECT_EQ(step->gridModel()->columnCount(), 32);
     EXPECT_EQ(step->gridModel()->rowCount(), 16);
     for (int column = 0; column < 31; ++column)
