@@ -536,7 +536,6 @@ private:
     // Editing a row. A single-line or colourful text typed again; its file takes it only
     // when it is a regular ".txt" file, not a link.
     void editTypedText(int kind, const QString& source);
-    static bool isRewritableTextFile(const QString& path);
     // The window stops and the text's own rich-text file opens in the rich-text editor.
     void editMultiLineText(const QString& path);
     // The rich-text editor on a file, drawing over the window's place on the current

@@ -27,6 +27,17 @@
 
 using namespace MaterialKinds;
 
+namespace {
+
+// A path from a program file may name any file: only a plain text file, no link, takes an edited text.
+bool isRewritableTextFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return !file.isSymLink() && file.isFile() && file.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void CommonDlgAttrWidget::slotEditMediaItem()
 {
     const QTableWidgetItem* row = ui.tableWidget->item(ui.tableWidget->currentRow(), 1);
@@ -61,12 +72,6 @@ void CommonDlgAttrWidget::slotEditMediaItem()
     }
 }
 
-bool CommonDlgAttrWidget::isRewritableTextFile(const QString& path)
-{
-    const QFileInfo file(path);
-    return !file.isSymLink() && file.isFile() && file.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
-}
-
 void CommonDlgAttrWidget::editTypedText(int kind, const QString& source)
 {
     SingleLineTxtData* text = currentText();
@@ -82,7 +87,6 @@ void CommonDlgAttrWidget::editTypedText(int kind, const QString& source)
         typing.exec() == QDialog::Accepted ? typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
     if (!edited.isEmpty()) {
         text->name = text->simpletext = edited.toStdString();
-        // A path from a program file may name any file: only a plain text file of its own takes the text.
         const bool written = fromFile && isRewritableTextFile(source) && saveTextToFile(source, edited);
         if (fromFile && !written)
             qWarning() << "The edited text stays in the program; its file is left alone:" << source;
@@ -98,7 +102,7 @@ void CommonDlgAttrWidget::editMultiLineText(const QString& path)
 {
     if (m_actContent && m_actContent->act())
         m_actContent->act()->stopPlay();
-    if (!m_currentMaterial)
+    if (!currentIsOneOf({MultiLineTextKind}))
         return;
     // The editor rewrites the file and empties its picture folders: only the editor's own texts are opened.
     const QString own = getMultiLineTextDirPath();

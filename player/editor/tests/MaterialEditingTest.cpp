@@ -267,6 +267,19 @@ TEST_F(MaterialEditingTest, EditingAMultiLineTextOpensOnlyItsOwnFileAndReplacesI
     EXPECT_TRUE(contentOf(foreign) == QByteArray("data"));
 }
 
+TEST_F(MaterialEditingTest, TablePagesOpenTheTableEditorOnTheirTableFile)
+{
+    Material* pages = add(23);
+    QSignalSpy opened(editor, &CommonDlgAttrWidget::editTableByPath);
+    doubleClickLastRow();
+    EXPECT_EQ(opened.count(), 0) << "no table file, nothing to open";
+
+    static_cast<TableData&>(pages->data()).tab_json_path = media.filePath(QStringLiteral("table.json")).toStdString();
+    closingModal([this] { doubleClickLastRow(); });
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toString(), media.filePath(QStringLiteral("table.json")));
+}
+
 TEST_F(MaterialEditingTest, ACameraIsChosenAmongTheDevicesAndASecondOneIsRefused)
 {
     editor->setActContent(window);
