@@ -230,6 +230,12 @@ void controlEditWidget::restartWeatherItem()
 
 // Target window and kind rules
 
+void controlEditWidget::setClock(const IClock& clock)
+{
+    m_clock = &clock;
+    m_windowPanel->setClock(clock);
+}
+
 const IClock& controlEditWidget::clock() const
 {
     return m_clock ? *m_clock : SystemClock::instance();

@@ -42,11 +42,9 @@ protected:
         window->data().LeftBorder = 40;
         window->data().TopBorder = 30;
         editor->setDialogs(dialogs());
-        editor->setClock(clock);
     }
     ~MaterialEditingTest() override
     {
-        editor->setClock(SystemClock::instance());
         if (StyledTextBox* box = editor->richTextBox(); box && box->editorWindow())
             delete box->editorWindow();
     }
