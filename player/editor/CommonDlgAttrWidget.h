@@ -4,7 +4,6 @@
 #include "Ui_CommonDlgAttrWidget.h"
 #include "records/WindowDataBackGroundEffect.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QRgb>
@@ -35,10 +34,10 @@ class IRendererProbe;
 class Material;
 class KVPicture;
 class QComboBox;
+class QImage;
 class QRect;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class SimpleText;
 class StyledTextBox;
 class TablePicture;
@@ -121,6 +120,8 @@ public:
 
     // A multi-line text is accepted only while one is being written.
     void setWritingMultiLineText(bool writing) { m_newMultiLineText = writing; }
+    // The rich-text editor of the last multi-line text edited or written; null before the first.
+    StyledTextBox* richTextBox() const { return m_richTextBox.get(); }
     // The folder the media file dialogs open in; empty until one was accepted.
     const QString& lastFolder() const { return m_lastFolder; }
     // Pictures, GIFs, videos and Flash; any case.
@@ -543,10 +544,6 @@ private:
     bool openRichTextEditor(const QString& path, QRgb background, bool fresh);
     void richTextEditorDone(bool saved, const QString& path, const QStringList& pages, const QStringList& strips,
                             quint32 colour);
-public:
-    // The rich-text editor of the last multi-line text edited or written; null before the first.
-    StyledTextBox* richTextBox() const { return m_richTextBox.get(); }
-private:
 
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
@@ -602,5 +599,4 @@ private:
     std::shared_ptr<QImage> m_richTextSurface;
     QPointer<DisplayScreenWidget> m_richTextView;
     std::unique_ptr<StyledTextBox> m_richTextBox;
-    QPointer<QWidget> m_richTextBoxWindow;
 };

@@ -145,13 +145,13 @@ bool CommonDlgAttrWidget::openRichTextEditor(const QString& path, QRgb backgroun
         m_richTextBox = std::make_unique<StyledTextBox>();
         m_richTextBox->changeEditLanguage(mainWindow->languageId());
     }
-    m_richTextBoxWindow = m_richTextBox->open_edit_dlg(
+    const QWidget* editorWindow = m_richTextBox->open_edit_dlg(
         path, true, background,
         [this](bool saved, const QString& file, const QStringList& pages, const QStringList& strips, quint32 colour) {
             richTextEditorDone(saved, file, pages, strips, colour);
         },
         mainWindow);
-    if (!m_richTextBoxWindow)
+    if (!editorWindow)
         return false;
     // The text is drawn where the window lies on the screen view while it is typed.
     m_richTextView = mainWindow->currentScreenWidget();
