@@ -209,6 +209,23 @@ TEST_F(MaterialEditingTest, ANewMultiLineTextIsDrawnOverItsWindowAndJoinsItOnceS
     EXPECT_EQ(table()->rowCount(), 1);
 }
 
+TEST_F(MaterialEditingTest, WithoutAWindowTheTextGetsANewOne)
+{
+    editor->clearActContent();
+    editor->slotNewMultiTextItem();
+    ASSERT_NE(editor->richTextBox(), nullptr);
+    ASSERT_NE(editor->richTextBox()->editorWindow(), nullptr);
+    finishRichText(true);
+    std::vector<ActContent*> windows;
+    for (ActContent* each : childrenOf<ActContent>(*act))
+        windows.push_back(each);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_TRUE(materialsOf(window).empty());
+    const std::vector<Material*> materials = materialsOf(windows[1]);
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_EQ(materials[0]->data().itemtype, 13);
+}
+
 TEST_F(MaterialEditingTest, AMultiLineTextClosedUnsavedAddsNothingAndTextWindowsTakeNone)
 {
     editor->setActContent(window);
