@@ -9,12 +9,15 @@
 #include "ImageWidget.h"
 #include "DisplayScreenWidget.h"
 #include "ClockAttributeWindow.h"
+#include "ClockTimer.h"
 #include "ItemType.h"
 #include "MaterialKinds.h"
 #include "MaterialRows.h"
 #include "NoFocusFrameDelegate.h"
 #include "PanelResources.h"
 #include "SpinBoxControl.h"
+#include "StyledTextBox.h"
+#include "SystemClock.h"
 #include "TimingSettingWidget.h"
 #include "TreeNodeTypes.h"
 #include "VideoOptionDialog.h"
@@ -148,7 +151,7 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     initBackgroundControls();
     ui.transparentSlider->installEventFilter(this);
     slotSelectedItemChanged();
-    m_clickTimer = new QTimer(this);
+    m_clickTimer = new ClockTimer(SystemClock::instance(), this);
     m_clickTimer->setObjectName(QStringLiteral("clickTimer"));
     connectControls();
 }
@@ -897,6 +900,11 @@ void CommonDlgAttrWidget::applyGradient(int gradient, bool apply)
     }
     if (apply)
         applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::setClock(const IClock& clock)
+{
+    m_clickTimer->setClock(clock);
 }
 
 Material* CommonDlgAttrWidget::currentMaterialObject() const

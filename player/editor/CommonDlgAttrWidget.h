@@ -5,6 +5,7 @@
 #include "records/WindowDataBackGroundEffect.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRgb>
 #include <QStringList>
 #include <QVector>
@@ -19,21 +20,26 @@
 class ActContent;
 class AddSimpleAnimationDialog;
 class AddSystemAnimationDialog;
+class CameraInfoDialog;
 class CClock;
 class ClockAttributeWindow;
+class ClockTimer;
 class DesktopShotcut;
+class DisplayScreenWidget;
 class DynamicText;
 class GifPlay;
+class IClock;
 class IRendererObject;
 class IRendererProbe;
 class Material;
 class KVPicture;
 class QComboBox;
+class QImage;
 class QRect;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class SimpleText;
+class StyledTextBox;
 class TablePicture;
 class TimingSettingWidget;
 class TimingText;
@@ -68,6 +74,8 @@ public:
 
     // Where warnings go; Qt's message boxes until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
+    // The time the row click timer runs on; the system's until set. It must outlive the editor.
+    void setClock(const IClock& clock);
     // How the current video jumps to a share of its length; tests stand a fake in.
     using VideoSeek = std::function<void(Material* video, float fraction)>;
     void setVideoSeek(VideoSeek seek) { m_videoSeek = std::move(seek); }
@@ -112,6 +120,8 @@ public:
 
     // A multi-line text is accepted only while one is being written.
     void setWritingMultiLineText(bool writing) { m_newMultiLineText = writing; }
+    // The rich-text editor of the last multi-line text edited or written; null before the first.
+    StyledTextBox* richTextBox() const { return m_richTextBox.get(); }
     // The folder the media file dialogs open in; empty until one was accepted.
     const QString& lastFolder() const { return m_lastFolder; }
     // Pictures, GIFs, videos and Flash; any case.
@@ -238,7 +248,9 @@ public slots:
     void slotSelectedItemChanged();
     void slotNewSingleTextItem();
     void slotNewColorTextItem();
-    void slotNewMultiTextItem() {}
+    // File windows only: a new rich-text file in the multi-line text folder, opened in the
+    // rich-text editor; the material follows once the editor saved it.
+    void slotNewMultiTextItem();
     // File windows only: the media choosers, the pane's office and table insertions,
     // and the materials made from their kind's name.
     void slotNewImageItem();
@@ -250,11 +262,14 @@ public slots:
     void slotNewWordItem();
     void slotNewTableItem();
     void slotNewPPtItem();
-    void slotNewCameraItem() {}
+    // One camera per window, chosen among the capture devices present.
+    void slotNewCameraItem();
     void slotNewWinPrintItem();
     void slotNewWebItem();
     void slotNewWeatherItem();
-    void slotEditMediaItem() {}
+    // Edits the current row: the text of a single-line or colourful text, a multi-line
+    // text in the rich-text editor, table pages in the table editor.
+    void slotEditMediaItem();
     void slotDeleteMediaItem();
     void slotClearMediaItem();
     void slotUpMoveMediaItem();
@@ -519,6 +534,17 @@ private:
     // Label of a stacking level among count windows: "1: TopLevel", "n: BottomLevel" or "n".
     static QString levelLabel(int level, int count);
 
+    // Editing a row. A single-line or colourful text typed again; its file takes it only
+    // when it is a regular ".txt" file, not a link.
+    void editTypedText(int kind, const QString& source);
+    // The window stops and the text's own rich-text file opens in the rich-text editor.
+    void editMultiLineText(const QString& path);
+    // The rich-text editor on a file, drawing over the window's place on the current
+    // screen view; fresh makes a new editor object first. False when none opened.
+    bool openRichTextEditor(const QString& path, QRgb background, bool fresh);
+    void richTextEditorDone(bool saved, const QString& path, const QStringList& pages, const QStringList& strips,
+                            quint32 colour);
+
     // The form; the editor reaches every control through it.
     Ui_CommonDlgAttrWidget ui;
     IRendererProbe& m_probe;
@@ -549,7 +575,7 @@ private:
     AddSimpleAnimationDialog* m_simpleAnimationDialog = nullptr;
     AddSystemAnimationDialog* m_systemAnimationDialog = nullptr;
     // Tells a single row click from a double click.
-    QTimer* m_clickTimer = nullptr;
+    ClockTimer* m_clickTimer = nullptr;
     // Set by a double click, so that the click ending it starts no timer.
     bool m_doubleClicked = false;
     bool m_editorSignalsConnected = false;
@@ -566,4 +592,11 @@ private:
     std::unique_ptr<ImageWidget> m_regionPicker;
     // Set while the main window keeps the remove button off (a weather material loading).
     bool m_removalLocked = false;
+    // Made on first use, with the editor as parent.
+    CameraInfoDialog* m_cameraDialog = nullptr;
+    // The view surface the rich-text editor draws into: kept until the next opening, so
+    // that it outlives the editor object's pointer to it (declared before the editor).
+    std::shared_ptr<QImage> m_richTextSurface;
+    QPointer<DisplayScreenWidget> m_richTextView;
+    std::unique_ptr<StyledTextBox> m_richTextBox;
 };

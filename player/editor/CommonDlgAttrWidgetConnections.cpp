@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "ClockTimer.h"
 #include "WeatherSettingWidget.h"
 #include "lineEditControl.h"
 

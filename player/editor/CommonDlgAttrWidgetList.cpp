@@ -2,6 +2,7 @@
 // rows and handing the current material's settings to the others of its kind.
 #include "CommonDlgAttrWidget.h"
 
+#include "ClockTimer.h"
 #include "EditorCombos.h"
 #include "IDialogs.h"
 #include "MaterialKinds.h"

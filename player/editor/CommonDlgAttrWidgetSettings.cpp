@@ -9,6 +9,7 @@
 #include "IDialogs.h"
 #include "EffectTables.h"
 #include "ImageWidget.h"
+#include "StyledTextBox.h"
 #include "VideoOptionDialog.h"
 #include "playback/ActContent.h"
 #include "video/VideoVlc.h"

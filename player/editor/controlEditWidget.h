@@ -132,9 +132,10 @@ public:
     // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
     static int checkSuffixType(const QString& suffix);
 
-    // Inserting materials. The clock times the video rename's wait and dates new
-    // timers; the office pages come from the office library until set.
-    void setClock(const IClock& clock) { m_clock = &clock; }
+    // Inserting materials. The clock times the video rename's wait, dates new timers
+    // and tells the window editor's clicks apart; the office pages come from the
+    // office library until set.
+    void setClock(const IClock& clock);
     const IClock& clock() const;
     // A new weather material is bound to the weather service and shown on the weather
     // page; an empty province list is told as a network problem.

@@ -3,6 +3,7 @@
 // steps after an insertion.
 #include "controlEditWidget.h"
 
+#include "CameraChoice.h"
 #include "CameraInfoDialog.h"
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
@@ -11,7 +12,6 @@
 #include "MaterialKinds.h"
 #include "MediaSuffixes.h"
 #include "NewMaterialDefaults.h"
-#include "PopupDialog.h"
 #include "RichTextEditor.h"
 #include "SystemClock.h"
 #include "WeatherSettingWidget.h"
@@ -230,6 +230,12 @@ void controlEditWidget::restartWeatherItem()
 
 // Target window and kind rules
 
+void controlEditWidget::setClock(const IClock& clock)
+{
+    m_clock = &clock;
+    m_windowPanel->setClock(clock);
+}
+
 const IClock& controlEditWidget::clock() const
 {
     return m_clock ? *m_clock : SystemClock::instance();
@@ -345,11 +351,7 @@ void controlEditWidget::handOver(Material* material, const Finish& finish)
 
 ActContent* controlEditWidget::refuseSecondCamera()
 {
-    PopupDialog popup(this);
-    popup.setTitle(tr("Add Camera"));
-    popup.setButtonMode(1);
-    popup.setText(tr("The camera can not be added repeatedly in the file window."));
-    popup.exec();
+    CameraChoice::refuseSecondCamera(this);
     return nullptr;
 }
 
@@ -480,15 +482,9 @@ void controlEditWidget::slotAddCamera(VideoVlc* camera)
     window = acceptingWindow(CameraKind, window);
     if (!window)
         return;
-    std::vector<std::string> devices;
-    VideoVlc::listCaptureDevices(devices);
-    QStringList names;
-    for (const std::string& device : devices) {
-        if (!device.empty() && device != "none")
-            names.append(QString::fromStdString(device));
-    }
+    const QStringList names = CameraChoice::deviceNames(*m_dialogs);
     if (names.isEmpty())
-        return m_dialogs->warning(nullptr, tr("hint"), tr("Please check whether the video input device is normal."));
+        return;
     CameraInfoDialog dialog;
     dialog.setCameraList(names);
     if (dialog.exec() != QDialog::Accepted)

@@ -22,6 +22,8 @@ namespace {
 
 // A fast pointer may ask for less; the window then stops at this size.
 constexpr int kMinimumSize = 8;
+// The text editor's own pace of drawing its preview.
+constexpr int kPreviewRepaintMs = 100;
 
 bool hasRect(const ActContent* window, const QRect& rect)
 {
@@ -50,6 +52,26 @@ DisplayScreenWidget::DisplayScreenWidget(IScreenHost& host, QWidget* parent)
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     setBackgroundPixmap(getDefaultBackPixPath());
+    // The text editor draws on its own timer and tells nobody: the view looks again at its pace.
+    previewRepaint_.setInterval(kPreviewRepaintMs);
+    connect(&previewRepaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+std::shared_ptr<QImage> DisplayScreenWidget::editPreviewSurface()
+{
+    if (!editPreview_) {
+        editPreview_ = std::make_shared<QImage>(size(), QImage::Format_ARGB32_Premultiplied);
+        editPreview_->fill(Qt::transparent);
+        previewRepaint_.start();
+    }
+    return editPreview_;
+}
+
+void DisplayScreenWidget::clearEditPreview()
+{
+    previewRepaint_.stop();
+    editPreview_.reset();
+    update();
 }
 
 void DisplayScreenWidget::setName(const QString& name)
@@ -444,8 +466,14 @@ void DisplayScreenWidget::paintEvent(QPaintEvent*)
     // The engine's pictures lie over the background and under the view's own drawing,
     // of which there is none while the screens play.
     frameSink_.paint(painter);
-    if (host_.isPlaying())
-        return;
+    if (!host_.isPlaying())
+        paintEditing(painter);
+    if (editPreview_)
+        painter.drawImage(0, 0, *editPreview_);
+}
+
+void DisplayScreenWidget::paintEditing(QPainter& painter)
+{
     paintLabels(painter);
     if (!showWindows_)
         return;

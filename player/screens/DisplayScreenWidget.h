@@ -8,7 +8,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 class ActContent;
 class GlobalPlayerWidget;
@@ -65,6 +68,14 @@ public:
     // Where the engine presents this screen's frames.
     ViewFrameSink* frameSink() { return &frameSink_; }
 
+    // The picture a text editor draws its live preview into, in view pixels: the
+    // view's size, transparent until drawn on, shown over everything else and
+    // repainted every 100 ms until clearEditPreview. Shared, so that it lives as long
+    // as whoever draws into it.
+    std::shared_ptr<QImage> editPreviewSurface();
+    void clearEditPreview();
+    bool hasEditPreview() const { return editPreview_ != nullptr; }
+
 public slots:
     void slotGeometryChanged(const QRect& rect) { setScreenRect(rect); }
     void slotSizeChanged(const QRect&) {}
@@ -94,6 +105,8 @@ private:
     void dragTo(ActContent* window, const QPoint& pointer);
     void fitAfterRelease(ActContent* window, const QPoint& releasePos);
     void fitWindowsToScreen(const QRect& rect);
+    // The labels and windows while the screens do not play.
+    void paintEditing(QPainter& painter);
     void paintLabels(QPainter& painter);
     void paintWindow(QPainter& painter, const WindowData& window, const QColor& fill);
 
@@ -120,4 +133,6 @@ private:
     bool notEditable_ = false;
     bool unlocked_ = true;
     ViewFrameSink frameSink_{*this};
+    std::shared_ptr<QImage> editPreview_;
+    QTimer previewRepaint_;
 };

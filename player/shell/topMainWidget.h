@@ -358,6 +358,8 @@ public:
     QString projectPath() const;
     // The window editor's remove-item and add-weather buttons and the menu's close button, together.
     void setEditControlsDisabled(bool disabled);
+    // Shown or hidden as the operator left them; the assistant screens follow the output window.
+    void restoreOutputs();
     // Hands a new multi-line text to the editor; hidden output windows stay hidden.
     void newMultiLineText(const QString& text, const QStringList& lines1, const QStringList& lines2, QRgb colour);
     // The current screen's current act, by name; empty texts without one.
@@ -749,8 +751,6 @@ private:
     void outputOff();
     void showOutputs();
     void hideOutputs();
-    // Shown or hidden as the operator left them; the assistant screens follow the output window.
-    void restoreOutputs();
     void moveOutput(const QPoint& position);
     // Onto a monitor's corner: homePos keeps where the window was unless it is there
     // already; the assistant screens move by the same corner.

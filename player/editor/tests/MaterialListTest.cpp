@@ -1,9 +1,9 @@
+#include "ClockTimer.h"
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "RecordingDialogs.h"
-#include "TimerTicks.h"
 #include "archive/DataFolder.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -12,6 +12,9 @@
 #include "runtime/ElementWalk.h"
 #include "clock/CClock.h"
 #include "live/DesktopShotcut.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
+#include "weather/tests/WeatherServiceFixture.h"
 #include "text/TimingText.h"
 
 #include <QDir>
@@ -19,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@ protected:
         act = addAct(*addScreen("s", "LED", 1), false, "a", "Act");
         window = addWindow(*act, "w", "W", 7);
         editor.setDialogs(dialogs);
+        editor.setClock(clock);
         // The pane finds a current material on the current screen only.
         mainWindow->selectScreenByIndex(0);
     }
@@ -73,7 +76,7 @@ protected:
     }
     QWidget* button(const char* name) { return findChild<QWidget>(name); }
     QTabWidget* tabs() { return findChild<QTabWidget>("tabWidget"); }
-    QTimer* clickTimer() { return findChild<QTimer>("clickTimer"); }
+    ClockTimer* clickTimer() { return findChild<ClockTimer>("clickTimer"); }
 
     QTemporaryDir home;
     dialogs::RecordingDialogs dialogs;
@@ -151,15 +154,18 @@ TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt
     Material* picture = add(11);
     Material* video = add(21);
     load();
-    QTimer* timer = clickTimer();
+    ClockTimer* timer = clickTimer();
     ASSERT_NE(timer, nullptr);
 
     table()->setCurrentCell(1, 1);
     emit table()->itemClicked(table()->item(1, 1));
     EXPECT_TRUE(timer->isActive());
+    clock.advance(299);
+    timer->checkDue();
     EXPECT_FALSE(mainWindow->isPreviewing());
     EXPECT_NE(pane->currentMaterial(), video);
-    ASSERT_TRUE(tickTimer(timer, 300));
+    clock.advance(1);
+    timer->checkDue();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(pane->currentMaterial(), video);
     EXPECT_EQ(editor.currentMaterial(), &video->data());
@@ -343,6 +349,32 @@ TEST_F(MaterialListTest, ClearingRemovesAMultiLineTextsOwnFilesAndNoOthers)
     EXPECT_TRUE(QFile::exists(foreign));
     EXPECT_TRUE(QDir(elsewhere.filePath(QStringLiteral("notes"))).exists());
     EXPECT_TRUE(QFileInfo(paths[2]).isSymLink());
+}
+
+// The weather client writes its answers into the material it holds: Clear must take
+// the material from it before the material goes (AddressSanitizer sees any write).
+TEST_F(MaterialListTest, ClearingAWeatherMaterialLeavesTheWeatherClientNothingToWriteInto)
+{
+    WeatherServiceFixture service;
+    service.answerPlaces();
+    service.answerWeather("101010200");
+    WeatherDataTransfer* store = WeatherDataTransfer::instance();
+    const WeatherService before = store->webClient().service();
+    store->webClient().setService(service.service());
+    const int context = 0;
+    ASSERT_TRUE(store->loadCityList(&context));
+    add(11);
+    store->attachItem(static_cast<WeatherItem*>(add(28)));
+    load();
+
+    answer(kOk);
+    editor.slotClearMediaItem();
+    EXPECT_TRUE(inWindow().empty());
+    const int asked = service.server.targets().size();
+    store->requestWeather("101010200");
+    store->selectDistrict(1);
+    EXPECT_EQ(service.server.targets().size(), asked) << "no weather is fetched for a material that is gone";
+    store->webClient().setService(before);
 }
 
 TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)

@@ -39,13 +39,13 @@ QString stripLineBreaks(QString text)
     return text;
 }
 
-void saveTextToFile(const QString& path, const QString& text)
+bool saveTextToFile(const QString& path, const QString& text)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(text.toUtf8());
-    file.commit();
+    return file.commit();
 }

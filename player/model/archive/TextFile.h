@@ -15,5 +15,5 @@ QString stripLineBreaks(QString text);
 
 // Replaces the content of an existing file by text in UTF-8, through a temporary
 // file and a rename so a failed write keeps the old content. Never creates a file:
-// a path that names no file is left alone.
-void saveTextToFile(const QString& path, const QString& text);
+// a path that names no file is left alone. True once the new content is in place.
+bool saveTextToFile(const QString& path, const QString& text);

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -233,6 +234,27 @@ TEST_F(ScreenViewTest, WhileEditingTheViewDrawsItsWindowsOverTheBackground)
     view().frameSink()->clear();
     shown = view().grab().toImage();
     EXPECT_EQ(shown.pixel(10, 50) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(ScreenViewTest, ATextEditorsPreviewLiesOverTheWindowsUntilCleared)
+{
+    ActContent* window = addWindow({120, 40, 60, 40});
+    window->data().bBackGround = true;
+    window->data().BackColor = 0x00FF00;
+    std::shared_ptr<QImage> preview = view().editPreviewSurface();
+    ASSERT_EQ(preview->size(), view().size());
+    QPainter(preview.get()).fillRect(QRect(130, 50, 20, 10), Qt::magenta);
+
+    QImage shown = view().grab().toImage();
+    EXPECT_EQ(shown.pixel(135, 55) & 0xFFFFFF, 0xFF00FFu);
+    EXPECT_EQ(shown.pixel(170, 70) & 0xFFFFFF, 0x00FF00u) << "the rest of the preview is transparent";
+    EXPECT_EQ(view().editPreviewSurface(), preview) << "one surface while the editor draws";
+
+    view().clearEditPreview();
+    shown = view().grab().toImage();
+    EXPECT_EQ(shown.pixel(135, 55) & 0xFFFFFF, 0x00FF00u);
+    // The editor may still hold it: it lives on for the holder.
+    EXPECT_EQ(preview.use_count(), 1);
 }
 
 TEST_F(ScreenViewTest, ANewScreenSizeFitsTheWindowsOfTheCurrentScreen)
