@@ -2,6 +2,7 @@
 
 #include "ClockAttributeWindow.h"
 #include "MaterialKinds.h"
+#include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
 #include "WeatherSettingWidget.h"
 #include "WorkArea.h"
@@ -21,8 +22,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimeEdit>
