@@ -7,6 +7,7 @@
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
 #include "GuideMainPanel.h"
+#include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
 #include "MutilConnectCSetting.h"
@@ -297,7 +298,7 @@ void AcceptorSettingPanel::closeEvent(QCloseEvent* event)
         enum Answer { Yes, No, Cancel };
         const int answer = m_hub->dialogs().choice(
             nullptr, tr("WARAING"), tr("Parameter is not saved to the hardware, you want to save now?"),
-            {tr("Yes"), tr("No"), tr("Cancel")}, Yes);
+            {tr("Yes"), tr("No"), tr("Cancel")}, Yes, dialogs::IDialogs::Icon::Warning);
         if (answer == Yes) {
             sendSettingToAcceptor();
             saveAllParameters();

@@ -135,6 +135,8 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
 
 HardwareSetting::~HardwareSetting()
 {
+    if (m_panel)
+        AcceptorSettingPanel::destroyInstance();
     delete m_cardInfoList;
     delete m_accessPrompt;
 }

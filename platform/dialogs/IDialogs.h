@@ -21,11 +21,12 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     // True when the user answers yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Asks with the information icon and buttons of the given texts, in order: the first
+    enum class Icon { Information, Warning };
+    // Asks with the icon given and buttons of the given texts, in order: the first
     // accepts, the last rejects, any between says no; Enter presses the one at defaultButton.
     // The index of the button pressed, or -1 when the box is closed without one.
     virtual int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                       int defaultButton = 0) = 0;
+                       int defaultButton = 0, Icon icon = Icon::Information) = 0;
 
     // The chosen file, or empty when the user cancels. filter as Qt writes it,
     // e.g. "Images (*.png *.jpg)".

@@ -25,9 +25,10 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
 }
 
 int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                      int defaultButton)
+                      int defaultButton, Icon icon)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                    QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (int i = 0; i < buttons.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole

@@ -11,7 +11,7 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-               int defaultButton = 0) override;
+               int defaultButton = 0, Icon icon = Icon::Information) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,

@@ -19,9 +19,9 @@ bool RecordingDialogs::question(QWidget*, const QString& title, const QString& t
 }
 
 int RecordingDialogs::choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
-                             int defaultButton)
+                             int defaultButton, Icon icon)
 {
-    shown.append({Kind::Choice, title, text, {}, buttons, defaultButton});
+    shown.append({Kind::Choice, title, text, {}, buttons, defaultButton, icon});
     return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
 }
 

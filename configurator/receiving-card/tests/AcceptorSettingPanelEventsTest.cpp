@@ -144,6 +144,7 @@ TEST_F(AcceptorSettingPanelEventsTest, ClosingAfterAnUnstoredSendAsksAndCancelKe
         EXPECT_EQ(boxes.shown[0].title, "WARAING");
         EXPECT_EQ(boxes.shown[0].text, "Parameter is not saved to the hardware, you want to save now?");
         EXPECT_EQ(boxes.shown[0].buttons, QStringList({"Yes", "No", "Cancel"}));
+        EXPECT_EQ(boxes.shown[0].icon, dialogs::IDialogs::Icon::Warning);
         EXPECT_EQ(panel->isVisible(), !c.closes);
         EXPECT_EQ(sent(RecvCardCommands::kSave), c.stored);
         EXPECT_EQ(panel->lastSendKind(), c.stored ? 2 : 1);

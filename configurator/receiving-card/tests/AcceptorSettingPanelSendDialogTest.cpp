@@ -1,5 +1,7 @@
 #include "AcceptorSettingPanel.h"
 #include "CardOnPtyFixture.h"
+#include "RefreshChoice.h"
+#include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "UnitBoxPara.h"
 
@@ -117,6 +119,24 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ScreenParametersEndAtFullBrightnessAn
 
     sendKind(SendParaDlg::ScreenParameters);
     ui.btnSendCard->click();
+    EXPECT_EQ(ui.pScrollBar_Luminance->value(), 255);
+    EXPECT_EQ(deck->getCurrentUnitboxPara()->screen_brightness, 255);
+}
+
+TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersEndAtFullBrightness)
+{
+    const SelectedScreenSettingForm& ui = panel->form();
+    // The card drives a picture the receiving cards fit in.
+    SendCardInfo* sendCard = deck->getSendCardList()->first();
+    sendCard->pc_screen_width = 1920;
+    sendCard->pc_screen_height = 1080;
+    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ASSERT_NE(ui.pScrollBar_Luminance->value(), 255);
+    sendKind(SendParaDlg::AllParameters);
+    ui.btnSendCard->click();
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(panel->lastSendKind(), 1) << "the parameters went out";
     EXPECT_EQ(ui.pScrollBar_Luminance->value(), 255);
     EXPECT_EQ(deck->getCurrentUnitboxPara()->screen_brightness, 255);
 }

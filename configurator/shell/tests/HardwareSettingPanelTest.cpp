@@ -105,11 +105,15 @@ TEST_F(HardwareSettingPanelTest, TheNextStepOpensOneCentredPanelBuiltAnewEachTim
     EXPECT_EQ(first->pos(), QPoint(screen.left() + screen.width() / 2 - first->width() / 2,
                                    screen.top() + screen.height() / 2 - first->height() / 2));
 
-    AcceptorSettingPanel* second = openPanel();
+    QPointer<AcceptorSettingPanel> second = openPanel();
     EXPECT_EQ(first, nullptr) << "the first panel is gone";
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(openPanels(), 1);
+
+    dialog.reset();
+    EXPECT_EQ(second, nullptr) << "the dialog takes its panel with it";
+    EXPECT_EQ(openPanels(), 0);
 }
 
 TEST_F(HardwareSettingPanelTest, APlayerBoxPanelShowsTheCardOfTheSelectedRowElseTheFirst)

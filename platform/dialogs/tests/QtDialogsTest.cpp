@@ -78,6 +78,20 @@ TEST_F(QtDialogsTest, ChoiceGivesTheIndexOfThePressedButton)
     }
 }
 
+TEST_F(QtDialogsTest, AWarningChoiceShowsTheWarningIcon)
+{
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    answerNextModal<QWidget>([&shown](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        shown = box->icon();
+        box->buttons().first()->click();
+    });
+    dialogs_.choice(nullptr, QStringLiteral("WARAING"), QStringLiteral("Save now?"),
+                    {QStringLiteral("Yes"), QStringLiteral("No")}, 0, dialogs::IDialogs::Icon::Warning);
+    EXPECT_EQ(shown, QMessageBox::Warning);
+}
+
 TEST_F(QtDialogsTest, ChoiceMakesTheNamedButtonTheDefault)
 {
     const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
