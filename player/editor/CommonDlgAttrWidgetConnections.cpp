@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "ClockTimer.h"
+#include "SpinBoxControl.h"
 #include "WeatherSettingWidget.h"
 #include "lineEditControl.h"
 

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtDebug>
 

@@ -2,6 +2,7 @@
 // rows and handing the current material's settings to the others of its kind.
 #include "CommonDlgAttrWidget.h"
 
+#include "ClockAttributeWindow.h"
 #include "ClockTimer.h"
 #include "EditorCombos.h"
 #include "IDialogs.h"
@@ -9,6 +10,9 @@
 #include "MultiLineTextFiles.h"
 #include "NewMaterialDefaults.h"
 #include "RichTextEditor.h"
+#include "TimingSettingWidget.h"
+#include "TreeNodeTypes.h"
+#include "WeatherSettingWidget.h"
 #include "colourtext/DynamicText.h"
 #include "text/SimpleText.h"
 #include "archive/DataFolder.h"
@@ -31,8 +35,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtDebug>
 
 using namespace MaterialKinds;

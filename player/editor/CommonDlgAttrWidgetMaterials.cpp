@@ -4,6 +4,7 @@
 #include "MaterialRows.h"
 #include "MediaSuffixes.h"
 #include "NewMaterialDefaults.h"
+#include "TreeNodeTypes.h"
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
 #include "clock/CClock.h"

@@ -2,6 +2,7 @@
 // of its second, and the context menus of the tree's program and window nodes.
 #include "controlEditWidget.h"
 
+#include "TreeNodeTypes.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 

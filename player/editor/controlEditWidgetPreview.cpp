@@ -4,6 +4,7 @@
 
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
+#include "TreeNodeTypes.h"
 #include "WindowFitting.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"

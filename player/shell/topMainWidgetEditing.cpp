@@ -12,6 +12,7 @@
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 
 #include <utility>

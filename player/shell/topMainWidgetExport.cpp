@@ -4,6 +4,7 @@
 
 #include "BackupPathDlg.h"
 #include "BackupServer.h"
+#include "ClockTimer.h"
 #include "DriveWatch.h"
 #include "Externaldisk.h"
 #include "FolderRemoval.h"

@@ -17,8 +17,10 @@
 #include "LedScreenProcess.h"
 #include "archive/DataFolder.h"
 #include "controlEditWidget.h"
+#include "menuWidget.h"
 #include "playback/Act.h"
 #include "playback/DisplayDevice.h"
+#include "playback/Material.h"
 #include "project/CopyAndPaste.h"
 #include "records/LEDGlobalData.h"
 
