@@ -9,6 +9,7 @@
 #include "MultiLineTextFiles.h"
 #include "NewMaterialDefaults.h"
 #include "RichTextEditor.h"
+#include "WeatherSettingWidget.h"
 #include "colourtext/DynamicText.h"
 #include "text/SimpleText.h"
 #include "archive/DataFolder.h"
@@ -139,8 +140,12 @@ void CommonDlgAttrWidget::removeListedMaterial(Material* material)
     if (kind == MultiLineTextKind)
         removeMultiLineTextFiles(material->data());
     // The weather client writes into its material: it lets go first.
-    if (kind == WeatherKind)
+    if (kind == WeatherKind) {
         WeatherDataTransfer::instance()->detachItem();
+        // Its page edits the record in place and redraws from it on a language change.
+        if (m_weatherWidget && m_weatherWidget->weatherData() == &material->data())
+            m_weatherWidget->initWeatherData(nullptr);
+    }
     if (&material->data() == m_currentMaterial)
         m_currentMaterial = nullptr;
     topMainWidget::instance()->editWidget()->forgetMaterial(material);
