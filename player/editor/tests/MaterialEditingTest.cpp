@@ -167,7 +167,7 @@ TEST_F(MaterialEditingTest, ACancelledEditKeepsTheTextAndTheNextClickPlaysAgain)
     EXPECT_EQ(item->text(), QStringLiteral("kept"));
     EXPECT_GE(changed.count(), 1) << "the material is played again all the same";
 
-    // The modal editor took the click that ended the double click: the next click counts.
+    // The next click counts again.
     emit table()->itemClicked(item);
     ASSERT_NE(clickTimer(), nullptr);
     EXPECT_TRUE(clickTimer()->isActive());
