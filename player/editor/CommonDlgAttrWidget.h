@@ -542,6 +542,8 @@ private:
     // The rich-text editor on a file, drawing over the window's place on the current
     // screen view; fresh makes a new editor object first. False when none opened.
     bool openRichTextEditor(const QString& path, QRgb background, bool fresh);
+    // Whether the current row is the multi-line text kept in the file at path.
+    bool currentIsMultiLineText(const QString& path) const;
     void richTextEditorDone(bool saved, const QString& path, const QStringList& pages, const QStringList& strips,
                             quint32 colour);
 
@@ -576,7 +578,7 @@ private:
     AddSystemAnimationDialog* m_systemAnimationDialog = nullptr;
     // Tells a single row click from a double click.
     ClockTimer* m_clickTimer = nullptr;
-    // Set by a double click, so that the click ending it starts no timer.
+    // Set by a double click until its editing starts, so that no click timer runs meanwhile.
     bool m_doubleClicked = false;
     bool m_editorSignalsConnected = false;
     dialogs::QtDialogs m_qtDialogs;

@@ -47,13 +47,12 @@ void CommonDlgAttrWidget::slotEditMediaItem()
     const int kind = row->data(Qt::UserRole).toInt();
     // The row shows a file material's path.
     const QString source = row->text();
-    // A modal editor swallows the click that ends a double click, which would clear the
-    // flag; it is cleared here instead, so that the next click plays again. Without a
-    // modal editor that click still comes and must start no timer.
+    // The toolkit sends no click after a double click: the next click is a new one,
+    // whether an editor opened or not.
+    m_doubleClicked = false;
     switch (kind) {
     case SingleLineTextKind:
     case ColourfulTextKind:
-        m_doubleClicked = false;
         editTypedText(kind, source);
         break;
     case MultiLineTextKind:
@@ -62,10 +61,8 @@ void CommonDlgAttrWidget::slotEditMediaItem()
     case TableKind:
         if (m_currentMaterial && m_currentMaterial->itemtype == TableKind) {
             const std::string& table = static_cast<const TableData&>(*m_currentMaterial).tab_json_path;
-            if (!table.empty()) {
-                m_doubleClicked = false;
+            if (!table.empty())
                 emit editTableByPath(QString::fromStdString(table));
-            }
         }
         break;
     default:
@@ -165,12 +162,25 @@ bool CommonDlgAttrWidget::openRichTextEditor(const QString& path, QRgb backgroun
     return true;
 }
 
+bool CommonDlgAttrWidget::currentIsMultiLineText(const QString& path) const
+{
+    if (!currentIsOneOf({MultiLineTextKind}))
+        return false;
+    const QString current = QString::fromStdString(static_cast<const TableData&>(*m_currentMaterial).RTFpath);
+    return QDir::fromNativeSeparators(current) == QDir::fromNativeSeparators(path);
+}
+
 void CommonDlgAttrWidget::richTextEditorDone(bool saved, const QString& path, const QStringList& pages,
                                              const QStringList& strips, quint32 colour)
 {
     if (m_richTextView)
         m_richTextView->clearEditPreview();
     topMainWidget* mainWindow = topMainWidget::instance();
+    // The pages of an edited text go to the current row: another row chosen meanwhile keeps its own.
+    if (saved && !m_newMultiLineText && !currentIsMultiLineText(path)) {
+        qWarning() << "The edited multi-line text is no longer the current row; no record takes its pages:" << path;
+        saved = false;
+    }
     if (saved)
         mainWindow->newMultiLineText(path, pages, strips, colour);
     else

@@ -145,8 +145,12 @@ void CommonDlgAttrWidget::removeListedMaterial(Material* material)
     if (kind == MultiLineTextKind)
         removeMultiLineTextFiles(material->data());
     // The weather client writes into its material: it lets go first.
-    if (kind == WeatherKind)
+    if (kind == WeatherKind) {
         WeatherDataTransfer::instance()->detachItem();
+        // Its page edits the record in place and redraws from it on a language change.
+        if (m_weatherWidget && m_weatherWidget->weatherData() == &material->data())
+            m_weatherWidget->initWeatherData(nullptr);
+    }
     if (&material->data() == m_currentMaterial)
         m_currentMaterial = nullptr;
     topMainWidget::instance()->editWidget()->forgetMaterial(material);

@@ -41,6 +41,8 @@ public:
     void setWeatherData(WeatherData* data);
     // Binds and loads a new material's record, or with null unbinds, resets and hides the panel.
     void initWeatherData(WeatherData* data);
+    // The record the panel edits; null while unbound.
+    const WeatherData* weatherData() const { return data_; }
 
 signals:
     void signalWeatherSettingChanged();

@@ -11,6 +11,7 @@
 #include "MaterialFactory.h"
 #include "ModalAnswer.h"
 #include "RichTextEditor.h"
+#include "RowMouse.h"
 #include "StyledTextBox.h"
 #include "archive/DataFolder.h"
 #include "records/SingleLineTxtData.h"
@@ -142,10 +143,11 @@ TEST_F(MaterialEditingTest, AnEditedTextGoesBackOnlyIntoAPlainTextFileOfItsOwn)
         const QString shown = c.written ? c.path : QStringLiteral("Twelve cha...");
         EXPECT_EQ(QString::fromStdString(record.FilePath), shown);
         EXPECT_EQ(row->text(), shown);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(contentOf(c.path), QByteArray("Twelve chars"));
-        else if (c.fromFile)
+        } else if (c.fromFile) {
             EXPECT_EQ(contentOf(c.path), before);
+        }
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentOf(target), QByteArray("target text"));
@@ -165,7 +167,7 @@ TEST_F(MaterialEditingTest, ACancelledEditKeepsTheTextAndTheNextClickPlaysAgain)
     EXPECT_EQ(item->text(), QStringLiteral("kept"));
     EXPECT_GE(changed.count(), 1) << "the material is played again all the same";
 
-    // The modal editor took the click that ended the double click: the next click counts.
+    // The next click counts again.
     emit table()->itemClicked(item);
     ASSERT_NE(clickTimer(), nullptr);
     EXPECT_TRUE(clickTimer()->isActive());
@@ -257,9 +259,10 @@ TEST_F(MaterialEditingTest, EditingAMultiLineTextOpensOnlyItsOwnFileAndReplacesI
     record.imgList = {"/old/0.bmp"};
     record.BackGroundColor = 0x102030;
 
-    // The double click's own ending click starts no timer while the editor is open.
-    QTableWidgetItem* item = doubleClickLastRow();
-    emit table()->itemClicked(item);
+    // A double click opens the editor and starts no click timer.
+    editor->setActContent(window);
+    RowMouse mouse(*table(), 1);
+    mouse.doubleClick();
     EXPECT_FALSE(clickTimer()->isActive());
     StyledTextBox* box = editor->richTextBox();
     ASSERT_NE(box, nullptr);
@@ -272,6 +275,9 @@ TEST_F(MaterialEditingTest, EditingAMultiLineTextOpensOnlyItsOwnFileAndReplacesI
     ASSERT_FALSE(record.imgList.empty());
     EXPECT_NE(record.imgList[0], "/old/0.bmp");
     EXPECT_TRUE(QFileInfo(QString::fromStdString(record.imgList[0])).isFile());
+    // The next click is a click again.
+    mouse.click();
+    EXPECT_TRUE(clickTimer()->isActive());
 
     // A program file's path outside the editor's folder is neither opened nor rewritten.
     dialogs().shown.clear();
@@ -280,6 +286,30 @@ TEST_F(MaterialEditingTest, EditingAMultiLineTextOpensOnlyItsOwnFileAndReplacesI
     EXPECT_EQ(box->editorWindow(), nullptr);
     EXPECT_EQ(warnings(QStringLiteral("hint")), 1);
     EXPECT_TRUE(contentOf(foreign) == QByteArray("data"));
+}
+
+TEST_F(MaterialEditingTest, AnotherRowChosenWhileATextIsEditedKeepsItsOwnPages)
+{
+    const QString own = QDir(getMultiLineTextDirPath()).filePath(QStringLiteral("20260101_130000000.rtf"));
+    QFile(own).open(QIODevice::WriteOnly);
+    Material* document = add(16);
+    auto& pages = static_cast<TableData&>(document->data());
+    pages.imgList = {"/document/0.png"};
+    pages.BackGroundColor = 0x405060;
+    static_cast<TableData&>(add(13)->data()).RTFpath = own.toStdString();
+    doubleClickLastRow();
+    StyledTextBox* box = editor->richTextBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->editorWindow(), nullptr);
+
+    table()->setCurrentCell(0, 1);
+    editor->slotMediaItemClicked(table()->item(0, 1));
+    ASSERT_EQ(editor->currentMaterial(), &pages);
+    box->richEdit()->textCursor().insertText(QStringLiteral("Edited"));
+    finishRichText(true);
+    EXPECT_EQ(pages.imgList, std::vector<std::string>{"/document/0.png"});
+    EXPECT_EQ(pages.BackGroundColor, 0x405060);
+    EXPECT_EQ(materialsOf(window).size(), 2u);
 }
 
 TEST_F(MaterialEditingTest, TablePagesOpenTheTableEditorOnTheirTableFile)

@@ -4,6 +4,8 @@
 #include "MaterialFactory.h"
 #include "PaneFixture.h"
 #include "RecordingDialogs.h"
+#include "RowMouse.h"
+#include "WeatherSettingWidget.h"
 #include "archive/DataFolder.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
@@ -173,21 +175,25 @@ TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt
     EXPECT_TRUE(mainWindow->isPreviewing());
     EXPECT_FALSE(findChild<QWidget>("mediaRemain_widget")->isEnabled());
 
-    // A double click comes as a click, the double click and the click that ends it.
+    // A double click shows the row without playing it, however long one waits.
     mainWindow->setEditorPlayState(false, false, false);
-    table()->setCurrentCell(0, 1);
-    QTableWidgetItem* item = table()->item(0, 1);
-    emit table()->itemClicked(item);
-    emit table()->itemDoubleClicked(item);
-    emit table()->itemClicked(item);
+    RowMouse mouse(*table(), 0);
+    mouse.doubleClick();
     EXPECT_FALSE(timer->isActive());
+    clock.advance(300);
+    timer->checkDue();
     EXPECT_EQ(editor.currentMaterial(), &picture->data());
     EXPECT_TRUE(findChild<QWidget>("mediaRemain_widget")->isEnabled());
     EXPECT_FALSE(mainWindow->isPreviewing());
 
     // The next click plays again.
-    emit table()->itemClicked(item);
+    mouse.click();
     EXPECT_TRUE(timer->isActive());
+    clock.advance(300);
+    timer->checkDue();
+    EXPECT_EQ(pane->currentMaterial(), picture);
+    EXPECT_TRUE(mainWindow->isPreviewing());
+    mainWindow->setEditorPlayState(false, false, false);
 }
 
 TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
@@ -453,6 +459,33 @@ TEST_F(MaterialListTest, AChosenWeatherIsDrawnAtItsWindowsPresentSize)
     EXPECT_EQ(record.drawWidth, 320);
     EXPECT_EQ(record.drawHeight, 96);
     EXPECT_EQ(editor.currentMaterial(), &record);
+}
+
+// The weather page edits its record in place and redraws from it on a language change:
+// once the material is deleted or cleared, the page holds no record (AddressSanitizer
+// sees a read of the freed one).
+TEST_F(MaterialListTest, TheWeatherPageLetsGoOfARemovedWeatherMaterial)
+{
+    using Remove = void (CommonDlgAttrWidget::*)();
+    for (Remove remove : {&CommonDlgAttrWidget::slotDeleteMediaItem, &CommonDlgAttrWidget::slotClearMediaItem}) {
+        add(11);
+        Material* weather = add(28);
+        load();
+        table()->setCurrentCell(1, 1);
+        editor.slotMediaItemClicked(table()->item(1, 1));
+        WeatherSettingWidget* page = editor.weatherSettingWidget();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->weatherData(), &weather->data());
+
+        answer(kOk);
+        (editor.*remove)();
+        EXPECT_EQ(page->weatherData(), nullptr);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &languageChange);
+
+        answer(kOk);
+        editor.slotClearMediaItem();
+    }
 }
 
 TEST_F(MaterialListTest, ARecordNamingTheTextFolderOrOneAboveItRemovesNothing)
