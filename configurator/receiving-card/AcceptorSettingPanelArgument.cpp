@@ -2,6 +2,12 @@
 #include "ColourTemperature.h"
 #include "WorkingMode.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QXmlStreamReader>
 
 // The "Argument" element of older screen parameter files: the form's settings

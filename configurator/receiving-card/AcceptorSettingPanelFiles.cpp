@@ -12,11 +12,17 @@
 #include "UnitBoxPara.h"
 #include "WorkingMode.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSaveFile>
+#include <QSpinBox>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

@@ -13,6 +13,8 @@
 #include "TransmitterDeck.h"
 #include "WorkingMode.h"
 
+#include <QSpinBox>
+
 namespace {
 
 // Below this refresh rate the picture flickers to the eye.
