@@ -4,6 +4,7 @@
 #include "AdvancedSetup.h"
 #include "CentralHub.h"
 #include "ClockTimer.h"
+#include "ColourTemperature.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
 #include "GuideMainPanel.h"
@@ -53,7 +54,7 @@ void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
         return;
     if (LedScreenBase* base = screenBase())
         base->setBrightness(value);
-    ui.lineEdit_Luminance->setText(QString::number(int(float(value) / 2.55f)) + QLatin1Char('%'));
+    ui.lineEdit_Luminance->setText(ColourTemperature::percentText(value));
     showWarning();
 }
 
@@ -68,7 +69,7 @@ void AcceptorSettingPanel::gammaSliderValueChanged(int value)
             base->setSendSelectmode(kEveryCard);
         base->setGammaValue(gamma);
     }
-    ui.lineEdit_gamma->setText(QString::number(1.0f + float(gamma) * 0.05f, 'g', 6));
+    ui.lineEdit_gamma->setText(ColourTemperature::gammaText(gamma));
     showWarning();
 }
 
