@@ -92,7 +92,7 @@ void AcceptorSettingPanel::sendDataGroupSwap(QString order)
     openSendParaDlg();
 }
 
-// Every sending card's address, whatever the working mode: the dialog lists them.
+// Every sending card's address, whatever the working mode: the send and read-back dialogs list them.
 QStringList AcceptorSettingPanel::sendCardAddresses() const
 {
     QStringList addresses;

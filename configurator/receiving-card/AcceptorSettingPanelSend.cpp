@@ -176,12 +176,7 @@ void AcceptorSettingPanel::screenParaReadback()
 {
     const int mode = workingMode();
     auto* dialog = new ReadbackScreenParaDlg(mode);
-    QStringList sendCards;
-    if (const QList<SendCardInfo*>* cards = m_hub->getTransmitterDeck()->getSendCardList()) {
-        for (const SendCardInfo* card : *cards)
-            sendCards << QString::number(card->card_addr);
-    }
-    dialog->fillSendCards(sendCards);
+    dialog->fillSendCards(sendCardAddresses());
     LedScreenBase* base = screenBase();
     SendSelectMode selection = base ? base->getSendSelectMode() : SendSelectMode();
     dialog->setSelectRecord(&selection);
