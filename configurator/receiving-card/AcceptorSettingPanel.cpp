@@ -68,13 +68,20 @@ const ColourOrder kColourOrders[] = {
     {QT_TRANSLATE_NOOP("AcceptorSettingPanel", "Green-Blue-Red"), 5, {1, 0, 2, 3}},
 };
 
-const ColourOrder& colourOrderOfCode(int code)
+// Null for a code the table lacks.
+const ColourOrder* findColourOrder(int code)
 {
     for (const ColourOrder& order : kColourOrders) {
         if (order.code == code)
-            return order;
+            return &order;
     }
-    return kColourOrders[0];
+    return nullptr;
+}
+
+const ColourOrder& colourOrderOfCode(int code)
+{
+    const ColourOrder* order = findColourOrder(code);
+    return order ? *order : kColourOrders[0];
 }
 
 // The shift clocks of the sending and raw-Ethernet cards: 125 MHz divided by 4 to 30.
@@ -530,10 +537,8 @@ AcceptorSettingPanel::ShownColours AcceptorSettingPanel::shownColours(const Unit
     }
     if (orderCode < 0)
         return shown;
-    for (const ColourOrder& order : kColourOrders) {
-        if (order.code == orderCode)
-            std::copy(order.colours, order.colours + 3, shown.virtualColours);
-    }
+    if (const ColourOrder* order = findColourOrder(orderCode))
+        std::copy(order->colours, order->colours + 3, shown.virtualColours);
     shown.virtualColours[3] = ColorOrderTable::fourthPosition(record.screen_have_four_color);
     return shown;
 }
