@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -699,8 +698,6 @@ void AcceptorSettingPanel::refreshGrayLevelList()
     const QSignalBlocker quiet(ui.GrayLevelComboBox);
     const int previous = ui.GrayLevelComboBox->currentIndex();
     const int clock = w1ClockIndex();
-    qDebug() << "LLLLLLLLLLLL" << ui.ClkFreqComboBox->currentIndex();
-    qDebug() << "clk =======" << clock;
     const int levels = GreyTiming::w1GreyLevelCount(clock, getScanLineCount() == 32);
     if (levels > 0) {
         ui.GrayLevelComboBox->clear();

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -171,7 +170,6 @@ void AcceptorSettingPanel::setBoxInfoList(int selectRow)
     const QList<UnitBoxPara*>* cards = base ? base->getUniboxList() : nullptr;
     if (!boxes || boxes->isEmpty() || !cards || cards->isEmpty())
         return;
-    qDebug() << "setBoxInfoList sendCardFoundList->size():" << boxes->size();
     QTableWidget* table = ui.tableWidget_boxList;
     table->setRowCount(cards->size());
     int row = -1;
@@ -179,7 +177,6 @@ void AcceptorSettingPanel::setBoxInfoList(int selectRow)
         if (!box)
             break;
         const QString id = box->playerBox.Pmac_addr;
-        qDebug() << "num" << id;
         const bool matched = std::any_of(cards->cbegin(), cards->cend(), [&id](const UnitBoxPara* card) {
             return card && MediaCrate::w1Identifier(*card) == id;
         });
@@ -192,7 +189,6 @@ void AcceptorSettingPanel::setBoxInfoList(int selectRow)
         const QSignalBlocker quiet(table);
         ++row;
         const QStringList texts = boxRowTexts(*box, id, *cards);
-        qDebug() << "list:" << texts;
         for (int column = 0; column < kBoxListTexts; ++column) {
             auto* item = new QTableWidgetItem(texts.at(column));
             item->setTextAlignment(Qt::AlignCenter);
@@ -212,8 +208,6 @@ QStringList AcceptorSettingPanel::boxRowTexts(const SendCardInfo& box, const QSt
     int height = 0;
     for (const UnitBoxPara* card : cards) {
         if (card && MediaCrate::w1Identifier(*card) == id) {
-            qDebug() << "recv Card cpuID:" << MediaCrate::w1Identifier(*card) << "send Card cpuID:" << id
-                     << card->boxWidth << card->boxHeight;
             width = card->boxWidth;
             height = card->boxHeight;
         }

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -183,10 +182,6 @@ void AdvancedSetup::setAdvanceValue(UnitBoxPara* record)
     m_record = record;
     if (!record)
         return;
-    qDebug() << "AdvancedSetup::setAdvanceValue" << "clock:" << record->clk_high_start << record->clk_high_end
-             << record->clkFrequency + DriverTiming::kCycleOffset;
-    qDebug() << "AdvancedSetup::setAdvanceValue" << "lock:" << record->str_high_start << record->str_high_end
-             << record->str_interval;
     // The controls' own slots write back what they show.
     ui.checkBox_RightMirror->setChecked(record->screen_output_mode & kMirrorBit);
     ui.cBoxPut->setCurrentIndex(outputPositionOf(record->screen_output_mode & kCodeBits));
