@@ -194,9 +194,12 @@ void AcceptorSettingPanel::setBoxInfoList(int selectRow)
             item->setTextAlignment(Qt::AlignCenter);
             table->setItem(row, column, item);
         }
-        table->setCurrentCell(selectRow, 0);
-        table->setFocus();
     }
+    if (row < 0)
+        return;
+    const QSignalBlocker quiet(table);
+    table->setCurrentCell(selectRow, 0);
+    table->setFocus();
 }
 
 // Location, address, start x and y, the matching card's width and height (the last
