@@ -90,8 +90,6 @@ void AcceptorSettingPanel::showRefreshModes(const UnitBoxPara& record)
     fillGrayModes(photo);
     ui.comboxRefresh->setCurrentIndex(photo ? 1 : 0);
     ui.comboxGrayMode->setCurrentIndex(record.grayMode);
-    ui.comboxRefresh->blockSignals(false);
-    ui.comboxGrayMode->blockSignals(false);
 }
 
 void AcceptorSettingPanel::showLevels(const UnitBoxPara& record)
