@@ -2,9 +2,6 @@
 
 #include "W1FieldTables.h"
 
-#include <QDebug>
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -12,8 +9,6 @@
 namespace GreyTiming {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTiming, "orvexa.configurator.timing", QtInfoMsg)
 
 // The slowest W1 clock has a timing of its own: only its repeat count decides.
 constexpr int kSlowestClockStep = 9;
@@ -147,7 +142,6 @@ int refreshRateW1(int clockIndex, uint16_t grey, uint16_t widthClass, uint8_t li
     uint16_t oneFld = 0;
     uint16_t fld = 1;
     W1FieldTables::getFieldCount(clockIndex, grey, widthClass, lineHeight, oneFld, fld);
-    qCDebug(lcTiming) << "oneFld" << oneFld << "fld" << fld;
     return 60 * (oneFld / fld);
 }
 
@@ -189,14 +183,8 @@ bool checkTimingW1(int clockIndex, uint16_t widthClass, uint8_t groups, uint16_t
         // Anything from the line period up fails every check below alike.
         const uint32_t lineTime = shiftTime + truncatedWithin(spare, linePeriod); // T105
         const bool insidePeriod = lineTime > shiftTime && lineTime < linePeriod;
-        if (!insidePeriod)
-            qCDebug(lcTiming) << " error11111 ::::::::::::: T105<=T104 || T105>= V105";
         const bool longEnough = 2u * lineTime + 102u > linePeriod;
-        if (!longEnough)
-            qCDebug(lcTiming) << " error22222 ::::::::::::: W105<=V105";
         const bool leavesMargin = lineTime + 60u < linePeriod;
-        if (!leavesMargin)
-            qCDebug(lcTiming) << " error33333 ::::::::::::: T105+60>=V105";
         if (insidePeriod && longEnough && leavesMargin)
             return true;
         if (--repeats < 2)
