@@ -2,6 +2,7 @@
 #include "AcceptorSettingPanel.h"
 
 #include "AdvancedSetup.h"
+#include "BoxPhonyTypeTable.h"
 #include "CentralHub.h"
 #include "ClockTimer.h"
 #include "ColourTemperature.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int kGammaMinimum = 10;
 constexpr int kGammaMaximum = 100;
 constexpr int kFullBrightness = 255;
-// The scan type whose point table the operator traces.
-constexpr int kCustomScanTypeId = 254;
 // Presses on a marked label count while each follows the last within this time.
 constexpr int kClickWindowMs = 1000;
 constexpr int kPressesToMark = 2;
@@ -186,7 +185,7 @@ void AcceptorSettingPanel::openCustomUnitBoxDlg()
     if (dialog.exec() != QDialog::Accepted || !m_customUnitBox.enableCustomUnitBox)
         return;
     ui.ScanModeComboBox->setCurrentIndex(m_customUnitBox.scanModeIndex);
-    selectLineTypeById(kCustomScanTypeId);
+    selectLineTypeById(BoxPhonyTypeTable::kCustomScanTable);
 }
 
 // The dialog's send button sends at once, to every card; the operator's own

@@ -1,5 +1,6 @@
 #include "AcceptorSettingPanel.h"
 #include "BoxFileName.h"
+#include "BoxPhonyTypeTable.h"
 #include "CentralHub.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QString kParameterFile = QStringLiteral("LED.kvattr");
 const QString kConnectionFileSuffix = QStringLiteral(".kvcxml");
-constexpr int kIntelligentScanType = 254;
 
 void startLedDocument(QXmlStreamWriter& xml)
 {
@@ -128,7 +128,7 @@ void AcceptorSettingPanel::writeParameterDocument(QXmlStreamWriter& xml)
 
     LedScreenBase* base = screenBase();
     const UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
-    if (record && record->boxPhonyType == kIntelligentScanType) {
+    if (record && record->boxPhonyType == BoxPhonyTypeTable::kCustomScanTable) {
         const QByteArray block(reinterpret_cast<const char*>(base->getUnitBoxPapr()), sizeof(scanPoint_para));
         xml.writeStartElement(QStringLiteral("intelligent_unitbox_para"));
         xml.writeTextElement(QStringLiteral("currentUnitBoxPara"), QString::fromLatin1(block.toBase64()));
