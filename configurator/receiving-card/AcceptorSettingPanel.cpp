@@ -453,7 +453,7 @@ void AcceptorSettingPanel::setParaFromUI()
     const bool playerBox = workingMode() == WorkingPlayerBox || workingMode() == WorkingPlayerBoxW1;
     record->grayLevel = uint8_t(ui.GrayLevelComboBox->currentIndex() + (playerBox ? 0 : GreyTable::kLevelCodeOffset));
     record->grayMode = uint8_t(ui.comboxGrayMode->currentIndex());
-    record->refreshValue = ui.comboxRefresh->currentIndex() == 0 ? 1 : 8;
+    record->refreshValue = uint8_t(chosenRefreshValue());
     record->hBlank = uint8_t(ui.comBoxBlanking->currentIndex() * kBlankingStep);
     record->screen_brightness = uint16_t(ui.pScrollBar_Luminance->value());
     record->mRedCali = uint8_t(ui.pScrollBar_red->value());

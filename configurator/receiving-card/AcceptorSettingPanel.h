@@ -249,6 +249,8 @@ private:
     QStringList sendCardAddresses() const;
     void sendChosenGroup(int kind);
     void fixGreyAndRefresh();
+    // The refreshValue of the chosen refresh mode.
+    int chosenRefreshValue() const;
     QString portDataGroupText() const;
     void runGuide(int guideKind);
     void countClick(QLabel* label, int& count);
@@ -281,6 +283,8 @@ private:
     static constexpr int kPanelHeight = 648;
     // hBlank counts in steps of 25 per item of the blanking list.
     static constexpr int kBlankingStep = 25;
+    // A record's refreshValue for the photo refresh modes; "Normal" stores 1.
+    static constexpr int kPhotoRefreshValue = 8;
     static AcceptorSettingPanel* s_instance;
 
     SelectedScreenSettingForm ui;

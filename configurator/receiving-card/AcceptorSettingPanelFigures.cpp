@@ -18,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kLoadWidthWithoutText = 128;
-constexpr uint8_t kPhotoRefreshMultiplier = 8;
 
 // The scan-point record of a scan type. A custom table (254) is the manager's own
 // record where the hardware keeps one (raw Ethernet and sending cards), else the
@@ -44,8 +43,13 @@ void AcceptorSettingPanel::fixGreyAndRefresh()
     if (!record)
         return;
     const bool photoRefresh = ui.comboxRefresh->currentIndex() != 0;
-    record->refreshValue = photoRefresh ? kPhotoRefreshMultiplier : 1;
+    record->refreshValue = uint8_t(chosenRefreshValue());
     record->grayMode = uint8_t(PerformanceFigures::effectiveGrayMode(ui.comboxGrayMode->currentIndex(), photoRefresh));
+}
+
+int AcceptorSettingPanel::chosenRefreshValue() const
+{
+    return ui.comboxRefresh->currentIndex() != 0 ? kPhotoRefreshValue : 1;
 }
 
 // The refresh rate shown is the answer. The W1 boxes show their own refresh
@@ -59,7 +63,7 @@ int AcceptorSettingPanel::slotLoadSizeChange(int)
     UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr;
 
     Inputs in;
-    in.refreshMultiplier = photoRefresh ? kPhotoRefreshMultiplier : 1;
+    in.refreshMultiplier = uint32_t(chosenRefreshValue());
     in.grayMode = effectiveGrayMode(ui.comboxGrayMode->currentIndex(), photoRefresh);
     fixGreyAndRefresh();
     const QString loadText = ui.editloadW->text();

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kPhotoRefreshValue = 8;
 constexpr int kLevelCodeOfFirstItem = 7;
 constexpr int kQuietBrightness = 10;
 constexpr int kLowestGamma = 10;
