@@ -259,7 +259,7 @@ void AdvancedSetup::updateClockPlot()
     m_record->clkFrequency = window.code;
     m_record->clk_high_start = window.start;
     m_record->clk_high_end = window.end;
-    const int cycle = window.code + DriverTiming::kCycleOffset;
+    const int cycle = DriverTiming::cycleOf(window.code);
 
     sampleWindow(m_clockKeys, m_clockValues, window.start, window.end, cycle, kClockSampleStep);
     showWindow(ui.slider_start_clk, ui.label_s_clock, ui.slider_end_clk, ui.label_e_clock, window.start, window.end,

@@ -15,11 +15,6 @@ constexpr int kShortestLatchWidth = 10;
 constexpr int kReplacedStrobeStart = 1;
 constexpr int kReplacedStrobeEnd = 5;
 
-int cycleOf(int code)
-{
-    return code + kCycleOffset;
-}
-
 } // namespace
 
 bool isClockCode(int code)

@@ -7,8 +7,11 @@
 // range with these rules. Pure functions of their arguments.
 namespace DriverTiming {
 
-// The clock cycle is the stored clock code plus this.
-constexpr int kCycleOffset = 4;
+// The clock cycle of a stored clock code: the code plus four steps.
+constexpr int cycleOf(int code)
+{
+    return code + 4;
+}
 
 struct ClockWindow {
     int code;
