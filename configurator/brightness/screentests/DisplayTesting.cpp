@@ -83,11 +83,6 @@ DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& d
     loadState();
 }
 
-DisplayTesting::~DisplayTesting()
-{
-    m_menu->clear();
-}
-
 QString DisplayTesting::statePath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

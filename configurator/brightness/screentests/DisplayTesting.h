@@ -71,7 +71,6 @@ public:
 
     DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, DesktopGrabber grab,
                    QWidget* parent = nullptr);
-    ~DisplayTesting() override;
 
     void doAction(int key);
 
