@@ -79,10 +79,9 @@ ProductTest::ProductTest()
         const QSignalBlocker quiet(m_form.tabWidget);
         m_form.tabWidget->setCurrentIndex(SendingTab);
     }
-    const QString defaultFile = QDir(m_rootPath).filePath(kDefaultFile);
-    if (QFileInfo::exists(defaultFile)) {
-        m_parameterFile = defaultFile;
-        m_form.lineEdit->setText(defaultFile);
+    if (QFileInfo::exists(defaultFile())) {
+        m_parameterFile = defaultFile();
+        m_form.lineEdit->setText(m_parameterFile);
     }
     m_deck->setCommunicationMsgDlg(true);
     radioStep(false);
@@ -302,16 +301,17 @@ void ProductTest::endOperation()
     m_oneKeyRunning = false;
 }
 
-bool ProductTest::loadDefaultFile(bool clearFirst)
+QString ProductTest::defaultFile() const
 {
-    const QString path = QDir(m_rootPath).filePath(kDefaultFile);
-    if (!QFileInfo::exists(path))
-        return false;
+    return QDir(m_rootPath).filePath(kDefaultFile);
+}
+
+void ProductTest::loadParameterFile(const QString& path, bool clearFirst)
+{
     m_parameterFile = path;
     if (clearFirst && m_hub->getLedScreenBase())
         m_hub->getLedScreenBase()->loadclear();
     m_hub->loadConfig(path);
-    return true;
 }
 
 // --- slots of the panel ---
@@ -355,12 +355,9 @@ void ProductTest::slotConfigFileSelection()
                                                        QDir::currentPath(), QStringLiteral("*.kvprj"));
     if (path.isEmpty() || !path.contains(QLatin1String(".kvprj")))
         return;
-    m_parameterFile = path;
     m_form.lineEdit->setText(path);
     writeLine(tr("Loading parameters file..."));
-    if (m_hub->getLedScreenBase())
-        m_hub->getLedScreenBase()->loadclear();
-    m_hub->loadConfig(path);
+    loadParameterFile(path, true);
     writeLine(tr("Load parameter file succeed!"));
 }
 
@@ -370,7 +367,8 @@ void ProductTest::slotModeChanged(int index)
     resetColourButtons();
     if (index == SendingTab) {
         m_deck->stopFindSendCard();
-        loadDefaultFile(false);
+        if (QFileInfo::exists(defaultFile()))
+            loadParameterFile(defaultFile(), false);
         resetApplyLabel();
         disableOperation(false);
         clearLog();

@@ -102,7 +102,11 @@ private:
     void resetFindLabel();
     void resetApplyLabel();
     void endOperation();
-    bool loadDefaultFile(bool clearFirst);
+    // "ledconfig.kvprj" in the data folder.
+    QString defaultFile() const;
+    // Takes the file as the parameter file and loads it into the hub, the
+    // manager's records cleared first when asked.
+    void loadParameterFile(const QString& path, bool clearFirst);
 
     void radioStep(bool enabled);
     void colourTest(QPushButton* button);

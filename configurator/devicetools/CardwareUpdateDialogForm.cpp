@@ -12,13 +12,7 @@
 
 namespace {
 
-template <typename Widget>
-Widget* placed(QDialog* dialog, const char* name, const QRect& geometry)
-{
-    auto* widget = FormParts::named<Widget>(dialog, QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+using FormParts::placed;
 
 QString cardwareText(const char* text)
 {

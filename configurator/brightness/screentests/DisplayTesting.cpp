@@ -22,21 +22,6 @@ namespace {
 constexpr int kTipsMargin = 20;
 constexpr int kGradualLevelStep = -2;
 
-bool isPatternKey(int key)
-{
-    return key >= DisplayTesting::KeyGray && key <= DisplayTesting::KeyModules;
-}
-
-bool isSolidPattern(int key)
-{
-    return key >= DisplayTesting::KeyGray && key <= DisplayTesting::KeyBlue;
-}
-
-bool isRamp(int key)
-{
-    return key >= DisplayTesting::KeyGrayRamp && key <= DisplayTesting::KeyBlueRamp;
-}
-
 // The next or previous pattern key, round from the modules back to grey.
 int steppedPattern(int key, int delta)
 {
@@ -55,7 +40,7 @@ QColor startingColour(int key, const QColor& current)
     case DisplayTesting::KeyBlue:
         return QColor(Qt::blue);
     default:
-        return isRamp(key) ? current : QColor(Qt::black);
+        return DisplayTesting::isRamp(key) ? current : QColor(Qt::black);
     }
 }
 
@@ -98,11 +83,6 @@ DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& d
     loadState();
 }
 
-DisplayTesting::~DisplayTesting()
-{
-    m_menu->clear();
-}
-
 QString DisplayTesting::statePath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -140,14 +120,14 @@ void DisplayTesting::doAction(int key)
         showOptions();
     } else if (key == KeyExit) {
         askToLeave();
-    } else if (key >= ActionAutoSwitch && key <= ActionSystemCursor) {
+    } else if (isActionKey(key)) {
         toggleActions(key);
     }
 
     m_optionMode = key;
     if (isPatternKey(key))
         m_displayMode = key;
-    if (key >= ActionAutoSwitch && key <= ActionSystemCursor)
+    if (isActionKey(key))
         m_actionMode = (m_actionMode & key) ? m_actionMode & ~key : m_actionMode | key;
     if (key >= KeyFirstMonitor && key <= KeyLastMonitor)
         putOnMonitor(key - KeyFirstMonitor);
@@ -379,9 +359,7 @@ void DisplayTesting::addMenuAction(QMenu* menu, const QString& text, int key, co
         action->setShortcut(QKeySequence(shortcut));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
-    const bool ticked = isPatternKey(key) ? key == m_displayMode
-                        : key >= ActionAutoSwitch && key <= ActionSystemCursor ? (m_actionMode & key) != 0
-                                                                                : false;
+    const bool ticked = isPatternKey(key) ? key == m_displayMode : isActionKey(key) && (m_actionMode & key) != 0;
     const char* mark = isPatternKey(key) ? ":images/selected.png" : ":images/checked.png";
     action->setIcon(ticked ? QIcon(QLatin1String(mark)) : QIcon());
     connect(action, &QAction::triggered, this, qOverload<>(&DisplayTesting::selectAction));

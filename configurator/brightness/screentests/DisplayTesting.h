@@ -57,6 +57,13 @@ public:
         KeyFirstMonitor = 34,
         KeyLastMonitor = 41
     };
+    // Keys 15 to 27 are patterns: solid colours, ramps, then line patterns and modules.
+    static constexpr bool isPatternKey(int key) { return key >= KeyGray && key <= KeyModules; }
+    static constexpr bool isSolidPattern(int key) { return key >= KeyGray && key <= KeyBlue; }
+    static constexpr bool isRamp(int key) { return key >= KeyGrayRamp && key <= KeyBlueRamp; }
+    // The action bits, alone or together.
+    static constexpr bool isActionKey(int key) { return key >= ActionAutoSwitch && key <= ActionSystemCursor; }
+
     static constexpr int kAutoSwitchMs = 3000;
     static constexpr int kGradualChangeMs = 500;
     // Levels of one colour channel.
@@ -64,7 +71,6 @@ public:
 
     DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, DesktopGrabber grab,
                    QWidget* parent = nullptr);
-    ~DisplayTesting() override;
 
     void doAction(int key);
 

@@ -39,9 +39,9 @@ void DisplayTesting::paintEvent(QPaintEvent*)
 void DisplayTesting::paintPattern(QPainter& painter)
 {
     const int mode = m_displayMode;
-    if (mode >= KeyGray && mode <= KeyBlue) {
+    if (isSolidPattern(mode)) {
         painter.fillRect(rect(), m_colour);
-    } else if (mode >= KeyGrayRamp && mode <= KeyBlueRamp) {
+    } else if (isRamp(mode)) {
         paintRamp(painter);
     } else if (mode >= KeyDecliningLines && mode <= KeyGrid) {
         painter.fillRect(rect(), Qt::black);
@@ -113,7 +113,7 @@ void DisplayTesting::paintCrosshair(QPainter& painter)
     painter.setPen(Qt::white);
     painter.drawLine(pointer.x(), 0, pointer.x(), height());
     painter.drawLine(0, pointer.y(), width(), pointer.y());
-    if (m_displayMode >= KeyGray && m_displayMode <= KeyBlueRamp) {
+    if (isSolidPattern(m_displayMode) || isRamp(m_displayMode)) {
         const QRect label(pointer.x(), pointer.y() - kCoordinateHeight, kCoordinateWidth, kCoordinateHeight);
         painter.drawText(label, Qt::AlignCenter, QStringLiteral("(%1,%2)").arg(pointer.x()).arg(pointer.y()));
     }

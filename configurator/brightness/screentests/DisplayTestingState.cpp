@@ -83,7 +83,7 @@ void DisplayTesting::applyStateElement(const QString& element, const QString& te
     if (element == QLatin1String("displayMode")) {
         // Anything but a pattern key would leave nothing to paint.
         const int mode = text.toInt();
-        m_displayMode = mode >= KeyGray && mode <= KeyModules ? mode : int(KeyGray);
+        m_displayMode = isPatternKey(mode) ? mode : int(KeyGray);
         doAction(m_displayMode);
     } else if (element == QLatin1String("actionMode")) {
         const int wanted = text.toInt();

@@ -19,17 +19,11 @@ QString gridText(const char* text)
     return QCoreApplication::translate("Form", text);
 }
 
-template <typename Widget>
-Widget* placed(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* widget = FormParts::named<Widget>(parent, QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+using FormParts::placed;
 
 QLabel* placedLabel(QWidget* parent, const char* name, const QRect& geometry, Qt::Alignment horizontal)
 {
-    auto* label = placed<QLabel>(parent, name, geometry);
+    auto* label = placed<QLabel>(parent, QLatin1String(name), geometry);
     label->setAlignment(horizontal | Qt::AlignVCenter);
     return label;
 }

@@ -56,11 +56,7 @@ ScreenTestControler::ScreenTestControler()
 
 ScreenTestControler::~ScreenTestControler()
 {
-    // The panels would end their tests as they are hidden on the way out; this is no test's end.
-    for (QObject* panel : std::initializer_list<QObject*>{m_grayLevelPanel, m_gridPanel, m_dalmDialog, m_displayTest}) {
-        if (panel)
-            panel->disconnect(this);
-    }
+    // Deleting a panel ends no test: only a panel hidden while it lives sends the notice.
     delete m_grayLevelPanel;
     delete m_gridPanel;
     delete m_dalmDialog;
@@ -129,13 +125,7 @@ void ScreenTestControler::startDisplayTest()
 void ScreenTestControler::startGrayLevelTest()
 {
     // The replaced panel's run ends without a notice: the new run goes on.
-    if (m_grayLevelPanel) {
-        m_grayLevelPanel->disconnect(this);
-        m_grayLevelPanel->colourGroup()->disconnect(patternStage());
-        m_grayLevelPanel->levelBox()->disconnect(patternStage());
-        m_grayLevelPanel->disconnect(patternStage());
-        delete m_grayLevelPanel;
-    }
+    delete m_grayLevelPanel;
     m_grayLevelPanel = new GraylevelTestPanel;
     m_grayLevelPanel->setWindowTitle(tr("Gray Level Test"));
     m_grayLevelPanel->setWindowModality(Qt::ApplicationModal);
@@ -175,11 +165,7 @@ void ScreenTestControler::showTestNotice(const QString& text, const QString& but
 
 void ScreenTestControler::startDalmTest()
 {
-    if (m_dalmDialog) {
-        m_dalmDialog->disconnect(this);
-        m_dalmDialog->disconnect(patternStage());
-        delete m_dalmDialog;
-    }
+    delete m_dalmDialog;
     m_dalmDialog = new DalmTestDlg;
     m_dalmDialog->setWindowTitle(tr("Dalm Test"));
     m_dalmDialog->setWindowModality(Qt::ApplicationModal);
@@ -194,10 +180,7 @@ void ScreenTestControler::startDalmTest()
 
 void ScreenTestControler::startGridTest()
 {
-    if (m_gridPanel) {
-        m_gridPanel->disconnect(this);
-        delete m_gridPanel;
-    }
+    delete m_gridPanel;
     m_gridPanel = new GridTestSettingPanel(CentralHub::instance()->dialogs());
     m_gridPanel->setWindowModality(Qt::ApplicationModal);
     m_gridPanel->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

@@ -421,8 +421,8 @@ TEST_F(ProductTestTest, ColourTestAlternatesUntilAColourIsPicked)
         EXPECT_EQ(testWindow()->mode(), pick.mode);
         EXPECT_EQ(testWindow()->currentColour(), pick.shown);
     }
-    QTest::qWait(1200); // two pattern steps: the alternation has ended
-    EXPECT_EQ(testWindow()->mode(), TestGrayRamp);
+    // Over two pattern steps the picked pattern stays: the alternation has ended.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return testWindow()->mode() != TestGrayRamp; }, 1200));
 
     QTest::mouseClick(form().sendcard.colourTest, Qt::LeftButton);
     EXPECT_EQ(testWindow()->mode(), TestColorBars);

@@ -95,6 +95,23 @@ TEST_F(ScreenTestControlerTest, ARestartedGreyLevelTestReplacesThePanelWithoutAN
     EXPECT_TRUE(playerGotOneFinishNotice());
 }
 
+TEST_F(ScreenTestControlerTest, ReplacedPanelsAndTheControllersOwnEndSendNoNotice)
+{
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    for (int kind : {1, 3, 4, 3, 4})
+        tests->startTest(kind);
+    const QPointer<DalmTestDlg> dalm = tests->dalmDialog();
+    const QPointer<GridTestSettingPanel> grid = tests->gridPanel();
+    EXPECT_TRUE(dalm->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(receivedBytes(), 0);
+
+    ScreenTestControler::destroyInstance();
+    EXPECT_TRUE(dalm.isNull());
+    EXPECT_TRUE(grid.isNull());
+    EXPECT_EQ(receivedBytes(), 0);
+}
+
 TEST_F(ScreenTestControlerTest, TheGreyLevelPanelSteersTheTestWindow)
 {
     ScreenTestControler* tests = ScreenTestControler::instance();
