@@ -171,17 +171,17 @@ QList<RecvCardPosInoListInSend> ComplexConnectSetting::calcUnitBoxInfoList()
     QList<RecvCardPosInoListInSend> merged = m_preUnitBoxInfoList;
     mergeUnitBoxInfoLists(merged, m_ownUnitBoxInfoList);
     LedScreenBase* manager = CentralHub::instance()->getLedScreenBase();
-    m_sendCardList = manager ? manager->getSendCardList() : nullptr;
-    if (m_sendCardList)
-        buildPortMaps(merged);
+    if (const QList<SendCardInfo*>* cards = manager ? manager->getSendCardList() : nullptr)
+        buildPortMaps(*cards, merged);
     makePositionsRelative(merged);
     return merged;
 }
 
-void ComplexConnectSetting::buildPortMaps(const QList<RecvCardPosInoListInSend>& groups)
+void ComplexConnectSetting::buildPortMaps(const QList<SendCardInfo*>& cards,
+                                          const QList<RecvCardPosInoListInSend>& groups)
 {
     m_portMapShipList.clear();
-    for (const SendCardInfo* card : *m_sendCardList)
+    for (const SendCardInfo* card : cards)
         for (const RecvCardPosInoListInSend& group : groups)
             if (group.sendNum == card->card_addr && !group.recvCardList.isEmpty())
                 m_portMapShipList.append(portArea(group));
