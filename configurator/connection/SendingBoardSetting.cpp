@@ -407,11 +407,6 @@ void SendingBoardSetting::slotSelectNoSignalMode(bool)
 
 void SendingBoardSetting::findResolution()
 {
-    startSearch();
-}
-
-void SendingBoardSetting::startSearch()
-{
     if (LedScreenBase* manager = m_hub->getLedScreenBase())
         manager->findSendCard(2);
     WiteProgress::instance()->show();
@@ -514,7 +509,7 @@ void SendingBoardSetting::slotSendCardAddrSet()
     m_addrChangePending = true;
     m_oldSendCardAddr = oldAddress;
     m_newSendCardAddr = newAddress;
-    startSearch();
+    findResolution();
 }
 
 void SendingBoardSetting::slotChangAdvanced()

@@ -105,7 +105,6 @@ private:
     bool hasRecvCardPositions() const;
     // Fills the page from the selected card; false, after a warning, when no card is listed.
     bool showSelectedCard();
-    void startSearch();
     void showCustomResolution(bool custom);
     void showZoom(const SendCardInfo& card);
     void checkRotation(uint8_t rotation);
