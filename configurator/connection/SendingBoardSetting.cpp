@@ -525,9 +525,6 @@ void SendingBoardSetting::slotChangAdvanced()
 
 void SendingBoardSetting::slotPCResolutionChange(const QString& text)
 {
-    const QSignalBlocker list(m_ui.comboxResolution);
-    const QSignalBlocker customWidth(m_ui.spinBoxWidth);
-    const QSignalBlocker customHeight(m_ui.spinBoxHeight);
     const QSignalBlocker displayWidth(m_ui.scr_width_spinBox);
     const QSignalBlocker displayHeight(m_ui.scr_height_spinBox);
     if (!m_ui.zoom_checkbox->isChecked())
