@@ -163,13 +163,9 @@ void SendingBoardSetting::initConnect()
 bool SendingBoardSetting::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const std::pair<QLabel*, QRadioButton*> pictures[] = {{m_ui.label_d0, m_ui.radioButton_d0},
-                                                              {m_ui.label_d90, m_ui.radioButton_d90},
-                                                              {m_ui.label_d180, m_ui.radioButton_d180},
-                                                              {m_ui.label_d270, m_ui.radioButton_d270}};
-        for (const auto& [picture, button] : pictures)
-            if (watched == picture) {
-                button->setChecked(true);
+        for (const RotationChoice& choice : rotationChoices())
+            if (watched == choice.picture) {
+                choice.button->setChecked(true);
                 return true;
             }
     }
@@ -287,21 +283,21 @@ void SendingBoardSetting::showZoom(const SendCardInfo& card)
     m_ui.label_scr_height_ratio->setText(QString::number(double(card.Height_Ratio), 'g', 6));
 }
 
+std::array<SendingBoardSetting::RotationChoice, 4> SendingBoardSetting::rotationChoices() const
+{
+    return {{{m_ui.label_d0, m_ui.radioButton_d0, 0},
+             {m_ui.label_d90, m_ui.radioButton_d90, 5},
+             {m_ui.label_d180, m_ui.radioButton_d180, 3},
+             {m_ui.label_d270, m_ui.radioButton_d270, 6}}};
+}
+
+// An unknown code shows as no turn.
 void SendingBoardSetting::checkRotation(uint8_t rotation)
 {
-    switch (rotation) {
-    case 5:
-        m_ui.radioButton_d90->setChecked(true);
-        break;
-    case 3:
-        m_ui.radioButton_d180->setChecked(true);
-        break;
-    case 6:
-        m_ui.radioButton_d270->setChecked(true);
-        break;
-    default:
-        m_ui.radioButton_d0->setChecked(true);
-    }
+    const auto choices = rotationChoices();
+    const auto chosen = std::find_if(choices.cbegin(), choices.cend(),
+                                     [rotation](const RotationChoice& choice) { return choice.code == rotation; });
+    (chosen != choices.cend() ? chosen->button : choices.front().button)->setChecked(true);
 }
 
 void SendingBoardSetting::setIntervalFrameQuietly(bool on)
