@@ -53,6 +53,17 @@ RecvCardPosInfo readUnitBoxInfo(QXmlStreamReader& reader)
     return record;
 }
 
+void showRecord(const ComplexEditForm& form, const RecvCardPosInfo& record)
+{
+    form.comboxSend->setCurrentIndex(record.sendNum);
+    form.comboxPort->setCurrentIndex(record.portNum);
+    form.spinBoxScan->setValue(record.num);
+    form.spinBoxX->setValue(record.startX);
+    form.spinBoxY->setValue(record.startY);
+    form.spinBoxWidth->setValue(record.width);
+    form.spinBoxHeight->setValue(record.height);
+}
+
 // The area the group's cards cover, as the sending card's port map.
 SendCardPortShip portArea(const RecvCardPosInoListInSend& group)
 {
@@ -233,13 +244,7 @@ void ComplexConnectSetting::slotAddUnitBoxDialog()
     m_unitBoxDialog->raise();
     m_unitBoxDialog->show();
     form.btnOK->setText(QObject::tr("Add"));
-    form.comboxSend->setCurrentIndex(defaults.sendNum);
-    form.comboxPort->setCurrentIndex(defaults.portNum);
-    form.spinBoxScan->setValue(defaults.num);
-    form.spinBoxX->setValue(defaults.startX);
-    form.spinBoxY->setValue(defaults.startY);
-    form.spinBoxWidth->setValue(defaults.width);
-    form.spinBoxHeight->setValue(defaults.height);
+    showRecord(form, defaults);
     if (m_workingMode == WorkingRawEthernet) {
         form.comboxSend->setEnabled(false);
         form.comboxPort->setEnabled(false);
@@ -289,14 +294,7 @@ void ComplexConnectSetting::slotEditUnitBoxDialog()
     if (m_ui.tableWidget->rowCount() == 0 || row < 0)
         return;
 
-    const RecvCardPosInfo record = rowRecord(row);
-    form.comboxSend->setCurrentIndex(record.sendNum);
-    form.comboxPort->setCurrentIndex(record.portNum);
-    form.spinBoxScan->setValue(record.num);
-    form.spinBoxX->setValue(record.startX);
-    form.spinBoxY->setValue(record.startY);
-    form.spinBoxWidth->setValue(record.width);
-    form.spinBoxHeight->setValue(record.height);
+    showRecord(form, rowRecord(row));
     for (QWidget* fixed : std::initializer_list<QWidget*>{form.comboxSend, form.comboxPort, form.spinBoxScan})
         fixed->setEnabled(false);
     form.btnOK->setText(QObject::tr("Edit"));
