@@ -3,6 +3,7 @@
 #include "AutoChangeBrightnessDlg.h"
 #include "CentralHub.h"
 #include "ConnectionResources.h"
+#include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "SendCardInfo.h"
@@ -349,11 +350,8 @@ void SendingBoardSetting::updateSendCardTable()
                                      .arg(card.main_version)
                                      .arg(card.hardware_version)
                                      .arg(card.firmware_version)};
-        for (int column = 0; column < int(std::size(cells)); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignCenter);
-            m_ui.tableWidget->setItem(row, column, item);
-        }
+        for (int column = 0; column < int(std::size(cells)); ++column)
+            m_ui.tableWidget->setItem(row, column, FormParts::centredItem(cells[column]));
     }
 }
 
