@@ -164,8 +164,7 @@ bool ComplexConnectSetting::hasRow(int sendNum, int portNum, int num) const
 
 void ComplexConnectSetting::setPreUnitBoxInfoList(const QList<RecvCardPosInoListInSend>& list)
 {
-    if (&list != &m_preUnitBoxInfoList)
-        m_preUnitBoxInfoList = list;
+    m_preUnitBoxInfoList = list;
     slotUpdataFromUnitBoxList();
 }
 
