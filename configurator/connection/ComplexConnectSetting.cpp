@@ -53,6 +53,17 @@ RecvCardPosInfo readUnitBoxInfo(QXmlStreamReader& reader)
     return record;
 }
 
+void showRecord(const ComplexEditForm& form, const RecvCardPosInfo& record)
+{
+    form.comboxSend->setCurrentIndex(record.sendNum);
+    form.comboxPort->setCurrentIndex(record.portNum);
+    form.spinBoxScan->setValue(record.num);
+    form.spinBoxX->setValue(record.startX);
+    form.spinBoxY->setValue(record.startY);
+    form.spinBoxWidth->setValue(record.width);
+    form.spinBoxHeight->setValue(record.height);
+}
+
 // The area the group's cards cover, as the sending card's port map.
 SendCardPortShip portArea(const RecvCardPosInoListInSend& group)
 {
@@ -153,8 +164,7 @@ bool ComplexConnectSetting::hasRow(int sendNum, int portNum, int num) const
 
 void ComplexConnectSetting::setPreUnitBoxInfoList(const QList<RecvCardPosInoListInSend>& list)
 {
-    if (&list != &m_preUnitBoxInfoList)
-        m_preUnitBoxInfoList = list;
+    m_preUnitBoxInfoList = list;
     slotUpdataFromUnitBoxList();
 }
 
@@ -171,17 +181,17 @@ QList<RecvCardPosInoListInSend> ComplexConnectSetting::calcUnitBoxInfoList()
     QList<RecvCardPosInoListInSend> merged = m_preUnitBoxInfoList;
     mergeUnitBoxInfoLists(merged, m_ownUnitBoxInfoList);
     LedScreenBase* manager = CentralHub::instance()->getLedScreenBase();
-    m_sendCardList = manager ? manager->getSendCardList() : nullptr;
-    if (m_sendCardList)
-        buildPortMaps(merged);
+    if (const QList<SendCardInfo*>* cards = manager ? manager->getSendCardList() : nullptr)
+        buildPortMaps(*cards, merged);
     makePositionsRelative(merged);
     return merged;
 }
 
-void ComplexConnectSetting::buildPortMaps(const QList<RecvCardPosInoListInSend>& groups)
+void ComplexConnectSetting::buildPortMaps(const QList<SendCardInfo*>& cards,
+                                          const QList<RecvCardPosInoListInSend>& groups)
 {
     m_portMapShipList.clear();
-    for (const SendCardInfo* card : *m_sendCardList)
+    for (const SendCardInfo* card : cards)
         for (const RecvCardPosInoListInSend& group : groups)
             if (group.sendNum == card->card_addr && !group.recvCardList.isEmpty())
                 m_portMapShipList.append(portArea(group));
@@ -233,13 +243,7 @@ void ComplexConnectSetting::slotAddUnitBoxDialog()
     m_unitBoxDialog->raise();
     m_unitBoxDialog->show();
     form.btnOK->setText(QObject::tr("Add"));
-    form.comboxSend->setCurrentIndex(defaults.sendNum);
-    form.comboxPort->setCurrentIndex(defaults.portNum);
-    form.spinBoxScan->setValue(defaults.num);
-    form.spinBoxX->setValue(defaults.startX);
-    form.spinBoxY->setValue(defaults.startY);
-    form.spinBoxWidth->setValue(defaults.width);
-    form.spinBoxHeight->setValue(defaults.height);
+    showRecord(form, defaults);
     if (m_workingMode == WorkingRawEthernet) {
         form.comboxSend->setEnabled(false);
         form.comboxPort->setEnabled(false);
@@ -289,14 +293,7 @@ void ComplexConnectSetting::slotEditUnitBoxDialog()
     if (m_ui.tableWidget->rowCount() == 0 || row < 0)
         return;
 
-    const RecvCardPosInfo record = rowRecord(row);
-    form.comboxSend->setCurrentIndex(record.sendNum);
-    form.comboxPort->setCurrentIndex(record.portNum);
-    form.spinBoxScan->setValue(record.num);
-    form.spinBoxX->setValue(record.startX);
-    form.spinBoxY->setValue(record.startY);
-    form.spinBoxWidth->setValue(record.width);
-    form.spinBoxHeight->setValue(record.height);
+    showRecord(form, rowRecord(row));
     for (QWidget* fixed : std::initializer_list<QWidget*>{form.comboxSend, form.comboxPort, form.spinBoxScan})
         fixed->setEnabled(false);
     form.btnOK->setText(QObject::tr("Edit"));

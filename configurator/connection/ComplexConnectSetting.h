@@ -68,7 +68,7 @@ private:
     // A fresh form on the dialog; the one before is deleted first.
     ComplexEditForm& newDialogForm(std::unique_ptr<ComplexEditForm>& form);
     void buildOwnGroups();
-    void buildPortMaps(const QList<RecvCardPosInoListInSend>& groups);
+    void buildPortMaps(const QList<SendCardInfo*>& cards, const QList<RecvCardPosInoListInSend>& groups);
 
     ComplexSettingForm m_ui;
     // Declared before the forms, so that the forms leave it before it goes.
@@ -77,7 +77,6 @@ private:
     std::unique_ptr<ComplexEditForm> m_editForm;
     QList<RecvCardPosInoListInSend> m_preUnitBoxInfoList;
     QList<RecvCardPosInoListInSend> m_ownUnitBoxInfoList;
-    QList<SendCardInfo*>* m_sendCardList = nullptr;
     QList<SendCardPortShip> m_portMapShipList;
     int m_workingMode = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "CentralHub.h"
 #include "ConnectionMapHost.h"
+#include "RecvCardPosInoListInSend.h"
 #include "ScreenConnectSetting.h"
 #include "TransmitterDeck.h"
 #include "WorkingMode.h"
@@ -118,12 +119,11 @@ void MutilConnectCSetting::loadFromXml(QXmlStreamReader* reader)
 
 void MutilConnectCSetting::applyConnectInfo()
 {
-    m_preUnitBoxInfoList.clear();
     m_portMapShipList.clear();
     QList<RecvCardPosInoListInSend> combined;
     for (int i = 0; i < m_screens.size(); ++i) {
         ScreenConnectSetting* screen = m_screens.at(i);
-        screen->setPreUnitBoxInfoList(m_preUnitBoxInfoList);
+        screen->setPreUnitBoxInfoList({});
         screen->setScreenIndex(i);
         combined += screen->getUnitBoxInfoList(); // computes the port maps taken next
         m_portMapShipList += screen->getSendCardPortMapShipList();
@@ -137,14 +137,12 @@ void MutilConnectCSetting::applyConnectInfo()
 
 void MutilConnectCSetting::refreshStandardTables()
 {
-    m_preUnitBoxInfoList.clear();
     for (ScreenConnectSetting* screen : m_screens)
         screen->refreshStandardTable();
 }
 
 void MutilConnectCSetting::setUnitBoxSize(int width, int height)
 {
-    m_preUnitBoxInfoList.clear();
     for (ScreenConnectSetting* screen : m_screens)
         screen->setUnitBoxSize(width, height);
 }
@@ -176,12 +174,8 @@ void MutilConnectCSetting::slotCurrectTabWidgetChange(int)
     ScreenConnectSetting* screen = currentScreen();
     if (!screen)
         return;
-    if (current > 0) {
-        m_preUnitBoxInfoList = m_screens.at(current - 1)->getUnitBoxInfoListOfType();
-        screen->setPreUnitBoxInfoList(m_preUnitBoxInfoList);
-    } else {
-        screen->setPreUnitBoxInfoList({});
-    }
+    screen->setPreUnitBoxInfoList(current > 0 ? m_screens.at(current - 1)->getUnitBoxInfoListOfType()
+                                              : QList<RecvCardPosInoListInSend>());
     updateRadioBtnStatus(screen->connectType());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MutilConnectCSettingForm.h"
-#include "RecvCardPosInoListInSend.h"
 #include "SendCardPortShip.h"
 
 #include <QList>
@@ -65,6 +64,5 @@ private:
     std::unique_ptr<MutilConnectCSettingForm> m_ui;
     QList<SendCardPortShip> m_portMapShipList;
     QList<ScreenConnectSetting*> m_screens;
-    QList<RecvCardPosInoListInSend> m_preUnitBoxInfoList;
     ConnectionMapHost* m_host = nullptr;
 };

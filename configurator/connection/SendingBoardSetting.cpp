@@ -3,6 +3,7 @@
 #include "AutoChangeBrightnessDlg.h"
 #include "CentralHub.h"
 #include "ConnectionResources.h"
+#include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "SendCardInfo.h"
@@ -163,13 +164,9 @@ void SendingBoardSetting::initConnect()
 bool SendingBoardSetting::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const std::pair<QLabel*, QRadioButton*> pictures[] = {{m_ui.label_d0, m_ui.radioButton_d0},
-                                                              {m_ui.label_d90, m_ui.radioButton_d90},
-                                                              {m_ui.label_d180, m_ui.radioButton_d180},
-                                                              {m_ui.label_d270, m_ui.radioButton_d270}};
-        for (const auto& [picture, button] : pictures)
-            if (watched == picture) {
-                button->setChecked(true);
+        for (const RotationChoice& choice : rotationChoices())
+            if (watched == choice.picture) {
+                choice.button->setChecked(true);
                 return true;
             }
     }
@@ -287,21 +284,21 @@ void SendingBoardSetting::showZoom(const SendCardInfo& card)
     m_ui.label_scr_height_ratio->setText(QString::number(double(card.Height_Ratio), 'g', 6));
 }
 
+std::array<SendingBoardSetting::RotationChoice, 4> SendingBoardSetting::rotationChoices() const
+{
+    return {{{m_ui.label_d0, m_ui.radioButton_d0, 0},
+             {m_ui.label_d90, m_ui.radioButton_d90, 5},
+             {m_ui.label_d180, m_ui.radioButton_d180, 3},
+             {m_ui.label_d270, m_ui.radioButton_d270, 6}}};
+}
+
+// An unknown code shows as no turn.
 void SendingBoardSetting::checkRotation(uint8_t rotation)
 {
-    switch (rotation) {
-    case 5:
-        m_ui.radioButton_d90->setChecked(true);
-        break;
-    case 3:
-        m_ui.radioButton_d180->setChecked(true);
-        break;
-    case 6:
-        m_ui.radioButton_d270->setChecked(true);
-        break;
-    default:
-        m_ui.radioButton_d0->setChecked(true);
-    }
+    const auto choices = rotationChoices();
+    const auto chosen = std::find_if(choices.cbegin(), choices.cend(),
+                                     [rotation](const RotationChoice& choice) { return choice.code == rotation; });
+    (chosen != choices.cend() ? chosen->button : choices.front().button)->setChecked(true);
 }
 
 void SendingBoardSetting::setIntervalFrameQuietly(bool on)
@@ -353,11 +350,8 @@ void SendingBoardSetting::updateSendCardTable()
                                      .arg(card.main_version)
                                      .arg(card.hardware_version)
                                      .arg(card.firmware_version)};
-        for (int column = 0; column < int(std::size(cells)); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignCenter);
-            m_ui.tableWidget->setItem(row, column, item);
-        }
+        for (int column = 0; column < int(std::size(cells)); ++column)
+            m_ui.tableWidget->setItem(row, column, FormParts::centredItem(cells[column]));
     }
 }
 
@@ -406,11 +400,6 @@ void SendingBoardSetting::slotSelectNoSignalMode(bool)
 }
 
 void SendingBoardSetting::findResolution()
-{
-    startSearch();
-}
-
-void SendingBoardSetting::startSearch()
 {
     if (LedScreenBase* manager = m_hub->getLedScreenBase())
         manager->findSendCard(2);
@@ -514,7 +503,7 @@ void SendingBoardSetting::slotSendCardAddrSet()
     m_addrChangePending = true;
     m_oldSendCardAddr = oldAddress;
     m_newSendCardAddr = newAddress;
-    startSearch();
+    findResolution();
 }
 
 void SendingBoardSetting::slotChangAdvanced()
@@ -530,9 +519,6 @@ void SendingBoardSetting::slotChangAdvanced()
 
 void SendingBoardSetting::slotPCResolutionChange(const QString& text)
 {
-    const QSignalBlocker list(m_ui.comboxResolution);
-    const QSignalBlocker customWidth(m_ui.spinBoxWidth);
-    const QSignalBlocker customHeight(m_ui.spinBoxHeight);
     const QSignalBlocker displayWidth(m_ui.scr_width_spinBox);
     const QSignalBlocker displayHeight(m_ui.scr_height_spinBox);
     if (!m_ui.zoom_checkbox->isChecked())

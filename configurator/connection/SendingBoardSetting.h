@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class CentralHub;
@@ -89,6 +90,11 @@ private:
         bool intervalFrame = false;
         bool audio = false;
     };
+    struct RotationChoice {
+        QLabel* picture;
+        QRadioButton* button;
+        uint8_t code;
+    };
     // The port-0 and port-1 entries of one card in the port map; null when missing.
     struct PortEntries {
         const SendCardPortShip* port0 = nullptr;
@@ -105,9 +111,10 @@ private:
     bool hasRecvCardPositions() const;
     // Fills the page from the selected card; false, after a warning, when no card is listed.
     bool showSelectedCard();
-    void startSearch();
     void showCustomResolution(bool custom);
     void showZoom(const SendCardInfo& card);
+    // The four turns: picture, button and the record's rotation code.
+    std::array<RotationChoice, 4> rotationChoices() const;
     void checkRotation(uint8_t rotation);
     void setIntervalFrameQuietly(bool on);
     void takeAutoBrightness(const SendCardInfo& card);

@@ -132,12 +132,9 @@ void SendingBoardSetting::fillRecordForSet(SendCardInfo& card, const PageValues&
 
 uint8_t SendingBoardSetting::checkedRotation() const
 {
-    if (m_ui.radioButton_d90->isChecked())
-        return 5;
-    if (m_ui.radioButton_d180->isChecked())
-        return 3;
-    if (m_ui.radioButton_d270->isChecked())
-        return 6;
+    for (const RotationChoice& choice : rotationChoices())
+        if (choice.button->isChecked())
+            return choice.code;
     return 0;
 }
 

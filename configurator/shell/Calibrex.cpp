@@ -394,8 +394,6 @@ void Calibrex::slotHardwareSettingFinished()
 {
     if (!m_hardwareSetting)
         return;
-    disconnect(m_hardwareSetting, &QDialog::accepted, this, &Calibrex::slotHardwareSettingFinished);
-    disconnect(m_hardwareSetting, &QDialog::rejected, this, &Calibrex::slotHardwareSettingFinished);
     // The dialog may be the sender: it goes once its current event is over.
     m_hardwareSetting->deleteLater();
     m_hardwareSetting = nullptr;

@@ -57,7 +57,6 @@ public:
     PlayWinPrint* outputAreaPicker() const;
     QDialog* cardWareUpdateDialog() const { return m_cardWareDialog; }
     const CardwareUpdateDialogForm* cardWareUpdateForm() const { return m_cardWareForm.get(); }
-    QString firmwareImageFile() const { return m_firmwareImageFile; }
     HardwareSetting* hardwareSettingDialog() const { return m_hardwareSetting; }
     // The open box that asks to close the panel first, null when none is open.
     QMessageBox* busyBox(BusyPanel panel) const;

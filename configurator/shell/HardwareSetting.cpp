@@ -70,6 +70,16 @@ QStandardItem* centredItem(const QString& text)
     return item;
 }
 
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + area.width() / 2 - window->width() / 2,
+                 area.top() + area.height() / 2 - window->height() / 2);
+}
+
 } // namespace
 
 HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
@@ -465,16 +475,6 @@ bool HardwareSetting::playerBoxConnectFileExists() const
 {
     const QString id = m_hub->getMediaCrateManager()->getCurrectPlayerBoxId();
     return !id.isEmpty() && QFileInfo::exists(m_hub->getPlayerBoxConnectDir() + id + QStringLiteral(".kvcxml"));
-}
-
-void HardwareSetting::centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window->move(area.left() + area.width() / 2 - window->width() / 2,
-                 area.top() + area.height() / 2 - window->height() / 2);
 }
 
 void HardwareSetting::slotReloadRecvParaW1(int item)

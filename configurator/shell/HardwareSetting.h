@@ -103,7 +103,6 @@ private:
     void fillPanelFromPlayerBox(const QString& parameterPath);
     UnitBoxPara* playerBoxRecordToShow(const QList<UnitBoxPara*>& cards) const;
     void setBoxLinkWorkMode(int mode);
-    void centreOnScreen(QWidget* window);
 
     HardwareSettingForm ui;
     std::unique_ptr<SingleShotTimer> m_ownTimer;

@@ -88,8 +88,6 @@ void Quenmar::connectControls()
 
 void Quenmar::bindHub()
 {
-    if (m_hub)
-        return;
     m_hub = CentralHub::instance();
     connect(m_hub, &CentralHub::signalLoadConfigToInterface, this, &Quenmar::slotLoadConfigToInterface);
     connect(this, &Quenmar::test, m_hub->getPatternStage(), &PatternStage::slotAddTestWindow);

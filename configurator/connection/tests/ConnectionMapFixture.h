@@ -12,25 +12,8 @@
 
 namespace ConnectionMap {
 
-// What a save writes.
-template <typename Save>
-QString xmlOf(Save save)
-{
-    QString xml;
-    QXmlStreamWriter writer(&xml);
-    save(&writer);
-    return xml;
-}
-
-// Hands load the reader on the start tag of the text's element.
-template <typename Load>
-void readXml(const QString& xml, Load load)
-{
-    QXmlStreamReader reader(xml);
-    ASSERT_TRUE(reader.readNextStartElement());
-    load(&reader);
-    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-}
+using StandardGrid::readXml;
+using StandardGrid::xmlOf;
 
 class RecordingHost : public ConnectionMapHost {
 public:

@@ -35,6 +35,26 @@ constexpr int kDeadlineMs = 15000;
 constexpr int kPcScreenWidth = 1024;
 constexpr int kPcScreenHeight = 768;
 
+// What a save writes.
+template <typename Save>
+QString xmlOf(Save save)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    save(&writer);
+    return xml;
+}
+
+// Hands load the reader on the start tag of the text's element.
+template <typename Load>
+void readXml(const QString& xml, Load load)
+{
+    QXmlStreamReader reader(xml);
+    ASSERT_TRUE(reader.readNextStartElement());
+    load(&reader);
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+}
+
 class GridFixture : public ::testing::Test {
 protected:
     void TearDown() override
@@ -116,18 +136,12 @@ protected:
 
     QString saved() const
     {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        editor->saveToXml(&writer);
-        return xml;
+        return xmlOf([&](QXmlStreamWriter* writer) { editor->saveToXml(writer); });
     }
 
     void load(const QString& xml)
     {
-        QXmlStreamReader reader(xml);
-        ASSERT_TRUE(reader.readNextStartElement());
-        editor->loadFromXml(&reader);
-        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        readXml(xml, [&](QXmlStreamReader* reader) { editor->loadFromXml(reader); });
     }
 
     QTemporaryDir documents;

@@ -4,6 +4,7 @@
 #include "PlayerLinkFrame.h"
 #include "RecvCardCommands.h"
 #include "SimulatedPlayerBox.h"
+#include "TemporaryRuntimeDir.h"
 #include "VethFixture.h"
 
 #include <QFile>
@@ -49,8 +50,6 @@ protected:
         }
         inLocal.emplace(bed->localNamespace());
         ASSERT_TRUE(inLocal->entered());
-        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         ASSERT_TRUE(player.listenOn("LedScreenServer"));
     }
 
@@ -62,16 +61,15 @@ protected:
         }
         box.reset();
         inLocal.reset();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
     }
 
     // Starts the program in this namespace and takes its link.
     void start()
     {
         quenmar = std::make_unique<QProcess>();
+        // XDG_RUNTIME_DIR is already the test's own.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         quenmar->setProcessEnvironment(env);
         quenmar->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -117,8 +115,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QTemporaryDir runtime;
-    QByteArray savedRuntime;
+    TemporaryRuntimeDir runtime;
     std::unique_ptr<SimulatedPlayerBox> box;
     std::optional<NetnsScope> inLocal;
     localsocket::LocalServer player;
