@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "ParamSettingDisplayWindow.h"
 #include "PatternStage.h"
+#include "Step5Widget.h"
 #include "UnitBoxPara.h"
 
 #include <QComboBox>
@@ -78,6 +79,17 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return answered >= target; }, kStepDeadlineMs))
             << answered << " of " << target << " steps answered";
         QCoreApplication::processEvents();
+    }
+
+    // Presses Next through to the tracing step; seen runs while it shows, then
+    // Escape closes it.
+    void nextToTracing(std::function<void()> seen)
+    {
+        answerStep<Step5Widget>([seen](Step5Widget* step) {
+            seen();
+            QTest::keyClick(step, Qt::Key_Escape);
+        });
+        next(1);
     }
 
     // The record the tests start from: a 128 x 64 box of 32 x 16 modules.

@@ -4,7 +4,6 @@
 #include "RecordingDialogs.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
-#include "Step5Widget.h"
 #include "VethFixture.h"
 
 #include <QNetworkDatagram>
@@ -108,11 +107,7 @@ TEST_F(GuideW1OnTheWire, TheChosenCardIsSizedAndRestoredAndTheBoxesSeeTheTestWin
     open(GuideMainPanel::Quick, MediaCrate::w1Identifier(*chosen));
     describe(32, 16, "1/8");
     QList<int> during;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        during = {chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX};
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { during = {chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX}; });
     EXPECT_EQ(during, QList<int>({128, 0, 100, 10}));
     EXPECT_EQ(QList<int>({chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX}),
               QList<int>({200, 20, 100, 10}));
