@@ -83,8 +83,7 @@ TEST_F(AcceptorSettingPanelOpenersTest, AnAcceptedTraceSelectsItsScanModeAndTheC
     ASSERT_GE(eightLines, 0);
     QStringList offered;
     answerNextModal<CustomUnitBox>([&](CustomUnitBox& dialog) {
-        for (int item = 0; item < dialog.form().comboBoxScanMode->count(); ++item)
-            offered << dialog.form().comboBoxScanMode->itemText(item);
+        offered = comboItems(dialog.form().comboBoxScanMode);
         dialog.form().checkBox->setChecked(true);
         dialog.form().comboBoxScanMode->setCurrentIndex(eightLines);
         dialog.markCell(1, 1);
@@ -92,7 +91,7 @@ TEST_F(AcceptorSettingPanelOpenersTest, AnAcceptedTraceSelectsItsScanModeAndTheC
     });
     ui().btnCustomUnitBox->click();
 
-    EXPECT_EQ(offered, items(ui().ScanModeComboBox));
+    EXPECT_EQ(offered, comboItems(ui().ScanModeComboBox));
     EXPECT_TRUE(panel->customUnitBox().enableCustomUnitBox);
     EXPECT_EQ(ui().ScanModeComboBox->currentIndex(), eightLines);
     EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan8-new-254");

@@ -1,5 +1,6 @@
 #include "AcceptorSettingPanel.h"
 #include "CardOnPtyFixture.h"
+#include "ComboItems.h"
 #include "RefreshChoice.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
@@ -67,9 +68,7 @@ protected:
             seen.shown = true;
             seen.kind = form.comboBox_ParaType->currentIndex();
             seen.kindChoosable = form.comboBox_ParaType->isEnabled();
-            seen.sendCards.clear();
-            for (int item = 0; item < form.comboBox_SendCard->count(); ++item)
-                seen.sendCards << form.comboBox_SendCard->itemText(item);
+            seen.sendCards = comboItems(form.comboBox_SendCard);
             work(*dialog);
         });
     }
