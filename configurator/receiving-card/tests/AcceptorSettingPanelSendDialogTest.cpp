@@ -1,16 +1,15 @@
 #include "AcceptorSettingPanel.h"
 #include "CardOnPtyFixture.h"
 #include "ComboItems.h"
+#include "ModalAnswer.h"
 #include "RefreshChoice.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "UnitBoxPara.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <functional>
 
@@ -60,10 +59,7 @@ protected:
     };
     void workNextDialog(std::function<void(SendParaDlg&)> work)
     {
-        QTimer::singleShot(0, [this, work] {
-            auto* dialog = qobject_cast<SendParaDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        answerNextModal<SendParaDlg>([this, work](SendParaDlg* dialog) {
             const Ui::SendParaDlg& form = dialog->form();
             seen.shown = true;
             seen.kind = form.comboBox_ParaType->currentIndex();
