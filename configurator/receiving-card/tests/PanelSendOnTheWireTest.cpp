@@ -75,8 +75,6 @@ protected:
 
 TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     // Choosing the settings may talk to the box too: the send's frames come last.
     ASSERT_TRUE(chooseRefresh(panel, false));
@@ -97,8 +95,6 @@ TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
 // the brightness then, addressed by screen.
 TEST_F(PanelSendOnTheWire, ReleasingTheBrightnessSliderBringsTheBoxTheBrightnessByScreen)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     panel.initSendingBoardSetting();
     QScrollBar* slider = panel.form().pScrollBar_Luminance;

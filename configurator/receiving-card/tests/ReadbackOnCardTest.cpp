@@ -34,8 +34,6 @@ protected:
 
 TEST_F(ReadbackOnCard, EachReadbackShowsItsRecordOnce)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     UnitBoxPara shown = *deck->getCurrentUnitboxPara();
     shown.boxModuleHeight = 15;
