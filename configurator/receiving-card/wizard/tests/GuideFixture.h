@@ -101,13 +101,6 @@ protected:
         record.moduleHeight = 16;
     }
 
-    void closeWizardAndHub()
-    {
-        panel.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-    }
-
     std::unique_ptr<GuideMainPanel> panel;
     int answered = 0;
 };

@@ -31,7 +31,9 @@ protected:
 
     void TearDown() override
     {
-        closeWizardAndHub();
+        panel.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
     }
 
     static UnitBoxPara* card(const char* id, int width, int startX)
