@@ -6,6 +6,7 @@
 #include "TransmitterDeck.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,9 +24,11 @@ protected:
 
     void SetUp() override
     {
-        const QString unavailable = line.unavailableReason();
-        if (!unavailable.isEmpty())
-            GTEST_SKIP() << unavailable.toStdString();
+        if (QStandardPaths::findExecutable("socat").isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        // With socat here, a line that does not come up is a failure.
+        const QString lineFault = line.unavailableReason();
+        ASSERT_TRUE(lineFault.isEmpty()) << lineFault.toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
         SendingCardSimulator::Card card;
