@@ -193,7 +193,7 @@ TEST_F(AcceptorSettingPanelEventsTest, ALanguageChangeRetranslatesTheFormAndKeep
     QHash<QComboBox*, QStringList> before;
     QHash<QComboBox*, int> chosen;
     for (QComboBox* list : runTimeLists) {
-        before[list] = items(list);
+        before[list] = comboItems(list);
         chosen[list] = list->currentIndex();
     }
 
@@ -206,7 +206,7 @@ TEST_F(AcceptorSettingPanelEventsTest, ALanguageChangeRetranslatesTheFormAndKeep
     EXPECT_EQ(ui().label_2->text(), "SERIAL RATE");
     EXPECT_EQ(ui().btnSendCard->text(), "SENDTOHW");
     for (QComboBox* list : runTimeLists) {
-        EXPECT_EQ(items(list), before[list]) << list->objectName().toStdString();
+        EXPECT_EQ(comboItems(list), before[list]) << list->objectName().toStdString();
         EXPECT_EQ(list->currentIndex(), chosen[list]) << list->objectName().toStdString();
     }
 }

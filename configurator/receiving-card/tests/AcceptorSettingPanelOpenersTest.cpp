@@ -4,6 +4,7 @@
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
 #include "GuideMainPanel.h"
+#include "ModalAnswer.h"
 #include "UnitBoxPara.h"
 #include "SendParaDlg.h"
 #include "SendSelectMode.h"
@@ -13,21 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs answer on the next dialog of type Dialog to run modally.
-template <typename Dialog>
-void answerNextModal(std::function<void(Dialog&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
-            answer(*dialog);
-    });
-}
 
 bool sameSelection(const SendSelectMode& a, const SendSelectMode& b)
 {
@@ -52,11 +40,11 @@ TEST_F(AcceptorSettingPanelOpenersTest, TheAdvancedDialogEditsTheCurrentRecordAn
 
     QString clockShown;
     bool parentless = false;
-    answerNextModal<AdvancedSetup>([&](AdvancedSetup& dialog) {
-        parentless = dialog.parent() == nullptr;
-        clockShown = dialog.form().label_s_clock->text();
-        dialog.form().cBoxPut->setCurrentIndex(dialog.form().cBoxPut->findText("8"));
-        dialog.form().btnCancel->click();
+    answerNextModal<AdvancedSetup>([&](AdvancedSetup* dialog) {
+        parentless = dialog->parent() == nullptr;
+        clockShown = dialog->form().label_s_clock->text();
+        dialog->form().cBoxPut->setCurrentIndex(dialog->form().cBoxPut->findText("8"));
+        dialog->form().btnCancel->click();
     });
     ui().btnAdvanced->click();
     EXPECT_TRUE(parentless);
@@ -66,9 +54,9 @@ TEST_F(AcceptorSettingPanelOpenersTest, TheAdvancedDialogEditsTheCurrentRecordAn
     EXPECT_EQ(ui().editRefreshRate->text(), singleOutputRefresh);
 
     QString outputShown;
-    answerNextModal<AdvancedSetup>([&](AdvancedSetup& dialog) {
-        outputShown = dialog.form().cBoxPut->currentText();
-        dialog.form().btnOk->click();
+    answerNextModal<AdvancedSetup>([&](AdvancedSetup* dialog) {
+        outputShown = dialog->form().cBoxPut->currentText();
+        dialog->form().btnOk->click();
     });
     ui().btnAdvanced->click();
     EXPECT_EQ(outputShown, "8");
@@ -82,17 +70,16 @@ TEST_F(AcceptorSettingPanelOpenersTest, AnAcceptedTraceSelectsItsScanModeAndTheC
     const int eightLines = ui().ScanModeComboBox->findText("1/8");
     ASSERT_GE(eightLines, 0);
     QStringList offered;
-    answerNextModal<CustomUnitBox>([&](CustomUnitBox& dialog) {
-        for (int item = 0; item < dialog.form().comboBoxScanMode->count(); ++item)
-            offered << dialog.form().comboBoxScanMode->itemText(item);
-        dialog.form().checkBox->setChecked(true);
-        dialog.form().comboBoxScanMode->setCurrentIndex(eightLines);
-        dialog.markCell(1, 1);
-        dialog.form().btnOK->click();
+    answerNextModal<CustomUnitBox>([&](CustomUnitBox* dialog) {
+        offered = comboItems(dialog->form().comboBoxScanMode);
+        dialog->form().checkBox->setChecked(true);
+        dialog->form().comboBoxScanMode->setCurrentIndex(eightLines);
+        dialog->markCell(1, 1);
+        dialog->form().btnOK->click();
     });
     ui().btnCustomUnitBox->click();
 
-    EXPECT_EQ(offered, items(ui().ScanModeComboBox));
+    EXPECT_EQ(offered, comboItems(ui().ScanModeComboBox));
     EXPECT_TRUE(panel->customUnitBox().enableCustomUnitBox);
     EXPECT_EQ(ui().ScanModeComboBox->currentIndex(), eightLines);
     EXPECT_EQ(ui().comBox_lineType->currentText(), "Scan8-new-254");
@@ -104,10 +91,10 @@ TEST_F(AcceptorSettingPanelOpenersTest, AnUntickedTraceLeavesTheScanSettings)
     open(WorkingPlayerBox);
     const int scanMode = ui().ScanModeComboBox->currentIndex();
     const QString scanType = ui().comBox_lineType->currentText();
-    answerNextModal<CustomUnitBox>([](CustomUnitBox& dialog) {
-        dialog.form().checkBox->setChecked(false);
-        dialog.markCell(1, 1);
-        dialog.form().btnOK->click();
+    answerNextModal<CustomUnitBox>([](CustomUnitBox* dialog) {
+        dialog->form().checkBox->setChecked(false);
+        dialog->markCell(1, 1);
+        dialog->form().btnOK->click();
     });
     ui().btnCustomUnitBox->click();
     EXPECT_EQ(ui().ScanModeComboBox->currentIndex(), scanMode);
@@ -124,16 +111,16 @@ TEST_F(AcceptorSettingPanelOpenersTest, TheDataGroupDialogSendsToEveryCardAndKee
     SendSelectMode whileOpen{};
     int sendKind = -1;
     bool kindChoosable = true;
-    answerNextModal<DataGroupSwapDlg>([&](DataGroupSwapDlg& dialog) {
+    answerNextModal<DataGroupSwapDlg>([&](DataGroupSwapDlg* dialog) {
         whileOpen = base()->getSendSelectMode();
-        answerNextModal<SendParaDlg>([&](SendParaDlg& send) {
-            sendKind = send.form().comboBox_ParaType->currentIndex();
-            kindChoosable = send.form().comboBox_ParaType->isEnabled();
-            send.reject();
+        answerNextModal<SendParaDlg>([&](SendParaDlg* send) {
+            sendKind = send->form().comboBox_ParaType->currentIndex();
+            kindChoosable = send->form().comboBox_ParaType->isEnabled();
+            send->reject();
         });
-        emit dialog.sendData("2 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 ");
-        dialog.form().checkBox_enableSwap->setChecked(true);
-        dialog.form().btn_applay->click();
+        emit dialog->sendData("2 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 ");
+        dialog->form().checkBox_enableSwap->setChecked(true);
+        dialog->form().btn_applay->click();
     });
     ui().btnDataGroupSwap->click();
 
@@ -173,11 +160,11 @@ TEST_F(AcceptorSettingPanelOpenersTest, TheGuideWorksOnTheShownW1CardAndItsScanS
     panel->setUIFromPara(&shown);
     ASSERT_NE(ui().comBox_lineType->currentText(), "Scan8-H2-V8-Z1-13");
     QString guidedCard = "none";
-    answerNextModal<GuideMainPanel>([&](GuideMainPanel& guide) {
-        guidedCard = guide.m_recvCardId;
+    answerNextModal<GuideMainPanel>([&](GuideMainPanel* guide) {
+        guidedCard = guide->m_recvCardId;
         record().boxModuleHeight = 7;
         record().boxPhonyType = 13;
-        guide.reject();
+        guide->reject();
     });
     ui().btnIntelligent->click();
 

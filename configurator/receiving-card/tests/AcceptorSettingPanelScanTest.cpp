@@ -20,10 +20,11 @@ TEST_F(AcceptorSettingPanelScanTest, AScanModeListsItsScanTypes)
 
     // A single-colour screen offers three scan modes.
     ui().ScreenTypeComboBox->setCurrentIndex(1);
-    EXPECT_EQ(items(ui().ScanModeComboBox), QStringList({"1/4", "1/8", "1/16"}));
+    EXPECT_EQ(comboItems(ui().ScanModeComboBox), QStringList({"1/4", "1/8", "1/16"}));
     EXPECT_FALSE(ui().label_warning->isHidden());
     ui().ScanModeComboBox->setCurrentIndex(2);
-    EXPECT_EQ(items(ui().comBox_lineType), QStringList({"Same-Scan16-0", "Scan16-H16-V8-No4-120", "Scan16-new-254"}));
+    EXPECT_EQ(comboItems(ui().comBox_lineType),
+              QStringList({"Same-Scan16-0", "Scan16-H16-V8-No4-120", "Scan16-new-254"}));
 }
 
 TEST_F(AcceptorSettingPanelScanTest, AChosenScanTypeStoresItsId)
@@ -180,12 +181,12 @@ TEST_F(AcceptorSettingPanelScanTest, TheW1ClockListFollowsTheScanMode)
     open(WorkingPlayerBoxW1);
     QSignalSpy clockChanges(ui().ClkFreqComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged));
     choose(ui().ScanModeComboBox, "1/32");
-    EXPECT_EQ(items(ui().ClkFreqComboBox), QStringList({"20.83 MHZ", "15.625 MHZ", "12.50 MHZ"}));
+    EXPECT_EQ(comboItems(ui().ClkFreqComboBox), QStringList({"20.83 MHZ", "15.625 MHZ", "12.50 MHZ"}));
     EXPECT_EQ(ui().ClkFreqComboBox->currentText(), "12.50 MHZ");
     EXPECT_FALSE(clockChanges.isEmpty()) << "the clock slot hears the change of scan mode";
 
     choose(ui().ScanModeComboBox, "1/16");
-    EXPECT_EQ(items(ui().ClkFreqComboBox), QStringList({"31.25 MHZ", "20.83 MHZ", "15.625 MHZ", "12.50 MHZ"}));
+    EXPECT_EQ(comboItems(ui().ClkFreqComboBox), QStringList({"31.25 MHZ", "20.83 MHZ", "15.625 MHZ", "12.50 MHZ"}));
     EXPECT_EQ(ui().ClkFreqComboBox->currentText(), "12.50 MHZ");
 
     ui().ClkFreqComboBox->setCurrentIndex(1);
@@ -215,7 +216,7 @@ TEST_F(AcceptorSettingPanelScanTest, TheW1GreyLevelsFollowTheClockAt32Lines)
     };
     for (const auto& c : cases) {
         choose(ui().ClkFreqComboBox, c.clock);
-        EXPECT_EQ(items(ui().GrayLevelComboBox), c.levels) << c.clock;
+        EXPECT_EQ(comboItems(ui().GrayLevelComboBox), c.levels) << c.clock;
     }
     EXPECT_EQ(ui().GrayLevelComboBox->currentIndex(), 0) << "4096 went with a shorter list";
 }

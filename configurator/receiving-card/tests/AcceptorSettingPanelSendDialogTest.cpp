@@ -1,15 +1,15 @@
 #include "AcceptorSettingPanel.h"
 #include "CardOnPtyFixture.h"
+#include "ComboItems.h"
+#include "ModalAnswer.h"
 #include "RefreshChoice.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "UnitBoxPara.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <functional>
 
@@ -59,17 +59,12 @@ protected:
     };
     void workNextDialog(std::function<void(SendParaDlg&)> work)
     {
-        QTimer::singleShot(0, [this, work] {
-            auto* dialog = qobject_cast<SendParaDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        answerNextModal<SendParaDlg>([this, work](SendParaDlg* dialog) {
             const Ui::SendParaDlg& form = dialog->form();
             seen.shown = true;
             seen.kind = form.comboBox_ParaType->currentIndex();
             seen.kindChoosable = form.comboBox_ParaType->isEnabled();
-            seen.sendCards.clear();
-            for (int item = 0; item < form.comboBox_SendCard->count(); ++item)
-                seen.sendCards << form.comboBox_SendCard->itemText(item);
+            seen.sendCards = comboItems(form.comboBox_SendCard);
             work(*dialog);
         });
     }

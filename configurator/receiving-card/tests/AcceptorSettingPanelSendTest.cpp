@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "GreyTiming.h"
 #include "LedScreenManager.h"
+#include "ModalAnswer.h"
 #include "ReadbackScreenParaDlg.h"
 #include "RecvCardCommands.h"
 #include "RecvCardPosInoListInSend.h"
@@ -8,11 +9,9 @@
 #include "SendCardInfo.h"
 #include "TransmitterDeck.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <memory>
 
@@ -46,10 +45,7 @@ protected:
     // Accepts the read-back dialog as soon as it runs modally.
     static void acceptNextReadbackDialog()
     {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<ReadbackScreenParaDlg*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
+        answerNextModal<ReadbackScreenParaDlg>([](ReadbackScreenParaDlg* dialog) { dialog->accept(); });
     }
 };
 

@@ -117,9 +117,9 @@ TEST_F(AcceptorSettingPanelTest, AW1PanelShowsTheScanBoardAloneWithTheBoxList)
     open(WorkingPlayerBoxW1).initSendingBoardSetting();
 
     EXPECT_EQ(tabTexts(ui().tabWidget), QStringList({"Scan Board"}));
-    EXPECT_EQ(items(ui().ClkFreqComboBox), QStringList({"31.25 MHZ", "20.83 MHZ", "15.625 MHZ", "12.5 MHZ"}));
+    EXPECT_EQ(comboItems(ui().ClkFreqComboBox), QStringList({"31.25 MHZ", "20.83 MHZ", "15.625 MHZ", "12.5 MHZ"}));
     EXPECT_EQ(ui().ClkFreqComboBox->currentText(), "12.5 MHZ");
-    EXPECT_EQ(items(ui().GrayLevelComboBox), QStringList({"256", "512", "1024", "2048", "4096"}));
+    EXPECT_EQ(comboItems(ui().GrayLevelComboBox), QStringList({"256", "512", "1024", "2048", "4096"}));
     EXPECT_EQ(ui().tableWidget_boxList->horizontalHeaderItem(0)->text(), "ID");
     EXPECT_EQ(ui().tableWidget_boxList->horizontalHeaderItem(1)->text(), "Addr");
     for (int column : {2, 3, 6})
@@ -146,7 +146,7 @@ TEST_F(AcceptorSettingPanelTest, TheFormRefillsItsListsAndHeadersOnRetranslation
     EXPECT_EQ(form.tableWidget_boxList->horizontalHeaderItem(1)->text(), "Com");
     EXPECT_EQ(form.comboxRefresh->currentText(), "Normal");
     EXPECT_EQ(form.comboxGrayMode->count(), 6);
-    EXPECT_EQ(items(form.comboBoxHue).last(), "Custom");
+    EXPECT_EQ(comboItems(form.comboBoxHue).last(), "Custom");
     EXPECT_EQ(panel->windowTitle(), "Screen Setting");
 }
 
@@ -463,7 +463,7 @@ TEST_F(AcceptorSettingPanelTest, APhotoRefreshModeLeavesFourGreyModes)
     open(WorkingSendingCard);
     ui().comboxGrayMode->setCurrentIndex(5);
     ui().comboxRefresh->setCurrentIndex(1);
-    EXPECT_EQ(items(ui().comboxGrayMode),
+    EXPECT_EQ(comboItems(ui().comboxGrayMode),
               QStringList({"Highest Brightness", "Very High Brightness", "High Brightness", "High Refresh Rate"}));
     EXPECT_EQ(ui().comboxGrayMode->currentIndex(), 3);
     EXPECT_FALSE(ui().label_warning->isHidden());

@@ -1,5 +1,6 @@
 #include "AdvancedSetup.h"
 
+#include "ComboItems.h"
 #include "ModalAnswer.h"
 #include "MyComboBox.h"
 #include "UnitBoxPara.h"
@@ -94,10 +95,7 @@ TEST_F(AdvancedSetupTest, StartsWithThePlaceholdersAndChangesNothingUnbound)
     EXPECT_EQ(ui().label_e_lock->text(), "211/255");
     EXPECT_EQ(ui().comboBox_driverChip->currentIndex(), 0);
     EXPECT_EQ(ui().comboBox_driverChip->maxVisibleItems(), 20);
-    QStringList outputs;
-    for (int entry = 0; entry < ui().cBoxPut->count(); ++entry)
-        outputs << ui().cBoxPut->itemText(entry);
-    EXPECT_EQ(outputs, QStringList({"1", "2", "3", "4", "6", "8", "12", "16"}));
+    EXPECT_EQ(comboItems(ui().cBoxPut), QStringList({"1", "2", "3", "4", "6", "8", "12", "16"}));
     EXPECT_EQ(clockGraph()->name(), "clock_plot");
     EXPECT_EQ(breakGraph()->name(), "phase_break_line");
     EXPECT_EQ(breakGraph()->lineStyle(), QCPGraph::lsImpulse);

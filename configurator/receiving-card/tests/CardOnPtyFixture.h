@@ -1,11 +1,8 @@
 #pragma once
 
 #include "CentralHub.h"
-#include "FrameLog.h"
-#include "PtyPair.h"
+#include "HubSendingCardLine.h"
 #include "RecordingDialogs.h"
-#include "SendingCardSimulator.h"
-#include "SerialLink.h"
 #include "TransmitterDeck.h"
 
 #include <QSignalSpy>
@@ -15,10 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 // The hub's sending-card manager in working mode 1, whose serial link reaches
-// one simulated sending card over a pty pair; the card's frames land in cardGot.
+// one simulated sending card over a pty pair; the card's frames land in line.got.
 // The hub tells the operator through boxes.
 class CardOnPtyFixture : public ::testing::Test {
 protected:
@@ -31,23 +26,19 @@ protected:
     {
         if (QStandardPaths::findExecutable("socat").isEmpty())
             GTEST_SKIP() << "socat is missing";
-        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        // With socat here, a line that does not come up is a failure.
+        const QString lineFault = line.unavailableReason();
+        ASSERT_TRUE(lineFault.isEmpty()) << lineFault.toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
+        SendingCardSimulator::Card card;
+        card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+        ASSERT_TRUE(line.connectHub({card}));
         CentralHub* hub = CentralHub::instance();
         hub->setDialogs(&boxes);
         hub->setWorkingMode(WorkingSendingCard, CommSerialDirect);
         deck = hub->getTransmitterDeck();
         ASSERT_EQ(hub->getLedScreenBase(), deck);
-
-        SendingCardSimulator::Card card;
-        card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
-        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<SendingCardSimulator::Card>{card});
-        ASSERT_TRUE(sim->isOpen());
-        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
-        link = std::make_unique<SerialLink>(SerialPortProvider({{4, line.hostEnd()}}, false),
-                                            SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
-        deck->setupCommunicationInterface(link.get());
         QSignalSpy found(deck, &TransmitterDeck::signalFoundSendCard);
         deck->findSendCard(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() == 1; }, kDeadlineMs));
@@ -55,10 +46,8 @@ protected:
 
     void TearDown() override
     {
-        sim.reset();
         CentralHub::destroyInstance();
         CentralHub::setDocumentsFolder(QString());
-        link.reset();
     }
 
     // The frames with command that the card got, waiting until there are count of them.
@@ -68,7 +57,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 matching.clear();
-                for (const QByteArray& frame : qAsConst(cardGot.frames))
+                for (const QByteArray& frame : qAsConst(line.got.frames))
                     if (uchar(frame.at(kCommand)) == command)
                         matching << frame;
                 return matching.size() >= count;
@@ -78,11 +67,8 @@ protected:
         return matching;
     }
 
-    PtyPair line;
+    HubSendingCardLine line;
     QTemporaryDir documents;
     dialogs::RecordingDialogs boxes;
     TransmitterDeck* deck = nullptr;
-    std::unique_ptr<SendingCardSimulator> sim;
-    std::unique_ptr<SerialLink> link;
-    FrameLog cardGot;
 };

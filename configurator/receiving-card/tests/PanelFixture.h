@@ -2,6 +2,7 @@
 
 #include "AcceptorSettingPanel.h"
 #include "CentralHub.h"
+#include "ComboItems.h"
 #include "CommMode.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
@@ -57,14 +58,6 @@ protected:
         const int item = list->findText(text);
         ASSERT_GE(item, 0) << text.toStdString();
         list->setCurrentIndex(item);
-    }
-
-    static QStringList items(const QComboBox* list)
-    {
-        QStringList texts;
-        for (int item = 0; item < list->count(); ++item)
-            texts << list->itemText(item);
-        return texts;
     }
 
     QTemporaryDir documents;

@@ -1,21 +1,15 @@
 #include "AcceptorSettingPanel.h"
-#include "CentralHub.h"
-#include "CommMode.h"
+#include "HubOnVethFixture.h"
 #include "NetnsScope.h"
-#include "RecordingDialogs.h"
+#include "RefreshChoice.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
-#include "VethFixture.h"
-#include "WorkingMode.h"
-#include "RefreshChoice.h"
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -23,20 +17,14 @@ constexpr int kFlowDeadlineMs = 20000;
 
 // The panel on the hub in working mode 2, the hub's transport in one network
 // namespace and a player box in another.
-class PanelSendOnTheWire : public VethFixture {
+class PanelSendOnTheWire : public HubOnVethFixture {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&messages);
-        hub->setWorkingMode(WorkingPlayerBox, CommNetwork);
+        ASSERT_NO_FATAL_FAILURE(startHub(WorkingPlayerBox));
 
         SimulatedPlayerBox::Identity identity;
         identity.address = bed->peerAddress();
@@ -46,17 +34,14 @@ protected:
             box = std::make_unique<SimulatedPlayerBox>(identity);
         }
         ASSERT_TRUE(box->isListening());
-        hub->getSocketLink()->setCurrectIpAddr(identity.address.toString());
+        CentralHub::instance()->getSocketLink()->setCurrectIpAddr(identity.address.toString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasConnection(); }, kFlowDeadlineMs));
     }
 
     void TearDown() override
     {
         AcceptorSettingPanel::destroyInstance();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        box.reset();
-        inLocal.reset();
+        HubOnVethFixture::TearDown();
     }
 
     QList<int> commandsHeard() const
@@ -67,16 +52,11 @@ protected:
         return commands;
     }
 
-    std::optional<NetnsScope> inLocal;
-    QTemporaryDir documents;
-    dialogs::RecordingDialogs messages;
     std::unique_ptr<SimulatedPlayerBox> box;
 };
 
 TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     // Choosing the settings may talk to the box too: the send's frames come last.
     ASSERT_TRUE(chooseRefresh(panel, false));
@@ -97,8 +77,6 @@ TEST_F(PanelSendOnTheWire, SendToHwBringsTheBoxTheParameterSequence)
 // the brightness then, addressed by screen.
 TEST_F(PanelSendOnTheWire, ReleasingTheBrightnessSliderBringsTheBoxTheBrightnessByScreen)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     panel.initSendingBoardSetting();
     QScrollBar* slider = panel.form().pScrollBar_Luminance;

@@ -1,10 +1,8 @@
 #include "AcceptorSettingPanel.h"
 #include "CardOnPtyFixture.h"
+#include "ModalAnswer.h"
 #include "ReadbackScreenParaDlg.h"
 #include "UnitBoxPara.h"
-
-#include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -28,10 +26,7 @@ protected:
     // Runs a read-back through its dialog, accepted at once, and waits for its answer.
     void readBack(AcceptorSettingPanel& panel, int expectedSuccesses)
     {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<ReadbackScreenParaDlg*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
+        answerNextModal<ReadbackScreenParaDlg>([](ReadbackScreenParaDlg* dialog) { dialog->accept(); });
         panel.screenParaReadback();
         ASSERT_TRUE(QTest::qWaitFor([&] { return successes() >= expectedSuccesses; }, kDeadlineMs));
     }
@@ -39,8 +34,6 @@ protected:
 
 TEST_F(ReadbackOnCard, EachReadbackShowsItsRecordOnce)
 {
-    if (IsSkipped())
-        return;
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     UnitBoxPara shown = *deck->getCurrentUnitboxPara();
     shown.boxModuleHeight = 15;

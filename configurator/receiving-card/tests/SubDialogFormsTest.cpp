@@ -1,5 +1,6 @@
 // The designer forms of the panel's sub-dialogs and wizard pages, each built on a
 // bare host as its dialog's constructor does before changing anything.
+#include "ComboItems.h"
 #include "ui_CustomUnitBox.h"
 #include "ui_DataGroupSwapDlg.h"
 #include "ui_GuidSelect.h"
@@ -181,8 +182,7 @@ QStringList textsOf(const QWidget& host)
     for (const QGroupBox* group : host.findChildren<QGroupBox*>())
         texts << group->title();
     for (const QComboBox* list : host.findChildren<QComboBox*>())
-        for (int item = 0; item < list->count(); ++item)
-            texts << list->itemText(item);
+        texts << comboItems(list);
     return texts;
 }
 
@@ -243,10 +243,7 @@ TEST(SubDialogForms, FixedListsHoldTheirEntriesAndShowTheFirst)
         const std::unique_ptr<QWidget> host = build(c.form);
         const QComboBox* list = only<QComboBox>(*host, c.list);
         ASSERT_NE(list, nullptr);
-        QStringList entries;
-        for (int item = 0; item < list->count(); ++item)
-            entries << list->itemText(item);
-        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(comboItems(list), c.entries);
         EXPECT_EQ(list->currentText(), c.entries.first());
     }
 }

@@ -14,7 +14,7 @@ enum ColorKind { Virtual = 0, Single = 1, Double = 2, Full = 3 };
 
 struct PortTypeEntry {
     int colorKind;
-    QString portName;
+    const char* portName;
     int channelCount; // data groups the port drives
 
     // "Full-75": the colour kind's word, a hyphen and the port name.

@@ -26,20 +26,10 @@ Step3Widget::Step3Widget(QWidget* parent)
     connect(ui.pushButton_3, &QPushButton::clicked, this, &Step3Widget::cancel);
     ui.radioButton->click();
     showTestColour(Qt::white);
-    m_timerId = startTimer(kAlternateMs, Qt::CoarseTimer);
+    m_alternation.start(kAlternateMs, Qt::CoarseTimer, this);
 }
 
-Step3Widget::~Step3Widget()
-{
-    stopAlternating();
-}
-
-void Step3Widget::stopAlternating()
-{
-    if (m_timerId != 0)
-        killTimer(m_timerId);
-    m_timerId = 0;
-}
+Step3Widget::~Step3Widget() = default;
 
 void Step3Widget::sendOEPolarity(int polarity)
 {
@@ -49,7 +39,7 @@ void Step3Widget::sendOEPolarity(int polarity)
 
 void Step3Widget::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_timerId)
+    if (event->timerId() == m_alternation.timerId())
         alternateStatus();
     else
         GuideStep::timerEvent(event);
@@ -82,18 +72,18 @@ void Step3Widget::comBoxChanged(int id)
 
 void Step3Widget::nextStep()
 {
-    stopAlternating();
+    m_alternation.stop();
     finish(Next);
 }
 
 void Step3Widget::previousStep()
 {
-    stopAlternating();
+    m_alternation.stop();
     sendOEPolarity(0);
     finish(Previous);
 }
 
 void Step3Widget::onCancelled()
 {
-    stopAlternating();
+    m_alternation.stop();
 }

@@ -3,6 +3,8 @@
 #include "GuideStep.h"
 #include "ui_SettingStep2.h"
 
+#include <QBasicTimer>
+
 // The wizard's OE-polarity step. While its box is ticked and no answer is chosen,
 // the screen alternates every four seconds between status 1 (OE polarity 1) and
 // status 2 (polarity 0); the operator answers which status is brighter, which
@@ -33,10 +35,9 @@ protected:
     void onCancelled() override;
 
 private:
-    void stopAlternating();
     static void sendOEPolarity(int polarity);
 
     Ui::SettingStep2 ui;
     bool m_autoChange = true;
-    int m_timerId = 0;
+    QBasicTimer m_alternation;
 };

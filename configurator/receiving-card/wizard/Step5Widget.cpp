@@ -96,9 +96,8 @@ void Step5Widget::itemClicked(const QModelIndex& index)
         return;
     const int expected = expectedClicks();
     if (m_points.size() < expected) {
-        ++m_clickCount;
-        cell->setText(QString::number(m_clickCount));
         m_history.append(index);
+        cell->setText(QString::number(m_history.size()));
         m_points.append(QPoint(index.column() + 1, index.row() + 1));
         if (ParamSettingDisplayWindow* window = testWindow())
             window->increaseDots();
@@ -125,12 +124,10 @@ void Step5Widget::keyReleaseEvent(QKeyEvent* event)
 
 void Step5Widget::slotBackOneDot()
 {
-    --m_clickCount;
     if (!m_points.isEmpty()) {
         m_points.removeLast();
         ui.pushButton_3->setEnabled(false);
     }
-    m_clickCount = qMax(m_clickCount, 0);
     if (m_history.isEmpty())
         return;
     if (QStandardItem* cell = m_model->itemFromIndex(m_history.takeLast()))
@@ -142,7 +139,6 @@ void Step5Widget::slotBackOneDot()
 
 void Step5Widget::slotResetDescribleDots()
 {
-    m_clickCount = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
         for (int column = 0; column < m_model->columnCount(); ++column)
             m_model->item(row, column)->setText(QString());

@@ -50,7 +50,7 @@ private:
     QStandardItemModel* m_model = nullptr;
     int m_rows = 0;
     int m_columns = 0;
-    int m_clickCount = 0;
+    // The clicked cells in order; a cell shows its place in this list.
     QList<QModelIndex> m_history;
     QList<QPoint> m_points;
 };

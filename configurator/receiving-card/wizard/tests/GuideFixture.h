@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "ParamSettingDisplayWindow.h"
 #include "PatternStage.h"
+#include "Step5Widget.h"
 #include "UnitBoxPara.h"
 
 #include <QComboBox>
@@ -80,6 +81,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Presses Next through to the tracing step; seen runs while it shows, then
+    // Escape closes it.
+    void nextToTracing(std::function<void()> seen)
+    {
+        answerStep<Step5Widget>([seen](Step5Widget* step) {
+            seen();
+            QTest::keyClick(step, Qt::Key_Escape);
+        });
+        next(1);
+    }
+
     // The record the tests start from: a 128 x 64 box of 32 x 16 modules.
     static void describeTestBox(UnitBoxPara& record)
     {
@@ -87,13 +99,6 @@ protected:
         record.boxHeight = 64;
         record.moduleWidth = 32;
         record.moduleHeight = 16;
-    }
-
-    void closeWizardAndHub()
-    {
-        panel.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
     }
 
     std::unique_ptr<GuideMainPanel> panel;

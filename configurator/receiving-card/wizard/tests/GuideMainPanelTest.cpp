@@ -68,11 +68,7 @@ TEST_F(Guide, TheQuickGuideTakesItsStatusColoursFromTheColourOrder)
         open(GuideMainPanel::Quick);
         describe(32, 16, "1/8");
         Step4ColorData seen{};
-        answerStep<Step5Widget>([&](Step5Widget* step) {
-            seen = deck->getStep4ColorData();
-            QTest::keyClick(step, Qt::Key_Escape);
-        });
-        next(1);
+        nextToTracing([&] { seen = deck->getStep4ColorData(); });
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(seen.color[i], c.colours.color[i]) << i;
     }
@@ -140,8 +136,7 @@ TEST_F(Guide, ARefusedModuleKeepsWhatTheWizardRestores)
     EXPECT_EQ(record().boxStartX, 0) << "the refused Next's changes stay";
 
     describe(32, 16, "1/8");
-    answerStep<Step5Widget>([](Step5Widget* step) { QTest::keyClick(step, Qt::Key_Escape); });
-    next(1);
+    nextToTracing([] {});
     EXPECT_EQ(record().boxStartX, 12) << "restored as it was before the first Next";
     EXPECT_EQ(record().boxWidth, 100);
 }
@@ -153,11 +148,7 @@ TEST_F(Guide, ALineDecoderOptionOffTheListIsSentAsTheFirst)
     EXPECT_EQ(panel->form().comboBox_138->currentIndex(), 0);
     describe(32, 16, "1/8");
     int sent = -1;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        sent = record().moduleScanType;
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { sent = record().moduleScanType; });
     EXPECT_EQ(sent, 0);
 }
 
@@ -166,11 +157,7 @@ TEST_F(Guide, StaticLeavesTheRecordsScanAndSendsOneLine)
     open(GuideMainPanel::Quick);
     describe(32, 16, "Static");
     int heightDuringTracing = -1;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        heightDuringTracing = record().boxModuleHeight;
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { heightDuringTracing = record().boxModuleHeight; });
     EXPECT_EQ(heightDuringTracing, 0) << "N = 1 sent, stored one less";
     EXPECT_EQ(deck->getBrokeLineCount(), 8);
     EXPECT_EQ(record().boxModuleHeight, 7) << "the abandon path restores the record";
@@ -187,12 +174,10 @@ TEST_F(Guide, BoxWidthsFitWholeModules)
         describe(32, 16, "1/8");
         int fitted = -1;
         int startX = -1;
-        answerStep<Step5Widget>([&](Step5Widget* step) {
+        nextToTracing([&] {
             fitted = deck->getUniboxList()->first()->boxWidth;
             startX = deck->getUniboxList()->first()->boxStartX;
-            QTest::keyClick(step, Qt::Key_Escape);
         });
-        next(1);
         EXPECT_EQ(fitted, width.second);
         EXPECT_EQ(startX, 0);
         EXPECT_EQ(record().boxWidth, width.first) << "restored";

@@ -3,10 +3,8 @@
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
 #include "Step2Widget.h"
-#include "Step5Widget.h"
 
 #include <QComboBox>
-
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -33,7 +31,9 @@ protected:
 
     void TearDown() override
     {
-        closeWizardAndHub();
+        panel.reset();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
     }
 
     static UnitBoxPara* card(const char* id, int width, int startX)
@@ -70,11 +70,7 @@ TEST_F(GuideW1, OnlyTheCardWithTheIdentifierIsSizedAndRestored)
     open(GuideMainPanel::Quick, idOf(1));
     describe(32, 16, "1/8");
     QList<QList<int>> during;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        during = boxSizes();
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { during = boxSizes(); });
     ASSERT_EQ(during.size(), 2);
     EXPECT_EQ(during[0], before[0]);
     EXPECT_EQ(during[1], QList<int>({128, 64, 0})) << "fitted to whole modules at the origin";
@@ -90,11 +86,7 @@ TEST_F(GuideW1, AnUnknownCardTouchesNoBox)
     open(GuideMainPanel::Quick, QStringLiteral("W1-CARD-Z"));
     describe(32, 16, "1/8");
     QList<QList<int>> during;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        during = boxSizes();
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { during = boxSizes(); });
     EXPECT_EQ(during, before);
     EXPECT_EQ(boxSizes(), before);
 }

@@ -1,18 +1,14 @@
 #include "GuideFixture.h"
+#include "HubOnVethFixture.h"
 #include "MediaCrate.h"
 #include "NetnsScope.h"
-#include "RecordingDialogs.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
-#include "Step5Widget.h"
-#include "VethFixture.h"
 
 #include <QNetworkDatagram>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -21,21 +17,16 @@ constexpr int kFlowDeadlineMs = 20000;
 
 // The wizard on the hub in working mode 13, its transport in one network
 // namespace, two player boxes with a W1 card each in another.
-class GuideW1OnTheWire : public VethFixture, public GuideDriver {
+class GuideW1OnTheWire : public HubOnVethFixture, public GuideDriver {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(bed->addPeerAddress(secondAddress));
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
+        ASSERT_NO_FATAL_FAILURE(startHub(WorkingPlayerBoxW1));
         CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&messages);
-        hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
         crate = hub->getMediaCrateManager();
         addBox(bed->peerAddress(), "BOX-0001", "W1-CARD-0000000A");
         addBox(secondAddress, "BOX-0002", "W1-CARD-0000000B");
@@ -51,9 +42,8 @@ protected:
 
     void TearDown() override
     {
-        closeWizardAndHub();
-        boxes.clear();
-        inLocal.reset();
+        panel.reset();
+        HubOnVethFixture::TearDown();
     }
 
     void addBox(const QHostAddress& address, const QByteArray& identifier, const QByteArray& cardId)
@@ -87,9 +77,6 @@ protected:
     }
 
     const QHostAddress secondAddress{QStringLiteral("192.0.2.3")};
-    std::optional<NetnsScope> inLocal;
-    QTemporaryDir documents;
-    dialogs::RecordingDialogs messages;
     std::vector<std::unique_ptr<SimulatedPlayerBox>> boxes;
     MediaCrate* crate = nullptr;
 };
@@ -108,11 +95,7 @@ TEST_F(GuideW1OnTheWire, TheChosenCardIsSizedAndRestoredAndTheBoxesSeeTheTestWin
     open(GuideMainPanel::Quick, MediaCrate::w1Identifier(*chosen));
     describe(32, 16, "1/8");
     QList<int> during;
-    answerStep<Step5Widget>([&](Step5Widget* step) {
-        during = {chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX};
-        QTest::keyClick(step, Qt::Key_Escape);
-    });
-    next(1);
+    nextToTracing([&] { during = {chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX}; });
     EXPECT_EQ(during, QList<int>({128, 0, 100, 10}));
     EXPECT_EQ(QList<int>({chosen->boxWidth, chosen->boxStartX, other->boxWidth, other->boxStartX}),
               QList<int>({200, 20, 100, 10}));
