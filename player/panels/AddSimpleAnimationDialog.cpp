@@ -110,9 +110,10 @@ void AddSimpleAnimationDialog::slotCurrentImageChanged(int)
 
 void AddSimpleAnimationDialog::slotAddOneSampleBackGround()
 {
-    m_effect.uid = newUid();
-    m_effect.BackGroundMode = 1;
-    m_effect.BackGroundGraphic = comboBox_image->currentData().toString().toStdString();
-    emit signalAddSimpleGif(m_effect);
+    WindowDataBackGroundEffect effect;
+    effect.uid = newUid();
+    effect.BackGroundMode = 1;
+    effect.BackGroundGraphic = comboBox_image->currentData().toString().toStdString();
+    emit signalAddSimpleGif(effect);
     accept();
 }
