@@ -144,9 +144,7 @@ controlPlayWidget::controlPlayWidget(QWidget* parent) : QWidget(parent)
 {
     ensureShellResources();
     ui.setupUi(this);
-    setAcceptDrops(false);
-    setObjectName(QStringLiteral("controlPlayWidget"));
-    showTime(m_timeText);
+    showTime(QLatin1String(kZeroTime));
     ui.widget_show->hide();
     ui.widget_setting->hide();
 
@@ -160,16 +158,10 @@ controlPlayWidget::controlPlayWidget(QWidget* parent) : QWidget(parent)
     connect(ui.pBtn_min, &QPushButton::clicked, this, &controlPlayWidget::slotControlBtnClicked);
 }
 
-controlPlayWidget::~controlPlayWidget()
-{
-    m_blinkTimer.stop();
-}
-
 void controlPlayWidget::showTime(const QString& text)
 {
     m_timeText = text;
     ui.label_LCD->display(text);
-    ui.label_LCD->repaint();
 }
 
 void controlPlayWidget::slotAllPlayClicked()
