@@ -30,7 +30,8 @@ AddSimpleAnimationDialog::AddSimpleAnimationDialog(QWidget* parent, const QStrin
     setPlayerWindowIcon(this);
     fillPictures(pictureFolder.isEmpty() ? getGifIconDirPath() : pictureFolder);
     slotCurrentImageChanged(comboBox_image->currentIndex());
-    connect(comboBox_image, SIGNAL(activated(int)), this, SLOT(slotCurrentImageChanged(int)));
+    connect(comboBox_image, qOverload<int>(&QComboBox::activated), this,
+            &AddSimpleAnimationDialog::slotCurrentImageChanged);
     connect(okBtn, &QPushButton::clicked, this, &AddSimpleAnimationDialog::slotAddOneSampleBackGround);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
