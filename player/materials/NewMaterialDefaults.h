@@ -19,7 +19,7 @@ struct WinPrintData;
 
 // What a material the editor makes starts with, beyond its record's constructor:
 // the program tree and the window editor both fill new materials through these, so
-// that a material looks the same whichever way it was added. No uid or parent is set.
+// that a material looks the same whichever way it was added. No parent is set.
 namespace NewMaterialDefaults {
 
 // A new material of this kind with a fresh uid; it belongs to no window yet.

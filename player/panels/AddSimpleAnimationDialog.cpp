@@ -30,7 +30,8 @@ AddSimpleAnimationDialog::AddSimpleAnimationDialog(QWidget* parent, const QStrin
     setPlayerWindowIcon(this);
     fillPictures(pictureFolder.isEmpty() ? getGifIconDirPath() : pictureFolder);
     slotCurrentImageChanged(comboBox_image->currentIndex());
-    connect(comboBox_image, SIGNAL(activated(int)), this, SLOT(slotCurrentImageChanged(int)));
+    connect(comboBox_image, qOverload<int>(&QComboBox::activated), this,
+            &AddSimpleAnimationDialog::slotCurrentImageChanged);
     connect(okBtn, &QPushButton::clicked, this, &AddSimpleAnimationDialog::slotAddOneSampleBackGround);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -110,9 +111,10 @@ void AddSimpleAnimationDialog::slotCurrentImageChanged(int)
 
 void AddSimpleAnimationDialog::slotAddOneSampleBackGround()
 {
-    m_effect.uid = newUid();
-    m_effect.BackGroundMode = 1;
-    m_effect.BackGroundGraphic = comboBox_image->currentData().toString().toStdString();
-    emit signalAddSimpleGif(m_effect);
+    WindowDataBackGroundEffect effect;
+    effect.uid = newUid();
+    effect.BackGroundMode = 1;
+    effect.BackGroundGraphic = comboBox_image->currentData().toString().toStdString();
+    emit signalAddSimpleGif(effect);
     accept();
 }

@@ -43,6 +43,4 @@ private:
     QLabel* label_image = nullptr;
     QPushButton* okBtn = nullptr;
     QPushButton* cancelBtn = nullptr;
-    // Kept for the dialog's life; each OK overwrites its uid and picture.
-    WindowDataBackGroundEffect m_effect;
 };

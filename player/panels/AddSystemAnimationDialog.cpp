@@ -128,15 +128,13 @@ void AddSystemAnimationDialog::startThumbnails(const QString& gifFolder)
 {
     for (int i = 0; i < m_thumbnails.size(); ++i) {
         const QString file = builtInAnimations().at(i);
-        m_previewPaths << QStringLiteral(":/main_page/gifIcon/") + file;
         m_animationPaths << QDir::toNativeSeparators(QFileInfo(QDir(gifFolder), file).absoluteFilePath());
         connect(m_thumbnails.at(i), &clickedLabel::clicked, this, &AddSystemAnimationDialog::slotGifLabelClicked);
-        auto* movie = new QMovie(m_previewPaths.at(i), QByteArray(), this);
+        auto* movie = new QMovie(QStringLiteral(":/main_page/gifIcon/") + file, QByteArray(), this);
         movie->setScaledSize(kThumbnailSize);
         m_checkBoxes.at(i)->setToolTip(m_animationPaths.at(i));
         m_thumbnails.at(i)->setMovie(movie);
         movie->start();
-        m_movies << movie;
     }
 }
 
@@ -164,14 +162,14 @@ QString AddSystemAnimationDialog::resolvedAnimationPath(const QString& gifPath) 
 
 void AddSystemAnimationDialog::slotAddOneSystemGif()
 {
-    for (QCheckBox* box : m_checkBoxes) {
-        if (!box->isChecked())
+    for (int i = 0; i < m_checkBoxes.size(); ++i) {
+        if (!m_checkBoxes.at(i)->isChecked())
             continue;
-        m_effect.uid = newUid();
-        m_effect.BackGroundMode = 2;
-        // The tool tip carries the animation's file.
-        m_effect.BackGroundGifFilePath = resolvedAnimationPath(box->toolTip()).toStdString();
-        emit signalAddSysGif(m_effect);
+        WindowDataBackGroundEffect effect;
+        effect.uid = newUid();
+        effect.BackGroundMode = 2;
+        effect.BackGroundGifFilePath = resolvedAnimationPath(m_animationPaths.at(i)).toStdString();
+        emit signalAddSysGif(effect);
     }
     accept();
 }

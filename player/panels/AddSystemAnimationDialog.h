@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QMovie;
 class QPushButton;
 class clickedLabel;
 
@@ -55,9 +54,5 @@ private:
     // Six entries each, in the order of builtInAnimations().
     QList<QCheckBox*> m_checkBoxes;
     QList<clickedLabel*> m_thumbnails;
-    QStringList m_previewPaths;
     QStringList m_animationPaths;
-    QList<QMovie*> m_movies;
-    // Kept for the dialog's life; each ticked animation overwrites its uid and file.
-    WindowDataBackGroundEffect m_effect;
 };

@@ -118,8 +118,7 @@ struct P7ControlPlayWidget::Form {
             button->setFixedSize(48, 48);
             button->setIconSize(QSize(36, 36));
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            // Replaced by the resource icon once the form is built.
-            button->setIcon(QIcon(QStringLiteral("../images/P7_Icon/") + QLatin1String(row.icon)));
+            button->setIcon(barIcon(row.icon));
             auto* label = new QLabel(bar);
             label->setObjectName(QLatin1String(row.label));
             label->setAlignment(Qt::AlignCenter);
@@ -160,8 +159,6 @@ P7ControlPlayWidget::P7ControlPlayWidget(QWidget* parent, IRendererProbe& probe,
         ui->labels[NewColorText]->hide();
         m_colourTextSupported = false;
     }
-    for (int position = 0; position < PositionCount; ++position)
-        ui->buttons[position]->setIcon(barIcon(kRows[position].icon));
     ui->buttons[Play]->setToolTip(trBar("Play"));
     for (int position = 0; position < PositionCount; ++position) {
         m_buttons << ui->buttons[position];

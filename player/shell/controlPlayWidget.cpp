@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 const char* const kZeroTime = "00:00:00";
@@ -130,13 +132,9 @@ void controlPlayWidget::Form::retranslateUi(QWidget* bar)
     bar->setWindowTitle(QCoreApplication::translate("controlPlayWidget", "Form"));
     toolButton_play->setText(QString());
     toolButton_screenDisplay->setText(QString());
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(toolButton_previous),
-                                    static_cast<QAbstractButton*>(toolButton_next),
-                                    static_cast<QAbstractButton*>(toolButton_pause),
-                                    static_cast<QAbstractButton*>(toolButton_stop),
-                                    static_cast<QAbstractButton*>(pBtn_setting), static_cast<QAbstractButton*>(pBtn_lock),
-                                    static_cast<QAbstractButton*>(pBtn_min),
-                                    static_cast<QAbstractButton*>(pBtn_showAttr)})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             toolButton_previous, toolButton_next, toolButton_pause, toolButton_stop, pBtn_setting, pBtn_lock,
+             pBtn_min, pBtn_showAttr})
         button->setText(dots);
 }
 
@@ -144,9 +142,7 @@ controlPlayWidget::controlPlayWidget(QWidget* parent) : QWidget(parent)
 {
     ensureShellResources();
     ui.setupUi(this);
-    setAcceptDrops(false);
-    setObjectName(QStringLiteral("controlPlayWidget"));
-    showTime(m_timeText);
+    showTime(QLatin1String(kZeroTime));
     ui.widget_show->hide();
     ui.widget_setting->hide();
 
@@ -160,16 +156,10 @@ controlPlayWidget::controlPlayWidget(QWidget* parent) : QWidget(parent)
     connect(ui.pBtn_min, &QPushButton::clicked, this, &controlPlayWidget::slotControlBtnClicked);
 }
 
-controlPlayWidget::~controlPlayWidget()
-{
-    m_blinkTimer.stop();
-}
-
 void controlPlayWidget::showTime(const QString& text)
 {
     m_timeText = text;
     ui.label_LCD->display(text);
-    ui.label_LCD->repaint();
 }
 
 void controlPlayWidget::slotAllPlayClicked()

@@ -25,13 +25,11 @@ public:
     static constexpr int kBlinkIntervalMs = 1000;
 
     explicit controlPlayWidget(QWidget* parent = nullptr);
-    ~controlPlayWidget() override;
 
     PlayStatus playStatus() const { return m_playStatus; }
     QString timeText() const { return m_timeText; }
     bool blinkOn() const { return m_blinkOn; }
     bool blinking() const { return m_blinkTimer.isActive(); }
-    int blinkTimerId() const { return m_blinkTimer.timerId(); }
 
 signals:
     void allPlaySignal();
@@ -95,5 +93,5 @@ private:
     bool m_blinkOn = false;
     bool m_recordRunning = false;
     QBasicTimer m_blinkTimer;
-    QString m_timeText = QStringLiteral("00:00:00");
+    QString m_timeText;
 };

@@ -13,7 +13,6 @@
 void topMainWidget::createP7Bar()
 {
     auto* bar = new P7ControlPlayWidget(ui.widget_play, playerRendererProbe(), [this] { return m_playing; });
-    bar->setAcceptDrops(false);
     ui.playLayout->addWidget(bar, 0, 0);
     m_p7ControlBar = bar;
     m_p7Bar = bar;
@@ -41,7 +40,6 @@ void topMainWidget::createP7Bar()
 void topMainWidget::createClassicBar()
 {
     auto* bar = new controlPlayWidget(ui.widget_play);
-    bar->setAcceptDrops(false);
     ui.playLayout->addWidget(bar, 0, 0);
     m_classicBar = bar;
     m_playBar = bar;

@@ -3,12 +3,12 @@
 #include "PaneFixture.h"
 #include "RecordingDialogs.h"
 #include "SystemClock.h"
+#include "TestFiles.h"
 #include "playback/Material.h"
 #include "runtime/ElementWalk.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -52,9 +52,7 @@ protected:
     QString file(const QString& name, const QByteArray& content = "data") const
     {
         const QString path = media.filePath(name);
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(content);
+        writeFileBytes(path, content);
         return path;
     }
 

@@ -50,13 +50,7 @@ protected:
             delete box->editorWindow();
     }
 
-    Material* add(int kind)
-    {
-        Material* material = createMaterial(kind);
-        material->data().itemtype = kind;
-        window->addMaterial(material);
-        return material;
-    }
+    Material* add(int kind) { return addMaterial(*window, kind); }
     QTableWidget* table() { return editor->findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
     ClockTimer* clickTimer() { return editor->findChild<ClockTimer*>(QStringLiteral("clickTimer")); }
     // Loads the window and double-clicks its last row.
@@ -83,11 +77,6 @@ protected:
             typing->setTextList({QString::fromUtf8(typed)});
             typing->slotOkBtnClicked();
         });
-    }
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // The rich-text editor saves (when asked) and is closed.
@@ -133,7 +122,7 @@ TEST_F(MaterialEditingTest, AnEditedTextGoesBackOnlyIntoAPlainTextFileOfItsOwn)
         record.simpletext = "old";
         record.FromFile = c.fromFile;
         record.FilePath = c.path.toStdString();
-        const QByteArray before = contentOf(c.path);
+        const QByteArray before = fileBytes(c.path);
         typeNext("Twelve chars");
         QTableWidgetItem* row = doubleClickLastRow();
 
@@ -144,13 +133,13 @@ TEST_F(MaterialEditingTest, AnEditedTextGoesBackOnlyIntoAPlainTextFileOfItsOwn)
         EXPECT_EQ(QString::fromStdString(record.FilePath), shown);
         EXPECT_EQ(row->text(), shown);
         if (c.written) {
-            EXPECT_EQ(contentOf(c.path), QByteArray("Twelve chars"));
+            EXPECT_EQ(fileBytes(c.path), QByteArray("Twelve chars"));
         } else if (c.fromFile) {
-            EXPECT_EQ(contentOf(c.path), before);
+            EXPECT_EQ(fileBytes(c.path), before);
         }
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(contentOf(target), QByteArray("target text"));
+    EXPECT_EQ(fileBytes(target), QByteArray("target text"));
 }
 
 TEST_F(MaterialEditingTest, ACancelledEditKeepsTheTextAndTheNextClickPlaysAgain)
@@ -285,7 +274,7 @@ TEST_F(MaterialEditingTest, EditingAMultiLineTextOpensOnlyItsOwnFileAndReplacesI
     emit table()->itemDoubleClicked(table()->item(0, 1));
     EXPECT_EQ(box->editorWindow(), nullptr);
     EXPECT_EQ(warnings(QStringLiteral("hint")), 1);
-    EXPECT_TRUE(contentOf(foreign) == QByteArray("data"));
+    EXPECT_TRUE(fileBytes(foreign) == QByteArray("data"));
 }
 
 TEST_F(MaterialEditingTest, AnotherRowChosenWhileATextIsEditedKeepsItsOwnPages)

@@ -47,13 +47,7 @@ protected:
         mainWindow->selectScreenByIndex(0);
     }
 
-    Material* add(int kind)
-    {
-        Material* material = createMaterial(kind);
-        material->data().itemtype = kind;
-        window->addMaterial(material);
-        return material;
-    }
+    Material* add(int kind) { return addMaterial(*window, kind); }
     void load() { editor.setActContent(window); }
     QTableWidget* table() { return editor.findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
     std::vector<Material*> listed()

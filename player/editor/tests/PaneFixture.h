@@ -2,12 +2,15 @@
 
 #include "DisplayScreenWidget.h"
 #include "ManualClock.h"
+#include "MaterialFactory.h"
 #include "MessageEngine.h"
 #include "RecordingHost.h"
 #include "controlEditWidget.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
+#include "playback/Material.h"
+#include "records/MaterialBase.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
 
@@ -68,6 +71,15 @@ protected:
         window->data().type = type;
         window->data().bGlobal = act.data().bGlobal;
         return window;
+    }
+
+    // A new material of this kind at the end of window.
+    static Material* addMaterial(ActContent& window, int kind)
+    {
+        Material* material = createMaterial(kind);
+        material->data().itemtype = kind;
+        window.addMaterial(material);
+        return material;
     }
 
     DisplayScreenWidget* view(int index) const { return views[index].get(); }

@@ -11,6 +11,7 @@
 #include "StartSettingPanel.h"
 #include "StartSettingsFile.h"
 #include "TemporaryRuntimeDir.h"
+#include "LocalHttpServer.h"
 #include "weather/WeatherDataTransfer.h"
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
@@ -24,8 +25,6 @@
 #include <QTreeWidget>
 #include <QLocalSocket>
 #include <QMenu>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -415,19 +414,11 @@ TEST_F(HubFixture, TheSettingsPanelSpeaksTheInterfaceLanguageAndFollowsItsChange
 
 TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
 {
-    QTcpServer service;
-    ASSERT_TRUE(service.listen(QHostAddress::LocalHost));
-    QByteArray requests;
-    QObject::connect(&service, &QTcpServer::newConnection, [&] {
-        QTcpSocket* peer = service.nextPendingConnection();
-        QObject::connect(peer, &QTcpSocket::readyRead, [&requests, peer] {
-            requests += peer->readAll();
-            peer->disconnectFromHost();
-        });
-    });
+    LocalHttpServer service;
+    ASSERT_NE(service.port(), 0);
     WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
     const WeatherService standard = client.service();
-    client.setService({"127.0.0.1", service.serverPort(), 2000});
+    client.setService({"127.0.0.1", service.port(), 2000});
 
     topMainWidget::releaseInstance();
     hub = topMainWidget::instance();
@@ -435,5 +426,5 @@ TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
     hub->startSettings() = LEDGlobalData();
     hub->setDialogs(dialogs);
     hub->projectState()->setSaved(true);
-    EXPECT_TRUE(requests.startsWith("GET /cws//api/1.0/weather/citylist HTTP/1.1")) << requests.constData();
+    EXPECT_EQ(service.targets().value(0), QStringLiteral("/cws//api/1.0/weather/citylist"));
 }
