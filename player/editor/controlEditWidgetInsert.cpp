@@ -8,6 +8,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
 #include "FragmentAttrWidget.h"
+#include "ItemType.h"
 #include "KVPicture.h"
 #include "MaterialKinds.h"
 #include "MediaSuffixes.h"
@@ -47,18 +48,14 @@ using namespace MaterialKinds;
 
 namespace {
 
-constexpr int kWeatherKind = 28;
-constexpr int kSpreadsheetKind = 17;
-constexpr int kProgramFileKind = 25;
-
 bool isSimpleTextWindow(int type)
 {
-    return type == 34 || type == 36;
+    return type == ItemType::SimpleTextWindow || type == ItemType::TopSimpleTextWindow;
 }
 
 bool isColouredTextWindow(int type)
 {
-    return type == 35 || type == 37;
+    return type == ItemType::ColoredTextWindow || type == ItemType::TopColoredTextWindow;
 }
 
 // Clocks, timers and weather go to a new file window when aimed at a text window.
@@ -69,7 +66,7 @@ const char* movedKindHint(int kind)
         return QT_TRANSLATE_NOOP("controlEditWidget", "Clock element only must to be inserted into the common file window !");
     case TimerKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "Timing element only must to be inserted into the common file window !");
-    case kWeatherKind:
+    case WeatherKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "Weather element only must to be inserted into the common file window !");
     default:
         return nullptr;
@@ -104,7 +101,7 @@ const char* refusalText(int kind, bool colouredTextWindow)
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert ppt file!");
     case TableKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert table file!");
-    case kSpreadsheetKind:
+    case SpreadsheetKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert excel file!");
     case SingleLineTextKind:
         return colouredTextWindow ? QT_TRANSLATE_NOOP("controlEditWidget", "Colored Text window can't insert simple text!")
@@ -150,7 +147,7 @@ const QStringList* suffixesOf(int kind)
         return &MediaSuffixes::gifs();
     case DocumentKind:
         return &MediaSuffixes::documents();
-    case kSpreadsheetKind:
+    case SpreadsheetKind:
         return &sheets;
     case PresentationKind:
         return &presentations;
@@ -158,7 +155,7 @@ const QStringList* suffixesOf(int kind)
         return &flashSuffixes();
     case VideoKind:
         return &MediaSuffixes::videos();
-    case kProgramFileKind:
+    case ProgramFileKind:
         return &programs;
     default:
         return nullptr;
@@ -209,7 +206,7 @@ QList<Material*> controlEditWidget::collectWeatherItems()
         for (Act* act : childrenOf(*screen)) {
             for (ActContent* window : childrenOf(*act)) {
                 for (Material* material : childrenOf(*window)) {
-                    if (material->data().itemtype == kWeatherKind)
+                    if (material->data().itemtype == WeatherKind)
                         m_weatherItems.append(material);
                 }
             }
@@ -220,7 +217,7 @@ QList<Material*> controlEditWidget::collectWeatherItems()
 
 void controlEditWidget::restartWeatherItem()
 {
-    if (!m_currentMaterial || m_currentMaterial->data().itemtype != kWeatherKind)
+    if (!m_currentMaterial || m_currentMaterial->data().itemtype != WeatherKind)
         return;
     if (ActContent* window = m_currentMaterial->window()) {
         window->stopPlay();
@@ -529,8 +526,8 @@ void controlEditWidget::slotAddTiming(TimingText* timer)
 void controlEditWidget::slotAddWeather(WeatherItem* weather)
 {
     topMainWidget::instance()->setEditControlsDisabled(true);
-    insertMaterial(weather, kWeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
-        auto* made = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
+    insertMaterial(weather, WeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
+        auto* made = NewMaterialDefaults::make<WeatherItem>(WeatherKind);
         made->setIconFolder(getAppDirPath().toStdString());
         NewMaterialDefaults::setWeather(made->data(), QSize(window.data().width, window.data().height));
         attachNewWeather(made);

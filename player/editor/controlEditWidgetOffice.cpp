@@ -24,8 +24,6 @@ using namespace MaterialKinds;
 
 namespace {
 
-constexpr int kExcelKind = 17;
-
 const char* const kAppPathKeys[] = {
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Winword.exe",
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\excel.exe",
@@ -154,7 +152,7 @@ void controlEditWidget::slotAddTable()
 
 void controlEditWidget::slotInsertExcel()
 {
-    insertTable(kExcelKind);
+    insertTable(SpreadsheetKind);
 }
 
 void controlEditWidget::newTableEditor()
@@ -221,7 +219,7 @@ void controlEditWidget::slotEditTableByPath(const QString& path)
         return;
     MaterialBase* record = m_windowPanel->currentMaterial();
     const int kind = record ? record->itemtype : 0;
-    if (kind != TableKind && kind != kExcelKind)
+    if (kind != TableKind && kind != SpreadsheetKind)
         return;
     Material* table = nullptr;
     for (Material* material : childrenOf(*window)) {
