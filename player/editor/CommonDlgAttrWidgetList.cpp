@@ -390,16 +390,8 @@ void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const 
         !currentIsOneOf({MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
         return;
     auto& record = static_cast<TableData&>(*m_currentMaterial);
-    const auto existing = [](const QStringList& paths) {
-        std::vector<std::string> files;
-        for (const QString& path : paths) {
-            if (QFileInfo(path).isFile())
-                files.push_back(QDir::toNativeSeparators(path).toStdString());
-        }
-        return files;
-    };
-    record.imgList = existing(pages);
-    record.stripImgList = existing(stripPages);
+    record.imgList = controlEditWidget::existingFiles(pages);
+    record.stripImgList = controlEditWidget::existingFiles(stripPages);
     if (!m_actContent)
         return;
     // The new pages run through once, as the window's list goes on.

@@ -13,11 +13,13 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class Act;
 class ActContent;
@@ -128,6 +130,8 @@ public:
     // The "Path" value of a registry key; empty when the key or value is missing.
     static QString readAppPathValue(const QString& key);
     static QString removeLineBreaks(const QString& text);
+    // The paths of a page list that name files, in native separators, for a record's page list.
+    static std::vector<std::string> existingFiles(const QStringList& paths);
     // The kind of a file that can be inserted over the screens, by its suffix:
     // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
     static int checkSuffixType(const QString& suffix);

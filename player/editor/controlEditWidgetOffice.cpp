@@ -30,24 +30,13 @@ const char* const kAppPathKeys[] = {
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\powerpnt.exe",
 };
 
-// The existing files of a list, in native separators.
-std::vector<std::string> existingFiles(const QStringList& files)
-{
-    std::vector<std::string> existing;
-    for (const QString& file : files) {
-        if (QFileInfo::exists(file))
-            existing.push_back(QDir::toNativeSeparators(file).toStdString());
-    }
-    return existing;
-}
-
 void setTablePages(TableData& data, const TableEdit& editor)
 {
     data.tab_json_path = QDir::toNativeSeparators(editor.tablePath()).toStdString();
     data.freezeHeader = editor.isHeaderShown();
     data.headerHeight = editor.headerHeight();
-    data.imgList = existingFiles(editor.pagePictures());
-    data.stripImgList = existingFiles(editor.scrollPictures());
+    data.imgList = controlEditWidget::existingFiles(editor.pagePictures());
+    data.stripImgList = controlEditWidget::existingFiles(editor.scrollPictures());
 }
 
 } // namespace
@@ -183,7 +172,7 @@ void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QSt
     data.imageFitMode = 0;
     if (kind == TableKind) {
         setTablePages(data, *m_tableEditor);
-        data.imgList = existingFiles(pictures);
+        data.imgList = controlEditWidget::existingFiles(pictures);
         const QString table = QString::fromStdString(data.tab_json_path);
         data.name = (table.isEmpty() ? tr("Table") + QStringLiteral(".kvtbs") : table).toStdString();
         data.parentUid = window->data().uid;
@@ -191,7 +180,7 @@ void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QSt
     } else {
         data.name = (kind == DocumentKind ? tr("Word Document") : tr("PowerPoint")).toStdString();
         data.tab_json_path = source.toStdString();
-        data.imgList = data.stripImgList = existingFiles(pictures);
+        data.imgList = data.stripImgList = controlEditWidget::existingFiles(pictures);
     }
     emit changeSaveFlag();
     showEditedPages(window, pages);
