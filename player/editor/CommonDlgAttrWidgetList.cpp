@@ -8,7 +8,6 @@
 #include "IDialogs.h"
 #include "MaterialKinds.h"
 #include "MultiLineTextFiles.h"
-#include "NewMaterialDefaults.h"
 #include "RichTextEditor.h"
 #include "TimingSettingWidget.h"
 #include "TreeNodeTypes.h"
@@ -357,23 +356,17 @@ void CommonDlgAttrWidget::addTypedText(int kind)
     RichTextEditor typing;
     typing.setWindowSize(256, 256);
     typing.setTitle(simple ? tr("Single Text Edit") : tr("Color Text Edit"));
-    if (!typing.isVisible())
-        typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
+    typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
     if (typing.exec() != QDialog::Accepted)
         return;
-    const QString text = typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const QString text = controlEditWidget::removeLineBreaks(typing.text());
     if (text.isEmpty())
         return;
     if (m_actContent->currentMaterial())
         m_actContent->stopPlay();
 
-    Material* material = nullptr;
-    if (simple)
-        material = NewMaterialDefaults::make<SimpleText>(kind);
-    else
-        material = NewMaterialDefaults::make<DynamicText>(kind);
+    Material* material = controlEditWidget::makeTypedText(kind, text, m_windowData->height);
     auto& record = static_cast<SingleLineTxtData&>(material->data());
-    NewMaterialDefaults::setTypedText(record, text, m_windowData->height, simple);
     record.name = (simple ? tr("New Simple Text") : tr("Dynamic Text")).toStdString();
     // The pane puts it into the window; the row follows once it is there.
     if (simple)

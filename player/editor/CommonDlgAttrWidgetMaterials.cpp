@@ -88,11 +88,7 @@ QString CommonDlgAttrWidget::readJoinedLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    QTextStream stream(&file);
-    QString joined;
-    while (!stream.atEnd())
-        joined += stream.readLine().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    return joined;
+    return controlEditWidget::removeLineBreaks(QTextStream(&file).readAll());
 }
 
 QTableWidgetItem* CommonDlgAttrWidget::insertMaterialRow(const QString& text, int kind)
@@ -221,7 +217,7 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         data.name = QObject::tr("Dynamic Text").toStdString();
         data.FromFile = true;
         data.FilePath = text.toStdString();
-        data.simpletext = controlEditWidget::removeLineBreaks(readJoinedLines(text)).toStdString();
+        data.simpletext = readJoinedLines(text).toStdString();
         data.FontColor = 0xFFFFFF;
         material = colourful;
         break;

@@ -132,6 +132,8 @@ public:
     static QString removeLineBreaks(const QString& text);
     // The paths of a page list that name files, in native separators, for a record's page list.
     static std::vector<std::string> existingFiles(const QStringList& paths);
+    // A new single-line (kind 12) or coloured (kind 33) text of typed text, laid out for a window this high.
+    static Material* makeTypedText(int kind, const QString& text, int windowHeight);
     // The kind of a file that can be inserted over the screens, by its suffix:
     // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
     static int checkSuffixType(const QString& suffix);

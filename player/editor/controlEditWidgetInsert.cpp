@@ -582,19 +582,22 @@ QString controlEditWidget::askTypedText(bool simple, ActContent* window)
     return removeLineBreaks(editor.text());
 }
 
-void controlEditWidget::addTypedText(ActContent* window, int kind, const QString& text)
+Material* controlEditWidget::makeTypedText(int kind, const QString& text, int windowHeight)
 {
-    if (text.isEmpty())
-        return;
     const bool simple = kind == SingleLineTextKind;
     Material* material = nullptr;
     if (simple)
         material = NewMaterialDefaults::make<SimpleText>(kind);
     else
         material = NewMaterialDefaults::make<DynamicText>(kind);
-    NewMaterialDefaults::setTypedText(static_cast<SingleLineTxtData&>(material->data()), text,
-                                      window->data().height, simple);
-    finishTextInsertion(window, material);
+    NewMaterialDefaults::setTypedText(static_cast<SingleLineTxtData&>(material->data()), text, windowHeight, simple);
+    return material;
+}
+
+void controlEditWidget::addTypedText(ActContent* window, int kind, const QString& text)
+{
+    if (!text.isEmpty())
+        finishTextInsertion(window, makeTypedText(kind, text, window->data().height));
 }
 
 void controlEditWidget::insertTypedText(int kind, const QString& text)
