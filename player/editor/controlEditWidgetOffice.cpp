@@ -159,8 +159,9 @@ void controlEditWidget::insertTable(int ruleKind)
         return;
     newTableEditor();
     m_tableEditor->setModified(true);
+    // The table's pages come from its editor.
     if (m_tableEditor->exec() == QDialog::Accepted)
-        addPagedMaterial(window, TableKind, m_tableEditor->pagePictures(), QString());
+        addPagedMaterial(window, TableKind, QStringList(), QString());
 }
 
 void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QStringList& pictures,
@@ -172,7 +173,6 @@ void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QSt
     data.imageFitMode = 0;
     if (kind == TableKind) {
         setTablePages(data, *m_tableEditor);
-        data.imgList = controlEditWidget::existingFiles(pictures);
         const QString table = QString::fromStdString(data.tab_json_path);
         data.name = (table.isEmpty() ? tr("Table") + QStringLiteral(".kvtbs") : table).toStdString();
         data.parentUid = window->data().uid;
@@ -180,7 +180,7 @@ void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QSt
     } else {
         data.name = (kind == DocumentKind ? tr("Word Document") : tr("PowerPoint")).toStdString();
         data.tab_json_path = source.toStdString();
-        data.imgList = data.stripImgList = controlEditWidget::existingFiles(pictures);
+        data.imgList = data.stripImgList = existingFiles(pictures);
     }
     emit changeSaveFlag();
     showEditedPages(window, pages);
