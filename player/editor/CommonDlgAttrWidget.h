@@ -55,6 +55,7 @@ struct SingleLineTxtData;
 struct MediaData;
 struct TimingData;
 struct WeatherData;
+struct WinPrintData;
 class ImageWidget;
 class VideoOptionDialog;
 struct WindowData;
@@ -464,6 +465,8 @@ private:
     void setCaptureSizeEnabled(bool zoom);
     // Shows the capture area kept inside the desktop and, for a capture, stores it.
     void storeCaptureArea(bool keepInsideDesktop);
+    // Writes the shown capture area and zoom into a capture's record.
+    void writeShownCaptureArea(WinPrintData& capture) const;
     // One of the text's colour fields: its colour goes to the same place in the text's colour list.
     void pickTextColour(lineEditControl* field);
     // The current video's record; null unless the current material is a video.

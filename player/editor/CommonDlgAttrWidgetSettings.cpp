@@ -416,15 +416,18 @@ void CommonDlgAttrWidget::storeCaptureArea(bool keepInsideDesktop)
         if (y + ui.lineEdit_winCutHeight->value() > desktop.height())
             setValueSilently(ui.lineEdit_winCutHeight, desktop.height() - y);
     }
-    if (currentIsOneOf({DesktopCaptureKind})) {
-        auto* capture = static_cast<WinPrintData*>(m_currentMaterial);
-        capture->startX = x;
-        capture->startY = y;
-        capture->width = ui.lineEdit_winCutWidth->value();
-        capture->height = ui.lineEdit_winCutHeight->value();
-        capture->zoom = zoom ? 1 : 0;
-    }
+    if (currentIsOneOf({DesktopCaptureKind}))
+        writeShownCaptureArea(static_cast<WinPrintData&>(*m_currentMaterial));
     applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::writeShownCaptureArea(WinPrintData& capture) const
+{
+    capture.startX = ui.lineEdit_winCutX->value();
+    capture.startY = ui.lineEdit_winCutY->value();
+    capture.width = ui.lineEdit_winCutWidth->value();
+    capture.height = ui.lineEdit_winCutHeight->value();
+    capture.zoom = ui.checkBox_noZoom->isChecked() ? 0 : 1;
 }
 
 // Colours
@@ -644,12 +647,7 @@ void CommonDlgAttrWidget::slotWinScreenShot()
     showCaptureArea(picked);
     if (!currentIsOneOf({DesktopCaptureKind}))
         return;
-    auto* capture = static_cast<WinPrintData*>(m_currentMaterial);
-    capture->startX = ui.lineEdit_winCutX->value();
-    capture->startY = ui.lineEdit_winCutY->value();
-    capture->width = ui.lineEdit_winCutWidth->value();
-    capture->height = ui.lineEdit_winCutHeight->value();
-    capture->zoom = ui.checkBox_noZoom->isChecked() ? 0 : 1;
+    writeShownCaptureArea(static_cast<WinPrintData&>(*m_currentMaterial));
     if (m_windowData)
         emit changeSaveFlag();
 }
