@@ -391,7 +391,7 @@ private:
     // The pages of the effect kinds and of the capture kinds.
     void showEffectPage(MaterialBase& material);
     void showCapturePage(MaterialBase& material);
-    // The clock, timer and weather panels; each shows alone in the attribute tab's cell.
+    // Shows one page (effects, text, capture, clock, timer or weather) alone in the attribute tab's cell.
     void showOnlyAttributePanel(QWidget* panel);
     void showClockPage(ClockData& clock);
     void showTimingPage(TimingData& timing);

@@ -294,11 +294,7 @@ bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, Materia
 
 void CommonDlgAttrWidget::showCapturePage(int kind)
 {
-    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
-    for (QWidget* page : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_textAttr, m_clockWindow,
-                                                         m_timingWidget, m_weatherWidget})
-        page->hide();
-    ui.widget_winPrint->show();
+    showOnlyAttributePanel(ui.widget_winPrint);
     setCapturePageMode(kind);
 }
 
