@@ -37,6 +37,7 @@
 
 using namespace MaterialKinds;
 using EditorCombos::isOneOfKinds;
+using EditorCombos::setValueSilently;
 
 namespace {
 
@@ -55,12 +56,6 @@ int effectMs(int tenths)
 {
     const qint64 ms = static_cast<qint64>(tenths) * kMsPerEffectStep;
     return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
-}
-
-void setValueSilently(QSpinBox* box, int value)
-{
-    const QSignalBlocker blocker(box);
-    box->setValue(value);
 }
 
 void setIndexSilently(QComboBox* combo, int index)
