@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "ClockAttributeWindow.h"
+#include "EditorCombos.h"
 #include "MaterialKinds.h"
 #include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
@@ -287,8 +288,7 @@ int CommonDlgAttrWidget::offerNumbers(QComboBox* box, const QVector<int>& number
                                       int stored)
 {
     box->clear();
-    for (int i = 0; i < numbers.size(); ++i)
-        box->addItem(names.value(i), numbers[i]);
+    EditorCombos::fillNumberedCombo(box, numbers, names);
     const int found = box->findData(stored);
     box->setCurrentIndex(found >= 0 ? found : 0);
     return found >= 0 ? stored : 0;

@@ -323,12 +323,11 @@ void CommonDlgAttrWidget::slotColorWordEffectChanged(int)
     buildGradientList(colorWord);
     {
         const QSignalBlocker blocker(ui.comboBox_shade);
-        ui.comboBox_shade->clear();
-        EditorCombos::fillNumberedCombo(ui.comboBox_shade, m_gradientNumbers, m_gradientNames);
-        const int shown = text ? ui.comboBox_shade->findData(text->TxtColorMode) : -1;
-        ui.comboBox_shade->setCurrentIndex(std::max(shown, 0));
-        if (text && shown < 0)
-            text->TxtColorMode = 0;
+        // Without a text the first item is shown: no offered number is negative.
+        const int offered =
+            offerNumbers(ui.comboBox_shade, m_gradientNumbers, m_gradientNames, text ? text->TxtColorMode : -1);
+        if (text)
+            text->TxtColorMode = offered;
     }
     const int shade = text ? text->TxtColorMode : 0;
     if (EffectTables::gradientColorCount(shade) > 0)
@@ -339,12 +338,10 @@ void CommonDlgAttrWidget::slotColorWordEffectChanged(int)
     buildFontEffectList(colorWord);
     {
         const QSignalBlocker blocker(ui.comboBox_fontEffect);
-        ui.comboBox_fontEffect->clear();
-        EditorCombos::fillNumberedCombo(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames);
-        const int shown = text ? ui.comboBox_fontEffect->findData(text->TxtEffect) : -1;
-        ui.comboBox_fontEffect->setCurrentIndex(std::max(shown, 0));
-        if (text && shown < 0)
-            text->TxtEffect = 0;
+        const int offered = offerNumbers(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames,
+                                         text ? text->TxtEffect : -1);
+        if (text)
+            text->TxtEffect = offered;
     }
 
     const int textEffect = text ? text->SimpleTxtType : 0;
