@@ -363,9 +363,7 @@ QStringList controlEditWidget::chooseMediaFiles(int kind)
     else if (kind == VideoKind)
         files = m_dialogs->openFileNames(
             nullptr, tr("Select your media file"), getMoviesPath(),
-            tr("Video Files(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg "
-               "*.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V "
-               "*.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)"));
+            tr("Video Files(") + MediaSuffixes::videoFilterPatterns() + QLatin1Char(')'));
     else if (kind == GifKind)
         files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), m_fileDialogFolder,
                                          tr("Gif Files(*.gif *.GIF *.Gif)"));
