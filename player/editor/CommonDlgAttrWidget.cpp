@@ -6,7 +6,6 @@
 #include "ElementList.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
-#include "ImageWidget.h"
 #include "DisplayScreenWidget.h"
 #include "ClockAttributeWindow.h"
 #include "ClockTimer.h"

@@ -594,7 +594,6 @@ private:
     // Made on first use, without parent.
     std::unique_ptr<VideoOptionDialog> m_videoOptionDialog;
     RegionPickerMaker m_makeRegionPicker;
-    std::unique_ptr<ImageWidget> m_regionPicker;
     // Set while the main window keeps the remove button off (a weather material loading).
     bool m_removalLocked = false;
     // Made on first use, with the editor as parent.

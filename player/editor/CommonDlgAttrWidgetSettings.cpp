@@ -627,13 +627,13 @@ void CommonDlgAttrWidget::slotWinScreenShot()
 {
     if (!m_currentMaterial)
         return;
-    m_regionPicker.reset();
-    m_regionPicker = m_makeRegionPicker ? m_makeRegionPicker() : std::make_unique<ImageWidget>();
+    const std::unique_ptr<ImageWidget> picker =
+        m_makeRegionPicker ? m_makeRegionPicker() : std::make_unique<ImageWidget>();
     // Escape and the close button reject: the record keeps its area.
-    if (m_regionPicker->exec() != QDialog::Accepted)
+    if (picker->exec() != QDialog::Accepted)
         return;
     // The corners come as pressed and released, in any order.
-    const QRect picked = m_regionPicker->selectedRect().normalized();
+    const QRect picked = picker->selectedRect().normalized();
     if (picked.isNull() || !picked.isValid())
         return;
     showCaptureArea(picked);
