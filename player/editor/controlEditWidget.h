@@ -227,28 +227,20 @@ public slots:
     void slotAddImageFile(KVPicture* picture);
     void slotAddVideo() override { slotAddVideo(nullptr); }
     void slotAddVideo(VideoVlc* video);
-    void slotInsertVideo() { slotAddVideo(nullptr); }
     void slotAddCamera() override { slotAddCamera(nullptr); }
     void slotAddCamera(VideoVlc* camera);
-    void slotInsertCameraVideo() { slotAddCamera(nullptr); }
     void slotAddGif() override { slotAddGif(nullptr); }
     void slotAddGif(GifPlay* gif);
-    void slotInsertGif() { slotAddGif(nullptr); }
     void slotAddFlashFile() override { slotAddFlashFile(nullptr); }
     void slotAddFlashFile(VideoFlash* flash);
-    void slotInsertFlash() { slotAddFlashFile(nullptr); }
     void slotAddClock() override { slotAddClock(nullptr); }
     void slotAddClock(CClock* clock);
-    void slotInsertClock() { slotAddClock(nullptr); }
     void slotAddTiming() override { slotAddTiming(nullptr); }
     void slotAddTiming(TimingText* timer);
-    void slotInsertTiming() { slotAddTiming(nullptr); }
     void slotAddWeather() override { slotAddWeather(nullptr); }
     void slotAddWeather(WeatherItem* weather);
-    void slotInsertWeather() { slotAddWeather(nullptr); }
     void slotAddDesktop() override { slotAddDesktop(nullptr); }
     void slotAddDesktop(DesktopShotcut* capture);
-    void slotInsertDesktop() { slotAddDesktop(nullptr); }
     void slotAddWeb(WebItem* page);
     void slotInsertWeb() { slotAddWeb(nullptr); }
     void slotAddSimpleTextFile() override;
