@@ -395,8 +395,6 @@ private:
     std::unique_ptr<TableEdit> m_tableEditor;
     const IClock* m_clock = nullptr;
     int m_progressValue = 0;
-    QString m_fileDialogFolder;
-    QList<Material*> m_weatherItems;
     std::unique_ptr<EditorClipboardHost> m_clipboardHost;
     std::unique_ptr<CopyAndPaste> m_copyAndPaste;
     QList<QTreeWidgetItem*> m_selectedItems;

@@ -199,20 +199,20 @@ bool controlEditWidget::hasCameraItem(ActContent* window)
 
 QList<Material*> controlEditWidget::collectWeatherItems()
 {
-    m_weatherItems.clear();
+    QList<Material*> found;
     if (!m_deviceManager)
-        return m_weatherItems;
+        return found;
     for (DisplayDevice* screen : childrenOf(*m_deviceManager)) {
         for (Act* act : childrenOf(*screen)) {
             for (ActContent* window : childrenOf(*act)) {
                 for (Material* material : childrenOf(*window)) {
                     if (material->data().itemtype == WeatherKind)
-                        m_weatherItems.append(material);
+                        found.append(material);
                 }
             }
         }
     }
-    return m_weatherItems;
+    return found;
 }
 
 void controlEditWidget::restartWeatherItem()
@@ -365,10 +365,10 @@ QStringList controlEditWidget::chooseMediaFiles(int kind)
             nullptr, tr("Select your media file"), getMoviesPath(),
             tr("Video Files(") + MediaSuffixes::videoFilterPatterns() + QLatin1Char(')'));
     else if (kind == GifKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), m_fileDialogFolder,
+        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), QString(),
                                          tr("Gif Files(*.gif *.GIF *.Gif)"));
     else if (kind == FlashKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), m_fileDialogFolder,
+        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), QString(),
                                          tr("Flash Files(*.swf *.SWF *.Swf)"));
     return checkFilesLegitimate(kind, &files) ? files : QStringList();
 }
