@@ -365,6 +365,8 @@ private:
     void waitProcessingEvents(int ms);
     // Office documents and tables.
     QString pageFolderFor(const QString& name);
+    // A document's or presentation's pages, made in a new folder named after name, as a material of window.
+    void addOfficePages(ActContent* window, int kind, const QString& file, const QString& name);
     void insertTable(int ruleKind);
     void newTableEditor();
     void addPagedMaterial(ActContent* window, int kind, const QStringList& pictures, const QString& source);

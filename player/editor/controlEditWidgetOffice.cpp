@@ -101,14 +101,7 @@ void controlEditWidget::slotInsertDocument()
         chooseOfficeFile(DocumentKind, getTempDocDirPath(), tr("Documents (*.rtf *.doc *.docx *.docm)"), file);
     if (!window)
         return;
-    const QString folder = pageFolderFor(QFileInfo(file).completeBaseName());
-    if (folder.isEmpty())
-        return;
-    const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages =
-        m_officeInterface->wordPages(path, folder, window->data().width, window->data().height);
-    if (!pages.isEmpty())
-        addPagedMaterial(window, DocumentKind, pages, path);
+    addOfficePages(window, DocumentKind, file, QFileInfo(file).completeBaseName());
 }
 
 void controlEditWidget::slotInsertPPt()
@@ -124,14 +117,21 @@ void controlEditWidget::slotInsertPPt()
         name.remove(QLatin1Char('.'));
         QFile::copy(file, info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.suffix());
     }
+    addOfficePages(window, PresentationKind, file, name);
+}
+
+void controlEditWidget::addOfficePages(ActContent* window, int kind, const QString& file, const QString& name)
+{
     const QString folder = pageFolderFor(name);
     if (folder.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages =
-        m_officeInterface->presentationPages(path, folder, window->data().width, window->data().height);
+    const int width = window->data().width;
+    const int height = window->data().height;
+    const QStringList pages = kind == DocumentKind ? m_officeInterface->wordPages(path, folder, width, height)
+                                                   : m_officeInterface->presentationPages(path, folder, width, height);
     if (!pages.isEmpty())
-        addPagedMaterial(window, PresentationKind, pages, path);
+        addPagedMaterial(window, kind, pages, path);
 }
 
 void controlEditWidget::slotAddTable()
