@@ -268,12 +268,13 @@ void CommonDlgAttrWidget::slotRefreshMediaItem()
 bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, MaterialBase& to) const
 {
     const int kind = from.itemtype;
-    if (m_windowMode == 2 || m_windowMode == 3 || isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
-        if (!isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind}))
-            return false;
+    if (isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
         copyTextSettings(static_cast<const SingleLineTxtData&>(from), static_cast<SingleLineTxtData&>(to));
         return true;
     }
+    // A text window's rows are texts only.
+    if (!isFileWindow())
+        return false;
     switch (kind) {
     case PictureKind:
         copyPictureSettings(static_cast<const ImageData&>(from), static_cast<ImageData&>(to));
@@ -301,7 +302,7 @@ void CommonDlgAttrWidget::showCapturePage(int kind)
 void CommonDlgAttrWidget::slotNewWebItem()
 {
     showCapturePage(WebPageKind);
-    if (m_windowMode > 1)
+    if (!isFileWindow())
         return;
     // The pane makes the web page, so that no row stands without a material.
     controlEditWidget* pane = topMainWidget::instance()->editWidget();
