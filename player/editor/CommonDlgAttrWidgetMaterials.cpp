@@ -80,7 +80,7 @@ int CommonDlgAttrWidget::materialKindOfSuffix(const QString& suffix)
     // Documents, sheets and presentations have a kind of their own but no material
     // made from a media file: a row without its material would stand for nothing.
     const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseInsensitive);
-    return kind == PictureKind || kind == GifKind || isMediaKind(kind) ? kind : 0;
+    return kind == PictureKind || isMediaKind(kind) ? kind : 0;
 }
 
 QString CommonDlgAttrWidget::readJoinedLines(const QString& path)
