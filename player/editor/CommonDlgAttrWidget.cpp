@@ -6,7 +6,6 @@
 #include "ElementList.h"
 #include "FontSizeChoices.h"
 #include "IRendererProbe.h"
-#include "ImageWidget.h"
 #include "DisplayScreenWidget.h"
 #include "ClockAttributeWindow.h"
 #include "ClockTimer.h"
@@ -503,12 +502,10 @@ std::array<QWidget*, 5> CommonDlgAttrWidget::placementButtons() const
 
 void CommonDlgAttrWidget::showAreaValues(int left, int top, int width, int height)
 {
-    const std::pair<QSpinBox*, int> values[] = {
-        {ui.spinBox_left, left}, {ui.spinBox_top, top}, {ui.spinBox_width, width}, {ui.spinBox_height, height}};
-    for (const auto& value : values) {
-        const QSignalBlocker blocker(value.first);
-        value.first->setValue(value.second);
-    }
+    EditorCombos::setValueSilently(ui.spinBox_left, left);
+    EditorCombos::setValueSilently(ui.spinBox_top, top);
+    EditorCombos::setValueSilently(ui.spinBox_width, width);
+    EditorCombos::setValueSilently(ui.spinBox_height, height);
     setWordTopSpaceRange(0, height);
 }
 

@@ -55,6 +55,7 @@ struct SingleLineTxtData;
 struct MediaData;
 struct TimingData;
 struct WeatherData;
+struct WinPrintData;
 class ImageWidget;
 class VideoOptionDialog;
 struct WindowData;
@@ -390,7 +391,7 @@ private:
     // The pages of the effect kinds and of the capture kinds.
     void showEffectPage(MaterialBase& material);
     void showCapturePage(MaterialBase& material);
-    // The clock, timer and weather panels; each shows alone in the attribute tab's cell.
+    // Shows one page (effects, text, capture, clock, timer or weather) alone in the attribute tab's cell.
     void showOnlyAttributePanel(QWidget* panel);
     void showClockPage(ClockData& clock);
     void showTimingPage(TimingData& timing);
@@ -464,6 +465,8 @@ private:
     void setCaptureSizeEnabled(bool zoom);
     // Shows the capture area kept inside the desktop and, for a capture, stores it.
     void storeCaptureArea(bool keepInsideDesktop);
+    // Writes the shown capture area and zoom into a capture's record.
+    void writeShownCaptureArea(WinPrintData& capture) const;
     // One of the text's colour fields: its colour goes to the same place in the text's colour list.
     void pickTextColour(lineEditControl* field);
     // The current video's record; null unless the current material is a video.
@@ -591,7 +594,6 @@ private:
     // Made on first use, without parent.
     std::unique_ptr<VideoOptionDialog> m_videoOptionDialog;
     RegionPickerMaker m_makeRegionPicker;
-    std::unique_ptr<ImageWidget> m_regionPicker;
     // Set while the main window keeps the remove button off (a weather material loading).
     bool m_removalLocked = false;
     // Made on first use, with the editor as parent.

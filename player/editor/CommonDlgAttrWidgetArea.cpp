@@ -4,6 +4,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "DisplayScreenWidget.h"
+#include "EditorCombos.h"
 #include "controlEditWidget.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
@@ -22,15 +23,11 @@
 #include <algorithm>
 #include <optional>
 
+using EditorCombos::setValueSilently;
+
 namespace {
 
 constexpr int kTabSlideMs = 100;
-
-void setSilently(QSpinBox* box, int value)
-{
-    const QSignalBlocker blocker(box);
-    box->setValue(value);
-}
 
 // The size of the current screen view's widget, which bounds typed values.
 std::optional<QSize> currentViewSize()
@@ -108,7 +105,7 @@ void CommonDlgAttrWidget::typeAreaStart(const AreaAxis& axis, int value)
     if (value + data.*axis.size > extent) {
         // A window larger than the view starts at its edge, not before it.
         start = std::max(extent - data.*axis.size, 0);
-        setSilently(axis.startBox, start);
+        setValueSilently(axis.startBox, start);
     }
     data.*axis.start = data.*axis.origin = start;
     selectOnCurrentView();
@@ -126,15 +123,15 @@ void CommonDlgAttrWidget::typeAreaSize(const AreaAxis& axis, int value)
     if (value + data.*axis.start > extent) {
         data.*axis.start = data.*axis.origin = std::max(extent - value, 0);
         data.*axis.size = data.*axis.savedSize = extent - data.*axis.start;
-        setSilently(axis.sizeBox, data.*axis.size);
-        setSilently(axis.startBox, data.*axis.start);
+        setValueSilently(axis.sizeBox, data.*axis.size);
+        setValueSilently(axis.startBox, data.*axis.start);
         if (fillsView())
             setMaximizeShown(true);
         if (axis.vertical)
             setWordTopSpaceRange(0, extent);
     } else if (value <= 0) {
         // An empty window is not taken; the record keeps its size.
-        setSilently(axis.sizeBox, 1);
+        setValueSilently(axis.sizeBox, 1);
         selectOnCurrentView();
         return;
     } else {
@@ -251,8 +248,8 @@ void CommonDlgAttrWidget::showMaximizeState(bool maximized, bool allScreenButton
             button->setEnabled(!maximized);
     }
     if (maximized) {
-        setSilently(ui.spinBox_left, 0);
-        setSilently(ui.spinBox_top, 0);
+        setValueSilently(ui.spinBox_left, 0);
+        setValueSilently(ui.spinBox_top, 0);
     }
 }
 

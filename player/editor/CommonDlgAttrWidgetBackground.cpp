@@ -41,10 +41,6 @@ namespace {
 
 // The file chooser's patterns, as the player has always offered them.
 const char* const kPictureFlashGifPatterns = "*.jpeg *.jpg *.bmp *.png *.swf *.SWF *.Swf *gif *GIF *gif";
-const char* const kVideoPatterns =
-    "*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG "
-    "*.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV "
-    "*.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV";
 
 // A file effect's entry and exit: a slow fade on both sides.
 void fadeInAndOut(MaterialBase& record)
@@ -222,7 +218,7 @@ bool CommonDlgAttrWidget::addBackgroundMaterial(const WindowDataBackGroundEffect
 
 QString CommonDlgAttrWidget::backgroundFileFilter()
 {
-    const QString videos = QLatin1String(kVideoPatterns);
+    const QString videos = MediaSuffixes::videoFilterPatterns();
     return QStringList{tr("All Files (%1)").arg(QLatin1String(kPictureFlashGifPatterns) + videos),
                        tr("Image Files(*.jpeg *.jpg *.bmp *.png)"), tr("Flash Files(*.swf *.SWF *.Swf)"),
                        tr("Gif Files(*.gif *.GIF *.Gif)"), tr("Video Files(") + videos + QLatin1Char(')')}

@@ -13,6 +13,7 @@
 #include "StyledTextBox.h"
 #include "archive/DataFolder.h"
 #include "archive/TextFile.h"
+#include "controlEditWidget.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "records/SingleLineTxtData.h"
@@ -79,10 +80,9 @@ void CommonDlgAttrWidget::editTypedText(int kind, const QString& source)
     RichTextEditor typing;
     typing.setTitle(kind == SingleLineTextKind ? tr("Single Text Edit") : tr("Color Text Edit"));
     typing.setWindowSize(256, 256);
-    if (!typing.isVisible())
-        typing.setTextList({fromFile ? readJoinedLines(source) : QString::fromStdString(text->simpletext)});
+    typing.setTextList({fromFile ? readJoinedLines(source) : QString::fromStdString(text->simpletext)});
     const QString edited =
-        typing.exec() == QDialog::Accepted ? typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
+        typing.exec() == QDialog::Accepted ? controlEditWidget::removeLineBreaks(typing.text()) : QString();
     if (!edited.isEmpty()) {
         text->name = text->simpletext = edited.toStdString();
         const bool written = fromFile && isRewritableTextFile(source) && saveTextToFile(source, edited);

@@ -8,7 +8,6 @@
 #include "IDialogs.h"
 #include "MaterialKinds.h"
 #include "MultiLineTextFiles.h"
-#include "NewMaterialDefaults.h"
 #include "RichTextEditor.h"
 #include "TimingSettingWidget.h"
 #include "TreeNodeTypes.h"
@@ -269,12 +268,13 @@ void CommonDlgAttrWidget::slotRefreshMediaItem()
 bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, MaterialBase& to) const
 {
     const int kind = from.itemtype;
-    if (m_windowMode == 2 || m_windowMode == 3 || isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
-        if (!isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind}))
-            return false;
+    if (isOneOfKinds(kind, {SingleLineTextKind, ColourfulTextKind})) {
         copyTextSettings(static_cast<const SingleLineTxtData&>(from), static_cast<SingleLineTxtData&>(to));
         return true;
     }
+    // A text window's rows are texts only.
+    if (!isFileWindow())
+        return false;
     switch (kind) {
     case PictureKind:
         copyPictureSettings(static_cast<const ImageData&>(from), static_cast<ImageData&>(to));
@@ -295,18 +295,14 @@ bool CommonDlgAttrWidget::copySameKindSettings(const MaterialBase& from, Materia
 
 void CommonDlgAttrWidget::showCapturePage(int kind)
 {
-    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
-    for (QWidget* page : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_textAttr, m_clockWindow,
-                                                         m_timingWidget, m_weatherWidget})
-        page->hide();
-    ui.widget_winPrint->show();
+    showOnlyAttributePanel(ui.widget_winPrint);
     setCapturePageMode(kind);
 }
 
 void CommonDlgAttrWidget::slotNewWebItem()
 {
     showCapturePage(WebPageKind);
-    if (m_windowMode > 1)
+    if (!isFileWindow())
         return;
     // The pane makes the web page, so that no row stands without a material.
     controlEditWidget* pane = topMainWidget::instance()->editWidget();
@@ -357,23 +353,17 @@ void CommonDlgAttrWidget::addTypedText(int kind)
     RichTextEditor typing;
     typing.setWindowSize(256, 256);
     typing.setTitle(simple ? tr("Single Text Edit") : tr("Color Text Edit"));
-    if (!typing.isVisible())
-        typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
+    typing.setTextList({simple ? tr("Single Text") : tr("Colorful Text")});
     if (typing.exec() != QDialog::Accepted)
         return;
-    const QString text = typing.text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const QString text = controlEditWidget::removeLineBreaks(typing.text());
     if (text.isEmpty())
         return;
     if (m_actContent->currentMaterial())
         m_actContent->stopPlay();
 
-    Material* material = nullptr;
-    if (simple)
-        material = NewMaterialDefaults::make<SimpleText>(kind);
-    else
-        material = NewMaterialDefaults::make<DynamicText>(kind);
+    Material* material = controlEditWidget::makeTypedText(kind, text, m_windowData->height);
     auto& record = static_cast<SingleLineTxtData&>(material->data());
-    NewMaterialDefaults::setTypedText(record, text, m_windowData->height, simple);
     record.name = (simple ? tr("New Simple Text") : tr("Dynamic Text")).toStdString();
     // The pane puts it into the window; the row follows once it is there.
     if (simple)
@@ -390,16 +380,8 @@ void CommonDlgAttrWidget::setMultiLineTextPages(const QStringList& pages, const 
         !currentIsOneOf({MultiLineTextKind, DocumentKind, PresentationKind, TableKind}))
         return;
     auto& record = static_cast<TableData&>(*m_currentMaterial);
-    const auto existing = [](const QStringList& paths) {
-        std::vector<std::string> files;
-        for (const QString& path : paths) {
-            if (QFileInfo(path).isFile())
-                files.push_back(QDir::toNativeSeparators(path).toStdString());
-        }
-        return files;
-    };
-    record.imgList = existing(pages);
-    record.stripImgList = existing(stripPages);
+    record.imgList = controlEditWidget::existingFiles(pages);
+    record.stripImgList = controlEditWidget::existingFiles(stripPages);
     if (!m_actContent)
         return;
     // The new pages run through once, as the window's list goes on.

@@ -80,7 +80,7 @@ int CommonDlgAttrWidget::materialKindOfSuffix(const QString& suffix)
     // Documents, sheets and presentations have a kind of their own but no material
     // made from a media file: a row without its material would stand for nothing.
     const int kind = MediaSuffixes::kindOf(suffix, Qt::CaseInsensitive);
-    return kind == PictureKind || kind == GifKind || isMediaKind(kind) ? kind : 0;
+    return kind == PictureKind || isMediaKind(kind) ? kind : 0;
 }
 
 QString CommonDlgAttrWidget::readJoinedLines(const QString& path)
@@ -88,11 +88,7 @@ QString CommonDlgAttrWidget::readJoinedLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    QTextStream stream(&file);
-    QString joined;
-    while (!stream.atEnd())
-        joined += stream.readLine().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    return joined;
+    return controlEditWidget::removeLineBreaks(QTextStream(&file).readAll());
 }
 
 QTableWidgetItem* CommonDlgAttrWidget::insertMaterialRow(const QString& text, int kind)
@@ -221,7 +217,7 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         data.name = QObject::tr("Dynamic Text").toStdString();
         data.FromFile = true;
         data.FilePath = text.toStdString();
-        data.simpletext = controlEditWidget::removeLineBreaks(readJoinedLines(text)).toStdString();
+        data.simpletext = readJoinedLines(text).toStdString();
         data.FontColor = 0xFFFFFF;
         material = colourful;
         break;
@@ -272,20 +268,17 @@ void CommonDlgAttrWidget::emitNewMaterial(Material* material)
 
 void CommonDlgAttrWidget::addMediaFiles(int kind)
 {
-    static const char* const kFilters[] = {
-        QT_TR_NOOP("Image Files(*.jpeg *.jpg *.bmp *.png)"),
-        QT_TR_NOOP("Gif Files(*.gif *.GIF *.Gif)"),
-        QT_TR_NOOP("Flash Files(*.swf *.SWF *.Swf)"),
-        QT_TR_NOOP("Video Files(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV "
-                   "*.mpg *.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp "
-                   "*.3GP *.F4V *.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts "
-                   "*.TS *.flv *.FLV)"),
-    };
-    const int filter = kind == GifKind ? 1 : kind == FlashKind ? 2 : kind == VideoKind ? 3 : 0;
+    QString filter = tr("Image Files(*.jpeg *.jpg *.bmp *.png)");
+    if (kind == GifKind)
+        filter = tr("Gif Files(*.gif *.GIF *.Gif)");
+    else if (kind == FlashKind)
+        filter = tr("Flash Files(*.swf *.SWF *.Swf)");
+    else if (kind == VideoKind)
+        filter = tr("Video Files(") + MediaSuffixes::videoFilterPatterns() + QLatin1Char(')');
     QString folder = m_lastFolder;
     if (folder.isEmpty())
         folder = kind == VideoKind ? getMoviesPath() : getPicturesPath();
-    const QStringList files = m_dialogs->openFileNames(this, tr("Select File"), folder, tr(kFilters[filter]));
+    const QStringList files = m_dialogs->openFileNames(this, tr("Select File"), folder, filter);
     // A cancelled chooser gives no files and keeps the folder.
     if (files.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "ClockAttributeWindow.h"
+#include "EditorCombos.h"
 #include "MaterialKinds.h"
 #include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
@@ -136,13 +137,9 @@ void CommonDlgAttrWidget::selectEffects(int enter, int leave)
 void CommonDlgAttrWidget::showEffectPage(MaterialBase& material)
 {
     const int kind = material.itemtype;
-    ui.tab_Attributes_layout->addWidget(ui.widget_efficacy, 0, 0);
     blockAttributeSignals(true);
     initEffectLists(kind);
-    for (QWidget* other : std::initializer_list<QWidget*>{ui.widget_textAttr, ui.widget_winPrint, m_clockWindow,
-                                                          m_timingWidget, m_weatherWidget})
-        other->hide();
-    ui.widget_efficacy->show();
+    showOnlyAttributePanel(ui.widget_efficacy);
     selectEffects(material.EnterAnimationType, material.LeaveAnimationType);
     bool exitSpeedDecided = false;
     if (kind == PictureKind)
@@ -201,12 +198,7 @@ void CommonDlgAttrWidget::applyMoveUpConnect(const MaterialBase& material, bool 
 
 void CommonDlgAttrWidget::showCapturePage(MaterialBase& material)
 {
-    ui.tab_Attributes_layout->addWidget(ui.widget_winPrint, 0, 0);
-    ui.widget_efficacy->hide();
-    ui.widget_textAttr->hide();
-    ui.widget_winPrint->show();
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_clockWindow, m_timingWidget, m_weatherWidget})
-        panel->hide();
+    showOnlyAttributePanel(ui.widget_winPrint);
     disconnectControls();
     initEffectLists(material.itemtype);
     const CaptureFields capture = material.itemtype == WebPageKind
@@ -270,7 +262,6 @@ void CommonDlgAttrWidget::showWeatherPage(WeatherData& weather)
     Material* owner = &weather == m_currentMaterial ? currentMaterialObject() : nullptr;
     transfer->attachItem(dynamic_cast<WeatherItem*>(owner));
     transfer->setWeatherData(&weather);
-    ui.tab_Attributes_layout->addWidget(m_weatherWidget, 0, 0);
     m_weatherWidget->setWeatherData(&weather);
     showOnlyAttributePanel(m_weatherWidget);
 }
@@ -280,9 +271,8 @@ void CommonDlgAttrWidget::setFontColorButton(QRgb colour, bool apply)
     ui.pBtn_FontColor->setIcon(QIcon(colour == 0 ? QStringLiteral(":/main_page/images/FontColor_black.png")
                                                  : QStringLiteral(":/main_page/images/FontColor.png")));
     ui.pBtn_FontColor->setStyleSheet(QStringLiteral("background-color: ") + QColor(colour).name());
-    if (m_currentMaterial &&
-        (m_currentMaterial->itemtype == SingleLineTextKind || m_currentMaterial->itemtype == ColourfulTextKind))
-        static_cast<SingleLineTxtData*>(m_currentMaterial)->FontColor = static_cast<int>(colour & 0xFFFFFF);
+    if (SingleLineTxtData* text = currentText())
+        text->FontColor = static_cast<int>(colour & 0xFFFFFF);
     if (apply)
         applyMaterialChange();
 }
@@ -298,8 +288,7 @@ int CommonDlgAttrWidget::offerNumbers(QComboBox* box, const QVector<int>& number
                                       int stored)
 {
     box->clear();
-    for (int i = 0; i < numbers.size(); ++i)
-        box->addItem(names.value(i), numbers[i]);
+    EditorCombos::fillNumberedCombo(box, numbers, names);
     const int found = box->findData(stored);
     box->setCurrentIndex(found >= 0 ? found : 0);
     return found >= 0 ? stored : 0;
@@ -308,13 +297,9 @@ int CommonDlgAttrWidget::offerNumbers(QComboBox* box, const QVector<int>& number
 void CommonDlgAttrWidget::showTextPage(SingleLineTxtData& text)
 {
     const bool simple = text.itemtype == SingleLineTextKind;
-    ui.tab_Attributes_layout->addWidget(ui.widget_textAttr, 0, 0);
     disconnectControls();
     initEffectLists(text.itemtype);
-    for (QWidget* other : std::initializer_list<QWidget*>{ui.widget_efficacy, ui.widget_winPrint, m_clockWindow,
-                                                          m_timingWidget, m_weatherWidget})
-        other->hide();
-    ui.widget_textAttr->show();
+    showOnlyAttributePanel(ui.widget_textAttr);
     if (simple)
         setTextEffectRowsEnabled(true);
     ui.comboBox_font->setCurrentIndex(ui.comboBox_font->findText(QString::fromStdString(text.Font)));

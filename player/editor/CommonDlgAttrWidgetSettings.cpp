@@ -37,6 +37,7 @@
 
 using namespace MaterialKinds;
 using EditorCombos::isOneOfKinds;
+using EditorCombos::setValueSilently;
 
 namespace {
 
@@ -55,12 +56,6 @@ int effectMs(int tenths)
 {
     const qint64 ms = static_cast<qint64>(tenths) * kMsPerEffectStep;
     return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
-}
-
-void setValueSilently(QSpinBox* box, int value)
-{
-    const QSignalBlocker blocker(box);
-    box->setValue(value);
 }
 
 void setIndexSilently(QComboBox* combo, int index)
@@ -328,12 +323,11 @@ void CommonDlgAttrWidget::slotColorWordEffectChanged(int)
     buildGradientList(colorWord);
     {
         const QSignalBlocker blocker(ui.comboBox_shade);
-        ui.comboBox_shade->clear();
-        EditorCombos::fillNumberedCombo(ui.comboBox_shade, m_gradientNumbers, m_gradientNames);
-        const int shown = text ? ui.comboBox_shade->findData(text->TxtColorMode) : -1;
-        ui.comboBox_shade->setCurrentIndex(std::max(shown, 0));
-        if (text && shown < 0)
-            text->TxtColorMode = 0;
+        // Without a text the first item is shown: no offered number is negative.
+        const int offered =
+            offerNumbers(ui.comboBox_shade, m_gradientNumbers, m_gradientNames, text ? text->TxtColorMode : -1);
+        if (text)
+            text->TxtColorMode = offered;
     }
     const int shade = text ? text->TxtColorMode : 0;
     if (EffectTables::gradientColorCount(shade) > 0)
@@ -344,12 +338,10 @@ void CommonDlgAttrWidget::slotColorWordEffectChanged(int)
     buildFontEffectList(colorWord);
     {
         const QSignalBlocker blocker(ui.comboBox_fontEffect);
-        ui.comboBox_fontEffect->clear();
-        EditorCombos::fillNumberedCombo(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames);
-        const int shown = text ? ui.comboBox_fontEffect->findData(text->TxtEffect) : -1;
-        ui.comboBox_fontEffect->setCurrentIndex(std::max(shown, 0));
-        if (text && shown < 0)
-            text->TxtEffect = 0;
+        const int offered = offerNumbers(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames,
+                                         text ? text->TxtEffect : -1);
+        if (text)
+            text->TxtEffect = offered;
     }
 
     const int textEffect = text ? text->SimpleTxtType : 0;
@@ -416,15 +408,18 @@ void CommonDlgAttrWidget::storeCaptureArea(bool keepInsideDesktop)
         if (y + ui.lineEdit_winCutHeight->value() > desktop.height())
             setValueSilently(ui.lineEdit_winCutHeight, desktop.height() - y);
     }
-    if (currentIsOneOf({DesktopCaptureKind})) {
-        auto* capture = static_cast<WinPrintData*>(m_currentMaterial);
-        capture->startX = x;
-        capture->startY = y;
-        capture->width = ui.lineEdit_winCutWidth->value();
-        capture->height = ui.lineEdit_winCutHeight->value();
-        capture->zoom = zoom ? 1 : 0;
-    }
+    if (currentIsOneOf({DesktopCaptureKind}))
+        writeShownCaptureArea(static_cast<WinPrintData&>(*m_currentMaterial));
     applyMaterialChange();
+}
+
+void CommonDlgAttrWidget::writeShownCaptureArea(WinPrintData& capture) const
+{
+    capture.startX = ui.lineEdit_winCutX->value();
+    capture.startY = ui.lineEdit_winCutY->value();
+    capture.width = ui.lineEdit_winCutWidth->value();
+    capture.height = ui.lineEdit_winCutHeight->value();
+    capture.zoom = ui.checkBox_noZoom->isChecked() ? 0 : 1;
 }
 
 // Colours
@@ -632,24 +627,19 @@ void CommonDlgAttrWidget::slotWinScreenShot()
 {
     if (!m_currentMaterial)
         return;
-    m_regionPicker.reset();
-    m_regionPicker = m_makeRegionPicker ? m_makeRegionPicker() : std::make_unique<ImageWidget>();
+    const std::unique_ptr<ImageWidget> picker =
+        m_makeRegionPicker ? m_makeRegionPicker() : std::make_unique<ImageWidget>();
     // Escape and the close button reject: the record keeps its area.
-    if (m_regionPicker->exec() != QDialog::Accepted)
+    if (picker->exec() != QDialog::Accepted)
         return;
     // The corners come as pressed and released, in any order.
-    const QRect picked = m_regionPicker->selectedRect().normalized();
+    const QRect picked = picker->selectedRect().normalized();
     if (picked.isNull() || !picked.isValid())
         return;
     showCaptureArea(picked);
     if (!currentIsOneOf({DesktopCaptureKind}))
         return;
-    auto* capture = static_cast<WinPrintData*>(m_currentMaterial);
-    capture->startX = ui.lineEdit_winCutX->value();
-    capture->startY = ui.lineEdit_winCutY->value();
-    capture->width = ui.lineEdit_winCutWidth->value();
-    capture->height = ui.lineEdit_winCutHeight->value();
-    capture->zoom = ui.checkBox_noZoom->isChecked() ? 0 : 1;
+    writeShownCaptureArea(static_cast<WinPrintData&>(*m_currentMaterial));
     if (m_windowData)
         emit changeSaveFlag();
 }

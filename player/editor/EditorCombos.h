@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStringList>
 #include <QVector>
 
@@ -20,6 +22,13 @@ inline void fillNumberedCombo(QComboBox* combo, const QVector<int>& numbers, con
 {
     for (int i = 0; i < numbers.size(); ++i)
         combo->insertItem(combo->count(), QIcon(), names.at(i), numbers.at(i));
+}
+
+// Shows a value without reaching the box's slots.
+inline void setValueSilently(QSpinBox* box, int value)
+{
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
 }
 
 } // namespace EditorCombos

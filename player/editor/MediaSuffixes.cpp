@@ -49,6 +49,14 @@ const QStringList& presentations()
     return list;
 }
 
+QString videoFilterPatterns()
+{
+    return QStringLiteral(
+        "*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG "
+        "*.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV "
+        "*.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV");
+}
+
 int kindOf(const QString& suffix, Qt::CaseSensitivity sensitivity)
 {
     const std::pair<const QStringList&, int> kinds[] = {

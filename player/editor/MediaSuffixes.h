@@ -15,6 +15,10 @@ const QStringList& documents();
 const QStringList& sheets();
 const QStringList& presentations();
 
+// The video patterns of the file choosers, as the player has always offered them
+// (both cases of most suffixes, some twice).
+QString videoFilterPatterns();
+
 // First match in the order picture 11, GIF 14, video 21, Flash 20, document 16,
 // spreadsheet 17, presentation 18; 0 for any other suffix.
 int kindOf(const QString& suffix, Qt::CaseSensitivity sensitivity);

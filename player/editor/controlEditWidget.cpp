@@ -35,7 +35,9 @@
 #include "weather/WeatherItem.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -657,4 +659,14 @@ QString controlEditWidget::removeLineBreaks(const QString& text)
 {
     QString result = text;
     return result.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+}
+
+std::vector<std::string> controlEditWidget::existingFiles(const QStringList& paths)
+{
+    std::vector<std::string> files;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isFile())
+            files.push_back(QDir::toNativeSeparators(path).toStdString());
+    }
+    return files;
 }

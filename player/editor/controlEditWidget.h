@@ -13,11 +13,13 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class Act;
 class ActContent;
@@ -128,6 +130,10 @@ public:
     // The "Path" value of a registry key; empty when the key or value is missing.
     static QString readAppPathValue(const QString& key);
     static QString removeLineBreaks(const QString& text);
+    // The paths of a page list that name files, in native separators, for a record's page list.
+    static std::vector<std::string> existingFiles(const QStringList& paths);
+    // A new single-line (kind 12) or coloured (kind 33) text of typed text, laid out for a window this high.
+    static Material* makeTypedText(int kind, const QString& text, int windowHeight);
     // The kind of a file that can be inserted over the screens, by its suffix:
     // 20 Flash, 21 video, 14 GIF, 11 picture, 0 any other.
     static int checkSuffixType(const QString& suffix);
@@ -221,28 +227,20 @@ public slots:
     void slotAddImageFile(KVPicture* picture);
     void slotAddVideo() override { slotAddVideo(nullptr); }
     void slotAddVideo(VideoVlc* video);
-    void slotInsertVideo() { slotAddVideo(nullptr); }
     void slotAddCamera() override { slotAddCamera(nullptr); }
     void slotAddCamera(VideoVlc* camera);
-    void slotInsertCameraVideo() { slotAddCamera(nullptr); }
     void slotAddGif() override { slotAddGif(nullptr); }
     void slotAddGif(GifPlay* gif);
-    void slotInsertGif() { slotAddGif(nullptr); }
     void slotAddFlashFile() override { slotAddFlashFile(nullptr); }
     void slotAddFlashFile(VideoFlash* flash);
-    void slotInsertFlash() { slotAddFlashFile(nullptr); }
     void slotAddClock() override { slotAddClock(nullptr); }
     void slotAddClock(CClock* clock);
-    void slotInsertClock() { slotAddClock(nullptr); }
     void slotAddTiming() override { slotAddTiming(nullptr); }
     void slotAddTiming(TimingText* timer);
-    void slotInsertTiming() { slotAddTiming(nullptr); }
     void slotAddWeather() override { slotAddWeather(nullptr); }
     void slotAddWeather(WeatherItem* weather);
-    void slotInsertWeather() { slotAddWeather(nullptr); }
     void slotAddDesktop() override { slotAddDesktop(nullptr); }
     void slotAddDesktop(DesktopShotcut* capture);
-    void slotInsertDesktop() { slotAddDesktop(nullptr); }
     void slotAddWeb(WebItem* page);
     void slotInsertWeb() { slotAddWeb(nullptr); }
     void slotAddSimpleTextFile() override;
@@ -367,6 +365,8 @@ private:
     void waitProcessingEvents(int ms);
     // Office documents and tables.
     QString pageFolderFor(const QString& name);
+    // A document's or presentation's pages, made in a new folder named after name, as a material of window.
+    void addOfficePages(ActContent* window, int kind, const QString& file, const QString& name);
     void insertTable(int ruleKind);
     void newTableEditor();
     void addPagedMaterial(ActContent* window, int kind, const QStringList& pictures, const QString& source);
@@ -397,8 +397,6 @@ private:
     std::unique_ptr<TableEdit> m_tableEditor;
     const IClock* m_clock = nullptr;
     int m_progressValue = 0;
-    QString m_fileDialogFolder;
-    QList<Material*> m_weatherItems;
     std::unique_ptr<EditorClipboardHost> m_clipboardHost;
     std::unique_ptr<CopyAndPaste> m_copyAndPaste;
     QList<QTreeWidgetItem*> m_selectedItems;

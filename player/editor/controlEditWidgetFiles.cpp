@@ -4,6 +4,7 @@
 
 #include "BlockFileCopy.h"
 #include "IClock.h"
+#include "ItemType.h"
 #include "MaterialKinds.h"
 #include "NewMaterialDefaults.h"
 #include "colourtext/DynamicText.h"
@@ -51,20 +52,20 @@ const std::vector<DropGroup>& dropGroups()
 
 bool isTextWindow(int type)
 {
-    return type >= 34 && type <= 37;
+    return type >= ItemType::SimpleTextWindow && type <= ItemType::TopColoredTextWindow;
 }
 
 // The text kind a window takes from a dropped text file: 0 for none.
 int droppedTextKind(int windowType)
 {
     switch (windowType) {
-    case 7:
-    case 8:
-    case 34:
-    case 36:
+    case ItemType::FileWindow:
+    case ItemType::TopFileWindow:
+    case ItemType::SimpleTextWindow:
+    case ItemType::TopSimpleTextWindow:
         return SingleLineTextKind;
-    case 35:
-    case 37:
+    case ItemType::ColoredTextWindow:
+    case ItemType::TopColoredTextWindow:
         return ColourfulTextKind;
     default:
         return 0;

@@ -8,6 +8,7 @@
 #include "CommonDlgAttrWidget.h"
 #include "DisplayScreenWidget.h"
 #include "FragmentAttrWidget.h"
+#include "ItemType.h"
 #include "KVPicture.h"
 #include "MaterialKinds.h"
 #include "MediaSuffixes.h"
@@ -47,18 +48,14 @@ using namespace MaterialKinds;
 
 namespace {
 
-constexpr int kWeatherKind = 28;
-constexpr int kSpreadsheetKind = 17;
-constexpr int kProgramFileKind = 25;
-
 bool isSimpleTextWindow(int type)
 {
-    return type == 34 || type == 36;
+    return type == ItemType::SimpleTextWindow || type == ItemType::TopSimpleTextWindow;
 }
 
 bool isColouredTextWindow(int type)
 {
-    return type == 35 || type == 37;
+    return type == ItemType::ColoredTextWindow || type == ItemType::TopColoredTextWindow;
 }
 
 // Clocks, timers and weather go to a new file window when aimed at a text window.
@@ -69,7 +66,7 @@ const char* movedKindHint(int kind)
         return QT_TRANSLATE_NOOP("controlEditWidget", "Clock element only must to be inserted into the common file window !");
     case TimerKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "Timing element only must to be inserted into the common file window !");
-    case kWeatherKind:
+    case WeatherKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "Weather element only must to be inserted into the common file window !");
     default:
         return nullptr;
@@ -104,7 +101,7 @@ const char* refusalText(int kind, bool colouredTextWindow)
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert ppt file!");
     case TableKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert table file!");
-    case kSpreadsheetKind:
+    case SpreadsheetKind:
         return QT_TRANSLATE_NOOP("controlEditWidget", "SimpleText window and ColoredText Window can't insert excel file!");
     case SingleLineTextKind:
         return colouredTextWindow ? QT_TRANSLATE_NOOP("controlEditWidget", "Colored Text window can't insert simple text!")
@@ -150,7 +147,7 @@ const QStringList* suffixesOf(int kind)
         return &MediaSuffixes::gifs();
     case DocumentKind:
         return &MediaSuffixes::documents();
-    case kSpreadsheetKind:
+    case SpreadsheetKind:
         return &sheets;
     case PresentationKind:
         return &presentations;
@@ -158,7 +155,7 @@ const QStringList* suffixesOf(int kind)
         return &flashSuffixes();
     case VideoKind:
         return &MediaSuffixes::videos();
-    case kProgramFileKind:
+    case ProgramFileKind:
         return &programs;
     default:
         return nullptr;
@@ -202,25 +199,25 @@ bool controlEditWidget::hasCameraItem(ActContent* window)
 
 QList<Material*> controlEditWidget::collectWeatherItems()
 {
-    m_weatherItems.clear();
+    QList<Material*> found;
     if (!m_deviceManager)
-        return m_weatherItems;
+        return found;
     for (DisplayDevice* screen : childrenOf(*m_deviceManager)) {
         for (Act* act : childrenOf(*screen)) {
             for (ActContent* window : childrenOf(*act)) {
                 for (Material* material : childrenOf(*window)) {
-                    if (material->data().itemtype == kWeatherKind)
-                        m_weatherItems.append(material);
+                    if (material->data().itemtype == WeatherKind)
+                        found.append(material);
                 }
             }
         }
     }
-    return m_weatherItems;
+    return found;
 }
 
 void controlEditWidget::restartWeatherItem()
 {
-    if (!m_currentMaterial || m_currentMaterial->data().itemtype != kWeatherKind)
+    if (!m_currentMaterial || m_currentMaterial->data().itemtype != WeatherKind)
         return;
     if (ActContent* window = m_currentMaterial->window()) {
         window->stopPlay();
@@ -366,14 +363,12 @@ QStringList controlEditWidget::chooseMediaFiles(int kind)
     else if (kind == VideoKind)
         files = m_dialogs->openFileNames(
             nullptr, tr("Select your media file"), getMoviesPath(),
-            tr("Video Files(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg "
-               "*.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V "
-               "*.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)"));
+            tr("Video Files(") + MediaSuffixes::videoFilterPatterns() + QLatin1Char(')'));
     else if (kind == GifKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), m_fileDialogFolder,
+        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), QString(),
                                          tr("Gif Files(*.gif *.GIF *.Gif)"));
     else if (kind == FlashKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), m_fileDialogFolder,
+        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), QString(),
                                          tr("Flash Files(*.swf *.SWF *.Swf)"));
     return checkFilesLegitimate(kind, &files) ? files : QStringList();
 }
@@ -529,8 +524,8 @@ void controlEditWidget::slotAddTiming(TimingText* timer)
 void controlEditWidget::slotAddWeather(WeatherItem* weather)
 {
     topMainWidget::instance()->setEditControlsDisabled(true);
-    insertMaterial(weather, kWeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
-        auto* made = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
+    insertMaterial(weather, WeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
+        auto* made = NewMaterialDefaults::make<WeatherItem>(WeatherKind);
         made->setIconFolder(getAppDirPath().toStdString());
         NewMaterialDefaults::setWeather(made->data(), QSize(window.data().width, window.data().height));
         attachNewWeather(made);
@@ -585,19 +580,22 @@ QString controlEditWidget::askTypedText(bool simple, ActContent* window)
     return removeLineBreaks(editor.text());
 }
 
-void controlEditWidget::addTypedText(ActContent* window, int kind, const QString& text)
+Material* controlEditWidget::makeTypedText(int kind, const QString& text, int windowHeight)
 {
-    if (text.isEmpty())
-        return;
     const bool simple = kind == SingleLineTextKind;
     Material* material = nullptr;
     if (simple)
         material = NewMaterialDefaults::make<SimpleText>(kind);
     else
         material = NewMaterialDefaults::make<DynamicText>(kind);
-    NewMaterialDefaults::setTypedText(static_cast<SingleLineTxtData&>(material->data()), text,
-                                      window->data().height, simple);
-    finishTextInsertion(window, material);
+    NewMaterialDefaults::setTypedText(static_cast<SingleLineTxtData&>(material->data()), text, windowHeight, simple);
+    return material;
+}
+
+void controlEditWidget::addTypedText(ActContent* window, int kind, const QString& text)
+{
+    if (!text.isEmpty())
+        finishTextInsertion(window, makeTypedText(kind, text, window->data().height));
 }
 
 void controlEditWidget::insertTypedText(int kind, const QString& text)

@@ -24,32 +24,19 @@ using namespace MaterialKinds;
 
 namespace {
 
-constexpr int kExcelKind = 17;
-
 const char* const kAppPathKeys[] = {
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Winword.exe",
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\excel.exe",
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\powerpnt.exe",
 };
 
-// The existing files of a list, in native separators.
-std::vector<std::string> existingFiles(const QStringList& files)
-{
-    std::vector<std::string> existing;
-    for (const QString& file : files) {
-        if (QFileInfo::exists(file))
-            existing.push_back(QDir::toNativeSeparators(file).toStdString());
-    }
-    return existing;
-}
-
 void setTablePages(TableData& data, const TableEdit& editor)
 {
     data.tab_json_path = QDir::toNativeSeparators(editor.tablePath()).toStdString();
     data.freezeHeader = editor.isHeaderShown();
     data.headerHeight = editor.headerHeight();
-    data.imgList = existingFiles(editor.pagePictures());
-    data.stripImgList = existingFiles(editor.scrollPictures());
+    data.imgList = controlEditWidget::existingFiles(editor.pagePictures());
+    data.stripImgList = controlEditWidget::existingFiles(editor.scrollPictures());
 }
 
 } // namespace
@@ -114,14 +101,7 @@ void controlEditWidget::slotInsertDocument()
         chooseOfficeFile(DocumentKind, getTempDocDirPath(), tr("Documents (*.rtf *.doc *.docx *.docm)"), file);
     if (!window)
         return;
-    const QString folder = pageFolderFor(QFileInfo(file).completeBaseName());
-    if (folder.isEmpty())
-        return;
-    const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages =
-        m_officeInterface->wordPages(path, folder, window->data().width, window->data().height);
-    if (!pages.isEmpty())
-        addPagedMaterial(window, DocumentKind, pages, path);
+    addOfficePages(window, DocumentKind, file, QFileInfo(file).completeBaseName());
 }
 
 void controlEditWidget::slotInsertPPt()
@@ -137,14 +117,21 @@ void controlEditWidget::slotInsertPPt()
         name.remove(QLatin1Char('.'));
         QFile::copy(file, info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.suffix());
     }
+    addOfficePages(window, PresentationKind, file, name);
+}
+
+void controlEditWidget::addOfficePages(ActContent* window, int kind, const QString& file, const QString& name)
+{
     const QString folder = pageFolderFor(name);
     if (folder.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(file);
-    const QStringList pages =
-        m_officeInterface->presentationPages(path, folder, window->data().width, window->data().height);
+    const int width = window->data().width;
+    const int height = window->data().height;
+    const QStringList pages = kind == DocumentKind ? m_officeInterface->wordPages(path, folder, width, height)
+                                                   : m_officeInterface->presentationPages(path, folder, width, height);
     if (!pages.isEmpty())
-        addPagedMaterial(window, PresentationKind, pages, path);
+        addPagedMaterial(window, kind, pages, path);
 }
 
 void controlEditWidget::slotAddTable()
@@ -154,7 +141,7 @@ void controlEditWidget::slotAddTable()
 
 void controlEditWidget::slotInsertExcel()
 {
-    insertTable(kExcelKind);
+    insertTable(SpreadsheetKind);
 }
 
 void controlEditWidget::newTableEditor()
@@ -172,8 +159,9 @@ void controlEditWidget::insertTable(int ruleKind)
         return;
     newTableEditor();
     m_tableEditor->setModified(true);
+    // The table's pages come from its editor.
     if (m_tableEditor->exec() == QDialog::Accepted)
-        addPagedMaterial(window, TableKind, m_tableEditor->pagePictures(), QString());
+        addPagedMaterial(window, TableKind, QStringList(), QString());
 }
 
 void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QStringList& pictures,
@@ -185,7 +173,6 @@ void controlEditWidget::addPagedMaterial(ActContent* window, int kind, const QSt
     data.imageFitMode = 0;
     if (kind == TableKind) {
         setTablePages(data, *m_tableEditor);
-        data.imgList = existingFiles(pictures);
         const QString table = QString::fromStdString(data.tab_json_path);
         data.name = (table.isEmpty() ? tr("Table") + QStringLiteral(".kvtbs") : table).toStdString();
         data.parentUid = window->data().uid;
@@ -221,7 +208,7 @@ void controlEditWidget::slotEditTableByPath(const QString& path)
         return;
     MaterialBase* record = m_windowPanel->currentMaterial();
     const int kind = record ? record->itemtype : 0;
-    if (kind != TableKind && kind != kExcelKind)
+    if (kind != TableKind && kind != SpreadsheetKind)
         return;
     Material* table = nullptr;
     for (Material* material : childrenOf(*window)) {
