@@ -14,7 +14,8 @@
 // The hub beside a fresh veth pair: its transport in the pair's local namespace,
 // its data root in a temporary folder, its messages recorded. A derived SetUp
 // calls this one first and returns when IsSkipped() or HasFatalFailure(), adds
-// any peer addresses, then calls startHub. For tests that link CentralHub.
+// any peer addresses, then calls startHub (or enterHub, setting the mode later).
+// For tests that link CentralHub.
 class HubOnVethFixture : public VethFixture {
 protected:
     void SetUp() override
@@ -32,16 +33,21 @@ protected:
         inLocal.reset();
     }
 
-    // Enters the local namespace and puts the hub in mode on the network; call
-    // it within ASSERT_NO_FATAL_FAILURE.
-    void startHub(WorkingMode mode)
+    // Enters the local namespace and gives the hub its data root and messages,
+    // leaving the working mode to the test; call it within ASSERT_NO_FATAL_FAILURE.
+    void enterHub()
     {
         inLocal.emplace(bed->localNamespace());
         ASSERT_TRUE(inLocal->entered());
         CentralHub::setDocumentsFolder(documents.path());
-        CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&messages);
-        hub->setWorkingMode(mode, CommNetwork);
+        CentralHub::instance()->setDialogs(&messages);
+    }
+
+    // As enterHub, then puts the hub in mode on the network.
+    void startHub(WorkingMode mode)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterHub());
+        CentralHub::instance()->setWorkingMode(mode, CommNetwork);
     }
 
     std::optional<NetnsScope> inLocal;

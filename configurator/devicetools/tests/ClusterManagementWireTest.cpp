@@ -3,15 +3,14 @@
 #include "BoxSettingFrames.h"
 #include "CentralHub.h"
 #include "FakeFtpUploads.h"
+#include "HubOnVethFixture.h"
 #include "LocalFtpServer.h"
 #include "MediaCrate.h"
 #include "MessageLog.h"
 #include "NetnsScope.h"
-#include "RecordingDialogs.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "TestFiles.h"
-#include "VethFixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,8 +21,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -39,18 +36,15 @@ const QString kFtpPassword = QStringLiteral("quvrin586");
 
 // The dialog on the hub in one namespace; in the other a simulated box and,
 // where a test needs one, the box's FTP server on its own address.
-class ClusterManagementOnTheWire : public VethFixture {
+class ClusterManagementOnTheWire : public HubOnVethFixture {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid() && ftpHome.isValid());
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::instance()->setDialogs(&dialogs);
+        ASSERT_TRUE(ftpHome.isValid());
+        ASSERT_NO_FATAL_FAILURE(enterHub());
     }
 
     void TearDown() override
@@ -58,9 +52,7 @@ protected:
         dialog.reset();
         box.reset();
         server.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        inLocal.reset();
+        HubOnVethFixture::TearDown();
     }
 
     // The box of screen "S1" answers the dialog's first search; the table then lists it.
@@ -126,10 +118,7 @@ protected:
         return QDir().mkpath(QFileInfo(path).path()) && writeFileBytes(path, bytes);
     }
 
-    QTemporaryDir documents;
     QTemporaryDir ftpHome;
-    std::optional<NetnsScope> inLocal;
-    dialogs::RecordingDialogs dialogs;
     std::unique_ptr<SimulatedPlayerBox> box;
     std::unique_ptr<LocalFtpServer> server;
     std::unique_ptr<ClusterManagement> dialog;

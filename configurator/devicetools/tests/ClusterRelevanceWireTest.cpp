@@ -3,6 +3,7 @@
 
 #include "BoxSettingFrames.h"
 #include "CentralHub.h"
+#include "HubOnVethFixture.h"
 #include "LocalFtpServer.h"
 #include "Crc16.h"
 #include "MediaCrate.h"
@@ -14,7 +15,6 @@
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "TestFiles.h"
-#include "VethFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +28,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -53,28 +51,21 @@ QByteArray padded(const QByteArray& text, int size)
 } // namespace
 
 // The dialog on the hub in one namespace, one simulated box in the other.
-class ClusterRelevanceOnTheWire : public VethFixture {
+class ClusterRelevanceOnTheWire : public HubOnVethFixture {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid());
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::instance()->setDialogs(&hubDialogs);
-        CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
+        ASSERT_NO_FATAL_FAILURE(startHub(WorkingPlayerBox));
     }
 
     void TearDown() override
     {
         relevance.reset();
         box.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        inLocal.reset();
+        HubOnVethFixture::TearDown();
         for (const QByteArray& secret : secrets)
             EXPECT_FALSE(log.mentions(QString::fromLatin1(secret))) << "logged: " << secret.constData();
     }
@@ -147,9 +138,6 @@ protected:
 
     MessageLog log;
     QList<QByteArray> secrets{kDefaultPassword};
-    QTemporaryDir documents;
-    std::optional<NetnsScope> inLocal;
-    dialogs::RecordingDialogs hubDialogs;
     dialogs::RecordingDialogs dialogs;
     std::unique_ptr<SimulatedPlayerBox> box;
     std::unique_ptr<ClusterRelevance> relevance;

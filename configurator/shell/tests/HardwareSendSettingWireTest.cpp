@@ -2,25 +2,22 @@
 
 #include "CentralHub.h"
 #include "DisplayAllList.h"
+#include "HubOnVethFixture.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
 #include "NetnsScope.h"
-#include "RecordingDialogs.h"
 #include "SearchProgress.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "UnitBoxPara.h"
-#include "VethFixture.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -29,14 +26,13 @@ const QByteArray kFirstBox = "000100020003000F";
 const QByteArray kSecondBox = "0000000000000002";
 
 // The search window on the hub in one namespace, two simulated boxes in the other.
-class HardwareSendSettingOnTheWire : public VethFixture {
+class HardwareSendSettingOnTheWire : public HubOnVethFixture {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid());
         const QHostAddress second(QStringLiteral("192.0.2.3"));
         ASSERT_TRUE(bed->addPeerAddress(second));
         {
@@ -56,11 +52,7 @@ protected:
                 ASSERT_TRUE(boxes.back()->isListening());
             }
         }
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::instance()->setDialogs(&recorded);
-        CentralHub::instance()->setWorkingMode(mode, CommNetwork);
+        ASSERT_NO_FATAL_FAILURE(startHub(mode));
         window = std::make_unique<HardwareSendSetting>(nullptr, &timer);
         window->applyWorkingMode();
     }
@@ -69,9 +61,7 @@ protected:
     {
         window.reset();
         boxes.clear();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
-        inLocal.reset();
+        HubOnVethFixture::TearDown();
     }
 
     QTableWidget* sendTable() const { return window->form().sendCardtableWidget; }
@@ -92,11 +82,8 @@ protected:
 
     QByteArray firstModel = "KV-A8";
     WorkingMode mode = WorkingPlayerBox;
-    QTemporaryDir documents;
-    dialogs::RecordingDialogs recorded;
     ManualSingleShotTimer timer;
     std::vector<std::unique_ptr<SimulatedPlayerBox>> boxes;
-    std::optional<NetnsScope> inLocal;
     std::unique_ptr<HardwareSendSetting> window;
 };
 
