@@ -3,18 +3,16 @@
 #include "BrighManageSteps.h"
 #include "CentralHub.h"
 #include "FrameLog.h"
+#include "HubOnVethFixture.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "NetnsScope.h"
-#include "RecordingDialogs.h"
 #include "RecvCardCommands.h"
 #include "SendCardInfo.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
-#include "VethFixture.h"
 
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,7 +20,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -49,34 +46,28 @@ const QByteArray kOff("\x00\x01", 2);
 // The brightness window on the hub's socket transport in one namespace, player
 // boxes in another. The boxes come up after the window's own search, and the
 // list it loads is filled the way that search fills it.
-class BrighManageOnTheWire : public VethFixture {
+class BrighManageOnTheWire : public HubOnVethFixture {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        HubOnVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
         for (const QHostAddress& address : {second, third})
             ASSERT_TRUE(bed->addPeerAddress(address));
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
     }
 
     void TearDown() override
     {
         window.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setDocumentsFolder(QString());
+        HubOnVethFixture::TearDown();
         boxes.clear();
-        inLocal.reset();
     }
 
     // A window in this mode over `count` boxes, all listed and checked.
     void open(WorkingMode mode, int count, const std::function<void()>& beforeTheList = {})
     {
-        CentralHub::instance()->setWorkingMode(mode, CommNetwork);
+        ASSERT_NO_FATAL_FAILURE(startHub(mode));
         window = std::make_unique<BrighManage>(timer, messages);
         if (beforeTheList)
             beforeTheList();
@@ -136,10 +127,7 @@ protected:
 
     const QHostAddress second{QStringLiteral("192.0.2.3")};
     const QHostAddress third{QStringLiteral("192.0.2.4")};
-    QTemporaryDir documents;
-    std::optional<NetnsScope> inLocal;
     ManualSingleShotTimer timer;
-    dialogs::RecordingDialogs messages;
     std::unique_ptr<BrighManage> window;
     std::vector<std::unique_ptr<SimulatedPlayerBox>> boxes;
 };
