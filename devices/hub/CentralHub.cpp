@@ -82,6 +82,9 @@ CentralHub::CentralHub()
 
 CentralHub::~CentralHub()
 {
+    // A firmware update still being queued sends on the raw transport from its own thread.
+    if (m_ledScreenManager)
+        m_ledScreenManager->firmwareUpdateStop();
     delete m_rawEtherLink;
     m_rawEtherLink = nullptr;
     delete m_serialLink;

@@ -1,6 +1,8 @@
 #include "HubFixture.h"
 
 #include "AuxBoard.h"
+#include "FirmwareUpdateThread.h"
+#include "IRawEtherControl.h"
 #include "LedScreenManager.h"
 #include "MediaCrate.h"
 #include "PatternStage.h"
@@ -12,6 +14,7 @@
 #include "UnitBoxPara.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -267,6 +270,23 @@ TEST_F(CentralHubModes, DestroyingReleasesInOrder)
     }
     CentralHub::destroyInstance();
     EXPECT_EQ(released, expected);
+}
+
+TEST_F(CentralHubModes, DestroyingRightAfterARawFirmwareUpdateStartsStopsItFirst)
+{
+    CentralHub* h = hub();
+    h->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    ASSERT_NE(h->getRawEtherLink(), nullptr);
+    // As many blocks as the transport's queue takes, so the thread is still queueing.
+    const int blocks = IRawEtherControl::kCommandQueueCapacity - 20;
+    const QString path = documents.filePath(QStringLiteral("large.bin"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(blocks * FirmwareUpdateThread::kBlockSize, '\x5A'));
+    file.close();
+    ASSERT_EQ(h->getLedScreenManager()->firmwareUpdate(path), 1);
+    // Under AddressSanitizer a block queued on the released transport ends the run.
+    CentralHub::destroyInstance();
 }
 
 } // namespace
