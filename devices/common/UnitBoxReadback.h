@@ -2,6 +2,7 @@
 
 #include "UnitBoxPara.h"
 #include "BoxPhonyTypeTable.h"
+#include "RecvGPara.h"
 
 #include <array>
 #include <cstdint>
@@ -24,4 +25,13 @@ struct UnitBoxReadback {
         return useReadbackRowPythonTab && record.boxPhonyType == BoxPhonyTypeTable::kCustomScanTable
             && screenModuleHeight == record.boxModuleHeight;
     }
+
+    // The scan and row codes of a register block read back from a card.
+    void takeCodes(const recv_g_para_t& block);
+    // current takes the fields a card reports, from readBack (the card's register
+    // block converted to a record); from now on current uses the custom scan
+    // table, which the read-back row table stands for at this module height.
+    void adoptRecord(UnitBoxPara& current, const UnitBoxPara& readBack);
+    // A row table read back from a card: 512 little-endian entries, used from now on.
+    void takeRowTable(const uint8_t* data);
 };

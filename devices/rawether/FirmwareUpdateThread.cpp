@@ -2,9 +2,11 @@
 
 #include "FirmwareImage.h"
 #include "ICommunication.h"
+#include "IRawEtherControl.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 FirmwareUpdateThread::FirmwareUpdateThread(QObject* parent)
@@ -60,4 +62,30 @@ void FirmwareUpdateThread::run()
     }
     queueMarker(0);
     emit updateFinished(1, 1);
+}
+
+void FirmwareUpdateThread::recvNetData(int, int ab)
+{
+    auto* raw = dynamic_cast<IRawEtherControl*>(m_link);
+    if (!raw)
+        return;
+    if (ab == 0)
+        raw->setRecvBufA(m_receive.data(), kReceiveSize, false);
+    else
+        raw->setRecvBufB(m_receive.data(), kReceiveSize, false);
+    if (fromCard())
+        m_received = true;
+}
+
+void FirmwareUpdateThread::slotRecvData(unsigned char* answer)
+{
+    if (!answer)
+        return;
+    std::copy_n(answer, kAnswerSize, m_receive.begin());
+    m_received = fromCard();
+}
+
+bool FirmwareUpdateThread::fromCard() const
+{
+    return m_cardAddress && std::equal(m_cardAddress->begin(), m_cardAddress->end(), m_receive.begin() + kAddressOffset);
 }

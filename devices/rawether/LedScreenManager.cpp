@@ -64,6 +64,26 @@ int LedScreenManager::queueCommand(uchar command, uchar card, uint extra)
     return sendPackage(m_commandBuffer.data(), kCommandBlockSize, command, card, extra);
 }
 
+int LedScreenManager::sendCmdPackage(uchar command, const uchar* payload, int length, bool card, uint)
+{
+    if (length < 0 || length > kCommandBufferSize || (length > 0 && !payload)) {
+        qWarning() << "command" << command << "refused: payload of" << length << "bytes";
+        return -1;
+    }
+    std::copy_n(payload, length, m_commandBuffer.begin());
+    return queueCommand(command, uchar(card), 0);
+}
+
+int LedScreenManager::sendCmdPackage(uchar command, const uchar* payload, int length, bool card, uint unused, const void*)
+{
+    return sendCmdPackage(command, payload, length, card, unused);
+}
+
+void LedScreenManager::send_reload_para()
+{
+    queueCommand(kReloadCommand, kEveryCard, 0);
+}
+
 void LedScreenManager::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_timerId)
@@ -174,14 +194,14 @@ void LedScreenManager::setShurtDownBack()
     QImage black(kClosingPictureWidth, kClosingPictureHeight, QImage::Format_RGB32);
     black.fill(Qt::black);
     for (int i = 0; i < kClosingPictureCount; ++i) {
-        waitMs(kClosingPictureWaitMs);
+        sleepms(kClosingPictureWaitMs);
         // The transport drops a closing picture while it still sends the last one.
         if (m_raw)
             m_raw->addExitImage(&black);
     }
 }
 
-void LedScreenManager::waitMs(int ms) const
+void LedScreenManager::sleepms(int ms) const
 {
     const int64_t until = m_clock.tickMs() + ms;
     while (m_clock.tickMs() < until)

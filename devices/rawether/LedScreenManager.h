@@ -60,7 +60,7 @@ public:
     static constexpr int kCommandBlockSize = 1024;
     static constexpr int kCommandBufferSize = 4096;
     static constexpr int kReplySize = 2048;
-    static constexpr int kRegisterBlockSize = 1330;
+    static constexpr int kGammaTableBytes = 512;
     static constexpr int kMaxPrintCoordinate = 16384;
     static constexpr int kClosingPictureWidth = 1280;
     static constexpr int kClosingPictureHeight = 1024;
@@ -137,6 +137,22 @@ public:
     void readScreenParaBack(uchar kind) override;
     int queryCardIndex() const { return m_queryCard; }
 
+    // Copies length bytes of payload to the start of the command buffer and queues
+    // its first block with command, to card 0 or 1 as card says; the transport's
+    // result, or -1 (nothing queued) for a length the buffer cannot hold. The
+    // unsigned value and the pointer of the second form are not used.
+    int sendCmdPackage(uchar command, const uchar* payload, int length, bool card, uint unused);
+    int sendCmdPackage(uchar command, const uchar* payload, int length, bool card, uint unused, const void* ignored);
+    // Blocks the thread for ms of clock time, handling no events.
+    void sleepms(int ms) const;
+    // Tells every card to reload its parameters (0x33) with the command block as it stands.
+    void send_reload_para();
+    // Row decrement (0x26) to the selected card with the command block as it stands.
+    void process_row_dec();
+    // Kept for the device interface's callers: the image thread here keeps no card list.
+    void setAUnitBoxList() {}
+    void sendUnitBoxListToImageThread() {}
+
     // 0x27 on / off to every card: the first pair keeps the power state, the second does not.
     int PowerOnScreen() override;
     int PowerOffScreen() override;
@@ -156,7 +172,7 @@ public:
     void loadclear() override;
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
     const UnitBoxReadback& readback() const { return m_readback; }
-    const std::array<uchar, kRegisterBlockSize>& readbackRegisterBlock() const { return m_readbackBlock; }
+    const recv_g_para_t& readbackRegisterBlock() const { return m_readbackRegisters; }
     const recv_g_para_t& registerBlock() const { return m_registerBlock; }
     SendSelectMode getSendSelectMode() override { return m_sendSelect; }
     void setSendSelectmode(SendSelectMode mode) override { m_sendSelect = mode; }
@@ -210,6 +226,8 @@ public:
     void sendRedGammaExDataToCard() override;
     void sendGreenGammaExDataToCard() override;
     void sendBlueGammaExDataToCard() override;
+    // The base table to receiving card 0, its CRC after the block in the command buffer.
+    void sendRedGammaDataToCardTest();
     // The tables are kept by the cards as sent; pictures go on.
     void saveGammaData() override;
     float gammaValue() const { return m_gammaValue; }
@@ -364,17 +382,21 @@ private:
     // Queues the command block with command to card.
     int queueCommand(uchar command, uchar card, uint extra);
     void startQuery(uchar kind, int cardIndex);
-    // Blocks the thread for ms of clock time, handling no events.
-    void waitMs(int ms) const;
 
     void recordCard(const uchar* reply);
     void processScreenPara_readBack(const uchar* data);
     void processRowPythonTable(const uchar* data);
+    // Fills record from a register block read back from a card.
+    void match_new_para_to_old_para(const recv_g_para_t* block, UnitBoxPara* record) const;
     QList<UnitBoxPara*>* unitBoxList();
     void deleteUnitBoxList();
     void stopUpdateThread();
 
     bool printAreaValid() const;
+    // Whether every colour maximum is full, so that the picture's channels stay as they are.
+    bool coloursFull() const;
+    // Each channel of picture through its colour table.
+    void scaleColours(QImage& picture) const;
     void resetPrintArea();
     QImage desktopPicture(int x, int y, int width, int height);
 
@@ -393,6 +415,9 @@ private:
     // Gamma tables.
     void computeGammaTables(float base, float red, float green, float blue, int shift);
     void sendGammaTable(uchar command, const std::array<uint16_t, 256>& table);
+    // Entries little-endian in to's first kGammaTableBytes bytes.
+    static void writeGammaTable(uchar* to, const std::array<uint16_t, 256>& table);
+    void gammaTableSent(int result);
     void setMaxGrayFromIndex(int index);
     void setColorMax(int channel, int value);
 
@@ -442,7 +467,7 @@ private:
     UnitBoxPara* m_current;
     SendSelectMode m_sendSelect;
     UnitBoxReadback m_readback;
-    std::array<uchar, kRegisterBlockSize> m_readbackBlock{};
+    recv_g_para_t m_readbackRegisters{};
     bool m_readbackPending = false;
     QString m_netDevName;
 

@@ -130,14 +130,36 @@ void LedScreenManager::sendBlueGammaExDataToCard()
     sendGammaTable(kBlueGammaCommand, m_gammaTables[GammaBlue]);
 }
 
+void LedScreenManager::sendRedGammaDataToCardTest()
+{
+    writeGammaTable(m_commandBuffer.data(), m_gammaTables[GammaBase]);
+    const ushort crc = GetCRC(m_commandBuffer.data(), kGammaTableBytes);
+    m_commandBuffer[kCommandBlockSize] = uchar(crc);
+    m_commandBuffer[kCommandBlockSize + 1] = uchar(crc >> 8);
+    gammaTableSent(queueCommand(kRedGammaCommand, 0, 0));
+}
+
 void LedScreenManager::sendGammaTable(uchar command, const std::array<uint16_t, 256>& table)
 {
-    // Entries little-endian in bytes 0 to 511; the rest of the block is zero.
+    // The rest of the block is zero.
     std::array<uchar, kGammaPayload> block{};
+    writeGammaTable(block.data(), table);
+    gammaTableSent(sendPackage(block.data(), kGammaPayload, command, selectedCard(), 0));
+}
+
+void LedScreenManager::writeGammaTable(uchar* to, const std::array<uint16_t, 256>& table)
+{
     for (size_t i = 0; i < table.size(); ++i) {
-        block[2 * i] = uchar(table[i]);
-        block[2 * i + 1] = uchar(table[i] >> 8);
+        to[2 * i] = uchar(table[i]);
+        to[2 * i + 1] = uchar(table[i] >> 8);
     }
-    if (sendPackage(block.data(), kGammaPayload, command, selectedCard(), 0) != 0)
+}
+
+void LedScreenManager::gammaTableSent(int result)
+{
+    if (result != 0)
         qDebug("Cmd send error\n");
+    // The tables only reach the cards between pictures: a stopped picture
+    // stream or a running query would hold them back.
+    enableSendImage();
 }

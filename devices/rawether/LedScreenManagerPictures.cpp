@@ -1,5 +1,7 @@
 #include "LedScreenManager.h"
 
+#include <algorithm>
+
 void LedScreenManager::sendScreenImage()
 {
     if (!printAreaValid())
@@ -15,8 +17,34 @@ void LedScreenManager::sendScreenImage()
     } else {
         picture = grapWindows(m_printX, m_printY, m_printWidth, m_printHeight).convertToFormat(QImage::Format_RGB32);
     }
-    if (m_link)
-        emit signalSendScreenImage(&picture);
+    if (!m_link)
+        return;
+    if (!coloursFull())
+        scaleColours(picture);
+    emit signalSendScreenImage(&picture);
+}
+
+bool LedScreenManager::coloursFull() const
+{
+    return std::all_of(m_colorMax.begin(), m_colorMax.end(), [](int value) { return value == 255; });
+}
+
+void LedScreenManager::scaleColours(QImage& picture) const
+{
+    if (picture.isNull())
+        return;
+    if (picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    const auto& red = m_colorTables[0];
+    const auto& green = m_colorTables[1];
+    const auto& blue = m_colorTables[2];
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = row[x];
+            row[x] = qRgb(red[size_t(qRed(pixel))], green[size_t(qGreen(pixel))], blue[size_t(qBlue(pixel))]);
+        }
+    }
 }
 
 QImage LedScreenManager::grapWindows(int x, int y, int width, int height)

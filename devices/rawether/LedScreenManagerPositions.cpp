@@ -213,6 +213,11 @@ bool LedScreenManager::checkRecvCardAreaOK()
     return false;
 }
 
+void LedScreenManager::process_row_dec()
+{
+    queueCommand(kOpenWriteCommand, selectedCard(), 0);
+}
+
 void LedScreenManager::process_column_dec()
 {
     const uint16_t wd = m_registerBlock.word(recv_g_para_t::kFirstAreaWidth) | 15;
@@ -225,7 +230,7 @@ void LedScreenManager::process_column_dec()
     queueCommand(kColumnCommand, selectedCard(), kColumnSelect);
     if (!narrower) {
         queueCommand(kColumnCommand, kEveryCard, kColumnSelect);
-        waitMs(kColumnSettleMs);
+        sleepms(kColumnSettleMs);
         return;
     }
     for (int i = 0; i < cards; ++i) {

@@ -1,6 +1,7 @@
 #include "LedScreenManager.h"
 
 #include "IRawEtherControl.h"
+#include "RegisterMatching.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,18 +72,28 @@ void LedScreenManager::recordCard(const uchar* reply)
 
 void LedScreenManager::processScreenPara_readBack(const uchar* data)
 {
-    std::copy_n(data, kRegisterBlockSize, m_readbackBlock.begin());
-    m_readback.readback_rgb_height = le16(m_readbackBlock.data() + 104);
-    m_readback.readback_trun_back = le16(m_readbackBlock.data() + 106);
+    std::memcpy(m_readbackRegisters.bytes, data, recv_g_para_t::kSize);
+    m_readback.takeCodes(m_readbackRegisters);
+    UnitBoxPara readBack{};
+    match_new_para_to_old_para(&m_readbackRegisters, &readBack);
+    if (!m_current)
+        return;
+    m_readback.adoptRecord(*m_current, readBack);
     readScreenParaBack(QueryRowTable);
 }
 
 void LedScreenManager::processRowPythonTable(const uchar* data)
 {
-    std::memcpy(m_readback.mReadbackRowPythonTable.data(), data, sizeof m_readback.mReadbackRowPythonTable);
-    m_readback.useReadbackRowPythonTab = true;
+    m_readback.takeRowTable(data);
+    m_customUnitBox = false;
     if (m_readbackPending) {
         m_readbackPending = false;
         emit readbackParaFinish();
     }
+}
+
+void LedScreenManager::match_new_para_to_old_para(const recv_g_para_t* block, UnitBoxPara* record) const
+{
+    if (block && record)
+        RegisterMatching::match_new_para_to_old_para(*block, *record, m_registerBlock);
 }

@@ -12,10 +12,15 @@
 #include "SystemNetInterfaceTable.h"
 #include "WireCommands.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -53,6 +58,51 @@ protected:
     static uint16_t word(const QByteArray& bytes, int offset)
     {
         return uint16_t(uchar(bytes[offset]) | uchar(bytes[offset + 1]) << 8);
+    }
+
+    // Delivers the transport's queued signals until done() holds; the manager's own
+    // frame timer must not tick meanwhile, so no other events are handled.
+    template <typename Done>
+    static bool deliveredUntil(Done&& done)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    // The kind the manager's query asks the card for next (two ticks make one query).
+    int nextQueryKind(int card)
+    {
+        manager->frameTick();
+        manager->frameTick();
+        const std::vector<WireCommand> asked = commandsAtPeer(1);
+        if (asked.size() != 1 || asked[0].command != LedScreenManager::kQueryCommand || asked[0].card != card)
+            return -1;
+        return int(asked[0].extra);
+    }
+
+    // The card's answer to a query of kind, data from byte 14.
+    bool answerFromPeer(int card, uchar kind, const QByteArray& data)
+    {
+        QByteArray frame(14, '\0');
+        frame[0] = char(LedScreenManager::kReplyStart);
+        frame[5] = char(card);
+        frame[6] = char(card >> 8);
+        frame[9] = char(LedScreenManager::kQueryCommand);
+        frame[11] = char(kind);
+        return veth->peer().send(frame + data);
+    }
+
+    static const WireCommand* find(const std::vector<WireCommand>& commands, uchar command)
+    {
+        for (const WireCommand& c : commands) {
+            if (c.command == command)
+                return &c;
+        }
+        return nullptr;
     }
 
     std::unique_ptr<RawVethLink> veth;
@@ -94,6 +144,98 @@ TEST_F(CommandsOnTheWireTest, AllParametersReachTheCardInTheirOrder)
     EXPECT_EQ(word(commands[10].payload, 4), 128) << "the second card's start";
     EXPECT_EQ(commands[11].extra, 0x5Cu);
     EXPECT_EQ(word(commands[13].payload, 4), 255) << "the second card's end";
+}
+
+TEST_F(CommandsOnTheWireTest, AReadBackIsTakenIntoTheRecordAndItsRowsAreSentNext)
+{
+    QObject::connect(link.get(), &RawEtherLink::sendNetFrameSignal, manager.get(), &LedScreenManager::recvNetData);
+    QSignalSpy finished(manager.get(), &LedScreenManager::readbackParaFinish);
+    SendSelectMode select;
+    select.recvCardIndex = 4;
+    manager->setSendSelectmode(select);
+    UnitBoxPara& record = *manager->getCurrentUnitboxPara();
+    record.boxStartX = 77;
+    record.screen_brightness = 99;
+    // A traced module would win over the read-back rows, unless the read-back ends it.
+    QList<QPoint> trace;
+    for (int x = 1; x <= 8; ++x)
+        trace.append(QPoint(x, 1));
+    manager->setCustomUnitBoxPara(true, trace);
+
+    manager->readScreenParaBack(2);
+    ASSERT_EQ(nextQueryKind(4), 2);
+    recv_g_para_t block{};
+    block.setWord(recv_g_para_t::kDisplayWidth, 191);
+    block.setWord(recv_g_para_t::kDisplayHeight, 47);
+    block.setWord(recv_g_para_t::kScanCode, 0x0A3F); // module height code 7 in the low byte
+    block.setWord(recv_g_para_t::kRowCode, 0x0123);
+    block.setByte(recv_g_para_t::kClock, 4 + 2);
+    block.setByte(recv_g_para_t::kGrayLevel, 12);
+    block.setByte(recv_g_para_t::kBlanking, 9);
+    block.setByte(recv_g_para_t::kStrInterval, 5);
+    block.setByte(recv_g_para_t::kLedDriver, 3);
+    ASSERT_TRUE(answerFromPeer(4, 2, QByteArray(reinterpret_cast<const char*>(block.bytes), recv_g_para_t::kSize)));
+    ASSERT_TRUE(deliveredUntil([&] { return record.boxPhonyType == 0xFE; }));
+    EXPECT_EQ(record.boxWidth, 192);
+    EXPECT_EQ(record.boxHeight, 48);
+    EXPECT_EQ(record.boxModuleHeight, 7);
+    EXPECT_EQ(record.clkFrequency, 2);
+    EXPECT_EQ(record.grayLevel, 12);
+    EXPECT_EQ(record.hBlank, 9);
+    EXPECT_EQ(record.str_interval, 5);
+    EXPECT_EQ(record.led_driver, 3);
+    EXPECT_EQ(record.boxStartX, 77) << "fields a card does not report stay";
+    EXPECT_EQ(record.screen_brightness, 99);
+    EXPECT_EQ(manager->readback().screenModuleHeight, 7);
+    EXPECT_EQ(finished.count(), 0);
+
+    ASSERT_EQ(nextQueryKind(4), 3) << "the row table is asked for next";
+    QByteArray rows(1024, '\0');
+    for (int i = 0; i < 512; ++i) {
+        rows[2 * i] = char(i * 3 + 1);
+        rows[2 * i + 1] = char(i >> 4);
+    }
+    ASSERT_TRUE(answerFromPeer(4, 3, rows));
+    ASSERT_TRUE(deliveredUntil([&] { return finished.count() == 1; }));
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages);
+
+    manager->SetUnitBoxPara();
+    const std::vector<WireCommand> commands = commandsAtPeer(14);
+    const WireCommand* table = find(commands, LedScreenManager::kRowTableCommand);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->payload, rows) << "the read-back rows, not the traced module's";
+    const WireCommand* registers = find(commands, LedScreenManager::kRegisterBlockCommand);
+    ASSERT_NE(registers, nullptr);
+    EXPECT_EQ(word(registers->payload, recv_g_para_t::kScanCode), 0x0A3F);
+    EXPECT_EQ(word(registers->payload, recv_g_para_t::kRowCode), 0x0123);
+    EXPECT_EQ(word(registers->payload, recv_g_para_t::kDisplayWidth), 191);
+    EXPECT_EQ(word(registers->payload, recv_g_para_t::kDisplayHeight), 47);
+}
+
+TEST_F(CommandsOnTheWireTest, TheUpdateThreadTakesOnlyTheAnswersOfItsCard)
+{
+    FirmwareUpdateThread* thread = manager->nextUpdateThread();
+    thread->setUpdate(link.get(), QByteArray());
+    QObject::connect(link.get(), &RawEtherLink::sendNetFrameSignal, thread, &FirmwareUpdateThread::recvNetData);
+    thread->setCardAddress({0x02, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E});
+    link->setFindStart();
+    const auto frameFrom = [&](const QByteArray& source, char mark) {
+        QByteArray frame(200, '\0'); // the transport takes nothing shorter than 128 bytes
+        frame.replace(0, 6, veth->localAddress());
+        frame.replace(6, 6, source);
+        frame[20] = mark;
+        return frame;
+    };
+    const auto marked = [&](char mark) { return thread->receiveBuffer()[20] == uchar(mark); };
+
+    ASSERT_TRUE(veth->peer().send(frameFrom(QByteArray::fromHex("020a0b0c0d0f"), 1)));
+    ASSERT_TRUE(deliveredUntil([&] { return marked(1); }));
+    EXPECT_FALSE(thread->received()) << "another card's answer is copied, not taken";
+
+    ASSERT_TRUE(veth->peer().send(frameFrom(QByteArray::fromHex("020a0b0c0d0e"), 2)));
+    ASSERT_TRUE(deliveredUntil([&] { return marked(2); }));
+    EXPECT_TRUE(thread->received());
+    link->setFindStop();
 }
 
 TEST_F(CommandsOnTheWireTest, AFirmwareImageReachesEveryCardInBlocks)

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-// A desktop of one colour that remembers the rectangles asked for.
+// A desktop of one colour, or showing pattern at its top left when one is given,
+// that remembers the rectangles asked for.
 class FakeDesktop : public IDesktopGrab {
 public:
     QImage grab(int x, int y, int width, int height) override
@@ -15,10 +16,13 @@ public:
         requests.push_back(QRect(x, y, width, height));
         if (!answer || width < 1 || height < 1)
             return {};
+        if (!pattern.isNull())
+            return pattern.copy(x, y, width, height);
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         return picture;
     }
     bool answer = true;
+    QImage pattern;
     std::vector<QRect> requests;
 };

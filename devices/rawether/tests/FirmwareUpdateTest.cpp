@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -162,6 +163,25 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     QCoreApplication::sendPostedEvents(&listener);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+}
+
+TEST_F(FirmwareUpdateTest, AGivenAnswerIsTakenOnlyFromTheCard)
+{
+    FirmwareUpdateThread* thread = manager->nextUpdateThread();
+    std::array<uchar, FirmwareUpdateThread::kAnswerSize> answer{};
+    const std::array<uchar, 6> card{0x02, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E};
+    std::copy(card.begin(), card.end(), answer.begin() + 6);
+    answer[280] = 0x5A;
+    thread->slotRecvData(answer.data());
+    EXPECT_FALSE(thread->received()) << "no card to take answers from";
+    EXPECT_EQ(thread->receiveBuffer()[280], 0x5A);
+
+    thread->setCardAddress(card);
+    thread->slotRecvData(answer.data());
+    EXPECT_TRUE(thread->received());
+    answer[11] = 0x0F;
+    thread->slotRecvData(answer.data());
+    EXPECT_FALSE(thread->received()) << "another card's answer clears the flag";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FakeAdapters.h"
+#include "FakeDesktop.h"
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "LinkCapture.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +77,55 @@ TEST(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
     EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
     EXPECT_EQ(LinkCapture::checkRows(frames, 4, FrameTestPatterns::expectedPicture(800, 10, 7, 640, 8)).toStdString(),
         "");
+}
+
+// The colour maxima scale each channel of the picture that reaches the peer; full
+// maxima leave the picture as the desktop shows it.
+TEST(LiveFramePath, ColourMaximaScaleThePicturesChannelsOnTheWire)
+{
+    prepareRawTest();
+    RawVethLink veth;
+    if (!veth.unavailableReason().isEmpty())
+        GTEST_SKIP() << veth.unavailableReason().toStdString();
+    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+    auto system = std::make_shared<FakeSystem>();
+    system->devices = {{veth.localInterface(), "veth"}};
+    RawEtherLink link(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
+        std::make_unique<FakeCaptureDeviceList>(system));
+    link.networkDevicesOpen(0);
+
+    const QImage shown = LinkCapture::patternedPicture(400, 4);
+    auto desktop = std::make_unique<FakeDesktop>();
+    desktop->pattern = shown;
+    LedScreenManager manager(SystemClock::instance(), std::move(desktop), FrameTestPatterns::blockName());
+    manager.setupCommunicationInterface(&link);
+    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, &link, &RawEtherLink::slotSendScreenImage);
+    manager.setScreenPrintWidth(shown.width());
+    manager.setScreenPrintHeight(shown.height());
+    const int count = LinkCapture::framesOfPicture(shown.width(), shown.height());
+
+    struct Case {
+        int red, green, blue;
+    };
+    for (const Case& c : {Case{200, 255, 64}, Case{0, 128, 255}, Case{255, 255, 255}}) {
+        manager.setColorTemp(c.red, c.green, c.blue);
+        QImage expected = shown.copy();
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb pixel = expected.pixel(x, y);
+                expected.setPixel(x, y,
+                    qRgb(c.red * qRed(pixel) / 255, c.green * qGreen(pixel) / 255, c.blue * qBlue(pixel) / 255));
+            }
+        }
+        // A picture offered while the last one is still going out is dropped.
+        QDeadlineTimer deadline(10000);
+        while (link.hasUnwrittenFrames() && !deadline.hasExpired())
+            std::this_thread::yield();
+        manager.frameTick();
+        const std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), count);
+        ASSERT_EQ(int(frames.size()), count) << c.red;
+        EXPECT_EQ(LinkCapture::checkRows(frames, 4, expected).toStdString(), "") << c.red << " " << c.blue;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RecvCardPosInoListInSend.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -136,6 +137,87 @@ TEST_F(ParameterCommandsTest, RedGammaLowersTheRedCurveAndSendsThreeTables)
     EXPECT_EQ(red[100], uint16_t(100.0f / 255.0f * 4095.0f)) << "exponent 1.2 - 0.3 raised to 1.0";
     EXPECT_EQ(green[100], uint16_t(std::pow(100.0f / 255.0f, 1.2f) * 4095.0f));
     EXPECT_EQ(commandBytes(), (std::vector<uchar>{0x30, 0x31, 0x32}));
+}
+
+TEST_F(ParameterCommandsTest, EveryGammaSenderPutsThePicturesBackOn)
+{
+    struct Sender {
+        const char* name;
+        std::function<void(LedScreenManager&)> call;
+    };
+    const Sender senders[] = {
+        {"setGammaValue", [](LedScreenManager& m) { m.setGammaValue(36); }},
+        {"setRedGammaValue", [](LedScreenManager& m) { m.setRedGammaValue(36); }},
+        {"sendGammaData", [](LedScreenManager& m) { m.sendGammaData(); }},
+        {"slotSendGammaData", [](LedScreenManager& m) { m.slotSendGammaData(); }},
+        {"sendRedGammaDataToCard", [](LedScreenManager& m) { m.sendRedGammaDataToCard(); }},
+        {"sendRedGammaExDataToCard", [](LedScreenManager& m) { m.sendRedGammaExDataToCard(); }},
+        {"sendGreenGammaExDataToCard", [](LedScreenManager& m) { m.sendGreenGammaExDataToCard(); }},
+        {"sendBlueGammaExDataToCard", [](LedScreenManager& m) { m.sendBlueGammaExDataToCard(); }},
+        {"sendRedGammaDataToCardTest", [](LedScreenManager& m) { m.sendRedGammaDataToCardTest(); }},
+        {"SetUnitBoxPara", [](LedScreenManager& m) { m.SetUnitBoxPara(); }},
+        {"setBasicScreenParameters", [](LedScreenManager& m) { m.setBasicScreenParameters(); }},
+    };
+    // The full sequence waits for the cards' column maps on the clock.
+    withRunningClock([&] {
+        for (const Sender& sender : senders) {
+            manager->disableSendImage();
+            sender.call(*manager);
+            EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " after pictures were off";
+            manager->readScreenParaBack(2);
+            sender.call(*manager);
+            EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " during a query";
+        }
+    });
+}
+
+TEST_F(ParameterCommandsTest, TheTestSenderSendsTheBaseTableToCardZero)
+{
+    record().grayLevel = 11;
+    manager->setRedGammaValue(36); // the base table keeps the gamma value, red is lowered
+    link.commands.clear();
+    link.payloads.clear();
+    manager->sendRedGammaDataToCardTest();
+    ASSERT_EQ(link.commands, (std::vector<Command>{{0x30, 0, 0, 1024}}));
+    const auto& base = manager->gammaTable(LedScreenManager::GammaBase);
+    ASSERT_NE(base, manager->gammaTable(LedScreenManager::GammaRed));
+    for (int i : {0, 1, 128, 255})
+        EXPECT_EQ(word(link.payloads[0], 2 * i), base[size_t(i)]) << i;
+}
+
+TEST_F(ParameterCommandsTest, CommandPackagesCarryThePayloadAtTheStartOfTheBlock)
+{
+    const uchar payload[] = {0xA1, 0xB2, 0xC3};
+    EXPECT_EQ(manager->sendCmdPackage(0x44, payload, 3, true, 77), 0);
+    EXPECT_EQ(manager->sendCmdPackage(0x45, payload, 2, false, 77, payload), 0);
+    ASSERT_EQ(link.commands, (std::vector<Command>{{0x44, 1, 0, 1024}, {0x45, 0, 0, 1024}}));
+    EXPECT_EQ(link.payloads[0].left(3), QByteArray("\xA1\xB2\xC3"));
+    EXPECT_EQ(link.payloads[1].left(3), QByteArray("\xA1\xB2\xC3")) << "the block keeps what lies beyond the payload";
+
+    // Commands that send the block as it stands carry it.
+    selectCard(6);
+    manager->send_reload_para();
+    manager->process_row_dec();
+    ASSERT_EQ(link.commands.size(), 4u);
+    EXPECT_EQ(link.commands[2], (Command{0x33, 255, 0, 1024}));
+    EXPECT_EQ(link.commands[3], (Command{0x26, 6, 0, 1024}));
+    EXPECT_EQ(link.payloads[3], link.payloads[1]);
+
+    const QByteArray tooLong(LedScreenManager::kCommandBufferSize + 1, '\x01');
+    const auto* bytes = reinterpret_cast<const uchar*>(tooLong.constData());
+    EXPECT_EQ(manager->sendCmdPackage(0x44, bytes, tooLong.size(), true, 0), -1);
+    EXPECT_EQ(manager->sendCmdPackage(0x44, bytes, -1, true, 0), -1);
+    EXPECT_EQ(manager->sendCmdPackage(0x44, nullptr, 4, true, 0), -1);
+    EXPECT_EQ(link.commands.size(), 4u) << "nothing queued for a payload the buffer cannot take";
+    EXPECT_EQ(manager->sendCmdPackage(0x46, bytes, LedScreenManager::kCommandBufferSize, false, 0), 0);
+    EXPECT_EQ(link.payloads.back(), tooLong.left(1024));
+}
+
+TEST_F(ParameterCommandsTest, SleepWaitsForTheClock)
+{
+    const int64_t start = clock.tickMs();
+    withRunningClock([&] { manager->sleepms(500); });
+    EXPECT_GE(clock.tickMs() - start, 500);
 }
 
 TEST_F(ParameterCommandsTest, BrightnessIsHeldToItsRangeAndSentToEveryCard)
