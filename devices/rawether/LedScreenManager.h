@@ -149,7 +149,7 @@ public:
     void send_reload_para();
     // Row decrement (0x26) to the selected card with the command block as it stands.
     void process_row_dec();
-    // Kept for the device interface's callers: the image thread here keeps no card list.
+    // Do nothing: the transport's image thread here keeps no receiving-card list.
     void setAUnitBoxList() {}
     void sendUnitBoxListToImageThread() {}
 

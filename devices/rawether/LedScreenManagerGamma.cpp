@@ -159,7 +159,7 @@ void LedScreenManager::gammaTableSent(int result)
 {
     if (result != 0)
         qDebug("Cmd send error\n");
-    // The tables only reach the cards between pictures: a stopped picture
-    // stream or a running query would hold them back.
+    // The tables reach the cards only between pictures, and a parameter write
+    // ends a running query: pictures go on in the normal mode.
     enableSendImage();
 }

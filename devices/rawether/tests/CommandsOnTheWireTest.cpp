@@ -53,6 +53,13 @@ protected:
         veth.reset();
     }
 
+    void selectCard(uchar card)
+    {
+        SendSelectMode select;
+        select.recvCardIndex = card;
+        manager->setSendSelectmode(select);
+    }
+
     std::vector<WireCommand> commandsAtPeer(size_t count) { return ::commandsAtPeer(*link, veth->peer(), count); }
 
     static uint16_t word(const QByteArray& bytes, int offset)
@@ -113,9 +120,7 @@ protected:
 
 TEST_F(CommandsOnTheWireTest, AllParametersReachTheCardInTheirOrder)
 {
-    SendSelectMode select;
-    select.recvCardIndex = 3;
-    manager->setSendSelectmode(select);
+    selectCard(3);
     UnitBoxPara& record = *manager->getCurrentUnitboxPara();
     record.boxWidth = 128;
     record.boxHeight = 32;
@@ -150,9 +155,7 @@ TEST_F(CommandsOnTheWireTest, AReadBackIsTakenIntoTheRecordAndItsRowsAreSentNext
 {
     QObject::connect(link.get(), &RawEtherLink::sendNetFrameSignal, manager.get(), &LedScreenManager::recvNetData);
     QSignalSpy finished(manager.get(), &LedScreenManager::readbackParaFinish);
-    SendSelectMode select;
-    select.recvCardIndex = 4;
-    manager->setSendSelectmode(select);
+    selectCard(4);
     UnitBoxPara& record = *manager->getCurrentUnitboxPara();
     record.boxStartX = 77;
     record.screen_brightness = 99;

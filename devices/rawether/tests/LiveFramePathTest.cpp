@@ -46,26 +46,42 @@ struct PlayerOutput {
     NetOut* out;
 };
 
-TEST(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
-{
-    prepareRawTest();
-    RawVethLink veth;
-    if (!veth.unavailableReason().isEmpty())
-        GTEST_SKIP() << veth.unavailableReason().toStdString();
-    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
-    auto system = std::make_shared<FakeSystem>();
-    system->devices = {{veth.localInterface(), "veth"}};
-    RawEtherLink link(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
-        std::make_unique<FakeCaptureDeviceList>(system));
-    link.networkDevicesOpen(0);
+// The transport at the local end of a veth pair; the peer reads its frames.
+class LiveFramePath : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareRawTest();
+        if (!veth.unavailableReason().isEmpty())
+            GTEST_SKIP() << veth.unavailableReason().toStdString();
+        ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+        auto system = std::make_shared<FakeSystem>();
+        system->devices = {{veth.localInterface(), "veth"}};
+        link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
+            std::make_unique<FakeCaptureDeviceList>(system));
+        link->networkDevicesOpen(0);
+    }
 
+    // Binds manager to the transport as the hub does.
+    void bind(LedScreenManager& manager)
+    {
+        manager.setupCommunicationInterface(link.get());
+        QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, link.get(),
+            &RawEtherLink::slotSendScreenImage);
+    }
+
+    RawVethLink veth;
+    std::unique_ptr<RawEtherLink> link;
+};
+
+TEST_F(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
+{
     PlayerOutput player;
     ASSERT_EQ(player.out->open(nullptr, &player.queue, player.name, 800 * 10 * 4), 0);
     ASSERT_TRUE(player.publish(800, 10, 7));
 
     LedScreenManager manager(SystemClock::instance(), nullptr, player.name.toStdString());
-    manager.setupCommunicationInterface(&link);
-    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, &link, &RawEtherLink::slotSendScreenImage);
+    bind(manager);
     manager.setPlayWinMode({2, 0, 0, 0, 0});
     manager.setScreenPrintWidth(640);
     manager.setScreenPrintHeight(8);
@@ -81,25 +97,13 @@ TEST(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
 
 // The colour maxima scale each channel of the picture that reaches the peer; full
 // maxima leave the picture as the desktop shows it.
-TEST(LiveFramePath, ColourMaximaScaleThePicturesChannelsOnTheWire)
+TEST_F(LiveFramePath, ColourMaximaScaleThePicturesChannelsOnTheWire)
 {
-    prepareRawTest();
-    RawVethLink veth;
-    if (!veth.unavailableReason().isEmpty())
-        GTEST_SKIP() << veth.unavailableReason().toStdString();
-    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
-    auto system = std::make_shared<FakeSystem>();
-    system->devices = {{veth.localInterface(), "veth"}};
-    RawEtherLink link(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
-        std::make_unique<FakeCaptureDeviceList>(system));
-    link.networkDevicesOpen(0);
-
     const QImage shown = LinkCapture::patternedPicture(400, 4);
     auto desktop = std::make_unique<FakeDesktop>();
     desktop->pattern = shown;
     LedScreenManager manager(SystemClock::instance(), std::move(desktop), FrameTestPatterns::blockName());
-    manager.setupCommunicationInterface(&link);
-    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, &link, &RawEtherLink::slotSendScreenImage);
+    bind(manager);
     manager.setScreenPrintWidth(shown.width());
     manager.setScreenPrintHeight(shown.height());
     const int count = LinkCapture::framesOfPicture(shown.width(), shown.height());
@@ -119,7 +123,7 @@ TEST(LiveFramePath, ColourMaximaScaleThePicturesChannelsOnTheWire)
         }
         // A picture offered while the last one is still going out is dropped.
         QDeadlineTimer deadline(10000);
-        while (link.hasUnwrittenFrames() && !deadline.hasExpired())
+        while (link->hasUnwrittenFrames() && !deadline.hasExpired())
             std::this_thread::yield();
         manager.frameTick();
         const std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), count);
