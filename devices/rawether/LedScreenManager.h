@@ -149,6 +149,11 @@ public:
     void send_reload_para();
     // Row decrement (0x26) to the selected card with the command block as it stands.
     void process_row_dec();
+    // The refresh multiplier (bytes 126 and 121) of the register block from the
+    // timing: multiplier x (period / divisor of the frame timing); the timing word
+    // (bytes 152-153) is cleared. The second and seventh values are not used.
+    void calu_refresh_rate(uint16_t columns, int32_t, uint16_t clock8, uint32_t period, uint8_t moduleRows,
+        uint8_t multiplier, uint8_t, uint8_t slotCount, uint16_t strobe, uint16_t blanking);
     // Do nothing: the transport's image thread here keeps no receiving-card list.
     void setAUnitBoxList() {}
     void sendUnitBoxListToImageThread() {}

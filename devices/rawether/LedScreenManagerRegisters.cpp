@@ -109,3 +109,16 @@ void LedScreenManager::match_old_para_to_new_para(int wizardMode)
     RegisterMatching::writeOutputTable(block, r, m_basicParaSending);
     GreyDistribution::createNewGrayTable(block, r.grayLevel, r.grayMode, kGreyRows);
 }
+
+void LedScreenManager::calu_refresh_rate(uint16_t columns, int32_t, uint16_t clock8, uint32_t period, uint8_t moduleRows,
+    uint8_t multiplier, uint8_t, uint8_t slotCount, uint16_t strobe, uint16_t blanking)
+{
+    const uint32_t divisor = RegisterMatching::timingDivisor(slotCount, strobe, columns, blanking, moduleRows, clock8);
+    // No clock or no rows: the block keeps its values rather than dividing by 0.
+    if (divisor == 0)
+        return;
+    const uint16_t refresh = uint16_t(uint32_t(multiplier) * (period / divisor));
+    m_registerBlock.setByte(B::kRefreshMultiplier, uint8_t(refresh));
+    m_registerBlock.setByte(B::kRefreshMultiplierHigh, uint8_t(refresh >> 8));
+    m_registerBlock.setWord(B::kTiming, 0);
+}

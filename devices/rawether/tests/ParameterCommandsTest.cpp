@@ -213,6 +213,29 @@ TEST_F(ParameterCommandsTest, CommandPackagesCarryThePayloadAtTheStartOfTheBlock
     EXPECT_EQ(link.payloads.back(), tooLong.left(1024));
 }
 
+TEST_F(ParameterCommandsTest, RefreshRateFromTheTimingGoesIntoTheRegisterBlock)
+{
+    // 128 columns, clock x 8 of 40, 8 module rows, 16 grey slots, strobe 2, blanking 4:
+    // the frame timing's divisor is 40 x (2 + 8 x (2 x 8 + 128 x 16 + 8 x 4) + 128) = 675920.
+    struct Case {
+        uint32_t period;
+        uint8_t multiplier;
+        int low, high;
+    };
+    for (const Case& c : {Case{16000000, 8, 184, 0}, Case{160000000, 8, 0x60, 0x07}, Case{675919, 8, 0, 0}}) {
+        manager->calu_refresh_rate(128, 0, 40, c.period, 8, c.multiplier, 0, 16, 2, 4);
+        const recv_g_para_t& block = manager->registerBlock();
+        EXPECT_EQ(block.byte(B::kRefreshMultiplier), c.low) << c.period;
+        EXPECT_EQ(block.byte(B::kRefreshMultiplierHigh), c.high) << c.period;
+        EXPECT_EQ(block.word(B::kTiming), 0) << c.period;
+    }
+
+    manager->calu_refresh_rate(128, 0, 40, 16000000, 8, 8, 0, 16, 2, 4);
+    manager->calu_refresh_rate(128, 0, 0, 16000000, 8, 8, 0, 16, 2, 4);
+    EXPECT_EQ(manager->registerBlock().byte(B::kRefreshMultiplier), 184) << "no clock leaves the block as it was";
+    EXPECT_TRUE(link.commands.empty()) << "nothing is sent";
+}
+
 TEST_F(ParameterCommandsTest, SleepWaitsForTheClock)
 {
     const int64_t start = clock.tickMs();
