@@ -1,18 +1,15 @@
-#include "FakeAdapters.h"
 #include "FakeDesktop.h"
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "LinkCapture.h"
-#include "RawEtherLink.h"
+#include "RawEtherLinkOnVeth.h"
 #include "RawTestSupport.h"
-#include "RawVethLink.h"
-#include "SystemNetInterfaceTable.h"
 #include "output/FrameQueue.h"
 #include "output/NetOut.h"
 
-#include <gtest/gtest.h>
-
 #include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <thread>
@@ -55,10 +52,7 @@ protected:
         if (!veth.unavailableReason().isEmpty())
             GTEST_SKIP() << veth.unavailableReason().toStdString();
         ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
-        auto system = std::make_shared<FakeSystem>();
-        system->devices = {{veth.localInterface(), "veth"}};
-        link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth.sysfsRoot()),
-            std::make_unique<FakeCaptureDeviceList>(system));
+        link = rawEtherLinkOn(veth);
         link->networkDevicesOpen(0);
     }
 
