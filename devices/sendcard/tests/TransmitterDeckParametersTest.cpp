@@ -521,19 +521,19 @@ TEST_F(TransmitterDeckRecords, ACardsRecordImageBecomesARecord)
         EXPECT_EQ(record.mHostMac[0], 1) << "the card's own address comes first";
         EXPECT_EQ(record.cardMac[5], 16);
         EXPECT_EQ(record.version[2], 9);
-        EXPECT_EQ(record.mDataType, 0x55AA);
-        EXPECT_EQ(record.boxStartX, 0) << "the block replaces the record's";
-        EXPECT_EQ(record.screen_brightness, c.brightness) << c.count;
+        EXPECT_EQ(+record.mDataType, 0x55AA);
+        EXPECT_EQ(+record.boxStartX, 0) << "the block replaces the record's";
+        EXPECT_EQ(+record.screen_brightness, c.brightness) << c.count;
         EXPECT_EQ(record.screen_pixel_type, 0xAA);
-        EXPECT_EQ(record.moduleWidth, c.expectedWidth) << c.moduleWidth;
-        EXPECT_EQ(record.moduleHeight, c.expectedHeight) << c.moduleHeight;
-        EXPECT_EQ(record.boxAddrChannelOffset, uint32_t((c.moduleRows + 1) * c.scanWidth));
+        EXPECT_EQ(+record.moduleWidth, c.expectedWidth) << c.moduleWidth;
+        EXPECT_EQ(+record.moduleHeight, c.expectedHeight) << c.moduleHeight;
+        EXPECT_EQ(+record.boxAddrChannelOffset, uint32_t((c.moduleRows + 1) * c.scanWidth));
         EXPECT_EQ(record.boxChannelOffset, 31);
-        EXPECT_EQ(record.DisplayColor1, 2) << "red first";
+        EXPECT_EQ(+record.DisplayColor1, 2) << "red first";
     }
     UnitBoxPara untouched{};
     deck.analysisPara(&untouched, nullptr);
-    EXPECT_EQ(untouched.mDataType, 0);
+    EXPECT_EQ(+untouched.mDataType, 0);
     deck.analysisPara(nullptr, reinterpret_cast<const uchar*>(&untouched));
 }
 
