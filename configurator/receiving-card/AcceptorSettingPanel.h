@@ -144,6 +144,9 @@ public slots:
     void setScanModel(int id);
     void lineTypeComboxChanged(int index);
     void changeVirtualScreen(bool checked);
+    // Nothing triggers slotClose, get138ParaFromUI, slotScreenResolutionInputChanged,
+    // slotSetRecvSize and justTest; they do nothing (get138ParaFromUI returns its argument).
+    void slotClose() {}
     void slotHueChange();
     void slotHueRGBValueChanged(int value);
     void slotSerialRateChanged(int index);
@@ -156,6 +159,9 @@ public slots:
     void OEPolarityChanged(int index);
     void needAwokeToSave();
     int get138IndexFromPara(int value);
+    int get138ParaFromUI(int value) { return value; }
+    void slotScreenResolutionInputChanged(int) {}
+    void slotSetRecvSize(int) {}
     void slotRecvSizeEditFilnish(int val);
     void slotBoxListSelect();
     void slotSendParaOKW1();
@@ -167,6 +173,7 @@ public slots:
     void screenParaReadback();
     // Shows a finished read-back.
     void loadReadbackPara();
+    void justTest() {}
     // "LoadFromFile" and "SaveToFile": a file the operator chooses, device part included.
     void loadFrom();
     void saveTo();

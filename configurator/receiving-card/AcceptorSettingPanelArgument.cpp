@@ -1,5 +1,6 @@
 #include "AcceptorSettingPanel.h"
 #include "ColourTemperature.h"
+#include "GreyTiming.h"
 #include "WorkingMode.h"
 
 #include <QCheckBox>
@@ -12,25 +13,6 @@
 
 // The "Argument" element of older screen parameter files: the form's settings
 // under four groups. Nothing writes it any more; files that carry it still load.
-
-namespace {
-
-// The W1 clock list is shorter: the old clock indexes 2, 5 and 6 stand at 1, 2 and 3.
-int w1ClockIndexOfFile(int index)
-{
-    switch (index) {
-    case 6:
-        return 3;
-    case 5:
-        return 2;
-    case 2:
-        return 1;
-    default:
-        return index;
-    }
-}
-
-} // namespace
 
 void AcceptorSettingPanel::loadArgumentFromFile(QXmlStreamReader* reader, bool applyColour)
 {
@@ -98,10 +80,12 @@ void AcceptorSettingPanel::readParameterSetting(QXmlStreamReader& xml, ArgumentC
             m_advancedValue.chipTypeBit0 = v & 1;
             m_advancedValue.chipTypeBit1 = (v >> 1) & 1;
         } else if (name == QLatin1String("SerialRate")) {
-            ui.ClkFreqComboBox->setCurrentIndex(v);
             if (workingMode() == WorkingPlayerBoxW1) {
-                ui.ClkFreqComboBox->setCurrentIndex(w1ClockIndexOfFile(ui.ClkFreqComboBox->currentIndex()));
+                // The file holds a clock code: 2, 5 and 6 are W1 clocks, anything else selects the first.
+                ui.ClkFreqComboBox->setCurrentIndex(GreyTiming::w1ClockListIndex(v, getScanLineCount() == 32));
                 refreshGrayLevelList();
+            } else {
+                ui.ClkFreqComboBox->setCurrentIndex(v);
             }
         } else if (name == QLatin1String("LightLevel")) {
             ui.lineEdit_Luminance->setText(ColourTemperature::percentText(v));

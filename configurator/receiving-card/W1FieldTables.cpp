@@ -51,7 +51,7 @@ const Cell kCells31M25[std::size(kGreys)][std::size(kWidths)][kBandsAt31M25] = {
 };
 
 // The known rows of the slower clocks: cells for line heights up to 4, 5 to 8,
-// 9 to 16, 17 to 31 and exactly 32. They win over the 31.25 MHz cells.
+// 9 to 16, 17 to 31 and from 32 on. They win over the 31.25 MHz cells.
 struct KnownRow {
     Clock clock;
     uint16_t grey;
@@ -82,9 +82,10 @@ void lookUp(Clock clock, uint16_t grey, uint16_t widthClass, uint8_t lineHeight,
         return;
     const Band band = bandOf(lineHeight);
     Cell cell = kCells31M25[greyIndex][widthIndex][std::min<int>(band, kBandsAt31M25 - 1)];
+    // Beyond a known row's last cell its last cell holds: the estimate never rises as the lines grow.
     for (const KnownRow& row : kKnownRows) {
-        if (row.clock == clock && row.grey == grey && row.width == widthClass && band < kKnownRowBands)
-            cell = row.cells[band];
+        if (row.clock == clock && row.grey == grey && row.width == widthClass)
+            cell = row.cells[std::min<int>(band, kKnownRowBands - 1)];
     }
     oneFld = cell.oneFld;
     fld = cell.fld;

@@ -8,9 +8,10 @@
 // whose quotient times 60 is the refresh rate the panel shows.
 //
 // The 31.25 MHz table is complete. Of the three slower clocks only some rows are
-// known; every other cell of theirs is the 31.25 MHz cell of the same grey level,
-// width and line-height band (its "9 and above" cell for the longer bands), so
-// their figures are estimates (see README.md). The estimate is only shown: no
+// known, up to line height 32, whose cell also holds for longer lines; every other
+// cell of theirs is the 31.25 MHz cell of the same grey level, width and line-height
+// band (its "9 and above" cell for the longer bands), so their figures are
+// estimates (see README.md). The estimate is only shown: no
 // parameter send depends on it.
 //
 // A function writes oneFld and fld only when its table has the cell, so the

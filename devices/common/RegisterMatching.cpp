@@ -210,6 +210,27 @@ uint32_t timingDivisor(uint32_t slotCount, uint32_t strobe, uint32_t columns, ui
     return (((slotCount - 8) * strobe + slotCount * columns + blanking * 8) * moduleRows + strobe + columns) * clock8;
 }
 
+void calu_refresh_rate(recv_g_para_t& block, uint16_t columns, uint32_t, uint16_t clock8, uint32_t period,
+                       uint8_t moduleRows, uint8_t multiplier, uint8_t, uint8_t slotCount, uint16_t strobe,
+                       uint16_t blanking)
+{
+    const uint32_t o = columns;
+    const uint32_t m = strobe;
+    const uint32_t h = blanking;
+    const uint32_t r = moduleRows;
+    const uint32_t t = slotCount;
+    const uint32_t divisor = clock8 * (m + r * (m * (t - 8) + o * t + 8 * h) + o);
+    if (divisor == 0 || clock8 == 0)
+        return;
+    const uint32_t u = period / divisor;
+    const uint32_t timingDivisor = r * u * t + 1;
+    if (timingDivisor == 0)
+        return;
+    block.setByte(B::kRefreshMultiplier, uint8_t(multiplier * u));
+    const uint32_t used = (t * (o + m) + 8 * (h - m)) * u * r;
+    block.setWord(B::kTiming, uint16_t((period / clock8 - used - m - o) / timingDivisor));
+}
+
 void writeOutputTable(recv_g_para_t& block, const UnitBoxPara& record, bool basicParaSending)
 {
     const bool fromRecord = !basicParaSending && record.screen_output_table_valid != 0;

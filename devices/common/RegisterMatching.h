@@ -62,6 +62,16 @@ uint8_t refreshValueFromBlock(const recv_g_para_t& block);
 uint32_t timingDivisor(uint32_t slotCount, uint32_t strobe, uint32_t columns, uint32_t blanking,
                        uint32_t moduleRows, uint32_t clock8);
 
+// The refresh multiplier (byte 126) and timing value (bytes 152-153) of a frame
+// period in ns, worked out the older way: per-slot count u = period / (C8 (S + M
+// ((G - 8) S + G W1 + 8 hb) + W1)), byte 126 = multiplier x u, and the timing
+// (period / C8 - (G (W1 + S) + 8 (hb - S)) u M - S - W1) / (M u G + 1), all in
+// unsigned 32-bit arithmetic. The two unnamed values are taken and not read. A zero
+// divisor leaves the block as it was.
+void calu_refresh_rate(recv_g_para_t& block, uint16_t columns, uint32_t, uint16_t clock8, uint32_t period,
+                       uint8_t moduleRows, uint8_t multiplier, uint8_t, uint8_t slotCount, uint16_t strobe,
+                       uint16_t blanking);
+
 // Bytes 224 to 255: the record's output table when it is valid and not a basic-
 // parameters send, otherwise the identity 0 .. 31.
 void writeOutputTable(recv_g_para_t& block, const UnitBoxPara& record, bool basicParaSending);

@@ -95,6 +95,16 @@ uint8_t calu_ht_def(uint8_t v)
     return bits;
 }
 
+uint8_t calu_sm_def(uint8_t v)
+{
+    return calu_ht_def(v);
+}
+
+uint8_t calu_tb_def(uint8_t v)
+{
+    return calu_ht_def(v);
+}
+
 Table calu_python_line(const scanPoint_para& source)
 {
     scanPoint_para record = source;

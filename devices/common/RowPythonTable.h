@@ -37,6 +37,9 @@ int calu_row_per_col_data(const scanPoint_para& record);
 void relocation_y(scanPoint_para& record);
 // Bits needed to count v values: 0 for 0 and 1, 1 for 2, ..., 5 for 17 to 32, 0 above.
 uint8_t calu_ht_def(uint8_t v);
+// Its twins for the scan and the table counts: the same bits.
+uint8_t calu_sm_def(uint8_t v);
+uint8_t calu_tb_def(uint8_t v);
 
 // The table of a scan-point record. Runs, rows and columns the record cannot
 // have are left out: a pass that places nothing ends the table, the rest stays 0.

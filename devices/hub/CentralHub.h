@@ -96,6 +96,9 @@ public:
     // "ledconfig.kvprj": a file that cannot be opened is ignored; a file that
     // cannot be written is told in a warning box.
     void loadConfig(QString path);
+    // Reads the active manager's part of the data root's "ledconfig.kvprj" again,
+    // leaving the working mode and the screen state as they are.
+    void reloadConfig();
     void saveConfig(QString path);
     void showLoadConfig();
 
@@ -112,6 +115,7 @@ private:
     CentralHub();
 
     QString dataFolder(const QString& relative) const;
+    void readConfigFile(const QString& path, bool deviceInterfaceOnly);
     void readConfigChild(QXmlStreamReader& xml);
 
     // Made when missing, with their operator messages wired.

@@ -23,14 +23,28 @@ int numberIn(QXmlStreamReader& xml)
 
 void CentralHub::loadConfig(QString path)
 {
+    readConfigFile(path, false);
+}
+
+void CentralHub::reloadConfig()
+{
+    readConfigFile(getRootPath() + QStringLiteral("ledconfig.kvprj"), true);
+}
+
+void CentralHub::readConfigFile(const QString& path, bool deviceInterfaceOnly)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader xml(&file);
     if (xml.readNextStartElement() && xml.name() == QLatin1String("config")
         && xml.attributes().value(QLatin1String("version")) == QLatin1String("1.0")) {
-        while (xml.readNextStartElement())
-            readConfigChild(xml);
+        while (xml.readNextStartElement()) {
+            if (deviceInterfaceOnly && xml.name() != QLatin1String("DeviceInterface"))
+                xml.skipCurrentElement();
+            else
+                readConfigChild(xml);
+        }
     }
     if (!m_active)
         return;

@@ -36,6 +36,7 @@ TransmitterDeck::~TransmitterDeck()
     delete m_unitCounts;
     delete m_current;
     clearUnitBoxList();
+    delete m_unitBoxes;
     clearSendCardList();
     // The list goes with its records: whatever list the manager holds at the end is its own.
     delete m_sendCards;
@@ -107,13 +108,13 @@ QList<UnitBoxPara*>* TransmitterDeck::unitBoxList()
     return m_unitBoxes;
 }
 
+// The list itself stays: callers keep the pointer getUniboxList handed out.
 void TransmitterDeck::clearUnitBoxList()
 {
     if (!m_unitBoxes)
         return;
     qDeleteAll(*m_unitBoxes);
-    delete m_unitBoxes;
-    m_unitBoxes = nullptr;
+    m_unitBoxes->clear();
 }
 
 void TransmitterDeck::clearUnitBoxCountList()

@@ -80,7 +80,7 @@ public:
     // reader stands on its start and is left at its end.
     void subSaveUnitBoxParaToFile(QXmlStreamWriter* writer);
     void subLoadUnitBoxParaFromFile(QXmlStreamReader* reader);
-    // Deletes the receiving-card list.
+    // Empties the receiving-card list; the list object stays.
     void loadclear() override;
     // The sending cards by version (port of the last card first), then the receiving cards by version.
     void getLoadConfigInfo(QList<QString>& lines) override;
@@ -136,6 +136,7 @@ public:
     QList<UnitBoxPara*>* getUniboxList() override;
     // The receiving-card list as it is, null when there is none.
     const QList<UnitBoxPara*>* unitBoxes() const { return m_unitBoxes; }
+    // Deletes the records and empties the list; the list itself stays.
     void clearUnitBoxList() override;
     QList<UnitBoxCountInfo*>* getunitCountList() const { return m_unitCounts; }
     void clearUnitBoxCountList();
@@ -202,6 +203,8 @@ public:
     // One parameter block (and for newer cards the register block, grey distribution
     // and row table) appended to the batch; the caller starts it. Result of the 0x8C frame.
     int SetUnitBoxPara(int addr, int port, int index);
+    // The parameter block alone, whatever the cards' versions; appended, the caller starts the batch.
+    void sendBasicScreenParameters(int addr, int port, int index);
     int setBasicScreenParameters() override;
     int SaveUnitBoxPara() override;
     int setAllParameter(int selector) override;
@@ -211,6 +214,10 @@ public:
     // screen fan-out writes the screen number into payload[0].
     int setRTParameter(uchar cmd, const uchar* payload, int length, bool wait);
     int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool wait);
+    // The size-and-place frames of the selection, by sending card or by screen:
+    // the last frame's result, -1 at the first refused, 0 when nothing was sent.
+    int setSizeParameter();
+    int setSizeScreenParameter();
     // The custom scan table (0xA3) once per connection entry, when the record uses one.
     void setUnitBoxParaToSendCard();
     // Turns the record's brightness into the cards' blanking count, and copies its
@@ -401,6 +408,8 @@ private:
     // Scan tables, colours, one parameter block per selected card and the apply frame, appended.
     int appendBasicSequence(int port, uchar applyKind);
     void storeAndSendGamma(int gamma);
+    // One 0x8C frame of the current record (converted for sending) to addr and port.
+    int appendParameterBlock(int addr, int port, int index);
     void appendRowTableAfterParameters();
     void prepareGeometryForSending();
     bool hasNewSendCard() const;
@@ -417,8 +426,6 @@ private:
     void setNewUnitBoxParaToSendCard();
     void setUnitBoxGrayTableToSendCard();
     int appendToEveryCardAddress(uchar command, int length);
-    int setSizeParameter();
-    int setSizeScreenParameter();
     // sendUnitBoxBySend as the place walks take it.
     SelectionAddressing::PlacesBySendCard placesBySendCard();
     int sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry, int sendCard, int port, int recvCardIndex,

@@ -99,16 +99,14 @@ int TransmitterDeck::sendSelectedUnitBoxes(const RecvCardPosInoListInSend& entry
 
 int TransmitterDeck::setSizeParameter()
 {
-    const int result = SelectionAddressing::placesBySendCard(m_sendSelect, m_connections, placesBySendCard());
-    return result == -1 ? -1 : 0;
+    return SelectionAddressing::placesBySendCard(m_sendSelect, m_connections, placesBySendCard());
 }
 
 int TransmitterDeck::setSizeScreenParameter()
 {
-    const int result = SelectionAddressing::placesByScreen(
+    return SelectionAddressing::placesByScreen(
         m_sendSelect, m_connections, placesBySendCard(),
         [this](const RecvCardPosInoListInSend& entry, int screen) { return sendUnitBoxByScreen(entry, screen); });
-    return result == -1 ? -1 : 0;
 }
 
 SelectionAddressing::PlacesBySendCard TransmitterDeck::placesBySendCard()

@@ -128,16 +128,27 @@ int TransmitterDeck::SetUnitBoxPara(int addr, int port, int index)
 {
     if (!m_current)
         return -1;
-    m_payload.fill(0);
-    calculateOffset(m_current, 2);
-    const int length = fillInitPara(m_current, m_payload.data());
-    const int result = appendFrame(kParameterBlock, m_payload.data(), length, addr, port, index);
+    const int result = appendParameterBlock(addr, port, index);
     if (!hasNewSendCard())
         return result;
     setNewUnitBoxParaToSendCard();
     setUnitBoxGrayTableToSendCard();
     appendRowTableAfterParameters();
     return result;
+}
+
+void TransmitterDeck::sendBasicScreenParameters(int addr, int port, int index)
+{
+    if (m_current)
+        appendParameterBlock(addr, port, index);
+}
+
+int TransmitterDeck::appendParameterBlock(int addr, int port, int index)
+{
+    m_payload.fill(0);
+    calculateOffset(m_current, 2);
+    const int length = fillInitPara(m_current, m_payload.data());
+    return appendFrame(kParameterBlock, m_payload.data(), length, addr, port, index);
 }
 
 void TransmitterDeck::appendRowTableAfterParameters()
@@ -174,9 +185,9 @@ bool TransmitterDeck::hasNewSendCard() const
 int TransmitterDeck::SaveUnitBoxPara()
 {
     const int result = appendToSelection(kSave, &kSaveAll, 1, m_sendSelect.portIndex);
-    // Every receiving card answers the save; an empty list is taken as one card, as no list is.
+    // Every receiving card answers the save; without a list one card is counted on.
     if (m_link)
-        m_link->setUnitBoxCount(m_unitBoxes && !m_unitBoxes->isEmpty() ? m_unitBoxes->size() : 1);
+        m_link->setUnitBoxCount(m_unitBoxes ? m_unitBoxes->size() : 1);
     calculateOffset(m_current, 2);
     emit signalSendPagea(0, 1);
     return result;

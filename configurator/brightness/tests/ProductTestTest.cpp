@@ -487,6 +487,22 @@ TEST_F(ProductTestTest, ReceivingTabSearchesAppliesAndWarnsWithoutASendingCard)
     EXPECT_TRUE(idle());
 }
 
+// The sending tab reloads the parameter file, which empties the receiving cards the
+// receiving tab found; its apply then counts them from the same list.
+TEST_F(ProductTestTest, TheSendingTabAppliesAfterTheReceivingTabWithTheCardsReloaded)
+{
+    writeParameterFile();
+    open();
+    form().tabWidget->setCurrentIndex(1);
+    QTest::mouseClick(form().receive.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(log().contains("Send to receiving card succeed!")) << log().toStdString();
+
+    form().tabWidget->setCurrentIndex(0);
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Saved to sending card succeed!")) << log().toStdString();
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
 TEST_F(ProductTestTest, TheFoundCountStaysOneLineAndTheLampClearsWhenLocked)
 {
     writeParameterFile();

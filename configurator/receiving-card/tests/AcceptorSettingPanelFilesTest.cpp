@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QCheckBox>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -203,6 +204,43 @@ TEST_F(AcceptorSettingPanelFilesTest, AnArgumentIsReadOnlyWhenAskedForAndMissing
     EXPECT_EQ(ui().pScrollBar_red->value(), 100);
     EXPECT_EQ(ui().pScrollBar_green->value(), 255);
     EXPECT_EQ(ui().pScrollBar_blue->value(), 255);
+}
+
+// An older file's clock in working mode 13 reaches the boxes as the W1 clock it
+// names. The box manager's send carries it: at 1/32 scan the panel's timing check
+// would refuse some of these clocks before sending.
+TEST_F(AcceptorSettingPanelFilesTest, AnOlderFilesClockReachesTheW1BoxesAsTheW1Clock)
+{
+    open(WorkingPlayerBoxW1);
+    const int clockAt = 9 + int(offsetof(UnitBoxPara, clkFrequency)) - int(UnitBoxPara::kParameterBlockOffset);
+    struct Case {
+        int lines;
+        int serialRate;
+        int clockCode; // 0 31.25, 2 20.83, 5 15.625, 6 12.50 MHz
+    };
+    const Case cases[] = {
+        {16, 2, 2}, {16, 5, 5}, {16, 6, 6}, {16, 0, 0},
+        {16, 1, 0}, {16, 3, 0}, {16, 26, 0}, {16, -1, 0}, // no W1 clock: the list's first
+        {32, 2, 2}, {32, 5, 5}, {32, 6, 6},
+        {32, 0, 2}, {32, 3, 2}, {32, 4, 2}, // the list's first, at 1/32 scan 20.83 MHz
+    };
+    for (const Case& c : cases) {
+        panel->selectScanModeByLineCount(c.lines);
+        write(path("clock.kvattr"), ledFile("<Argument><ParameterSetting><SerialRate>" + QByteArray::number(c.serialRate)
+                                            + "</SerialRate></ParameterSetting></Argument>"));
+        panel->loadParaFile(path("clock.kvattr"), true);
+        EXPECT_GE(ui().ClkFreqComboBox->currentIndex(), 0) << c.lines << " " << c.serialRate;
+        boxLink.frames.clear();
+        panel->setParaFromUI();
+        base()->SetUnitBoxPara();
+        QByteArray block;
+        for (const QByteArray& frame : boxLink.frames) {
+            if (frame.size() > clockAt && uchar(frame[8]) == 0x8C)
+                block = frame;
+        }
+        ASSERT_FALSE(block.isEmpty()) << c.lines << " " << c.serialRate;
+        EXPECT_EQ(uchar(block[clockAt]), c.clockCode) << "1/" << c.lines << " scan, SerialRate " << c.serialRate;
+    }
 }
 
 TEST_F(AcceptorSettingPanelFilesTest, TheLoadSizeComesFromTheFileOnlyWhenItHasOne)

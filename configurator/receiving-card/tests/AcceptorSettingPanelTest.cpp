@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -155,6 +158,27 @@ TEST_F(AcceptorSettingPanelTest, AnEscapeGoesNowhere)
     open(WorkingSendingCard).show();
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_TRUE(panel->isVisible());
+}
+
+// Slots that connections by name may reach and that change nothing.
+TEST_F(AcceptorSettingPanelTest, TheQuietSlotsAreThereAndChangeNothing)
+{
+    open(WorkingSendingCard).show();
+    const UnitBoxPara before = record();
+    for (const char* slot : {"slotClose()", "slotScreenResolutionInputChanged(int)", "slotSetRecvSize(int)",
+                             "justTest()"}) {
+        const int index = panel->metaObject()->indexOfSlot(slot);
+        ASSERT_GE(index, 0) << slot;
+        const QMetaMethod method = panel->metaObject()->method(index);
+        EXPECT_TRUE(method.parameterCount() == 0 ? method.invoke(panel) : method.invoke(panel, Q_ARG(int, 3)))
+            << slot;
+    }
+    int value = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "get138ParaFromUI", Q_RETURN_ARG(int, value), Q_ARG(int, 77)));
+    EXPECT_EQ(value, 77);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(ui().label_warning->isVisible());
+    EXPECT_EQ(std::memcmp(&before, &record(), sizeof before), 0);
 }
 
 TEST_F(AcceptorSettingPanelTest, GatheringWritesChipTypeFromTheAdvancedBitsAndTheColourOrder)

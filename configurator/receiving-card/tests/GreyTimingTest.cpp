@@ -126,7 +126,10 @@ TEST(GreyTiming, RefreshEstimateFromTheFieldTables)
         {k15M625, 1024, 96, 32, 180},  // 33/11
         {k15M625, 1024, 96, 16, 300},  // 70/14
         {k20M83, 256, 96, 20, 420},    // no own row: the 31.25 MHz cell 84/12
-        {k12M50, 2048, 160, 40, 300},  // above 32 lines: the 31.25 MHz cell 75/15
+        {k12M50, 2048, 160, 40, 180},  // above 32 lines: the row's last cell 36/12
+        {k20M83, 512, 96, 32, 240},    // 40/10
+        {k20M83, 512, 96, 40, 240},    // above 32 lines: the row's last cell, not the 31.25 MHz 78/13
+        {k15M625, 1024, 96, 255, 180}, // 33/11
         {k15M625, 4096, 96, 4, 1200},  // counted as 2048: 300/15
         {k15M625, 8192, 96, 4, 1200},  // likewise
         {k31M25, 8192, 96, 4, 0},      // no cell

@@ -241,6 +241,41 @@ TEST(RegisterBlock, TimingDivisor)
     EXPECT_EQ(timingDivisor(23, 8, 128, 8, 16, 0), 0u);
 }
 
+// Figures worked out by hand from the formula, in unsigned 32-bit arithmetic.
+TEST(RegisterBlock, OlderRefreshFormula)
+{
+    struct Case {
+        uint16_t columns, clock8;
+        uint32_t period;
+        uint8_t moduleRows, multiplier, slots;
+        uint16_t strobe, blanking;
+        uint8_t refreshMultiplier;
+        uint16_t timing;
+    };
+    const Case cases[] = {
+        // u = 8333333 / 1568 = 5314; 4 u = 21256 keeps 8; (1041666 - 154 u - 42) / 47827 = 4.
+        {10, 8, 8333333, 1, 4, 9, 32, 4, 8, 4},
+        // u = 440; 8 u = 3520 keeps 192; 62715 / 38721 = 1.
+        {10, 8, 16666666, 8, 8, 11, 128, 10, 192, 1},
+        // Blanking below the strobe wraps and cancels out: u = 212, 34417 / 37313 = 0.
+        {20, 8, 16666666, 16, 8, 11, 128, 0, 160, 0},
+        // Fewer than 8 slots wrap the divisor past the period: u = 0, timing 4166533 cut to 16 bits.
+        {5, 4, 16666666, 4, 8, 7, 128, 2, 0, 37765},
+    };
+    for (const Case& c : cases) {
+        recv_g_para_t block = defaultRecvGPara();
+        calu_refresh_rate(block, c.columns, 0xDEAD, c.clock8, c.period, c.moduleRows, c.multiplier, 0xBE, c.slots,
+                          c.strobe, c.blanking);
+        EXPECT_EQ(block.byte(B::kRefreshMultiplier), c.refreshMultiplier) << c.period << " " << int(c.slots);
+        EXPECT_EQ(block.word(B::kTiming), c.timing) << c.period << " " << int(c.slots);
+    }
+
+    recv_g_para_t block = defaultRecvGPara();
+    const recv_g_para_t before = block;
+    calu_refresh_rate(block, 10, 0, 0, 8333333, 1, 4, 0, 9, 32, 4);
+    EXPECT_EQ(bytesOf(block, 0, B::kSize), bytesOf(before, 0, B::kSize)) << "no clock: nothing written";
+}
+
 TEST(BlankingCount, BrightnessToCountAndBack)
 {
     struct Case {

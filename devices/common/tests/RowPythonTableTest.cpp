@@ -148,8 +148,11 @@ TEST(RowPythonTable, BitsToCountValues)
 {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {8, 3},
                                          {9, 4}, {16, 4}, {17, 5}, {32, 5}, {33, 0}, {255, 0}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(calu_ht_def(uint8_t(c.first)), c.second) << c.first;
+        EXPECT_EQ(calu_sm_def(uint8_t(c.first)), c.second) << c.first;
+        EXPECT_EQ(calu_tb_def(uint8_t(c.first)), c.second) << c.first;
+    }
 }
 
 TEST(RowPythonTable, TwoTracedRowsFillOneHalfEach)

@@ -171,6 +171,35 @@ TEST_F(CentralHubConfig, UnwritableFileIsToldAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(CentralHubConfig, ReloadingReadsOnlyTheManagersPart)
+{
+    CentralHub* h = hub();
+    TransmitterDeck* deck = h->getTransmitterDeck();
+    auto* cards = new QList<SendCardInfo*>{new SendCardInfo};
+    cards->first()->card_addr = 5;
+    deck->setSendCardList(cards);
+    deck->setShurtDownState(false);
+    h->saveConfig(root() + "ledconfig.kvprj");
+    QFile file(root() + "ledconfig.kvprj");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("<WorkingMode>1</WorkingMode>") && text.contains("<shurtDownState>0</shurtDownState>"));
+    text.replace("<WorkingMode>1</WorkingMode>", "<WorkingMode>0</WorkingMode>");
+    writeConfig(text.replace("<shurtDownState>0</shurtDownState>", "<shurtDownState>1</shurtDownState>"));
+    deck->clearSendCardList();
+
+    h->reloadConfig();
+
+    EXPECT_EQ(h->getWorkingMode(), WorkingSendingCard);
+    EXPECT_FALSE(deck->getShurtDownState());
+    ASSERT_EQ(deck->getSendCardList()->size(), 1);
+    EXPECT_EQ(deck->getSendCardList()->first()->card_addr, 5);
+
+    h->loadConfig(root() + "ledconfig.kvprj");
+    EXPECT_EQ(h->getWorkingMode(), WorkingRawEthernet) << "loading reads the whole file";
+}
+
 TEST_F(CentralHubConfig, CustomScanTableIsReadFromTheDataRoot)
 {
     CentralHub* h = hub();

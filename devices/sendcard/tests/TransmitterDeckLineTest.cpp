@@ -94,7 +94,8 @@ TEST_F(TransmitterDeckLine, ReceivingCardSearchAsksTheOldestCardsWay)
     deck.getSendCardList()->first()->firmware_version = 98;
     counted.clear();
     deck.startFindRecvCard();
-    EXPECT_EQ(deck.unitBoxes(), nullptr);
+    ASSERT_NE(deck.unitBoxes(), nullptr);
+    EXPECT_TRUE(deck.unitBoxes()->isEmpty());
     EXPECT_EQ(deck.getunitCountList(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return counted.count() == 4; }, kDeadlineMs));
     EXPECT_EQ(sentTo(0x81, 1, 0xF0), 1);

@@ -3,9 +3,11 @@
 #include "ConnectionCards.h"
 #include "SendingCardFrames.h"
 
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -176,6 +178,20 @@ TEST_F(TransmitterDeckParameters, BasicParametersWithOldCardsOnly)
     EXPECT_EQ(scan.at(1).mid(kPayload, 6), QByteArray::fromHex("020001008701"));
 }
 
+TEST_F(TransmitterDeckParameters, BasicScreenParametersAreTheParameterBlockAlone)
+{
+    connectTwoCards({5, 2, 0});
+    QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
+    deck.sendBasicScreenParameters(1, 2, 3);
+    EXPECT_EQ(started.count(), 0) << "appended only";
+    emit deck.signalSendPagea(0, 1);
+    waitForFrames(1);
+    EXPECT_EQ(commandsSinceSetUp(), QList<uchar>{0x8C}) << "no register block even for a card newer than 5.1.9";
+    const QByteArray block = framesOf(0x8C).at(0);
+    EXPECT_EQ(block.size(), 120);
+    EXPECT_EQ(block.mid(4, 2), QByteArray::fromHex("2103")) << "card 1 on port 2, receiving card 3";
+}
+
 TEST_F(TransmitterDeckParameters, NewCardsGetTheRowTableReadBackFromTheCard)
 {
     connectTwoCards({5, 2, 0});
@@ -218,6 +234,25 @@ TEST_F(TransmitterDeckParameters, SaveAndWholeScreenBlocks)
     waitForFrames(5);
     EXPECT_EQ(framesOf(0x9A).at(0).mid(4, 2), QByteArray::fromHex("f0ff"));
     EXPECT_EQ(framesOf(0x9A).at(1).mid(4, 2) + framesOf(0x9A).at(1).mid(kPayload, 2), QByteArray::fromHex("f1ff0708"));
+}
+
+// Every receiving card of the list answers the save; one is counted on only when
+// there is no list at all.
+TEST_F(TransmitterDeckParameters, SaveCountsTheAnswersOfTheReceivingCardList)
+{
+    connectTwoCards({5, 1, 9});
+    auto countAfterSave = [&] {
+        EXPECT_NE(deck.SaveUnitBoxPara(), -1);
+        return link->comSend()->supervisor()->unitBoxCount();
+    };
+    ASSERT_EQ(deck.unitBoxes(), nullptr);
+    EXPECT_EQ(countAfterSave(), 1) << "no list";
+    QList<UnitBoxPara*>* list = deck.getUniboxList();
+    list->append(new UnitBoxPara(*deck.getCurrentUnitboxPara()));
+    list->append(new UnitBoxPara(*deck.getCurrentUnitboxPara()));
+    EXPECT_EQ(countAfterSave(), 3);
+    deck.clearUnitBoxList();
+    EXPECT_EQ(countAfterSave(), 0) << "an emptied list";
 }
 
 TEST_F(TransmitterDeckParameters, ShortCommandsGoWhereTheSelectionSays)
@@ -446,7 +481,105 @@ TEST_F(TransmitterDeckRecords, FrameRateZeroIsTakenAsSixtyHertz)
     EXPECT_NE(atZero, 0);
 }
 
-} // namespace
+// A record image a card sent, back into a record: the brightness from the blanking
+// count, the host-side fields made usable.
+TEST_F(TransmitterDeckRecords, ACardsRecordImageBecomesARecord)
+{
+    struct Case {
+        uint16_t count, scanWidth, scanHeight;
+        uint8_t moduleRows;
+        int32_t moduleWidth, moduleHeight;
+        uint16_t brightness;
+        int32_t expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {0, 128, 64, 15, -1, 8, 255, 32, 32},  // no blanking: full brightness; a negative size: 32 x (2 x 15 + 2)
+        {128, 128, 64, 0, 64, -5, 0, 32, 16},  // every line dark; one-row modules give 16
+        {78, 128, 128, 7, 48, 24, 99, 48, 24}, // (trunc(50 x 510 / 128)) / 2; a usable size stays
+    };
+    for (const Case& c : cases) {
+        UnitBoxPara image{};
+        for (int i = 0; i < 6; ++i) {
+            image.cardMac[i] = uchar(1 + i);
+            image.mHostMac[i] = uchar(11 + i);
+        }
+        image.version[0] = 5;
+        image.version[2] = 9;
+        image.screen_brightness = c.count;
+        image.boxScanWidth = c.scanWidth;
+        image.boxScanHeight = c.scanHeight;
+        image.boxModuleHeight = c.moduleRows;
+        image.boxChannelOffset = 40;
+        image.chipType = 0x00; // colour order 0, red-green-blue
+        UnitBoxPara record{};
+        record.moduleWidth = c.moduleWidth;
+        record.moduleHeight = c.moduleHeight;
+        record.boxStartX = 77;
+
+        deck.analysisPara(&record, reinterpret_cast<const uchar*>(&image));
+
+        EXPECT_EQ(record.mHostMac[0], 1) << "the card's own address comes first";
+        EXPECT_EQ(record.cardMac[5], 16);
+        EXPECT_EQ(record.version[2], 9);
+        EXPECT_EQ(+record.mDataType, 0x55AA);
+        EXPECT_EQ(+record.boxStartX, 0) << "the block replaces the record's";
+        EXPECT_EQ(+record.screen_brightness, c.brightness) << c.count;
+        EXPECT_EQ(record.screen_pixel_type, 0xAA);
+        EXPECT_EQ(+record.moduleWidth, c.expectedWidth) << c.moduleWidth;
+        EXPECT_EQ(+record.moduleHeight, c.expectedHeight) << c.moduleHeight;
+        EXPECT_EQ(+record.boxAddrChannelOffset, uint32_t((c.moduleRows + 1) * c.scanWidth));
+        EXPECT_EQ(record.boxChannelOffset, 31);
+        EXPECT_EQ(+record.DisplayColor1, 2) << "red first";
+    }
+    UnitBoxPara untouched{};
+    deck.analysisPara(&untouched, nullptr);
+    EXPECT_EQ(+untouched.mDataType, 0);
+    deck.analysisPara(nullptr, reinterpret_cast<const uchar*>(&untouched));
+}
+
+// The size commands pass on what the transport said of their last frame: -1 here,
+// without one; 0 when nothing was to be sent.
+TEST_F(TransmitterDeckRecords, SizeCommandsReportTheirLastFrame)
+{
+    SendSelectMode select = deck.getSendSelectMode();
+    select.bySendCard = 1;
+    select.sendCardIndex = 255;
+    select.screenIndex = 255;
+    deck.setSendSelectmode(select);
+    deck.setSendUnitBoxList({onePort(0, placedCard(0, 0, 0, 128, 64))});
+    EXPECT_EQ(deck.setSizeParameter(), -1);
+    EXPECT_EQ(deck.setSizeScreenParameter(), -1);
+    select.sendCardIndex = 7;
+    select.screenIndex = 3;
+    deck.setSendSelectmode(select);
+    EXPECT_EQ(deck.setSizeParameter(), 0) << "no entry of sending card 7";
+    EXPECT_EQ(deck.setSizeScreenParameter(), 0) << "no card on screen 3";
+}
+
+// The list getUniboxList hands out stays valid: emptying the receiving cards
+// empties it in place.
+TEST_F(TransmitterDeckRecords, EmptyingTheReceivingCardsKeepsTheListHandedOut)
+{
+    const QByteArray noCards = "<DeviceInterface><LedSendManager/></DeviceInterface>";
+    const std::pair<const char*, std::function<void()>> emptyings[] = {
+        {"clearUnitBoxList", [&] { deck.clearUnitBoxList(); }},
+        {"loadclear", [&] { deck.loadclear(); }},
+        {"startFindRecvCard", [&] { deck.startFindRecvCard(); }},
+        {"LoadFromFile",
+         [&] {
+             QXmlStreamReader xml(noCards);
+             ASSERT_TRUE(xml.readNextStartElement());
+             deck.LoadFromFile(&xml);
+         }},
+    };
+    for (const auto& emptying : emptyings) {
+        QList<UnitBoxPara*>* list = listOfTwo();
+        emptying.second();
+        EXPECT_EQ(deck.unitBoxes(), list) << emptying.first;
+        EXPECT_TRUE(list->isEmpty()) << emptying.first;
+        EXPECT_EQ(deck.getUniboxList(), list) << emptying.first;
+    }
+}
 
 TEST_F(TransmitterDeckRecords, ATracedModuleGivesItsScanType)
 {
@@ -474,3 +607,5 @@ TEST_F(TransmitterDeckRecords, ATracedModuleGivesItsScanType)
     EXPECT_EQ(deck.processPointsData(&trace), 254) << "single colour searches 105 to 120 only";
     EXPECT_EQ(deck.getBoxPhonyType(), 254);
 }
+
+} // namespace
