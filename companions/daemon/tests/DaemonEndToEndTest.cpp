@@ -1,5 +1,6 @@
 #include "ForeignPeer.h"
 #include "IpcFrame.h"
+#include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "PlayerRecords.h"
 #include "StandInLog.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -74,9 +77,11 @@ protected:
         daemons_.push_back(std::make_unique<QProcess>());
         QProcess* daemon = daemons_.back().get();
         QProcessEnvironment env = environment();
-        if (!daemonClock_.isEmpty()) {
+        if (daemonSpeed_ > 0) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
-            env.insert(QStringLiteral("FAKETIME"), daemonClock_);
+            env.insert(QStringLiteral("FAKETIME"), QStringLiteral("@2026-12-14 %1 x%2")
+                                                       .arg(kDaemonClockStart.toString(QStringLiteral("hh:mm:ss")))
+                                                       .arg(daemonSpeed_));
             env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
             // Each line starts with the time of day on the daemon's clock.
             env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time hh:mm:ss.zzz} %{message}"));
@@ -85,6 +90,7 @@ protected:
                        env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         }
         daemon->setProcessEnvironment(env);
+        daemonAge_.start(); // no later than the daemon's clock starts
         daemon->setProcessChannelMode(QProcess::MergedChannels);
         daemon->start(folder + "/OrvexaDeamonV5", QStringList());
         EXPECT_TRUE(daemon->waitForStarted(kLongWaitMs));
@@ -147,6 +153,34 @@ protected:
         return QString();
     }
 
+    // The daemon's time of day now, or a little later: the daemon takes its
+    // clock's start when it has begun to run.
+    QTime daemonTimeOfDay() const
+    {
+        return kDaemonClockStart.addMSecs(static_cast<int>(daemonAge_.elapsed() * daemonSpeed_));
+    }
+
+    // Returns once the daemon takes connections: a slow start (a sanitized build)
+    // may come well after it has begun to listen.
+    void waitUntilServing(QProcess* daemon)
+    {
+        QLocalSocket probe;
+        probe.connectToServer(localsocket::localSocketPath(QStringLiteral("DaemonServer")));
+        ASSERT_TRUE(probe.waitForConnected(kLongWaitMs));
+        ASSERT_TRUE(waitForOutput(daemon, "New Connection"));
+        probe.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose)); // its close is no crash
+        ASSERT_TRUE(probe.waitForBytesWritten(kLongWaitMs));
+        probe.disconnectFromServer();
+        ASSERT_TRUE(waitForOutput(daemon, "Client disconnected"));
+    }
+
+    // A whole second at least seconds ahead on the daemon's clock.
+    QTime daemonTimeAhead(int seconds) const
+    {
+        const QTime ahead = daemonTimeOfDay().addSecs(seconds + 1);
+        return QTime(ahead.hour(), ahead.minute(), ahead.second());
+    }
+
     // The daemon's times of day at which it wrote lines holding text.
     QList<QTime> timesOf(QProcess* daemon, const QByteArray& text)
     {
@@ -172,7 +206,9 @@ protected:
     QString suite_;
     StandInLog log_{root_.filePath("standin.log")};
     QByteArray playerRecords_;
-    QString daemonClock_; // a libfaketime clock for the daemon; empty: the real one
+    static inline const QTime kDaemonClockStart{21, 58, 0};
+    int daemonSpeed_ = 0; // how much faster the daemon's libfaketime clock runs; 0: the real clock
+    QElapsedTimer daemonAge_;
     int closeDelayMs_ = 0; // how long a stand-in takes to close when the daemon asks it
     std::vector<std::unique_ptr<QProcess>> daemons_;
     std::map<QProcess*, QByteArray> outputs_;
@@ -272,26 +308,30 @@ TEST_F(DaemonEndToEnd, APeerOfAnotherUserIsDropped)
     EXPECT_FALSE(outputOf(daemon).contains("New Connection"));
 }
 
-// The daemon's clock is libfaketime's, set to a day's evening and, to see two
-// minutes go by, run five times as fast: its 5 s windows still last a second of ours.
+// The daemon's clock is libfaketime's, an evening's; the player's timed settings
+// are made once the daemon serves, a few seconds ahead on that clock.
 TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
 {
     if (fakeTimeLibrary().isEmpty())
         GTEST_SKIP() << "libfaketime is missing";
     PlayerRecords::AllStartSettings settings;
-    settings.OnTimeReStart = true;
-    settings.RestartTime = "22:00:00";
     settings.CrashAutoStart = true;
+    // What the player the daemon starts sends: the daemon hands it its own environment.
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
-    daemonClock_ = QStringLiteral("@2026-12-14 21:59:57");
+    daemonSpeed_ = 1;
     QProcess* daemon = startDaemon(suite_);
+    waitUntilServing(daemon);
+    const QTime restart = daemonTimeAhead(3);
+    settings.OnTimeReStart = true;
+    settings.RestartTime = restart.toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
 
     closeDelayMs_ = 1200; // the player saves before it goes
     std::unique_ptr<QProcess> first = startPlayer();
     closeDelayMs_ = 0;
     const qint64 firstPid = first->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100200") == 1; }, kLongWaitMs))
-        << "asked to exit at 22:00:00";
+        << "asked to exit at RestartTime";
     ASSERT_TRUE(first->waitForFinished(kLongWaitMs));
     EXPECT_EQ(log_.count(firstPid, "closed"), 1);
     ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 2; }, kLongWaitMs))
@@ -301,31 +341,36 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
         << "the new player is watched";
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1) << outputOf(daemon).toStdString();
-    EXPECT_GE(starts.front(), QTime(22, 0, 1, 200)) << "once it had ended, within the wait";
-    EXPECT_LT(starts.front(), QTime(22, 0, 10));
+    EXPECT_GE(starts.front(), restart.addMSecs(1200)) << "once it had ended, within the wait";
+    EXPECT_LT(starts.front(), restart.addSecs(10));
 }
 
+// Two minutes of the daemon's clock go by five times as fast: its 5 s windows
+// still last a second of ours.
 TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
         GTEST_SKIP() << "libfaketime is missing";
+    daemonSpeed_ = 5;
+    QProcess* daemon = startDaemon(suite_);
+    waitUntilServing(daemon);
+    const QTime exit = daemonTimeAhead(15);
+    const QTime start = exit.addSecs(125); // a start the test can wait for
     PlayerRecords::AllStartSettings settings;
     settings.OnTimeExit = true;
-    settings.ExitTime = "22:00:00";
+    settings.ExitTime = exit.toString(QStringLiteral("hh:mm:ss")).toLatin1();
     settings.OnTimeStart = true;
-    settings.StartTime = "22:02:05"; // 125 s later, a start the test can wait for
+    settings.StartTime = start.toString(QStringLiteral("hh:mm:ss")).toLatin1();
     settings.CrashAutoStart = true;
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
-    daemonClock_ = QStringLiteral("@2026-12-14 21:59:40 x5");
-    QProcess* daemon = startDaemon(suite_);
 
     std::unique_ptr<QProcess> player = startPlayer();
     const qint64 pid = player->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
-        << "asked to exit just before 22:00:00";
+        << "asked to exit just before ExitTime";
     ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
     ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, 3 * kLongWaitMs));
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1);
-    EXPECT_GT(starts.front(), QTime(22, 2, 5)) << "no start before the timed one:\n" << outputOf(daemon).toStdString();
+    EXPECT_GT(starts.front(), start) << "no start before the timed one:\n" << outputOf(daemon).toStdString();
 }
