@@ -32,6 +32,8 @@ packages=(
   libpcap-dev
   # network namespaces and veth pairs for the transport tests
   iproute2
+  # a clock of its own for the daemon program in its end-to-end tests
+  libfaketime
   # libFuzzer targets built by hand with scripts/fuzz.sh
   clang
   libclang-rt-14-dev

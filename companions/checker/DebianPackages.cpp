@@ -1,12 +1,14 @@
 #include "DebianPackages.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 
 namespace {
 
 constexpr int kQueryLimitMs = 15000;
+// By its absolute path, as the suite runs its tools: never what PATH offers.
+const QString kDpkgQuery = QStringLiteral("/usr/bin/dpkg-query");
 
 } // namespace
 
@@ -17,12 +19,11 @@ DebianPackages::DebianPackages(QString databaseFolder)
 
 QStringList DebianPackages::missing(const QStringList& packages) const
 {
-    const QString query = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
-    if (query.isEmpty() || packages.isEmpty())
+    if (!QFileInfo(kDpkgQuery).isExecutable() || packages.isEmpty())
         return packages;
     QProcess process;
     // Packages it does not know make dpkg-query exit with 1 but still list the others.
-    process.start(query, QStringList{QStringLiteral("--admindir=") + databaseFolder_, QStringLiteral("--show"),
+    process.start(kDpkgQuery, QStringList{QStringLiteral("--admindir=") + databaseFolder_, QStringLiteral("--show"),
                                      QStringLiteral("--showformat=${Package}\\t${db:Status-Abbrev}\\n"),
                                      QStringLiteral("--")}
                              + packages);

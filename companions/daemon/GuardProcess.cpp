@@ -4,6 +4,7 @@
 #include "IpcFrame.h"
 #include "LocalServer.h"
 #include "LockFile.h"
+#include "ProcessTable.h"
 #include "RecordReader.h"
 #include "StartSettingsFile.h"
 #include "SystemSettings.h"
@@ -40,6 +41,7 @@ GuardProcess::GuardProcess(GuardSetup setup, GuardClock& clock, process::IProces
     , watchCycleTimer_(clock.createTimer(Shots::Single, Qt::CoarseTimer, [this] { slotStartWatch(); }))
     , restartTimer_(clock.createTimer(Shots::Single, Qt::PreciseTimer, [this] { onRestartTimer(); }))
     , checkChangeTimer_(clock.createTimer(Shots::Single, Qt::CoarseTimer, [this] { checkChangeTimeout(); }))
+    , restartWaitTimer_(clock.createTimer(Shots::Repeating, Qt::CoarseTimer, [this] { onRestartWaitTick(); }))
 {
     connect(server_, &QLocalServer::newConnection, this, &GuardProcess::guardServerNewConnectionHandler);
     qCInfo(lcGuard) << "Run Guard Server ok";
@@ -79,7 +81,7 @@ void GuardProcess::guardServerNewConnectionHandler()
         return;
     adopt(socket);
     client_ = socket;
-    emit reLoadIcon();
+    emit reloadIconImage();
 }
 
 // Gives a new connection its reader and its release on close, then the hookups.
@@ -127,7 +129,7 @@ void GuardProcess::handleRecord(const QByteArray& record)
     case IpcFrame::kPlayerStarted:
         watchState_ = kPlayerStarted;
         if (settings_.CrashAutoStart) {
-            scheduleWatch();
+            startWatch();
             lastHeartbeat_ = clock_.timeOfDay();
         }
         break;
@@ -158,9 +160,9 @@ void GuardProcess::applyAllStartSettings(const QByteArray& record)
         armRestartTimer();
     else
         restartTimer_->stop();
-    if (settings_.CrashAutoStart && watchState_ == kPlayerStarted)
-        scheduleWatch();
-    else if (!settings_.CrashAutoStart && client_)
+    if (settings_.CrashAutoStart)
+        startWatch();
+    else if (client_)
         unhookCrash(client_);
 }
 
@@ -219,21 +221,33 @@ void GuardProcess::slotSocketError(QLocalSocket::LocalSocketError error)
 
 // --- the player's process ---
 
-bool GuardProcess::isProcessRunning(const QString& executableName)
+// Another install's player, or one of another user, is none of the daemon's business.
+QVector<process::ProcessEntry> GuardProcess::playerProcesses()
 {
-    return !processes_.find(executableName).isEmpty();
+    const QFileInfo player(setup_.playerPath);
+    const QString canonical = player.canonicalFilePath();
+    const QString path = canonical.isEmpty() ? player.absoluteFilePath() : canonical;
+    QVector<process::ProcessEntry> ours;
+    for (const process::ProcessEntry& entry : processes_.find(player.fileName()))
+        if (process::ProcessTable::programPath(entry) == path)
+            ours.append(entry);
+    return ours;
 }
 
-bool GuardProcess::killProcess(const QString& executableName)
+bool GuardProcess::isPlayerRunning()
 {
-    const QVector<process::ProcessEntry> running = processes_.find(executableName);
+    return !playerProcesses().isEmpty();
+}
+
+bool GuardProcess::killProcess(const QVector<process::ProcessEntry>& running)
+{
     return !running.isEmpty() && processes_.end(running.front(), setup_.periods.endWait);
 }
 
 void GuardProcess::killPlayerAndConfigurator()
 {
-    killProcess(QFileInfo(setup_.playerPath).fileName());
-    killProcess(setup_.configuratorName);
+    killProcess(playerProcesses());
+    killProcess(processes_.find(setup_.configuratorName));
 }
 
 void GuardProcess::startPlayer()
@@ -245,7 +259,7 @@ void GuardProcess::startPlayer()
 
 void GuardProcess::restartMainProcess()
 {
-    if (isProcessRunning(QFileInfo(setup_.playerPath).fileName()))
+    if (isPlayerRunning())
         return;
     startPlayer();
     client_ = server_->nextPendingConnection();
@@ -257,11 +271,15 @@ void GuardProcess::autoStartMainProcess()
         startPlayer();
 }
 
+// The player is not heard closing once unhooked: asked to exit, it counts as closed
+// normally, so neither the crash hookup nor the heartbeat check brings it back.
 void GuardProcess::exitMainProcess()
 {
+    if (!client_)
+        return;
     sendPlayerFrame(IpcFrame::kExitRequest);
-    if (client_)
-        unhook(client_);
+    unhook(client_);
+    watchState_ = kPlayerClosed;
 }
 
 // --- watching ---
@@ -271,11 +289,17 @@ void GuardProcess::scheduleWatch()
     watchCycleTimer_->start(setup_.periods.watchCycle);
 }
 
+void GuardProcess::startWatch()
+{
+    if (watchState_ == kPlayerStarted)
+        scheduleWatch();
+}
+
 void GuardProcess::slotStartWatch()
 {
     if (watchState_ != kPlayerStarted)
         return;
-    if (isProcessRunning(QFileInfo(setup_.playerPath).fileName())) {
+    if (isPlayerRunning()) {
         if (client_)
             hookCrash(client_);
         scheduleWatch();
@@ -333,9 +357,34 @@ void GuardProcess::onRestartTimer()
     const int untilRestart = TimeOfDay::msecsBetween(clock_.timeOfDay(), settings_.RestartTime);
     if (untilRestart >= -kRestartToleranceMs && untilRestart <= 0) {
         exitMainProcess();
-        restartMainProcess();
+        restartOncePlayerEnded();
     }
     restartTimer_->start(untilRestart > 0 ? untilRestart : untilRestart + TimeOfDay::kDayMs);
+}
+
+// The asked player needs a moment to close; the daemon looks for it again meanwhile
+// rather than blocking its event loop.
+void GuardProcess::restartOncePlayerEnded()
+{
+    if (!isPlayerRunning()) {
+        restartMainProcess();
+        return;
+    }
+    restartWaitLeft_ = setup_.periods.restartWait;
+    restartWaitTimer_->start(setup_.periods.restartPoll);
+}
+
+void GuardProcess::onRestartWaitTick()
+{
+    restartWaitLeft_ -= setup_.periods.restartPoll;
+    if (!isPlayerRunning()) {
+        restartWaitTimer_->stop();
+        restartMainProcess();
+    } else if (restartWaitLeft_ <= 0) {
+        restartWaitTimer_->stop();
+        qCWarning(lcGuard) << "The player still runs" << setup_.periods.restartWait
+                           << "ms after the exit request: the daily restart leaves it running";
+    }
 }
 
 // --- start-up ---
@@ -346,8 +395,8 @@ void GuardProcess::slotLoadAtttrs()
     StartSettingsFile::read(setup_.startSettingsPath, settings_);
     if (settings_.AutoStart)
         autoStartMainProcess();
-    if (settings_.CrashAutoStart && watchState_ == kPlayerStarted)
-        scheduleWatch();
-    else if (!settings_.CrashAutoStart && client_)
+    if (settings_.CrashAutoStart)
+        startWatch();
+    else if (client_)
         unhookCrash(client_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "GuardClock.h"
+#include "ProcessEntry.h"
 #include "StartSettings.h"
 
 #include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -25,6 +27,8 @@ struct GuardPeriods {
     int heartbeatCheck = 5000;  // the heartbeat check fires this long after the last watch run
     int heartbeatSilence = 60000; // a longer silence restarts the player
     int endWait = 1000;         // longest wait for an ended program to be gone
+    int restartWait = 10000;    // longest wait at the daily restart for the asked player to end
+    int restartPoll = 500;      // while waiting so, the player is looked for this often
     int shutdownPump = 500;     // events still handled when the daemon quits
 };
 
@@ -43,8 +47,9 @@ struct GuardSetup {
 // The player connects to the local server "DaemonServer" (same user only) and
 // sends records (IpcFrame); the daemon answers with 128-byte frames of code 0x10 to
 // the connection that arrived last, the current client. Whether the player runs is
-// decided each time from the process list (same user, exact name); the player is
-// always started detached, so it is never the daemon's child.
+// decided each time from the process list: only a process of the same user running
+// the very executable the daemon starts counts; the player is always started
+// detached, so it is never the daemon's child.
 //
 // Everything runs on the thread that owns the object, driven by its event loop and
 // the clock's timers. Destroying it is the daemon's normal quit: the current client
@@ -71,8 +76,11 @@ public slots:
     void autoStartMainProcess();
     // Starts the player unless it runs, and lets go of the current client.
     void restartMainProcess();
-    // Asks the player to exit, and reads nothing more from its connection.
+    // Asks the player to exit, and reads nothing more from its connection; the
+    // coming close counts as a normal one.
     void exitMainProcess();
+    // Schedules a run of the watch cycle while the player counts as started.
+    void startWatch();
     // One run of the watch cycle.
     void slotStartWatch();
     // The heartbeat check.
@@ -83,6 +91,8 @@ signals:
     void signalStopCheckChangeThread();
     // The tray icon should be loaded and shown again.
     void reLoadIcon();
+    // The tray icon's image should be loaded again, its visibility unchanged.
+    void reloadIconImage();
 
 private:
     void guardServerNewConnectionHandler();
@@ -93,6 +103,8 @@ private:
     void applyUsbPlay(const QByteArray& record);
     void onWatchTick();
     void onRestartTimer();
+    void restartOncePlayerEnded();
+    void onRestartWaitTick();
 
     void adopt(QLocalSocket* socket);
     void hook(QLocalSocket* socket);
@@ -103,8 +115,9 @@ private:
     void armRestartTimer();
     void sendPlayerFrame(quint16 value);
     void startPlayer();
-    bool isProcessRunning(const QString& executableName);
-    bool killProcess(const QString& executableName);
+    QVector<process::ProcessEntry> playerProcesses();
+    bool isPlayerRunning();
+    bool killProcess(const QVector<process::ProcessEntry>& running);
     void killPlayerAndConfigurator();
 
     const GuardSetup setup_;
@@ -120,4 +133,6 @@ private:
     std::unique_ptr<GuardTimer> watchCycleTimer_;
     std::unique_ptr<GuardTimer> restartTimer_;
     std::unique_ptr<GuardTimer> checkChangeTimer_;
+    std::unique_ptr<GuardTimer> restartWaitTimer_;
+    int restartWaitLeft_ = 0;
 };

@@ -36,6 +36,11 @@ GuardTray::~GuardTray()
 
 void GuardTray::reLoadIcon()
 {
-    trayIcon_->setIcon(QIcon(kTrayImage));
+    reloadIconImage();
     trayIcon_->setVisible(true);
+}
+
+void GuardTray::reloadIconImage()
+{
+    trayIcon_->setIcon(QIcon(kTrayImage));
 }

@@ -16,10 +16,13 @@ public:
     ~GuardTray() override;
 
     QAction* exitAction() const { return exitAction_; }
+    QSystemTrayIcon* trayIcon() const { return trayIcon_; }
 
 public slots:
     // Sets the icon image again and makes the icon visible.
     void reLoadIcon();
+    // Sets the icon image again, visible or not as it was.
+    void reloadIconImage();
 
 private:
     QSystemTrayIcon* trayIcon_;

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     auto guard = std::make_unique<GuardProcess>(setup, clock, processes);
     GuardTray tray;
     QObject::connect(guard.get(), &GuardProcess::reLoadIcon, &tray, &GuardTray::reLoadIcon);
+    QObject::connect(guard.get(), &GuardProcess::reloadIconImage, &tray, &GuardTray::reloadIconImage);
 
     AutoStartEntry::registerAutoRun(QApplication::applicationFilePath());
     guard->slotLoadAtttrs();

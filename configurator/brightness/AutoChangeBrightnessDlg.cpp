@@ -157,7 +157,7 @@ QList<int> AutoChangeBrightnessDlg::environmentValues() const
 int AutoChangeBrightnessDlg::showBox(const QString& text, const QStringList& buttons)
 {
     QMessageBox box(QMessageBox::Warning, tr("WARAING"), text, QMessageBox::NoButton, this);
-    box.setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
+    box.setWindowFlags(box.windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
     QList<QAbstractButton*> added;
     for (const QString& label : buttons) {
         QPushButton* button = box.addButton(label, added.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -183,23 +182,19 @@ void ProductTest::updateFoundCount(int count)
 
 bool ProductTest::waitUntil(int ms, const std::function<bool()>& done)
 {
-    const QPointer<ProductTest> alive(this);
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
     const QDeadlineTimer deadline(ms);
     QTimer wake; // ends the last wait for events at the deadline
     wake.setSingleShot(true);
     wake.start(ms);
-    while (alive && !done() && !deadline.hasExpired())
+    while (!m_deletion.retired() && !done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return alive;
+    return !m_deletion.retired();
 }
 
 bool ProductTest::pause(int ms)
 {
-    const QPointer<ProductTest> alive(this);
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return alive;
+    return waitUntil(ms, [] { return false; });
 }
 
 // --- the operation lock and the search ---
@@ -320,7 +315,7 @@ void ProductTest::slotClose()
 {
     if (currentTab() == SendingTab)
         m_deck->stopFindSendCard();
-    deleteLater();
+    m_deletion.retire();
 }
 
 void ProductTest::keyPressEvent(QKeyEvent* event)

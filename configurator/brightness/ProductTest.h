@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NestedLoopDeletion.h"
 #include "ProductTestForm.h"
 
 #include <QElapsedTimer>
@@ -88,14 +89,15 @@ private:
     void resetColourButtons();
     void updateFoundCount(int count);
 
-    // Waits that run the event loop; false when the panel went during the wait.
+    // Waits that run the event loop; false when the panel was closed during the
+    // wait, which then ends at once. The panel goes once its waits are over.
     bool waitUntil(int ms, const std::function<bool()>& done);
     bool pause(int ms);
 
     void setSearchState(bool searching);
     void startSearchRefresh();
     void stopSearchRefresh();
-    // A search of the sending-card search period: false when the panel went during it.
+    // A search of the sending-card search period: false when the panel was closed during it.
     bool searchSendCards();
     int sendCardCount() const;
     int recvCardCount() const;
@@ -144,4 +146,5 @@ private:
     bool m_longTimeRunning = false;
     bool m_showResult = false;
     int m_packagesReceived = 0;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

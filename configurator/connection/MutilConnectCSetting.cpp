@@ -55,9 +55,17 @@ void MutilConnectCSetting::followTabChanges(bool follow)
                    &MutilConnectCSetting::slotCurrectTabWidgetChange);
 }
 
+void MutilConnectCSetting::setHost(ConnectionMapHost* host)
+{
+    m_host = host;
+    for (ScreenConnectSetting* screen : m_screens)
+        screen->setHost(host);
+}
+
 ScreenConnectSetting* MutilConnectCSetting::addScreen(const QString& title)
 {
     auto* screen = new ScreenConnectSetting(this);
+    screen->setHost(m_host);
     connect(screen, &ScreenConnectSetting::screenType, this, &MutilConnectCSetting::updateRadioBtnStatus);
     m_ui->tabWidget->addTab(screen, title);
     m_screens.append(screen);

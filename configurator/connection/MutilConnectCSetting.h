@@ -29,7 +29,7 @@ public:
     ~MutilConnectCSetting() override;
 
     // The panel that takes the receiving cards and shows them; none leaves them here.
-    void setHost(ConnectionMapHost* host) { m_host = host; }
+    void setHost(ConnectionMapHost* host);
 
     // Reads the children of "MutilConnection" (the reader on its start tag), then applies.
     void loadFromXml(QXmlStreamReader* reader);

@@ -1,6 +1,7 @@
 #include "ScreenConnectSetting.h"
 
 #include "ComplexConnectSetting.h"
+#include "ConnectionMapHost.h"
 #include "StandardConnectSetting.h"
 
 #include <QGridLayout>
@@ -109,14 +110,30 @@ void ScreenConnectSetting::display(int type)
         setPreUnitBoxInfoList(m_preUnitBoxInfoList);
 }
 
+void ScreenConnectSetting::slotDisplayStandardSetting(bool)
+{
+    slotDisplayStandardSetting();
+}
+
 void ScreenConnectSetting::slotDisplayStandardSetting()
 {
     display(kStandard);
 }
 
+void ScreenConnectSetting::slotDisplayComplexSetting(bool)
+{
+    slotDisplayComplexSetting();
+}
+
 void ScreenConnectSetting::slotDisplayComplexSetting()
 {
     display(kComplex);
+}
+
+void ScreenConnectSetting::slotDisplayConnect(int state)
+{
+    if (m_host)
+        m_host->displayCoordinate(state != 0);
 }
 
 void ScreenConnectSetting::switchScreenType(int type)

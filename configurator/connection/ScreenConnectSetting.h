@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ComplexConnectSetting;
+class ConnectionMapHost;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class StandardConnectSetting;
@@ -46,13 +47,20 @@ public:
     StandardConnectSetting* standardSetting() const { return m_standardSetting; }
     ComplexConnectSetting* complexSetting() const { return m_complexSetting; }
     const ScreenConnectSettingForm& form() const { return m_ui; }
+    // Where the coordinates are shown; the multi-screen map passes on its own.
+    void setHost(ConnectionMapHost* host) { m_host = host; }
 
 signals:
     void screenType(int type);
 
 public slots:
+    // The forms with an argument suit a button's clicked(bool), which they ignore.
+    void slotDisplayStandardSetting(bool);
     void slotDisplayStandardSetting();
+    void slotDisplayComplexSetting(bool);
     void slotDisplayComplexSetting();
+    // Shows the receiving cards' coordinates when state is not 0.
+    void slotDisplayConnect(int state);
     void switchScreenType(int type);
 
 private:
@@ -70,4 +78,5 @@ private:
     ComplexConnectSetting* m_complexSetting = nullptr;
     QList<RecvCardPosInoListInSend> m_preUnitBoxInfoList;
     int m_connectType = kStandard;
+    ConnectionMapHost* m_host = nullptr;
 };

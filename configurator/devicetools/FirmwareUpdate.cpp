@@ -235,6 +235,7 @@ void FirmwareUpdate::clearCardLabels()
 void FirmwareUpdate::slotFindCard()
 {
     qDebug() << "FirmwareUpdate::slotFindCard, product" << m_productMode;
+    const dialogs::NestedLoopDeletion::Loop search(m_deletion);
     clearCardLabels();
     // An update leaves the bar at its block count; the search steps it in percent.
     m_form->progressBar_UpdateProgress->setRange(0, kSearchStepEnd);
@@ -448,6 +449,8 @@ void FirmwareUpdate::slotClose()
 
 void FirmwareUpdate::closeEvent(QCloseEvent* event)
 {
+    if (m_deletion.deferClose(event))
+        return;
     emit signalClosed();
     QWidget::closeEvent(event);
 }
@@ -458,6 +461,7 @@ void FirmwareUpdate::showNotice(const QString& text)
     m_notice = new QMessageBox(QMessageBox::Warning, tr("Zerur"), text, QMessageBox::NoButton, this);
     m_notice->addButton(tr("Yes"), QMessageBox::YesRole);
     m_notice->setWindowModality(Qt::WindowModal);
+    const dialogs::NestedLoopDeletion::Loop notice(m_deletion);
     m_notice->exec();
     delete m_notice;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NestedLoopDeletion.h"
 #include "WorkingMode.h"
 
 #include <QPointer>
@@ -20,7 +21,9 @@ class IDialogs;
 // line or to raw Ethernet, finds the cards, reads the target version from the
 // image's header and hands the image to the manager's firmware update, then
 // follows its thread to the result. The transfer and every check of the image
-// against the cards are the managers'. Tells its opener when it closes.
+// against the cards are the managers'. Tells its opener when it closes, which
+// deletes it: a close that comes while it waits (its card search, a notice) is
+// put off until the wait is over.
 class FirmwareUpdate : public QWidget {
     Q_OBJECT
 public:
@@ -90,4 +93,5 @@ private:
     EventWait m_wait;
     std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
     dialogs::IDialogs* m_dialogs = nullptr;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

@@ -542,16 +542,20 @@ ICommunication* Calibrex::activeTransport() const
     return nullptr;
 }
 
+// Every command replaces the window, a value that asks for nothing too: it ends
+// whatever the previous command still had running.
 void Calibrex::readOpenDevice(int value)
 {
+    BrighManage* window = playerBrightnessWindow();
     if (value == 1)
-        playerBrightnessWindow()->btnOpenClicked();
+        window->btnOpenClicked();
 }
 
 void Calibrex::readCloseDevice(int value)
 {
+    BrighManage* window = playerBrightnessWindow();
     if (value == 0)
-        playerBrightnessWindow()->btnShutDownClicked();
+        window->btnShutDownClicked();
 }
 
 void Calibrex::readBrightness(int value)

@@ -576,7 +576,8 @@ void HardwareSendSetting::slotDisplayAllList()
     emit reatchHardWareWindow();
     delete m_allListWindow;
     m_allListWindow = new DisplayAllList(this, m_minVersion, m_boxVersion);
-    m_allListWindow->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
+    m_allListWindow->setWindowFlags(m_allListWindow->windowFlags() & ~Qt::WindowContextHelpButtonHint
+                                    & ~Qt::WindowCloseButtonHint);
     m_allListWindow->exec();
     delete m_allListWindow;
     m_allListWindow = nullptr;

@@ -231,7 +231,7 @@ void Quenmar::slotOpenMultiFuncCardPanel(PasswordMode mode)
         m_hub->setWorkingMode(WorkingAuxCard, m_hub->getMultiFuncCardManager()->getCurrentCommMode());
     } else {
         m_multiFuncCardDialog = new MultiFuncCardDiaLog;
-        m_multiFuncCardDialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        m_multiFuncCardDialog->setWindowFlags(m_multiFuncCardDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
         m_multiFuncCardDialog->setWindowModality(Qt::ApplicationModal);
         m_multiFuncCardDialog->setFixedSize(m_multiFuncCardDialog->size());
     }

@@ -1,5 +1,7 @@
 #include "NestedLoopDeletion.h"
 
+#include <QCloseEvent>
+#include <QMetaObject>
 #include <QObject>
 
 namespace dialogs {
@@ -13,7 +15,7 @@ NestedLoopDeletion::Loop::Loop(NestedLoopDeletion& deletion)
 NestedLoopDeletion::Loop::~Loop()
 {
     --m_deletion.m_runningLoops;
-    m_deletion.deleteWhenIdle();
+    m_deletion.whenIdle();
 }
 
 NestedLoopDeletion::NestedLoopDeletion(QObject& owner)
@@ -24,13 +26,30 @@ NestedLoopDeletion::NestedLoopDeletion(QObject& owner)
 void NestedLoopDeletion::retire()
 {
     m_retired = true;
-    deleteWhenIdle();
+    whenIdle();
 }
 
-void NestedLoopDeletion::deleteWhenIdle()
+bool NestedLoopDeletion::deferClose(QCloseEvent* event)
 {
-    if (m_retired && m_runningLoops == 0)
+    if (m_runningLoops == 0)
+        return false;
+    event->ignore();
+    m_closeDeferred = true;
+    return true;
+}
+
+// From the event loop, so that the caller of the last nested loop has finished
+// with the owner first.
+void NestedLoopDeletion::whenIdle()
+{
+    if (m_runningLoops > 0)
+        return;
+    if (m_retired) {
         m_owner.deleteLater();
+    } else if (m_closeDeferred) {
+        m_closeDeferred = false;
+        QMetaObject::invokeMethod(&m_owner, "close", Qt::QueuedConnection);
+    }
 }
 
 } // namespace dialogs

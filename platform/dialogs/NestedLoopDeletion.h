@@ -1,16 +1,21 @@
 #pragma once
 
+class QCloseEvent;
 class QObject;
 
 namespace dialogs {
 
-// Deletes a window only once none of the nested event loops it started (a message
-// box, a modal overlay) is running any more. Deleting it under such a loop frees
+// Keeps a window alive while a nested event loop it started (a message box, a
+// modal overlay, a timed wait) is running. Deleting it under such a loop frees
 // what the loop's caller still reads after the loop returns, and a stack box whose
-// parent it is would be destroyed twice. Call on the GUI thread only.
+// parent it is would be destroyed twice. A window that is deleted once closed
+// (by itself or by its opener) defers the close; one that its owner replaces
+// is retired. Either then happens once its nested loops have returned. Call on
+// the GUI thread only.
 class NestedLoopDeletion {
 public:
-    // Held by the owner for as long as one nested loop it started runs.
+    // Held by the owner for as long as one nested loop it started runs, and
+    // for what it still does with itself after the loop.
     class Loop {
     public:
         explicit Loop(NestedLoopDeletion& deletion);
@@ -31,12 +36,18 @@ public:
     // leave what it was doing.
     bool retired() const { return m_retired; }
 
+    // From the owner's closeEvent: while one of its nested loops runs, ignores the
+    // close, closes the owner (a widget) again once they have all returned, and
+    // answers true; the owner then leaves closeEvent at once. False otherwise.
+    bool deferClose(QCloseEvent* event);
+
 private:
-    void deleteWhenIdle();
+    void whenIdle();
 
     QObject& m_owner;
     int m_runningLoops = 0;
     bool m_retired = false;
+    bool m_closeDeferred = false;
 };
 
 } // namespace dialogs

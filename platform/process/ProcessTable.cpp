@@ -90,12 +90,17 @@ QVector<ProcessEntry> ProcessTable::findByName(const QString& executableName)
     return found;
 }
 
-QString ProcessTable::executableName(const ProcessEntry& entry)
+QString ProcessTable::programPath(const ProcessEntry& entry)
 {
     QString path = entry.executablePath;
     if (path.endsWith(kDeletedSuffix))
         path.chop(kDeletedSuffix.size());
-    return QFileInfo(path).fileName();
+    return path;
+}
+
+QString ProcessTable::executableName(const ProcessEntry& entry)
+{
+    return QFileInfo(programPath(entry)).fileName();
 }
 
 } // namespace process

@@ -21,8 +21,10 @@ public:
     // The process pid, when it is such a process.
     static std::optional<ProcessEntry> entryFor(qint64 pid);
 
-    // The name findByName compares: the file name of the executable path, without
-    // the " (deleted)" the kernel adds when the file was replaced while it runs.
+    // The executable path without the " (deleted)" the kernel adds when the file
+    // was replaced while it runs.
+    static QString programPath(const ProcessEntry& entry);
+    // The name findByName compares: the file name of programPath.
     static QString executableName(const ProcessEntry& entry);
 };
 

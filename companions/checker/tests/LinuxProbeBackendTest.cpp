@@ -3,8 +3,11 @@
 #include "LinuxProbeBackend.h"
 #include "RecordingDialogs.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +126,7 @@ TEST_F(LinuxProbeBackendTest, UsbSerialModuleAndBoundDevice)
 
 TEST_F(LinuxProbeBackendTest, PackagesComeFromTheDpkgDatabase)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
+    if (!QFileInfo(QStringLiteral("/usr/bin/dpkg-query")).isExecutable())
         GTEST_SKIP() << "no dpkg-query";
     tree_.installPackages({QStringLiteral("libreoffice-writer"), QStringLiteral("libreoffice-calc")});
     auto probes = backend();
@@ -144,6 +147,26 @@ TEST_F(LinuxProbeBackendTest, PackagesComeFromTheDpkgDatabase)
     FakeTree noDatabase;
     EXPECT_EQ(LinuxProbeBackend({noDatabase.root(), {}, {}}).missingPackages({QStringLiteral("libreoffice-calc")}),
               QStringList{QStringLiteral("libreoffice-calc")});
+}
+
+// A "dpkg-query" found first on PATH that calls everything installed is not asked.
+TEST_F(LinuxProbeBackendTest, PackagesAreNeverAskedOfADpkgQueryOnThePath)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/dpkg-query")).isExecutable())
+        GTEST_SKIP() << "no dpkg-query";
+    QTemporaryDir decoyFolder;
+    ASSERT_TRUE(decoyFolder.isValid());
+    QFile decoy(decoyFolder.filePath(QStringLiteral("dpkg-query")));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.write("#!/bin/sh\nprintf 'no-such-package\\tii\\n'\n");
+    decoy.close();
+    decoy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(decoyFolder.path()) + ':' + path);
+    tree_.installPackages({QStringLiteral("libreoffice-calc")});
+    const QStringList missing = backend().missingPackages({QStringLiteral("no-such-package")});
+    qputenv("PATH", path);
+    EXPECT_EQ(missing, QStringList{QStringLiteral("no-such-package")});
 }
 
 TEST_F(LinuxProbeBackendTest, RawSocketRightIsTheProgramsFileCapability)

@@ -1,5 +1,6 @@
 #include "ForeignPeer.h"
 #include "IpcFrame.h"
+#include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "PlayerRecords.h"
 #include "StandInLog.h"
@@ -8,7 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -64,6 +68,7 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVEXA_STANDIN_LOG"), log_.path());
         env.insert(QStringLiteral("ORVEXA_STANDIN_RECORDS"), QString::fromLatin1(playerRecords_.toHex()));
+        env.insert(QStringLiteral("ORVEXA_STANDIN_CLOSE_MS"), QString::number(closeDelayMs_));
         return env;
     }
 
@@ -71,7 +76,21 @@ protected:
     {
         daemons_.push_back(std::make_unique<QProcess>());
         QProcess* daemon = daemons_.back().get();
-        daemon->setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (daemonSpeed_ > 0) {
+            env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
+            env.insert(QStringLiteral("FAKETIME"), QStringLiteral("@2026-12-14 %1 x%2")
+                                                       .arg(kDaemonClockStart.toString(QStringLiteral("hh:mm:ss")))
+                                                       .arg(daemonSpeed_));
+            env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+            // Each line starts with the time of day on the daemon's clock.
+            env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time hh:mm:ss.zzz} %{message}"));
+            // A sanitized daemon accepts the library loaded before its runtime.
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        }
+        daemon->setProcessEnvironment(env);
+        daemonAge_.start(); // no later than the daemon's clock starts
         daemon->setProcessChannelMode(QProcess::MergedChannels);
         daemon->start(folder + "/OrvexaDeamonV5", QStringList());
         EXPECT_TRUE(daemon->waitForStarted(kLongWaitMs));
@@ -108,6 +127,70 @@ protected:
         return player;
     }
 
+    // Another install's "Orvexa" of the same user, running quietly, without the daemon.
+    std::unique_ptr<QProcess> startOtherInstallsPlayer()
+    {
+        const QString folder = installDaemon(QStringLiteral("Other Install"));
+        auto player = std::make_unique<QProcess>();
+        QProcessEnvironment quiet = environment();
+        quiet.remove(QStringLiteral("ORVEXA_STANDIN_LOG"));
+        quiet.remove(QStringLiteral("ORVEXA_STANDIN_RECORDS"));
+        player->setProcessEnvironment(quiet);
+        player->start(folder + "/Orvexa", QStringList());
+        EXPECT_TRUE(player->waitForStarted(kLongWaitMs));
+        return player;
+    }
+
+    // libfaketime, which gives the daemon a clock of its own; empty when missing.
+    static QString fakeTimeLibrary()
+    {
+        const QDir libraries(QStringLiteral("/usr/lib"));
+        for (const QString& folder : libraries.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString path = libraries.filePath(folder + "/faketime/libfaketime.so.1");
+            if (QFileInfo::exists(path))
+                return path;
+        }
+        return QString();
+    }
+
+    // The daemon's time of day now, or a little later: the daemon takes its
+    // clock's start when it has begun to run.
+    QTime daemonTimeOfDay() const
+    {
+        return kDaemonClockStart.addMSecs(static_cast<int>(daemonAge_.elapsed() * daemonSpeed_));
+    }
+
+    // Returns once the daemon takes connections: a slow start (a sanitized build)
+    // may come well after it has begun to listen.
+    void waitUntilServing(QProcess* daemon)
+    {
+        QLocalSocket probe;
+        probe.connectToServer(localsocket::localSocketPath(QStringLiteral("DaemonServer")));
+        ASSERT_TRUE(probe.waitForConnected(kLongWaitMs));
+        ASSERT_TRUE(waitForOutput(daemon, "New Connection"));
+        probe.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose)); // its close is no crash
+        ASSERT_TRUE(probe.waitForBytesWritten(kLongWaitMs));
+        probe.disconnectFromServer();
+        ASSERT_TRUE(waitForOutput(daemon, "Client disconnected"));
+    }
+
+    // A whole second at least seconds ahead on the daemon's clock.
+    QTime daemonTimeAhead(int seconds) const
+    {
+        const QTime ahead = daemonTimeOfDay().addSecs(seconds + 1);
+        return QTime(ahead.hour(), ahead.minute(), ahead.second());
+    }
+
+    // The daemon's times of day at which it wrote lines holding text.
+    QList<QTime> timesOf(QProcess* daemon, const QByteArray& text)
+    {
+        QList<QTime> times;
+        for (const QByteArray& line : outputOf(daemon).split('\n'))
+            if (line.contains(text))
+                times << QTime::fromString(QString::fromLatin1(line.left(12)), QStringLiteral("hh:mm:ss.zzz"));
+        return times;
+    }
+
     // SIGTERM, the normal quit; true when the daemon ended with exit code 0.
     bool stopDaemon(QProcess* daemon)
     {
@@ -123,6 +206,10 @@ protected:
     QString suite_;
     StandInLog log_{root_.filePath("standin.log")};
     QByteArray playerRecords_;
+    static inline const QTime kDaemonClockStart{21, 58, 0};
+    int daemonSpeed_ = 0; // how much faster the daemon's libfaketime clock runs; 0: the real clock
+    QElapsedTimer daemonAge_;
+    int closeDelayMs_ = 0; // how long a stand-in takes to close when the daemon asks it
     std::vector<std::unique_ptr<QProcess>> daemons_;
     std::map<QProcess*, QByteArray> outputs_;
     QByteArray previousRuntime_;
@@ -151,6 +238,7 @@ TEST_F(DaemonEndToEnd, WatchesRestartsAfterACrashNotAfterANormalCloseAndSaysGood
     settings.CrashAutoStart = true;
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
     ASSERT_EQ(playerRecords_.mid(213, 2), QByteArray::fromHex("0100"));
+    const std::unique_ptr<QProcess> other = startOtherInstallsPlayer(); // not the daemon's player
     QProcess* daemon = startDaemon(suite_);
 
     std::unique_ptr<QProcess> first = startPlayer();
@@ -218,4 +306,71 @@ TEST_F(DaemonEndToEnd, APeerOfAnotherUserIsDropped)
     EXPECT_EQ(ForeignPeer::outcome(peer), ForeignPeer::kClosed);
     EXPECT_TRUE(waitForOutput(daemon, "Refused a peer of user 65534"));
     EXPECT_FALSE(outputOf(daemon).contains("New Connection"));
+}
+
+// The daemon's clock is libfaketime's, an evening's; the player's timed settings
+// are made once the daemon serves, a few seconds ahead on that clock.
+TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
+{
+    if (fakeTimeLibrary().isEmpty())
+        GTEST_SKIP() << "libfaketime is missing";
+    PlayerRecords::AllStartSettings settings;
+    settings.CrashAutoStart = true;
+    // What the player the daemon starts sends: the daemon hands it its own environment.
+    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
+    daemonSpeed_ = 1;
+    QProcess* daemon = startDaemon(suite_);
+    waitUntilServing(daemon);
+    const QTime restart = daemonTimeAhead(3);
+    settings.OnTimeReStart = true;
+    settings.RestartTime = restart.toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
+
+    closeDelayMs_ = 1200; // the player saves before it goes
+    std::unique_ptr<QProcess> first = startPlayer();
+    closeDelayMs_ = 0;
+    const qint64 firstPid = first->processId();
+    ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100200") == 1; }, kLongWaitMs))
+        << "asked to exit at RestartTime";
+    ASSERT_TRUE(first->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(log_.count(firstPid, "closed"), 1);
+    ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 2; }, kLongWaitMs))
+        << outputOf(daemon).toStdString();
+    const qint64 second = log_.pidsWith("started").back();
+    ASSERT_TRUE(waitUntil([&] { return log_.count(second, "frame 100100") >= 1; }, kLongWaitMs))
+        << "the new player is watched";
+    const QList<QTime> starts = timesOf(daemon, "Starting the player");
+    ASSERT_EQ(starts.size(), 1) << outputOf(daemon).toStdString();
+    EXPECT_GE(starts.front(), restart.addMSecs(1200)) << "once it had ended, within the wait";
+    EXPECT_LT(starts.front(), restart.addSecs(10));
+}
+
+// Two minutes of the daemon's clock go by five times as fast: its 5 s windows
+// still last a second of ours.
+TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
+{
+    if (fakeTimeLibrary().isEmpty())
+        GTEST_SKIP() << "libfaketime is missing";
+    daemonSpeed_ = 5;
+    QProcess* daemon = startDaemon(suite_);
+    waitUntilServing(daemon);
+    const QTime exit = daemonTimeAhead(15);
+    const QTime start = exit.addSecs(125); // a start the test can wait for
+    PlayerRecords::AllStartSettings settings;
+    settings.OnTimeExit = true;
+    settings.ExitTime = exit.toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    settings.OnTimeStart = true;
+    settings.StartTime = start.toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    settings.CrashAutoStart = true;
+    playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
+
+    std::unique_ptr<QProcess> player = startPlayer();
+    const qint64 pid = player->processId();
+    ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
+        << "asked to exit just before ExitTime";
+    ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, 3 * kLongWaitMs));
+    const QList<QTime> starts = timesOf(daemon, "Starting the player");
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_GT(starts.front(), start) << "no start before the timed one:\n" << outputOf(daemon).toStdString();
 }

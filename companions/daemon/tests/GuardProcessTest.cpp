@@ -3,12 +3,14 @@
 #include "GuardTray.h"
 #include "IpcFrame.h"
 #include "LockFile.h"
+#include "MessageLog.h"
 #include "WaitUntil.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 using PlayerRecords::AllStartSettings;
@@ -261,7 +263,6 @@ TEST_F(GuardTest, AHeartbeatJustBeforeMidnightNeverLooksSilentAfterIt)
 
 TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
 {
-    processes.run(playerPath());
     start(QTime(2, 59));
     AllStartSettings timed;
     timed.OnTimeReStart = true;
@@ -271,19 +272,105 @@ TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
     clock->setTimeOfDay(QTime(2, 59, 0, 500)); // the wall clock runs half a second ahead
     clock->advance(60 * 1000);
     EXPECT_EQ(takeFrames(), Frames{2}) << "at 03:00:00.5, inside the tolerance";
-    EXPECT_TRUE(processes.started.isEmpty()) << "the player still runs";
+    EXPECT_EQ(processes.started, QStringList{playerPath()}) << "no player runs: it starts at once";
 
-    processes.endAll();
     clock->advance(1000);
     connectPlayer();
     send(oneSetting(14, 1, "03:00:00")); // already past today: the schedule stays
     clock->advance(24 * 60 * 60 * 1000 - 1500 - 1);
     EXPECT_EQ(takeFrames(), Frames());
-    EXPECT_TRUE(processes.started.isEmpty());
+    EXPECT_EQ(processes.started.size(), 1);
     clock->advance(1);
     EXPECT_EQ(clock->timeOfDay(), QTime(3, 0));
-    EXPECT_EQ(takeFrames(), Frames{2});
-    EXPECT_EQ(processes.started, QStringList{playerPath()}) << "the player is gone, so it starts";
+    EXPECT_EQ(takeFrames(), Frames{2}) << "the next day";
+}
+
+// The daily restart asks the player to exit, waits up to 10 s for it to end, then
+// starts it once; a player that outlasts the wait is left running.
+TEST_F(GuardTest, TimedRestartWaitsForTheAskedPlayerToEndAndStartsItOnce)
+{
+    const struct {
+        int endsAfterMs; // -1: never
+        bool startsAgain;
+    } cases[] = {{0, true}, {2100, true}, {9900, true}, {10100, false}, {-1, false}};
+    for (const auto& c : cases) {
+        const std::string name = "ends after " + std::to_string(c.endsAfterMs) + " ms";
+        FakeProcessControl fresh;
+        fresh.run(playerPath());
+        player.reset();
+        guard.reset();
+        MessageLog log;
+        startGuard(QTime(2, 59), fresh);
+        connectPlayer();
+        AllStartSettings timed;
+        timed.OnTimeReStart = true;
+        timed.RestartTime = "03:00:00";
+        timed.CrashAutoStart = true;
+        send(allStartSettings(timed) + shortRecord(kPlayerStarted));
+
+        clock->advance(60 * 1000);
+        EXPECT_EQ(takeFrames().last(), 2) << name;
+        if (c.endsAfterMs >= 0) {
+            clock->advance(c.endsAfterMs);
+            fresh.endAll();
+        }
+        clock->advance(15 * 1000);
+        EXPECT_EQ(fresh.started, c.startsAgain ? QStringList{playerPath()} : QStringList()) << name;
+        EXPECT_TRUE(fresh.ended.isEmpty()) << name << ": the daemon asks, it does not kill";
+        EXPECT_EQ(log.mentions(QStringLiteral("the daily restart leaves it running")), !c.startsAgain) << name;
+        if (c.endsAfterMs < 0) {
+            EXPECT_EQ(fresh.running.size(), 1) << name;
+        }
+        clock->advance(120 * 1000);
+        EXPECT_EQ(fresh.started.size(), c.startsAgain ? 1 : 0) << name << ": once, and no heartbeat restart";
+    }
+}
+
+// Asked to exit at ExitTime, the player counts as closed normally: no silence
+// brings it back, however long.
+TEST_F(GuardTest, ATimedExitStaysExitedWithCrashAutoStartOn)
+{
+    processes.run(playerPath());
+    start(QTime(21, 59));
+    AllStartSettings timed;
+    timed.OnTimeExit = true;
+    timed.ExitTime = "22:00:00";
+    timed.CrashAutoStart = true;
+    send(allStartSettings(timed) + shortRecord(kPlayerStarted) + shortRecord(kHeartbeat));
+
+    tickAt(QTime(21, 59, 57));
+    EXPECT_EQ(takeFrames().last(), 2);
+    EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerClosed);
+    processes.endAll();
+    player->disconnectFromServer();
+    ASSERT_TRUE(waitUntil([&] { return guard->currentClient() == nullptr; }));
+    clock->advance(120 * 1000);
+    EXPECT_TRUE(processes.started.isEmpty());
+    EXPECT_TRUE(processes.ended.isEmpty());
+}
+
+// Only the player the daemon starts counts: another install's "Orvexa" neither
+// keeps it from starting its own nor is ended for its silence.
+TEST_F(GuardTest, AnotherInstallsPlayerIsNotThePlayer)
+{
+    const QString otherPlayer = folderPath(QStringLiteral("other/Orvexa"));
+    processes.run(otherPlayer);
+    start(QTime(10, 0));
+    guard->restartMainProcess();
+    EXPECT_EQ(processes.started, QStringList{playerPath()});
+
+    AllStartSettings crash;
+    crash.CrashAutoStart = true;
+    processes.endAll();
+    processes.run(otherPlayer);
+    connectPlayer();
+    send(allStartSettings(crash) + shortRecord(kHeartbeat));
+    clock->advance(kWatchTickMs);
+    EXPECT_EQ(takeFrames(), Frames()) << "the watch cycle finds no player of its own";
+    clock->setTimeOfDay(QTime(10, 1, 0));
+    clock->advance(kHeartbeatCheckMs);
+    EXPECT_TRUE(processes.ended.isEmpty()) << "the other player is left alone";
+    EXPECT_EQ(processes.started.size(), 2);
 }
 
 TEST_F(GuardTest, AutoStartFromThePlayersFileOnlyWhenThePlayerKeyIsFree)
@@ -346,4 +433,42 @@ TEST_F(GuardTest, AnOlderConnectionBreakingLeavesTheNewClientAlone)
     EXPECT_EQ(guard->currentClient(), newer);
     EXPECT_EQ(takeFrames(), Frames{4}) << "the new client is still read and answered";
     EXPECT_TRUE(processes.started.isEmpty());
+}
+
+TEST_F(GuardTest, ANewConnectionReloadsTheTrayImageAndStartUpAlsoShowsIt)
+{
+    startGuard(QTime(9, 0), processes);
+    GuardTray tray;
+    QObject::connect(guard.get(), &GuardProcess::reLoadIcon, &tray, &GuardTray::reLoadIcon);
+    QObject::connect(guard.get(), &GuardProcess::reloadIconImage, &tray, &GuardTray::reloadIconImage);
+    int reloads = 0;
+    QObject::connect(guard.get(), &GuardProcess::reloadIconImage, [&] { ++reloads; });
+    tray.trayIcon()->setVisible(false);
+
+    connectPlayer();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(tray.trayIcon()->isVisible()) << "visibility unchanged";
+    EXPECT_FALSE(tray.trayIcon()->icon().isNull());
+
+    guard->slotLoadAtttrs();
+    EXPECT_TRUE(tray.trayIcon()->isVisible());
+}
+
+TEST_F(GuardTest, StartWatchSchedulesARunOnlyWhileThePlayerCountsAsStarted)
+{
+    processes.run(playerPath());
+    start(QTime(9, 0));
+    send(shortRecord(kNormalClose));
+    guard->startWatch();
+    clock->advance(kWatchTickMs);
+    EXPECT_EQ(takeFrames(), Frames());
+
+    send(shortRecord(kPlayerStarted)); // CrashAutoStart is off: only the state changes
+    clock->advance(kWatchTickMs);
+    EXPECT_EQ(takeFrames(), Frames());
+    guard->startWatch();
+    clock->advance(kWatchTickMs - 1);
+    EXPECT_EQ(takeFrames(), Frames());
+    clock->advance(1);
+    EXPECT_EQ(takeFrames(), Frames{1});
 }

@@ -3,8 +3,10 @@
 // $ORVEXA_STANDIN_LOG (when set). When $ORVEXA_STANDIN_RECORDS is set it connects
 // to "DaemonServer", sends those bytes (hex), logs each frame it receives
 // ("frame 100100", plus " tail" when the 125 bytes after the value are not all
-// zero) and answers value 1 with a heartbeat, as the player does. SIGUSR1 closes it
-// the way the player closes: record 0x18, then exit code 0.
+// zero) and answers value 1 with a heartbeat, as the player does. SIGUSR1, and the
+// daemon's exit request (value 2), close it the way the player closes: record
+// 0x18, then exit code 0; the exit request only after $ORVEXA_STANDIN_CLOSE_MS
+// milliseconds (when set), as the player saves first.
 #include "IpcFrame.h"
 #include "LocalSocketPath.h"
 #include "PlayerRecords.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -30,13 +33,26 @@ void log(const QByteArray& event)
         file.write(QByteArray::number(::getpid()) + ' ' + event + '\n');
 }
 
+void closeNormally(QLocalSocket& socket)
+{
+    socket.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose));
+    socket.waitForBytesWritten(10000);
+    log("closed");
+    QCoreApplication::quit();
+}
+
 void onFrame(QLocalSocket& socket, const QByteArray& frame)
 {
     const bool zeroTail = frame.mid(3) == QByteArray(frame.size() - 3, '\0');
     log("frame " + frame.left(3).toHex() + (zeroTail ? "" : " tail"));
-    if (frame.at(1) == 1 && frame.at(2) == 0) {
+    if (frame.at(2) != 0)
+        return;
+    if (frame.at(1) == IpcFrame::kWatching) {
         socket.write(PlayerRecords::shortRecord(IpcFrame::kHeartbeat));
         socket.flush();
+    } else if (frame.at(1) == IpcFrame::kExitRequest) {
+        QTimer::singleShot(qEnvironmentVariableIntValue("ORVEXA_STANDIN_CLOSE_MS"), &socket,
+                           [&socket] { closeNormally(socket); });
     }
 }
 
@@ -52,12 +68,7 @@ int main(int argc, char** argv)
     QLocalSocket socket;
     // Ready for SIGUSR1 before the daemon can see the connection.
     UnixSignalNotifier close(SIGUSR1);
-    QObject::connect(&close, &UnixSignalNotifier::activated, [&] {
-        socket.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose));
-        socket.waitForBytesWritten(10000);
-        log("closed");
-        QCoreApplication::quit();
-    });
+    QObject::connect(&close, &UnixSignalNotifier::activated, [&] { closeNormally(socket); });
     socket.connectToServer(localsocket::localSocketPath(QStringLiteral("DaemonServer")));
     if (!socket.waitForConnected(10000)) {
         log("unconnected");

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -84,10 +85,18 @@ void GridTestSettingPanel::connectControls()
     m_form.pushButton->setDefault(true);
 }
 
+void GridTestSettingPanel::retire()
+{
+    const QSignalBlocker quiet(this);
+    hide();
+    m_deletion.retire();
+}
+
 void GridTestSettingPanel::chooseColour(QToolButton* button, void (PatternStage::*apply)(QColor))
 {
+    const dialogs::NestedLoopDeletion::Loop chooser(m_deletion);
     const QColor colour = m_dialogs.color(nullptr, QString(), Qt::white);
-    if (!colour.isValid())
+    if (m_deletion.retired() || !colour.isValid())
         return;
     button->setStyleSheet(QStringLiteral("color:white;background-color:%1;border:2px solid gray;}").arg(colour.name()));
     (m_hub->getPatternStage()->*apply)(colour);

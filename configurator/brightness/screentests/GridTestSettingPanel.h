@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridTestSettingPanelForm.h"
+#include "NestedLoopDeletion.h"
 
 #include <QWidget>
 
@@ -24,6 +25,9 @@ public:
     explicit GridTestSettingPanel(dialogs::IDialogs& dialogs, QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
+    // Replaced by a new grid test: hides the panel without ending the test, and
+    // deletes it once no colour chooser it opened is still up.
+    void retire();
 
 signals:
     void removeTestWindow();
@@ -56,4 +60,5 @@ private:
     GridTestSettingPanelForm m_form;
     CentralHub* m_hub;
     dialogs::IDialogs& m_dialogs;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

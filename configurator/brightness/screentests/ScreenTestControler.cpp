@@ -180,7 +180,9 @@ void ScreenTestControler::startDalmTest()
 
 void ScreenTestControler::startGridTest()
 {
-    delete m_gridPanel;
+    // A colour chooser of the replaced panel may still be up: the panel leaves before it goes.
+    if (m_gridPanel)
+        m_gridPanel->retire();
     m_gridPanel = new GridTestSettingPanel(CentralHub::instance()->dialogs());
     m_gridPanel->setWindowModality(Qt::ApplicationModal);
     m_gridPanel->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

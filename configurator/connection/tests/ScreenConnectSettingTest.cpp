@@ -122,3 +122,22 @@ TEST_F(ScreenConnectSettingTest, SwitchingHandsOnOnlyAListOfTheScreensBefore)
     screen->setPreUnitBoxInfoList({});
     EXPECT_EQ(screen->getUnitBoxInfoList().at(0).recvCardList.at(0).num, 0);
 }
+
+// A button's clicked(bool) switches as the plain slot does; the coordinates go to
+// the map's host, also for a screen made before the host was set.
+TEST_F(ScreenConnectSettingTest, TheSlotsWithArgumentsSwitchAndShowTheCoordinates)
+{
+    screen->show();
+    screen->slotDisplayComplexSetting(false);
+    EXPECT_EQ(screen->connectType(), 1);
+    EXPECT_TRUE(screen->complexSetting()->isVisible());
+    screen->slotDisplayStandardSetting(true);
+    EXPECT_EQ(screen->connectType(), 0);
+    EXPECT_TRUE(screen->standardSetting()->isVisible());
+
+    screen->slotDisplayConnect(2); // no host yet: nothing to show on
+    makeMap();
+    map->screen(0)->slotDisplayConnect(2);
+    map->screen(0)->slotDisplayConnect(0);
+    EXPECT_EQ(host.displays, (QList<bool>{true, false}));
+}

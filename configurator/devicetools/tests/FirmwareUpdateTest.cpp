@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -386,3 +387,47 @@ TEST(FirmwareUpdateTexts, TargetVersionAndLinkStateTexts)
 }
 
 } // namespace
+
+namespace {
+
+// Notes that a close event reached the window, whether it took it or not.
+class CloseWatch : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+} // namespace
+
+// The window manager closes the window during "Find Card"; the opener deletes a
+// closed window. The window lives through its search and closes after it.
+TEST_F(FirmwareUpdateTest, ACloseDuringTheCardSearchWaitsForTheSearchToEnd)
+{
+    chooseSendCards();
+    QPushButton* findCard = widget<QPushButton>("pushButton_FindCard");
+    FirmwareUpdate* opened = window.release();
+    QObject::connect(opened, &FirmwareUpdate::signalClosed, opened, &QObject::deleteLater); // as the main window does
+    const QPointer<FirmwareUpdate> alive(opened);
+    CloseWatch closes;
+    opened->installEventFilter(&closes);
+    int waits = 0;
+    bool aliveAfterEachWait = true;
+    opened->setEventWait([&](int) {
+        if (waits++ == 0)
+            QCoreApplication::postEvent(opened, new QCloseEvent);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closes.seen; }, kDeadlineMs));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveAfterEachWait = aliveAfterEachWait && !alive.isNull();
+    });
+
+    findCard->click();
+    EXPECT_EQ(waits, 2);
+    EXPECT_TRUE(aliveAfterEachWait);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(opened->isVisible()) << "the close was put off";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kDeadlineMs)) << "closed, and so deleted, after it";
+}

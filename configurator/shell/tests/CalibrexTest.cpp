@@ -367,13 +367,14 @@ TEST_F(CalibrexTest, AStandInPlayersScreenListOpensTheClusterDialogCheckedByTheS
 }
 
 // Each player command gets a fresh hidden brightness window (the previous one goes
-// from the event loop); the open page 4 gets
-// the output-area picker, on top.
+// from the event loop), also a screen command whose value asks for nothing; the
+// open page 4 gets the output-area picker, on top.
 TEST_F(CalibrexTest, PlayerCommandsUseAFreshHiddenBrightnessWindowAndPageFourOpensThePicker)
 {
     for (const std::function<void()>& command : std::vector<std::function<void()>>{
              [this] { controller->readOpenDevice(1); }, [this] { controller->readCloseDevice(0); },
-             [this] { controller->readBrightness(0x7FF); }}) {
+             [this] { controller->readBrightness(0x7FF); }, [this] { controller->readOpenDevice(0); },
+             [this] { controller->readCloseDevice(1); }}) {
         const QPointer<BrighManage> previous = controller->brightnessWindow();
         command();
         ASSERT_NE(controller->brightnessWindow(), nullptr);

@@ -19,6 +19,7 @@
 #include "ModalAnswer.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -95,7 +96,8 @@ TEST_F(QuenmarTest, TheFunctionCardCodeOpensTheCardDialogOnceAndReopensIt)
     EXPECT_EQ(dialog->parent(), nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "fixed size";
-    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(dialog->windowFlags(), QDialog().windowFlags() & ~Qt::WindowContextHelpButtonHint)
+        << "its own flags, not the main window's";
     EXPECT_EQ(hub->getWorkingMode(), WorkingAuxCard);
     EXPECT_EQ(hub->getMultiFuncCardManager()->getOldWorkingMode(), WorkingSendingCard)
         << "the mode to return to";

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -233,4 +234,50 @@ TEST_F(ScreenTestControlerTest, TheDisplayTestIsShownAgainUntilItClosesItselfThe
     tests->startTest(0);
     ASSERT_NE(tests->displayTest(), nullptr);
     EXPECT_EQ(tests->displayTest()->displayMode(), DisplayTesting::KeyRed);
+}
+
+namespace {
+
+// Colour choosers that run a hook while the first one is up, as a real chooser
+// runs a nested event loop in which the player's next command can arrive.
+class HookedColourDialogs : public dialogs::RecordingDialogs {
+public:
+    QColor color(QWidget* parent, const QString& title, const QColor& initial) override
+    {
+        const QColor chosen = RecordingDialogs::color(parent, title, initial);
+        if (std::function<void()> hook = std::exchange(whileFirstIsUp, nullptr))
+            hook();
+        return chosen;
+    }
+    std::function<void()> whileFirstIsUp;
+};
+
+} // namespace
+
+// The player starts the next grid test while the operator picks a colour on the
+// panel: the replaced panel outlives its chooser, changes nothing, then goes.
+TEST_F(ScreenTestControlerTest, AGridPanelReplacedWhileItsColourChooserRunsOutlivesTheChooser)
+{
+    HookedColourDialogs colours;
+    colours.colorAnswers.enqueue(Qt::red);
+    CentralHub::instance()->setDialogs(&colours);
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    tests->startTest(4);
+    const QPointer<GridTestSettingPanel> first = tests->gridPanel();
+    bool aliveAfterNestedLoop = false;
+    colours.whileFirstIsUp = [&] {
+        tests->startTest(4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveAfterNestedLoop = !first.isNull();
+    };
+    first->slotShowColorSettingPanel1();
+
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(tests->gridPanel()->isVisible());
+    EXPECT_NE(tests->gridPanel(), first.data());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
+    EXPECT_EQ(receivedBytes(), 0) << "the replaced run ends without a notice";
+    CentralHub::instance()->setDialogs(&dialogs);
 }
