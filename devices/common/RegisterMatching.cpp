@@ -219,8 +219,8 @@ void calu_refresh_rate(recv_g_para_t& block, uint16_t columns, uint32_t, uint16_
     const uint32_t h = blanking;
     const uint32_t r = moduleRows;
     const uint32_t t = slotCount;
-    const uint32_t divisor = clock8 * (m + r * (m * (t - 8) + o * t + 8 * h) + o);
-    if (divisor == 0 || clock8 == 0)
+    const uint32_t divisor = timingDivisor(t, m, o, h, r, clock8);
+    if (divisor == 0)
         return;
     const uint32_t u = period / divisor;
     const uint32_t timingDivisor = r * u * t + 1;
