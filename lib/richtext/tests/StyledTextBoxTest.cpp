@@ -228,6 +228,31 @@ TEST_F(StyledTextBoxTest, LongTextGivesNumberedPagesThatContinueEachOther)
     EXPECT_EQ(-bmpHeight(box.stripFiles().last()), height - (box.stripFiles().size() - 1) * 100);
 }
 
+// A document far taller than the 32,767 pixels a painter reaches: every strip down to
+// the last still holds its lines.
+TEST_F(StyledTextBoxTest, StripsFarDownALongDocumentHoldTheirText)
+{
+    ASSERT_NE(open(true, 0x000000), nullptr);
+    box.setPreviewTarget(QRect(0, 0, 200, 300), &screen);
+    QStringList lines;
+    for (int i = 0; i < 2500; ++i)
+        lines.append(QStringLiteral("Line %1").arg(i));
+    type(lines.join(QLatin1Char('\n')));
+    const int height = box.get_rtf_height();
+    ASSERT_GT(height, 40000);
+
+    box.save_rtf_to_image(rtfFile);
+    const QStringList strips = box.stripFiles();
+    ASSERT_EQ(strips.size(), (height + 299) / 300);
+    // The last strip may hold no more than the spacing under the last line.
+    for (int n = 32767 / 300 - 1; n < strips.size() - 1; n += 7) {
+        const QImage strip(strips.at(n));
+        EXPECT_GT(pixelsUnlike(strip, box.backColour(), strip.rect()), 50) << "strip " << n;
+    }
+    const QImage lastFull(strips.at(strips.size() - 2));
+    EXPECT_GT(pixelsUnlike(lastFull, box.backColour(), lastFull.rect()), 50);
+}
+
 TEST_F(StyledTextBoxTest, AnEmptyDocumentGivesOneBackgroundPage)
 {
     ASSERT_NE(open(true, 0x336699), nullptr);

@@ -193,6 +193,35 @@ TEST(TextLine, OffSurfaceDrawsMakeUpForTheTextNotYetShown)
     EXPECT_EQ(seamless.pacingDraws(), 0);
 }
 
+// 1,200 "W" make a strip far longer than the 32,767 pixels a painter reaches: whatever
+// part of it stands in the window is lit, seamless or not.
+TEST(TextLine, EveryPartOfATextLongerThanAPainterReachesIsDrawn)
+{
+    ColourCounters counters;
+    const QSize window(200, 60);
+    for (const bool seamless : {false, true}) {
+        SingleLineTxtData record = textRecord(std::string(1200, 'W'), 402, 42);
+        record.closeMove = seamless;
+        record.AnimationSpeed = 997;
+        record.Times = 2;
+        TextLine line(record, window);
+        const int textWidth = line.strip().textWidth();
+        ASSERT_GT(textWidth, 40000);
+        int beyondTheLimit = 0;
+        while (line.motion().passCount() == 0) {
+            QImage surface = blackSurface(window);
+            ASSERT_TRUE(line.drawStep(surface, counters));
+            const int x = line.motion().position().x();
+            // Not seamless, the text fills the window only once it has entered and until its end shows.
+            if (!seamless && (x > 0 || x + textWidth < window.width()))
+                continue;
+            ASSERT_GT(inkCount(surface), 500) << "seamless " << seamless << " at " << -x;
+            beyondTheLimit += -x > 32767 ? 1 : 0;
+        }
+        EXPECT_GT(beyondTheLimit, 3) << seamless;
+    }
+}
+
 TEST(TextLine, TextThatCannotBeLaidOutDrawsNothing)
 {
     ColourCounters counters;
