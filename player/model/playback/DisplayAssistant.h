@@ -29,7 +29,9 @@ public:
     int rotateAngle() const { return angle_; }
     int setWindow(IFrameSink* window);
     IFrameSink* window() const { return window_; }
+    // The list it lives in; none once that list has gone with its screen.
     ElementManager<DisplayAssistant>* owner() const { return owner_; }
+    void forgetOwner() { owner_ = nullptr; }
 
     // Draws the part (0, 0, sourceWidth, sourceHeight) of the screen's picture over
     // the whole window and hands the result to the window.
