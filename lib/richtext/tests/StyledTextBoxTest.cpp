@@ -109,6 +109,15 @@ protected:
         box.timerTick();
     }
 
+    // "Line 0", "Line 1", ... one to a paragraph.
+    void typeNumberedLines(int count)
+    {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines.append(QStringLiteral("Line %1").arg(i));
+        type(lines.join(QLatin1Char('\n')));
+    }
+
     void select(int start, int end)
     {
         QTextCursor cursor(&box.document());
@@ -207,10 +216,7 @@ TEST_F(StyledTextBoxTest, LongTextGivesNumberedPagesThatContinueEachOther)
 {
     ASSERT_NE(open(), nullptr);
     box.setPreviewTarget(QRect(0, 0, 300, 100), &screen);
-    QStringList lines;
-    for (int i = 0; i < 60; ++i)
-        lines.append(QStringLiteral("Line %1").arg(i));
-    type(lines.join(QLatin1Char('\n')));
+    typeNumberedLines(60);
     const int pages = box.getRichEditPageCount();
     ASSERT_GE(pages, 11);
 
@@ -229,15 +235,12 @@ TEST_F(StyledTextBoxTest, LongTextGivesNumberedPagesThatContinueEachOther)
 }
 
 // A document far taller than the 32,767 pixels a painter reaches: every strip down to
-// the last still holds its lines.
+// the end still holds its lines.
 TEST_F(StyledTextBoxTest, StripsFarDownALongDocumentHoldTheirText)
 {
     ASSERT_NE(open(true, 0x000000), nullptr);
     box.setPreviewTarget(QRect(0, 0, 200, 300), &screen);
-    QStringList lines;
-    for (int i = 0; i < 2500; ++i)
-        lines.append(QStringLiteral("Line %1").arg(i));
-    type(lines.join(QLatin1Char('\n')));
+    typeNumberedLines(2500);
     const int height = box.get_rtf_height();
     ASSERT_GT(height, 40000);
 

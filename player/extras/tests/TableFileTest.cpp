@@ -24,6 +24,15 @@ QByteArray readBytes(const QString& path)
     return file.readAll();
 }
 
+// Column or row records without members.
+QJsonArray emptyObjects(int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject{});
+    return list;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -187,12 +196,8 @@ TEST_F(TableFileTest, ReadingTakesWhatIsThereAndSkipsTheRest)
 TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
 {
     const QJsonArray columns{QJsonObject{}, QJsonObject{}};
-    QJsonArray rows;
-    for (int i = 0; i < 100000; ++i)
-        rows.append(QJsonObject{});
-    QJsonArray manyColumns;
-    for (int i = 0; i < 10000; ++i)
-        manyColumns.append(QJsonObject{});
+    const QJsonArray rows = emptyObjects(100000);
+    const QJsonArray manyColumns = emptyObjects(10000);
     const QByteArray good = encodeTableText({{QStringLiteral("tableHHeard"), columns},
                                              {QStringLiteral("tableVHeard"), QJsonArray{QJsonObject{}}}});
     QByteArray odd = good;
@@ -235,14 +240,9 @@ TEST_F(TableFileTest, AFileThatFailedToLoadIsNeverWrittenBack)
     fill(2, 3);
     ASSERT_TRUE(file.write(*editor, path("material.kvtbs")));
     const QByteArray material = readBytes(path("material.kvtbs"));
-    QJsonArray rows;
-    for (int i = 0; i < 100000; ++i)
-        rows.append(QJsonObject{});
-    QJsonArray columns;
-    for (int i = 0; i < 10000; ++i)
-        columns.append(QJsonObject{});
-    const QByteArray overLimit =
-        encodeTableText({{QStringLiteral("tableHHeard"), columns}, {QStringLiteral("tableVHeard"), rows}});
+    // A billion cells: more than the reader takes.
+    const QByteArray overLimit = encodeTableText(
+        {{QStringLiteral("tableHHeard"), emptyObjects(10000)}, {QStringLiteral("tableVHeard"), emptyObjects(100000)}});
     const struct {
         const char* name;
         QByteArray bytes;
