@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <atomic>
+
 class IFrameSink;
 
 // The angle an assistant screen is turned by, from the rotation chosen for it:
@@ -43,6 +45,7 @@ private:
 
     int angle_ = 0;
     IFrameSink* window_ = nullptr;
-    ElementManager<DisplayAssistant>* owner_;
+    // Cleared by whichever thread drops the screen's last reference.
+    std::atomic<ElementManager<DisplayAssistant>*> owner_;
     QImage picture_;
 };
