@@ -124,6 +124,8 @@ bool OPENGLLIB_UTIL::IniOPENGLWindow32()
     debugOutput(QStringLiteral("OPENGLLIB_UTIL m_program1=%1        m_texture1=0\r\n").arg(m_program1));
     textDrawer_.setProgram(m_program1);
     textAnimator_.setupParticles(m_program1);
+    if (particleBackground_)
+        background_.Init();
     if (fpsOverlay_) {
         frameCount_ = 0;
         fpsStart_ = std::chrono::steady_clock::now();
@@ -197,10 +199,15 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     glBindTexture(GL_TEXTURE_2D, 0);
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    // The particle bursts 7 and 9 draw over the picture they left, so their stars trail.
+    // The particle bursts 7 and 9 draw over the picture they left, so their stars trail;
+    // so does the background layer, under any text effect that is no burst.
     const int effect = textAnimator_.settings().effect;
-    const bool trails = materialKind_ == kTextKind && (effect == 7 || effect == 9);
-    glClear(trails ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool burst = materialKind_ == kTextKind && CTextAnimator::particleEffect(effect);
+    const bool trails = burst && (effect == 7 || effect == 9);
+    const bool background = particleBackground_ && !burst;
+    glClear(trails || background ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (background)
+        drawParticleBackground();
     if (materialKind_ == kClockKind)
         clock_.frame();
     else if (materialKind_ == kTextKind)
@@ -215,6 +222,28 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     if (error != GL_NO_ERROR)
         std::fprintf(stderr, "%s\n", reinterpret_cast<const char*>(gluErrorString(error)));
     return true;
+}
+
+void OPENGLLIB_UTIL::drawParticleBackground()
+{
+    constexpr float kStep = 0.005f;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glUseProgram(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The layer lies beyond the far side of the view box: clamped there, it stays
+    // behind everything instead of being cut away.
+    glEnable(GL_DEPTH_CLAMP);
+    background_.Age(kStep);
+    background_.Gravitate();
+    background_.Move(kStep);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(0, 0, -35);
+    glScalef(0.1f, 0.1f, 0.1f);
+    background_.Draw();
+    glPopMatrix();
+    glPopAttrib();
 }
 
 void OPENGLLIB_UTIL::drawFpsOverlay()

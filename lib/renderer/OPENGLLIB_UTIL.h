@@ -7,6 +7,7 @@
 #include "IExportOpenGLLib.h"
 #include "RenderWindow.h"
 #include "TextFrameDrawer.h"
+#include "particles/CParticalSystem.h"
 
 #include <QImage>
 
@@ -62,9 +63,16 @@ public:
     unsigned program() const { return m_program1; }
     // The last frame read back (empty before the first).
     const QImage& lastFrame() const { return frame_; }
+    // The background particle layer, off by default and outside the library's interface;
+    // switched on, it is made at the next Start and drawn under every frame whose text
+    // effect is no particle burst.
+    void setParticleBackground(bool on) { particleBackground_ = on; }
+    const CParticalSystem& particleBackground() const { return background_; }
 
     static constexpr int kTextKind = 33;
     static constexpr int kClockKind = 15;
+    static constexpr int kBackgroundParticles = 100;
+    static constexpr float kBackgroundGravity = -15.0f;
 
 private:
     ~OPENGLLIB_UTIL();
@@ -75,6 +83,7 @@ private:
     // Frees what the context holds for this object (the context current).
     void releaseGLObjects(bool withProgram);
     bool drawFrame(int width, int height);
+    void drawParticleBackground();
     void drawFpsOverlay();
     void drawGridOverlay();
     void copyFrameToDC();
@@ -87,6 +96,7 @@ private:
     std::atomic<bool> stopRequest_{false};
     std::atomic<bool> manual_{true};
     std::atomic<int> frameInterval_{10};
+    std::atomic<bool> particleBackground_{false};
     int areaWidth_ = 512;
     int areaHeight_ = 512;
     int contextWidth_ = 0;
@@ -109,6 +119,7 @@ private:
     GlyphShapes glyphShapes_;
     CTextAnimator textAnimator_{glyphShapes_};
     TextFrameDrawer textDrawer_{glyphShapes_};
+    CParticalSystem background_{kBackgroundParticles, kBackgroundGravity};
 
     QThread* renderThread_ = nullptr;
     QThread* hostThread_ = nullptr;

@@ -50,10 +50,21 @@ void RichTextPrinter::paginate(int pageHeight)
         layout_->setPageSize(pageSize);
 }
 
+// A painter reaches about 32,767 pixels, so a tall picture is drawn in bands, each a
+// view of the picture's own rows.
 void RichTextPrinter::draw(QImage& picture, int top)
 {
     if (picture.isNull())
         return;
+    for (int bandTop = 0; bandTop < picture.height(); bandTop += kBandHeight) {
+        const int rows = qMin(kBandHeight, picture.height() - bandTop);
+        QImage band(picture.scanLine(bandTop), picture.width(), rows, picture.bytesPerLine(), picture.format());
+        drawBand(band, top + bandTop);
+    }
+}
+
+void RichTextPrinter::drawBand(QImage& picture, int top)
+{
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(0, -top);

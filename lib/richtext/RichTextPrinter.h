@@ -29,6 +29,9 @@ public:
 private:
     void paginate(int pageHeight);
     void draw(QImage& picture, int top);
+    void drawBand(QImage& picture, int top);
+
+    static constexpr int kBandHeight = 8192;
 
     std::unique_ptr<QTextDocument> layout_;
     int width_;

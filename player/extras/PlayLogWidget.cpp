@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -452,9 +453,12 @@ void PlayLogWidget::startExport(int mode, QTableWidget* table, const QDate& firs
         dialogs_.warning(this, QObject::tr("hint"), QObject::tr("no log record to export!"));
         return;
     }
-    const QString path = dialogs_.saveFileName(this, tr("Save Log"), getPlayLogDirPath(), tr("Log file(*.xlsx)"));
+    QString path = dialogs_.saveFileName(this, tr("Save Log"), getPlayLogDirPath(), tr("Log file(*.xlsx)"));
     if (path.isEmpty())
         return;
+    // The filter's suffix, as a save under it gives a bare name.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
     if (!worker_) {
         worker_ = std::make_unique<LogExportThread>(mode);
         qRegisterMetaType<EXCEL_RETRUN_CMD>("EXCEL_RETRUN_CMD");

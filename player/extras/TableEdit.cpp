@@ -242,7 +242,16 @@ void TableEdit::openTableFile(const QString& path)
 {
     openedForEdit_ = fileSteps_.loadTableFile(*this, path);
     modified_ = false;
-    tablePath_ = path;
+    if (openedForEdit_)
+        tablePath_ = path;
+    else
+        forgetTableFile();
+}
+
+void TableEdit::forgetTableFile()
+{
+    openedForEdit_ = false;
+    tablePath_.clear();
 }
 
 bool TableEdit::isHeaderShown() const

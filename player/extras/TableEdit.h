@@ -65,6 +65,9 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool on) { modified_ = on; }
     bool openedForEdit() const { return openedForEdit_; }
+    // After a file failed to load, however it was loaded: the table shown is not that
+    // file's, so closing never writes it back and treats the table as a new one.
+    void forgetTableFile();
     void setTablePath(const QString& path) { tablePath_ = path; }
     void setPagePictures(const QStringList& paths) { pagePictures_ = paths; }
     void setScrollPictures(const QStringList& paths) { scrollPictures_ = paths; }

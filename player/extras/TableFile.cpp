@@ -40,9 +40,13 @@ bool TableFile::load(TableEdit& editor, const QString& path)
         file.open(QIODevice::ReadOnly) ? decodeTableText(file.readAll()) : std::nullopt;
     if (!json) {
         emptyTable(editor);
+        editor.forgetTableFile();
         return false;
     }
-    return tableFromJson(editor, *json);
+    if (tableFromJson(editor, *json))
+        return true;
+    editor.forgetTableFile();
+    return false;
 }
 
 bool TableFile::write(TableEdit& editor, const QString& path)

@@ -18,7 +18,8 @@ class TableFile {
 public:
     explicit TableFile(dialogs::IDialogs& dialogs);
 
-    // Reads path into the editor; an unreadable file leaves an empty table and false.
+    // Reads path into the editor; an unreadable file leaves an empty table without a
+    // file (it is never written back) and false.
     bool load(TableEdit& editor, const QString& path);
     // Writes the table to path through a temporary; a failure is told and returns false.
     bool write(TableEdit& editor, const QString& path);

@@ -42,6 +42,8 @@ ScreenAssitant::~ScreenAssitant()
     for (int position = 0; position < assistants_.size(); ++position)
         detachAssistant(position);
     qDeleteAll(windows_);
+    for (DisplayAssistant* assistant : qAsConst(assistants_))
+        assistant->release();
 }
 
 void ScreenAssitant::loadAssistants()
@@ -96,11 +98,14 @@ void ScreenAssitant::addAssistant(int assistantID, int X, int Y, int Width, int 
         // The engine draws the listed assistants under this lock: it sees this one only when it is complete.
         CThreadLockHandle guard(&source->assistants().lock(), true);
         assistant = source->assistants().addAssistant();
+        // The manager's own hold: its record outlives a screen that goes with its list.
+        assistant->addRef();
         assistant->data() = {assistantID, X, Y, Width, Height, mainLedID, rotate, discounted};
         assistant->setRotateAngle(assistantRotationAngle(rotate));
         assistant->setWindow(frame->frameSink());
     }
     if (position >= 0 && position < assistants_.size()) {
+        assistants_[position]->release();
         assistants_[position] = assistant;
         windows_[position] = frame;
     } else {
@@ -121,8 +126,10 @@ void ScreenAssitant::applyAssistantSetting(int assistantID, int X, int Y, int Wi
     frame->setScreenRect(QRect(X, Y, Width, Height));
     frame->setScreenNumber(assistantID);
     {
-        // The engine reads the angle while drawing, under the list's lock.
-        CThreadLockHandle guard(&assistant->owner()->lock(), true);
+        // The engine reads the angle while drawing, under the list's lock; an assistant
+        // whose screen has gone is drawn by nobody.
+        ElementManager<DisplayAssistant>* list = assistant->owner();
+        CThreadLockHandle guard(list ? &list->lock() : nullptr, list != nullptr);
         AssistantScreenData& record = assistant->data();
         record.X = X;
         record.Y = Y;
@@ -160,6 +167,9 @@ bool ScreenAssitant::detachAssistant(int position)
     DisplayScreenWidget* frame = windows_.value(position);
     if (!assistant || !frame || assistant->window() != frame->frameSink())
         return false;
+    // Its screen has gone and took it out of its list with it.
+    if (!assistant->owner())
+        return true;
     // Its own screen's list, found even when the screens were renumbered since it was made.
     // Waits for a frame being drawn into it: the list's lock is held while drawing.
     return assistant->owner()->remove(assistant);
@@ -176,7 +186,7 @@ void ScreenAssitant::removeAssistant(int position)
     if (position < 0 || position >= assistants_.size())
         return;
     dropAssistant(position);
-    assistants_.removeAt(position);
+    assistants_.takeAt(position)->release();
     windows_.removeAt(position);
     projectChanged();
 }
@@ -185,6 +195,8 @@ void ScreenAssitant::removeAllAssistants()
 {
     for (int position = 0; position < assistants_.size(); ++position)
         dropAssistant(position);
+    for (DisplayAssistant* assistant : qAsConst(assistants_))
+        assistant->release();
     assistants_.clear();
     windows_.clear();
     projectChanged();

@@ -1,6 +1,7 @@
 #include "ClockTexts.h"
 #include "LunarCalendar.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 using namespace ClockTexts;
@@ -56,6 +57,17 @@ TEST(ClockTextsTest, WeekdaysAndLunarDates)
         {2099, 12, 31, "周四", "羊(己未)年十一月二十"},
         {2024, 2, 29, "周四", "龙(甲辰)年正月二十"},
         {2024, 3, 1, "周五", "龙(甲辰)年正月廿一"},
+        {1999, 1, 16, "周六", "虎(戊寅)年十一月廿九"},  // the eleventh month of 1998 has 29 days
+        {1999, 1, 17, "周日", "虎(戊寅)年腊月初一"},
+        {1999, 2, 15, "周一", "虎(戊寅)年腊月三十"},
+        {1999, 2, 16, "周二", "兔(己卯)年正月初一"},
+        {2029, 2, 13, "周二", "鸡(己酉)年正月初一"},
+        {2030, 2, 2, "周六", "鸡(己酉)年腊月三十"},  // the twelfth month of 2029 has 30 days
+        {2030, 2, 3, "周日", "狗(庚戌)年正月初一"},
+        {2030, 3, 3, "周日", "狗(庚戌)年正月廿九"},
+        {2030, 3, 4, "周一", "狗(庚戌)年二月初一"},
+        {2031, 1, 22, "周三", "狗(庚戌)年腊月廿九"},
+        {2031, 1, 23, "周四", "猪(辛亥)年正月初一"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(weekdayText(c.year, c.month, c.day), QString::fromUtf8(c.weekday)) << c.year << "-" << c.month << "-" << c.day;
@@ -72,6 +84,23 @@ TEST(ClockTextsTest, LunarTableMatchesKnownYearsAndEndsCleanly)
     EXPECT_TRUE(LunarCalendar::lunarDateText(1901, 2, 18).isEmpty());
     EXPECT_TRUE(LunarCalendar::lunarDateText(1900, 6, 1).isEmpty());
     EXPECT_TRUE(LunarCalendar::lunarDateText(2100, 1, 1).isEmpty());
+}
+
+// Each lunar year must end the day before the next one begins.
+TEST(ClockTextsTest, LunarYearsFollowEachOtherWithoutGapOrOverlap)
+{
+    const auto newYear = [](int year) {
+        const std::uint32_t entry = LunarCalendar::yearEntry(year);
+        return QDate(year, static_cast<int>((entry >> 5) & 3), static_cast<int>(entry & 0x1F));
+    };
+    for (int year = LunarCalendar::kFirstYear; year < LunarCalendar::kLastYear; ++year) {
+        const std::uint32_t entry = LunarCalendar::yearEntry(year);
+        const int months = (entry >> 20) & 0xF ? 13 : 12;
+        qint64 days = 0;
+        for (int index = 0; index < months; ++index)
+            days += (entry >> (19 - index)) & 1 ? 30 : 29;
+        EXPECT_EQ(newYear(year).daysTo(newYear(year + 1)), days) << year;
+    }
 }
 
 TEST(ClockTextsTest, TimeDifference)

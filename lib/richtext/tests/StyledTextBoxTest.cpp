@@ -109,6 +109,15 @@ protected:
         box.timerTick();
     }
 
+    // "Line 0", "Line 1", ... one to a paragraph.
+    void typeNumberedLines(int count)
+    {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines.append(QStringLiteral("Line %1").arg(i));
+        type(lines.join(QLatin1Char('\n')));
+    }
+
     void select(int start, int end)
     {
         QTextCursor cursor(&box.document());
@@ -207,10 +216,7 @@ TEST_F(StyledTextBoxTest, LongTextGivesNumberedPagesThatContinueEachOther)
 {
     ASSERT_NE(open(), nullptr);
     box.setPreviewTarget(QRect(0, 0, 300, 100), &screen);
-    QStringList lines;
-    for (int i = 0; i < 60; ++i)
-        lines.append(QStringLiteral("Line %1").arg(i));
-    type(lines.join(QLatin1Char('\n')));
+    typeNumberedLines(60);
     const int pages = box.getRichEditPageCount();
     ASSERT_GE(pages, 11);
 
@@ -226,6 +232,28 @@ TEST_F(StyledTextBoxTest, LongTextGivesNumberedPagesThatContinueEachOther)
     const int height = box.get_rtf_height();
     EXPECT_EQ(box.stripFiles().size(), (height + 99) / 100);
     EXPECT_EQ(-bmpHeight(box.stripFiles().last()), height - (box.stripFiles().size() - 1) * 100);
+}
+
+// A document far taller than the 32,767 pixels a painter reaches: every strip down to
+// the end still holds its lines.
+TEST_F(StyledTextBoxTest, StripsFarDownALongDocumentHoldTheirText)
+{
+    ASSERT_NE(open(true, 0x000000), nullptr);
+    box.setPreviewTarget(QRect(0, 0, 200, 300), &screen);
+    typeNumberedLines(2500);
+    const int height = box.get_rtf_height();
+    ASSERT_GT(height, 40000);
+
+    box.save_rtf_to_image(rtfFile);
+    const QStringList strips = box.stripFiles();
+    ASSERT_EQ(strips.size(), (height + 299) / 300);
+    // The last strip may hold no more than the spacing under the last line.
+    for (int n = 32767 / 300 - 1; n < strips.size() - 1; n += 7) {
+        const QImage strip(strips.at(n));
+        EXPECT_GT(pixelsUnlike(strip, box.backColour(), strip.rect()), 50) << "strip " << n;
+    }
+    const QImage lastFull(strips.at(strips.size() - 2));
+    EXPECT_GT(pixelsUnlike(lastFull, box.backColour(), lastFull.rect()), 50);
 }
 
 TEST_F(StyledTextBoxTest, AnEmptyDocumentGivesOneBackgroundPage)

@@ -166,6 +166,15 @@ TEST_F(LogExportTest, TheSecondExportReusesTheWorkerAndWritesTheStatistics)
         EXPECT_EQ(int(book["widths"].toObject()[c].toDouble()), 24) << c; // stored with the cell padding added
 }
 
+TEST_F(LogExportTest, ANameWithoutSuffixIsSavedAsAWorkbook)
+{
+    exportTo("pBtn_exportLog", out.filePath("day"));
+    EXPECT_EQ(note(), "Exporting log succeed!");
+    EXPECT_EQ(filesIn(out.path()), QStringList{"day.xlsx"});
+    EXPECT_EQ(readWorkbook(out.filePath("day.xlsx"))["sheets"].toVariant().toStringList(),
+              QStringList{"Play_Log_Data"});
+}
+
 TEST_F(LogExportTest, NothingToExportOrNoFileChosenStartsNothing)
 {
     child<QRadioButton>("radioBtn_specificMedia")->click();

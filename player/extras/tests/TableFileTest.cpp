@@ -1,6 +1,7 @@
 #include "TableEditFixture.h"
 #include "TableFile.h"
 #include "TableFileReader.h"
+#include "TableFileSteps.h"
 #include "TableFileText.h"
 #include "archive/DataFolder.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -20,6 +22,15 @@ QByteArray readBytes(const QString& path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+}
+
+// Column or row records without members.
+QJsonArray emptyObjects(int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject{});
+    return list;
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -185,12 +196,8 @@ TEST_F(TableFileTest, ReadingTakesWhatIsThereAndSkipsTheRest)
 TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
 {
     const QJsonArray columns{QJsonObject{}, QJsonObject{}};
-    QJsonArray rows;
-    for (int i = 0; i < 100000; ++i)
-        rows.append(QJsonObject{});
-    QJsonArray manyColumns;
-    for (int i = 0; i < 10000; ++i)
-        manyColumns.append(QJsonObject{});
+    const QJsonArray rows = emptyObjects(100000);
+    const QJsonArray manyColumns = emptyObjects(10000);
     const QByteArray good = encodeTableText({{QStringLiteral("tableHHeard"), columns},
                                              {QStringLiteral("tableVHeard"), QJsonArray{QJsonObject{}}}});
     QByteArray odd = good;
@@ -222,6 +229,53 @@ TEST_F(TableFileTest, UnreadableFilesGiveAnEmptyTable)
         EXPECT_EQ(table()->rowCount(), 0) << c.name;
         EXPECT_EQ(table()->columnCount(), 0) << c.name;
         EXPECT_EQ(editor->form().editTableName->text(), QStringLiteral("before")) << c.name;
+    }
+}
+
+// However a file failed to load, the table shown is not its table: closing the
+// editor leaves that file and the material's file as they were, and a save proposes
+// a new file.
+TEST_F(TableFileTest, AFileThatFailedToLoadIsNeverWrittenBack)
+{
+    fill(2, 3);
+    ASSERT_TRUE(file.write(*editor, path("material.kvtbs")));
+    const QByteArray material = readBytes(path("material.kvtbs"));
+    // A billion cells: more than the reader takes.
+    const QByteArray overLimit = encodeTableText(
+        {{QStringLiteral("tableHHeard"), emptyObjects(10000)}, {QStringLiteral("tableVHeard"), emptyObjects(100000)}});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool throughChooser;
+    } cases[] = {
+        {"damaged, through Load tbs", material.left(material.size() - 2), true},
+        {"over the limit, through Load tbs", overLimit, true},
+        {"damaged, opened as the material's file", material.left(3), false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path("material.kvtbs"), material);
+        writeBytes(path("other.kvtbs"), c.bytes);
+        TableFileSteps realSteps{dialogs};
+        TableEdit edit(dialogs, pageSize, realSteps);
+        if (c.throughChooser) {
+            edit.openTableFile(path("material.kvtbs"));
+            ASSERT_TRUE(edit.openedForEdit()) << c.name;
+            dialogs.fileAnswers.enqueue(path("other.kvtbs"));
+            edit.findChild<QPushButton*>(QStringLiteral("btnLoadTBS"))->click();
+        } else {
+            edit.openTableFile(path("other.kvtbs"));
+            edit.setModified(true);
+        }
+        EXPECT_FALSE(edit.openedForEdit()) << c.name;
+        EXPECT_TRUE(edit.tablePath().isEmpty()) << c.name;
+        dialogs.shown.clear();
+        edit.show();
+        edit.close();  // the save chooser is cancelled
+        EXPECT_EQ(readBytes(path("other.kvtbs")), c.bytes) << c.name;
+        EXPECT_EQ(readBytes(path("material.kvtbs")), material) << c.name;
+        ASSERT_FALSE(dialogs.shown.isEmpty()) << c.name;
+        EXPECT_EQ(dialogs.shown.last().title, QStringLiteral("Save Table file")) << c.name;
+        EXPECT_NE(dialogs.shown.last().text, path("other.kvtbs")) << c.name;
     }
 }
 

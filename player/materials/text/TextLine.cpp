@@ -84,10 +84,10 @@ bool TextLine::drawStep(QImage& surface, ColourCounters& counters)
     {
         QPainter painter(&surface);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(motion_.position() - strip_.corner(), strip_.picture());
+        strip_.draw(painter, motion_.position(), surface.rect());
         pacingDraws_ = seamless_ ? 0 : pacingCount(visibleCharacters());
         for (int i = 0; i < pacingDraws_; ++i)
-            painter.drawImage(kOffSurface, strip_.picture());
+            strip_.draw(painter, kOffSurface, QRect(kOffSurface, strip_.pictureSize()));
     }
     overlay_.drawColourOverlay(surface, counters);
     return true;

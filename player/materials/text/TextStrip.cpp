@@ -74,30 +74,56 @@ QRectF TextStrip::footprint(int k, const Look& look) const
     return all.translated(offsets_[k], 0);
 }
 
-// One copy is drawn with its transparent surroundings, then laid on black once for
-// every copy, so that ink reaching into a neighbouring copy adds up as it would on
-// the surface.
+// Every character is laid straight on black, copy after copy, so that ink reaching
+// into a neighbouring character or copy adds up as it would on the surface.
 void TextStrip::render(const std::vector<QRgb>& colours, const Look& look, int copies)
 {
+    std::vector<QRectF> footprints;
     QRectF bounds;
-    for (int k = 0; k < count(); ++k)
-        bounds |= footprint(k, look);
-    const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
-    QImage copy(area.size(), QImage::Format_ARGB32_Premultiplied);
-    copy.fill(Qt::transparent);
-    corner_ = -area.topLeft();
-    {
-        QPainter painter(&copy);
-        painter.setFont(font_);
-        painter.translate(corner_);
-        for (int k = 0; k < count(); ++k)
-            drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
+    for (int k = 0; k < count(); ++k) {
+        footprints.push_back(footprint(k, look));
+        bounds |= footprints.back();
     }
-    picture_ = QImage(copy.width() + (copies - 1) * copyWidth_, copy.height(), QImage::Format_RGB32);
-    picture_.fill(Qt::black);
-    QPainter painter(&picture_);
-    for (int c = 0; c < copies; ++c)
-        painter.drawImage(c * copyWidth_, 0, copy);
+    const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
+    corner_ = -area.topLeft();
+    pictureSize_ = QSize(area.width() + (copies - 1) * copyWidth_, area.height());
+    pieces_.clear();
+    for (int left = 0; left < pictureSize_.width(); left += kPieceWidth)
+        pieces_.push_back(
+            renderPiece(left, std::min(kPieceWidth, pictureSize_.width() - left), footprints, colours, look, copies));
+}
+
+// The columns [left, left + width) of the drawn copies.
+QImage TextStrip::renderPiece(int left, int width, const std::vector<QRectF>& footprints,
+                              const std::vector<QRgb>& colours, const Look& look, int copies) const
+{
+    QImage piece(width, pictureSize_.height(), QImage::Format_RGB32);
+    piece.fill(Qt::black);
+    QPainter painter(&piece);
+    painter.setFont(font_);
+    const QRectF columns(left - corner_.x(), -1e9, width, 2e9);
+    for (int c = 0; c < copies; ++c) {
+        const qreal copyLeft = qreal(c) * copyWidth_;
+        for (int k = 0; k < count(); ++k) {
+            if (!footprints[static_cast<size_t>(k)].translated(copyLeft, 0).intersects(columns))
+                continue;
+            painter.save();
+            painter.translate(corner_.x() - left + c * copyWidth_, corner_.y());
+            drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
+            painter.restore();
+        }
+    }
+    return piece;
+}
+
+void TextStrip::draw(QPainter& painter, QPoint at, const QRect& area) const
+{
+    const QPoint origin = at - corner_;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const QRect placed(QPoint(origin.x() + static_cast<int>(i) * kPieceWidth, origin.y()), pieces_[i].size());
+        if (placed.intersects(area))
+            painter.drawImage(placed.topLeft(), pieces_[i]);
+    }
 }
 
 void TextStrip::drawCharacter(QPainter& painter, int k, QRgb colour, const Look& look) const

@@ -29,11 +29,19 @@ public:
     TextStrip(const QStringList& characters, const QFont& font, int spacing);
 
     // Draws `copies` copies of the text one after the other on black, character k of
-    // each in colours[k]; a style other than 0 to 3 draws no glyphs.
+    // each in colours[k]; a style other than 0 to 3 draws no glyphs. The drawing is kept
+    // in pieces of at most kPieceWidth pixels, each holding the characters that reach
+    // into it, so that no draw needs coordinates past what a painter can reach
+    // (about 32,767 pixels) however long the text.
     void render(const std::vector<QRgb>& colours, const Look& look, int copies);
-    // The drawn copies, opaque, and the first character's top-left corner in them.
-    const QImage& picture() const { return picture_; }
+    // Lays the drawn copies, opaque, with the first character's top-left corner at `at`:
+    // only the pieces that reach into `area` are drawn.
+    void draw(QPainter& painter, QPoint at, const QRect& area) const;
+    // The size of the drawn copies, and the first character's top-left corner in them.
+    QSize pictureSize() const { return pictureSize_; }
     QPoint corner() const { return corner_; }
+
+    static constexpr int kPieceWidth = 4096;
 
     int count() const { return static_cast<int>(characters_.size()); }
     // Each character's width plus the spacing, and its height.
@@ -55,6 +63,8 @@ private:
     };
     static std::vector<Stroke> strokes(const Look& look);
     QRectF footprint(int k, const Look& look) const;
+    QImage renderPiece(int left, int width, const std::vector<QRectF>& footprints, const std::vector<QRgb>& colours,
+                       const Look& look, int copies) const;
     void drawCharacter(QPainter& painter, int k, QRgb colour, const Look& look) const;
 
     QStringList characters_;
@@ -67,6 +77,7 @@ private:
     int lineHeight_ = 0;
     int wholeWidth_ = 0;
     int ascent_ = 0;
-    QImage picture_;
+    std::vector<QImage> pieces_;
+    QSize pictureSize_;
     QPoint corner_;
 };

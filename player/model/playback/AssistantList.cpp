@@ -2,8 +2,11 @@
 
 AssistantList::~AssistantList()
 {
-    while (DisplayAssistant* assistant = first())
+    // Whoever still holds an assistant must not reach back into this list.
+    while (DisplayAssistant* assistant = first()) {
+        assistant->forgetOwner();
         remove(assistant);
+    }
 }
 
 DisplayAssistant* AssistantList::addAssistant()

@@ -11,7 +11,7 @@ class IFrameSink;
 class AssistantList : public ElementManager<DisplayAssistant> {
 public:
     AssistantList() = default;
-    // Drops every assistant still listed.
+    // Drops every assistant still listed, which then has no owner.
     ~AssistantList();
 
     // A new assistant without a window, owned by this list.

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <atomic>
+
 class IFrameSink;
 
 // The angle an assistant screen is turned by, from the rotation chosen for it:
@@ -29,7 +31,9 @@ public:
     int rotateAngle() const { return angle_; }
     int setWindow(IFrameSink* window);
     IFrameSink* window() const { return window_; }
+    // The list it lives in; none once that list has gone with its screen.
     ElementManager<DisplayAssistant>* owner() const { return owner_; }
+    void forgetOwner() { owner_ = nullptr; }
 
     // Draws the part (0, 0, sourceWidth, sourceHeight) of the screen's picture over
     // the whole window and hands the result to the window.
@@ -41,6 +45,7 @@ private:
 
     int angle_ = 0;
     IFrameSink* window_ = nullptr;
-    ElementManager<DisplayAssistant>* owner_;
+    // Cleared by whichever thread drops the screen's last reference.
+    std::atomic<ElementManager<DisplayAssistant>*> owner_;
     QImage picture_;
 };

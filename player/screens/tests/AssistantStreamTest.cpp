@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -90,6 +91,46 @@ TEST_F(AssistantStreamTest, ChangingAssistantsWhileFramesStreamIsClean)
     ASSERT_TRUE(showsStream(1, kUnturned));
     ScreenAssitant::destroyInstance();
     EXPECT_EQ(listed(), 0);
+}
+
+// The screen count is lowered while an assistant mirrors screen 2: the main window
+// drops that screen and its assistant list with it. The assistant's row stays with
+// the manager; reading the records for the file, applying, removing the row and
+// ending the manager must not reach into what went with the screen.
+TEST_F(AssistantStreamTest, AssistantsOfAScreenThatWentStaySafeToUse)
+{
+    manager().addAssistant(1, 0, 0, 40, 40, 1, 0, 0, -1);
+    manager().addAssistant(2, 0, 0, 40, 40, 2, 0, 0, -1);
+    manager().addAssistant(3, 0, 0, 40, 40, 2, 0, 0, -1);
+    ASSERT_TRUE(showsStream(1, kAllYellow));
+
+    DisplayDevice* screen2 = host.devices.takeLast();
+    screen2->clear();
+    screen2->release();
+
+    ASSERT_EQ(manager().count(), 3);
+    const QList<AssistantScreenData> records = *manager().assistantDataList();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[1].mainLedID, 2);
+    EXPECT_EQ(records[2].assistantID, 3);
+
+    manager().applyAssistantSetting(2, 5, 5, 40, 40, 2, 4, 0);
+    EXPECT_EQ(manager().assistant(1)->data().rotate, 4);
+    // Moved to a screen that is still there, it mirrors that one again.
+    manager().applyAssistantSetting(3, 0, 0, 40, 40, 1, 0, 0);
+    ASSERT_TRUE(showsStream(2, kUnturned));
+
+    QPointer<DisplayScreenWidget> orphanFrame = manager().frame(1);
+    manager().removeAssistant(1);
+    EXPECT_TRUE(orphanFrame.isNull());
+    EXPECT_EQ(manager().count(), 2);
+    EXPECT_EQ(host.devices[0]->assistants().count(), 2);
+    ASSERT_TRUE(showsStream(0, kUnturned));
+
+    manager().addAssistant(3, 0, 0, 40, 40, 1, 0, 0, -1);
+    ASSERT_EQ(manager().count(), 3);
+    ScreenAssitant::destroyInstance();
+    EXPECT_EQ(host.devices[0]->assistants().count(), 0);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <string>
 
 // Records and surfaces for the single-line text tests. The full block "█" fills its
-// whole cell, so its pixels show the colours and places exactly.
+// whole cell, so its pixels show the colours and places exactly. The texts are drawn
+// in "DejaVu Serif", which has the block in the face the thin weight picks: a face
+// without it would leave the block to whatever fallback font the machine has.
 namespace TextFixture {
 
 const std::string kBlock = "\xE2\x96\x88";
@@ -27,7 +29,7 @@ inline SingleLineTxtData textRecord(const std::string& text, int motion, int siz
 {
     SingleLineTxtData r;
     r.simpletext = text;
-    r.Font = "DejaVu Sans";
+    r.Font = "DejaVu Serif";
     r.FontSize = size;
     r.FontColor = 0xFFFFFF;
     r.SimpleTxtType = motion;

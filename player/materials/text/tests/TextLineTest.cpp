@@ -60,13 +60,15 @@ TEST(TextLine, StandingTextIsCentred)
     const QRect ink = inkBounds(picture);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.left(), window.width() - 1 - ink.right(), 2);
-    EXPECT_NEAR(ink.top(), window.height() - 1 - ink.bottom(), 1);
+    // The glyph may reach a pixel past its line, so ink is near the middle, not exactly there.
+    EXPECT_NEAR(ink.top(), window.height() - 1 - ink.bottom(), 2);
 
-    // A line in the middle stands (H - line height) / 2 lower than one at the top.
-    record.y = 0;
-    const QImage atTop = drawFresh(record, window, counters);
+    // A line in the middle stands (H - line height) / 2 lower than one whose top is at 0
+    // (drawn here 4 pixels lower, so that nothing of it is cut at the window's top).
+    record.y = 4;
+    const QImage nearTop = drawFresh(record, window, counters);
     const int lineHeight = TextLine(record, window).strip().lineHeight();
-    EXPECT_EQ(ink.top() - inkBounds(atTop).top(), (window.height() - lineHeight) / 2);
+    EXPECT_EQ(ink.top() - inkBounds(nearTop).top(), (window.height() - lineHeight) / 2 - 4);
 }
 
 TEST(TextLine, CharactersTakeTheirModesColours)
@@ -100,7 +102,7 @@ TEST(TextLine, CharactersTakeTheirModesColours)
 TEST(TextLine, ShadowAndRaisedStylesDrawDarkCopiesBehind)
 {
     ColourCounters counters;
-    const QSize window(120, 120);
+    const QSize window(160, 160);  // the largest text and its shadow stay inside
     struct Case {
         int style;
         int size;
@@ -191,6 +193,35 @@ TEST(TextLine, OffSurfaceDrawsMakeUpForTheTextNotYetShown)
     TextLine seamless(record, kWindow);
     runSteps(seamless, kWindow, 1, counters);
     EXPECT_EQ(seamless.pacingDraws(), 0);
+}
+
+// 1,200 "W" make a strip far longer than the 32,767 pixels a painter reaches: whatever
+// part of it stands in the window is lit, seamless or not.
+TEST(TextLine, EveryPartOfATextLongerThanAPainterReachesIsDrawn)
+{
+    ColourCounters counters;
+    const QSize window(200, 60);
+    for (const bool seamless : {false, true}) {
+        SingleLineTxtData record = textRecord(std::string(1200, 'W'), 402, 42);
+        record.closeMove = seamless;
+        record.AnimationSpeed = 997;
+        record.Times = 2;
+        TextLine line(record, window);
+        const int textWidth = line.strip().textWidth();
+        ASSERT_GT(textWidth, 40000);
+        int beyondTheLimit = 0;
+        while (line.motion().passCount() == 0) {
+            QImage surface = blackSurface(window);
+            ASSERT_TRUE(line.drawStep(surface, counters));
+            const int x = line.motion().position().x();
+            // Not seamless, the text fills the window only once it has entered and until its end shows.
+            if (!seamless && (x > 0 || x + textWidth < window.width()))
+                continue;
+            ASSERT_GT(inkCount(surface), 500) << "seamless " << seamless << " at " << -x;
+            beyondTheLimit += -x > 32767 ? 1 : 0;
+        }
+        EXPECT_GT(beyondTheLimit, 3) << seamless;
+    }
 }
 
 TEST(TextLine, TextThatCannotBeLaidOutDrawsNothing)
