@@ -11,7 +11,8 @@ namespace process {
 QString programPath(const QString& programName);
 
 // Starts one of our programs (programPath) on its own, not waiting for it and not
-// ending with the caller. False when it cannot be started.
+// ending with the caller. False when it cannot be started, which is logged with
+// the program's path.
 bool startDetached(const QString& programName, const QStringList& arguments);
 
 // Ends the first running process, in process-list order (ascending pid), that runs
