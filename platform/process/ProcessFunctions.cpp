@@ -61,6 +61,8 @@ void runCheckerAndWait()
     checker.start();
     if (checker.waitForStarted(-1))
         checker.waitForFinished(-1);
+    else
+        qWarning().noquote() << "cannot start" << checker.program();
 }
 
 } // namespace process

@@ -25,7 +25,8 @@ bool killProgramIn(const QString& folder, const QString& programName);
 bool killProcessByName(const QString& programName);
 
 // Runs the prerequisite checker "KitInspector" beside the executable and waits,
-// without a time limit, until it ends. Nothing happens when it cannot be started.
+// without a time limit, until it ends. When it cannot be started that is logged
+// with its path, and nothing else happens.
 void runCheckerAndWait();
 
 } // namespace process

@@ -25,16 +25,21 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLeftButton = 1;
-constexpr int kInset = 6;
-constexpr int kKeyPaceMs = 150;
 constexpr int kRightButton = 3;
+constexpr int kKeyPaceMs = 150;
+// Pixels from the picture's edge where its colours are looked at.
+constexpr int kInset = 6;
 // The main window's title and the menu bar's first title in it, at the first start (in Chinese).
 const char* const kMainWindowTitle = "Orvexa 播放器";
 const QPoint kFirstMenuInMainWindow(150, 20);
@@ -111,7 +116,8 @@ protected:
         ASSERT_TRUE(runtime.isValid());
         QFile::setPermissions(runtime.filePath(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                 | QFileDevice::ExeOwner);
-        ASSERT_FALSE(x.display().isEmpty()) << x.error().toStdString();
+        x = std::make_unique<XvfbServer>(1280, 800);
+        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
         // The player lives in the local end's namespace, and the configurator it starts with it.
@@ -121,8 +127,10 @@ protected:
 
     void TearDown() override
     {
+        if (!x)
+            return;
         for (pid_t pid : processesStartedHere()) {
-            if (pid != static_cast<pid_t>(x.processId()))
+            if (pid != static_cast<pid_t>(x->processId()))
                 ::kill(pid, SIGKILL);
         }
         player.waitForFinished(5000);
@@ -131,7 +139,7 @@ protected:
     void startPlayer()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x.display());
+        environment.insert(QStringLiteral("DISPLAY"), x->display());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         player.setProcessEnvironment(environment);
         player.setProcessChannelMode(QProcess::MergedChannels);
@@ -153,7 +161,7 @@ protected:
 
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
-    XvfbServer x{1280, 800};
+    std::unique_ptr<XvfbServer> x;
     std::unique_ptr<VethTestbed> bed;
     QProcess player;
 };
@@ -163,7 +171,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
-    DesktopUser user(x.display());
+    DesktopUser user(x->display());
     ASSERT_TRUE(user.isConnected());
     ASSERT_NO_FATAL_FAILURE(startPlayer());
     const int64_t started = RowCapture::nowMs();

@@ -83,4 +83,8 @@ TEST(ProgramPath, AProgramThatCannotBeStartedIsLoggedWithItsPath)
     EXPECT_FALSE(process::startDetached(missing + QStringLiteral(".exe"), {}));
     EXPECT_TRUE(log.mentions(QCoreApplication::applicationDirPath() + QLatin1Char('/') + missing))
         << log.lines().join(QLatin1Char('\n')).toStdString();
+    // No checker is built beside the test.
+    process::runCheckerAndWait();
+    EXPECT_TRUE(log.mentions(QCoreApplication::applicationDirPath() + QStringLiteral("/KitInspector")))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }
