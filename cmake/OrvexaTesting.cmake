@@ -1,9 +1,10 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
 # ctest -j spreads them over the cores. Widgets run headless. GL runs the binary
 # (listing and every case) under its own Xvfb with Mesa, so OpenGL renders for real.
 # SLOW gives each case as long as a GL case: for cases that wait on LibreOffice.
+# LAUNCHER runs the listing and every case through a program of the test's own.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -14,7 +15,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
@@ -33,6 +34,9 @@ function(orvexa_add_test name)
   set(discovery_timeout 30)
   if(T_SLOW)
     set(timeout 300)
+  endif()
+  if(T_LAUNCHER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${T_LAUNCHER}")
   endif()
   if(T_GL)
     # gtest_discover_tests runs the listing and each case through this launcher.

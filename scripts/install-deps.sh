@@ -48,9 +48,11 @@ packages=(
   fonts-wqy-zenhei
   # the checker's test of the configurator's packet-capture right sets a file capability
   libcap2-bin
-  # headless display for GL tests
+  # headless display for GL tests and for the system test of the built programs
   xvfb
   xauth
+  # help and the player's file viewer open files with xdg-open
+  xdg-utils
   # OpenGL renderer: extension loader, tessellator, Mesa's software GL for the tests
   libglew-dev
   libglu1-mesa-dev

@@ -114,7 +114,8 @@ void LedScreenManager::frameTick()
 void LedScreenManager::startFrameTimer(int ms)
 {
     m_timerWait = ms;
-    m_timerId = startTimer(ms, Qt::CoarseTimer);
+    // Precise: a coarse timer may fire 5 % late, which leaves the hardware below 24 pictures a second.
+    m_timerId = startTimer(ms, Qt::PreciseTimer);
 }
 
 void LedScreenManager::setFrameRate(int fps)

@@ -3,6 +3,7 @@
 #include "SystemProcessControl.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QProcess>
 
@@ -28,7 +29,12 @@ QString programPath(const QString& programName)
 
 bool startDetached(const QString& programName, const QStringList& arguments)
 {
-    return SystemProcessControl().startDetached(programPath(programName), arguments);
+    const QString path = programPath(programName);
+    if (SystemProcessControl().startDetached(path, arguments))
+        return true;
+    // Said with its path: a program missing from the folder is otherwise never noticed.
+    qWarning().noquote() << "cannot start" << path;
+    return false;
 }
 
 bool killProgramIn(const QString& folder, const QString& programName)
@@ -55,6 +61,8 @@ void runCheckerAndWait()
     checker.start();
     if (checker.waitForStarted(-1))
         checker.waitForFinished(-1);
+    else
+        qWarning().noquote() << "cannot start" << checker.program();
 }
 
 } // namespace process

@@ -11,7 +11,8 @@ namespace process {
 QString programPath(const QString& programName);
 
 // Starts one of our programs (programPath) on its own, not waiting for it and not
-// ending with the caller. False when it cannot be started.
+// ending with the caller. False when it cannot be started, which is logged with
+// the program's path.
 bool startDetached(const QString& programName, const QStringList& arguments);
 
 // Ends the first running process, in process-list order (ascending pid), that runs
@@ -24,7 +25,8 @@ bool killProgramIn(const QString& folder, const QString& programName);
 bool killProcessByName(const QString& programName);
 
 // Runs the prerequisite checker "KitInspector" beside the executable and waits,
-// without a time limit, until it ends. Nothing happens when it cannot be started.
+// without a time limit, until it ends. When it cannot be started that is logged
+// with its path, and nothing else happens.
 void runCheckerAndWait();
 
 } // namespace process

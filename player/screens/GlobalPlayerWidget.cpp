@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 namespace {
 
@@ -158,6 +159,12 @@ void GlobalPlayerWidget::hideAllScreen()
 void GlobalPlayerWidget::openSubScreenSetting()
 {
     host_.openSubScreenSetting();
+}
+
+void GlobalPlayerWidget::resizeEvent(QResizeEvent* event)
+{
+    outputParentSink_.setClientSize(event->size());
+    QWidget::resizeEvent(event);
 }
 
 void GlobalPlayerWidget::mousePressEvent(QMouseEvent* event)

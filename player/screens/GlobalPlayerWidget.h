@@ -2,6 +2,7 @@
 
 #include "MonitorInfo.h"
 #include "ScreenContainer.h"
+#include "ViewFrameSink.h"
 
 #include <QList>
 #include <QPoint>
@@ -58,11 +59,17 @@ public:
     void applyTopMost();
     QMenu* playMenu() const { return playMenu_; }
     QMenu* editMenu() const { return editMenu_; }
+    // This window as the parent of the screens' output windows: the merged output
+    // of all screens covers its client area.
+    IFrameSink* outputParentSink() { return &outputParentSink_; }
 
     // Public so that the screen views can hand their events on.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     void stopGlobalPlayAndAddByType(GlobalPlayerWidget::ItemType type);
@@ -97,4 +104,5 @@ private:
     QPoint pressPoint_;
     QMenu* playMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    ViewFrameSink outputParentSink_{*this};
 };

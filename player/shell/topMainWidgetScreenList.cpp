@@ -88,8 +88,14 @@ void topMainWidget::showContainer()
 
 void topMainWidget::giveViewsToContainer()
 {
-    if (GlobalPlayerWidget* global = globalPlayerWidget())
-        global->setScreenWidgetList(&m_screenViews);
+    GlobalPlayerWidget* global = globalPlayerWidget();
+    if (!global)
+        return;
+    global->setScreenWidgetList(&m_screenViews);
+    // The screens' output windows live in it: the frames published for the
+    // hardware are merged over its client area.
+    if (m_deviceManager)
+        m_deviceManager->setOutputParent(global->outputParentSink());
 }
 
 int topMainWidget::createScreenView(DisplayDevice* device)

@@ -206,6 +206,10 @@ void topMainWidget::refreshScreenLists()
 
 void topMainWidget::setGlobalPlayerWidget(GlobalPlayerWidget* window)
 {
+    // The frames are no longer merged over a window that is given up.
+    GlobalPlayerWidget* previous = globalPlayerWidget();
+    if (previous && previous != window && m_deviceManager)
+        m_deviceManager->setOutputParent(nullptr);
     setOutputWindow(window, window ? window->monitorList() : QList<MonitorInfo>());
     giveViewsToContainer();
     // The output window's edit menu adds through the editor once the screens have stopped.

@@ -109,7 +109,9 @@ void ImageSendThread::finishRun()
 void ImageSendThread::sendPicture()
 {
     std::lock_guard<std::mutex> locker(m_runMutex);
-    if (!m_enabled)
+    // Before the link watch has opened the adapter every frame would fail: the
+    // run is skipped, so queued commands wait for a link that can carry them.
+    if (!m_enabled || !m_adapter.isOpen())
         return;
     std::memset(m_frame, 0, sizeof m_frame);
     const bool command = prepareCommand();
@@ -136,11 +138,9 @@ void ImageSendThread::sendLeadingCopies()
 {
     for (int copy = 0; copy < CommandFrame::kCopies; ++copy) {
         CommandFrame::setCopyNumber(m_frame, copy);
-        const int result = m_adapter.sendFrame(m_frame, CommandFrame::kLength, copy == CommandFrame::kCopies - 1);
-        if (result != PcapAdapter::Sent) {
-            logSendError();
+        const bool last = copy == CommandFrame::kCopies - 1;
+        if (noteSendResult(m_adapter.sendFrame(m_frame, CommandFrame::kLength, last), last) != PcapAdapter::Sent)
             return;
-        }
     }
 }
 
@@ -159,19 +159,23 @@ void ImageSendThread::sendRows()
         return;
     RowSlicer::slice(m_picture.pixels(), m_picture.width(), m_picture.height(),
                      [this](const uchar* header, const uchar* pixels, int bytes) {
-                         const int result =
-                             m_adapter.sendFrame(header, RowSlicer::kHeaderLength, pixels, bytes, false);
-                         if (result != PcapAdapter::Sent)
-                             logSendError();
-                         return result;
+                         return noteSendResult(
+                             m_adapter.sendFrame(header, RowSlicer::kHeaderLength, pixels, bytes, false), false);
                      });
     // The whole picture leaves in one burst.
-    const int result = m_adapter.flush();
-    if (result != PcapAdapter::Sent)
-        logSendError();
+    noteSendResult(m_adapter.flush(), true);
 }
 
-void ImageSendThread::logSendError() const
+int ImageSendThread::noteSendResult(int result, bool flushed)
 {
-    qCDebug(lcRawEther, "Package send error\n");
+    // A frame only queued tells nothing about the link: sending works again once a flush went out.
+    const bool failing = result != PcapAdapter::Sent;
+    if (failing != m_sendFailing && (failing || flushed)) {
+        m_sendFailing = failing;
+        if (failing)
+            qCDebug(lcRawEther, "Package send error %d\n", result);
+        else
+            qCDebug(lcRawEther, "packages sent again");
+    }
+    return result;
 }

@@ -16,7 +16,9 @@ class QImage;
 
 // The only sender of the raw-Ethernet transport. Each run sends one picture:
 // first a queued command frame (one every 26 runs) or the all-zero frame, four
-// times, then the picture row by row. Every picture starts a new run; a picture
+// times, then the picture row by row. Until the adapter is open a run sends
+// nothing and leaves the commands queued; a failing send is logged when sending
+// starts to fail, not for every frame. Every picture starts a new run; a picture
 // offered while a run is in progress is dropped. The thread itself lives as long
 // as the object and sleeps between runs: starting a thread per picture costs
 // milliseconds on a busy machine.
@@ -63,7 +65,8 @@ private:
     void sendLeadingCopies();
     void reportCommandSent();
     void sendRows();
-    void logSendError() const;
+    // Logs when sending starts to fail and when it works again.
+    int noteSendResult(int result, bool flushed);
 
     PcapAdapter& m_adapter;
     PictureBuffer m_picture;
@@ -71,6 +74,7 @@ private:
     std::mutex m_runMutex; // held for a whole run and while a command is queued
     uchar m_frame[CommandFrame::kLength] = {};
     int m_pace = 0;
+    bool m_sendFailing = false; // image thread only
     bool m_exit = false;
     std::atomic<bool> m_enabled{true};
     std::atomic<bool> m_sending{false};

@@ -167,6 +167,12 @@ int PcapAdapter::transmitLocked()
     return complete ? Sent : ShortBurst;
 }
 
+bool PcapAdapter::isOpen()
+{
+    std::shared_lock<std::shared_mutex> locker(m_handleLock);
+    return refusalLocked() == Sent;
+}
+
 int PcapAdapter::refusalLocked() const
 {
     if (!m_handle)

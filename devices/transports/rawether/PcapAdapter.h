@@ -54,6 +54,8 @@ public:
     int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
     // Sends what is queued: 0, or a negative SendResult.
     int flush();
+    // A device is open and no open is under way: frames can go out.
+    bool isOpen();
 
 private:
     // One inbound frame: 1, 0 when none came within the read time-out, -1 when the device failed.

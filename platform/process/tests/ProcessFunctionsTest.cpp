@@ -1,3 +1,4 @@
+#include "MessageLog.h"
 #include "ProcessFixture.h"
 #include "ProcessFunctions.h"
 #include "ProcessTable.h"
@@ -69,4 +70,21 @@ TEST(ProgramPath, IsBesideTheExecutableWithoutExe)
     const QString folder = QCoreApplication::applicationDirPath();
     EXPECT_EQ(process::programPath(QStringLiteral("KitInspector.exe")), folder + QStringLiteral("/KitInspector"));
     EXPECT_EQ(process::programPath(QStringLiteral("QuenmarV5")), folder + QStringLiteral("/QuenmarV5"));
+}
+
+TEST(ProgramPath, AProgramThatCannotBeStartedIsLoggedWithItsPath)
+{
+    int argc = 1;
+    char name[] = "process_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const QString missing = QStringLiteral("NoSuchProgram%1").arg(QCoreApplication::applicationPid());
+    MessageLog log;
+    EXPECT_FALSE(process::startDetached(missing + QStringLiteral(".exe"), {}));
+    EXPECT_TRUE(log.mentions(QCoreApplication::applicationDirPath() + QLatin1Char('/') + missing))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    // No checker is built beside the test.
+    process::runCheckerAndWait();
+    EXPECT_TRUE(log.mentions(QCoreApplication::applicationDirPath() + QStringLiteral("/KitInspector")))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }

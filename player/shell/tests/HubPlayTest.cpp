@@ -18,6 +18,7 @@
 #include "RecordingHost.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
+#include "surface/DisplaySub.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/tests/PlaybackFixture.h"
@@ -64,6 +65,27 @@ TEST_F(HubPlayTest, PlayAndStopOfAOneScreenProgramInWorkingModeZero)
     EXPECT_EQ(playAreaWidth(), 800);
     EXPECT_FALSE(hub->playTimer()->isActive());
     EXPECT_TRUE(parts.calls.contains(QStringLiteral("setPlayState 0")));
+}
+
+TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    // The hub, not the test, names the window the frames are merged over.
+    manager.setOutputParent(nullptr);
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget container{screenHost_, displays};
+    container.show();
+    container.resize(640, 320);
+    hub->setGlobalPlayerWidget(&container);
+
+    hub->allScreenPlay();
+    EXPECT_TRUE(manager.isOutputStarted());
+    ASSERT_NE(manager.mergedSurface(), nullptr);
+    EXPECT_EQ(manager.mergedSurface()->rect(), QRect(0, 0, 640, 320));
+    hub->allScreenStop();
+    EXPECT_FALSE(manager.isOutputStarted());
+    hub->setGlobalPlayerWidget(nullptr);
 }
 
 TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)

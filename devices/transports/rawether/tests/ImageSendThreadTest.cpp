@@ -6,19 +6,20 @@
 #include "RawTestSupport.h"
 
 #include "Crc16.h"
+#include "MessageLog.h"
 
 #include <QImage>
+#include <QLoggingCategory>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Without an open adapter every send fails, but runs still take commands off the
-// queue: enough to watch the pacing through the progress signals.
-class ImageSendPacingTest : public ::testing::Test {
+// The pacing, watched through the progress signals of runs on an open adapter.
+class ImageSendPacingTest : public AdapterOnVethTest {
 protected:
-    void SetUp() override { prepareRawTest(); }
 
     // Offers picture n times, waiting for each run; returns the runs after which
     // a progress or finish signal came.
@@ -42,7 +43,6 @@ protected:
             ASSERT_EQ(thread.queueCommand(payload, sizeof payload, command, 0xFF, 0), 0);
     }
 
-    PcapAdapter adapter;
     ImageSendThread thread{adapter};
     QSignalSpy ratio{&thread, &ImageSendThread::signalProcessRatio};
     QSignalSpy finished{&thread, &ImageSendThread::signalProcessFinished};
@@ -215,3 +215,72 @@ TEST_F(ImageSendOverVethTest, AQueuedCommandLeadsThe26thPictureFourTimes)
 }
 
 } // namespace
+
+namespace {
+
+// The transport's diagnostics, switched on for one test and kept.
+class RawEtherDiagnostics {
+public:
+    RawEtherDiagnostics() { QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=true")); }
+    ~RawEtherDiagnostics() { QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=false")); }
+    int count(const QString& text) const { return log.lines().filter(text).size(); }
+
+private:
+    MessageLog log;
+};
+
+bool setLinkUp(const QString& interfaceName, bool up)
+{
+    // The child starts in this thread's namespace, where the interface lives.
+    return QProcess::execute(QStringLiteral("ip"), {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("dev"),
+                                                    interfaceName, up ? QStringLiteral("up") : QStringLiteral("down")})
+        == 0;
+}
+
+} // namespace
+
+TEST_F(ImageSendOverVethTest, BeforeTheAdapterOpensNothingGoesOutNothingIsLoggedAndCommandsWait)
+{
+    RawEtherDiagnostics diagnostics;
+    PcapAdapter notYetOpen;
+    ImageSendThread early{notYetOpen};
+    const uchar payload[4] = {1, 2, 3, 4};
+    ASSERT_EQ(early.queueCommand(payload, sizeof payload, 0x21, 0xFF, 0), 0);
+    const QImage picture = LinkCapture::patternedPicture(2, 1);
+    for (int run = 0; run < 40; ++run) {
+        early.takePicture(&picture);
+        ASSERT_TRUE(early.waitUntilIdle(10000));
+    }
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+    EXPECT_EQ(diagnostics.count(QStringLiteral("Package send error")), 0);
+
+    ASSERT_EQ(notYetOpen.open(link.localInterface()), 0);
+    const int perPicture = LinkCapture::framesOfPicture(2, 1);
+    for (int run = 1; run <= 26; ++run) {
+        early.takePicture(&picture);
+        ASSERT_TRUE(early.waitUntilIdle(10000));
+        const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), perPicture);
+        ASSERT_EQ(static_cast<int>(frames.size()), perPicture);
+        EXPECT_EQ(static_cast<uchar>(frames[0][9]), run == 26 ? 0x21 : 0x00)
+            << "the command waited, and leads the 26th picture sent, run " << run;
+    }
+}
+
+TEST_F(ImageSendOverVethTest, ALinkThatFailsIsLoggedOnceUntilItSendsAgain)
+{
+    RawEtherDiagnostics diagnostics;
+    const QImage picture = LinkCapture::patternedPicture(641, 3);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_TRUE(setLinkUp(link.localInterface(), false));
+        for (int run = 0; run < 10; ++run)
+            send(picture);
+        EXPECT_EQ(diagnostics.count(QStringLiteral("Package send error")), round);
+        ASSERT_TRUE(setLinkUp(link.localInterface(), true));
+        ASSERT_TRUE(processEventsUntil([&] {
+            send(picture);
+            return diagnostics.count(QStringLiteral("packages sent again")) == round;
+        }));
+        EXPECT_EQ(diagnostics.count(QStringLiteral("Package send error")), round);
+    }
+}

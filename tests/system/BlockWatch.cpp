@@ -1,0 +1,63 @@
+#include "BlockWatch.h"
+
+#include "FrameBlockLayout.h"
+#include "FrameBlockReader.h"
+#include "PrintPicture.h"
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 20;
+
+} // namespace
+
+BlockWatch::BlockWatch(const QSize& print) : print_(print), thread_(&BlockWatch::watch, this) {}
+
+BlockWatch::~BlockWatch()
+{
+    stop_ = true;
+    thread_.join();
+}
+
+bool BlockWatch::madePicture(uint64_t key) const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return keys_.count(key) != 0;
+}
+
+QImage BlockWatch::lastFrame() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return last_;
+}
+
+void BlockWatch::watch()
+{
+    ipc::FrameBlockReader reader(ipc::FrameBlockLayout::DefaultName);
+    std::vector<unsigned char> pixels;
+    while (!stop_) {
+        if (!reader.isOpen()) {
+            // Until the player makes its block: polled, as a reader without a block has no event to wait on.
+            if (!reader.open())
+                std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
+            continue;
+        }
+        state_ = reader.state();
+        ipc::FrameBitmap bitmap;
+        if (!reader.waitForFrame(kWaitMs) || !reader.readFrame(bitmap, pixels, kWaitMs))
+            continue;
+        const QByteArray picture =
+            PrintPicture::fromFrame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, print_);
+        QImage frame(bitmap.width, bitmap.height, QImage::Format_RGB32);
+        for (int row = 0; row < bitmap.height; ++row)
+            std::memcpy(frame.scanLine(row), pixels.data() + static_cast<size_t>(row) * bitmap.widthBytes,
+                        static_cast<size_t>(4 * bitmap.width));
+        std::lock_guard<std::mutex> guard(mutex_);
+        keys_.insert(PrintPicture::key(picture));
+        last_ = frame;
+        ++frames_;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+// Watches the player's frame block "SHAREMEM_VIDEO" as the configurator reads it,
+// from its own thread: every frame published is taken under the block's mutex and
+// remembered by the key of the picture it makes (PrintPicture).
+class BlockWatch {
+public:
+    explicit BlockWatch(const QSize& print);
+    ~BlockWatch();
+    BlockWatch(const BlockWatch&) = delete;
+    BlockWatch& operator=(const BlockWatch&) = delete;
+
+    // The state word of the block last opened: 1 live, -1 closed; 0 before any.
+    int32_t state() const { return state_; }
+    // Frames published since the block was opened.
+    int frames() const { return frames_; }
+    // Whether some frame read makes this picture.
+    bool madePicture(uint64_t key) const;
+    // The last frame read, as the player drew it.
+    QImage lastFrame() const;
+
+private:
+    void watch();
+
+    const QSize print_;
+    std::atomic<int32_t> state_{0};
+    std::atomic<int> frames_{0};
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::unordered_set<uint64_t> keys_;
+    QImage last_;
+    std::thread thread_; // last: it starts once everything above is built
+};

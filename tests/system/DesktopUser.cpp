@@ -1,0 +1,120 @@
+#include "DesktopUser.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <functional>
+
+namespace {
+
+QString titleOf(Display* display, Window window)
+{
+    const Atom utf8Name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    QString title;
+    if (XGetWindowProperty(display, window, utf8Name, 0, 1024, False, utf8, &type, &format, &items, &after, &value)
+            == Success
+        && value) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(value), static_cast<int>(items));
+        XFree(value);
+    }
+    return title;
+}
+
+// Calls visit for every mapped window below the root, depth first.
+void forEachViewable(Display* display, Window parent, const std::function<void(Window, const XWindowAttributes&)>& visit)
+{
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        visit(children[i], attributes);
+        forEachViewable(display, children[i], visit);
+    }
+    if (children)
+        XFree(children);
+}
+
+} // namespace
+
+DesktopUser::DesktopUser(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData())) {}
+
+DesktopUser::~DesktopUser()
+{
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+std::optional<QRect> DesktopUser::shownWindow(const QString& title) const
+{
+    std::optional<QRect> shown;
+    const Window root = DefaultRootWindow(display_);
+    forEachViewable(display_, root, [&](Window window, const XWindowAttributes& attributes) {
+        if (shown || titleOf(display_, window) != title)
+            return;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display_, window, root, 0, 0, &x, &y, &child);
+        const QRect onScreen = QRect(x, y, attributes.width, attributes.height)
+                                   .intersected(QRect(0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                                                      DisplayHeight(display_, DefaultScreen(display_))));
+        if (!onScreen.isEmpty())
+            shown = onScreen;
+    });
+    return shown;
+}
+
+int DesktopUser::shownPopups() const
+{
+    int popups = 0;
+    forEachViewable(display_, DefaultRootWindow(display_), [&](Window, const XWindowAttributes& attributes) {
+        popups += attributes.override_redirect ? 1 : 0;
+    });
+    return popups;
+}
+
+QImage DesktopUser::look(const QRect& rect) const
+{
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), rect.x(), rect.y(),
+                              static_cast<unsigned>(rect.width()), static_cast<unsigned>(rect.height()), AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return QImage();
+    QImage seen(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        for (int x = 0; x < rect.width(); ++x)
+            seen.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xFF000000u);
+    }
+    XDestroyImage(image);
+    return seen;
+}
+
+void DesktopUser::click(const QPoint& at, int button)
+{
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+    XFlush(display_);
+}
+
+void DesktopUser::press(unsigned long keySym)
+{
+    const KeyCode code = XKeysymToKeycode(display_, keySym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+}

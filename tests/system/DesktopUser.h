@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+typedef struct _XDisplay Display;
+
+// A user at the X server: looks at what is on screen, moves the mouse, clicks
+// and types (XTest), through a connection of its own.
+class DesktopUser {
+public:
+    explicit DesktopUser(const QString& display);
+    ~DesktopUser();
+    DesktopUser(const DesktopUser&) = delete;
+    DesktopUser& operator=(const DesktopUser&) = delete;
+
+    bool isConnected() const { return display_ != nullptr; }
+
+    // The on-screen rectangle of a mapped window with this title, if one is shown.
+    std::optional<QRect> shownWindow(const QString& title) const;
+    // Mapped windows without a window manager's frame that appeared over others:
+    // how many there are (menus pop up as such windows).
+    int shownPopups() const;
+    // What the screen shows in rect.
+    QImage look(const QRect& rect) const;
+
+    void click(const QPoint& at, int button);
+    // keySym: an X key symbol such as XK_Down.
+    void press(unsigned long keySym);
+
+private:
+    Display* display_ = nullptr;
+};

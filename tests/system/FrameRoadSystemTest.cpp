@@ -1,0 +1,254 @@
+// The road of the player's frames to the LED hardware, with the built programs as
+// a user starts them: the player on the project an earlier session saved, under
+// an X server of the test's own, in a network namespace whose veth end leads to a
+// capture that stands in for the sending hardware. The player starts the
+// configurator itself; the configurator reads the player's frame block and sends
+// its rows on the adapter it was set to.
+#include "BlockWatch.h"
+#include "DesktopUser.h"
+#include "PrintPicture.h"
+#include "RowCapture.h"
+#include "SavedSession.h"
+#include "TemporaryHome.h"
+#include "TemporaryRuntimeDir.h"
+#include "TestApplication.h"
+#include "VethTestbed.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 3;
+constexpr int kKeyPaceMs = 150;
+// Pixels from the picture's edge where its colours are looked at.
+constexpr int kInset = 6;
+// The main window's title and the menu bar's first title in it, at the first start (in Chinese).
+const char* const kMainWindowTitle = "Orvexa 播放器";
+const QPoint kFirstMenuInMainWindow(150, 20);
+// Settings is the fifth menu, Display Settings its first entry.
+constexpr int kMenusToSettings = 4;
+const char* const kHardwareSettingTitle = "显示屏设置";
+// The measured stretch of pictures, and the least that must arrive in it.
+constexpr int kMeasureMs = 20000;
+constexpr int kLeastPicturesPerSecond = 24;
+// How long the configurator's first seconds are, for its log.
+constexpr int kFirstSecondsMs = 10000;
+
+const SavedSession::Screen kScreen{
+    QPoint(0, 0), QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80), QRect(160, 80, 160, 80)};
+
+// Waits until ms have passed, processing events meanwhile: a stretch the test
+// measures or watches, not a wait for something to happen.
+void watchFor(int ms)
+{
+    QElapsedTimer watched;
+    watched.start();
+    waitUntil([&] { return watched.elapsed() >= ms; }, ms + 1000);
+}
+
+// Clicks and waits for the menu that pops up.
+bool openMenu(DesktopUser& user, const QPoint& at, int button)
+{
+    const int before = user.shownPopups();
+    user.click(at, button);
+    return waitUntil([&] { return user.shownPopups() > before; });
+}
+
+// A key, at a person's pace: a menu takes each key before the next.
+void type(DesktopUser& user, unsigned long keySym)
+{
+    user.press(keySym);
+    watchFor(kKeyPaceMs);
+}
+
+QByteArray pictureOf(const QImage& image)
+{
+    return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                                   kScreen.size);
+}
+
+// Every process of this test's process namespace but itself: the programs it
+// started and those they started.
+QList<pid_t> processesStartedHere()
+{
+    QList<pid_t> started;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (number && pid != getpid())
+            started << pid;
+    }
+    return started;
+}
+
+class FrameRoadSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureCoreApplication();
+        const QString reason = VethTestbed::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        // Only there are the block, the programs and their leftovers this run's alone.
+        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
+            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
+        for (const char* program : {"Orvexa", "QuenmarV5", "OrvexaDeamonV5", "KitInspector"})
+            ASSERT_TRUE(QFileInfo(kProgramDir + QLatin1Char('/') + QLatin1String(program)).isExecutable())
+                << program << " is not built beside the player in " << kProgramDir.toStdString();
+        ASSERT_TRUE(runtime.isValid());
+        QFile::setPermissions(runtime.filePath(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ExeOwner);
+        x = std::make_unique<XvfbServer>(1280, 800);
+        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        bed = std::make_unique<VethTestbed>();
+        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        // The player lives in the local end's namespace, and the configurator it starts with it.
+        const QString failure = SavedSession::write(kScreen, bed->localInterface());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (!x)
+            return;
+        for (pid_t pid : processesStartedHere()) {
+            if (pid != static_cast<pid_t>(x->processId()))
+                ::kill(pid, SIGKILL);
+        }
+        player.waitForFinished(5000);
+    }
+
+    void startPlayer()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x->display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        player.setProcessEnvironment(environment);
+        player.setProcessChannelMode(QProcess::MergedChannels);
+        // The configurator, started by the player, writes to the same file.
+        player.setStandardOutputFile(log());
+        player.start(QStringLiteral("ip"),
+                     {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(), kProgramDir + "/Orvexa"});
+        ASSERT_TRUE(player.waitForStarted(kLongWaitMs));
+    }
+
+    QString log() const { return home.path(QStringLiteral("programs.log")); }
+    int logged(const QString& text) const
+    {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).count(text) : 0;
+    }
+
+    QRect view() const { return QRect(kScreen.position, kScreen.size); }
+
+    TemporaryHome home;
+    TemporaryRuntimeDir runtime;
+    std::unique_ptr<XvfbServer> x;
+    std::unique_ptr<VethTestbed> bed;
+    QProcess player;
+};
+
+TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfiguratorAndStopWithIt)
+{
+    RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
+    ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+    BlockWatch block(kScreen.size);
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    const int64_t started = RowCapture::nowMs();
+
+    // Playing in working mode 0: the block is live and carries the program.
+    ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+        << "no frame block while playing; state " << block.state();
+    const auto showsPicture = [&block] {
+        const QImage frame = block.lastFrame();
+        const QRect picture = kScreen.pictureWindow;
+        // Near the outer corners of the quarters, which the other windows leave free.
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
+                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
+            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(showsPicture, kLongWaitMs)) << "the frames show no picture of the known colours";
+
+    // The hardware receives the pictures the block holds, at the frame rate.
+    const auto madeByBlock = [&](const RowCapture::Picture& received) { return block.madePicture(received.key); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
+            return std::any_of(pictures.begin(), pictures.end(), madeByBlock);
+        },
+        2 * kLongWaitMs))
+        << capture.framesReceived() << " frames but no picture of a frame of the block; "
+        << capture.wholePictures().size() << " whole pictures";
+    const int64_t from = RowCapture::nowMs();
+    watchFor(kMeasureMs);
+    int matching = 0;
+    int others = 0;
+    for (const RowCapture::Picture& received : capture.wholePictures()) {
+        if (received.receivedMs < from || received.receivedMs >= from + kMeasureMs)
+            continue;
+        ++(madeByBlock(received) ? matching : others);
+    }
+    EXPECT_GE(matching, kLeastPicturesPerSecond * kMeasureMs / 1000) << others << " pictures of something else";
+    EXPECT_LE(others, matching / 20) << "pictures that are no frame of the block";
+
+    // Nothing per picture in the configurator's first seconds (all of them have passed).
+    ASSERT_GE(RowCapture::nowMs() - started, kFirstSecondsMs);
+    EXPECT_LE(logged(QStringLiteral("Package send error")), 1);
+
+    // The screen view shows what the block holds.
+    EXPECT_TRUE(waitUntil([&] { return block.madePicture(PrintPicture::key(pictureOf(user.look(view())))); }))
+        << "the screen view shows no frame of the block";
+
+    // Stop, from the screen's menu: the output stops, and with it the block and the view.
+    ASSERT_TRUE(openMenu(user, view().center(), kRightButton)) << "no menu on the screen view";
+    type(user, XK_Down);
+    type(user, XK_Return);
+    ASSERT_TRUE(waitUntil([&] { return block.state() == -1; })) << "the block is still live after Stop";
+    const int framesAtStop = block.frames();
+    // The clock would have moved on by then.
+    watchFor(1000);
+    const QImage stopped = user.look(view());
+    watchFor(1500);
+    EXPECT_EQ(block.frames(), framesAtStop);
+    EXPECT_EQ(user.look(view()), stopped) << "the screen view goes on changing after Stop";
+
+    // Settings -> Display Settings in the player shows the configurator's hardware setting window.
+    const std::optional<QRect> mainWindow = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
+    ASSERT_TRUE(mainWindow.has_value()) << "the player's main window is not shown";
+    ASSERT_TRUE(openMenu(user, mainWindow->topLeft() + kFirstMenuInMainWindow, kLeftButton))
+        << "no menu opens in the main window";
+    for (int menu = 0; menu < kMenusToSettings; ++menu)
+        type(user, XK_Right);
+    // The first entry, whichever the menu bar made active.
+    type(user, XK_Home);
+    type(user, XK_Return);
+    EXPECT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
+                          kLongWaitMs))
+        << "the configurator's hardware setting window is not on screen";
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "RowCapture.h"
+
+#include "NetnsScope.h"
+#include "PrintPicture.h"
+
+#include <QElapsedTimer>
+
+#include <pcap/pcap.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr int kRowFrameMark = 0xD1;
+constexpr int kHeaderLength = 14;
+constexpr int kPixelsPerFrame = 320;
+constexpr int kLeadingFrameLength = 1038;
+constexpr int kReadTimeoutMs = 20;
+// Room for a few seconds of pictures, so a busy machine loses none.
+constexpr int kBufferBytes = 64 << 20;
+
+} // namespace
+
+int64_t RowCapture::nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+RowCapture::RowCapture(const QString& networkNamespace, const QString& interfaceName, const QSize& print)
+    : print_(print), thread_(&RowCapture::capture, this, networkNamespace, interfaceName)
+{
+}
+
+RowCapture::~RowCapture()
+{
+    stop_ = true;
+    thread_.join();
+}
+
+QString RowCapture::error() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return error_;
+}
+
+bool RowCapture::waitUntilCapturing()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (ready_ || !error_.isEmpty())
+                return ready_;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+std::vector<RowCapture::Picture> RowCapture::wholePictures() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return pictures_;
+}
+
+void RowCapture::capture(const QString& networkNamespace, const QString& interfaceName)
+{
+    NetnsScope inside(networkNamespace);
+    char errors[PCAP_ERRBUF_SIZE] = {};
+    pcap_t* handle = inside.entered() ? pcap_create(interfaceName.toLocal8Bit().constData(), errors) : nullptr;
+    if (handle) {
+        pcap_set_snaplen(handle, 2048);
+        pcap_set_promisc(handle, 1);
+        pcap_set_immediate_mode(handle, 1);
+        pcap_set_buffer_size(handle, kBufferBytes);
+        pcap_set_timeout(handle, kReadTimeoutMs);
+        if (pcap_activate(handle) < 0) {
+            std::strncpy(errors, pcap_geterr(handle), sizeof errors - 1);
+            pcap_close(handle);
+            handle = nullptr;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (handle)
+            ready_ = true;
+        else
+            error_ = QStringLiteral("no capture on %1 in %2: %3")
+                         .arg(interfaceName, networkNamespace, QString::fromLocal8Bit(errors));
+    }
+    if (!handle)
+        return;
+    while (!stop_) {
+        pcap_pkthdr* header = nullptr;
+        const unsigned char* data = nullptr;
+        const int got = pcap_next_ex(handle, &header, &data);
+        if (got == 1)
+            takeFrame(data, static_cast<int>(header->caplen), nowMs());
+        else if (got < 0)
+            break;
+    }
+    pcap_close(handle);
+}
+
+void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
+{
+    ++frames_;
+    if (length == kLeadingFrameLength && data[1] == 0) {
+        // The first leading frame of the next picture.
+        current_ = QByteArray(3 * print_.width() * print_.height(), '\0');
+        rowsSeen_.assign(static_cast<size_t>(print_.height()), false);
+        rowsMissing_ = print_.height();
+        return;
+    }
+    if (length < kHeaderLength || data[0] != kRowFrameMark || rowsMissing_ <= 0)
+        return;
+    const int position = data[10] | data[11] << 8;
+    const int row = position & 0x0FFF;
+    const int first = (position >> 12) * kPixelsPerFrame;
+    const int count = (data[12] | data[13] << 8) + 1;
+    if (row >= print_.height() || first + count > print_.width() || kHeaderLength + 3 * count > length)
+        return;
+    std::memcpy(current_.data() + 3 * (static_cast<size_t>(row) * print_.width() + first), data + kHeaderLength,
+                static_cast<size_t>(3 * count));
+    // A row is whole with its last part: the parts of a row go out in order.
+    if (first + count == print_.width() && !rowsSeen_[static_cast<size_t>(row)]) {
+        rowsSeen_[static_cast<size_t>(row)] = true;
+        if (--rowsMissing_ == 0) {
+            std::lock_guard<std::mutex> guard(mutex_);
+            pictures_.push_back({nowMs, PrintPicture::key(current_)});
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// The files an earlier session of the user left in the home folder, and nothing
+// else: the default project (one screen with a picture of known colours, a text
+// and a clock), the player's start settings (play at start), and the
+// configurator's hardware configuration (working mode 0 on the adapter given,
+// print area of the screen's size). Written through the programs' own file code
+// where the test links it. Call with HOME pointing at the user's home.
+namespace SavedSession {
+
+struct Screen {
+    QPoint position; // on the desktop
+    QSize size;
+    QRect pictureWindow; // inside the screen, the picture's four quarters below
+    QRect textWindow;
+    QRect clockWindow;
+};
+
+// Top left, top right, bottom left, bottom right.
+constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+
+// Empty when every file is written, else what failed.
+QString write(const Screen& screen, const QString& adapter);
+
+} // namespace SavedSession

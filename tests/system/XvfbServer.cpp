@@ -1,0 +1,42 @@
+#include "XvfbServer.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+constexpr int kStartWaitMs = 20000;
+
+} // namespace
+
+XvfbServer::XvfbServer(int width, int height)
+{
+    // The display number comes on standard output once the server is ready.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(width).arg(height)});
+    if (!server_.waitForStarted(kStartWaitMs)) {
+        error_ = QStringLiteral("Xvfb does not start: ") + server_.errorString();
+        return;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(kStartWaitMs);
+    while (!number.endsWith('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+        if (server_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            number += server_.readAllStandardOutput();
+    }
+    if (!number.endsWith('\n')) {
+        error_ = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        return;
+    }
+    display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000))
+        server_.kill();
+    server_.waitForFinished(5000);
+}
