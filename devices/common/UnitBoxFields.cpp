@@ -3,6 +3,7 @@
 #include "BlankingCount.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace UnitBoxFields {
@@ -48,6 +49,20 @@ void copyParameterFields(UnitBoxPara& to, const UnitBoxPara& from)
     to.oe_extra = from.oe_extra;
     to.screen_output_table_valid = from.screen_output_table_valid;
     std::copy(std::begin(from.screen_output_table), std::end(from.screen_output_table), to.screen_output_table);
+}
+
+void takeCardImage(UnitBoxPara& record, const uint8_t* image)
+{
+    std::copy(image, image + 6, record.mHostMac);
+    std::copy(image + 6, image + 12, record.cardMac);
+    std::copy(image + 19, image + 22, record.version);
+    std::memcpy(reinterpret_cast<uint8_t*>(&record) + UnitBoxPara::kParameterBlockOffset,
+                image + UnitBoxPara::kParameterBlockOffset, UnitBoxPara::kParameterBlockSize);
+    record.mDataType = 0x55AA;
+    if (record.moduleWidth < 0 || record.moduleHeight < 0) {
+        record.moduleWidth = 32;
+        record.moduleHeight = record.boxModuleHeight == 0 ? 16 : 2 * record.boxModuleHeight + 2;
+    }
 }
 
 } // namespace UnitBoxFields

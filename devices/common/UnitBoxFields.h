@@ -12,4 +12,11 @@ namespace UnitBoxFields {
 // level, four-colour code, module size or display colours.
 void copyParameterFields(UnitBoxPara& to, const UnitBoxPara& from);
 
+// A record image a receiving card reports, into record: the two addresses (the
+// card's own first), the version, the parameter block (bytes 22 to 130, the
+// brightness still as the card's blanking count) and the 0x55AA mark; a module
+// size the image leaves negative becomes 32 wide and two rows per scan line high
+// (16 for one line). The brightness, colours and geometry are the manager's.
+void takeCardImage(UnitBoxPara& record, const uint8_t* image);
+
 } // namespace UnitBoxFields

@@ -346,6 +346,10 @@ public:
     void subLoadUnitBoxParaFromFile(QXmlStreamReader* reader);
     int netDevNum() const { return m_netDevNum; }
     void initUnitBoxPara() override;
+    // Fills record from the record image raw a receiving card reports (nothing when
+    // either is null); the brightness the card's blanking count stands for becomes
+    // the manager's; the record keeps the count and the card's pixel type.
+    void analysisPara(UnitBoxPara* record, const uchar* raw);
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode mode) override;
     void setBackupUnitBoxPara(UnitBoxPara* record) override;
     void loadUnitBoxParaFromFile(QString) override {}

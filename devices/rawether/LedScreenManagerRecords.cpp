@@ -1,10 +1,12 @@
 // The current receiving-card record and the colour settings kept beside it.
 #include "LedScreenManager.h"
 
+#include "BlankingCount.h"
 #include "ColorOrderTable.h"
 #include "GreyTable.h"
 #include "UnitBoxDefaults.h"
 #include "UnitBoxFields.h"
+#include "UnitBoxScanGeometry.h"
 
 #include <algorithm>
 
@@ -141,6 +143,17 @@ void LedScreenManager::setScanMode(int n)
 {
     if (m_current)
         m_current->boxModuleHeight = uint8_t(n > 0 ? n - 1 : 0);
+}
+
+void LedScreenManager::analysisPara(UnitBoxPara* record, const uchar* raw)
+{
+    if (!record || !raw)
+        return;
+    UnitBoxFields::takeCardImage(*record, raw);
+    // The record keeps the card's blanking count; the operator's brightness is the manager's.
+    m_brightness = BlankingCount::toBrightness(record->screen_brightness, record->boxScanWidth, record->boxScanHeight);
+    setColorDataFromParas(record);
+    UnitBoxScanGeometry::calculateOffset(*record, 1, m_scanPoint, m_brokenLineCount);
 }
 
 void LedScreenManager::initUnitBoxPara()

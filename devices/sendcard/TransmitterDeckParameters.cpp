@@ -19,7 +19,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace SendCardCodes;
 
@@ -283,22 +282,12 @@ void TransmitterDeck::analysisPara(UnitBoxPara* record, const uchar* raw)
 {
     if (!record || !raw)
         return;
-    // The card sends its own address first and the host's second.
-    std::copy(raw, raw + 6, record->mHostMac);
-    std::copy(raw + 6, raw + 12, record->cardMac);
-    std::copy(raw + 19, raw + 22, record->version);
-    std::memcpy(reinterpret_cast<uchar*>(record) + UnitBoxPara::kParameterBlockOffset,
-                raw + UnitBoxPara::kParameterBlockOffset, UnitBoxPara::kParameterBlockSize);
-    record->mDataType = 0x55AA;
+    UnitBoxFields::takeCardImage(*record, raw);
     // The card holds a blanking count; the record holds the operator's brightness.
     record->screen_brightness =
         BlankingCount::toBrightness(record->screen_brightness, record->boxScanWidth, record->boxScanHeight);
     setColorDataFromParas(record);
     record->screen_pixel_type = 0xAA;
-    if (record->moduleWidth < 0 || record->moduleHeight < 0) {
-        record->moduleWidth = 32;
-        record->moduleHeight = record->boxModuleHeight == 0 ? 16 : 2 * record->boxModuleHeight + 2;
-    }
     calculateOffset(record, 1);
 }
 

@@ -393,6 +393,47 @@ TEST_F(ParameterCommandsTest, ColourOrderAndRecordCopy)
     EXPECT_EQ(std::vector<int>(colors.color, colors.color + 4), (std::vector<int>{1, 2, 0, 2}));
 }
 
+// A record image a card reports: the brightness its blanking count stands for
+// goes to the manager; the record keeps the count and the card's pixel type.
+TEST_F(ParameterCommandsTest, ACardsRecordImageGivesTheManagerItsBrightness)
+{
+    UnitBoxPara image{};
+    for (int i = 0; i < 6; ++i) {
+        image.cardMac[i] = uchar(1 + i);
+        image.mHostMac[i] = uchar(11 + i);
+    }
+    image.version[1] = 4;
+    image.screen_brightness = 78;
+    image.boxScanWidth = 128;
+    image.boxScanHeight = 128;
+    image.boxModuleHeight = 7;
+    image.chipType = 0x20;
+    image.screen_pixel_type = 0x11;
+    UnitBoxPara card{};
+    card.moduleWidth = -1;
+    card.boxStartX = 77;
+
+    manager->analysisPara(&card, reinterpret_cast<const uchar*>(&image));
+
+    EXPECT_EQ(manager->getBrightness(), 99) << "(trunc(50 x 510 / 128)) / 2";
+    EXPECT_EQ(+card.screen_brightness, 78) << "the count stays in the record";
+    EXPECT_EQ(card.screen_pixel_type, 0x11) << "as the card reports it";
+    EXPECT_EQ(card.mHostMac[0], 1) << "the card's own address comes first";
+    EXPECT_EQ(card.cardMac[5], 16);
+    EXPECT_EQ(card.version[1], 4);
+    EXPECT_EQ(+card.mDataType, 0x55AA);
+    EXPECT_EQ(+card.boxStartX, 0) << "the block replaces the record's";
+    EXPECT_EQ(+card.moduleWidth, 32);
+    EXPECT_EQ(+card.moduleHeight, 16);
+    EXPECT_EQ(int(card.mRGBSequence), 2);
+    EXPECT_EQ(+card.boxAddrChannelOffset, uint32_t(8 * 128));
+    EXPECT_TRUE(link.commands.empty());
+
+    manager->analysisPara(&card, nullptr);
+    manager->analysisPara(nullptr, reinterpret_cast<const uchar*>(&image));
+    EXPECT_EQ(manager->getBrightness(), 99);
+}
+
 TEST_F(ParameterCommandsTest, OnlyTheModuleSizeStoresReachTheRecord)
 {
     record().mHueIndex = 5;
