@@ -1,5 +1,6 @@
 #include "FrameCopyFloor.h"
 #include "MediaTool.h"
+#include "PageFaults.h"
 #include "surface/DisplaySub.h"
 #include "video/VlcFrameTarget.h"
 
@@ -88,6 +89,7 @@ void BM_VideoFrame(benchmark::State& state)
     libvlc_video_set_callbacks(player, &TimedFrames::lock, &TimedFrames::unlock, &VlcFrameTarget::display, &timed);
     libvlc_media_player_play(player);
 
+    PageFaultCounter faults;
     for (auto _ : state) {
         double took = 0;
         if (!timed.next(took)) {
@@ -96,6 +98,7 @@ void BM_VideoFrame(benchmark::State& state)
         }
         state.SetIterationTime(took);
     }
+    faults.report(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
     libvlc_media_player_stop(player);
     libvlc_media_player_release(player);
