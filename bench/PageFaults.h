@@ -13,6 +13,14 @@
 // touches first); one that reuses its buffers stays well below one.
 class PageFaultCounter {
 public:
+    // Of the process (RUSAGE_SELF) or of the calling thread (RUSAGE_THREAD).
+    static long minorFaults(int who = RUSAGE_SELF)
+    {
+        rusage usage{};
+        getrusage(who, &usage);
+        return usage.ru_minflt;
+    }
+
     PageFaultCounter() : start_(minorFaults()) {}
 
     void report(benchmark::State& state) const
@@ -22,12 +30,5 @@ public:
     }
 
 private:
-    static long minorFaults()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt;
-    }
-
     long start_;
 };

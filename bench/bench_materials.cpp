@@ -26,11 +26,15 @@ void BM_Memcpy(benchmark::State& state)
 }
 
 // The video callbacks of the material, timed from lock to the commit that follows
-// unlock: libvlc's copy of the frame into the surface and the surface's commit.
+// unlock: libvlc's copy of the frame into the surface and the surface's commit. The
+// page faults are counted on libvlc's video thread over the same span, so the
+// decoder's own work on its other threads is left out, as its time is.
 struct TimedFrames {
     VlcFrameTarget* target = nullptr;
     DisplaySub* surface = nullptr;
     std::chrono::steady_clock::time_point locked;
+    long faultsAtLock = 0;
+    long faults = 0;
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<double> seconds;
@@ -39,6 +43,7 @@ struct TimedFrames {
     {
         auto* self = static_cast<TimedFrames*>(opaque);
         self->locked = std::chrono::steady_clock::now();
+        self->faultsAtLock = PageFaultCounter::minorFaults(RUSAGE_THREAD);
         return VlcFrameTarget::lock(self->target, planes);
     }
     static void unlock(void* opaque, void* picture, void* const* planes)
@@ -47,9 +52,23 @@ struct TimedFrames {
         VlcFrameTarget::unlock(self->target, picture, planes);
         self->surface->present(nullptr);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - self->locked;
+        const long faults = PageFaultCounter::minorFaults(RUSAGE_THREAD) - self->faultsAtLock;
         std::lock_guard<std::mutex> guard(self->mutex);
+        self->faults += faults;
         self->seconds.push_back(took.count());
         self->arrived.notify_one();
+    }
+    // Steady state from here: the frames so far and their faults are dropped.
+    void restartFaults()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        faults = 0;
+        seconds.clear();
+    }
+    long takenFaults()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return faults;
     }
     bool next(double& took)
     {
@@ -89,7 +108,7 @@ void BM_VideoFrame(benchmark::State& state)
     libvlc_video_set_callbacks(player, &TimedFrames::lock, &TimedFrames::unlock, &VlcFrameTarget::display, &timed);
     libvlc_media_player_play(player);
 
-    PageFaultCounter faults;
+    timed.restartFaults();
     for (auto _ : state) {
         double took = 0;
         if (!timed.next(took)) {
@@ -98,7 +117,7 @@ void BM_VideoFrame(benchmark::State& state)
         }
         state.SetIterationTime(took);
     }
-    faults.report(state);
+    state.counters["faults/frame"] = double(timed.takenFaults()) / double(std::max<int64_t>(1, int64_t(state.iterations())));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
     libvlc_media_player_stop(player);
     libvlc_media_player_release(player);
