@@ -17,6 +17,8 @@ public:
     // Copies every ready frame into the block, at once in the caller's thread.
     int work() override;
     void kick() override { work(); }
+    // Publishes the surface's new frame straight from its front picture.
+    bool writeFrom(DisplaySub& surface) override;
     // Closes the block, then drops the reference start took.
     void stop() override;
     bool isFile() const override { return false; }
