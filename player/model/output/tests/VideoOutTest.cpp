@@ -87,54 +87,38 @@ TEST(VideoOut, AReaderProcessGetsEachNewFrameOnceAndSeesTheOutputClose)
     EXPECT_TRUE(reader.quit());
 }
 
-// A material thread commits whole pictures of one value each while the engine
-// thread publishes them and a reader copies them out of the block: the reader sees
-// each picture whole, never part of one and part of the next, and never an older
-// one after a newer.
+// A material thread commits whole pictures of one value each, rising, while the
+// engine thread publishes them and a reader process copies them out of the block:
+// the reader sees each picture whole, never part of one and part of the next, and
+// never an older one after a newer.
 TEST(VideoOut, AFrameDrawnWhileAnotherIsPublishedNeverTears)
 {
     SurfaceOutput o;
     ASSERT_EQ(o.out->open(), 0);
-    ipc::FrameBlockReader reader(o.blockName);
-    ASSERT_TRUE(reader.open());
-    std::atomic<bool> drawing{true};
+    ProbeProcess reader({"read", QString::fromStdString(o.blockName)});
+    ASSERT_EQ(reader.readLine().rfind("opened", 0), 0u);
+    std::atomic<bool> running{true};
 
     std::thread material([&] {
-        for (uint32_t value = 1; value <= 3000; ++value) {
+        for (uint32_t value = 1; running; ++value) {
             QImage& back = o.surface.beginDraw();
             auto* pixels = reinterpret_cast<uint32_t*>(back.bits());
             std::fill(pixels, pixels + back.width() * back.height(), value);
             o.surface.endDraw(true);
             o.surface.present(nullptr);
         }
-        drawing = false;
     });
     std::thread engine([&] {
-        while (drawing)
+        while (running)
             o.out->work();
     });
-    int frames = 0;
-    int torn = 0;
-    int older = 0;
-    uint32_t last = 0;
-    ipc::FrameBitmap bitmap;
-    std::vector<unsigned char> bytes;
-    while (drawing) {
-        if (!reader.readFrame(bitmap, bytes, 10))
-            continue;
-        const auto* pixels = reinterpret_cast<const uint32_t*>(bytes.data());
-        const size_t count = bytes.size() / 4;
-        ++frames;
-        torn += std::all_of(pixels, pixels + count, [&](uint32_t p) { return p == pixels[0]; }) ? 0 : 1;
-        older += pixels[0] < last ? 1 : 0;
-        last = pixels[0];
-    }
+    const std::string seen = reader.ask("whole 200 10000", 60000);
+    running = false;
     material.join();
     engine.join();
-    EXPECT_GT(frames, 0);
-    EXPECT_EQ(torn, 0);
-    EXPECT_EQ(older, 0);
+    EXPECT_EQ(seen, "whole read=200 torn=0 older=0");
     o.stop();
+    EXPECT_TRUE(reader.quit());
 }
 
 TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
