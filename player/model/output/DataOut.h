@@ -19,14 +19,14 @@ public:
     virtual int open(IMessageEngine* engine, FrameQueue* queue, const QString& name, int64_t frameBytes) = 0;
     // New frames are ready.
     virtual void kick() = 0;
-    // An output that copies frames straight from the surface, with no queue and no
-    // copy of its own between: writes the surface's new frame, if any, and returns
-    // true. An output that takes its frames through the queue returns false.
-    virtual bool writeFrom(DisplaySub&) { return false; }
     virtual bool isFile() const = 0;
     virtual void setInterval(int ms) = 0;
     // Milliseconds between two frames taken for this output; 0 while paused.
     virtual int interval() const = 0;
+    // An output that copies frames straight from the surface, with no queue and no
+    // copy of its own between: writes the surface's new frame, if any, and returns
+    // true. An output that takes its frames through the queue returns false.
+    virtual bool writeFrom(DisplaySub&) { return false; }
 
 protected:
     friend class LedBase<DataOut>;

@@ -17,13 +17,13 @@ public:
     // Copies every ready frame into the block, at once in the caller's thread.
     int work() override;
     void kick() override { work(); }
-    // Publishes the surface's new frame straight from its front picture.
-    bool writeFrom(DisplaySub& surface) override;
     // Closes the block, then drops the reference start took.
     void stop() override;
     bool isFile() const override { return false; }
     void setInterval(int ms) override;
     int interval() const override;
+    // Publishes the surface's new frame straight from its front picture.
+    bool writeFrom(DisplaySub& surface) override;
 
     void close();
     bool isOpen() const { return writer_ && writer_->isOpen(); }
