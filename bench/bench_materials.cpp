@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <mutex>
 
@@ -27,14 +28,17 @@ void BM_Memcpy(benchmark::State& state)
 
 // The video callbacks of the material, timed from lock to the commit that follows
 // unlock: libvlc's copy of the frame into the surface and the surface's commit. The
-// page faults are counted on libvlc's video thread over the same span, so the
-// decoder's own work on its other threads is left out, as its time is.
+// page faults and the processor time ("cpu_us/frame", which a busy machine does not
+// stretch the way it does the time on the clock) are counted on libvlc's video
+// thread over the same span, so the decoder's work on its other threads is left out.
 struct TimedFrames {
     VlcFrameTarget* target = nullptr;
     DisplaySub* surface = nullptr;
     std::chrono::steady_clock::time_point locked;
     long faultsAtLock = 0;
     long faults = 0;
+    double cpuAtLock = 0;
+    double cpuSeconds = 0;
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<double> seconds;
@@ -44,6 +48,7 @@ struct TimedFrames {
         auto* self = static_cast<TimedFrames*>(opaque);
         self->locked = std::chrono::steady_clock::now();
         self->faultsAtLock = PageFaultCounter::minorFaults(RUSAGE_THREAD);
+        self->cpuAtLock = threadCpuSeconds();
         return VlcFrameTarget::lock(self->target, planes);
     }
     static void unlock(void* opaque, void* picture, void* const* planes)
@@ -53,8 +58,10 @@ struct TimedFrames {
         self->surface->present(nullptr);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - self->locked;
         const long faults = PageFaultCounter::minorFaults(RUSAGE_THREAD) - self->faultsAtLock;
+        const double cpu = threadCpuSeconds() - self->cpuAtLock;
         std::lock_guard<std::mutex> guard(self->mutex);
         self->faults += faults;
+        self->cpuSeconds += cpu;
         self->seconds.push_back(took.count());
         self->arrived.notify_one();
     }
@@ -63,12 +70,21 @@ struct TimedFrames {
     {
         std::lock_guard<std::mutex> guard(mutex);
         faults = 0;
+        cpuSeconds = 0;
         seconds.clear();
     }
-    long takenFaults()
+    void report(benchmark::State& state)
     {
         std::lock_guard<std::mutex> guard(mutex);
-        return faults;
+        const double frames = double(std::max<int64_t>(1, int64_t(state.iterations())));
+        state.counters["faults/frame"] = double(faults) / frames;
+        state.counters["cpu_us/frame"] = cpuSeconds * 1e6 / frames;
+    }
+    static double threadCpuSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
     bool next(double& took)
     {
@@ -117,7 +133,7 @@ void BM_VideoFrame(benchmark::State& state)
         }
         state.SetIterationTime(took);
     }
-    state.counters["faults/frame"] = double(timed.takenFaults()) / double(std::max<int64_t>(1, int64_t(state.iterations())));
+    timed.report(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
     libvlc_media_player_stop(player);
     libvlc_media_player_release(player);
