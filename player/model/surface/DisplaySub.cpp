@@ -122,6 +122,7 @@ void DisplaySub::endDraw(bool changed)
 QImage& DisplaySub::beginDrawFront()
 {
     surfaceLock_.lock();
+    commitPending();
     return front_;
 }
 

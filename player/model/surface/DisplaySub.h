@@ -30,8 +30,8 @@ class ISpecialeffects;
 // commits therefore draws its whole picture each time; what it leaves untouched
 // must be the same in every picture (both buffers start black on every layout of a
 // drawn surface). An owner that composes a picture from parts it does not redraw
-// each time (the merged output) draws straight into the front picture between
-// beginDrawFront and endDrawFront instead. Every buffer is made once per size and
+// each time (the merged output, a score board over a screen) draws straight into
+// the front picture between beginDrawFront and endDrawFront instead. Every buffer is made once per size and
 // reused; the exchange happens under the surface lock, so it never takes a buffer
 // from someone reading or drawing it, and a reader of the front picture (present,
 // grabFrame, readFrame) always sees one whole picture.
@@ -79,6 +79,8 @@ public:
 
     // The front picture itself, with the surface lock held until endDrawFront, for
     // an owner that composes in place: what it does not draw keeps the last picture.
+    // A picture waiting for its commit is committed first, so the drawing lands on
+    // the newest picture.
     QImage& beginDrawFront();
     // changed: the front picture is a new one, ready for grabFrame and readFrame.
     void endDrawFront(bool changed);

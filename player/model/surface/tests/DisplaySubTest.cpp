@@ -185,12 +185,15 @@ TEST(DisplaySubBuffers, ALayoutBlackensBothBuffersOfADrawnSurface)
     }
 }
 
-// In-place drawing composes on the last picture and makes it ready, with no commit.
+// In-place drawing composes on the newest picture and makes it ready, with no
+// commit of its own.
 TEST(DisplaySubBuffers, DrawingTheFrontKeepsWhatIsNotDrawnAndMakesItReady)
 {
     DisplaySub surface;
     ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 1)), 0);
-    surface.beginDrawFront().fill(opaque(kRed));
+    surface.beginDraw().fill(opaque(kRed));
+    surface.endDraw(true);
+    EXPECT_EQ(surface.beginDrawFront(), solid(4, 1, opaque(kRed))) << "the waiting picture is committed first";
     surface.endDrawFront(true);
     EXPECT_TRUE(surface.isReady());
     EXPECT_FALSE(surface.isBlank());
