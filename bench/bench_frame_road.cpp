@@ -3,6 +3,7 @@
 #include "FrameBlockWriter.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
+#include "PageFaults.h"
 #include "output/VideoOut.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
@@ -125,10 +126,12 @@ void frameRoad(benchmark::State& state)
     for (int i = 0; i < 100; ++i)
         engine.advance(1);
     // The engine stands still from here: the loop below drives the road itself.
+    PageFaultCounter faults;
     for (auto _ : state) {
         manager.work();
         manager.output()->work();
     }
+    faults.report(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(FrameBytes));
     manager.clear();
 }

@@ -1,5 +1,6 @@
 #include "FrameCopyFloor.h"
 #include "MediaTool.h"
+#include "PageFaults.h"
 #include "surface/DisplaySub.h"
 #include "video/VlcFrameTarget.h"
 
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <mutex>
 
@@ -25,11 +27,18 @@ void BM_Memcpy(benchmark::State& state)
 }
 
 // The video callbacks of the material, timed from lock to the commit that follows
-// unlock: libvlc's copy of the frame into the surface and the surface's commit.
+// unlock: libvlc's copy of the frame into the surface and the surface's commit. The
+// page faults and the processor time ("cpu_us/frame", which a busy machine does not
+// stretch the way it does the time on the clock) are counted on libvlc's video
+// thread over the same span, so the decoder's work on its other threads is left out.
 struct TimedFrames {
     VlcFrameTarget* target = nullptr;
     DisplaySub* surface = nullptr;
     std::chrono::steady_clock::time_point locked;
+    long faultsAtLock = 0;
+    long faults = 0;
+    double cpuAtLock = 0;
+    double cpuSeconds = 0;
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<double> seconds;
@@ -38,6 +47,8 @@ struct TimedFrames {
     {
         auto* self = static_cast<TimedFrames*>(opaque);
         self->locked = std::chrono::steady_clock::now();
+        self->faultsAtLock = PageFaultCounter::minorFaults(RUSAGE_THREAD);
+        self->cpuAtLock = threadCpuSeconds();
         return VlcFrameTarget::lock(self->target, planes);
     }
     static void unlock(void* opaque, void* picture, void* const* planes)
@@ -46,9 +57,34 @@ struct TimedFrames {
         VlcFrameTarget::unlock(self->target, picture, planes);
         self->surface->present(nullptr);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - self->locked;
+        const long faults = PageFaultCounter::minorFaults(RUSAGE_THREAD) - self->faultsAtLock;
+        const double cpu = threadCpuSeconds() - self->cpuAtLock;
         std::lock_guard<std::mutex> guard(self->mutex);
+        self->faults += faults;
+        self->cpuSeconds += cpu;
         self->seconds.push_back(took.count());
         self->arrived.notify_one();
+    }
+    // Steady state from here: the frames so far and their faults are dropped.
+    void restartFaults()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        faults = 0;
+        cpuSeconds = 0;
+        seconds.clear();
+    }
+    void report(benchmark::State& state)
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        const double frames = double(std::max<int64_t>(1, int64_t(state.iterations())));
+        state.counters["faults/frame"] = double(faults) / frames;
+        state.counters["cpu_us/frame"] = cpuSeconds * 1e6 / frames;
+    }
+    static double threadCpuSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
     bool next(double& took)
     {
@@ -88,6 +124,7 @@ void BM_VideoFrame(benchmark::State& state)
     libvlc_video_set_callbacks(player, &TimedFrames::lock, &TimedFrames::unlock, &VlcFrameTarget::display, &timed);
     libvlc_media_player_play(player);
 
+    timed.restartFaults();
     for (auto _ : state) {
         double took = 0;
         if (!timed.next(took)) {
@@ -96,6 +133,7 @@ void BM_VideoFrame(benchmark::State& state)
         }
         state.SetIterationTime(took);
     }
+    timed.report(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
     libvlc_media_player_stop(player);
     libvlc_media_player_release(player);

@@ -8,6 +8,7 @@
 #include "ImageSendThread.h"
 #include "LedScreenManager.h"
 #include "NetnsScope.h"
+#include "PageFaults.h"
 #include "PcapAdapter.h"
 #include "PictureBuffer.h"
 #include "RowSlicer.h"
@@ -109,10 +110,12 @@ void BM_FrameTick(benchmark::State& state, int width, int height)
     bool handedOver = false;
     QObject::connect(&manager, &LedScreenManager::signalSendScreenImage,
         [&](QImage* picture) { handedOver = taken.copyFrom(*picture); });
+    PageFaultCounter faults;
     for (auto _ : state) {
         manager.frameTick();
         benchmark::DoNotOptimize(taken.pixels());
     }
+    faults.report(state);
     if (!handedOver)
         state.SkipWithError("no picture was handed over");
 }

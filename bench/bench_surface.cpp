@@ -1,5 +1,6 @@
 #include "FrameCopyFloor.h"
 #include "ManualClock.h"
+#include "PageFaults.h"
 #include "surface/DisplaySub.h"
 #include "transitions/ISpecialeffects.h"
 #include "transitions/SpecialeffectsServices.h"
@@ -73,10 +74,12 @@ BENCHMARK(BM_MemcpyTwice)->Name("BM_MemcpyTwice/1920x1080");
 void BM_SurfacePresent(benchmark::State& state)
 {
     Scene scene;
+    PageFaultCounter faults;
     for (auto _ : state) {
         scene.markChanged();
         benchmark::DoNotOptimize(scene.surface.present(&scene.target));
     }
+    faults.report(state);
     setBytes(state);
 }
 BENCHMARK(BM_SurfacePresent)->Name("BM_SurfacePresent/1920x1080");

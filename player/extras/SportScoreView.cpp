@@ -70,13 +70,15 @@ void SportScoreView::copyInto(DisplaySub* target) const
 {
     if (board_.isNull())
         return;
-    QImage& back = target->beginDraw();
-    const int width = qMin(board_.width(), back.width());
-    const int height = qMin(board_.height(), back.height());
+    // The board covers only its own part: the rest keeps the surface's last picture,
+    // so it is drawn onto that picture in place.
+    QImage& shown = target->beginDrawFront();
+    const int width = qMin(board_.width(), shown.width());
+    const int height = qMin(board_.height(), shown.height());
     const size_t rowBytes = size_t(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(back.scanLine(y), board_.constScanLine(y), rowBytes);
-    target->endDraw(true);
+        std::memcpy(shown.scanLine(y), board_.constScanLine(y), rowBytes);
+    target->endDrawFront(true);
 }
 
 void SportScoreView::publish()

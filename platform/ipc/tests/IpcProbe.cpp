@@ -1,6 +1,7 @@
 // The other process of the ipc tests. Modes:
 //   read <block>            open the block as a reader, then answer commands on stdin:
-//                           "frame <seed> <timeout ms>", "state", "quit"
+//                           "frame <seed> <timeout ms>", "whole <frames> <timeout ms>",
+//                           "state", "quit"
 //   write <block> <bytes>   open the block as a writer and wait until killed or stdin closes
 //   holdlock <mutex>        lock a named mutex and wait until killed or stdin closes
 //   create block|mutex|event <name>
@@ -12,8 +13,11 @@
 #include "NamedEvent.h"
 #include "NamedMutex.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -47,6 +51,29 @@ std::string describeFrame(ipc::FrameBlockReader& reader, unsigned seed, int time
     return out.str();
 }
 
+// Reads up to count new frames of 32-bit pixels that each hold one value, rising
+// from frame to frame: how many came, how many were torn, how many went back.
+std::string checkWholeFrames(ipc::FrameBlockReader& reader, int count, int timeoutMs)
+{
+    int read = 0;
+    int torn = 0;
+    int older = 0;
+    uint32_t last = 0;
+    ipc::FrameBitmap bitmap;
+    std::vector<unsigned char> bytes;
+    while (read < count && reader.waitForFrame(timeoutMs) && reader.readFrame(bitmap, bytes, timeoutMs)) {
+        std::vector<uint32_t> pixels(bytes.size() / 4);
+        std::memcpy(pixels.data(), bytes.data(), pixels.size() * 4);
+        ++read;
+        torn += std::all_of(pixels.begin(), pixels.end(), [&](uint32_t p) { return p == pixels.front(); }) ? 0 : 1;
+        older += !pixels.empty() && pixels.front() < last ? 1 : 0;
+        last = pixels.empty() ? last : pixels.front();
+    }
+    std::ostringstream out;
+    out << "whole read=" << read << " torn=" << torn << " older=" << older;
+    return out.str();
+}
+
 int readBlock(const std::string& name)
 {
     ipc::FrameBlockReader reader(name);
@@ -68,6 +95,11 @@ int readBlock(const std::string& name)
             int timeoutMs = 0;
             in >> seed >> timeoutMs;
             say(describeFrame(reader, seed, timeoutMs));
+        } else if (command == "whole") {
+            int count = 0;
+            int timeoutMs = 0;
+            in >> count >> timeoutMs;
+            say(checkWholeFrames(reader, count, timeoutMs));
         } else if (command == "state") {
             say("state=" + std::to_string(reader.state()));
         } else if (command == "quit") {

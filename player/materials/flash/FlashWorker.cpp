@@ -37,7 +37,7 @@ bool FlashWorker::waitForInstance(int timeoutMs, const IClock& clock)
     return slot_ >= 0;
 }
 
-void FlashWorker::drawFrame(QImage& target, int timeoutMs, const IClock& clock)
+bool FlashWorker::drawFrame(QImage& target, int timeoutMs, const IClock& clock)
 {
     drawRequest_.set();
     frameDrawn_.wait(timeoutMs, clock);
@@ -48,10 +48,11 @@ void FlashWorker::drawFrame(QImage& target, int timeoutMs, const IClock& clock)
         frame.swap(latest_);
     }
     if (frame.isNull())
-        return;
+        return false;
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, frame);
+    return true;
 }
 
 void FlashWorker::end(int timeoutMs, const IClock& clock)

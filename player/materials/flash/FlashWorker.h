@@ -39,8 +39,8 @@ public:
     void resetFrameCounter() { frameCounter_ = 0; }
 
     // Asks for one frame and waits up to timeoutMs for it; a new picture is drawn
-    // into target, else target keeps what it had.
-    void drawFrame(QImage& target, int timeoutMs, const IClock& clock);
+    // into target (true), else target keeps what it had (false).
+    bool drawFrame(QImage& target, int timeoutMs, const IClock& clock);
     // Stops the movie and tells the worker to end; waits up to timeoutMs for it when
     // it has an instance. A worker that does not end in time goes on alone.
     void end(int timeoutMs, const IClock& clock);

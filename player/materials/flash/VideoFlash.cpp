@@ -52,8 +52,7 @@ int VideoFlash::failStart()
 int VideoFlash::work()
 {
     DisplaySub* target = surface();
-    worker_->drawFrame(target->beginDraw(), kFrameWaitMs, clockOf(engine()));
-    target->endDraw(true);
+    target->endDrawIfNew(worker_->drawFrame(target->beginDraw(), kFrameWaitMs, clockOf(engine())));
     if (worker_->frameCounter() < worker_->frameCount() - 1)
         return worker_->frameDelay();
     worker_->resetFrameCounter();

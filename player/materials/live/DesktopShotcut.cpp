@@ -11,6 +11,7 @@ int DesktopShotcut::start()
     Material::start();
     startTick_ = clockOf(engine()).tickMs();
     over_ = false;
+    picture_ = QImage();
     const WinPrintData& d = data();
     captureRect_ = QRect(d.startX, d.startY, d.width, d.height);
     return 1;
@@ -26,6 +27,17 @@ QRect DesktopShotcut::grabRect(const QSize& window) const
     return data().zoom ? captureRect_ : QRect(captureRect_.topLeft(), window);
 }
 
+void DesktopShotcut::drawShot(const QImage& shot, const QSize& window)
+{
+    QPainter painter(&picture_);
+    painter.setCompositionMode(data().invert ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (data().zoom)
+        painter.drawImage(QRect(QPoint(0, 0), window), shot);
+    else
+        painter.drawImage(QPoint(0, 0), shot);
+}
+
 int DesktopShotcut::work()
 {
     if (over_) {
@@ -36,17 +48,19 @@ int DesktopShotcut::work()
     DisplaySub* target = surface();
     const QSize window = target->rect().size();
     const QImage shot = d.grayLevelData.enableGray ? QImage() : DesktopGrab::grab(grabRect(window));
+    if (picture_.size() != window) {
+        picture_ = QImage(window, DisplaySub::kFormat);
+        picture_.fill(Qt::black);
+    }
+    if (!shot.isNull())
+        drawShot(shot, window);
     QImage& back = target->beginDraw();
     if (!shot.isNull()) {
         QPainter painter(&back);
-        painter.setCompositionMode(d.invert ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (d.zoom)
-            painter.drawImage(QRect(QPoint(0, 0), window), shot);
-        else
-            painter.drawImage(QPoint(0, 0), shot);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), picture_);
     }
-    target->endDraw(true);
+    target->endDrawIfNew(!shot.isNull());
     if (int32_t(clockOf(engine()).tickMs() - startTick_) > d.timeLast * 1000)
         over_ = true;
     return d.MidAnimationTime;

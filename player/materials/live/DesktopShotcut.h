@@ -3,6 +3,7 @@
 #include "playback/MaterialKind.h"
 #include "records/WinPrintData.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 // rectangle is scaled to the window, without it the window's size is copied from
 // the rectangle's corner; with invert the copy is combined by exclusive or; with
 // gray set nothing is drawn. The desktop is grabbed before the surface lock is taken.
+// The shots are combined in a picture of the material's own, since the surface's
+// back buffer holds an older picture after each commit.
 class DesktopShotcut : public MaterialKind<WinPrintData> {
 public:
     DesktopShotcut() = default;
@@ -24,8 +27,10 @@ public:
 
 private:
     QRect grabRect(const QSize& window) const;
+    void drawShot(const QImage& shot, const QSize& window);
 
     int64_t startTick_ = 0;
     bool over_ = false;
     QRect captureRect_;
+    QImage picture_; // what the window shows: the shots so far, combined
 };

@@ -34,8 +34,7 @@ public:
     int pick(DisplaySub* target) override
     {
         const QRect whole(QPoint(0, 0), surface_.rect().size());
-        surface_.present(target->beginDraw(), &whole);
-        target->endDraw(true);
+        target->endDrawIfNew(surface_.present(target->beginDraw(), &whole) == 1);
         return 0;
     }
 

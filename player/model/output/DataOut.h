@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class DisplaySub;
 class FrameQueue;
 class IMessageEngine;
 
@@ -22,6 +23,10 @@ public:
     virtual void setInterval(int ms) = 0;
     // Milliseconds between two frames taken for this output; 0 while paused.
     virtual int interval() const = 0;
+    // An output that copies frames straight from the surface, with no queue and no
+    // copy of its own between: writes the surface's new frame, if any, and returns
+    // true. An output that takes its frames through the queue returns false.
+    virtual bool writeFrom(DisplaySub&) { return false; }
 
 protected:
     friend class LedBase<DataOut>;

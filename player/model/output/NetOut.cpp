@@ -1,6 +1,7 @@
 #include "output/NetOut.h"
 
 #include "output/FrameQueue.h"
+#include "surface/DisplaySub.h"
 
 namespace {
 
@@ -13,6 +14,17 @@ ipc::FrameBitmap bitmapOf(const FrameRecord& frame)
     bitmap.widthBytes = frame.bytesPerLine;
     bitmap.planes = frame.planes;
     bitmap.bitsPixel = frame.bitsPerPixel;
+    return bitmap;
+}
+
+// The description a grabbed record of the picture would carry.
+ipc::FrameBitmap bitmapOf(const QImage& picture)
+{
+    ipc::FrameBitmap bitmap;
+    bitmap.width = picture.width();
+    bitmap.height = picture.height();
+    bitmap.widthBytes = FrameRecord::bytesPerLineFor(picture.width(), DisplaySub::kBitsPerPixel);
+    bitmap.bitsPixel = DisplaySub::kBitsPerPixel;
     return bitmap;
 }
 
@@ -47,6 +59,15 @@ int NetOut::work()
         queue_->putFree(frame);
     }
     return 0;
+}
+
+bool NetOut::writeFrom(DisplaySub& surface)
+{
+    surface.readFrame([this](const QImage& picture) {
+        if (isOpen())
+            writer_->publish(bitmapOf(picture), picture.constBits(), size_t(picture.sizeInBytes()));
+    });
+    return true;
 }
 
 void NetOut::stop()

@@ -22,6 +22,8 @@ public:
     bool isFile() const override { return false; }
     void setInterval(int ms) override;
     int interval() const override;
+    // Publishes the surface's new frame straight from its front picture.
+    bool writeFrom(DisplaySub& surface) override;
 
     void close();
     bool isOpen() const { return writer_ && writer_->isOpen(); }

@@ -76,6 +76,8 @@ int VideoOut::start()
 
 int VideoOut::work()
 {
+    if (dataOut_->writeFrom(*surface_))
+        return dataOut_->interval();
     FrameRecord* spare = queue_.takeFree();
     if (FrameRecord* frame = surface_->grabFrame(spare)) {
         queue_.putReady(frame);

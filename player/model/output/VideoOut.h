@@ -42,8 +42,9 @@ public:
 
     // Registers the data output; returns 1 for the first work at once.
     int start() override;
-    // Queues the surface's new frame, if any, and kicks the data output. Returns
-    // the output interval.
+    // Hands the surface's new frame, if any, to the data output: straight from the
+    // surface when the output reads it there, else queued with a kick. Returns the
+    // output interval.
     int work() override;
     // Unregisters the data output, unless the output was opened again meanwhile,
     // and drops the reference start took.

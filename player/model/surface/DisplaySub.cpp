@@ -1,6 +1,5 @@
 #include "surface/DisplaySub.h"
 
-#include "runtime/CThreadLockHandle.h"
 #include "surface/IFrameSink.h"
 #include "SystemClock.h"
 #include "transitions/PixelOps.h"
@@ -57,13 +56,15 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
     CThreadLockHandle guard(&surfaceLock_, true);
     const QSize size = rect.size();
     const bool sizeChanged = back_.size() != size;
-    ensureImage(front_, size, kFormat);
-    if (sizeChanged)
-        front_.fill(PixelOps::kBlack);
     // The video decoder fills a memory-mode buffer in place, so it keeps its pixels
-    // while the size stays; a drawn buffer starts black on every layout.
+    // while the size stays; a drawn surface starts black on every layout, in both
+    // buffers, since the commit exchanges them.
+    const bool restart = sizeChanged || !memoryMode;
+    ensureImage(front_, size, kFormat);
+    if (restart)
+        front_.fill(PixelOps::kBlack);
     ensureImage(back_, size, kFormat);
-    if (sizeChanged || !memoryMode)
+    if (restart)
         back_.fill(PixelOps::kBlack);
     ensureImage(work_, size, kFormat);
     if (sizeChanged)
@@ -118,12 +119,29 @@ void DisplaySub::endDraw(bool changed)
     surfaceLock_.unlock();
 }
 
+QImage& DisplaySub::beginDrawFront()
+{
+    surfaceLock_.lock();
+    commitPending();
+    return front_;
+}
+
+void DisplaySub::endDrawFront(bool changed)
+{
+    if (changed) {
+        ready_ = true;
+        blank_ = false;
+    }
+    surfaceLock_.unlock();
+}
+
 void DisplaySub::commitPending()
 {
     if (!pending_)
         return;
+    // The finished picture changes owner: the old front becomes the next back buffer.
     if (front_.size() == back_.size())
-        std::memcpy(front_.bits(), back_.constBits(), size_t(front_.sizeInBytes()));
+        front_.swap(back_);
     pending_ = false;
     ready_ = true;
     blank_ = false;

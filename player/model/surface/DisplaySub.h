@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/CThreadLock.h"
+#include "runtime/CThreadLockHandle.h"
 #include "surface/DrawStep.h"
 #include "surface/FrameRecord.h"
 #include "surface/MaterialLook.h"
@@ -20,17 +21,29 @@ class ISpecialeffects;
 // The drawing surface of a screen, a window, a material and the merged output.
 //
 // The owner draws into the back buffer between beginDraw and endDraw; present
-// commits a changed back buffer into the front picture, marks it ready for
-// grabFrame, and draws the front picture (or the running transition's frame of it)
-// onto a target through the drawing steps.
+// commits a changed back buffer as the front picture, marks it ready for grabFrame
+// and readFrame, and draws the front picture (or the running transition's frame of
+// it) onto a target through the drawing steps.
+//
+// Buffers: the commit exchanges the back buffer and the front picture instead of
+// copying, so after a commit the back buffer holds an older picture. An owner that
+// commits therefore draws its whole picture each time; what it leaves untouched
+// must be the same in every picture (both buffers start black on every layout of a
+// drawn surface). An owner that composes a picture from parts it does not redraw
+// each time (the merged output, a score board over a screen) draws straight into
+// the front picture between beginDrawFront and endDrawFront instead. Every buffer is made once per size and
+// reused; the exchange happens under the surface lock, so it never takes a buffer
+// from someone reading or drawing it, and a reader of the front picture (present,
+// grabFrame, readFrame) always sees one whole picture.
 //
 // Every surface uses one pixel format, 32-bit RGB (B, G, R, A in memory, like a
 // 32-bit DIB). Rectangles are QRects: left, top, width, height.
 //
-// Locks: the surface lock guards the buffers, the commit, the transition and
-// grabFrame; the steps lock guards the step list and is taken inside the surface
-// lock. A screen presents its windows while holding its own surface lock, so window
-// surface locks nest inside screen surface locks, never the other way round.
+// Locks: the surface lock guards the buffers, the commit, the transition,
+// grabFrame and readFrame; the steps lock guards the step list and is taken inside
+// the surface lock. A screen presents its windows while holding its own surface
+// lock, so window surface locks nest inside screen surface locks, never the other
+// way round.
 class DisplaySub : public SpecialeffectsEL {
 public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
@@ -54,10 +67,23 @@ public:
     void setDrawStep(int kind);
 
     // The back buffer, with the surface lock held until endDraw. In memory mode the
-    // owner may fill its bytes directly (bytesPerLine() == 4 * width).
+    // owner may fill its bytes directly (bytesPerLine() == 4 * width). The buffer is
+    // the caller's only until endDraw: a commit may hand it over as the front picture.
     QImage& beginDraw();
     // changed: the back buffer holds a new picture for the next commit.
     void endDraw(bool changed);
+    // endDraw for an owner that may have drawn nothing new (drew false): the back
+    // buffer then holds an older picture, so it is committed only while the surface
+    // shows nothing yet (black after a layout); a picture waiting stays waiting.
+    void endDrawIfNew(bool drew) { endDraw(drew || pending_ || blank_); }
+
+    // The front picture itself, with the surface lock held until endDrawFront, for
+    // an owner that composes in place: what it does not draw keeps the last picture.
+    // A picture waiting for its commit is committed first, so the drawing lands on
+    // the newest picture.
+    QImage& beginDrawFront();
+    // changed: the front picture is a new one, ready for grabFrame and readFrame.
+    void endDrawFront(bool changed);
 
     // Commits a changed picture, then draws onto the target at the rectangle (the
     // surface's own when none); 1 when it drew. No target only commits.
@@ -80,6 +106,12 @@ public:
     // was committed since the last grab (then a given record stays the caller's). A
     // given record is filled and returned, made to fit first when its size is stale.
     FrameRecord* grabFrame(FrameRecord* record = nullptr);
+    // The committed picture handed to read (a callable taking const QImage&) under
+    // the surface lock, once per commit like grabFrame, without a copy; false when
+    // nothing new was committed since the last grab or read. read must not keep the
+    // picture or its bits beyond the call, nor call into this surface.
+    template <class Read>
+    bool readFrame(Read&& read);
 
     QRect rect() const;
     QRect sourceRect() const;
@@ -117,3 +149,16 @@ private:
     std::atomic<bool> blank_{true};
     std::atomic<bool> ready_{false};
 };
+
+template <class Read>
+bool DisplaySub::readFrame(Read&& read)
+{
+    if (!ready_)
+        return false;
+    CThreadLockHandle guard(&surfaceLock_, true);
+    if (!ready_ || front_.isNull())
+        return false;
+    read(static_cast<const QImage&>(front_));
+    ready_ = false;
+    return true;
+}

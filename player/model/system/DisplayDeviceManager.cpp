@@ -162,20 +162,20 @@ int DisplayDeviceManager::work()
 {
     const int period = framePeriodMs();
     const int64_t began = engine_->clock().tickMs();
-    if (merged_ && mergeScreens())
-        merged_->present(nullptr);
+    if (merged_)
+        mergeScreens();
     const int spent = static_cast<int>(engine_->clock().tickMs() - began);
     return std::max(1, period - spent);
 }
 
-bool DisplayDeviceManager::mergeScreens()
+void DisplayDeviceManager::mergeScreens()
 {
     bool drew = false;
-    QImage& back = merged_->beginDraw();
-    forEachIn<DisplayDevice>(*this, [&back, &drew](DisplayDevice* screen) {
-        if (screen->isPlaying() && screen->surface().present(&back) == 1)
+    // Composed in place: the area of a screen that does not draw keeps its last picture.
+    QImage& merged = merged_->beginDrawFront();
+    forEachIn<DisplayDevice>(*this, [&merged, &drew](DisplayDevice* screen) {
+        if (screen->isPlaying() && screen->surface().present(&merged) == 1)
             drew = true;
     });
-    merged_->endDraw(drew);
-    return drew;
+    merged_->endDrawFront(drew);
 }

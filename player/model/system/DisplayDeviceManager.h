@@ -65,7 +65,7 @@ public:
     LogManager& logManager() { return logManager_; }
 
     int start() override;
-    // The frame loop: merges the playing screens and commits the merged picture.
+    // The frame loop: merges the playing screens into the merged picture.
     // Returns the frame period less the time spent, at least 1.
     int work() override;
 
@@ -76,7 +76,7 @@ protected:
 
 private:
     void prepareMergedSurface();
-    bool mergeScreens();
+    void mergeScreens();
 
     UIControlPanel* host_ = nullptr;
     IMessageEngine* engine_ = nullptr;

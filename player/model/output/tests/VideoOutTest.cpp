@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace {
 
 // A 1024 x 128 surface whose frames a VideoOut takes, driven by a manual engine.
@@ -80,6 +84,40 @@ TEST(VideoOut, AReaderProcessGetsEachNewFrameOnceAndSeesTheOutputClose)
 
     o.stop();
     EXPECT_EQ(reader.ask("state"), "state=-1");
+    EXPECT_TRUE(reader.quit());
+}
+
+// A material thread commits whole pictures of one value each, rising, while the
+// engine thread publishes them and a reader process copies them out of the block:
+// the reader sees each picture whole, never part of one and part of the next, and
+// never an older one after a newer.
+TEST(VideoOut, AFrameDrawnWhileAnotherIsPublishedNeverTears)
+{
+    SurfaceOutput o;
+    ASSERT_EQ(o.out->open(), 0);
+    ProbeProcess reader({"read", QString::fromStdString(o.blockName)});
+    ASSERT_EQ(reader.readLine().rfind("opened", 0), 0u);
+    std::atomic<bool> running{true};
+
+    std::thread material([&] {
+        for (uint32_t value = 1; running; ++value) {
+            QImage& back = o.surface.beginDraw();
+            auto* pixels = reinterpret_cast<uint32_t*>(back.bits());
+            std::fill(pixels, pixels + back.width() * back.height(), value);
+            o.surface.endDraw(true);
+            o.surface.present(nullptr);
+        }
+    });
+    std::thread engine([&] {
+        while (running)
+            o.out->work();
+    });
+    const std::string seen = reader.ask("whole 200 10000", 60000);
+    running = false;
+    material.join();
+    engine.join();
+    EXPECT_EQ(seen, "whole read=200 torn=0 older=0");
+    o.stop();
     EXPECT_TRUE(reader.quit());
 }
 

@@ -61,4 +61,39 @@ TEST(DisplaySubConcurrency, DrawPresentAndGrabNeverTearAPicture)
     EXPECT_EQ(torn, 0);
 }
 
+// The merged output composes in place, one part after the other, while the frame
+// output reads the front picture: a read never sees one part of a picture new and
+// another part old.
+TEST(DisplaySubConcurrency, ComposingInPlaceNeverTearsAReadPicture)
+{
+    constexpr int kW = 64;
+    constexpr int kH = 48;
+    constexpr int kPart = kW * kH / 2;
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, kW, kH)), 0);
+    std::atomic<bool> composing{true};
+
+    std::thread merge([&] {
+        for (uint32_t i = 1; i <= 2000; ++i) {
+            auto* bits = reinterpret_cast<uint32_t*>(surface.beginDrawFront().bits());
+            std::fill(bits, bits + kPart, 0xFF000000u | i);
+            std::fill(bits + kPart, bits + 2 * kPart, 0xFF000000u | i);
+            surface.endDrawFront(true);
+        }
+        composing = false;
+    });
+    int read = 0;
+    int torn = 0;
+    while (composing) {
+        surface.readFrame([&](const QImage& picture) {
+            ++read;
+            torn += uniform(reinterpret_cast<const uint32_t*>(picture.constBits()), kW * kH) ? 0 : 1;
+        });
+    }
+    merge.join();
+    surface.readFrame([&](const QImage&) { ++read; });
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(torn, 0);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 
 using namespace SurfaceTestImages;
 
@@ -137,6 +138,79 @@ TEST(DisplaySubGrab, GivenRecordIsFilledAndAStaleOneIsRefitted)
     EXPECT_EQ(third->height, 5);
     EXPECT_EQ(third->bytesPerLine, 24);
     EXPECT_EQ(reinterpret_cast<const uint32_t*>(third->pixels())[6 * 5 - 1], opaque(kBlue));
+}
+
+// The commit hands the finished buffer over instead of copying it, and the frame
+// output reads that same buffer; no buffer is made afresh while the size stays.
+TEST(DisplaySubBuffers, CommitExchangesTheBuffersAndReadFrameShowsTheFrontItself)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, true, QRect(0, 0, 4, 2)), 0);
+    std::set<const uchar*> buffers;
+    for (uint32_t colour : {opaque(kRed), opaque(kBlue), opaque(kRed), opaque(kBlue)}) {
+        QImage& back = surface.beginDraw();
+        back.fill(colour);
+        const uchar* drawn = back.constBits();
+        buffers.insert(drawn);
+        surface.endDraw(true);
+        surface.present(nullptr);
+        QImage shown;
+        EXPECT_TRUE(surface.readFrame([&](const QImage& picture) {
+            EXPECT_EQ(picture.constBits(), drawn) << "the committed buffer is the one drawn, not a copy";
+            shown = picture.copy();
+        }));
+        EXPECT_EQ(shown, solid(4, 2, colour));
+        EXPECT_FALSE(surface.readFrame([](const QImage&) {})) << "once per commit";
+    }
+    EXPECT_EQ(buffers.size(), 2u) << "the two buffers take turns";
+}
+
+// A drawn surface starts black in both buffers on every layout: an owner that
+// draws only part of its picture shows black around it, never an older picture.
+TEST(DisplaySubBuffers, ALayoutBlackensBothBuffersOfADrawnSurface)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    commitPicture(surface, solid(4, 4, opaque(kRed)));
+    commitPicture(surface, solid(4, 4, opaque(kBlue)));
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    for (int i = 0; i < 2; ++i) {
+        QImage& back = surface.beginDraw();
+        EXPECT_EQ(back, solid(4, 4, PixelOps::kBlack)) << "draw " << i;
+        back.setPixel(0, 0, opaque(kRed));
+        surface.endDraw(true);
+        QImage target = solid(4, 4, kGrey);
+        EXPECT_EQ(surface.present(&target), 1);
+        EXPECT_EQ(target.pixel(3, 3), PixelOps::kBlack);
+    }
+}
+
+// In-place drawing composes on the newest picture and makes it ready, with no
+// commit of its own.
+TEST(DisplaySubBuffers, DrawingTheFrontKeepsWhatIsNotDrawnAndMakesItReady)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 1)), 0);
+    surface.beginDraw().fill(opaque(kRed));
+    surface.endDraw(true);
+    EXPECT_EQ(surface.beginDrawFront(), solid(4, 1, opaque(kRed))) << "the waiting picture is committed first";
+    surface.endDrawFront(true);
+    EXPECT_TRUE(surface.isReady());
+    EXPECT_FALSE(surface.isBlank());
+    EXPECT_FALSE(surface.isPending());
+    EXPECT_TRUE(surface.readFrame([](const QImage&) {}));
+
+    surface.beginDrawFront().setPixel(0, 0, opaque(kBlue));
+    surface.endDrawFront(false);
+    EXPECT_FALSE(surface.isReady()) << "nothing new";
+    surface.beginDrawFront().setPixel(1, 0, opaque(kBlue));
+    surface.endDrawFront(true);
+    RecordPtr frame(surface.grabFrame());
+    ASSERT_TRUE(frame);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(frame->pixels());
+    EXPECT_EQ(pixels[0], opaque(kBlue));
+    EXPECT_EQ(pixels[1], opaque(kBlue));
+    EXPECT_EQ(pixels[2], opaque(kRed));
 }
 
 TEST(FrameRecordLayout, LinesArePaddedToFourBytes)
