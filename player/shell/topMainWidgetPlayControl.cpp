@@ -21,8 +21,8 @@
 #include "menuWidget.h"
 #include "overlay/MaterialSpots.h"
 #include "playback/Act.h"
-#include "playback/DisplayDevice.h"
 #include "playback/ActContent.h"
+#include "playback/DisplayDevice.h"
 #include "playback/Material.h"
 #include "project/CopyAndPaste.h"
 #include "records/LEDGlobalData.h"
@@ -325,6 +325,9 @@ void topMainWidget::prepareWeatherItems()
         transfer->attachItem(weather);
         transfer->setLocation(data.cityId, data.preCityId, data.dirctCityId);
     }
+    // The materials keep what the client gave them; the client keeps no record of a
+    // material that goes with its program.
+    transfer->detachItem();
 }
 
 void topMainWidget::chooseActMusic()
@@ -394,7 +397,7 @@ void topMainWidget::allScreenStop(bool fromExit)
     if (m_musicPlayer)
         m_musicPlayer->closeAuxDevice();
     m_globalActMusic = false;
-    // A window previewed alone is no screen's play: only the editor ends it.
+    // The editor ends its own preview and shows it stopped; the exit leaves it be.
     if (m_previewing && !fromExit)
         m_editWidget->slotStopPreview();
 
