@@ -1,12 +1,10 @@
 #include "BackupServer.h"
 #include "ClockTimer.h"
-#include "FrameBlockReader.h"
-#include "LocalHttpServer.h"
-#include "MaterialFactory.h"
 #include "DisplayScreenWidget.h"
 #include "DriveWatch.h"
 #include "Externaldisk.h"
 #include "FixedDisplayList.h"
+#include "FrameBlockReader.h"
 #include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
@@ -16,6 +14,8 @@
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
+#include "LocalHttpServer.h"
+#include "MaterialFactory.h"
 #include "PlayerBkPro.h"
 #include "RecordMediaWidget.h"
 #include "RecordingHost.h"
@@ -40,8 +40,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
