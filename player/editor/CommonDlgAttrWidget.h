@@ -136,6 +136,8 @@ public:
     static QString borderPicturePath(int style);
     // Editing mode chosen by the loaded window's kind: 0 file window, 1 top file window,
     // 2 simple-text windows, 3 coloured-text windows.
+    static constexpr int kSimpleTextMode = 2;
+    static constexpr int kColourTextMode = 3;
     int windowMode() const { return m_windowMode; }
     // The stacking level chosen in the level list: the number before the first ":".
     int windowLevel() const;
@@ -249,6 +251,8 @@ public slots:
     void slotSelectedItemChanged();
     void slotNewSingleTextItem();
     void slotNewColorTextItem();
+    // The typed text of a text window's kind; a file window adds nothing.
+    void slotNewMediaItem();
     // File windows only: a new rich-text file in the multi-line text folder, opened in the
     // rich-text editor; the material follows once the editor saved it.
     void slotNewMultiTextItem();

@@ -345,6 +345,14 @@ void CommonDlgAttrWidget::slotNewColorTextItem()
     addTypedText(ColourfulTextKind);
 }
 
+void CommonDlgAttrWidget::slotNewMediaItem()
+{
+    if (m_windowMode == kSimpleTextMode)
+        slotNewSingleTextItem();
+    else if (m_windowMode == kColourTextMode)
+        slotNewColorTextItem();
+}
+
 void CommonDlgAttrWidget::addTypedText(int kind)
 {
     if (!m_actContent)

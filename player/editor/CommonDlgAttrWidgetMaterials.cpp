@@ -16,7 +16,11 @@
 #include "KVPicture.h"
 #include "live/DesktopShotcut.h"
 #include "playback/ActContent.h"
+#include "records/ClockData.h"
 #include "records/TableData.h"
+#include "records/TimingData.h"
+#include "records/WeatherData.h"
+#include "records/WinPrintData.h"
 #include "records/WindowData.h"
 #include "table/TablePicture.h"
 #include "text/SimpleText.h"
@@ -39,8 +43,6 @@ using namespace MaterialKinds;
 
 namespace {
 
-constexpr int kSimpleTextMode = 2;
-constexpr int kColourTextMode = 3;
 // A new video's play time is read once the window started it.
 constexpr int kVideoTimeDelayMs = 2000;
 
@@ -57,6 +59,18 @@ std::string fileNameOf(const QString& path)
 controlEditWidget* programTree()
 {
     return topMainWidget::instance()->editWidget();
+}
+
+// The window editor's clock shows Beijing time in a Chinese script font; its texts
+// are translated in the generic context.
+void setWindowEditorClock(ClockData& data)
+{
+    NewMaterialDefaults::setClock(data);
+    data.name = QObject::tr("Clock").toStdString();
+    data.TimedifferenceTime = QObject::tr("00:00:00").toStdString();
+    data.StaticText = QObject::tr("BeiJing Time").toStdString();
+    const std::string font = QObject::tr("楷体").toStdString();
+    data.StaticTextFont = data.DateTxtFont = data.CHNCalendarTxtFont = data.WeekTxtFont = data.TimeTxtFont = font;
 }
 
 template <typename T>
@@ -174,7 +188,7 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         break;
     case ClockKind: {
         auto* clock = NewMaterialDefaults::make<CClock>(kind);
-        NewMaterialDefaults::setClock(clock->data());
+        setWindowEditorClock(clock->data());
         material = clock;
         break;
     }
@@ -189,6 +203,8 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         auto* timer = NewMaterialDefaults::make<TimingText>(kind);
         NewMaterialDefaults::setTimer(timer->data(),
                                       QDateTime::fromSecsSinceEpoch(programTree()->clock().calendarSeconds()));
+        timer->data().name = QObject::tr("Timing").toStdString();
+        timer->data().fixedText = tr("Title").toStdString();
         material = timer;
         break;
     }
@@ -198,6 +214,7 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         weather->setIconFolder(QDir::toNativeSeparators(getAppDirPath() + QLatin1Char('/')).toStdString());
         NewMaterialDefaults::setWeather(weather->data(),
                                         m_windowData ? QSize(m_windowData->width, m_windowData->height) : QSize());
+        weather->data().MaterialBase::name = weather->data().name = QObject::tr("Weather").toStdString();
         material = weather;
         break;
     }
@@ -205,6 +222,7 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
         auto* capture = NewMaterialDefaults::make<DesktopShotcut>(kind);
         WinPrintData& data = capture->data();
         NewMaterialDefaults::setDesktopCapture(data);
+        data.name = QObject::tr("WinPrint").toStdString();
         capture->setCaptureRect(data.startX, data.startX + data.width, data.startY, data.startY + data.height);
         material = capture;
         break;

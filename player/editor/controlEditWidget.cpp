@@ -41,6 +41,7 @@
 #include <QGridLayout>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -98,6 +99,7 @@ controlEditWidget::controlEditWidget(QWidget* parent, IRendererProbe& probe)
     registerTreeNodeTypes();
     translateKindNames();
     ui.setupUi(this);
+    findFileDialogFolder();
     setObjectName(QStringLiteral("controlEditWidget"));
     ui.treeWidget->setIconSize(QSize(20, 20));
     probeRenderer(probe);
@@ -124,6 +126,15 @@ void controlEditWidget::translateKindNames()
                    tr("GlobalSimpleTextFileWindow"),
                    tr("GlobalColoredTextFileWindow"),
                    tr("TempletAct")};
+}
+
+void controlEditWidget::findFileDialogFolder()
+{
+    m_videoLocations = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
+    for (const QString& location : qAsConst(m_videoLocations)) {
+        if (!location.isEmpty())
+            m_fileDialogFolder = QDir::toNativeSeparators(location + QStringLiteral("/KVLEDDataV5/"));
+    }
 }
 
 void controlEditWidget::probeRenderer(IRendererProbe& probe)
@@ -294,6 +305,17 @@ ActContent* controlEditWidget::editedWindow() const
     if (ActContent* loaded = m_windowPanel->actContent())
         return loaded;
     return m_currentTopWindow;
+}
+
+ActContent* controlEditWidget::currentOrFirstWindow() const
+{
+    if (m_currentWindow)
+        return m_currentWindow;
+    Act* act = currentAct();
+    if (!act)
+        return nullptr;
+    const std::vector<ActContent*> windows = childrenOf(*act);
+    return windows.empty() ? nullptr : windows.front();
 }
 
 ActContent* controlEditWidget::currentOrLastWindow() const

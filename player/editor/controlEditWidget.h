@@ -91,6 +91,8 @@ public:
     ActContent* editedWindow() const;
     // The edited window, else the last window of the current screen's last act.
     ActContent* currentOrLastWindow() const;
+    // The current window, else the first window of the current act; none without either.
+    ActContent* currentOrFirstWindow() const;
     // The edited window's size; 256 x 128 when there is none.
     QSize currentWindowSize() const override;
     // False when the renderer cannot draw OpenGL 1.20 effects: no coloured text then.
@@ -297,6 +299,8 @@ private:
     };
 
     void translateKindNames();
+    // The Movies folder's "KVLEDDataV5" sub-folder (the last of several); empty without one.
+    void findFileDialogFolder();
     void probeRenderer(IRendererProbe& probe);
     void makePanels(IRendererProbe& probe);
     void setUpTree();
@@ -389,6 +393,9 @@ private:
     // Act, GlobalAct, FileWindow, GlobalFileWindow, SimpleTextFileWindow,
     // ColoredTextFileWindow, GlobalSimpleTextFileWindow, GlobalColoredTextFileWindow, TempletAct.
     std::array<QString, 9> m_kindNames;
+    // The system's video folders, and where the GIF and Flash choosers start.
+    QStringList m_videoLocations;
+    QString m_fileDialogFolder;
     QProgressBar* m_progressBar = nullptr;
     // A detached copy of the node last clicked: only its uid or object is used.
     std::unique_ptr<QTreeWidgetItem> m_lastClickedNode;

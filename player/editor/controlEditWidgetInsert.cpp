@@ -365,10 +365,10 @@ QStringList controlEditWidget::chooseMediaFiles(int kind)
             nullptr, tr("Select your media file"), getMoviesPath(),
             tr("Video Files(") + MediaSuffixes::videoFilterPatterns() + QLatin1Char(')'));
     else if (kind == GifKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), QString(),
+        files = m_dialogs->openFileNames(nullptr, tr("Select your gif image"), m_fileDialogFolder,
                                          tr("Gif Files(*.gif *.GIF *.Gif)"));
     else if (kind == FlashKind)
-        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), QString(),
+        files = m_dialogs->openFileNames(nullptr, tr("Select your Flash file"), m_fileDialogFolder,
                                          tr("Flash Files(*.swf *.SWF *.Swf)"));
     return checkFilesLegitimate(kind, &files) ? files : QStringList();
 }

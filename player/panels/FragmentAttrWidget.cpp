@@ -309,11 +309,10 @@ void FragmentAttrWidget::setFragment(Act* act)
     emit signalChangeFragmentImagePath(picture);
     loadMusicList(fragment_->imgList);
     showPlayMode(fragment_->playMode);
-    // The widgets keep what they can show; what they show is what is stored.
+    // A widget whose shown value changes stores it through its slot; one that already
+    // shows what it can of the value leaves the stored value as it is.
     timeEdit_duration->setTime(QTime(0, 0).addSecs(fragment_->duration % kSecondsPerDay));
-    durationValueChanged(timeEdit_duration->time());
     spinBox_rounds->setValue(fragment_->PlayCount);
-    RoundsValueChanged(spinBox_rounds->value());
     if (fragment_->timingtask_list.task_sum == 0)
         fragment_->timingtask_list = timingtask_list{true, 0, {}};
     showTaskList(fragment_->timingtask_list);

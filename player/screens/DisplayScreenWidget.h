@@ -60,6 +60,10 @@ public:
     void setCurrentActContent(ActContent* window);
     ActContent* currentActContent() const { return currentWindow_; }
     void setWindowsShown(bool on);
+    // Whether the last press grabbed the current window or one of its handles.
+    bool isDragging() const { return dragging_; }
+    // Forgets that grab, as when play starts or stops.
+    void clearMousePressed() { dragging_ = false; }
     // True: every listed window is drawn; false: only the current one.
     void setShowAllWindows(bool on);
     bool showAllWindows() const { return showAllWindows_; }

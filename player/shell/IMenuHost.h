@@ -34,6 +34,8 @@ public:
 
     // True when the editor started the first act of the current screen.
     virtual bool playFirstAct() = 0;
+    // The same for the first template act of the current screen.
+    virtual bool playFirstTempletAct() = 0;
     // A new act on the current screen.
     virtual void addFragmentFromMain() = 0;
     virtual void openScreenDisplayTest(int test) = 0;

@@ -78,6 +78,11 @@ bool MainWindowMenuHost::playFirstAct()
     return hub_.playFirstAct();
 }
 
+bool MainWindowMenuHost::playFirstTempletAct()
+{
+    return hub_.playFirstTempletAct();
+}
+
 void MainWindowMenuHost::addFragmentFromMain()
 {
     hub_.insertAct();

@@ -26,6 +26,7 @@ public:
     void saveScreenLayout(const QString& path) override;
 
     bool playFirstAct() override;
+    bool playFirstTempletAct() override;
     void addFragmentFromMain() override;
     void openScreenDisplayTest(int test) override;
     QString configuratorVersion() const override;

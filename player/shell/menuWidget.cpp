@@ -363,7 +363,7 @@ void menuWidget::open()
         return;
     const bool loaded = loadProjectFile(QDir::toNativeSeparators(chosen), kTempletActKind);
     m_state.setSaved(false);
-    if (loaded && !m_host.playFirstAct())
+    if (loaded && !m_host.playFirstTempletAct())
         m_dialogs->warning(nullptr, tr("warning"), tr("The templet act has not been played normally!"));
 }
 

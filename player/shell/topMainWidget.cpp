@@ -344,6 +344,12 @@ void topMainWidget::setScreenTopMost(bool on)
     saveStartSettings(startSettingsPath());
     if (m_currentDevice)
         m_currentDevice->data().topScreen = on;
+    // Changing the flag hides the window: it comes back unless the screens are hidden.
+    if (!m_outputWindow)
+        return;
+    m_outputWindow->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (!m_screensHidden)
+        m_outputWindow->show();
 }
 
 void topMainWidget::applyMouseCursor()

@@ -326,7 +326,8 @@ public:
     // False, with the project left unsaved and its path kept, when the file could
     // not be written: a warning box tells it, or only the log when silent.
     bool saveProject(const QString& path, bool silent = false);
-    // False, with a warning, when the program could not be read.
+    // Clears the program, loads the file and plays it; false, with a warning and one
+    // empty screen, when it could not be read.
     bool loadProject(const QString& path);
     bool loadTemplet(const QString& path);
     // What saveTemplet writes: the editor's current top act, or (any other value) its current act.
@@ -411,6 +412,8 @@ signals:
     void signalStopBackupThread();
     // The views' rectangles after an arrangement, in view order.
     void resendScreenList(QList<ScreenData> list);
+    // The screen manager changed; declared for the screen windows, not emitted.
+    void signalSetLedScreenManager();
 
 public slots:
     // The global hot keys.
@@ -526,6 +529,10 @@ public slots:
     void slotExportProjectToUSB();
     void slotBackupProject();
     void slotCallbackUSBPlayer(BACKUP_STATE state);
+    // Backup progress of the player itself; nothing answers it.
+    void slotCallbackPlayer(BACKUP_STATE) {}
+    // The menu's stopLEDTimer(); there is no such timer to stop.
+    void slotStopLEDTimer() {}
 
     // Inserted content, notices, the PowerPoint window, the score board and music control.
     void slotInsertGlobalFile();
@@ -657,6 +664,8 @@ private:
     // Binds the screen manager to its engine before the first program load.
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
+    // The recording window takes the system configuration's recording settings.
+    void giveRecordSettings();
     void showReadError(const QString& path, const QString& error);
     // The screen configuration's rectangles become one per screen, named as the
     // screens are or "LED" and the screen's number.
@@ -759,6 +768,9 @@ private:
     void placeOutputWhenNothingPlays();
     void placeOutputOnStop();
     bool anyActHasContent();
+    // The start-up play: every weather material is attached to the weather client
+    // with its icon folder, its size and its place.
+    void prepareWeatherItems();
     void chooseActMusic();
     void applyPlayingLayout();
     void stepActs(bool forward);

@@ -42,6 +42,7 @@ void topMainWidget::createMenu()
     connect(m_menu, &menuWidget::signalPlayerMinimize, this, &topMainWidget::soltPlayerMinimize);
     connect(m_menu, &menuWidget::signalPlayerClose, this, &topMainWidget::slotPlayerClose);
     connect(m_menu, &menuWidget::removeAll, this, &topMainWidget::slotRemoveAll);
+    connect(m_menu, &menuWidget::stopLEDTimer, this, &topMainWidget::slotStopLEDTimer);
     connect(m_menu, &menuWidget::signalChangeLanguage, this,
             [this](int language) { changeLanguage(CFG_SYSTEM_UI_LANGUAGE(language)); });
     connect(m_menu, &menuWidget::signalChangeSkin, this, &topMainWidget::slotChangeTheme);
@@ -158,8 +159,10 @@ void topMainWidget::newMultiLineText(const QString& text, const QStringList& lin
 HotkeyPlayInfo topMainWidget::currentActInfo()
 {
     HotkeyPlayInfo info;
-    Act* act = m_currentDevice ? m_currentDevice->currentAct() : nullptr;
-    if (act)
-        info.actName = QByteArray::fromStdString(act->data().name);
+    if (!m_currentDevice)
+        return info;
+    m_steppedAct = m_currentDevice->currentAct();
+    if (m_steppedAct)
+        info.actName = QByteArray::fromStdString(m_steppedAct->data().name);
     return info;
 }

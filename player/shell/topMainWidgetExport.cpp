@@ -98,11 +98,17 @@ RecordMediaWidget* topMainWidget::makeRecordMediaWidget()
 
 // Recording.
 
+void topMainWidget::giveRecordSettings()
+{
+    if (m_recordMediaWidget)
+        m_recordMediaWidget->setOutputFileName(&m_ledSystem.config().recordInfo);
+}
+
 void topMainWidget::slotOpenRecordSetting()
 {
     if (!m_recordMediaWidget)
         return;
-    m_recordMediaWidget->setOutputFileName(&m_ledSystem.config().recordInfo);
+    giveRecordSettings();
     m_recordMediaWidget->show();
     m_autoStopFlag = false;
     m_recordPollTimer->start(m_recordPollInterval);

@@ -104,6 +104,7 @@ int topMainWidget::loadStartupProject()
     // Without a program there is nothing to record.
     if (result != 0)
         startSettings().recordInfo.recordType = 0;
+    giveRecordSettings();
     return result;
 }
 
@@ -164,20 +165,25 @@ bool topMainWidget::loadProject(const QString& path)
 {
     if (path.isEmpty() || !m_deviceManager)
         return false;
-    allScreenStop(false);
+    slotRemoveAll();
     bindScreenManager();
     const int result = programFileOf(*m_deviceManager).load(QDir::toNativeSeparators(path));
+    giveRecordSettings();
     rebuildDeviceList();
     if (!m_deviceList.contains(m_currentDevice))
         m_currentDevice = m_deviceList.value(0);
     refillScreenConfiguration(ScreenNames::Own);
-    showWindowsOfCurrentScreen();
-    // A program that cannot be read leaves the open one as it was.
     if (result != 0) {
+        // The program was cleared: the screens start afresh from the configured rectangles.
+        LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
+        QList<ColorLedScreen*>* list = manager ? manager->screenList() : nullptr;
+        initScreens(true, QString(), list, list && !list->isEmpty() ? list->first() : nullptr);
+        showWindowsOfCurrentScreen();
         warnLoadFailed(tr("Loaded failed!"));
         return false;
     }
-    m_deviceManager->playAll();
+    showWindowsOfCurrentScreen();
+    allScreenPlay();
     return true;
 }
 

@@ -16,13 +16,19 @@
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "archive/DataFolder.h"
+#include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
+#include "overlay/MaterialSpots.h"
 #include "playback/Act.h"
+#include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "playback/Material.h"
 #include "project/CopyAndPaste.h"
 #include "records/LEDGlobalData.h"
+#include "records/WeatherData.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,6 +264,8 @@ void topMainWidget::allScreenPlay()
     } else {
         recordType() = 0;
     }
+    if (!m_systemStarted)
+        prepareWeatherItems();
 
     m_deviceManager->playAll();
     m_playing = m_deviceManager->isPlaying() && anyActHasContent();
@@ -277,6 +285,7 @@ void topMainWidget::allScreenPlay()
         if (!m_lcdTimer)
             makeLcdTimer();
         startTimer();
+        placeBesideContainer(this);
         if (m_systemStarted) {
             if (m_outputWindow && m_outputWindow->isVisible())
                 showOutputs();
@@ -297,6 +306,28 @@ void topMainWidget::allScreenPlay()
 
     if (m_playing && !m_systemStarted)
         emit signalShowHotkeysAwoke();
+}
+
+void topMainWidget::prepareWeatherItems()
+{
+    WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
+    const ActContent* window = m_editWidget->currentOrFirstWindow();
+    for (Material* material : m_editWidget->collectWeatherItems()) {
+        auto* weather = dynamic_cast<WeatherItem*>(material);
+        if (!weather)
+            continue;
+        weather->setIconFolder(getAppDirPath().toStdString());
+        WeatherData& data = weather->data();
+        if (window) {
+            data.drawWidth = window->data().width;
+            data.drawHeight = window->data().height;
+        }
+        transfer->attachItem(weather);
+        transfer->setLocation(data.cityId, data.preCityId, data.dirctCityId);
+    }
+    // The materials keep what the client gave them; the client keeps no record of a
+    // material that goes with its program.
+    transfer->detachItem();
 }
 
 void topMainWidget::chooseActMusic()
@@ -339,7 +370,6 @@ void topMainWidget::applyPlayingLayout()
 
 void topMainWidget::allScreenStop(bool fromExit)
 {
-    Q_UNUSED(fromExit) // the editor's preview is told once it has one
     if (!(m_deviceManager && m_deviceManager->isPlaying()) && !m_previewing)
         return;
     setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
@@ -367,6 +397,9 @@ void topMainWidget::allScreenStop(bool fromExit)
     if (m_musicPlayer)
         m_musicPlayer->closeAuxDevice();
     m_globalActMusic = false;
+    // The editor ends its own preview and shows it stopped; the exit leaves it be.
+    if (m_previewing && !fromExit)
+        m_editWidget->slotStopPreview();
 
     emit playStatusChanged(StatusStopped);
     slotChangePlayMode(ModeEditing);
@@ -378,6 +411,9 @@ void topMainWidget::allScreenStop(bool fromExit)
         m_currentScreenView->hide();
         m_currentScreenView->show();
     }
+    // Inserted files give the screens their own pictures back.
+    if (m_insertDialog && m_spots)
+        m_spots->detachDevice(nullptr);
     if (m_assistants)
         m_assistants->updateAssistants();
     restoreOutputs();
@@ -619,6 +655,7 @@ void topMainWidget::setViewsPlayState(bool playing)
     for (DisplayScreenWidget* view : m_screenViews) {
         view->setWindowsShown(playing);
         view->update();
+        view->clearMousePressed();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "KVPicture.h"
 #include "WorkArea.h"
 #include "controlEditWidget.h"
+#include "records/ClockData.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/SingleLineTxtData.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTranslator>
 
 namespace {
 
@@ -155,6 +157,45 @@ TEST_F(AddMaterialTest, TimerCaptureAndCameraDefaults)
     const auto& camera = static_cast<const MediaData&>(lastRow().second->data());
     EXPECT_EQ(camera.name, "USB Cam");
     EXPECT_EQ(camera.widgetdisplaypath, "Capture::USB Cam");
+}
+
+// Answers every text with its translation context in front: shows which context asked.
+class ContextEcho : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(AddMaterialTest, TheWindowEditorsClockShowsBeijingTimeInKaiTiWhileTheTreeKeepsItsOwn)
+{
+    ContextEcho echo;
+    QCoreApplication::installTranslator(&echo);
+    editor->addMaterial(QStringLiteral("Clock"), 15);
+    const ClockData editors = static_cast<const ClockData&>(lastRow().second->data());
+    editor->addMaterial(QStringLiteral("Timing"), 26);
+    const TimingData timer = static_cast<const TimingData&>(lastRow().second->data());
+    editor->addMaterial(QStringLiteral("WinPrint"), 30);
+    const std::string capture = lastRow().second->data().name;
+    pane->slotAddClock();
+    const ClockData trees = static_cast<const ClockData&>(materialsOf(window).back()->data());
+    QCoreApplication::removeTranslator(&echo);
+
+    EXPECT_EQ(editors.name, "QObject:Clock");
+    EXPECT_EQ(editors.TimedifferenceTime, "QObject:00:00:00");
+    EXPECT_EQ(editors.StaticText, "QObject:BeiJing Time");
+    for (const std::string& font : {editors.StaticTextFont, editors.DateTxtFont, editors.CHNCalendarTxtFont,
+                                    editors.WeekTxtFont, editors.TimeTxtFont})
+        EXPECT_EQ(font, "QObject:楷体");
+    EXPECT_EQ(timer.name, "QObject:Timing");
+    EXPECT_EQ(timer.fixedText, "CommonDlgAttrWidget:Title");
+    EXPECT_EQ(capture, "QObject:WinPrint");
+
+    EXPECT_EQ(trees.name, "controlEditWidget:Clock");
+    EXPECT_EQ(trees.StaticText, "controlEditWidget:Beijing Time");
+    EXPECT_EQ(trees.TimeTxtFont, "controlEditWidget:Arial");
 }
 
 TEST_F(AddMaterialTest, KindsWithoutAMaterialKeepTheRowOrAddNothing)

@@ -302,6 +302,24 @@ TEST_F(PreviewTest, StopWithoutANodeStillStopsTheCurrentMaterial)
     EXPECT_FALSE(mainWindow->isPreviewing());
 }
 
+TEST_F(PreviewTest, StoppingAllScreensEndsTheEditorsPreviewUnlessThePlayerExits)
+{
+    pane->setCurrentMaterial(&material->data());
+    preview("w");
+    ASSERT_EQ(window->currentMaterial(), material);
+    mainWindow->allScreenStop(true);
+    EXPECT_EQ(pane->currentMaterial(), material) << "the exit path leaves the preview to the editor";
+    EXPECT_EQ(statuses(), QList<int>{StatusPreviewing});
+
+    preview("w");
+    ASSERT_TRUE(mainWindow->isPreviewing());
+    mainWindow->allScreenStop();
+    EXPECT_EQ(window->currentMaterial(), nullptr);
+    EXPECT_EQ(pane->currentMaterial(), nullptr) << "the editor ended its preview";
+    EXPECT_EQ(statuses().last(), StatusStopped);
+    EXPECT_FALSE(mainWindow->isPreviewing());
+}
+
 class WindowAreaTest : public EditingFixture {
 protected:
     WindowAreaTest()

@@ -71,6 +71,26 @@ TEST_F(TypedTextRowTest, AColourfulTextInATallWindowIsCentredAndACancelAddsNothi
     EXPECT_EQ(table()->rowCount(), 1);
 }
 
+TEST_F(TypedTextRowTest, TheMediaEntryTypesTheTextOfTheWindowsKindAndAddsNothingToAFileWindow)
+{
+    window->data().height = 40;
+    const int fileWindow = window->data().type;
+    const std::pair<int, int> cases[] = {{ItemType::SimpleTextWindow, 12}, {ItemType::ColoredTextWindow, 33}};
+    for (const auto& [windowKind, textKind] : cases) {
+        window->data().type = windowKind;
+        editor->setActContent(window);
+        typing(QStringLiteral("Hi"), true, [this] { editor->slotNewMediaItem(); });
+        ASSERT_FALSE(materialsOf(window).empty()) << windowKind;
+        EXPECT_EQ(materialsOf(window).back()->data().itemtype, textKind) << windowKind;
+    }
+    window->data().type = fileWindow;
+    editor->setActContent(window);
+    const size_t before = materialsOf(window).size();
+    editor->slotNewMediaItem();
+    EXPECT_EQ(materialsOf(window).size(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(TypedTextRowTest, ATypedTextShowsItsOwnPageWithItsRowButtons)
 {
     window->data().height = 40;

@@ -36,7 +36,9 @@ int VideoFlash::start()
     DisplaySub* target = surface();
     if (dll_flash_get_swf_file_msg(&info) != 1 || !target)
         return failStart();
-    worker_ = FlashWorker::launch(info, target->rect().size());
+    // The movie is drawn one column and one row larger than the surface.
+    const QRect rect = target->rect();
+    worker_ = FlashWorker::launch(info, QSize(rect.width() + 1, rect.height() + 1));
     if (!worker_ || !worker_->waitForInstance(kInstanceWaitMs, clockOf(engine())))
         return failStart();
     qDebug("Flash register ok");

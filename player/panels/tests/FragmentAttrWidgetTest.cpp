@@ -123,6 +123,33 @@ TEST_F(FragmentAttrWidgetTest, LoadingShowsThePlayOptionAndStoresWhatItShows)
     }
 }
 
+// Selecting a program is no edit: a duration of a day or more, or more rounds than
+// the spin box offers, stays stored while the widgets already show what they can of it.
+TEST_F(FragmentAttrWidgetTest, AValueBeyondTheWidgetsIsKeptWhenTheShownValueDoesNotChange)
+{
+    FragmentData& shown = newProgram();
+    shown.playMode = 4;
+    shown.duration = 3600;
+    shown.PlayCount = 10000;
+    FragmentData& longer = newProgram();
+    longer.playMode = 4;
+    longer.duration = 90000;
+    longer.PlayCount = 20000;
+    longer.timingtask_list = timingtask_list{true, 0, {}};
+    load(shown);
+    QSignalSpy changes(&panel, &FragmentAttrWidget::changeSaveFlag);
+    load(longer);
+    EXPECT_EQ(child<QTimeEdit>("timeEdit_duration")->text(), QStringLiteral("1:00:00"));
+    EXPECT_EQ(child<QSpinBox>("spinBox_rounds")->value(), 10000);
+    EXPECT_EQ(longer.duration, 90000);
+    EXPECT_EQ(longer.PlayCount, 20000);
+    EXPECT_EQ(changes.count(), 0) << "the project stays as saved";
+
+    child<QSpinBox>("spinBox_rounds")->setValue(12);
+    EXPECT_EQ(longer.PlayCount, 12) << "an edit is stored";
+    EXPECT_EQ(longer.duration, 90000);
+}
+
 TEST_F(FragmentAttrWidgetTest, AProgramThatIsAlreadyNormalMarksNothingWhenLoaded)
 {
     FragmentData& program = newProgram();

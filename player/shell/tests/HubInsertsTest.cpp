@@ -200,6 +200,25 @@ TEST_F(HubInsertsTest, ARowClickBeforeTheInsertButtonShowsOnceOnTheChosenScreen)
     EXPECT_EQ(spots.calls.last(), "detach 2");
 }
 
+TEST_F(HubInsertsTest, StoppingAllScreensGivesEveryScreenItsOwnPictureBack)
+{
+    addScreens(2);
+    hub->setPreviewState(true, true);
+    hub->allScreenStop();
+    EXPECT_TRUE(spots.calls.isEmpty()) << "no insert dialog yet";
+
+    runInsertDialog([&](InsertFileDialog* dialog) {
+        addFiles(dialog, {"/media/one.png"});
+        dialog->screenBox()->setCurrentIndex(1);
+        dialog->insertButton()->click();
+        dialog->accept();
+    });
+    ASSERT_EQ(spots.calls.last(), "show /media/one.png 11");
+    hub->setPreviewState(true, true);
+    hub->allScreenStop();
+    EXPECT_EQ(spots.calls.last(), "detach -1");
+}
+
 TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
 {
     addScreens(1);

@@ -105,7 +105,8 @@ protected:
         manager.setOutputParent(&outputSink_);
         // Frame blocks are machine-wide: a name of this test's own.
         static int blocks = 0;
-        manager.setOutputBlockName(QStringLiteral("HubPlay%1_%2").arg(QCoreApplication::applicationPid()).arg(blocks++));
+        blockName = QStringLiteral("HubPlay%1_%2").arg(QCoreApplication::applicationPid()).arg(blocks++);
+        manager.setOutputBlockName(blockName);
         QObject::connect(hub, &topMainWidget::playStatusChanged, [this](PlayStatus status) { statuses << status; });
 
         connectRunningConfigurator(configurator);
@@ -199,4 +200,5 @@ protected:
     QLocalSocket configurator;
     QList<int> statuses;
     std::vector<DisplayDevice*> screens;
+    QString blockName;
 };

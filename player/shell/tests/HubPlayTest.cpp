@@ -4,6 +4,7 @@
 #include "DriveWatch.h"
 #include "Externaldisk.h"
 #include "FixedDisplayList.h"
+#include "FrameBlockReader.h"
 #include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
@@ -13,17 +14,24 @@
 #include "IPlayBar.h"
 #include "IRecordWindow.h"
 #include "LinkRecords.h"
+#include "LocalHttpServer.h"
+#include "MaterialFactory.h"
 #include "PlayerBkPro.h"
 #include "RecordMediaWidget.h"
 #include "RecordingHost.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
+#include "archive/ProgramFolder.h"
 #include "surface/DisplaySub.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
+#include "playback/SystemRoot.h"
 #include "playback/tests/PlaybackFixture.h"
+#include "runtime/ElementWalk.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -32,7 +40,9 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -135,6 +145,163 @@ TEST_F(HubPlayTest, StopWhileStoppedDoesNothingAndPauseAndContinueSayNothing)
     EXPECT_EQ(nextRecord(), playMode(2));
     hub->allScreenStop();
     EXPECT_FALSE(QFile::exists(standInRecording())) << "a stop after a play deletes it";
+}
+
+// A material kind that survives a project file: a red picture shown for 100 s.
+constexpr int kSavedSolidKind = 97;
+
+void registerSavedSolid()
+{
+    registerMaterialKind(kSavedSolidKind, [] { return static_cast<Material*>(new SolidMaterial(kRed, 100000)); });
+}
+
+// Loaded screens announce themselves to the system's host, which in the player is the
+// main window of the model it plays; the test's model is another, so this stands in.
+class HostedRoot : public ISystemRoot {
+public:
+    explicit HostedRoot(UIControlPanel* host) : host_(host), system_(systemRoot()) { setSystemRoot(this); }
+    ~HostedRoot() override { setSystemRoot(system_); }
+    UIControlPanel* host() override { return host_; }
+    LedSysConfig& config() override { return system_->config(); }
+
+private:
+    UIControlPanel* host_;
+    ISystemRoot* system_;
+};
+
+TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware)
+{
+    registerSavedSolid();
+    addScreens(1);
+    ActContent* window = addAct(screens[0], false)->createActContent();
+    window->data().width = 200;
+    window->data().height = 100;
+    auto* solid = new SolidMaterial(kRed, 100000);
+    solid->data().itemtype = kSavedSolidKind;
+    window->addMaterial(solid);
+    const QString project = QDir(home()).filePath(QStringLiteral("show.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    hub->allScreenPlay();
+    ASSERT_EQ(nextRecord(), playMode(2));
+    HostedRoot root(hub);
+
+    ASSERT_TRUE(hub->loadProject(project));
+    EXPECT_TRUE(hub->isPlaying());
+    EXPECT_EQ(statuses.last(), StatusPlaying);
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_NE(manager.at(0), screens[0]) << "the program was cleared and loaded anew";
+    const QByteArray record = nextRecord();
+    EXPECT_EQ(record.left(3), LinkRecords::withValue(LinkRecords::kPlayMode, 2).left(3)) << "0x1F with 2";
+    ASSERT_TRUE(manager.isOutputStarted());
+
+    ipc::FrameBlockReader reader(blockName.toStdString());
+    ASSERT_TRUE(reader.open());
+    engine.advance(200);
+    ipc::FrameBitmap bitmap;
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    const QImage frame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, QImage::Format_RGB32);
+    EXPECT_EQ(frame.pixel(10, 50) & 0xFFFFFF, kRed);
+
+    hub->pauseAllActs();
+    EXPECT_EQ(statuses.last(), StatusPaused) << "pause is no longer refused";
+}
+
+TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
+{
+    LocalHttpServer service;
+    WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
+    const WeatherService standard = client.service();
+    client.setService({"127.0.0.1", service.port(), 2000});
+    addScreens(1);
+    addAct(screens[0], true);
+    Act* forecast = addAct(screens[0], false);
+    ActContent* window = forecast->createActContent();
+    window->data().width = 120;
+    window->data().height = 60;
+    auto* weather = new WeatherItem;
+    weather->data().itemtype = 28;
+    window->addMaterial(weather);
+    hub->editWidget()->setCurrentAct(forecast);
+
+    hub->setSystemStarted(true);
+    hub->allScreenPlay();
+    EXPECT_EQ(weather->sinks().forecast, nullptr) << "a later play leaves it alone";
+
+    hub->setSystemStarted(false);
+    hub->allScreenPlay();
+    client.setService(standard);
+    EXPECT_NE(weather->sinks().forecast, nullptr);
+    EXPECT_EQ(weather->iconFolder(), getAppDirPath().toStdString());
+    EXPECT_EQ(weather->data().drawWidth, 120);
+    EXPECT_EQ(weather->data().drawHeight, 60);
+}
+
+TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setFixedSize(300, 200);
+    output.setGeometry(0, 0, 240, 120);
+    hub->move(500, 400);
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    // Right of the output window, at half its height.
+    const QRect beside = output.geometry();
+    EXPECT_EQ(hub->pos(), QPoint(beside.right() + 1, beside.top() + 60));
+}
+
+TEST_F(HubPlayTest, PlayAndStopForgetAGrabOfAWindowOnTheViews)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    DisplayScreenWidget* view = hub->screenWidgetList()->first();
+    ActContent* window = childrenOf<ActContent>(*act).front();
+    view->addActContent(window);
+    view->setWindowsShown(true);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    ASSERT_TRUE(view->isDragging());
+    hub->allScreenPlay();
+    EXPECT_FALSE(view->isDragging());
+
+    view->setWindowsShown(true);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    ASSERT_TRUE(view->isDragging());
+    hub->allScreenStop();
+    EXPECT_FALSE(view->isDragging());
+}
+
+TEST_F(HubPlayTest, TopmostTakesEffectOnTheOutputWindowAtOnce)
+{
+    addScreens(1);
+    hub->setScreenTopMost(true);
+    EXPECT_TRUE(output.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(output.isVisible());
+
+    hub->hideAllScreen();
+    hub->setScreenTopMost(false);
+    EXPECT_FALSE(output.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(output.isVisible()) << "hidden screens stay hidden";
+}
+
+// The program editor is made with the main window, under this test's home.
+TEST_F(HubPlayTest, TheEditorsGifAndFlashChoosersStartInTheMoviesFoldersDataFolder)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    controlEditWidget* editor = hub->editWidget();
+    editor->setDialogs(dialogs);
+    editor->setCurrentAct(act);
+    editor->setCurrentWindow(childrenOf<ActContent>(*act).front());
+    const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
+    ASSERT_FALSE(movies.isEmpty());
+    const QString folder = QDir::toNativeSeparators(movies.last() + QStringLiteral("/KVLEDDataV5/"));
+    const int before = dialogs.shown.size();
+    editor->slotAddGif();
+    editor->slotAddFlashFile();
+    ASSERT_EQ(dialogs.shown.size(), before + 2);
+    EXPECT_EQ(dialogs.shown[before].text, folder);
+    EXPECT_EQ(dialogs.shown[before + 1].text, folder);
 }
 
 TEST_F(HubPlayTest, OneMonitorDropsARememberedPositionAtItsEdge)
@@ -678,6 +845,7 @@ TEST_F(HubEditingTest, CurrentActInfoNamesTheCurrentActOnly)
     info = hub->currentActInfo();
     EXPECT_EQ(info.actName, QByteArray("Morning"));
     EXPECT_TRUE(info.windowName.isEmpty() && info.fileName.isEmpty());
+    EXPECT_EQ(hub->steppedAct(), act) << "the act the hot keys step through";
 }
 
 TEST_F(HubEditingTest, MenuEntriesReachTheEditorThroughTheMainWindow)

@@ -399,7 +399,9 @@ TEST_F(MenuWidgetTest, TempletThatDoesNotStartIsReported)
     dialogs.fileAnswers.enqueue(QStringLiteral("templets/a.kvtempl"));
     host.firstActPlays = false;
     menu->open();
-    EXPECT_EQ(host.calls.first(), QStringLiteral("loadTemplet ") + QDir::toNativeSeparators("templets/a.kvtempl"));
+    EXPECT_EQ(host.calls, QStringList({QStringLiteral("loadTemplet ") + QDir::toNativeSeparators("templets/a.kvtempl"),
+                                       QStringLiteral("playFirstTempletAct")}))
+        << "the first template act, not the program's first act";
     EXPECT_TRUE(menu->needsSaving());
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("The templet act has not been played normally!"));

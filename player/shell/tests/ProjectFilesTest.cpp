@@ -1,11 +1,13 @@
 #include "AppStartLogo.h"
 #include "AssistantTestHost.h"
 #include "ColorLedScreen.h"
+#include "DisplayScreenWidget.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
+#include "RecordMediaWidget.h"
 #include "RecordingHost.h"
 #include "ScreenAssitant.h"
 #include "ScreenSettingCallBack.h"
@@ -18,6 +20,7 @@
 #include "playback/DisplayDevice.h"
 #include "project/TempletActFile.h"
 #include "records/LEDGlobalData.h"
+#include "records/RECORD_INFO.h"
 #include "runtime/ElementWalk.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
@@ -79,6 +82,10 @@ protected:
 
     ~ProjectFilesFixture() override
     {
+        // Without an output window the views the main window made have no parent to go with.
+        qDeleteAll(*hub->screenWidgetList());
+        hub->screenWidgetList()->clear();
+        hub->selectScreenAndWindow(nullptr, -1, false);
         hub->setProjectState(nullptr);
         hub->attachLedSystem(nullptr);
         topMainWidget::releaseInstance();
@@ -204,7 +211,30 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
 
     hub->loadProject(unnamedFolder() + "unnamed.kvpro");
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
-    EXPECT_EQ(manager.count(), 1) << "the open program stays";
+    ASSERT_EQ(manager.count(), 1) << "the program was cleared; one new screen stands in";
+    EXPECT_EQ(hub->currentDevice(), manager.at(0));
+    EXPECT_NE(manager.at(0)->data().uid, "saved");
+    EXPECT_EQ(manager.at(0)->count(), 0);
+}
+
+TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings)
+{
+    RECORD_INFO& recording = hub->startSettings().recordInfo;
+    recording.recordType = 2;
+    recording.outputPath.clear();
+    ASSERT_EQ(hub->recordMediaWidget()->recordType(), 0) << "not bound before its window was opened";
+    EXPECT_EQ(hub->loadStartupProject(), -2);
+    EXPECT_EQ(hub->recordMediaWidget()->recordType(), 0) << "no program: recording switched off";
+    EXPECT_TRUE(QString::fromStdString(recording.outputPath).contains(QStringLiteral("KV_P7_")));
+
+    addScreen("s1", 320);
+    const QString saved = dataFolder() + QStringLiteral("show.kvpro");
+    ASSERT_TRUE(hub->saveProject(saved));
+    recording.recordType = 1;
+    recording.outputPath.clear();
+    ASSERT_TRUE(hub->loadProject(saved));
+    EXPECT_EQ(hub->recordMediaWidget()->recordType(), 1);
+    EXPECT_TRUE(QString::fromStdString(recording.outputPath).contains(QStringLiteral("KV_P7_")));
 }
 
 TEST_F(ProjectFilesFixture, UnreadablePathFileIsReportedAndChangesNothing)

@@ -41,6 +41,11 @@ public:
         calls << QStringLiteral("playFirstAct");
         return firstActPlays;
     }
+    bool playFirstTempletAct() override
+    {
+        calls << QStringLiteral("playFirstTempletAct");
+        return firstActPlays;
+    }
     void addFragmentFromMain() override { calls << QStringLiteral("addFragment"); }
     void openScreenDisplayTest(int test) override { calls << QStringLiteral("screenTest %1").arg(test); }
     QString configuratorVersion() const override { return QStringLiteral("V3.2.1"); }

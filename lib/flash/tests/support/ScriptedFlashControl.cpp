@@ -14,6 +14,18 @@ void FlashScript::recordScaleMode(int mode)
     scaleModes_.push_back(mode);
 }
 
+std::vector<QSize> FlashScript::hostSizes() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return hostSizes_;
+}
+
+void FlashScript::recordHostSize(int width, int height)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    hostSizes_.emplace_back(width, height);
+}
+
 void FlashScript::hangDraws()
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -66,6 +78,12 @@ ScriptedFlashControl::ScriptedFlashControl(IClock& clock, std::shared_ptr<FlashS
 ScriptedFlashControl::~ScriptedFlashControl()
 {
     script_->controlReleased();
+}
+
+bool ScriptedFlashControl::host(int width, int height)
+{
+    script_->recordHostSize(width, height);
+    return inner_.host(width, height);
 }
 
 int ScriptedFlashControl::readyState()

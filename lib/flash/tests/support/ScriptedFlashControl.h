@@ -3,6 +3,8 @@
 #include "FlashControlFactory.h"
 #include "PlaceholderFlashControl.h"
 
+#include <QSize>
+
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -21,6 +23,9 @@ public:
 
     std::vector<int> scaleModes() const;
     void recordScaleMode(int mode);
+    // The picture sizes the controls were hosted with, in order.
+    std::vector<QSize> hostSizes() const;
+    void recordHostSize(int width, int height);
 
     // From now on every draw blocks until releaseDraws.
     void hangDraws();
@@ -39,6 +44,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<int> scaleModes_;
+    std::vector<QSize> hostSizes_;
     bool hang_ = false;
     bool hungDraw_ = false;
     int releasedControls_ = 0;
@@ -51,7 +57,7 @@ public:
     ScriptedFlashControl(IClock& clock, std::shared_ptr<FlashScript> script);
     ~ScriptedFlashControl() override;
 
-    bool host(int width, int height) override { return inner_.host(width, height); }
+    bool host(int width, int height) override;
     bool loadMovie(int layer, const std::wstring& url) override { return inner_.loadMovie(layer, url); }
     int readyState() override;
     bool totalFrames(int& frames) override { return inner_.totalFrames(frames); }

@@ -128,6 +128,8 @@ TEST_F(FlashMaterial, StopReleasesTheInstanceAndEveryStartMakesANewOne)
         EXPECT_TRUE(flash.script().waitForReleasedControls(round, 10000));
     }
     EXPECT_EQ(flash.script().draws, 2);
+    // The surface is 100 x 100: the movie's picture reaches one past its right and bottom.
+    EXPECT_EQ(flash.script().hostSizes(), std::vector<QSize>(2, QSize(101, 101)));
 }
 
 // A worker hung in a draw: the frame is given up after 3 s, stop goes on closing
