@@ -42,7 +42,7 @@ public:
     ~ClusterRelevance() override;
 
     // Replaced by a new one: hides the dialog and deletes it once no box or
-    // dialog it opened is still up; what such a box was asked for is then dropped.
+    // dialog it opened is still up.
     void retire();
 
     // Fills the screen selector.
