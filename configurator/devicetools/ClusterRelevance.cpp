@@ -193,6 +193,12 @@ void ClusterRelevance::buildForm()
     connect(m_btnUpPlayerbox, &QPushButton::clicked, this, &ClusterRelevance::slotBtnUpPlayerboxClicked);
 }
 
+void ClusterRelevance::retire()
+{
+    hide();
+    m_deletion.retire();
+}
+
 void ClusterRelevance::setScreenList(const QList<ClusterScreenInfo>& screens)
 {
     m_screens = screens;
@@ -303,8 +309,9 @@ bool ClusterRelevance::passGate(const PlayerBoxInfo& box)
 {
     if (box.PlocalPwd == box.Ppassword)
         return true;
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
     PassWordCheck check(this, box.Ppassword);
-    return check.exec() == QDialog::Accepted;
+    return check.exec() == QDialog::Accepted && !m_deletion.retired();
 }
 
 void ClusterRelevance::storeBox(int row, const PlayerBoxInfo& box)
@@ -391,6 +398,7 @@ void ClusterRelevance::slotBtnPwdClicked()
     connect(m_passwordForm.btnOK, &QPushButton::clicked, this, &ClusterRelevance::slotChangePassWordOK);
     connect(m_passwordForm.btnCancel, &QPushButton::clicked, m_passwordWindow.get(), &QDialog::accept);
     connect(m_passwordForm.labeRetrieve, &QLabel::linkActivated, this, &ClusterRelevance::slotPassWordDialogRetrieve);
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
     m_passwordWindow->exec();
 }
 
@@ -436,7 +444,8 @@ void ClusterRelevance::slotBtnWifiManage()
     m_wifi.reset();
     m_wifi = std::make_unique<WiFiManage>(*m_dialogs);
     fillWifiDialog(box);
-    if (m_wifi->exec() != QDialog::Accepted)
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
+    if (m_wifi->exec() != QDialog::Accepted || m_deletion.retired())
         return;
     const WifiSettingsForm& form = m_wifi->wifi();
     box.netText0 = form.apSsid();
@@ -473,8 +482,10 @@ void ClusterRelevance::fillWifiDialog(const PlayerBoxInfo& box)
 void ClusterRelevance::changeWifiInfoFinish()
 {
     WiteProgress::instance()->hide();
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
     m_dialogs->information(nullptr, tr("Zerur"), tr("Modify the SSID is completed, will reload the list!"));
-    slotBtnLoadClicked();
+    if (!m_deletion.retired())
+        slotBtnLoadClicked();
 }
 
 void ClusterRelevance::slotUSBChangeNet()
@@ -484,7 +495,8 @@ void ClusterRelevance::slotUSBChangeNet()
     const int row = selectedRow();
     if (row >= 0)
         prefillUsbDialog(m_boxes.at(row));
-    if (m_usb->exec() != QDialog::Accepted)
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
+    if (m_usb->exec() != QDialog::Accepted || m_deletion.retired())
         return;
     if (NetworkConfigFile::write(m_usb->values(), m_usb->currentDrive()))
         m_dialogs->information(nullptr, tr("Zerur"), tr("NetWorkConfig has saved to the U disk!"));
@@ -509,6 +521,7 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
     const QString address = PlayerBoxTexts::shownAddress(box);
     m_upgradeKind = 0;
     const bool newFirmware = PlayerBoxImage::runsNewFirmware(box.extraText);
+    const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
     const QString path =
         m_dialogs->openFileName(nullptr, tr("Select Image"),
                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
@@ -519,7 +532,7 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
         && !m_dialogs->question(nullptr, tr("Zerur"),
                                 tr("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?")))
         return;
-    if (image.kind == 0)
+    if (image.kind == 0 || m_deletion.retired())
         return;
     if (SocketLink* link = m_hub->getSocketLink())
         link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClusterScreenInfo.h"
+#include "NestedLoopDeletion.h"
 #include "PassWordChangeForm.h"
 #include "PlayerBoxFtpLogin.h"
 #include "PlayerBoxClusterSetting.h"
@@ -39,6 +40,10 @@ class ClusterRelevance : public QDialog {
 public:
     explicit ClusterRelevance(QWidget* parent = nullptr);
     ~ClusterRelevance() override;
+
+    // Replaced by a new one: hides the dialog and deletes it once no box or
+    // dialog it opened is still up.
+    void retire();
 
     // Fills the screen selector.
     void setScreenList(const QList<ClusterScreenInfo>& screens);
@@ -140,4 +145,5 @@ private:
     PassWordChangeForm m_passwordForm;
     std::unique_ptr<WiFiManage> m_wifi;
     std::unique_ptr<NetExternaldisk> m_usb;
+    dialogs::NestedLoopDeletion m_deletion{*this};
 };

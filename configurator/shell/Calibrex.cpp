@@ -469,7 +469,10 @@ void Calibrex::readClusterManagePath(const QString& folder)
 
 void Calibrex::OpenClusterRelevance()
 {
-    delete m_clusterRelevance;
+    // The open one may still wait on a box of its own (the player's cluster
+    // command can show a new cluster window above it): it goes after that box.
+    if (m_clusterRelevance)
+        m_clusterRelevance->retire();
     m_clusterRelevance = new ClusterRelevance;
     if (m_clusterManagement) {
         m_clusterRelevance->setScreenList(m_clusterManagement->screenList());

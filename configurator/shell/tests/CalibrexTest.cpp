@@ -13,12 +13,14 @@
 #include "LocalServer.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
+#include "PassWordCheck.h"
 #include "PassWordInputBox.h"
 #include "PlayerLinkFrame.h"
 #include "PlayWinPrint.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "ScreenTestQueryDlg.h"
+#include "SendCardInfo.h"
 #include "SocketLink.h"
 #include "TestWidget.h"
 #include "WiteProgress.h"
@@ -328,6 +330,46 @@ TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
     EXPECT_TRUE(codeAccepted(PasswordModeClusterRelevance, "735"));
     ASSERT_NE(controller->clusterRelevance(), nullptr);
     EXPECT_EQ(controller->clusterRelevance()->screenList(), screens);
+}
+
+// The player's cluster command can put a new cluster window above the settings
+// dialog while that dialog waits on a box's password: the access code taken there
+// replaces the dialog, which goes only once its password check is over.
+TEST_F(CalibrexTest, AClusterSettingsDialogReplacedDuringItsPasswordCheckOutlivesTheCheck)
+{
+    if (!IsolatedNetwork::isolated())
+        GTEST_SKIP() << "needs root for a network namespace of its own";
+    const QList<ClusterScreenInfo> screens{{"Front", 1, 0, 0}};
+    controller->readClusterManage(screens);
+    controller->OpenClusterRelevance();
+    const QPointer<ClusterRelevance> first = controller->clusterRelevance();
+    ASSERT_FALSE(first.isNull());
+    first->slotLoadPlayer();
+    auto* card = new SendCardInfo;
+    card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
+    card->playerBox.Ppassword = QStringLiteral("90906161");
+    card->playerBox.PlocalPwd = QStringLiteral("not proved");
+    CentralHub::instance()->getMediaCrateManager()->setSendCardList(new QList<SendCardInfo*>{card}, false);
+    first->slotLoadSendCard();
+    first->table()->selectRow(0);
+
+    bool aliveAfterReplacement = false;
+    answerNextModal<PassWordCheck>([&](PassWordCheck* check) {
+        controller->readClusterManage(screens);
+        controller->OpenClusterRelevance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveAfterReplacement = !first.isNull();
+        check->reject();
+    });
+    first->slotBtnApplyNameClicked();
+
+    EXPECT_TRUE(aliveAfterReplacement);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_NE(controller->clusterRelevance(), first.data());
+    EXPECT_TRUE(controller->clusterRelevance()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "gone once its check is over";
 }
 
 // The player asks for cluster management with its screens (command 0x18): the
