@@ -515,19 +515,19 @@ void Parser::fill(SheetData* sheet, int top, int left, int bottom, int right) co
     sheet->firstRow = top + 1;
     sheet->firstColumn = left + 1;
     sheet->cells.reserve(sheet->rowCount * sheet->columnCount);
-    for (const RowRun& row : rows_) {
-        const int from = std::max(row.first, top);
-        const int to = std::min(row.first + row.repeat - 1, bottom);
-        for (int sheetRow = from; sheetRow <= to; ++sheetRow) {
-            for (int column = left; column <= right; ++column) {
-                const CellRun* run = runAt(row.cells, column, [](const CellRun& cell) { return cell.column; });
-                SheetCell out = makeCell(row, run, column);
-                out.row = sheetRow - top;
-                out.column = column - left;
-                sheet->cells.append(out);
-                if (run && (run->rowSpan > 1 || run->columnSpan > 1))
-                    sheet->mergedAreas.append({out.row, out.column, run->rowSpan, run->columnSpan});
-            }
+    // A merged area may reach past the last row the file writes: those rows are empty ones.
+    const RowRun emptyRow;
+    for (int sheetRow = top; sheetRow <= bottom; ++sheetRow) {
+        const RowRun* written = runAt(rows_, sheetRow, [](const RowRun& row) { return row.first; });
+        const RowRun& row = written ? *written : emptyRow;
+        for (int column = left; column <= right; ++column) {
+            const CellRun* run = runAt(row.cells, column, [](const CellRun& cell) { return cell.column; });
+            SheetCell out = makeCell(row, run, column);
+            out.row = sheetRow - top;
+            out.column = column - left;
+            sheet->cells.append(out);
+            if (run && (run->rowSpan > 1 || run->columnSpan > 1))
+                sheet->mergedAreas.append({out.row, out.column, run->rowSpan, run->columnSpan});
         }
     }
 }

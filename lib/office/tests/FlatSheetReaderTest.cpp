@@ -215,6 +215,27 @@ TEST(FlatSheetReaderTest, RunsPastTheSheetsLimitsAreRefused)
     }
 }
 
+// A merged area reaching past the last row written makes empty rows of the rest: every
+// cell of the used range is there.
+TEST(FlatSheetReaderTest, AMergeBelowTheLastRowWrittenGetsEmptyRows)
+{
+    SheetData sheet;
+    ASSERT_EQ(read(workbook("<table:table><table:table-row><table:table-cell office:value-type=\"string\""
+                            " table:number-rows-spanned=\"3\" table:number-columns-spanned=\"2\"><text:p>m</text:p>"
+                            "</table:table-cell></table:table-row></table:table>"),
+                   &sheet),
+              FlatSheetReader::Status::Read);
+    EXPECT_EQ(sheet.rowCount, 3);
+    EXPECT_EQ(sheet.columnCount, 2);
+    ASSERT_EQ(sheet.cells.size(), 6);
+    EXPECT_EQ(cellAt(sheet, 0, 0).text, QStringLiteral("m"));
+    EXPECT_EQ(cellAt(sheet, 2, 1).row, 2);
+    EXPECT_EQ(cellAt(sheet, 2, 1).column, 1);
+    EXPECT_TRUE(cellAt(sheet, 2, 1).text.isEmpty());
+    ASSERT_EQ(sheet.mergedAreas.size(), 1);
+    EXPECT_EQ(sheet.mergedAreas.first().rowCount, 3);
+}
+
 // One "text:s" stands for at most a few thousand spaces, not as many as it claims.
 TEST(FlatSheetReaderTest, ASpaceRunIsCapped)
 {
