@@ -13,6 +13,8 @@ mapfile -t targets < <(grep -v '^$' "$root/build-fuzz/fuzz-targets.txt")
 # shellcheck disable=SC2046
 cmake --build "$root/build-fuzz" --target $(for t in "${targets[@]}"; do basename "${t%% *}"; done)
 mkdir -p "$root/build-fuzz/findings"
+# Leaks of system libraries that the tests suppress are suppressed here too.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failed=0
 for line in "${targets[@]}"; do
   binary=${line%% *}

@@ -8,6 +8,7 @@
 #include "UnixSignalNotifier.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -33,10 +34,15 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));
 
-    // The presence key tells the player that the daemon runs; a second daemon leaves quietly.
+    // The presence key tells the player that the daemon runs; a second daemon leaves
+    // quietly, one that cannot have the key at all (its runtime folder refused) says why.
     ipc::LockFile presence("OrvexaDeamonV5");
-    if (!presence.tryLock())
-        return 0;
+    if (!presence.tryLock()) {
+        if (ipc::LockFile::isHeld("OrvexaDeamonV5"))
+            return 0;
+        qCritical().noquote() << "OrvexaDeamonV5 does not start:" << QString::fromStdString(presence.errorString());
+        return 1;
+    }
 
     // Ending the session ends the daemon the normal way, as "Exit (&Q)" does.
     UnixSignalNotifier terminate(SIGTERM);

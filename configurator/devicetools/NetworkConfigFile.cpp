@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -56,7 +57,13 @@ QByteArray document(const NetworkConfigValues& values)
 
 bool write(const NetworkConfigValues& values, const QString& driveFolder)
 {
-    QSaveFile file(QDir(driveFolder).filePath(QLatin1String(kFileName)));
+    const QString path = QDir(driveFolder).filePath(QLatin1String(kFileName));
+    // The save would go through a link the drive carries there, to whatever file it names.
+    if (QFileInfo(path).isSymLink()) {
+        qWarning() << "NetworkConfigFile::write: refusing" << path << "as it is a link";
+        return false;
+    }
+    QSaveFile file(path);
     // Unbuffered, so that a short write (a full or pulled drive) shows here and not as a cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning() << "NetworkConfigFile::write: cannot create" << file.fileName() << file.errorString();

@@ -30,16 +30,21 @@ LocalNetworks::LocalNetworks(Source source)
 bool LocalNetworks::contains(const QString& host) const
 {
     bool ok = false;
-    const quint32 address = QHostAddress(host).toIPv4Address(&ok);
-    if (!ok)
+    const QHostAddress given(host);
+    const quint32 address = given.toIPv4Address(&ok);
+    if (!ok || given.isLoopback())
         return false;
     const QList<QNetworkAddressEntry> entries = m_source();
+    bool onNetwork = false;
     for (const QNetworkAddressEntry& entry : entries) {
         bool ipv4 = false;
         const quint32 own = entry.ip().toIPv4Address(&ipv4);
+        if (!ipv4 || entry.ip().isLoopback())
+            continue;
+        if (own == address)
+            return false;
         const quint32 mask = entry.netmask().toIPv4Address();
-        if (ipv4 && (own & mask) == (address & mask))
-            return true;
+        onNetwork = onNetwork || (own & mask) == (address & mask);
     }
-    return false;
+    return onNetwork;
 }

@@ -17,7 +17,8 @@ public:
     LocalNetworks();
     explicit LocalNetworks(Source source);
 
-    // Whether host is an IPv4 address on one of the networks.
+    // Whether host is an IPv4 address of another machine on one of the networks:
+    // loopback and the PC's own addresses are not, since any local user can answer from them.
     bool contains(const QString& host) const;
 
 private:

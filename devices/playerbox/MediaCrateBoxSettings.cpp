@@ -114,17 +114,20 @@ void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& boxIden
 {
     if (!m_sender.communication())
         return;
-    // The wireless passwords go to the box alone, at the address it answered from,
-    // when it is on one of our networks; otherwise, or when that fails, by broadcast
-    // as every box expects them. In W1 mode the transport already sends them to
-    // the current box alone.
-    const QString host = m_workingMode == WorkingPlayerBoxW1 ? QString() : reachAddressOf(boxIdentifier);
-    if (!host.isEmpty() && m_localNetworks.contains(host)) {
-        if (m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery, kEvery, kEvery) >= 0)
-            return;
-        qWarning() << "MediaCrate: the wireless settings could not be sent to" << host << "alone, broadcasting them";
+    // In W1 mode the transport sends to the current box alone.
+    if (m_workingMode == WorkingPlayerBoxW1) {
+        sendBoxSetting(payload, kSettingsPayload, ComSendNow);
+        return;
     }
-    sendBoxSetting(payload, kSettingsPayload, ComSendNow);
+    // The wireless passwords go to the box alone, at the address it answered from,
+    // and only when that is another machine on one of our networks: never by broadcast.
+    const QString host = reachAddressOf(boxIdentifier);
+    if (!host.isEmpty() && m_localNetworks.contains(host)
+        && m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery, kEvery, kEvery) >= 0)
+        return;
+    qWarning() << "MediaCrate: the wireless settings could not be sent to the box" << boxIdentifier << "alone at"
+               << host << "; nothing was sent";
+    emit signalInformation(tr("Zerur"), tr("The WiFi settings could not be sent to the player box, nothing was sent!"));
 }
 
 QString MediaCrate::reachAddressOf(const QString& boxIdentifier) const

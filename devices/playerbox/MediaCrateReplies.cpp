@@ -34,7 +34,7 @@ bool sameIdentifier(const SendCardInfo& box, const PlayerBoxReply::Identifier& i
     return std::strncmp(boxId, reinterpret_cast<const char*>(id.data()), sizeof boxId) == 0;
 }
 
-// A full record states the box's addresses; it must come from one of them.
+// A full direct record states the box's addresses; it must come from one of them.
 bool comesFromItsAddress(const SendCardInfo& box, const QString& host)
 {
     return BoxRecordReader::enterIPType(box.netBytes, host) || box.playerBox.ipType == 1;
@@ -120,7 +120,8 @@ void MediaCrate::takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, con
         m_sendCards = new QList<SendCardInfo*>;
     }
     std::unique_ptr<SendCardInfo> box = BoxRecordReader::read(reply, address, host, m_localPassword);
-    if (reply.length() > BoxRecordReader::kFullRecordLength && !comesFromItsAddress(*box, host))
+    // A wrapped record may be relayed by another box; the sender is one of our networks' machines all the same.
+    if (!reply.wrapped() && reply.length() > BoxRecordReader::kFullRecordLength && !comesFromItsAddress(*box, host))
         return;
     const bool known = std::any_of(m_sendCards->cbegin(), m_sendCards->cend(), [&box](const SendCardInfo* other) {
         return other->playerBox.Pmac_addr == box->playerBox.Pmac_addr;

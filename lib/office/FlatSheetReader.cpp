@@ -21,6 +21,8 @@ const double kDefaultColumnPoints = 64.0;
 const double kDefaultRowPoints = 12.8;
 const double kPixelsPerPoint = 96.0 / 72.0;
 const int kMaxStyleDepth = 16;
+// The most spaces one "text:s" stands for: a space run is no way to fill memory.
+const int kMaxSpaceRun = 4096;
 
 // A cell style as written: only what it sets itself, the rest comes from its parent.
 struct CellStyle {
@@ -85,6 +87,24 @@ int positiveNumber(const QXmlStreamAttributes& attributes, const QString& ns, co
 {
     const int value = attributes.value(ns, name).toInt();
     return value > 0 ? value : 1;
+}
+
+// Whether count places from first (counted from 0) stay within the limit's places.
+bool fits(int first, int count, int limit)
+{
+    return qint64(first) + count <= limit;
+}
+
+// The run or cell of a list ordered by its first place that holds the place, or nullptr.
+template <typename Run, typename First>
+const Run* runAt(const QVector<Run>& runs, int place, First first)
+{
+    const auto after = std::upper_bound(runs.cbegin(), runs.cend(), place,
+                                        [&first](int p, const Run& run) { return p < first(run); });
+    if (after == runs.cbegin())
+        return nullptr;
+    const Run& run = *(after - 1);
+    return place < first(run) + run.repeat ? &run : nullptr;
 }
 
 std::optional<Qt::Alignment> horizontalAlignment(QStringView value)
@@ -183,7 +203,8 @@ private:
     void readStyle(bool isDefault);
     void readTable();
     // Reads a column's or a row's attributes and advances `next` past its copies.
-    ColumnRun readRun(const QString& repeatAttribute, int& next);
+    // Marks the sheet past its limits when the copies would run beyond limit places.
+    ColumnRun readRun(const QString& repeatAttribute, int& next, int limit);
     void readRow();
     CellRun readCell();
     QString readParagraph();
@@ -204,6 +225,7 @@ private:
     QVector<RowRun> rows_;
     int nextColumn_ = 0;
     int nextRow_ = 0;
+    bool pastLimits_ = false;
 };
 
 FlatSheetReader::Status Parser::run(SheetData* sheet)
@@ -230,7 +252,7 @@ FlatSheetReader::Status Parser::run(SheetData* sheet)
             xml_.skipCurrentElement();
         }
     }
-    if (!sawDocument || xml_.hasError())
+    if (!sawDocument || xml_.hasError() || pastLimits_)
         return FlatSheetReader::Status::Unreadable;
     if (!sawTable)
         return FlatSheetReader::Status::NoSheet;
@@ -285,7 +307,7 @@ void Parser::readStyle(bool isDefault)
 void Parser::readTable()
 {
     int depth = 1;
-    while (depth > 0 && !xml_.atEnd()) {
+    while (depth > 0 && !pastLimits_ && !xml_.atEnd()) {
         const QXmlStreamReader::TokenType token = xml_.readNext();
         if (token == QXmlStreamReader::EndElement)
             --depth;
@@ -293,7 +315,7 @@ void Parser::readTable()
             continue;
         const auto name = xml_.name();
         if (xml_.namespaceUri() == kTableNs && name == QLatin1String("table-column")) {
-            columns_.append(readRun(QStringLiteral("number-columns-repeated"), nextColumn_));
+            columns_.append(readRun(QStringLiteral("number-columns-repeated"), nextColumn_, FlatSheetReader::kMaxColumns));
             xml_.skipCurrentElement();
         } else if (xml_.namespaceUri() == kTableNs && name == QLatin1String("table-row")) {
             readRow();
@@ -305,7 +327,7 @@ void Parser::readTable()
     }
 }
 
-ColumnRun Parser::readRun(const QString& repeatAttribute, int& next)
+ColumnRun Parser::readRun(const QString& repeatAttribute, int& next, int limit)
 {
     const QXmlStreamAttributes a = xml_.attributes();
     ColumnRun run;
@@ -313,20 +335,29 @@ ColumnRun Parser::readRun(const QString& repeatAttribute, int& next)
     run.repeat = positiveNumber(a, kTableNs, repeatAttribute);
     run.style = a.value(kTableNs, QStringLiteral("style-name")).toString();
     run.defaultCellStyle = a.value(kTableNs, QStringLiteral("default-cell-style-name")).toString();
-    next += run.repeat;
+    if (fits(next, run.repeat, limit))
+        next += run.repeat;
+    else
+        pastLimits_ = true;
     return run;
 }
 
 void Parser::readRow()
 {
     RowRun run;
-    static_cast<ColumnRun&>(run) = readRun(QStringLiteral("number-rows-repeated"), nextRow_);
+    static_cast<ColumnRun&>(run) = readRun(QStringLiteral("number-rows-repeated"), nextRow_, FlatSheetReader::kMaxRows);
     int column = 0;
-    while (xml_.readNextStartElement()) {
+    while (!pastLimits_ && xml_.readNextStartElement()) {
         if (xml_.namespaceUri() == kTableNs &&
             (xml_.name() == QLatin1String("table-cell") || xml_.name() == QLatin1String("covered-table-cell"))) {
             CellRun cell = readCell();
             cell.column = column;
+            // A merged area reaches from the run's last copy.
+            pastLimits_ = !fits(column, cell.repeat, FlatSheetReader::kMaxColumns) ||
+                          !fits(column + cell.repeat - 1, cell.columnSpan, FlatSheetReader::kMaxColumns) ||
+                          !fits(run.first + run.repeat - 1, cell.rowSpan, FlatSheetReader::kMaxRows);
+            if (pastLimits_)
+                return;
             column += cell.repeat;
             run.cells.append(cell);
         } else {
@@ -373,7 +404,8 @@ QString Parser::readParagraph()
         case QXmlStreamReader::StartElement:
             ++depth;
             if (xml_.name() == QLatin1String("s"))
-                text += QString(positiveNumber(xml_.attributes(), kTextNs, QStringLiteral("c")), QLatin1Char(' '));
+                text += QString(std::min(positiveNumber(xml_.attributes(), kTextNs, QStringLiteral("c")), kMaxSpaceRun),
+                                QLatin1Char(' '));
             else if (xml_.name() == QLatin1String("tab"))
                 text += QLatin1Char('\t');
             else if (xml_.name() == QLatin1String("line-break"))
@@ -417,11 +449,7 @@ CellStyle Parser::resolveStyle(const QString& name) const
 
 const ColumnRun* Parser::columnAt(int column) const
 {
-    for (const ColumnRun& run : columns_) {
-        if (column >= run.first && column < run.first + run.repeat)
-            return &run;
-    }
-    return nullptr;
+    return runAt(columns_, column, [](const ColumnRun& run) { return run.first; });
 }
 
 // A cell without a style of its own takes its row's, then its column's.
@@ -487,22 +515,19 @@ void Parser::fill(SheetData* sheet, int top, int left, int bottom, int right) co
     sheet->firstRow = top + 1;
     sheet->firstColumn = left + 1;
     sheet->cells.reserve(sheet->rowCount * sheet->columnCount);
-    for (const RowRun& row : rows_) {
-        const int from = std::max(row.first, top);
-        const int to = std::min(row.first + row.repeat - 1, bottom);
-        for (int sheetRow = from; sheetRow <= to; ++sheetRow) {
-            for (int column = left; column <= right; ++column) {
-                const auto cell = std::find_if(row.cells.cbegin(), row.cells.cend(), [column](const CellRun& run) {
-                    return column >= run.column && column < run.column + run.repeat;
-                });
-                const CellRun* run = cell == row.cells.cend() ? nullptr : &*cell;
-                SheetCell out = makeCell(row, run, column);
-                out.row = sheetRow - top;
-                out.column = column - left;
-                sheet->cells.append(out);
-                if (run && (run->rowSpan > 1 || run->columnSpan > 1))
-                    sheet->mergedAreas.append({out.row, out.column, run->rowSpan, run->columnSpan});
-            }
+    // A merged area may reach past the last row the file writes: those rows are empty ones.
+    const RowRun emptyRow;
+    for (int sheetRow = top; sheetRow <= bottom; ++sheetRow) {
+        const RowRun* written = runAt(rows_, sheetRow, [](const RowRun& row) { return row.first; });
+        const RowRun& row = written ? *written : emptyRow;
+        for (int column = left; column <= right; ++column) {
+            const CellRun* run = runAt(row.cells, column, [](const CellRun& cell) { return cell.column; });
+            SheetCell out = makeCell(row, run, column);
+            out.row = sheetRow - top;
+            out.column = column - left;
+            sheet->cells.append(out);
+            if (run && (run->rowSpan > 1 || run->columnSpan > 1))
+                sheet->mergedAreas.append({out.row, out.column, run->rowSpan, run->columnSpan});
         }
     }
 }

@@ -14,11 +14,15 @@ public:
     enum class Status {
         Read,
         NoSheet,    // a readable workbook without worksheets
-        Unreadable, // not a flat spreadsheet, or a used range too large to draw
+        Unreadable, // not a flat spreadsheet, a used range too large to draw, or runs past the sheet's limits
     };
 
     static Status readFirstSheet(QIODevice& device, SheetData* sheet);
 
     // Used ranges beyond this many cells are refused rather than exhausting memory.
     static constexpr qint64 kMaxCells = 2000000;
+    // A sheet's own limits: a run of rows or columns, or a merged area, past them
+    // makes the sheet unreadable.
+    static constexpr int kMaxRows = 1048576;
+    static constexpr int kMaxColumns = 16384;
 };

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -97,11 +96,19 @@ const QHash<QByteArray, QChar>& specialCharacters()
 
 // Control characters mean nothing in text, and the document's own frame marks
 // must not come from a file.
-QString withoutControlCharacters(QString text)
+// Compared one by one: a regular expression finds nothing in a text that holds a
+// lone surrogate (which \uN can put there).
+QString withoutControlCharacters(const QString& text)
 {
-    static const QRegularExpression controls(QStringLiteral("[\\x00-\\x08\\x0A-\\x1F\\x7F\\x{FDD0}\\x{FDD1}]"));
-    text.remove(controls);
-    return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        const bool control = (code < 0x20 && code != '\t') || code == 0x7F || code == 0xFDD0 || code == 0xFDD1;
+        if (!control)
+            kept.append(c);
+    }
+    return kept;
 }
 
 class RtfParser {

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr int kLastColumn = 16384;
+constexpr int kLastRow = 1048576;
+
 quint64 cellKey(int row, int column)
 {
     return (quint64(quint32(row)) << 32) | quint32(column);
@@ -20,8 +23,6 @@ quint64 cellKey(int row, int column)
 // (columns A to XFD, rows 1 to 1048576).
 bool parseAddress(const QStringRef& address, int& row, int& column)
 {
-    constexpr int lastColumn = 16384;
-    constexpr int lastRow = 1048576;
     column = 0;
     int i = 0;
     for (; i < address.size() && address.at(i).isLetter(); ++i) {
@@ -29,12 +30,12 @@ bool parseAddress(const QStringRef& address, int& row, int& column)
         if (letter < 1 || letter > 26)
             return false;
         column = column * 26 + letter;
-        if (column > lastColumn)
+        if (column > kLastColumn)
             return false;
     }
     bool ok = false;
     row = address.mid(i).toInt(&ok);
-    return ok && column > 0 && row > 0 && row <= lastRow;
+    return ok && column > 0 && row > 0 && row <= kLastRow;
 }
 
 // "B3:D5" (or a single "B3") to a rectangle of sheet columns (x) and rows (y).
@@ -84,6 +85,28 @@ QString readStringItem(QXmlStreamReader& xml)
     return text;
 }
 
+// The open part as far as it really goes: the size its header claims is not
+// trusted, and a part larger than the cap is a damaged or hostile package, not a
+// worksheet. Empty then, or when it cannot be read.
+QByteArray readCurrentPart(unzFile zip)
+{
+    constexpr int largestPart = 256 * 1024 * 1024;
+    constexpr int chunk = 1024 * 1024;
+    QByteArray data;
+    for (;;) {
+        const int at = data.size();
+        if (at > largestPart - chunk)
+            return {};
+        data.resize(at + chunk);
+        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(chunk));
+        if (read < 0)
+            return {};
+        data.resize(at + read);
+        if (read == 0)
+            return data;
+    }
+}
+
 QString attribute(const QXmlStreamReader& xml, const char* name)
 {
     return xml.attributes().value(QLatin1String(name)).toString();
@@ -97,20 +120,27 @@ WorkbookCell Worksheet::cell(int row, int column) const
     if (!cells_.contains(cellKey(row, column)) && styles_)
         cell.format = styles_->format(0);
     cell.rowHeight = rowHeights_.value(row, defaultRowHeight_);
-    cell.columnWidth = columnWidths_.value(column, defaultColumnWidth_);
-    for (const QRect& merge : merges_) {
-        if (merge.contains(column, row)) {
-            cell.mergeCells = true;
-            cell.mergeRow = merge.top();
-            cell.mergeColumn = merge.left();
-            cell.mergeRowCount = merge.height();
-            cell.mergeColumnCount = merge.width();
-            return cell;
-        }
+    cell.columnWidth = columnWidth(column);
+    if (const QRect* merge = merges_.find(row, column)) {
+        cell.mergeCells = true;
+        cell.mergeRow = merge->top();
+        cell.mergeColumn = merge->left();
+        cell.mergeRowCount = merge->height();
+        cell.mergeColumnCount = merge->width();
+        return cell;
     }
     cell.mergeRow = row;
     cell.mergeColumn = column;
     return cell;
+}
+
+double Worksheet::columnWidth(int column) const
+{
+    auto span = columnWidths_.upperBound(column);
+    if (span == columnWidths_.cbegin())
+        return defaultColumnWidth_;
+    --span;
+    return span->last >= column ? span->width : defaultColumnWidth_;
 }
 
 WorkbookReader::WorkbookReader(ConverterSettings converter)
@@ -189,6 +219,7 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
     sheet.styles_ = &styles_;
     // The cells written, not the stored dimension: LibreOffice counts empty rows into that.
     QRect used;
+    QVector<QRect> merges; // x column, y row
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -203,21 +234,24 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
             if (ok)
                 sheet.defaultColumnWidth_ = charactersOfWidth(width);
         } else if (name == QLatin1String("col")) {
-            const double width = charactersOfWidth(attribute(xml, "width").toDouble());
-            for (int c = attribute(xml, "min").toInt(); c <= qMin(attribute(xml, "max").toInt(), 16384); ++c)
-                sheet.columnWidths_.insert(c, width);
+            // Kept as the range it is, cut to the sheet's columns.
+            const int first = qMax(attribute(xml, "min").toInt(), 1);
+            const int last = qMin(attribute(xml, "max").toInt(), kLastColumn);
+            if (first <= last)
+                sheet.columnWidths_.insert(first, {last, charactersOfWidth(attribute(xml, "width").toDouble())});
         } else if (name == QLatin1String("row")) {
             // A height not set by hand is the font's, which Excel reports as the sheet's default.
             const QString custom = attribute(xml, "customHeight");
             const bool byHand = custom == QLatin1String("1") || custom == QLatin1String("true");
             bool ok = false;
             const double height = attribute(xml, "ht").toDouble(&ok);
-            if (ok && byHand)
-                sheet.rowHeights_.insert(attribute(xml, "r").toInt(), height);
+            const int row = attribute(xml, "r").toInt();
+            if (ok && byHand && row >= 1 && row <= kLastRow)
+                sheet.rowHeights_.insert(row, height);
         } else if (name == QLatin1String("mergeCell")) {
             QRect merge;
             if (parseRange(xml.attributes().value(QStringLiteral("ref")), merge))
-                sheet.merges_.append(merge);
+                merges.append(merge);
         } else if (name == QLatin1String("c")) {
             int row = 0, column = 0;
             if (!parseAddress(xml.attributes().value(QStringLiteral("r")), row, column))
@@ -254,6 +288,7 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
     }
     if (xml.hasError())
         return false;
+    sheet.merges_.build(merges);
     if (!used.isNull()) {
         sheet.firstRow = used.top();
         sheet.firstColumn = used.left();
@@ -265,20 +300,14 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
 
 QByteArray WorkbookReader::part(const QString& name) const
 {
-    // A part larger than this is a damaged or hostile package, not a worksheet.
-    constexpr quint64 largestPart = 512ull * 1024 * 1024;
     unzFile zip = unzOpen64(QFile::encodeName(xlsxPath_).constData());
     if (!zip)
         return {};
     QByteArray data;
-    unz_file_info64 info{};
     // 2: part names compare without case, as the package format has them.
-    if (unzLocateFile(zip, name.toUtf8().constData(), 2) == UNZ_OK
-        && unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK
-        && info.uncompressed_size <= largestPart && unzOpenCurrentFile(zip) == UNZ_OK) {
-        data.resize(int(info.uncompressed_size));
-        const int read = unzReadCurrentFile(zip, data.data(), unsigned(data.size()));
-        if (unzCloseCurrentFile(zip) != UNZ_OK || read != data.size())
+    if (unzLocateFile(zip, name.toUtf8().constData(), 2) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        data = readCurrentPart(zip);
+        if (unzCloseCurrentFile(zip) != UNZ_OK)
             data.clear();
     }
     unzClose(zip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MergeIndex.h"
 #include "OfficeConverter.h"
 #include "WorkbookCell.h"
 #include "XlsxStyles.h"
@@ -26,12 +27,20 @@ public:
 
 private:
     friend class WorkbookReader;
+    // Columns first to last of one width, in characters.
+    struct ColumnSpan {
+        int last = 0;
+        double width = 0;
+    };
+
+    double columnWidth(int column) const;
+
     QHash<quint64, WorkbookCell> cells_;
     QMap<int, double> rowHeights_;
-    QMap<int, double> columnWidths_; // characters, by column
+    QMap<int, ColumnSpan> columnWidths_; // by first column
     double defaultRowHeight_ = 15;
     double defaultColumnWidth_ = 8.43;
-    QVector<QRect> merges_; // x column, y row
+    MergeIndex merges_;
     const XlsxStyles* styles_ = nullptr;
 };
 

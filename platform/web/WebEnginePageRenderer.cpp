@@ -1,5 +1,7 @@
 #include "WebEnginePageRenderer.h"
 
+#include "HttpOnlyPage.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QTimer>
@@ -10,6 +12,7 @@ class WebEnginePageRenderer::PageHost : public QObject {
 public:
     explicit PageHost(std::shared_ptr<Frames> frames) : frames_(std::move(frames))
     {
+        view_.setPage(new HttpOnlyPage(&view_));
         view_.setAttribute(Qt::WA_DontShowOnScreen);
         timer_.setInterval(kFramePeriodMs);
         connect(&timer_, &QTimer::timeout, this, &PageHost::grab);

@@ -48,14 +48,29 @@ bool clearFolder(const QString& folder, const QString& root, const QString& keep
     return true;
 }
 
+// The folder's own path when it is a real folder, not a link and reached through
+// no link of its own; empty otherwise. A trailing separator would make the system
+// answer for a link's target, so the path is looked at without it.
+QString realFolder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QFileInfo given(path);
+    if (!given.isDir() || given.isSymLink())
+        return {};
+    const QString parent = QFileInfo(given.absolutePath()).canonicalFilePath();
+    const QString root = given.canonicalFilePath();
+    if (parent.isEmpty() || root != QDir(parent).filePath(given.fileName()))
+        return {};
+    return root;
+}
+
 bool removeTree(const QString& folder, const QString& keepFolder)
 {
     if (folder.isEmpty())
         return false;
-    const QFileInfo given(folder);
-    if (!given.isDir() || given.isSymLink())
+    const QString root = realFolder(folder);
+    if (root.isEmpty())
         return false;
-    const QString root = given.canonicalFilePath();
     QStringList folders{root};
     // The list grows while it is walked.
     for (int i = 0; i < folders.size(); ++i) {

@@ -146,6 +146,13 @@ void PlayerBkPro::recreateTarget()
 void PlayerBkPro::usbExport()
 {
     beginJob();
+    // A drive's folder that is a link would lead the export, and its removal, elsewhere.
+    if (QFileInfo(QDir::cleanPath(m_targetPath)).isSymLink()) {
+        qWarning() << "The export folder" << m_targetPath << "is a link; nothing is exported";
+        emit signalTextedit(m_targetPath + tr(" is a link, nothing is exported there!"));
+        m_copyFailed = true;
+        return;
+    }
     // What the periodic backup left there goes: the packer writes the export's documents there.
     deleteFilesIn(m_packFolder);
     packProject(m_packFolder, m_projectFile, EXPORT_PARA::kExport);
@@ -240,6 +247,9 @@ bool PlayerBkPro::writeListFile(const QString& path) const
     xml.writeEndDocument();
     text.replace("\n", "\r\n");
 
+    // Writing would follow a link that a drive carries there.
+    if (QFileInfo(path).isSymLink())
+        return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }

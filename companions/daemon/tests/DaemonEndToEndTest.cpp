@@ -232,6 +232,18 @@ TEST_F(DaemonEndToEnd, ASecondDaemonEndsAtOnceAndTheFirstKeepsItsKey)
     EXPECT_FALSE(ipc::LockFile::isHeld("OrvexaDeamonV5"));
 }
 
+// A daemon that cannot have its key for any other reason than a running daemon says why.
+TEST_F(DaemonEndToEnd, ADaemonRefusedItsLockFileSaysWhy)
+{
+    ASSERT_TRUE(QFile::link(root_.filePath("home"), root_.filePath("run/OrvexaDeamonV5.lock")));
+    QProcess* daemon = runDaemon(suite_);
+    ASSERT_TRUE(daemon->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(daemon->exitCode(), 1);
+    const QByteArray output = outputOf(daemon);
+    EXPECT_TRUE(output.contains("OrvexaDeamonV5 does not start: cannot open lock file")) << output.toStdString();
+    EXPECT_TRUE(output.contains("OrvexaDeamonV5.lock")) << output.toStdString();
+}
+
 TEST_F(DaemonEndToEnd, WatchesRestartsAfterACrashNotAfterANormalCloseAndSaysGoodbye)
 {
     PlayerRecords::AllStartSettings settings;

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -140,6 +142,22 @@ TEST_F(ClusterRelevanceWithoutBoxes, AFailedWriteKeepsTheOldFileAndClaimsNothing
     EXPECT_TRUE(texts().isEmpty());
     EXPECT_TRUE(log.mentions(QStringLiteral("KVNetwork.config")));
     EXPECT_EQ(QDir(stick.path()).entryList(QDir::Files), QStringList{QStringLiteral("KVNetwork.config")});
+}
+
+// A stick may carry the file as a link to one of the user's files: it is not written through.
+TEST_F(ClusterRelevanceWithoutBoxes, AFileThatIsALinkIsNotWrittenThrough)
+{
+    const QString users = documents.filePath(QStringLiteral(".bashrc"));
+    const QByteArray mine = "the user's own file";
+    ASSERT_TRUE(writeFileBytes(users, mine));
+    ASSERT_TRUE(QFile::link(users, configPath()));
+    MessageLog log;
+    writeToStick();
+
+    EXPECT_EQ(fileBytes(users), mine);
+    EXPECT_TRUE(QFileInfo(configPath()).isSymLink());
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_TRUE(log.mentions(QStringLiteral("link")));
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, NoDriveAsksForOneAndWritesNothing)

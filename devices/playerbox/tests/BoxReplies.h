@@ -28,6 +28,20 @@ inline SearchReply boxReply(int n, int length = 600)
     return reply;
 }
 
+// A direct reply wrapped behind 0xFF with an 8-byte box identifier, as a box relays it.
+inline std::vector<uint8_t> wrappedReply(const std::vector<uint8_t>& direct, const char (&identifier)[9])
+{
+    const int length = direct[2] | direct[3] << 8;
+    std::vector<uint8_t> wrapped(direct.size() + 9, 0);
+    std::copy_n(direct.begin(), 6, wrapped.begin());
+    wrapped[2] = uint8_t(length + 9);
+    wrapped[3] = uint8_t((length + 9) >> 8);
+    wrapped[6] = 0xFF;
+    std::memcpy(&wrapped[7], identifier, 8);
+    std::copy(direct.begin() + 6, direct.end(), wrapped.begin() + 15);
+    return wrapped;
+}
+
 inline QString hostOf(int n)
 {
     return QStringLiteral("192.168.1.%1").arg(n);
@@ -52,12 +66,13 @@ inline std::vector<uint8_t> countReply(const std::vector<std::pair<int, int>>& p
     return bytes;
 }
 
-// The local networks of the tests: 192.168.1.0/24 and 10.0.0.0/8.
+// The local networks of the tests: 192.168.1.0/24 and 10.0.0.0/8, and loopback as every machine has it.
 inline LocalNetworks testNetworks()
 {
     return LocalNetworks([] {
         QList<QNetworkAddressEntry> entries;
-        for (auto [ip, prefix] : {std::pair{"192.168.1.1", 24}, std::pair{"10.0.0.1", 8}}) {
+        for (auto [ip, prefix] :
+             {std::pair{"127.0.0.1", 8}, std::pair{"192.168.1.1", 24}, std::pair{"10.0.0.1", 8}}) {
             QNetworkAddressEntry entry;
             entry.setIp(QHostAddress(QString::fromLatin1(ip)));
             entry.setPrefixLength(prefix);

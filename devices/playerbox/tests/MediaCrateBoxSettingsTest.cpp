@@ -126,7 +126,7 @@ TEST(MediaCrateBoxSettings, TextsGoInTheDevicesCodePageCutAtTheFieldsWidthInByte
               bytes({0xCF, 0xD4, 0xCA, 0xBE, 0xC6, 0xC1, 0}) + QByteArray(13, 0) + screen);
 }
 
-TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwork)
+TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
 {
     // The frame carries the second address the dialog sets; the box is reached where it answered.
     PlayerBoxInfo info;
@@ -154,12 +154,14 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
         int foundIpType;
         std::array<uint8_t, 4> answered, second;
         int unicastResult;
-        QString unicastTo; // empty: through the transport (broadcast; in W1 mode the current box)
+        QString unicastTo; // empty: nothing is sent, but in W1 mode through the transport to the current box
         int workingMode = 0;
     } cases[] = {
         {"answered address", "ID", 0, local, remote, 0, "192.168.1.30"},
         {"its second address", "ID", 1, remote, other, 0, "10.0.0.7"},
         {"box not on our networks", "ID", 0, remote, local, 0, {}},
+        {"box answering from loopback", "ID", 0, {127, 0, 0, 1}, local, 0, {}},
+        {"box answering from our own address", "ID", 0, {192, 168, 1, 1}, local, 0, {}},
         {"box not found", "OTHER", 0, local, local, 0, {}},
         {"unicast fails", "ID", 0, local, local, -1, {}},
         {"W1 mode: the transport's current box", "ID", 0, local, remote, 0, {}, WorkingPlayerBoxW1},
@@ -177,13 +179,23 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneWhenItIsOnALocalNetwo
         bench.crate.setSendCardList(new QList<SendCardInfo*>{found});
         bench.link.unicastResult = c.unicastResult;
 
+        QSignalSpy information(&bench.crate, &MediaCrate::signalInformation);
         bench.crate.setPlayerBoxCluster(ClusterWireless, info);
 
         EXPECT_EQ(bench.starts.count(), 0);
         EXPECT_TRUE(bench.link.startPositions.isEmpty());
         QByteArray frame;
+        if (c.unicastTo.isEmpty() && c.workingMode != WorkingPlayerBoxW1) {
+            EXPECT_EQ(bench.link.unicasts.size(), c.unicastResult < 0 ? 1 : 0) << "tried alone";
+            EXPECT_TRUE(bench.link.frames.isEmpty()) << "never broadcast";
+            ASSERT_EQ(information.size(), 1);
+            EXPECT_EQ(information.at(0).at(1).toString(),
+                      QStringLiteral("The WiFi settings could not be sent to the player box, nothing was sent!"));
+            continue;
+        }
+        EXPECT_TRUE(information.isEmpty());
         if (c.unicastTo.isEmpty()) {
-            EXPECT_EQ(bench.link.unicasts.size(), c.unicastResult < 0 ? 1 : 0) << "tried alone first";
+            EXPECT_TRUE(bench.link.unicasts.isEmpty());
             ASSERT_EQ(bench.link.frames.size(), 1);
             EXPECT_EQ(bench.link.selectors.at(0), 1);
             frame = bench.link.frames.at(0);

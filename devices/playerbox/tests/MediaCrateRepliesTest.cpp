@@ -59,6 +59,45 @@ TEST(MediaCrateReplies, RecordsFromElsewhereOrOutsideASearchAddNoBox)
     EXPECT_EQ(search.crate.getSendCardList()->size(), 1) << "after the stop";
 }
 
+// A direct record must come from the address it states; a wrapped one may be relayed
+// by any other machine on our networks. Loopback and our own addresses are never a box:
+// any local user could answer from them and be sent the WiFi passwords.
+TEST(MediaCrateReplies, ABoxRecordIsTakenOnlyFromAnotherMachineOnOurNetworks)
+{
+    const QString loopback = QStringLiteral("127.0.0.1");
+    const QString ownAddress = hostOf(1); // the tests' networks are ours through 192.168.1.1
+    const struct {
+        const char* name;
+        int stated;
+        bool wrapped;
+        QString sender;
+        bool taken;
+    } cases[] = {
+        {"direct, from its address", 20, false, hostOf(20), true},
+        {"direct, from another machine", 20, false, hostOf(21), false},
+        {"wrapped, relayed by another machine", 20, true, hostOf(21), true},
+        {"wrapped, from its address", 20, true, hostOf(20), true},
+        {"wrapped, from outside our networks", 20, true, QStringLiteral("172.16.0.9"), false},
+        {"wrapped, from loopback", 20, true, loopback, false},
+        {"wrapped, from our own address", 20, true, ownAddress, false},
+        {"direct, stating and from loopback", 0, false, loopback, false},
+        {"direct, stating and from our own address", 1, false, ownAddress, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Searching search;
+        int addresses = 0;
+        QObject::connect(&search.crate, &MediaCrate::setSendCardIpAddr, [&addresses](unsigned char*) { ++addresses; });
+        SearchReply record = boxReply(c.stated);
+        if (c.sender == loopback)
+            record.put(0, {127, 0, 0, 1});
+        search.receive(c.wrapped ? wrappedReply(record.bytes, "BOX-0020") : record.bytes, c.sender);
+        const QList<SendCardInfo*>* boxes = search.crate.getSendCardList();
+        EXPECT_EQ(boxes ? boxes->size() : 0, c.taken ? 1 : 0);
+        EXPECT_EQ(addresses, c.taken ? 1 : 0) << "the first box's address follows every record taken";
+    }
+}
+
 TEST(MediaCrateReplies, W1BoxStartsTheFlowInsteadOfSignalling)
 {
     Searching search(WorkingPlayerBoxW1);
@@ -103,14 +142,7 @@ TEST(MediaCrateReplies, WrappedCountsTakeTheNamedBoxsAddress)
     std::memcpy(&second->netValue0, "BOX-0002", 8);
     search.crate.setSendCardList(new QList<SendCardInfo*>{first, second});
 
-    std::vector<uint8_t> direct = countReply({{1, 1}});
-    std::vector<uint8_t> wrapped(direct.size() + 9, 0);
-    std::copy_n(direct.begin(), 6, wrapped.begin());
-    wrapped[2] = uint8_t(wrapped.size());
-    wrapped[6] = 0xFF;
-    std::memcpy(&wrapped[7], "BOX-0002", 8);
-    std::copy(direct.begin() + 6, direct.end(), wrapped.begin() + 15);
-    search.receive(wrapped, kOverTcp);
+    search.receive(wrappedReply(countReply({{1, 1}}), "BOX-0002"), kOverTcp);
 
     ASSERT_NE(search.crate.getunitCountList(), nullptr);
     ASSERT_EQ(search.crate.getunitCountList()->size(), 1);

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,47 @@ TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersD
     EXPECT_EQ(found.at(0).at(0).toInt(), 1);
     EXPECT_EQ(found.at(1).at(0).toInt(), 2);
     EXPECT_EQ(firstBox, (QList<int>{2, 2}));
+}
+
+// A box may relay another's record wrapped with its identifier: taken from any other
+// machine of our networks. Records sent from this machine itself, from loopback or
+// from its own address, are no box: any local user could send them.
+TEST_F(MediaCrateOnTheWire, ARelayedRecordIsTakenAndRecordsFromThisMachineAreNot)
+{
+    crate->setCurrWorkingMode(WorkingPlayerBox);
+    link->setCurrWorkMode(WorkingPlayerBox);
+    SimulatedPlayerBox::Identity relaying;
+    relaying.address = secondAddress;
+    relaying.statedAddress = QHostAddress(QStringLiteral("192.0.2.9"));
+    relaying.identifier = "BOX-0009";
+    relaying.wrapped = true;
+    addBox(relaying);
+    QSignalSpy found(crate.get(), &MediaCrate::signalFoundSendCard);
+    QList<int> firstBox;
+    QObject::connect(crate.get(), &MediaCrate::setSendCardIpAddr, [&firstBox](unsigned char* ip) { firstBox << ip[3]; });
+
+    crate->findSendCard(0);
+    // A second socket of this machine answers first, as a fake box would.
+    for (const QHostAddress& own : {QHostAddress(QHostAddress::LocalHost), bed->localAddress()}) {
+        for (const bool wrapped : {false, true}) {
+            SimulatedPlayerBox::Identity fake;
+            fake.address = own;
+            fake.identifier = "FAKE-BOX";
+            fake.wrapped = wrapped;
+            fake.refusesTcp = true;
+            const QByteArray record = SimulatedPlayerBox(fake).searchRecord();
+            QUdpSocket sender;
+            ASSERT_TRUE(sender.bind(own, 0));
+            ASSERT_EQ(sender.writeDatagram(record, own, 20001), record.size());
+        }
+    }
+    ASSERT_TRUE(found.wait(kFlowDeadlineMs));
+
+    const QList<SendCardInfo*>& list = *crate->getSendCardList();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0)->playerBox.Pmac_addr, QStringLiteral("BOX-0009"));
+    EXPECT_EQ(MediaCrate::boxAddressText(*list.at(0)), QStringLiteral("192.0.2.9"));
+    EXPECT_EQ(firstBox, QList<int>{9});
 }
 
 TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)

@@ -1,5 +1,8 @@
 #include "FlatSheetReader.h"
 
+#include "CorpusReplay.h"
+#include "FlatSheetFuzz.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -151,6 +154,134 @@ TEST(FlatSheetReaderTest, WorkbooksWithoutSheetsOrValues)
         EXPECT_EQ(read(c.xml, &sheet), c.status);
         EXPECT_EQ(sheet.cells.size(), c.cells);
     }
+}
+
+// Repeat counts and spans add up in 64 bits against the sheet's own limits; a run
+// past them refuses the sheet before anything is allocated for it.
+TEST(FlatSheetReaderTest, RunsPastTheSheetsLimitsAreRefused)
+{
+    const auto oneRow = [](const QByteArray& cells, const QByteArray& rowRepeat = "1") {
+        return workbook("<table:table><table:table-row table:number-rows-repeated=\"" + rowRepeat + "\">" + cells +
+                        "</table:table-row></table:table>");
+    };
+    const QByteArray value = " office:value-type=\"float\" office:value=\"1\"/>";
+    const QByteArray most = "2147483647";
+    const struct {
+        const char* name;
+        QByteArray xml;
+        FlatSheetReader::Status status;
+    } cases[] = {
+        {"cells repeated past 32 bits", oneRow("<table:table-cell table:number-columns-repeated=\"" + most + "\"/>"
+                                               "<table:table-cell table:number-columns-repeated=\"" + most + "\"" + value),
+         FlatSheetReader::Status::Unreadable},
+        {"rows repeated past 32 bits",
+         workbook("<table:table><table:table-row table:number-rows-repeated=\"" + most + "\"><table:table-cell/>"
+                  "</table:table-row><table:table-row table:number-rows-repeated=\"" + most + "\">"
+                  "<table:table-cell" + value + "</table:table-row></table:table>"),
+         FlatSheetReader::Status::Unreadable},
+        {"columns repeated past the last column",
+         workbook("<table:table><table:table-column table:number-columns-repeated=\"16385\"/>"
+                  "<table:table-row><table:table-cell" + value + "</table:table-row></table:table>"),
+         FlatSheetReader::Status::Unreadable},
+        {"a cell past the last column",
+         oneRow("<table:table-cell table:number-columns-repeated=\"16384\"/><table:table-cell" + value),
+         FlatSheetReader::Status::Unreadable},
+        {"a row past the last row", oneRow("<table:table-cell" + value, "1048577"), FlatSheetReader::Status::Unreadable},
+        {"a merge past the last row", oneRow("<table:table-cell table:number-rows-spanned=\"" + most + "\"" + value),
+         FlatSheetReader::Status::Unreadable},
+        {"a merge past the last column",
+         oneRow("<table:table-cell table:number-columns-repeated=\"16383\"/>"
+                "<table:table-cell table:number-columns-spanned=\"2\"" + value),
+         FlatSheetReader::Status::Unreadable},
+        {"the last cell of the sheet",
+         workbook("<table:table><table:table-column table:number-columns-repeated=\"16384\"/>"
+                  "<table:table-row table:number-rows-repeated=\"1048575\"><table:table-cell/></table:table-row>"
+                  "<table:table-row><table:table-cell table:number-columns-repeated=\"16383\"/>"
+                  "<table:table-cell" + value + "</table:table-row></table:table>"),
+         FlatSheetReader::Status::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetData sheet;
+        EXPECT_EQ(read(c.xml, &sheet), c.status);
+        if (c.status == FlatSheetReader::Status::Read) {
+            EXPECT_EQ(sheet.firstRow, 1048576);
+            EXPECT_EQ(sheet.firstColumn, 16384);
+            ASSERT_EQ(sheet.cells.size(), 1);
+            EXPECT_EQ(sheet.cells.first().text, QStringLiteral("1"));
+        } else {
+            EXPECT_TRUE(sheet.cells.isEmpty());
+        }
+    }
+}
+
+// A merged area reaching past the last row written makes empty rows of the rest: every
+// cell of the used range is there.
+TEST(FlatSheetReaderTest, AMergeBelowTheLastRowWrittenGetsEmptyRows)
+{
+    SheetData sheet;
+    ASSERT_EQ(read(workbook("<table:table><table:table-row><table:table-cell office:value-type=\"string\""
+                            " table:number-rows-spanned=\"3\" table:number-columns-spanned=\"2\"><text:p>m</text:p>"
+                            "</table:table-cell></table:table-row></table:table>"),
+                   &sheet),
+              FlatSheetReader::Status::Read);
+    EXPECT_EQ(sheet.rowCount, 3);
+    EXPECT_EQ(sheet.columnCount, 2);
+    ASSERT_EQ(sheet.cells.size(), 6);
+    EXPECT_EQ(cellAt(sheet, 0, 0).text, QStringLiteral("m"));
+    EXPECT_EQ(cellAt(sheet, 2, 1).row, 2);
+    EXPECT_EQ(cellAt(sheet, 2, 1).column, 1);
+    EXPECT_TRUE(cellAt(sheet, 2, 1).text.isEmpty());
+    ASSERT_EQ(sheet.mergedAreas.size(), 1);
+    EXPECT_EQ(sheet.mergedAreas.first().rowCount, 3);
+}
+
+// One "text:s" stands for at most a few thousand spaces, not as many as it claims.
+TEST(FlatSheetReaderTest, ASpaceRunIsCapped)
+{
+    SheetData sheet;
+    ASSERT_EQ(read(workbook("<table:table><table:table-row><table:table-cell office:value-type=\"string\">"
+                            "<text:p>a<text:s text:c=\"2147483647\"/>b</text:p></table:table-cell></table:table-row>"
+                            "</table:table>"),
+                   &sheet),
+              FlatSheetReader::Status::Read);
+    ASSERT_EQ(sheet.cells.size(), 1);
+    EXPECT_EQ(sheet.cells.first().text, QLatin1Char('a') + QString(4096, QLatin1Char(' ')) + QLatin1Char('b'));
+}
+
+// Columns and cells of many runs are each found: a sheet of many sized columns.
+TEST(FlatSheetReaderTest, EveryColumnOfManyRunsKeepsItsWidthAndCell)
+{
+    QByteArray styles;
+    QByteArray columns;
+    QByteArray cells;
+    for (int c = 0; c < 300; ++c) {
+        styles += "<style:style style:name=\"w" + QByteArray::number(c) + "\" style:family=\"table-column\">"
+                  "<style:table-column-properties style:column-width=\"" + QByteArray::number(10 + c) + "pt\"/>"
+                  "</style:style>";
+        columns += "<table:table-column table:style-name=\"w" + QByteArray::number(c) + "\"/>";
+        cells += "<table:table-cell office:value-type=\"float\" office:value=\"" + QByteArray::number(c) + "\"/>";
+    }
+    const QByteArray xml = QByteArray(kHead) + "<office:automatic-styles>" + styles +
+                           "</office:automatic-styles><office:body><office:spreadsheet><table:table>" + columns +
+                           "<table:table-row table:number-rows-repeated=\"3\">" + cells +
+                           "</table:table-row></table:table></office:spreadsheet></office:body></office:document>";
+    SheetData sheet;
+    ASSERT_EQ(read(xml, &sheet), FlatSheetReader::Status::Read);
+    ASSERT_EQ(sheet.columnCount, 300);
+    ASSERT_EQ(sheet.rowCount, 3);
+    for (int c = 0; c < 300; ++c) {
+        SCOPED_TRACE(c);
+        const SheetCell& cell = cellAt(sheet, 2, c);
+        EXPECT_EQ(cell.text, QString::number(c));
+        EXPECT_NEAR(cell.columnWidthChars, ((10 + c) * 96.0 / 72 - 5) / 7, 1e-9);
+    }
+}
+
+// Without libFuzzer, the flat spreadsheet target replays its checked-in corpus.
+TEST(FlatSheetFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(QStringLiteral(FUZZ_CORPUS_DIR), fuzzFlatSheet);
 }
 
 } // namespace

@@ -114,6 +114,14 @@ TEST(RtfReader, SurvivesBrokenRtf)
     EXPECT_EQ(cut.toPlainText(), QStringLiteral("abc"));
 }
 
+// Control characters stay out of the text also beside a lone surrogate that \uN wrote.
+TEST(RtfReader, ControlCharactersGoEvenBesideALoneSurrogate)
+{
+    QTextDocument document;
+    ASSERT_TRUE(RtfReader::read(QByteArray("{\\rtf1 a\\'00b\\'07\\u-9001?c}"), document));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("ab") + QChar(0xDCD7) + QStringLiteral("c"));
+}
+
 TEST(RtfWriter, WhatItWritesReadsBackTheSame)
 {
     QTextDocument original;

@@ -23,10 +23,10 @@ LocalHttpServer::~LocalHttpServer()
     std::lock_guard<std::mutex> guard(mutex_);
 }
 
-void LocalHttpServer::setAnswer(const QString& target, const QByteArray& body)
+void LocalHttpServer::setAnswer(const QString& target, const QByteArray& body, const QByteArray& contentType)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    answers_.insert(target, body);
+    answers_.insert(target, {body, contentType});
 }
 
 void LocalHttpServer::setSilent(bool silent)
@@ -84,7 +84,8 @@ QByteArray LocalHttpServer::answerFor(const QString& target)
         return {};
     const auto it = answers_.constFind(target);
     const QByteArray status = it == answers_.constEnd() ? "404 Not Found" : "200 OK";
-    const QByteArray body = it == answers_.constEnd() ? QByteArray() : *it;
-    return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+    const QByteArray body = it == answers_.constEnd() ? QByteArray() : it->first;
+    const QByteArray type = it == answers_.constEnd() ? QByteArray("application/json") : it->second;
+    return "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QThread>
 
@@ -24,7 +25,7 @@ public:
     // The port once the server listens (0 when it could not).
     quint16 port() const { return port_; }
 
-    void setAnswer(const QString& target, const QByteArray& body);
+    void setAnswer(const QString& target, const QByteArray& body, const QByteArray& contentType = "application/json");
     void setSilent(bool silent);
     QStringList targets() const;
 
@@ -40,6 +41,6 @@ private:
     bool started_ = false;
     quint16 port_ = 0;
     bool silent_ = false;
-    QHash<QString, QByteArray> answers_;
+    QHash<QString, QPair<QByteArray, QByteArray>> answers_; // body and content type
     QStringList targets_;
 };

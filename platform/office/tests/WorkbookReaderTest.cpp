@@ -136,7 +136,10 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
 
 // A package of one worksheet "S" holding the given rows (and the styles part, when
 // given): workbooks as other programs, or a damaged or hostile file, may write them.
-void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QByteArray& styles = {})
+// A sheet part claimed larger than it is (by claimedSheetSize bytes, when given) is
+// stored as it is with that size in its headers.
+void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QByteArray& styles = {},
+                          quint64 claimedSheetSize = 0)
 {
     const QVector<QPair<const char*, QByteArray>> parts = {
         {"xl/workbook.xml",
@@ -157,11 +160,15 @@ void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QBy
     for (const auto& part : parts) {
         if (part.second.isEmpty())
             continue;
-        ASSERT_EQ(zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 0),
+        const bool lying = claimedSheetSize > 0 && QByteArray(part.first).contains("worksheets");
+        ASSERT_EQ(zipOpenNewFileInZip2_64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                          lying ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION, lying ? 1 : 0, 0),
                   ZIP_OK);
         zipWriteInFileInZip(zip, part.second.constData(), unsigned(part.second.size()));
-        zipCloseFileInZip(zip);
+        if (lying)
+            zipCloseFileInZipRaw64(zip, claimedSheetSize, 0);
+        else
+            zipCloseFileInZip(zip);
     }
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
@@ -191,6 +198,91 @@ TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
             EXPECT_EQ(sheet.cell(1048576, 16384).value2, QStringLiteral("2"));
         }
     }
+}
+
+// Column ranges are kept as ranges and cut to the sheet's columns: a hostile range
+// of two thousand million columns costs nothing.
+TEST_F(WorkbookReaderTest, ColumnAndRowNumbersBeyondTheSheetAreCut)
+{
+    const QString path = dir_.filePath(QStringLiteral("ranges.xlsx"));
+    // 10 and 20 characters wide, as stored with the padding.
+    writeOneSheetPackage(path, R"(<col min="-2000000000" max="2" width="10.7109375"/>)"
+                               R"(<col min="16000" max="2000000000" width="20.7109375"/>)"
+                               R"(<col min="5" max="3" width="30"/>)"
+                               R"(<row r="-5" ht="40" customHeight="1"/><row r="2000000" ht="40" customHeight="1"/>)"
+                               R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+    const struct {
+        int column;
+        double width;
+    } columns[] = {{1, 10}, {2, 10}, {3, 8.43}, {4, 8.43}, {15999, 8.43}, {16000, 20}, {16384, 20}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.column);
+        EXPECT_DOUBLE_EQ(sheet.cell(1, c.column).columnWidth, c.width);
+    }
+    EXPECT_DOUBLE_EQ(sheet.cell(1, 1).rowHeight, 15);
+    EXPECT_DOUBLE_EQ(sheet.cell(1048576, 1).rowHeight, 15);
+}
+
+// The size a package claims for a part is not allocated up front: the part is read as far as it goes.
+TEST_F(WorkbookReaderTest, APartClaimingAHugeSizeIsReadAsFarAsItGoes)
+{
+    const QString path = dir_.filePath(QStringLiteral("claims.xlsx"));
+    writeOneSheetPackage(path, R"(<row r="1"><c r="B1"><v>7</v></c></row>)", {}, 400ull * 1024 * 1024);
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+    EXPECT_EQ(sheet.cell(1, 2).value2, QStringLiteral("7"));
+}
+
+// Many merged areas are found by index, each where it lies, the cells between them in none.
+TEST_F(WorkbookReaderTest, ManyMergedAreasAreEachFound)
+{
+    QByteArray merges;
+    // Areas of 2 columns by 2 rows in a chequer; rows 1 to 400, column pairs from A.
+    const auto columnName = [](int column) {
+        QByteArray name;
+        for (; column > 0; column = (column - 1) / 26)
+            name.prepend(char('A' + (column - 1) % 26));
+        return name;
+    };
+    for (int row = 1; row <= 400; row += 2) {
+        for (int column = (row % 4 == 1) ? 1 : 3; column <= 60; column += 4)
+            merges += "<mergeCell ref=\"" + columnName(column) + QByteArray::number(row) + ":" +
+                      columnName(column + 1) + QByteArray::number(row + 1) + "\"/>";
+    }
+    merges += R"(<mergeCell ref="A1000:XFD1048576"/>)";
+    const QString path = dir_.filePath(QStringLiteral("merges.xlsx"));
+    writeOneSheetPackage(path, R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + merges);
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+    for (int row = 1; row <= 402; ++row) {
+        for (int column = 1; column <= 64; ++column) {
+            const int top = row % 2 == 1 ? row : row - 1;
+            const bool shifted = top % 4 == 3;
+            const int offset = (column - 1 - (shifted ? 2 : 0)) % 4;
+            const bool merged = row <= 400 && column <= 60 && (!shifted || column >= 3) && offset >= 0 && offset < 2;
+            const WorkbookCell cell = sheet.cell(row, column);
+            ASSERT_EQ(cell.mergeCells, merged) << row << "," << column;
+            if (merged) {
+                EXPECT_EQ(cell.mergeRow, top);
+                EXPECT_EQ(cell.mergeColumn, column - offset);
+                EXPECT_EQ(cell.mergeRowCount, 2);
+                EXPECT_EQ(cell.mergeColumnCount, 2);
+            }
+        }
+    }
+    const WorkbookCell far = sheet.cell(1048576, 16384);
+    EXPECT_TRUE(far.mergeCells);
+    EXPECT_EQ(far.mergeRow, 1000);
+    EXPECT_EQ(far.mergeColumn, 1);
+    EXPECT_FALSE(sheet.cell(999, 16384).mergeCells);
 }
 
 // The shades of Excel's colour chooser: a theme or plain colour with a tint.

@@ -1,4 +1,6 @@
 #include "IPageRenderer.h"
+#include "LocalHttpServer.h"
+#include "MessageLog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,13 @@ namespace {
 // thread, while the GUI thread renders: neither call waits for the GUI thread.
 TEST(WebEnginePageRenderer, RendersForAnotherThreadWithoutMakingItWait)
 {
+    LocalHttpServer server;
+    server.setAnswer(QStringLiteral("/green"), "<body style='margin:0;background:#00ff00'></body>", "text/html");
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/green").arg(server.port()));
     std::unique_ptr<IPageRenderer> renderer;
     std::thread([&] {
         renderer = createPageRenderer();
-        renderer->load(QUrl("data:text/html,<body style='margin:0;background:%2300ff00'></body>"), QSize(80, 60));
+        renderer->load(address, QSize(80, 60));
     }).join();
     uint64_t seen = 0;
     QImage page;
@@ -27,6 +32,15 @@ TEST(WebEnginePageRenderer, RendersForAnotherThreadWithoutMakingItWait)
     EXPECT_EQ(renderer->takeFrame(seen, page), seen) << "nothing newer yet";
     std::thread([&] { renderer.reset(); }).join();
     QTest::qWait(0); // the view is deleted here, on the GUI thread
+}
+
+// Only http and https pages are shown: another address is not loaded at all.
+TEST(WebEnginePageRenderer, OtherAddressesAreNotLoaded)
+{
+    MessageLog log;
+    std::unique_ptr<IPageRenderer> renderer = createPageRenderer();
+    renderer->load(QUrl("data:text/html,<body></body>"), QSize(80, 60));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.mentions(QStringLiteral("navigation refused")); }, 60000));
 }
 
 TEST(WebEnginePageRenderer, NoFrameBeforeThePageHasLoaded)

@@ -37,6 +37,10 @@ std::string scalarText(const Json::Value& value)
     return value.isString() ? value.asString() : jsonText(value);
 }
 
+// How deep an answer is walked: the service's answers are a few levels deep, and a
+// deeper one would cost its size again at each level.
+constexpr int kMaxLevel = 16;
+
 void flatten(const Json::Value& value, int level, IKeyValue& sink)
 {
     if (value.isArray() || value.isNull()) {
@@ -59,12 +63,12 @@ void flatten(const Json::Value& value, int level, IKeyValue& sink)
         const Json::Value& member = value[name];
         if (member.isObject() || member.isNull()) {
             std::string text = jsonText(member);
-            Json::Value copy;
-            if (parseJson(text, copy))
-                flatten(copy, level + 1, sink);
+            if (level < kMaxLevel)
+                flatten(member, level + 1, sink);
             sink.put(level, -1, name, text);
         } else if (member.isArray()) {
-            flatten(member, level + 1, sink);
+            if (level < kMaxLevel)
+                flatten(member, level + 1, sink);
         } else {
             std::string text = scalarText(member);
             sink.put(level, -1, name, text);

@@ -1,4 +1,5 @@
 #include "BackupProgressDialog.h"
+#include "FolderRemoval.h"
 #include "MediaSources.h"
 #include "PlayerBkPro.h"
 #include "TempFolder.h"
@@ -110,6 +111,27 @@ TEST_F(ExportWorkerTest, UsbExportWritesProgramsMediaAndTheListFile)
                     "    <ResourceName>" + kHelloMd5.toUtf8() + ".mp4</ResourceName>\r\n"
                     "    <ResourceName>" + kAbcMd5.toUtf8() + ".jpg</ResourceName>\r\n"
                     "</ResourceList>\r\n").toStdString());
+}
+
+TEST_F(ExportWorkerTest, ADrivesFolderThatLinksElsewhereIsNeitherEmptiedNorWritten)
+{
+    write(QStringLiteral("outside/mine.txt"), "mine");
+    write(QStringLiteral("outside/sub/deep.txt"), "deep");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("drive/KVLEDDataV5"))));
+
+    PlayerBkPro worker;
+    exportToDrive(worker, 1.0f);
+    QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
+    EXPECT_EQ(runJob(worker), QList<int>{}) << "the window stays open with the reason";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().at(0).toString().endsWith(QStringLiteral("is a link, nothing is exported there!")));
+    // What the main window does when an export is cancelled.
+    EXPECT_FALSE(removeDirKeepingAttrFiles(worker.targetPath(), path(QStringLiteral("keep"))));
+
+    EXPECT_EQ(entries(QStringLiteral("outside")), "mine.txt,sub");
+    EXPECT_EQ(read(path(QStringLiteral("outside/mine.txt"))), "mine");
+    EXPECT_EQ(read(path(QStringLiteral("outside/sub/deep.txt"))), "deep");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("drive/KVLEDDataV5"))).isSymLink());
 }
 
 TEST_F(ExportWorkerTest, TooLittleSpaceForOneMediaFileReportsTwoAndKeepsWhatWasWritten)

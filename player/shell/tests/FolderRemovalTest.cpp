@@ -88,6 +88,9 @@ TEST_F(FolderRemovalFixture, RefusesWhatIsNoFolderOfItsOwn)
 
     EXPECT_FALSE(removeDirKeepingAttrFiles(QString(), path("keep"))) << "never the working folder";
     EXPECT_FALSE(remove("link-to-outside"));
+    EXPECT_FALSE(remove("link-to-outside/")) << "a trailing separator does not make the link its target";
+    EXPECT_FALSE(remove("link-to-outside/."));
+    EXPECT_FALSE(removeDirTree(path("link-to-outside/")));
     EXPECT_FALSE(remove("file.txt"));
     EXPECT_FALSE(remove("missing"));
     QDir::setCurrent(workingFolder);
@@ -95,6 +98,13 @@ TEST_F(FolderRemovalFixture, RefusesWhatIsNoFolderOfItsOwn)
     EXPECT_EQ(bytes("outside/data.txt"), "outside");
     EXPECT_EQ(bytes("file.txt"), "a file");
     EXPECT_TRUE(QFileInfo(path("link-to-outside")).isSymLink());
+}
+
+TEST_F(FolderRemovalFixture, AGivenPathWithATrailingSeparatorIsRemoved)
+{
+    writeFile("tree/a/b.txt", "b");
+    EXPECT_TRUE(remove("tree/"));
+    EXPECT_FALSE(QFileInfo::exists(path("tree")));
 }
 
 TEST_F(FolderRemovalFixture, AttributeFileThatCannotBeKeptIsNotDeleted)

@@ -79,7 +79,7 @@ QByteArray SimulatedPlayerBox::searchRecord() const
     QByteArray data(kRecordLength - 10, '\0');
     data[0] = char(m_identity.version[1]);
     data[1] = char(m_identity.version[2]);
-    const quint32 ip = m_identity.address.toIPv4Address();
+    const quint32 ip = (m_identity.statedAddress.isNull() ? m_identity.address : m_identity.statedAddress).toIPv4Address();
     const int block = kAddressBlock - 8;
     put(data, block, QByteArray(1, char(ip >> 24)).append(char(ip >> 16)).append(char(ip >> 8)).append(char(ip)));
     put(data, block + kMacText, m_identity.identifier);

@@ -43,6 +43,7 @@ public:
     };
     struct Identity {
         QHostAddress address;                 // its own address in the namespace
+        QHostAddress statedAddress;           // the address its record names, when not its own (a relayed record)
         QByteArray identifier = "BOX-0001";   // its MAC text, and the identifier of wrapped answers
         uchar cardAddress = 0;                // its address byte in direct answers; wrapped ones carry 0
         std::array<uchar, 3> version{{2, 3, 1}};

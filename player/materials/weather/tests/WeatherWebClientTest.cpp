@@ -1,7 +1,12 @@
+#include "weather/tests/WeatherAnswerFuzz.h"
 #include "weather/tests/WeatherServiceFixture.h"
+#include "CorpusReplay.h"
 #include "weather/Weather_ListData.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,46 @@ TEST_F(WeatherWebClientTest, ANullMemberEmptiesAListAndNestedArraysFillIt)
     answer("forecast7d?cityId=5", R"({"alarm":null})");
     ASSERT_TRUE(client.forecast7d(&sink, "5"));
     EXPECT_EQ(sink.count(), 0);
+}
+
+// Records the deepest level handed to it.
+class DeepestLevel : public IKeyValue {
+public:
+    bool put(int32_t level, int32_t, const std::string& key, std::string&) override
+    {
+        deepest = std::max(deepest, level);
+        keys.insert(key);
+        return true;
+    }
+    bool setCount(int32_t) override { return true; }
+    int32_t deepest = -1;
+    std::set<std::string> keys;
+};
+
+// An answer nested without end is walked only so deep: the service's never are,
+// and every level costs the size of what lies below it.
+TEST(WeatherAnswer, NestingIsFollowedSixteenLevelsDeep)
+{
+    const struct {
+        int depth;
+        int32_t deepest;
+    } cases[] = {{3, 3}, {16, 16}, {17, 16}, {100, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        std::string data = R"({"leaf":1})";
+        for (int i = 0; i < c.depth; ++i)
+            data = R"({"n":)" + data + "}";
+        DeepestLevel sink;
+        ASSERT_TRUE(WeatherWebClient::acceptAnswer(R"({"msg":"Sucess","data":)" + data + "}", sink));
+        EXPECT_EQ(sink.deepest, c.deepest);
+        EXPECT_EQ(sink.keys.count("leaf"), c.depth <= 16 ? 1u : 0u);
+    }
+}
+
+// Without libFuzzer, the weather answer target replays its checked-in corpus.
+TEST(WeatherAnswerFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(QStringLiteral(FUZZ_CORPUS_DIR), fuzzWeatherAnswer);
 }
 
 TEST_F(WeatherWebClientTest, CityListPathsTakeUpToTwoKeys)

@@ -1,0 +1,70 @@
+// Spreadsheets as hostile or just large files make them: looking up cells among many
+// merged areas, and reading a flat sheet of many sized columns.
+//   BM_MergedCellLookup/100000   one look-up among that many merged areas
+//   BM_FlatSheetManyColumns/4096 a flat sheet of that many sized columns, 30 rows
+#include "FlatSheetReader.h"
+#include "MergeIndex.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_MergedCellLookup(benchmark::State& state)
+{
+    // Areas of 2 by 2 cells in rows of 100, as a sheet of many merges has them.
+    const int count = static_cast<int>(state.range(0));
+    QVector<QRect> areas;
+    areas.reserve(count);
+    for (int i = 0; i < count; ++i)
+        areas.append(QRect(1 + (i % 100) * 3, 1 + (i / 100) * 3, 2, 2));
+    MergeIndex index;
+    index.build(areas);
+    int row = 1;
+    int column = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.find(row, column));
+        column = column % 300 + 1;
+        row = row % (count / 100 * 3) + 1;
+    }
+}
+BENCHMARK(BM_MergedCellLookup)->Arg(1000)->Arg(100000);
+
+QByteArray manyColumnSheet(int columns)
+{
+    QByteArray styles;
+    QByteArray columnRuns;
+    QByteArray cells;
+    for (int c = 0; c < columns; ++c) {
+        const QByteArray name = "w" + QByteArray::number(c);
+        styles += "<style:style style:name=\"" + name + "\" style:family=\"table-column\"><style:table-column-properties"
+                  " style:column-width=\"" + QByteArray::number(10 + c % 50) + "pt\"/></style:style>";
+        columnRuns += "<table:table-column table:style-name=\"" + name + "\"/>";
+        cells += "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+           " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+           " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\">"
+           "<office:automatic-styles>" + styles + "</office:automatic-styles><office:body><office:spreadsheet>"
+           "<table:table>" + columnRuns + "<table:table-row table:number-rows-repeated=\"30\">" + cells +
+           "</table:table-row></table:table></office:spreadsheet></office:body></office:document>";
+}
+
+void BM_FlatSheetManyColumns(benchmark::State& state)
+{
+    const QByteArray xml = manyColumnSheet(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(xml);
+        buffer.open(QIODevice::ReadOnly);
+        SheetData sheet;
+        benchmark::DoNotOptimize(FlatSheetReader::readFirstSheet(buffer, &sheet));
+    }
+}
+BENCHMARK(BM_FlatSheetManyColumns)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

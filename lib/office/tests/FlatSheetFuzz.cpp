@@ -1,0 +1,22 @@
+#include "FlatSheetFuzz.h"
+
+#include "FlatSheetReader.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+
+void fuzzFlatSheet(const uint8_t* data, size_t size)
+{
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data), int(size));
+    buffer.open(QIODevice::ReadOnly);
+    SheetData sheet;
+    if (FlatSheetReader::readFirstSheet(buffer, &sheet) != FlatSheetReader::Status::Read)
+        return;
+    // A sheet read is a whole used range, within the cell limit.
+    if (sheet.rowCount < 0 || sheet.columnCount < 0
+        || qint64(sheet.rowCount) * sheet.columnCount > FlatSheetReader::kMaxCells
+        || sheet.cells.size() != sheet.rowCount * sheet.columnCount)
+        std::abort();
+}
