@@ -116,10 +116,9 @@ QString writeProject(const Screen& screen, const QString& picturePath)
         auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
         SingleLineTxtData& line = text->data();
         NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
-        // Then given a font every machine has and a colour of its own in the frame.
+        // It scrolls in from the right, in a font every machine has and a colour of its own.
         line.Font = "DejaVu Sans";
         line.FontColor = static_cast<int>(kTextColour);
-        line.AnimationTime = kShowMs;
         textWindow->addMaterial(text);
 
         ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
