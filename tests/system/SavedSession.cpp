@@ -27,7 +27,8 @@ namespace SavedSession {
 
 namespace {
 
-// Shown as long as the test runs: no material ends and starts again meanwhile.
+// The picture and the clock are shown as long as the test runs: neither ends and
+// starts again meanwhile.
 constexpr int kShowMs = 3600 * 1000;
 // The material kinds the editor gives a picture, a single-line text and a clock.
 constexpr int kPictureKind = 11;
