@@ -79,6 +79,24 @@ void type(DesktopUser& user, unsigned long keySym)
     watchFor(kKeyPaceMs);
 }
 
+// Pixels of the text's colour inside and outside the text window.
+struct TextPixels {
+    int inside = 0;
+    int outside = 0;
+};
+
+TextPixels textPixelsOf(const QImage& frame)
+{
+    TextPixels found;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if ((frame.pixel(x, y) & 0xFFFFFF) == SavedSession::kTextColour)
+                ++(kScreen.textWindow.contains(x, y) ? found.inside : found.outside);
+        }
+    }
+    return found;
+}
+
 QByteArray pictureOf(const QImage& image)
 {
     return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
@@ -192,6 +210,15 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
         return true;
     };
     EXPECT_TRUE(waitUntil(showsPicture, kLongWaitMs)) << "the frames show no picture of the known colours";
+    // The text is drawn in its own window, not at the screen's corner.
+    TextPixels text;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            text = textPixelsOf(block.lastFrame());
+            return text.inside > 0 && text.outside == 0;
+        },
+        kLongWaitMs))
+        << "text pixels: " << text.inside << " inside its window, " << text.outside << " outside";
 
     // The hardware receives the pictures the block holds, at the frame rate.
     const auto madeByBlock = [&](const RowCapture::Picture& received) { return block.madePicture(received.key); };

@@ -1,6 +1,7 @@
 #include "SavedSession.h"
 
 #include "KVPicture.h"
+#include "NewMaterialDefaults.h"
 #include "ProjectState.h"
 #include "StartSettingsFile.h"
 #include "archive/DataFolder.h"
@@ -10,6 +11,9 @@
 #include "project/ProgramFile.h"
 #include "project/tests/ProjectModel.h"
 #include "records/LEDGlobalData.h"
+#include "records/SingleLineTxtData.h"
+#include "runtime/ElementWalk.h"
+#include "runtime/GenerateUid.h"
 #include "text/SimpleText.h"
 
 #include <QDir>
@@ -23,8 +27,13 @@ namespace SavedSession {
 
 namespace {
 
-// Shown as long as the test runs: no material ends and starts again meanwhile.
+// The picture and the clock are shown as long as the test runs: neither ends and
+// starts again meanwhile.
 constexpr int kShowMs = 3600 * 1000;
+// The material kinds the editor gives a picture, a single-line text and a clock.
+constexpr int kPictureKind = 11;
+constexpr int kSingleLineTextKind = 12;
+constexpr int kClockKind = 15;
 
 QString writePicture()
 {
@@ -39,20 +48,38 @@ QString writePicture()
     return picture.save(path) ? path : QString();
 }
 
-ActContent* addWindow(Act& act, const char* uid, int type, const QRect& place, Material* material)
+// A window as the editor makes it (multimedia or simple-text window), with its
+// area then typed in the window panel: that keeps x, y, LeftBorder and TopBorder
+// alike and remembers the size for leaving the maximised state.
+struct WindowKind {
+    int type;
+    int winType;
+    const char* name;
+    int borderColour;
+    bool multimedia;
+};
+const WindowKind kMultimediaWindow{7, 0, "FileWindow", 0x00FFFF, true};
+const WindowKind kSimpleTextWindow{34, 2, "SimpleTextFileWindow", 0xFFB6C1, false};
+
+ActContent* addWindow(Act& act, const WindowKind& kind, const QRect& place)
 {
     ActContent* window = act.createActContent();
     WindowData& data = window->data();
-    data.uid = uid;
-    data.type = type;
-    data.name = uid;
-    data.x = place.x();
-    data.y = place.y();
-    data.width = place.width();
-    data.height = place.height();
-    material->data().uid = std::string(uid) + "-material";
-    material->data().MidAnimationTime = kShowMs;
-    window->addMaterial(material);
+    data.uid = newUid();
+    data.type = kind.type;
+    data.name = kind.name;
+    data.winType = kind.winType;
+    data.BorderColor = kind.borderColour;
+    if (kind.multimedia)
+        data.BorderSpeed = 5;
+    data.LeftBorder = data.x = place.x();
+    data.TopBorder = data.y = place.y();
+    data.orbWidth = data.width = place.width();
+    data.orbHeight = data.height = place.height();
+    // The first window of the list is the lowest, the last one 1.
+    int level = act.count();
+    for (ActContent* each : childrenOf<ActContent>(act))
+        each->data().Level = level--;
     return window;
 }
 
@@ -74,16 +101,32 @@ QString writeProject(const Screen& screen, const QString& picturePath)
         data.screenWidth = screen.size.width();
         data.screenHeight = screen.size.height();
         Act* act = device->createAct(false);
-        act->data().uid = "act-1";
+        act->data().uid = newUid();
+        act->data().type = 4;
+        act->data().name = "Act";
 
-        auto* picture = new KVPicture;
-        picture->data().path = picturePath.toStdString();
-        addWindow(*act, "picture", 7, screen.pictureWindow, picture);
-        auto* text = new SimpleText;
-        text->data().simpletext = "LED 24";
-        text->data().FontColor = 0xFFFFFF;
-        addWindow(*act, "text", 34, screen.textWindow, text);
-        addWindow(*act, "clock", 7, screen.clockWindow, new CClock);
+        ActContent* pictureWindow = addWindow(*act, kMultimediaWindow, screen.pictureWindow);
+        auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
+        NewMaterialDefaults::setPicture(picture->data(), picturePath);
+        picture->data().parentUid = pictureWindow->data().uid;
+        picture->setFilePath(picturePath);
+        picture->data().MidAnimationTime = kShowMs;
+        pictureWindow->addMaterial(picture);
+
+        ActContent* textWindow = addWindow(*act, kSimpleTextWindow, screen.textWindow);
+        auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
+        SingleLineTxtData& line = text->data();
+        NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
+        // It scrolls in from the right, in a font every machine has and a colour of its own.
+        line.Font = "DejaVu Sans";
+        line.FontColor = static_cast<int>(kTextColour);
+        textWindow->addMaterial(text);
+
+        ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
+        auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
+        NewMaterialDefaults::setClock(clockMaterial->data());
+        clockMaterial->data().MidAnimationTime = kShowMs;
+        clockWindow->addMaterial(clockMaterial);
 
         const QString path = ProjectState::defaultProjectPath();
         QDir().mkpath(QFileInfo(path).path());

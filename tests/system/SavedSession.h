@@ -10,7 +10,8 @@
 // and a clock), the player's start settings (play at start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
 // print area of the screen's size). Written through the programs' own file code
-// where the test links it. Call with HOME pointing at the user's home.
+// where the test links it, the windows and materials filled as the player's
+// editor fills them. Call with HOME pointing at the user's home.
 namespace SavedSession {
 
 struct Screen {
@@ -23,6 +24,8 @@ struct Screen {
 
 // Top left, top right, bottom left, bottom right.
 constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+// The text's colour: neither the picture nor the clock has it.
+constexpr QRgb kTextColour = 0xFF00FF;
 
 // Empty when every file is written, else what failed.
 QString write(const Screen& screen, const QString& adapter);
