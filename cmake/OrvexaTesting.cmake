@@ -1,10 +1,11 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [SERIAL] [LAUNCHER <program>])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
 # ctest -j spreads them over the cores. Widgets run headless. GL runs the binary
 # (listing and every case) under its own Xvfb with Mesa, so OpenGL renders for real.
 # SLOW gives each case as long as a GL case: for cases that wait on LibreOffice.
 # LAUNCHER runs the listing and every case through a program of the test's own.
+# SERIAL runs each case with no other test beside it: for cases that measure a rate in real time.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -15,7 +16,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW;SERIAL" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
@@ -51,10 +52,14 @@ function(orvexa_add_test name)
     # Starting the Xvfb that the listing runs under takes seconds of its own.
     set(discovery_timeout 60)
   endif()
+  set(serial_props "")
+  if(T_SERIAL)
+    set(serial_props RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT ${discovery_timeout}
-    PROPERTIES LABELS ${name} ${env_props} ${gl_props} TIMEOUT ${timeout})
+    PROPERTIES LABELS ${name} ${env_props} ${gl_props} ${serial_props} TIMEOUT ${timeout})
 endfunction()
 
 # Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the
