@@ -88,6 +88,30 @@ TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
     hub->setGlobalPlayerWidget(nullptr);
 }
 
+TEST_F(HubPlayTest, PlayWhileTheScreensAreHiddenMergesOverTheContainersNewSize)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    manager.setOutputParent(nullptr);
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget container{screenHost_, displays};
+    container.show();
+    container.resize(640, 320);
+    hub->setGlobalPlayerWidget(&container);
+    // The window system's answer to the shown window's resize comes first.
+    QCoreApplication::processEvents();
+    // The screens are hidden, and the container fitted to a new layout meanwhile.
+    container.hide();
+    container.resize(800, 400);
+
+    hub->allScreenPlay();
+    const DisplaySub* merged = manager.mergedSurface();
+    hub->allScreenStop();
+    hub->setGlobalPlayerWidget(nullptr);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->rect(), QRect(0, 0, 800, 400));
+}
+
 TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)
 {
     addScreens(1);
