@@ -81,11 +81,13 @@ TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
 
     hub->allScreenPlay();
     EXPECT_TRUE(manager.isOutputStarted());
-    ASSERT_NE(manager.mergedSurface(), nullptr);
-    EXPECT_EQ(manager.mergedSurface()->rect(), QRect(0, 0, 640, 320));
+    const DisplaySub* merged = manager.mergedSurface();
     hub->allScreenStop();
     EXPECT_FALSE(manager.isOutputStarted());
+    // Given back before the container goes, whatever the checks below find.
     hub->setGlobalPlayerWidget(nullptr);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->rect(), QRect(0, 0, 640, 320));
 }
 
 TEST_F(HubPlayTest, PlayWhileTheScreensAreHiddenMergesOverTheContainersNewSize)
@@ -107,6 +109,7 @@ TEST_F(HubPlayTest, PlayWhileTheScreensAreHiddenMergesOverTheContainersNewSize)
     hub->allScreenPlay();
     const DisplaySub* merged = manager.mergedSurface();
     hub->allScreenStop();
+    // Given back before the container goes, whatever the checks below find.
     hub->setGlobalPlayerWidget(nullptr);
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->rect(), QRect(0, 0, 800, 400));
