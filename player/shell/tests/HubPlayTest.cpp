@@ -78,41 +78,25 @@ TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
     container.show();
     container.resize(640, 320);
     hub->setGlobalPlayerWidget(&container);
+    // The window system's answer to the shown window's resize comes first.
+    QCoreApplication::processEvents();
+    const auto mergedArea = [this] { return manager.mergedSurface() ? manager.mergedSurface()->rect() : QRect(); };
 
     hub->allScreenPlay();
     EXPECT_TRUE(manager.isOutputStarted());
-    const DisplaySub* merged = manager.mergedSurface();
+    const QRect whileShown = mergedArea();
     hub->allScreenStop();
     EXPECT_FALSE(manager.isOutputStarted());
-    // Given back before the container goes, whatever the checks below find.
-    hub->setGlobalPlayerWidget(nullptr);
-    ASSERT_NE(merged, nullptr);
-    EXPECT_EQ(merged->rect(), QRect(0, 0, 640, 320));
-}
-
-TEST_F(HubPlayTest, PlayWhileTheScreensAreHiddenMergesOverTheContainersNewSize)
-{
-    addScreens(1);
-    addAct(screens[0], true);
-    manager.setOutputParent(nullptr);
-    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
-    GlobalPlayerWidget container{screenHost_, displays};
-    container.show();
-    container.resize(640, 320);
-    hub->setGlobalPlayerWidget(&container);
-    // The window system's answer to the shown window's resize comes first.
-    QCoreApplication::processEvents();
     // The screens are hidden, and the container fitted to a new layout meanwhile.
     container.hide();
     container.resize(800, 400);
-
     hub->allScreenPlay();
-    const DisplaySub* merged = manager.mergedSurface();
+    const QRect whileHidden = mergedArea();
     hub->allScreenStop();
-    // Given back before the container goes, whatever the checks below find.
     hub->setGlobalPlayerWidget(nullptr);
-    ASSERT_NE(merged, nullptr);
-    EXPECT_EQ(merged->rect(), QRect(0, 0, 800, 400));
+
+    EXPECT_EQ(whileShown, QRect(0, 0, 640, 320));
+    EXPECT_EQ(whileHidden, QRect(0, 0, 800, 400));
 }
 
 TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)
