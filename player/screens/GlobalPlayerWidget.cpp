@@ -10,7 +10,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QResizeEvent>
 
 namespace {
 
@@ -159,12 +158,6 @@ void GlobalPlayerWidget::hideAllScreen()
 void GlobalPlayerWidget::openSubScreenSetting()
 {
     host_.openSubScreenSetting();
-}
-
-void GlobalPlayerWidget::resizeEvent(QResizeEvent* event)
-{
-    outputParentSink_.setClientSize(event->size());
-    QWidget::resizeEvent(event);
 }
 
 void GlobalPlayerWidget::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 
 #include "MonitorInfo.h"
 #include "ScreenContainer.h"
-#include "ViewFrameSink.h"
+#include "ContainerFrameSink.h"
 
 #include <QList>
 #include <QPoint>
@@ -68,9 +68,6 @@ public:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 signals:
     void stopGlobalPlayAndAddByType(GlobalPlayerWidget::ItemType type);
 
@@ -104,5 +101,5 @@ private:
     QPoint pressPoint_;
     QMenu* playMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
-    ViewFrameSink outputParentSink_{*this};
+    ContainerFrameSink outputParentSink_{*this};
 };

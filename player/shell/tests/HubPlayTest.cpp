@@ -88,14 +88,25 @@ TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
     container.show();
     container.resize(640, 320);
     hub->setGlobalPlayerWidget(&container);
+    // The window system's answer to the shown window's resize comes first.
+    QCoreApplication::processEvents();
+    const auto mergedArea = [this] { return manager.mergedSurface() ? manager.mergedSurface()->rect() : QRect(); };
 
     hub->allScreenPlay();
     EXPECT_TRUE(manager.isOutputStarted());
-    ASSERT_NE(manager.mergedSurface(), nullptr);
-    EXPECT_EQ(manager.mergedSurface()->rect(), QRect(0, 0, 640, 320));
+    const QRect whileShown = mergedArea();
     hub->allScreenStop();
     EXPECT_FALSE(manager.isOutputStarted());
+    // The screens are hidden, and the container fitted to a new layout meanwhile.
+    container.hide();
+    container.resize(800, 400);
+    hub->allScreenPlay();
+    const QRect whileHidden = mergedArea();
+    hub->allScreenStop();
     hub->setGlobalPlayerWidget(nullptr);
+
+    EXPECT_EQ(whileShown, QRect(0, 0, 640, 320));
+    EXPECT_EQ(whileHidden, QRect(0, 0, 800, 400));
 }
 
 TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)
