@@ -124,7 +124,8 @@ bool OPENGLLIB_UTIL::IniOPENGLWindow32()
     debugOutput(QStringLiteral("OPENGLLIB_UTIL m_program1=%1        m_texture1=0\r\n").arg(m_program1));
     textDrawer_.setProgram(m_program1);
     textAnimator_.setupParticles(m_program1);
-    if (particleBackground_)
+    backgroundShown_ = particleBackground_;
+    if (backgroundShown_)
         background_.Init();
     if (fpsOverlay_) {
         frameCount_ = 0;
@@ -204,7 +205,7 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     const int effect = textAnimator_.settings().effect;
     const bool burst = materialKind_ == kTextKind && CTextAnimator::particleEffect(effect);
     const bool trails = burst && (effect == 7 || effect == 9);
-    const bool background = particleBackground_ && !burst;
+    const bool background = backgroundShown_ && !burst;
     glClear(trails || background ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (background)
         drawParticleBackground();

@@ -97,6 +97,8 @@ private:
     std::atomic<bool> manual_{true};
     std::atomic<int> frameInterval_{10};
     std::atomic<bool> particleBackground_{false};
+    // The switch as the last Start found it: the layer is made there, so it is drawn from there.
+    bool backgroundShown_ = false;
     int areaWidth_ = 512;
     int areaHeight_ = 512;
     int contextWidth_ = 0;

@@ -167,12 +167,14 @@ bool ScreenAssitant::detachAssistant(int position)
     DisplayScreenWidget* frame = windows_.value(position);
     if (!assistant || !frame || assistant->window() != frame->frameSink())
         return false;
-    // Its screen has gone and took it out of its list with it.
-    if (!assistant->owner())
+    // Its own screen's list, found even when the screens were renumbered since it was made;
+    // read once, as the screen may go on another thread. None: the screen has gone and took
+    // it out of its list with it.
+    ElementManager<DisplayAssistant>* list = assistant->owner();
+    if (!list)
         return true;
-    // Its own screen's list, found even when the screens were renumbered since it was made.
     // Waits for a frame being drawn into it: the list's lock is held while drawing.
-    return assistant->owner()->remove(assistant);
+    return list->remove(assistant);
 }
 
 void ScreenAssitant::dropAssistant(int position)

@@ -1,5 +1,6 @@
 // The background particle layer drawn for real through the renderer.
 #include "RendererFixture.h"
+#include "TextRenderSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,19 @@ TEST(BackgroundParticleRender, SwitchedOnItDrawsParticlesAndOffNone)
             EXPECT_TRUE(renderer->particleBackground().particles().empty());
         }
     }
+}
+
+// Switched on while a text plays, the layer waits for the next Start: until then every
+// frame is cleared as before and a scrolling text leaves no trail.
+TEST(BackgroundParticleRender, SwitchedOnWhilePlayingItWaitsForTheNextStart)
+{
+    RendererPtr plain = startText(textRecord(QStringLiteral("HI"), 0, 402));
+    RendererPtr switched = startText(textRecord(QStringLiteral("HI"), 0, 402));
+    switched->setParticleBackground(true);
+    renderFrames(*plain, 30);
+    renderFrames(*switched, 30);
+    EXPECT_TRUE(switched->particleBackground().particles().empty());
+    EXPECT_EQ(switched->lastFrame(), plain->lastFrame());
 }
 
 }  // namespace

@@ -68,6 +68,16 @@ TEST(ClockTextsTest, WeekdaysAndLunarDates)
         {2030, 3, 4, "周一", "狗(庚戌)年二月初一"},
         {2031, 1, 22, "周三", "狗(庚戌)年腊月廿九"},
         {2031, 1, 23, "周四", "猪(辛亥)年正月初一"},
+        // Months that begin close to midnight, Beijing time, and the leap months they move.
+        {1917, 3, 23, "周五", "蛇(丁巳)年闰二月初一"},
+        {1922, 6, 25, "周日", "狗(壬戌)年闰五月初一"},
+        {1954, 2, 3, "周三", "马(甲午)年正月初一"},
+        {1955, 2, 22, "周二", "羊(乙未)年二月初一"},
+        {1987, 7, 26, "周日", "兔(丁卯)年闰六月初一"},
+        {2012, 8, 17, "周五", "龙(壬辰)年七月初一"},
+        {2018, 11, 7, "周三", "狗(戊戌)年九月三十"},
+        {2027, 2, 6, "周六", "羊(丁未)年正月初一"},
+        {2070, 3, 12, "周三", "虎(庚寅)年二月初一"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(weekdayText(c.year, c.month, c.day), QString::fromUtf8(c.weekday)) << c.year << "-" << c.month << "-" << c.day;
