@@ -290,9 +290,13 @@ void menuWidget::openPro()
     const QString path = QDir::toNativeSeparators(chosen);
     if (QFileInfo(path).size() == 0)
         return;
-    // A file that could not be read must not become the target of the next save.
-    if (!loadProjectFile(path, 0))
+    // The open program was cleared before the load: what is left is a new project, and
+    // neither the unreadable file nor the project it replaced may be the next save target.
+    if (!loadProjectFile(path, 0)) {
+        m_state.setProjectPath(QString());
+        m_state.setUntitled(true);
         return;
+    }
     m_state.setProjectPath(path);
     m_host.reloadScreens();
     if (!m_host.playFirstAct())

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -259,13 +260,16 @@ TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
 
     menu->openPro();
     EXPECT_EQ(host.calls, QStringList({"load " + unreadable}));
-    EXPECT_EQ(menu->projectPath(), current);
+    // The failed load cleared the program: the project it replaced is not the save target either.
+    EXPECT_FALSE(QFileInfo(menu->projectPath()).isFile()) << menu->projectPath().toStdString();
+    EXPECT_TRUE(menu->projectState().isUntitled());
     EXPECT_EQ(menu->lastLoadedPath(), lastLoaded);
     EXPECT_TRUE(menu->needsSaving());
 
     menu->slotDefaultSave();
     EXPECT_EQ(contentOf(unreadable), QByteArray("not a program"));
-    EXPECT_EQ(contentOf(current), QByteArray("new program"));
+    EXPECT_EQ(contentOf(current), QByteArray("current program"));
+    EXPECT_EQ(contentOf(ProjectState::defaultProjectPath()), QByteArray("new program"));
 }
 
 TEST_F(MenuWidgetTest, AProjectWhoseSaveFailsIsNotDropped)
