@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,14 +47,17 @@ protected:
     QString source_;
 };
 
-// Alive and not a zombie waiting for its parent to reap it.
-bool isRunning(qint64 pid)
+// A killed process dies when the scheduler next runs it, which on a loaded machine
+// is a while after kill() returned: wait for its exit rather than look at once.
+bool endsWithin(qint64 pid, int limitMs)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    return !line.mid(line.lastIndexOf(')') + 2, 1).startsWith('Z');
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd < 0)
+        return true; // already gone and reaped
+    pollfd exited{fd, POLLIN, 0};
+    const bool ended = ::poll(&exited, 1, limitMs) == 1;
+    ::close(fd);
+    return ended;
 }
 
 TEST_F(OfficeConverterTest, PassesArgumentsWithoutAShellAndFindsTheOutput)
@@ -132,7 +137,8 @@ TEST_F(OfficeConverterTest, HungConverterIsEndedWithEverythingItStartedAtTheLimi
     const QString program = script(QStringLiteral("hung-soffice"), "sleep 600 &\n"
                                                                    "echo $$ $! > '" + pidFile.toUtf8() + "'\n"
                                                                    "wait\n");
-    const auto result = convertWith(program, 1000);
+    // Long enough for the script to write its pids on a loaded machine.
+    const auto result = convertWith(program, 2000);
     EXPECT_EQ(result.outcome, OfficeConverter::Outcome::TimedOut);
 
     QFile file(pidFile);
@@ -140,7 +146,7 @@ TEST_F(OfficeConverterTest, HungConverterIsEndedWithEverythingItStartedAtTheLimi
     const QList<QByteArray> pids = file.readAll().simplified().split(' ');
     ASSERT_EQ(pids.size(), 2);
     for (const QByteArray& pid : pids)
-        EXPECT_FALSE(isRunning(pid.toLongLong())) << pid.constData();
+        EXPECT_TRUE(endsWithin(pid.toLongLong(), 10000)) << pid.constData();
 }
 
 } // namespace
