@@ -324,9 +324,9 @@ void ClusterRelevance::storeBox(int row, const PlayerBoxInfo& box)
     manager->setSendCardList(list, false);
 }
 
-void ClusterRelevance::sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box)
+bool ClusterRelevance::sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box)
 {
-    m_hub->getMediaCrateManager()->setPlayerBoxCluster(setting, box);
+    return m_hub->getMediaCrateManager()->setPlayerBoxCluster(setting, box);
 }
 
 void ClusterRelevance::setTransportAddress(const QString& address)
@@ -458,7 +458,9 @@ void ClusterRelevance::slotBtnWifiManage()
     box.netFlag5 = form.autoAddress() ? 1 : 0;
     parseInto(wirelessBlock(box), form.address(), form.gateway(), form.subnet());
     storeBox(row, box);
-    sendSetting(ClusterWireless, box);
+    // The manager has told why nothing went: there is no change to wait for.
+    if (!sendSetting(ClusterWireless, box))
+        return;
     WiteProgress::instance()->show();
     QTimer::singleShot(kWifiChangeMs, this, &ClusterRelevance::changeWifiInfoFinish);
 }

@@ -102,7 +102,8 @@ private:
     bool passGate(const PlayerBoxInfo& box);
     // The box of row in the manager's list and in the table's copy becomes box.
     void storeBox(int row, const PlayerBoxInfo& box);
-    void sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box);
+    // Whether the manager handed the setting to the transport.
+    bool sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box);
     void setTransportAddress(const QString& address);
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);

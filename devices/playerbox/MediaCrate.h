@@ -309,11 +309,11 @@ public:
     int setRTParameter(uchar cmd, const uchar* payload, int length, bool udp);
     int setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp);
     // One setting of a box from info: the address sets by UDP at once (broadcast; in
-    // W1 mode the transport's current box); the wireless settings the same way, but
-    // outside W1 mode by UDP to the found box with info's identifier alone when it is
-    // on a local network; the others as a new batch on the box's TCP link. Passwords
-    // are never logged.
-    void setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
+    // W1 mode the transport's current box); the wireless settings only when the found
+    // box with info's identifier is another machine on a local network, outside W1 mode
+    // by UDP to it alone; the others as a new batch on the box's TCP link. Passwords
+    // are never logged. Returns whether the setting was handed to the transport.
+    bool setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info);
     // The state of a file transfer with the PC's local date and time, as a new batch.
     void setPlayerBoxFtpState(int state);
     // Keeps the boxes whose identifier is the current player box's, deletes the others.
@@ -422,10 +422,11 @@ private:
     int toSelectedBoxes(uchar command, bool onlyCurrentW1);
     int sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
                    const std::function<bool(const RecvCardPosInfo&)>& selected);
-    // A settings frame to every box and card.
-    void sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
-    // A settings frame with a secret: by UDP to host alone when it is on a local network.
-    void sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
+    // A settings frame to every box and card; whether it was handed to the transport.
+    bool sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
+    // A settings frame with a secret, only to a listed box that is another machine on
+    // a local network; says so and sends nothing otherwise.
+    bool sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
     // Where the found box with this identifier answers; empty when none was found.
     QString reachAddressOf(const QString& boxIdentifier) const;
     // The first listed card with this W1 identifier, or null.

@@ -79,7 +79,7 @@ void fillSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& info, uch
 
 } // namespace
 
-void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info)
+bool MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxInfo info)
 {
     uchar payload[kSettingsPayload] = {};
     fillSetting(setting, info, payload);
@@ -87,14 +87,11 @@ void MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxI
     case ClusterAddresses:
     case ClusterAddresses2:
         // A box whose address is being corrected is reached only by broadcast.
-        sendBoxSetting(payload, kSettingsPayload, ComSendNow);
-        break;
+        return sendBoxSetting(payload, kSettingsPayload, ComSendNow);
     case ClusterWireless:
-        sendPrivateSetting(payload, info.Pmac_addr);
-        break;
+        return sendPrivateSetting(payload, info.Pmac_addr);
     default:
-        sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart);
-        break;
+        return sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart);
     }
 }
 
@@ -110,24 +107,26 @@ void MediaCrate::setPlayerBoxFtpState(int state)
     sendBoxSetting(payload, kFtpStatePayload, ComSendNewBatchAndStart);
 }
 
-void MediaCrate::sendPrivateSetting(const uchar* payload, const QString& boxIdentifier)
+bool MediaCrate::sendPrivateSetting(const uchar* payload, const QString& boxIdentifier)
 {
     if (!m_sender.communication())
-        return;
-    // In W1 mode the transport sends to the current box alone.
-    if (m_workingMode == WorkingPlayerBoxW1) {
-        sendBoxSetting(payload, kSettingsPayload, ComSendNow);
-        return;
-    }
-    // The wireless passwords go to the box alone, at the address it answered from,
-    // and only when that is another machine on one of our networks: never by broadcast.
+        return false;
+    // The wireless passwords go to a listed box alone, and only when it is another
+    // machine on one of our networks: never by broadcast.
     const QString host = reachAddressOf(boxIdentifier);
-    if (!host.isEmpty() && m_localNetworks.contains(host)
-        && m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery, kEvery, kEvery) >= 0)
-        return;
+    if (!host.isEmpty() && m_localNetworks.contains(host)) {
+        // In W1 mode the transport sends to the current box alone.
+        const bool sent = m_workingMode == WorkingPlayerBoxW1
+                              ? sendBoxSetting(payload, kSettingsPayload, ComSendNow)
+                              : m_sender.sendCmdPackageTo(host, kBoxSettings, payload, kSettingsPayload, kEvery,
+                                                          kEvery, kEvery) >= 0;
+        if (sent)
+            return true;
+    }
     qWarning() << "MediaCrate: the wireless settings could not be sent to the box" << boxIdentifier << "alone at"
                << host << "; nothing was sent";
     emit signalInformation(tr("Zerur"), tr("The WiFi settings could not be sent to the player box, nothing was sent!"));
+    return false;
 }
 
 QString MediaCrate::reachAddressOf(const QString& boxIdentifier) const
@@ -140,9 +139,8 @@ QString MediaCrate::reachAddressOf(const QString& boxIdentifier) const
     return {};
 }
 
-void MediaCrate::sendBoxSetting(const uchar* payload, int length, ComSendMode mode)
+bool MediaCrate::sendBoxSetting(const uchar* payload, int length, ComSendMode mode)
 {
     // Without a transport no batch is started either.
-    if (m_sender.communication())
-        sendCmdPackage(kBoxSettings, payload, length, mode, kEvery, kEvery, kEvery);
+    return sendCmdPackage(kBoxSettings, payload, length, mode, kEvery, kEvery, kEvery) >= 0;
 }

@@ -123,6 +123,9 @@ void MediaCrate::takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, con
     // A wrapped record may be relayed by another box; the sender is one of our networks' machines all the same.
     if (!reply.wrapped() && reply.length() > BoxRecordReader::kFullRecordLength && !comesFromItsAddress(*box, host))
         return;
+    // The address a record names is held to the sender's rule too: the link and the settings go there.
+    if (!m_localNetworks.contains(boxAddressText(*box)))
+        return;
     const bool known = std::any_of(m_sendCards->cbegin(), m_sendCards->cend(), [&box](const SendCardInfo* other) {
         return other->playerBox.Pmac_addr == box->playerBox.Pmac_addr;
     });

@@ -15,6 +15,7 @@
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "TestFiles.h"
+#include "WiteProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -270,6 +271,29 @@ TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsGoToTheBoxAloneAndTheListIsLoadedA
     EXPECT_EQ(uchar(frame.at(10 + 72)), 2) << "key type";
     EXPECT_EQ(uchar(frame.at(10 + 73)), 1) << "automatic address";
     EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+// When the box cannot be reached alone the manager sends nothing and says so: the
+// dialog then neither waits nor claims the change is done.
+TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsThatCannotGoToTheBoxAreNotReportedAsDone)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    // The box is now known at an address off our networks.
+    SendCardInfo* listed = CentralHub::instance()->getMediaCrateManager()->getSendCardList()->at(0);
+    const uint8_t elsewhere[4] = {203, 0, 113, 5};
+    std::copy(elsewhere, elsewhere + 4, listed->netBytes);
+
+    answerNextModal<WiFiManage>([](WiFiManage* wifi) { wifi->slotBtnOkClicked(); });
+    relevance->slotBtnWifiManage();
+
+    EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible()) << "nothing to wait for";
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.at(0).text,
+              QStringLiteral("The WiFi settings could not be sent to the player box, nothing was sent!"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(udpSettings(ClusterWireless).isEmpty());
 }
 
 TEST_F(ClusterRelevanceOnTheWire, APasswordChangeNeedsTheOldPasswordAndANewOne)

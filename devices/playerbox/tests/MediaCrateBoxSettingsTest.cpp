@@ -148,13 +148,14 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
     const std::array<uint8_t, 4> local{192, 168, 1, 30};
     const std::array<uint8_t, 4> other{10, 0, 0, 7};
     const std::array<uint8_t, 4> remote{172, 16, 0, 9};
+    const QString kCurrentBox = QStringLiteral("current box");
     const struct {
         const char* name;
         QString foundId;
         int foundIpType;
         std::array<uint8_t, 4> answered, second;
         int unicastResult;
-        QString unicastTo; // empty: nothing is sent, but in W1 mode through the transport to the current box
+        QString sentTo; // a host alone, kCurrentBox through the transport (W1 mode), empty: nowhere
         int workingMode = 0;
     } cases[] = {
         {"answered address", "ID", 0, local, remote, 0, "192.168.1.30"},
@@ -164,7 +165,11 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
         {"box answering from our own address", "ID", 0, {192, 168, 1, 1}, local, 0, {}},
         {"box not found", "OTHER", 0, local, local, 0, {}},
         {"unicast fails", "ID", 0, local, local, -1, {}},
-        {"W1 mode: the transport's current box", "ID", 0, local, remote, 0, {}, WorkingPlayerBoxW1},
+        {"W1 mode: the transport's current box", "ID", 0, local, remote, 0, kCurrentBox, WorkingPlayerBoxW1},
+        {"W1 mode, box not found", "OTHER", 0, local, local, 0, {}, WorkingPlayerBoxW1},
+        {"W1 mode, box answering from loopback", "ID", 0, {127, 0, 0, 1}, local, 0, {}, WorkingPlayerBoxW1},
+        {"W1 mode, box answering from our own address", "ID", 0, {192, 168, 1, 1}, local, 0, {},
+         WorkingPlayerBoxW1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,12 +185,13 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
         bench.link.unicastResult = c.unicastResult;
 
         QSignalSpy information(&bench.crate, &MediaCrate::signalInformation);
-        bench.crate.setPlayerBoxCluster(ClusterWireless, info);
+        const bool sent = bench.crate.setPlayerBoxCluster(ClusterWireless, info);
 
         EXPECT_EQ(bench.starts.count(), 0);
         EXPECT_TRUE(bench.link.startPositions.isEmpty());
         QByteArray frame;
-        if (c.unicastTo.isEmpty() && c.workingMode != WorkingPlayerBoxW1) {
+        if (c.sentTo.isEmpty()) {
+            EXPECT_FALSE(sent);
             EXPECT_EQ(bench.link.unicasts.size(), c.unicastResult < 0 ? 1 : 0) << "tried alone";
             EXPECT_TRUE(bench.link.frames.isEmpty()) << "never broadcast";
             ASSERT_EQ(information.size(), 1);
@@ -193,8 +199,9 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
                       QStringLiteral("The WiFi settings could not be sent to the player box, nothing was sent!"));
             continue;
         }
+        EXPECT_TRUE(sent);
         EXPECT_TRUE(information.isEmpty());
-        if (c.unicastTo.isEmpty()) {
+        if (c.sentTo == kCurrentBox) {
             EXPECT_TRUE(bench.link.unicasts.isEmpty());
             ASSERT_EQ(bench.link.frames.size(), 1);
             EXPECT_EQ(bench.link.selectors.at(0), 1);
@@ -202,7 +209,7 @@ TEST(MediaCrateBoxSettings, WirelessSettingsGoToTheBoxAloneOrNowhere)
         } else {
             EXPECT_TRUE(bench.link.frames.isEmpty());
             ASSERT_EQ(bench.link.unicasts.size(), 1);
-            EXPECT_EQ(bench.link.unicasts.at(0).first, c.unicastTo);
+            EXPECT_EQ(bench.link.unicasts.at(0).first, c.sentTo);
             frame = bench.link.unicasts.at(0).second;
         }
         expectSettingsFrame(frame, 121);

@@ -68,7 +68,7 @@ TEST(MediaCrateReplies, ABoxRecordIsTakenOnlyFromAnotherMachineOnOurNetworks)
     const QString ownAddress = hostOf(1); // the tests' networks are ours through 192.168.1.1
     const struct {
         const char* name;
-        int stated;
+        int stated; // the last byte of 192.168.1.n; 0 states loopback
         bool wrapped;
         QString sender;
         bool taken;
@@ -80,6 +80,8 @@ TEST(MediaCrateReplies, ABoxRecordIsTakenOnlyFromAnotherMachineOnOurNetworks)
         {"wrapped, from outside our networks", 20, true, QStringLiteral("172.16.0.9"), false},
         {"wrapped, from loopback", 20, true, loopback, false},
         {"wrapped, from our own address", 20, true, ownAddress, false},
+        {"wrapped, relayed by another machine, stating loopback", 0, true, hostOf(21), false},
+        {"wrapped, relayed by another machine, stating our own address", 1, true, hostOf(21), false},
         {"direct, stating and from loopback", 0, false, loopback, false},
         {"direct, stating and from our own address", 1, false, ownAddress, false},
     };
@@ -89,7 +91,7 @@ TEST(MediaCrateReplies, ABoxRecordIsTakenOnlyFromAnotherMachineOnOurNetworks)
         int addresses = 0;
         QObject::connect(&search.crate, &MediaCrate::setSendCardIpAddr, [&addresses](unsigned char*) { ++addresses; });
         SearchReply record = boxReply(c.stated);
-        if (c.sender == loopback)
+        if (c.stated == 0)
             record.put(0, {127, 0, 0, 1});
         search.receive(c.wrapped ? wrappedReply(record.bytes, "BOX-0020") : record.bytes, c.sender);
         const QList<SendCardInfo*>* boxes = search.crate.getSendCardList();

@@ -190,7 +190,8 @@ TEST_F(MediaCrateOnTheWire, TheSearchFindsEachAnsweringBoxOnceWhateverTheOthersD
 
 // A box may relay another's record wrapped with its identifier: taken from any other
 // machine of our networks. Records sent from this machine itself, from loopback or
-// from its own address, are no box: any local user could send them.
+// from its own address, are no box: any local user could send them. Nor is a record
+// that names this machine, whoever relays it.
 TEST_F(MediaCrateOnTheWire, ARelayedRecordIsTakenAndRecordsFromThisMachineAreNot)
 {
     crate->setCurrWorkingMode(WorkingPlayerBox);
@@ -218,6 +219,22 @@ TEST_F(MediaCrateOnTheWire, ARelayedRecordIsTakenAndRecordsFromThisMachineAreNot
             QUdpSocket sender;
             ASSERT_TRUE(sender.bind(own, 0));
             ASSERT_EQ(sender.writeDatagram(record, own, 20001), record.size());
+        }
+    }
+    {
+        NetnsScope inPeer(bed->peerNamespace());
+        ASSERT_TRUE(inPeer.entered());
+        for (const QHostAddress& named : {QHostAddress(QHostAddress::LocalHost), bed->localAddress()}) {
+            SimulatedPlayerBox::Identity relay;
+            relay.address = bed->peerAddress();
+            relay.statedAddress = named;
+            relay.identifier = "NAMES-US";
+            relay.wrapped = true;
+            relay.refusesTcp = true;
+            const QByteArray record = SimulatedPlayerBox(relay).searchRecord();
+            QUdpSocket sender;
+            ASSERT_TRUE(sender.bind(bed->peerAddress(), 0));
+            ASSERT_EQ(sender.writeDatagram(record, bed->localAddress(), 20001), record.size());
         }
     }
     ASSERT_TRUE(found.wait(kFlowDeadlineMs));
