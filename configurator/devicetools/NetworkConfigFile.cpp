@@ -58,15 +58,22 @@ QByteArray document(const NetworkConfigValues& values)
 bool write(const NetworkConfigValues& values, const QString& driveFolder)
 {
     const QString path = QDir(driveFolder).filePath(QLatin1String(kFileName));
-    // The save would go through a link the drive carries there, to whatever file it names.
-    if (QFileInfo(path).isSymLink()) {
-        qWarning() << "NetworkConfigFile::write: refusing" << path << "as it is a link";
+    // The save would go through a link the drive carries there, to whatever file it
+    // names: the link itself goes, and a file of our own takes its place.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        qWarning() << "NetworkConfigFile::write: cannot remove the link" << path;
         return false;
     }
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full or pulled drive) shows here and not as a cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning() << "NetworkConfigFile::write: cannot create" << file.fileName() << file.errorString();
+        return false;
+    }
+    // The save has fixed its target on opening: a link that came back meanwhile is not followed.
+    if (QFileInfo(path).isSymLink()) {
+        qWarning() << "NetworkConfigFile::write: refusing" << path << "as a link took its place again";
+        file.cancelWriting();
         return false;
     }
     // A drive without modes (FAT) refuses this; the file is written all the same.

@@ -144,20 +144,32 @@ TEST_F(ClusterRelevanceWithoutBoxes, AFailedWriteKeepsTheOldFileAndClaimsNothing
     EXPECT_EQ(QDir(stick.path()).entryList(QDir::Files), QStringList{QStringLiteral("KVNetwork.config")});
 }
 
-// A stick may carry the file as a link to one of the user's files: it is not written through.
-TEST_F(ClusterRelevanceWithoutBoxes, AFileThatIsALinkIsNotWrittenThrough)
+// A stick may carry the file as a link to one of the user's files, or to nothing: the
+// link itself is replaced by the file, and what it named stays as it was.
+TEST_F(ClusterRelevanceWithoutBoxes, AFileThatIsALinkIsReplacedAndNotWrittenThrough)
 {
     const QString users = documents.filePath(QStringLiteral(".bashrc"));
     const QByteArray mine = "the user's own file";
-    ASSERT_TRUE(writeFileBytes(users, mine));
-    ASSERT_TRUE(QFile::link(users, configPath()));
-    MessageLog log;
-    writeToStick();
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link to nothing" : "a link to the user's file");
+        QFile::remove(configPath());
+        QFile::remove(users);
+        dialogs.shown.clear();
+        if (!dangling)
+            ASSERT_TRUE(writeFileBytes(users, mine));
+        ASSERT_TRUE(QFile::link(users, configPath()));
 
-    EXPECT_EQ(fileBytes(users), mine);
-    EXPECT_TRUE(QFileInfo(configPath()).isSymLink());
-    EXPECT_TRUE(texts().isEmpty());
-    EXPECT_TRUE(log.mentions(QStringLiteral("link")));
+        writeToStick();
+
+        EXPECT_EQ(QFile::exists(users), !dangling);
+        if (!dangling)
+            EXPECT_EQ(fileBytes(users), mine);
+        const QFileInfo written(configPath());
+        EXPECT_FALSE(written.isSymLink());
+        EXPECT_TRUE(written.isFile());
+        EXPECT_EQ(fileBytes(configPath()), kStartValues);
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("NetWorkConfig has saved to the U disk!")});
+    }
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, NoDriveAsksForOneAndWritesNothing)
