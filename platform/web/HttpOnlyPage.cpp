@@ -2,15 +2,20 @@
 
 #include <QDebug>
 
-bool HttpOnlyPage::isAllowed(const QUrl& url)
+bool HttpOnlyPage::isAllowed(const QUrl& url, bool isMainFrame)
 {
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return true;
+    // Pages fill their own frames from these; they lead to no other place.
+    return !isMainFrame
+           && (url == QUrl(QStringLiteral("about:blank")) || scheme == QLatin1String("data")
+               || scheme == QLatin1String("blob"));
 }
 
-bool HttpOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
+bool HttpOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
 {
-    if (isAllowed(url))
+    if (isAllowed(url, isMainFrame))
         return true;
     qWarning() << "Web page navigation refused, only http and https addresses are:" << url.toDisplayString();
     return false;
