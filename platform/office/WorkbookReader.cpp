@@ -8,6 +8,8 @@
 #include <unzip.h>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -143,6 +145,27 @@ double Worksheet::columnWidth(int column) const
     return span->last >= column ? span->width : defaultColumnWidth_;
 }
 
+void Worksheet::setColumnWidth(int first, int last, double width)
+{
+    // Spans do not overlap, so at most one reaches past last: its rest is kept.
+    std::optional<ColumnSpan> rest;
+    auto span = columnWidths_.lowerBound(first);
+    if (span != columnWidths_.begin()) {
+        ColumnSpan& before = std::prev(span).value();
+        if (before.last > last)
+            rest = before;
+        before.last = qMin(before.last, first - 1);
+    }
+    while (span != columnWidths_.end() && span.key() <= last) {
+        if (span->last > last)
+            rest = *span;
+        span = columnWidths_.erase(span);
+    }
+    if (rest)
+        columnWidths_.insert(last + 1, *rest);
+    columnWidths_.insert(first, {last, width});
+}
+
 WorkbookReader::WorkbookReader(ConverterSettings converter)
     : converter_(std::move(converter))
 {
@@ -238,7 +261,7 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
             const int first = qMax(attribute(xml, "min").toInt(), 1);
             const int last = qMin(attribute(xml, "max").toInt(), kLastColumn);
             if (first <= last)
-                sheet.columnWidths_.insert(first, {last, charactersOfWidth(attribute(xml, "width").toDouble())});
+                sheet.setColumnWidth(first, last, charactersOfWidth(attribute(xml, "width").toDouble()));
         } else if (name == QLatin1String("row")) {
             // A height not set by hand is the font's, which Excel reports as the sheet's default.
             const QString custom = attribute(xml, "customHeight");

@@ -34,10 +34,12 @@ private:
     };
 
     double columnWidth(int column) const;
+    // Columns first to last get width; ranges given before keep what they cover beyond it.
+    void setColumnWidth(int first, int last, double width);
 
     QHash<quint64, WorkbookCell> cells_;
     QMap<int, double> rowHeights_;
-    QMap<int, ColumnSpan> columnWidths_; // by first column
+    QMap<int, ColumnSpan> columnWidths_; // by first column, not overlapping
     double defaultRowHeight_ = 15;
     double defaultColumnWidth_ = 8.43;
     MergeIndex merges_;

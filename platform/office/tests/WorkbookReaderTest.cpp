@@ -227,6 +227,28 @@ TEST_F(WorkbookReaderTest, ColumnAndRowNumbersBeyondTheSheetAreCut)
     EXPECT_DOUBLE_EQ(sheet.cell(1048576, 1).rowHeight, 15);
 }
 
+// Where column ranges overlap, each column has the width of the last range that covers
+// it; what an earlier range covers beyond a later one keeps the earlier width.
+TEST_F(WorkbookReaderTest, OverlappingColumnRangesLeaveEachColumnTheLastWidthGivenIt)
+{
+    const QString path = dir_.filePath(QStringLiteral("overlaps.xlsx"));
+    // 10, 20, 30 and 40 characters wide, as stored with the padding.
+    writeOneSheetPackage(path, R"(<col min="2" max="10" width="10.7109375"/>)"
+                               R"(<col min="4" max="5" width="20.7109375"/>)"
+                               R"(<col min="2" max="3" width="30.7109375"/>)"
+                               R"(<col min="9" max="12" width="40.7109375"/>)"
+                               R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+    WorkbookReader reader;
+    ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+    Worksheet sheet;
+    ASSERT_TRUE(reader.readSheet(0, sheet));
+    const double widths[] = {8.43, 30, 30, 20, 20, 10, 10, 10, 40, 40, 40, 40, 8.43};
+    for (int column = 1; column <= 13; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_DOUBLE_EQ(sheet.cell(1, column).columnWidth, widths[column - 1]);
+    }
+}
+
 // The size a package claims for a part is not allocated up front: the part is read as far as it goes.
 TEST_F(WorkbookReaderTest, APartClaimingAHugeSizeIsReadAsFarAsItGoes)
 {
