@@ -146,16 +146,17 @@ void PlayerBkPro::recreateTarget()
 void PlayerBkPro::usbExport()
 {
     beginJob();
-    // A drive's folder that is a link would lead the export, and its removal, elsewhere.
+    // What the periodic backup left there goes: the packer writes the export's documents there.
+    deleteFilesIn(m_packFolder);
+    packProject(m_packFolder, m_projectFile, EXPORT_PARA::kExport);
+    // A drive's folder that is a link would lead the export, and its removal, elsewhere:
+    // nothing goes there, and the job ends as a failed copy does, its window open with the reason.
     if (QFileInfo(QDir::cleanPath(m_targetPath)).isSymLink()) {
         qWarning() << "The export folder" << m_targetPath << "is a link; nothing is exported";
         emit signalTextedit(m_targetPath + tr(" is a link, nothing is exported there!"));
         m_copyFailed = true;
         return;
     }
-    // What the periodic backup left there goes: the packer writes the export's documents there.
-    deleteFilesIn(m_packFolder);
-    packProject(m_packFolder, m_projectFile, EXPORT_PARA::kExport);
     recreateTarget();
     copyProgramsAndMedia(m_packFolder, true);
     if (!writeListFile(m_targetPath + listFileName(m_listChoice)))

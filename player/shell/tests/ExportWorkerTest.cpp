@@ -118,11 +118,16 @@ TEST_F(ExportWorkerTest, ADrivesFolderThatLinksElsewhereIsNeitherEmptiedNorWritt
     write(QStringLiteral("outside/mine.txt"), "mine");
     write(QStringLiteral("outside/sub/deep.txt"), "deep");
     ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("drive/KVLEDDataV5"))));
+    const QString backup = getBackupDirPath();
+    write(backup + QStringLiteral("backuped.kvpro"), "old");
 
     PlayerBkPro worker;
     exportToDrive(worker, 1.0f);
     QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
     EXPECT_EQ(runJob(worker), QList<int>{}) << "the window stays open with the reason";
+    // The steps before the drive's folder run as in any export: the packer has written.
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("backuped.kvpro")));
+    EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("proj.kvpro1_one")));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().at(0).toString().endsWith(QStringLiteral("is a link, nothing is exported there!")));
     // What the main window does when an export is cancelled.
