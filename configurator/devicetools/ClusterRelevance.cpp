@@ -457,10 +457,11 @@ void ClusterRelevance::slotBtnWifiManage()
     box.netFlag4 = form.keyType();
     box.netFlag5 = form.autoAddress() ? 1 : 0;
     parseInto(wirelessBlock(box), form.address(), form.gateway(), form.subnet());
-    storeBox(row, box);
-    // The manager has told why nothing went: there is no change to wait for.
+    // The manager has told why nothing went: there is no change to wait for, and the
+    // records keep what the box reported.
     if (!sendSetting(ClusterWireless, box))
         return;
+    storeBox(row, box);
     WiteProgress::instance()->show();
     QTimer::singleShot(kWifiChangeMs, this, &ClusterRelevance::changeWifiInfoFinish);
 }

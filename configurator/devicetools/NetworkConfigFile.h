@@ -33,7 +33,8 @@ constexpr const char* kFileName = "KVNetwork.config";
 
 QByteArray document(const NetworkConfigValues& values);
 // Writes the file into the drive's root folder, replacing an old one only once the
-// new one is complete; false (and a log line) when it cannot be written.
+// new one is complete (a link there is itself replaced, what it names is left alone);
+// false (and a log line) when it cannot be written.
 bool write(const NetworkConfigValues& values, const QString& driveFolder);
 
 } // namespace NetworkConfigFile

@@ -285,10 +285,15 @@ TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsThatCannotGoToTheBoxAreNotReported
     const uint8_t elsewhere[4] = {203, 0, 113, 5};
     std::copy(elsewhere, elsewhere + 4, listed->netBytes);
 
-    answerNextModal<WiFiManage>([](WiFiManage* wifi) { wifi->slotBtnOkClicked(); });
+    answerNextModal<WiFiManage>([](WiFiManage* wifi) {
+        wifi->wifi().setRouteSsid(QStringLiteral("Other router"));
+        wifi->slotBtnOkClicked();
+    });
     relevance->slotBtnWifiManage();
 
     EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible()) << "nothing to wait for";
+    EXPECT_NE(relevance->boxes().at(0).netText2, QStringLiteral("Other router"));
+    EXPECT_NE(listed->playerBox.netText2, QStringLiteral("Other router"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.at(0).text,
               QStringLiteral("The WiFi settings could not be sent to the player box, nothing was sent!"));
