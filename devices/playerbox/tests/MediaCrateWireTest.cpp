@@ -64,6 +64,16 @@ protected:
         ASSERT_TRUE(boxes.back()->isListening());
     }
 
+    // The search record of a box with this identity, sent from its address to the manager's port at to.
+    static void sendRecord(SimulatedPlayerBox::Identity identity, const QHostAddress& to)
+    {
+        identity.refusesTcp = true;
+        const QByteArray record = SimulatedPlayerBox(identity).searchRecord();
+        QUdpSocket sender;
+        ASSERT_TRUE(sender.bind(identity.address, 0));
+        ASSERT_EQ(sender.writeDatagram(record, to, 20001), record.size());
+    }
+
     bool anyTimerRunning() const
     {
         const QList<QTimer*> timers = crate->findChildren<QTimer*>();
@@ -214,11 +224,7 @@ TEST_F(MediaCrateOnTheWire, ARelayedRecordIsTakenAndRecordsFromThisMachineAreNot
             fake.address = own;
             fake.identifier = "FAKE-BOX";
             fake.wrapped = wrapped;
-            fake.refusesTcp = true;
-            const QByteArray record = SimulatedPlayerBox(fake).searchRecord();
-            QUdpSocket sender;
-            ASSERT_TRUE(sender.bind(own, 0));
-            ASSERT_EQ(sender.writeDatagram(record, own, 20001), record.size());
+            ASSERT_NO_FATAL_FAILURE(sendRecord(fake, own));
         }
     }
     {
@@ -230,11 +236,7 @@ TEST_F(MediaCrateOnTheWire, ARelayedRecordIsTakenAndRecordsFromThisMachineAreNot
             relay.statedAddress = named;
             relay.identifier = "NAMES-US";
             relay.wrapped = true;
-            relay.refusesTcp = true;
-            const QByteArray record = SimulatedPlayerBox(relay).searchRecord();
-            QUdpSocket sender;
-            ASSERT_TRUE(sender.bind(bed->peerAddress(), 0));
-            ASSERT_EQ(sender.writeDatagram(record, bed->localAddress(), 20001), record.size());
+            ASSERT_NO_FATAL_FAILURE(sendRecord(relay, bed->localAddress()));
         }
     }
     ASSERT_TRUE(found.wait(kFlowDeadlineMs));
