@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -94,4 +95,19 @@ bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
 bool removeDirTree(const QString& folder)
 {
     return removeTree(folder, QString());
+}
+
+bool isLinkFreeFolder(const QString& folder)
+{
+    const QString root = realFolder(folder);
+    if (root.isEmpty())
+        return false;
+    // Linked folders are not entered: the link itself is the answer.
+    QDirIterator it(root, kEveryEntry, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink())
+            return false;
+    }
+    return true;
 }

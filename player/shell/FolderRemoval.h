@@ -12,3 +12,7 @@ bool removeDirKeepingAttrFiles(const QString& folder, const QString& keepFolder)
 
 // The same removal without keeping anything.
 bool removeDirTree(const QString& folder);
+
+// True for a real folder (no link, reached through no link of its own) that holds
+// no link at any depth: whatever is written under it stays under it.
+bool isLinkFreeFolder(const QString& folder);

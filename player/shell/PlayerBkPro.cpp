@@ -136,11 +136,27 @@ void PlayerBkPro::finishProjectJob()
     emit signalUiHide();
 }
 
-void PlayerBkPro::recreateTarget()
+bool PlayerBkPro::recreateTarget()
 {
+    // A target that is a link would lead the job, and its removal, elsewhere.
+    if (QFileInfo(QDir::cleanPath(m_targetPath)).isSymLink())
+        return refuseTarget(tr(" is a link, nothing is exported there!"));
     if (QFileInfo::exists(m_targetPath))
         removeDirTree(m_targetPath);
     QDir().mkpath(m_targetPath);
+    // A removal that stopped early (an entry it could not delete) may have left a
+    // link that the copies would go through.
+    if (!isLinkFreeFolder(m_targetPath))
+        return refuseTarget(tr(" keeps a link that could not be removed, nothing is exported there!"));
+    return true;
+}
+
+bool PlayerBkPro::refuseTarget(const QString& reason)
+{
+    qWarning() << "Nothing is written in" << m_targetPath << "; it is a link or keeps one";
+    emit signalTextedit(m_targetPath + reason);
+    m_copyFailed = true;
+    return false;
 }
 
 void PlayerBkPro::usbExport()
@@ -149,15 +165,8 @@ void PlayerBkPro::usbExport()
     // What the periodic backup left there goes: the packer writes the export's documents there.
     deleteFilesIn(m_packFolder);
     packProject(m_packFolder, m_projectFile, EXPORT_PARA::kExport);
-    // A drive's folder that is a link would lead the export, and its removal, elsewhere:
-    // nothing goes there, and the job ends as a failed copy does, its window open with the reason.
-    if (QFileInfo(QDir::cleanPath(m_targetPath)).isSymLink()) {
-        qWarning() << "The export folder" << m_targetPath << "is a link; nothing is exported";
-        emit signalTextedit(m_targetPath + tr(" is a link, nothing is exported there!"));
-        m_copyFailed = true;
+    if (!recreateTarget())
         return;
-    }
-    recreateTarget();
     copyProgramsAndMedia(m_packFolder, true);
     if (!writeListFile(m_targetPath + listFileName(m_listChoice)))
         qWarning() << "The list file could not be written in" << m_targetPath;
@@ -167,7 +176,8 @@ void PlayerBkPro::usbExport()
 void PlayerBkPro::folderBackup()
 {
     beginJob();
-    recreateTarget();
+    if (!recreateTarget())
+        return;
     packProject(m_targetPath, m_projectFile, EXPORT_PARA::kBackup);
     copyProgramsAndMedia(m_targetPath, false);
     finishProjectJob();

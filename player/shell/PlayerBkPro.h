@@ -78,7 +78,12 @@ private:
     // Starts a project job: the window shows and nothing has failed yet.
     void beginJob();
     void finishProjectJob();
-    void recreateTarget();
+    // Empties the target folder and makes it again. False when the target is a
+    // link or keeps one that its removal could not take away: nothing of the job
+    // is written then, and it ends as a failed copy does, its window open with
+    // the reason.
+    bool recreateTarget();
+    bool refuseTarget(const QString& reason);
     // Reads the media lists of the scanned folder and, for the USB export, copies
     // the program documents; then checks the space and copies the media. False
     // when a media file is larger than the free space.

@@ -19,8 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -69,6 +76,34 @@ protected:
         for (const QList<QVariant>& args : finished)
             states << args.at(0).value<BACKUP_STATE>();
         return states;
+    }
+
+    // Runs the job in a thread of a mount namespace of its own, where `pinned` is
+    // bind-mounted onto itself (read-only when asked), so that removing it, or
+    // anything in it, fails for real, even for root. The rest of the process
+    // never sees the mount: the namespace goes with the thread. Empty when the job
+    // ran; otherwise why the mount could not be made.
+    std::string runJobWithPinnedEntry(PlayerBkPro& worker, const QString& pinned, bool readOnly, QList<int>& states)
+    {
+        if (geteuid() != 0)
+            return "mounting needs root";
+        std::string refusal;
+        std::thread([&] {
+            const QByteArray at = pinned.toLocal8Bit();
+            const auto refused = [&refusal](const char* what) { refusal = std::string(what) + ": " + std::strerror(errno); };
+            if (unshare(CLONE_NEWNS) != 0)
+                return refused("unshare refused");
+            if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return refused("the mounts could not be made private");
+            if (mount(at.constData(), at.constData(), nullptr, MS_BIND, nullptr) != 0)
+                return refused("bind mount refused");
+            if (readOnly && mount(at.constData(), at.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                refused("read-only remount refused");
+            else
+                states = runJob(worker); // its thread starts from here, in this namespace
+            EXPECT_EQ(umount(at.constData()), 0) << std::strerror(errno);
+        }).join();
+        return refusal;
     }
 
     void exportToDrive(PlayerBkPro& worker, float freeGB)
@@ -139,6 +174,30 @@ TEST_F(ExportWorkerTest, ADrivesFolderThatLinksElsewhereIsNeitherEmptiedNorWritt
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("drive/KVLEDDataV5"))).isSymLink());
 }
 
+TEST_F(ExportWorkerTest, ALinkLeftInTheDrivesFolderByAFailedRemovalIsNotWrittenThrough)
+{
+    write(QStringLiteral("outside/mine.txt"), "mine");
+    QDir().mkpath(path(QStringLiteral("drive/KVLEDDataV5")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("drive/KVLEDDataV5/Program"))));
+
+    PlayerBkPro worker;
+    exportToDrive(worker, 1.0f);
+    QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
+    QList<int> states;
+    const std::string refusal =
+        runJobWithPinnedEntry(worker, path(QStringLiteral("drive/KVLEDDataV5")), true, states);
+    if (!refusal.empty())
+        GTEST_SKIP() << refusal;
+
+    EXPECT_EQ(states, QList<int>{}) << "the window stays open with the reason";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().at(0).toString().endsWith(
+        QStringLiteral("keeps a link that could not be removed, nothing is exported there!")))
+        << lines.last().at(0).toString().toStdString();
+    EXPECT_EQ(entries(QStringLiteral("outside")), "mine.txt");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("drive/KVLEDDataV5/Program"))).isSymLink());
+}
+
 TEST_F(ExportWorkerTest, TooLittleSpaceForOneMediaFileReportsTwoAndKeepsWhatWasWritten)
 {
     PlayerBkPro worker;
@@ -166,6 +225,34 @@ TEST_F(ExportWorkerTest, BackupIntoAFolderHoldsTheProgramDocumentAndResource)
     EXPECT_EQ(entries(QStringLiteral("backup")), "Resource,proj.kvpro0_,proj.kvpro0_source");
     EXPECT_EQ(entries(QStringLiteral("backup/Resource")), (kHelloMd5 + ".mp4," + kAbcMd5 + ".jpg").toStdString());
     EXPECT_EQ(read(path(QStringLiteral("outside/keep.txt"))), "mine");
+}
+
+TEST_F(ExportWorkerTest, ABackupFolderKeepingALinkItsRemovalCouldNotTakeIsNotWrittenThrough)
+{
+    // The first entry cannot be deleted while something is mounted on it; the
+    // removal stops there and the "Resource" link after it stays.
+    write(QStringLiteral("outside/mine.txt"), "mine");
+    write(QStringLiteral("backup/A-pinned.txt"), "pinned");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("backup/Resource"))));
+
+    PlayerBkPro worker;
+    worker.setTargetFolder(path(QStringLiteral("backup")));
+    worker.setMode(PlayerBkPro::FolderBackup);
+    worker.setProjectFile(path(QStringLiteral("proj.kvpro")));
+    worker.setFreeGB(1.0f);
+    QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
+    QList<int> states;
+    const std::string refusal =
+        runJobWithPinnedEntry(worker, path(QStringLiteral("backup/A-pinned.txt")), false, states);
+    if (!refusal.empty())
+        GTEST_SKIP() << refusal;
+
+    EXPECT_EQ(states, QList<int>{});
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().at(0).toString().endsWith(
+        QStringLiteral("keeps a link that could not be removed, nothing is exported there!")));
+    EXPECT_EQ(entries(QStringLiteral("outside")), "mine.txt");
+    EXPECT_EQ(entries(QStringLiteral("backup")), "A-pinned.txt,Resource") << "nothing packed there either";
 }
 
 TEST_F(ExportWorkerTest, CancelDuringACopyStopsItAndLeavesNoTemporaryFile)

@@ -113,3 +113,29 @@ TEST_F(FolderRemovalFixture, AttributeFileThatCannotBeKeptIsNotDeleted)
     EXPECT_FALSE(removeDirKeepingAttrFiles(path("tree"), path("keep/missing")));
     EXPECT_EQ(bytes("tree/a/screen.kvattr"), "only copy");
 }
+
+TEST_F(FolderRemovalFixture, OnlyARealFolderWithoutLinksAtAnyDepthIsLinkFree)
+{
+    writeFile("outside/data.txt", "outside");
+    writeFile("clean/a/b.txt", "b");
+    writeFile("deep-link/a/b.txt", "b");
+    ASSERT_TRUE(QFile::link(path("outside"), path("deep-link/a/Program")));
+    writeFile("file-link/x.txt", "x");
+    ASSERT_TRUE(QFile::link(path("outside/data.txt"), path("file-link/list")));
+    QDir().mkpath(path("dangling"));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling/Resource")));
+    ASSERT_TRUE(QFile::link(path("clean"), path("linked")));
+    writeFile("file.txt", "a file");
+
+    // The path up to the folder is the caller's: only the folder and what it holds count.
+    const struct {
+        const char* folder;
+        bool linkFree;
+    } cases[] = {
+        {"clean", true},      {"clean/", true},     {"tree", true},   {"linked/a", true},
+        {"deep-link", false}, {"file-link", false}, {"dangling", false}, {"linked", false},
+        {"linked/", false},   {"file.txt", false},  {"missing", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isLinkFreeFolder(path(c.folder)), c.linkFree) << c.folder;
+}
