@@ -33,6 +33,7 @@ namespace {
 
 const QString kAbcMd5 = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
 const QString kHelloMd5 = QStringLiteral("5d41402abc4b2a76b9719d911017c592");
+const QString kKeepsALink = QStringLiteral("keeps a link that could not be removed, nothing is exported there!");
 
 // A project with media on disk, a HOME of its own and a folder standing in for a drive.
 class ExportWorkerTest : public ::testing::Test {
@@ -78,19 +79,25 @@ protected:
         return states;
     }
 
+    struct PinnedRun {
+        std::string refusal; // why the mount could not be made; empty when the job ran
+        QList<int> states;
+        QString lastLine;
+    };
+
     // Runs the job in a thread of a mount namespace of its own, where `pinned` is
     // bind-mounted onto itself (read-only when asked), so that removing it, or
     // anything in it, fails for real, even for root. The rest of the process
-    // never sees the mount: the namespace goes with the thread. Empty when the job
-    // ran; otherwise why the mount could not be made.
-    std::string runJobWithPinnedEntry(PlayerBkPro& worker, const QString& pinned, bool readOnly, QList<int>& states)
+    // never sees the mount: the namespace goes with the thread.
+    PinnedRun runJobWithPinnedEntry(PlayerBkPro& worker, const QString& pinned, bool readOnly)
     {
         if (geteuid() != 0)
-            return "mounting needs root";
-        std::string refusal;
+            return {"mounting needs root", {}, {}};
+        PinnedRun run;
+        QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
         std::thread([&] {
             const QByteArray at = pinned.toLocal8Bit();
-            const auto refused = [&refusal](const char* what) { refusal = std::string(what) + ": " + std::strerror(errno); };
+            const auto refused = [&run](const char* what) { run.refusal = std::string(what) + ": " + std::strerror(errno); };
             if (unshare(CLONE_NEWNS) != 0)
                 return refused("unshare refused");
             if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
@@ -100,10 +107,20 @@ protected:
             if (readOnly && mount(at.constData(), at.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 refused("read-only remount refused");
             else
-                states = runJob(worker); // its thread starts from here, in this namespace
+                run.states = runJob(worker); // its thread starts from here, in this namespace
             EXPECT_EQ(umount(at.constData()), 0) << std::strerror(errno);
         }).join();
-        return refusal;
+        if (!lines.isEmpty())
+            run.lastLine = lines.last().at(0).toString();
+        return run;
+    }
+
+    void backupToFolder(PlayerBkPro& worker)
+    {
+        worker.setTargetFolder(path(QStringLiteral("backup")));
+        worker.setMode(PlayerBkPro::FolderBackup);
+        worker.setProjectFile(path(QStringLiteral("proj.kvpro")));
+        worker.setFreeGB(1.0f);
     }
 
     void exportToDrive(PlayerBkPro& worker, float freeGB)
@@ -182,18 +199,12 @@ TEST_F(ExportWorkerTest, ALinkLeftInTheDrivesFolderByAFailedRemovalIsNotWrittenT
 
     PlayerBkPro worker;
     exportToDrive(worker, 1.0f);
-    QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
-    QList<int> states;
-    const std::string refusal =
-        runJobWithPinnedEntry(worker, path(QStringLiteral("drive/KVLEDDataV5")), true, states);
-    if (!refusal.empty())
-        GTEST_SKIP() << refusal;
+    const PinnedRun run = runJobWithPinnedEntry(worker, path(QStringLiteral("drive/KVLEDDataV5")), true);
+    if (!run.refusal.empty())
+        GTEST_SKIP() << run.refusal;
 
-    EXPECT_EQ(states, QList<int>{}) << "the window stays open with the reason";
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().at(0).toString().endsWith(
-        QStringLiteral("keeps a link that could not be removed, nothing is exported there!")))
-        << lines.last().at(0).toString().toStdString();
+    EXPECT_EQ(run.states, QList<int>{}) << "the window stays open with the reason";
+    EXPECT_TRUE(run.lastLine.endsWith(kKeepsALink)) << run.lastLine.toStdString();
     EXPECT_EQ(entries(QStringLiteral("outside")), "mine.txt");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("drive/KVLEDDataV5/Program"))).isSymLink());
 }
@@ -216,10 +227,7 @@ TEST_F(ExportWorkerTest, BackupIntoAFolderHoldsTheProgramDocumentAndResource)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("backup/link"))));
 
     PlayerBkPro worker;
-    worker.setTargetFolder(path(QStringLiteral("backup")));
-    worker.setMode(PlayerBkPro::FolderBackup);
-    worker.setProjectFile(path(QStringLiteral("proj.kvpro")));
-    worker.setFreeGB(1.0f);
+    backupToFolder(worker);
     EXPECT_EQ(runJob(worker), QList<int>{BackupSucceeded});
 
     EXPECT_EQ(entries(QStringLiteral("backup")), "Resource,proj.kvpro0_,proj.kvpro0_source");
@@ -236,21 +244,13 @@ TEST_F(ExportWorkerTest, ABackupFolderKeepingALinkItsRemovalCouldNotTakeIsNotWri
     ASSERT_TRUE(QFile::link(path(QStringLiteral("outside")), path(QStringLiteral("backup/Resource"))));
 
     PlayerBkPro worker;
-    worker.setTargetFolder(path(QStringLiteral("backup")));
-    worker.setMode(PlayerBkPro::FolderBackup);
-    worker.setProjectFile(path(QStringLiteral("proj.kvpro")));
-    worker.setFreeGB(1.0f);
-    QSignalSpy lines(&worker, &PlayerBkPro::signalTextedit);
-    QList<int> states;
-    const std::string refusal =
-        runJobWithPinnedEntry(worker, path(QStringLiteral("backup/A-pinned.txt")), false, states);
-    if (!refusal.empty())
-        GTEST_SKIP() << refusal;
+    backupToFolder(worker);
+    const PinnedRun run = runJobWithPinnedEntry(worker, path(QStringLiteral("backup/A-pinned.txt")), false);
+    if (!run.refusal.empty())
+        GTEST_SKIP() << run.refusal;
 
-    EXPECT_EQ(states, QList<int>{});
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().at(0).toString().endsWith(
-        QStringLiteral("keeps a link that could not be removed, nothing is exported there!")));
+    EXPECT_EQ(run.states, QList<int>{});
+    EXPECT_TRUE(run.lastLine.endsWith(kKeepsALink)) << run.lastLine.toStdString();
     EXPECT_EQ(entries(QStringLiteral("outside")), "mine.txt");
     EXPECT_EQ(entries(QStringLiteral("backup")), "A-pinned.txt,Resource") << "nothing packed there either";
 }
