@@ -153,7 +153,7 @@ bool PlayerBkPro::recreateTarget()
 
 bool PlayerBkPro::refuseTarget(const QString& reason)
 {
-    qWarning() << "Nothing is written in" << m_targetPath << "; it is a link or keeps one";
+    qWarning().noquote() << m_targetPath + reason;
     emit signalTextedit(m_targetPath + reason);
     m_copyFailed = true;
     return false;
