@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
