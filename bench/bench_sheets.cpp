@@ -2,8 +2,11 @@
 // merged areas, and reading a flat sheet of many sized columns.
 //   BM_MergedCellLookup/100000   one look-up among that many merged areas
 //   BM_FlatSheetManyColumns/4096 a flat sheet of that many sized columns, 30 rows
+//   BM_ImportedMerges/100000     the table editor recording that many merged areas of
+//                                2 by 5 cells while it walks their 1,000,000 cells
 #include "FlatSheetReader.h"
 #include "MergeIndex.h"
+#include "TableSpanRecord.h"
 
 #include <QBuffer>
 
@@ -30,6 +33,33 @@ void BM_MergedCellLookup(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MergedCellLookup)->Arg(1000)->Arg(100000);
+
+void BM_ImportedMerges(benchmark::State& state)
+{
+    // Rows of 200 areas of 2 rows by 5 columns fill 1000 columns.
+    const int count = static_cast<int>(state.range(0));
+    constexpr int columns = 1000;
+    const int rows = count / 200 * 2;
+    QVector<QRect> areas;
+    areas.reserve(count);
+    for (int i = 0; i < count; ++i)
+        areas.append(QRect(1 + (i % 200) * 5, 1 + (i / 200) * 2, 5, 2));
+    MergeIndex index;
+    index.build(areas);
+    for (auto _ : state) {
+        TableSpanRecord spans(columns);
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 1; column <= columns; ++column) {
+                const QRect* area = index.find(row, column);
+                if (area && !spans.startsAt(area->top() - 1, area->left() - 1))
+                    spans.record(TableSpan{area->top() - 1, area->left() - 1, area->height(), area->width()});
+            }
+        }
+        benchmark::DoNotOptimize(spans.spans().size());
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(rows) * columns);
+}
+BENCHMARK(BM_ImportedMerges)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 QByteArray manyColumnSheet(int columns)
 {
