@@ -2,6 +2,9 @@
 // merged areas, and reading a flat sheet of many sized columns.
 //   BM_MergedCellLookup/100000   one look-up among that many merged areas
 //   BM_FlatSheetManyColumns/4096 a flat sheet of that many sized columns, 30 rows
+//   BM_TallMergedAreas/98304     one look-up among that many areas a column wide and
+//                                up to 1/6 of the sheet tall; bytes_per_merge is the
+//                                index's memory
 //   BM_ImportedMerges/100000     the table editor recording that many merged areas of
 //                                2 by 5 cells while it walks their 1,000,000 cells
 #include "FlatSheetReader.h"
@@ -9,6 +12,8 @@
 #include "TableSpanRecord.h"
 
 #include <QBuffer>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +38,33 @@ void BM_MergedCellLookup(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MergedCellLookup)->Arg(1000)->Arg(100000);
+
+void BM_TallMergedAreas(benchmark::State& state)
+{
+    // Six areas down each column, each starting a row below the last one's end.
+    const int count = static_cast<int>(state.range(0));
+    constexpr int perColumn = 6;
+    constexpr int band = 1048576 / perColumn;
+    QVector<QRect> areas;
+    areas.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int top = 2 + (i % perColumn) * band;
+        areas.append(QRect(QPoint(1 + i / perColumn, top), QPoint(1 + i / perColumn, top + band - 3)));
+    }
+    const std::size_t before = mallinfo2().uordblks;
+    MergeIndex index;
+    index.build(areas);
+    const std::size_t after = mallinfo2().uordblks;
+    int row = 1;
+    int column = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.find(row, column));
+        row = (row * 7919 + 1) % 1048576 + 1;
+        column = column % (count / perColumn) + 1;
+    }
+    state.counters["bytes_per_merge"] = double(after - before) / count;
+}
+BENCHMARK(BM_TallMergedAreas)->Arg(98304);
 
 void BM_ImportedMerges(benchmark::State& state)
 {
