@@ -29,39 +29,38 @@ quint32 nodeOf(int level, int row)
 
 void MergeIndex::build(const QVector<QRect>& areas)
 {
-    areas_ = areas;
     entries_.clear();
     groups_.clear();
     occupied_.clear();
     levels_ = 0;
 
     std::vector<std::pair<quint32, int>> filed;
-    filed.reserve(std::size_t(areas_.size()));
-    for (int i = 0; i < areas_.size(); ++i) {
-        const QRect& area = areas_[i];
+    filed.reserve(std::size_t(areas.size()));
+    for (int i = 0; i < areas.size(); ++i) {
+        const QRect& area = areas[i];
         if (area.top() < 1 || area.bottom() > kTreeRows || area.top() > area.bottom())
             continue;
         const int level = partingLevel(area.top() - 1, area.bottom() - 1);
         filed.emplace_back(nodeOf(level, area.top() - 1), i);
         levels_ |= 1u << level;
     }
-    std::sort(filed.begin(), filed.end(), [this](const auto& a, const auto& b) {
+    std::sort(filed.begin(), filed.end(), [&areas](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
-        const int left = areas_[a.second].left();
-        const int otherLeft = areas_[b.second].left();
+        const int left = areas[a.second].left();
+        const int otherLeft = areas[b.second].left();
         return left != otherLeft ? left < otherLeft : a.second < b.second;
     });
     if (!filed.empty())
-        group(filed);
+        group(areas, filed);
 }
 
-void MergeIndex::group(const std::vector<std::pair<quint32, int>>& filed)
+void MergeIndex::group(const QVector<QRect>& areas, const std::vector<std::pair<quint32, int>>& filed)
 {
     occupied_.assign((kTreeNodes + 63) / 64, Word());
     entries_.reserve(filed.size());
     for (std::size_t i = 0; i < filed.size(); ++i) {
-        const QRect& area = areas_[filed[i].second];
+        const QRect& area = areas[filed[i].second];
         const bool opens = i == 0 || filed[i].first != filed[i - 1].first;
         entries_.push_back(
             Entry{area, filed[i].second, opens ? area.right() : std::max(entries_.back().reach, area.right())});
@@ -90,7 +89,7 @@ int MergeIndex::groupOf(quint32 node) const
     return int(word.before) + __builtin_popcountll(word.bits & (bit - 1));
 }
 
-// The first in file order of the group's areas holding the cell, or -1. All of
+// The entry of the first in file order of the group's areas holding the cell, or -1. All of
 // them hold the parting row and the one below it, so for a row above the line an
 // area need only start at or above it, for a row below only end at or below it.
 int MergeIndex::firstHolding(int group, int row, int column, int parting) const
@@ -108,8 +107,8 @@ int MergeIndex::firstHolding(int group, int row, int column, int parting) const
         --at;
         const QRect& area = at->area;
         const bool holdsRow = row <= parting ? area.top() <= row : area.bottom() >= row;
-        if (area.right() >= column && holdsRow && (first < 0 || at->index < first))
-            first = at->index;
+        if (area.right() >= column && holdsRow && (first < 0 || at->index < entries_[std::size_t(first)].index))
+            first = int(at - entries_.cbegin());
     }
     return first;
 }
@@ -129,8 +128,8 @@ const QRect* MergeIndex::find(int row, int column) const
         // The last row above the line where this node's areas part.
         const int parting = level == 0 ? row : ((at >> level) << level) + (1 << (level - 1));
         const int found = firstHolding(group, row, column, parting);
-        if (found >= 0 && (first < 0 || found < first))
+        if (found >= 0 && (first < 0 || entries_[std::size_t(found)].index < entries_[std::size_t(first)].index))
             first = found;
     }
-    return first < 0 ? nullptr : &areas_[first];
+    return first < 0 ? nullptr : &entries_[std::size_t(first)].area;
 }

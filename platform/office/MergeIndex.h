@@ -25,6 +25,7 @@ public:
 private:
     struct Entry {
         QRect area;
+        // Its place in the file.
         int index = 0;
         // The largest last column of this entry and those before it in the node.
         int reach = 0;
@@ -37,12 +38,11 @@ private:
     };
 
     // The areas by node, each node's ordered by first column.
-    void group(const std::vector<std::pair<quint32, int>>& filed);
+    void group(const QVector<QRect>& areas, const std::vector<std::pair<quint32, int>>& filed);
     // The node's group of entries, or -1 when it holds none.
     int groupOf(quint32 node) const;
     int firstHolding(int group, int row, int column, int parting) const;
 
-    QVector<QRect> areas_;
     std::vector<Entry> entries_;
     // Per node holding areas, one more for the end of the last.
     std::vector<Group> groups_;
