@@ -100,13 +100,15 @@ QByteArray readCurrentPart(unzFile zip)
     QByteArray data;
     for (;;) {
         const int at = data.size();
-        if (at > largestPart - chunk)
-            return {};
-        data.resize(at + chunk);
-        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(chunk));
+        // Reading a byte past the cap tells a part of just the cap from a larger one.
+        const int wanted = qMin(chunk, largestPart + 1 - at);
+        data.resize(at + wanted);
+        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(wanted));
         if (read < 0)
             return {};
         data.resize(at + read);
+        if (data.size() > largestPart)
+            return {};
         if (read == 0)
             return data;
     }
