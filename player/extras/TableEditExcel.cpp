@@ -80,6 +80,7 @@ bool TableEdit::chooseWorksheet(const QString& path, Worksheet& sheet)
     slotUpdateProgress(20);
     const QStringList names = workbookReader_->sheetNames();
     slotUpdateProgress(50);
+    slotUpdateProgress(100);
     closeProgress();
     const QString damaged =
         tr("The Office you installed version don't support the operation and perhaps this file had been damaged.");
