@@ -19,23 +19,36 @@
 
 namespace {
 
-void BM_MergedCellLookup(benchmark::State& state)
+// Looks up cells of rows 1 to rows, each row `stride` on from the last, and of columns 1 to columns in turn.
+void lookUpCells(benchmark::State& state, const MergeIndex& index, int rows, int stride, int columns)
 {
-    // Areas of 2 by 2 cells in rows of 100, as a sheet of many merges has them.
-    const int count = static_cast<int>(state.range(0));
-    QVector<QRect> areas;
-    areas.reserve(count);
-    for (int i = 0; i < count; ++i)
-        areas.append(QRect(1 + (i % 100) * 3, 1 + (i / 100) * 3, 2, 2));
-    MergeIndex index;
-    index.build(areas);
     int row = 1;
     int column = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(index.find(row, column));
-        column = column % 300 + 1;
-        row = row % (count / 100 * 3) + 1;
+        row = int((qint64(row) + stride - 1) % rows) + 1;
+        column = column % columns + 1;
     }
+}
+
+// Areas of one size in rows of perRow, each `pitch` columns and rows from the last.
+MergeIndex areaRows(int count, int perRow, QSize size, QSize pitch)
+{
+    QVector<QRect> areas;
+    areas.reserve(count);
+    for (int i = 0; i < count; ++i)
+        areas.append(QRect(QPoint(1 + (i % perRow) * pitch.width(), 1 + (i / perRow) * pitch.height()), size));
+    MergeIndex index;
+    index.build(areas);
+    return index;
+}
+
+void BM_MergedCellLookup(benchmark::State& state)
+{
+    // Areas of 2 by 2 cells in rows of 100, as a sheet of many merges has them.
+    const int count = static_cast<int>(state.range(0));
+    const MergeIndex index = areaRows(count, 100, QSize(2, 2), QSize(3, 3));
+    lookUpCells(state, index, count / 100 * 3, 1, 300);
 }
 BENCHMARK(BM_MergedCellLookup)->Arg(1000)->Arg(100000);
 
@@ -55,13 +68,7 @@ void BM_TallMergedAreas(benchmark::State& state)
     MergeIndex index;
     index.build(areas);
     const std::size_t after = mallinfo2().uordblks;
-    int row = 1;
-    int column = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(index.find(row, column));
-        row = (row * 7919 + 1) % 1048576 + 1;
-        column = column % (count / perColumn) + 1;
-    }
+    lookUpCells(state, index, 1048576, 7919, count / perColumn);
     state.counters["bytes_per_merge"] = double(after - before) / count;
 }
 BENCHMARK(BM_TallMergedAreas)->Arg(98304);
@@ -72,12 +79,7 @@ void BM_ImportedMerges(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     constexpr int columns = 1000;
     const int rows = count / 200 * 2;
-    QVector<QRect> areas;
-    areas.reserve(count);
-    for (int i = 0; i < count; ++i)
-        areas.append(QRect(1 + (i % 200) * 5, 1 + (i / 200) * 2, 5, 2));
-    MergeIndex index;
-    index.build(areas);
+    const MergeIndex index = areaRows(count, 200, QSize(5, 2), QSize(5, 2));
     for (auto _ : state) {
         TableSpanRecord spans(columns);
         for (int row = 1; row <= rows; ++row) {
