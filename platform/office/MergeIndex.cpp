@@ -119,9 +119,8 @@ const QRect* MergeIndex::find(int row, int column) const
         return nullptr;
     const int at = row - 1;
     int first = -1;
-    for (int level = 0; level <= kTreeBits; ++level) {
-        if (!(levels_ & (1u << level)))
-            continue;
+    for (quint32 levels = levels_; levels != 0; levels &= levels - 1) {
+        const int level = __builtin_ctz(levels);
         const int group = groupOf(nodeOf(level, at));
         if (group < 0)
             continue;
