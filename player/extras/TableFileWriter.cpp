@@ -82,6 +82,7 @@ QJsonObject tableToJson(TableEdit& editor, TableSpans& spans)
     const int rows = table.rowCount();
     const int columns = table.columnCount();
 
+    spans.clear();
     TableSpanRecord record(columns);
     editor.showProgress(rows * columns);
     QJsonArray cells;
