@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QHash>
 #include <QRect>
 #include <QVector>
 
-// Finds the merged area that holds a cell among many: every area is filed under
-// the few nodes of a tree over the sheet's rows that together cover its rows, so
-// that a look-up walks one path of that tree, not every area. Areas on the same
-// rows do not overlap in a sound sheet; where a damaged one has them overlap, one
-// of them is found.
+#include <utility>
+#include <vector>
+
+// Finds the merged area that holds a cell among many. Every area is filed once,
+// under the node of a tree over the sheet's rows where its first and last rows
+// part; the areas of one node all hold the rows at its parting line, so, ordered
+// by first column, a cell's column picks the one that can hold it by a binary
+// search. A look-up asks the node of each level on the cell's row's path that
+// holds areas, found through a bit per node of the tree.
+// Areas of a sound sheet do not overlap; where those of a damaged one do, the
+// first in file order holding the cell is found.
 class MergeIndex {
 public:
     // Areas as x column and y row, both counted from 1; rows beyond the sheet's
@@ -18,9 +23,35 @@ public:
     const QRect* find(int row, int column) const;
 
 private:
-    void file(int node, int first, int last, int index);
+    struct Entry {
+        QRect area;
+        // Its place in the file.
+        int index = 0;
+        // The largest last column of this entry and those before it in the node.
+        int reach = 0;
+    };
+    // A node's entries, and the rows its areas reach up and down to.
+    struct Group {
+        int begin = 0;
+        int top = 0;
+        int bottom = 0;
+    };
 
-    QVector<QRect> areas_;
-    // Tree node to its areas, ordered by their first column.
-    QHash<int, QVector<int>> nodes_;
+    // The areas by node, each node's ordered by first column.
+    void group(const QVector<QRect>& areas, const std::vector<std::pair<quint32, int>>& filed);
+    // The node's group of entries, or -1 when it holds none.
+    int groupOf(quint32 node) const;
+    int firstHolding(int group, int row, int column, int parting) const;
+
+    std::vector<Entry> entries_;
+    // Per node holding areas, one more for the end of the last.
+    std::vector<Group> groups_;
+    // A bit per node of the tree, set when it holds areas, with the bits set in the words before.
+    struct Word {
+        quint64 bits = 0;
+        quint32 before = 0;
+    };
+    std::vector<Word> occupied_;
+    // Bit l set when a node of level l holds areas.
+    quint32 levels_ = 0;
 };

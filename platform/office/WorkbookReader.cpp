@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kLastColumn = 16384;
 constexpr int kLastRow = 1048576;
+// No reader of ours takes a sheet of more than a million cells (the table editor's
+// limit), and the merged areas of a sound sheet do not overlap and merge two cells
+// at least: a sheet listing more areas than this is hostile, refused before they
+// are kept and indexed.
+constexpr int kMostMergedAreas = 500000;
 
 quint64 cellKey(int row, int column)
 {
@@ -97,13 +102,15 @@ QByteArray readCurrentPart(unzFile zip)
     QByteArray data;
     for (;;) {
         const int at = data.size();
-        if (at > largestPart - chunk)
-            return {};
-        data.resize(at + chunk);
-        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(chunk));
+        // Reading a byte past the cap tells a part of just the cap from a larger one.
+        const int wanted = qMin(chunk, largestPart + 1 - at);
+        data.resize(at + wanted);
+        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(wanted));
         if (read < 0)
             return {};
         data.resize(at + read);
+        if (data.size() > largestPart)
+            return {};
         if (read == 0)
             return data;
     }
@@ -273,8 +280,11 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
                 sheet.rowHeights_.insert(row, height);
         } else if (name == QLatin1String("mergeCell")) {
             QRect merge;
-            if (parseRange(xml.attributes().value(QStringLiteral("ref")), merge))
-                merges.append(merge);
+            if (!parseRange(xml.attributes().value(QStringLiteral("ref")), merge))
+                continue;
+            if (merges.size() == kMostMergedAreas)
+                return false;
+            merges.append(merge);
         } else if (name == QLatin1String("c")) {
             int row = 0, column = 0;
             if (!parseAddress(xml.attributes().value(QStringLiteral("r")), row, column))

@@ -449,8 +449,9 @@ void TableEdit::showProgress(int count)
 
 void TableEdit::slotUpdateProgress(int value)
 {
+    // The bar ends a step before the count; the count itself is its end too, not a value the bar drops.
     if (progressWindow_)
-        progressBar_->setValue(value);
+        progressBar_->setValue(qMin(value, progressBar_->maximum()));
 }
 
 void TableEdit::closeProgress()

@@ -4,15 +4,13 @@
 
 #include "IDialogs.h"
 #include "SheetCellImport.h"
-#include "TableSpan.h"
+#include "TableSpanRecord.h"
 #include "WorkbookReader.h"
 #include "archive/DocumentsFolder.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -82,6 +80,7 @@ bool TableEdit::chooseWorksheet(const QString& path, Worksheet& sheet)
     slotUpdateProgress(20);
     const QStringList names = workbookReader_->sheetNames();
     slotUpdateProgress(50);
+    slotUpdateProgress(100);
     closeProgress();
     const QString damaged =
         tr("The Office you installed version don't support the operation and perhaps this file had been damaged.");
@@ -113,7 +112,7 @@ bool TableEdit::ReadDataToTable(const Worksheet& sheet, QTableWidget* table)
     table->setColumnCount(sheetColumnCount_);
     table->setRowCount(sheetRowCount_);
     numberColumnHeads(table);
-    TableSpans spans;
+    TableSpanRecord spans(sheetColumnCount_);
     for (int row = 0; row < sheetRowCount_; ++row) {
         for (int column = 0; column < sheetColumnCount_; ++column) {
             slotUpdateProgress(row * sheetColumnCount_ + column);
@@ -121,14 +120,11 @@ bool TableEdit::ReadDataToTable(const Worksheet& sheet, QTableWidget* table)
             importCell(cell, row, column, table);
             const TableSpan merged{cell.mergeRow - sheetFirstRow_, cell.mergeColumn - sheetFirstColumn_,
                                    cell.mergeRowCount, cell.mergeColumnCount};
-            const bool known = std::any_of(spans.cbegin(), spans.cend(), [&](const TableSpan& span) {
-                return span.row == merged.row && span.column == merged.column;
-            });
-            if (cell.mergeCells && !known)
-                spans.append(merged);
+            if (cell.mergeCells && !spans.startsAt(merged.row, merged.column))
+                spans.record(merged);
         }
     }
-    for (const TableSpan& span : spans)
+    for (const TableSpan& span : spans.spans())
         table->setSpan(span.row, span.column, span.rowCount, span.columnCount);
     slotSelectItemChange(table->item(0, 0));
     setGridColor(gridColor_);

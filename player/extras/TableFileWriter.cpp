@@ -1,14 +1,13 @@
 #include "TableFileWriter.h"
 
 #include "TableEdit.h"
+#include "TableSpanRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QSpinBox>
 #include <QTableWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -54,16 +53,12 @@ QJsonArray rowsToJson(const QTableWidget& table)
 }
 
 // Spans are looked for at every cell, so each is found first at its top-left cell.
-void recordSpan(const QTableWidget& table, int row, int column, TableSpans& spans)
+void recordSpan(const QTableWidget& table, int row, int column, TableSpanRecord& spans)
 {
     const int rowCount = table.rowSpan(row, column);
     const int columnCount = table.columnSpan(row, column);
-    if (rowCount <= 1 && columnCount <= 1)
-        return;
-    const bool known = std::any_of(spans.cbegin(), spans.cend(),
-                                   [&](const TableSpan& span) { return span.contains(row, column); });
-    if (!known)
-        spans.append(TableSpan{row, column, rowCount, columnCount});
+    if ((rowCount > 1 || columnCount > 1) && !spans.covers(row, column))
+        spans.record(TableSpan{row, column, rowCount, columnCount});
 }
 
 QJsonArray spansToJson(const TableSpans& spans)
@@ -88,6 +83,7 @@ QJsonObject tableToJson(TableEdit& editor, TableSpans& spans)
     const int columns = table.columnCount();
 
     spans.clear();
+    TableSpanRecord record(columns);
     editor.showProgress(rows * columns);
     QJsonArray cells;
     for (int row = 0; row < rows; ++row) {
@@ -95,10 +91,11 @@ QJsonObject tableToJson(TableEdit& editor, TableSpans& spans)
             editor.slotUpdateProgress(row * columns + column);
             if (const QTableWidgetItem* item = table.item(row, column))
                 cells.append(cellToJson(*item, row, column));
-            recordSpan(table, row, column, spans);
+            recordSpan(table, row, column, record);
         }
     }
     editor.closeProgress();
+    spans = record.spans();
 
     return QJsonObject{{QStringLiteral("HeaderRowNum"), form.comBox_headerRow->currentData().toInt()},
                        {QStringLiteral("displayHeader"), form.checkShowHeader->isChecked()},

@@ -9,10 +9,6 @@ struct TableSpan {
     int rowCount = 1;
     int columnCount = 1;
 
-    bool contains(int r, int c) const
-    {
-        return row <= r && r < row + rowCount && column <= c && c < column + columnCount;
-    }
     bool operator==(const TableSpan& other) const
     {
         return row == other.row && column == other.column && rowCount == other.rowCount &&

@@ -307,6 +307,33 @@ TEST_F(WorkbookReaderTest, ManyMergedAreasAreEachFound)
     EXPECT_FALSE(sheet.cell(999, 16384).mergeCells);
 }
 
+// Half a million areas of two cells fill a sheet the table editor can take; one
+// more makes the sheet unreadable before any is indexed.
+TEST_F(WorkbookReaderTest, MoreMergedAreasThanASheetCanHoldMakeItUnreadable)
+{
+    const struct {
+        int areas;
+        bool readable;
+    } cases[] = {{500000, true}, {500001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.areas);
+        QByteArray merges = R"(<row r="1"><c r="A1"><v>1</v></c></row>)";
+        for (int row = 1; row <= c.areas; ++row) {
+            const QByteArray number = QByteArray::number(row);
+            merges += "<mergeCell ref=\"A" + number + ":B" + number + "\"/>";
+        }
+        const QString path = dir_.filePath(QStringLiteral("merges%1.xlsx").arg(c.areas));
+        writeOneSheetPackage(path, merges);
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
+        if (c.readable) {
+            EXPECT_EQ(sheet.cell(c.areas, 2).mergeColumn, 1);
+        }
+    }
+}
+
 // The shades of Excel's colour chooser: a theme or plain colour with a tint.
 TEST_F(WorkbookReaderTest, TintedColoursAreTheShadesExcelShows)
 {

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -33,6 +34,26 @@ int childProcessCount()
     }
     return children;
 }
+
+// The values each progress window shows once it is up, a list per window.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    QList<QList<int>> windows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("UpdateDialog")) {
+            windows.append(QList<int>());
+            connect(watched->findChild<QProgressBar*>(QStringLiteral("UpdateProgressBar")),
+                    &QProgressBar::valueChanged, this, [this](int value) { windows.last() << value; });
+        }
+        return false;
+    }
+};
 
 class TableExcelImportTest : public TableEditTest {
 protected:
@@ -89,6 +110,17 @@ TEST_F(TableExcelImportTest, UsedRangeBecomesTheTableWithTextsSpansAndNumberedHe
     EXPECT_EQ(table()->columnSpan(1, 0), 1);
     EXPECT_EQ(widget<QLineEdit>("editTableName")->text(), QStringLiteral("Data"));
     EXPECT_TRUE(editor->modified());
+}
+
+// Opening the workbook steps to 20, 50 and its end; copying the cells then steps through them.
+TEST_F(TableExcelImportTest, ProgressGoesToTheEndOfEachWindow)
+{
+    ProgressWatch watch;
+    importSheet(1);
+    ASSERT_EQ(table()->rowCount(), 3);
+    ASSERT_EQ(watch.windows.size(), 2);
+    EXPECT_EQ(watch.windows[0], (QList<int>{20, 50, 99}));
+    EXPECT_EQ(watch.windows[1], (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(TableExcelImportTest, CellsKeepFontsColoursAlignmentAndSizes)
