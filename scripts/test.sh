@@ -8,10 +8,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 jobs=$(nproc)
+# "stage X took N s" after each stage, for reading where a run's time goes.
+stage_start=$(date +%s)
+stage_done() {
+  local now
+  now=$(date +%s)
+  echo "stage $1 took $((now - stage_start)) s"
+  stage_start=$now
+}
 # The fuzz build (scripts/fuzz.sh) configures without the tests: keep that working.
 orvexa_configure_fuzz
+stage_done setup
 orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
+stage_done "main build"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+stage_done "main tests"
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp ${LSAN_OPTIONS:-}"
@@ -23,6 +34,8 @@ for san in thread address; do
   [ -n "${targets// /}" ] || continue
   # shellcheck disable=SC2086
   cmake --build "$dir" --target $targets
+  stage_done "$label build"
   # Only the listed binaries are built here; the others show up as *_NOT_BUILT.
   (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" -E '_NOT_BUILT$' --timeout 600)
+  stage_done "$label tests"
 done
