@@ -22,11 +22,17 @@ function(orvexa_add_test name)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  # The code under test keeps the build type's optimisation; the test sources,
-  # mostly GoogleTest macros, compile in about three quarters of the time at -O1.
-  # A test that measures a rate in real time keeps the build type's level.
-  if(NOT T_SERIAL AND CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_compile_options(${name} PRIVATE -O1)
+  # The code under test keeps the build's optimisation. The test sources, mostly
+  # GoogleTest macros, compile in about three quarters of the time at -O1, and
+  # under a sanitizer in little more than half of it at -O0, which the checks
+  # see through as well. A test that measures a rate in real time keeps the
+  # build's level.
+  if(NOT T_SERIAL)
+    if(ORVEXA_SANITIZER)
+      target_compile_options(${name} PRIVATE -O0)
+    elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
   endif()
   # PROPERTIES cannot carry lists through discovery: one label (the binary's name)
   # and one environment entry per ENVIRONMENT keyword.
