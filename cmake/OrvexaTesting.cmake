@@ -23,16 +23,11 @@ function(orvexa_add_test name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # The code under test keeps the build's optimisation. The test sources, mostly
-  # GoogleTest macros, compile in about three quarters of the time at -O1, and
-  # under a sanitizer in little more than half of it at -O0, which the checks
-  # see through as well. A test that measures a rate in real time keeps the
+  # GoogleTest macros, compile in a little over half the time at -O0, with or
+  # without a sanitizer. A test that measures a rate in real time keeps the
   # build's level.
   if(NOT T_SERIAL)
-    if(ORVEXA_SANITIZER)
-      target_compile_options(${name} PRIVATE -O0)
-    elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
-      target_compile_options(${name} PRIVATE -O1)
-    endif()
+    target_compile_options(${name} PRIVATE -O0)
   endif()
   # PROPERTIES cannot carry lists through discovery: one label (the binary's name)
   # and one environment entry per ENVIRONMENT keyword.
