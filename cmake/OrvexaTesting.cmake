@@ -22,6 +22,13 @@ function(orvexa_add_test name)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # The code under test keeps the build's optimisation. The test sources, mostly
+  # GoogleTest macros, compile in a little over half the time at -O0, with or
+  # without a sanitizer. A test that measures a rate in real time keeps the
+  # build's level.
+  if(NOT T_SERIAL)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   # PROPERTIES cannot carry lists through discovery: one label (the binary's name)
   # and one environment entry per ENVIRONMENT keyword.
   set(env_props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
@@ -33,8 +40,12 @@ function(orvexa_add_test name)
   # Listing starts the binary's application (fonts, platform plugin), which under a
   # sanitizer on a machine running every test at once can take longer than CMake's 5 s.
   set(discovery_timeout 30)
+  set(cost_props "")
   if(T_SLOW)
     set(timeout 300)
+    # Without timings of an earlier run ctest starts tests in the order they were
+    # defined: a cost makes it start these long cases first, not last.
+    set(cost_props COST 60)
   endif()
   if(T_LAUNCHER)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${T_LAUNCHER}")
@@ -59,7 +70,7 @@ function(orvexa_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT ${discovery_timeout}
-    PROPERTIES LABELS ${name} ${env_props} ${gl_props} ${serial_props} TIMEOUT ${timeout})
+    PROPERTIES LABELS ${name} ${env_props} ${gl_props} ${serial_props} ${cost_props} TIMEOUT ${timeout})
 endfunction()
 
 # Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the

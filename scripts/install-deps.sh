@@ -9,6 +9,8 @@ packages=(
   cmake
   ninja-build
   ccache
+  # a linker several times faster than the system one, used when present
+  mold
   pkg-config
   # test and benchmark frameworks
   libgtest-dev

@@ -8,21 +8,70 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 jobs=$(nproc)
+# "stage X took N s" after each stage, for reading where a run's time goes.
+stage_start=$(date +%s)
+stage_done() {
+  local now
+  now=$(date +%s)
+  echo "stage $1 took $((now - stage_start)) s"
+  stage_start=$now
+}
+
 # The fuzz build (scripts/fuzz.sh) configures without the tests: keep that working.
 orvexa_configure_fuzz
+stage_done setup
 orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
+stage_done "main build"
+
+# The sanitizer builds run behind the tests, one after the other, at the lowest
+# priority: the tests spend much of their time waiting on processes, sockets and
+# timers, and the builds take only what the tests leave of the processors.
+# Each build writes its output to build-<label>/build.log and, when it ends, its
+# exit status to build-<label>/build.status.
+sanitizer_builds() {
+  local label san dir targets status start
+  for label in tsan asan; do
+    san=$([ "$label" = tsan ] && echo thread || echo address)
+    dir="$root/build-$label"
+    mkdir -p "$dir"
+    status=0
+    start=$(date +%s)
+    {
+      orvexa_configure "$dir" -DORVEXA_SANITIZER="$san" -DORVEXA_BUILD_BENCH=OFF
+      targets=$(cat "$dir/tests-$label.txt")
+      if [ -n "${targets// /}" ]; then
+        # shellcheck disable=SC2086
+        cmake --build "$dir" --target $targets
+      fi
+    } > "$dir/build.log" 2>&1 || status=$?
+    echo "the $label build took $(($(date +%s) - start)) s" >> "$dir/build.log"
+    echo "$status" > "$dir/build.status"
+    [ "$status" -eq 0 ] || return "$status"
+  done
+}
+rm -f "$root"/build-{tsan,asan}/build.status
+# In a session of its own, so that a failing stage can end the whole build with it.
+setsid nice -n 19 bash -c "$(declare -p root); $(declare -f orvexa_configure sanitizer_builds); sanitizer_builds" &
+builds=$!
+trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
+
 (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+stage_done "main tests"
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp ${LSAN_OPTIONS:-}"
-for san in thread address; do
-  label=$([ "$san" = thread ] && echo tsan || echo asan)
+for label in tsan asan; do
   dir="$root/build-$label"
-  orvexa_configure "$dir" -DORVEXA_SANITIZER="$san" -DORVEXA_BUILD_BENCH=OFF
-  targets=$(cat "$dir/tests-$label.txt")
-  [ -n "${targets// /}" ] || continue
-  # shellcheck disable=SC2086
-  cmake --build "$dir" --target $targets
+  while [ ! -s "$dir/build.status" ]; do
+    kill -0 "$builds" 2>/dev/null || break
+    sleep 2
+  done
+  cat "$dir/build.log" 2>/dev/null || true
+  status=$(cat "$dir/build.status" 2>/dev/null || echo 1)
+  [ "$status" -eq 0 ] || { echo "the $label build failed"; exit 1; }
+  stage_done "waiting for the $label build"
+  [ -n "$(tr -d ' \n' < "$dir/tests-$label.txt")" ] || continue
   # Only the listed binaries are built here; the others show up as *_NOT_BUILT.
   (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" -E '_NOT_BUILT$' --timeout 600)
+  stage_done "$label tests"
 done
