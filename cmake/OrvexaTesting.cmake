@@ -1,16 +1,54 @@
 # orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [SERIAL] [LAUNCHER <program>])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
-# run the binary once more under ThreadSanitizer/AddressSanitizer. Every test case becomes its own CTest test so
-# ctest -j spreads them over the cores. Widgets run headless. GL runs the binary
-# (listing and every case) under its own Xvfb with Mesa, so OpenGL renders for real.
-# SLOW gives each case as long as a GL case: for cases that wait on LibreOffice.
-# LAUNCHER runs the listing and every case through a program of the test's own.
-# SERIAL runs each case with no other test beside it: for cases that measure a rate in real time.
+# run the binary once more under ThreadSanitizer/AddressSanitizer; a sanitizer build
+# registers only the binaries labelled for it. Each binary runs whole, as GoogleTest
+# runs it: a process per case spent more time starting processes (and an X server per
+# GL case) than testing. A binary of many cases runs as a few shards (GoogleTest's
+# own sharding), so that ctest -j can spread it over the cores. Widgets run headless.
+# GL runs the binary under its own Xvfb with Mesa, so OpenGL renders for real.
+# SLOW is for binaries whose cases wait on LibreOffice: they start first.
+# LAUNCHER runs the binary through a program of the test's own.
+# SERIAL runs the binary with no other test beside it: for cases that measure a rate in real time.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
+
+# Cases per shard: few enough that the longest binaries do not end the run alone,
+# many enough that starting the process stays a small part of a shard.
+set(ORVEXA_CASES_PER_SHARD 40)
+
+# Sets <out> to the number of test cases the sources define (TEST, TEST_F, TEST_P,
+# TYPED_TEST), counted in the text: it only decides how many shards to run.
+function(orvexa_count_cases out)
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(NOT EXISTS ${path})
+      continue()
+    endif()
+    file(STRINGS ${path} cases REGEX "^[ \t]*(TYPED_)?TEST(_F|_P)?\\(")
+    list(LENGTH cases n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+# True when the build registers the binary's tests: every binary in the main build,
+# the labelled ones in a sanitizer build.
+function(orvexa_test_runs_here out labels)
+  set(label "")
+  if(ORVEXA_SANITIZER STREQUAL "thread")
+    set(label tsan)
+  elseif(ORVEXA_SANITIZER STREQUAL "address")
+    set(label asan)
+  endif()
+  if(label STREQUAL "" OR label IN_LIST labels)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 
 function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
@@ -29,48 +67,56 @@ function(orvexa_add_test name)
   if(NOT T_SERIAL)
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  # PROPERTIES cannot carry lists through discovery: one label (the binary's name)
-  # and one environment entry per ENVIRONMENT keyword.
-  set(env_props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-  foreach(e IN LISTS T_ENV)
-    list(APPEND env_props ENVIRONMENT ${e})
-  endforeach()
-  set(gl_props "")
-  set(timeout 120)
-  # Listing starts the binary's application (fonts, platform plugin), which under a
-  # sanitizer on a machine running every test at once can take longer than CMake's 5 s.
-  set(discovery_timeout 30)
-  set(cost_props "")
-  if(T_SLOW)
-    set(timeout 300)
-    # Without timings of an earlier run ctest starts tests in the order they were
-    # defined: a cost makes it start these long cases first, not last.
-    set(cost_props COST 60)
+  orvexa_test_runs_here(runs "${T_LABELS}")
+  if(NOT runs)
+    return()
   endif()
+
+  set(launcher "")
+  set(env QT_QPA_PLATFORM=offscreen ${T_ENV})
+  set(props LABELS ${name})
+  # A whole binary gets what its slowest cases together need, under a sanitizer too.
+  set(timeout 900)
   if(T_LAUNCHER)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${T_LAUNCHER}")
+    set(launcher ${T_LAUNCHER})
   endif()
   if(T_GL)
-    # gtest_discover_tests runs the listing and each case through this launcher.
     # xvfb-run -a picks its display by looking for a free one, which two starting
-    # at once can both pick: the lock keeps the GL cases from starting together.
+    # at once can both pick: the lock keeps the GL binaries from starting together.
     find_program(XVFB_RUN xvfb-run REQUIRED)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${XVFB_RUN};-a")
+    set(launcher ${XVFB_RUN} -a)
     # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
-    set(gl_props RESOURCE_LOCK xvfb ENVIRONMENT QT_QPA_PLATFORM=xcb)
-    # Software GL makes each context slowly, the more so under a sanitizer on a busy machine.
-    set(timeout 300)
-    # Starting the Xvfb that the listing runs under takes seconds of its own.
-    set(discovery_timeout 60)
+    set(env QT_QPA_PLATFORM=xcb ${T_ENV})
+    list(APPEND props RESOURCE_LOCK xvfb)
   endif()
-  set(serial_props "")
+  if(T_SLOW)
+    # Without timings of an earlier run ctest starts tests in the order they were
+    # defined: a cost makes it start these long binaries first, not last.
+    list(APPEND props COST 60)
+    set(timeout 1800)
+  endif()
   if(T_SERIAL)
-    set(serial_props RUN_SERIAL TRUE)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT ${discovery_timeout}
-    PROPERTIES LABELS ${name} ${env_props} ${gl_props} ${serial_props} ${cost_props} TIMEOUT ${timeout})
+
+  set(shards 1)
+  if(NOT T_GL AND NOT T_SERIAL)
+    orvexa_count_cases(cases ${T_SOURCES})
+    math(EXPR shards "(${cases} + ${ORVEXA_CASES_PER_SHARD} - 1) / ${ORVEXA_CASES_PER_SHARD}")
+  endif()
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ${props} TIMEOUT ${timeout})
+    set_property(TEST ${name} PROPERTY ENVIRONMENT ${env})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name}/${index})
+    add_test(NAME ${test} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${test} PROPERTIES ${props} TIMEOUT ${timeout})
+    set_property(TEST ${test} PROPERTY ENVIRONMENT ${env} GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index})
+  endforeach()
 endfunction()
 
 # Writes <build>/tests-<label>.txt for each sanitizer label: the test binaries the

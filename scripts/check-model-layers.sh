@@ -8,13 +8,19 @@ layers=(runtime archive records transitions surface output playback system proje
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
+# Every file name under player/model: a bare include of one of them must name its sub-folder.
+declare -A model_file
+while IFS= read -r path; do model_file[${path##*/}]=1; done < <(find . -type f)
+
 status=0
+include='#include "([^"]*)"'
 while IFS=: read -r file line text; do
   own=${file%%/*}
-  target=$(sed 's/.*#include "\([^"]*\)".*/\1/' <<<"$text")
+  [[ $text =~ $include ]] || continue
+  target=${BASH_REMATCH[1]}
   dir=${target%%/*}
   if [[ $target != */* ]]; then
-    if [[ -n $(find . -name "$target" -print -quit) ]]; then
+    if [[ -n ${model_file[$target]:-} ]]; then
       echo "$file:$line: name the sub-folder of $target"; status=1
     fi
   elif [[ -n ${rank[$dir]:-} && ${rank[$dir]} -gt ${rank[$own]} ]]; then

@@ -71,7 +71,7 @@ for label in tsan asan; do
   [ "$status" -eq 0 ] || { echo "the $label build failed"; exit 1; }
   stage_done "waiting for the $label build"
   [ -n "$(tr -d ' \n' < "$dir/tests-$label.txt")" ] || continue
-  # Only the listed binaries are built here; the others show up as *_NOT_BUILT.
-  (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" -E '_NOT_BUILT$' --timeout 600)
+  # A sanitizer build registers only the binaries labelled for it, the ones built here.
+  (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
   stage_done "$label tests"
 done
