@@ -67,6 +67,11 @@ function(orvexa_add_test name)
   if(NOT T_SERIAL)
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  # Under AddressSanitizer the undefined-behaviour checks stay on the code under
+  # test: in the test sources they doubled the compile time and checked only the tests.
+  if(ORVEXA_SANITIZER STREQUAL "address")
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
   orvexa_test_runs_here(runs "${T_LABELS}")
   if(NOT runs)
     return()
