@@ -52,6 +52,13 @@ bool topMainWidget::runPeriodicBackup()
 void topMainWidget::setDriveList(const IDriveList& drives, const QString& mountTable)
 {
     watchDrives(drives, mountTable);
+    // The own recording window watches the own list: it is made again on the given
+    // drives before that list goes, or the next mount would reach a freed list.
+    const bool ownWindowInUse = m_recordMediaWidget == m_ownRecordMediaWidget.get();
+    std::unique_ptr<RecordMediaWidget> window(makeRecordMediaWidget());
+    if (ownWindowInUse)
+        setRecordMediaWidget(window.get());
+    m_ownRecordMediaWidget = std::move(window);
     m_ownDriveList.reset();
 }
 

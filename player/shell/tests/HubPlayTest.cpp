@@ -958,6 +958,17 @@ public:
     RemovableDriveList drives;
 };
 
+// Drives given from outside replace the own list: the own recording window is made
+// again on them, so a later mount never reaches the list that went.
+TEST_F(HubPlayTest, GivenDrivesReachTheOwnRecordingWindowBeforeTheOwnListGoes)
+{
+    FixedDrives given;
+    given.drives = {{QStringLiteral("/media/given"), qint64(1) << 30, qint64(1) << 30}};
+    hub->setDriveList(given, QString());
+    ASSERT_NE(hub->recordMediaWidget(), nullptr);
+    EXPECT_EQ(hub->recordMediaWidget()->usbPanel()->currentDisk().path.toStdString(), "/media/given");
+}
+
 // The real recording window and export parts on fixed drives.
 class HubExportTest : public HubPlayTest {
 protected:
