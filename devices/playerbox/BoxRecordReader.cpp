@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kVersionBytes = 7;
-constexpr int kParameterBlock = 10;
+constexpr int kParameterBlockOffset = 10;
 constexpr int kTextSize = 30;
 
 // Offsets within the address block.
@@ -115,7 +115,7 @@ std::unique_ptr<SendCardInfo> BoxRecordReader::read(const PlayerBoxReply& reply,
     box->hardware_version = reply.at(kVersionBytes + 1);
     box->firmware_version = reply.at(kVersionBytes + 2);
     box->card_addr = address;
-    std::memcpy(&box->parameterBlock(), reply.from(kParameterBlock), SendCardParameterBlock::kSize);
+    std::memcpy(&box->parameterBlock(), reply.from(kParameterBlockOffset), SendCardParameterBlock::kSize);
     const BlockReader block(reply, addressBlock(reply));
     block.bytes(kIp, box->netBytes);
     if (reply.length() > kFullRecordLength)

@@ -10,12 +10,12 @@
 
 namespace {
 
-using Entries = std::array<uint16_t, GreyTable::kEntries>;
+using GreyEntries = std::array<uint16_t, GreyTable::kEntries>;
 using B = recv_g_para_t;
 
 std::vector<uint16_t> table(uint8_t level, uint8_t mode, uint8_t* count = nullptr)
 {
-    Entries entries;
+    GreyEntries entries;
     entries.fill(0xEEEE);
     const uint8_t written = GreyTable::create_gray_table(level, mode, entries.data());
     if (count)
@@ -69,7 +69,7 @@ TEST(GreyTable, ModeOfEveryTableIsFoundAgain)
         const int expected = mode == 7 ? 0 : mode;
         EXPECT_EQ(GreyTable::getGrayModeByGryTab(11, t.data()), expected) << "mode " << mode;
     }
-    const Entries empty{};
+    const GreyEntries empty{};
     EXPECT_EQ(GreyTable::getGrayModeByGryTab(0, empty.data()), 7);
 }
 

@@ -247,7 +247,7 @@ TEST(RegisterBlock, OlderRefreshFormula)
     struct Case {
         uint16_t columns, clock8;
         uint32_t period;
-        uint8_t moduleRows, multiplier, slots;
+        uint8_t moduleRows, multiplier, slotCount;
         uint16_t strobe, blanking;
         uint8_t refreshMultiplier;
         uint16_t timing;
@@ -264,10 +264,10 @@ TEST(RegisterBlock, OlderRefreshFormula)
     };
     for (const Case& c : cases) {
         recv_g_para_t block = defaultRecvGPara();
-        calu_refresh_rate(block, c.columns, 0xDEAD, c.clock8, c.period, c.moduleRows, c.multiplier, 0xBE, c.slots,
+        calu_refresh_rate(block, c.columns, 0xDEAD, c.clock8, c.period, c.moduleRows, c.multiplier, 0xBE, c.slotCount,
                           c.strobe, c.blanking);
-        EXPECT_EQ(block.byte(B::kRefreshMultiplier), c.refreshMultiplier) << c.period << " " << int(c.slots);
-        EXPECT_EQ(block.word(B::kTiming), c.timing) << c.period << " " << int(c.slots);
+        EXPECT_EQ(block.byte(B::kRefreshMultiplier), c.refreshMultiplier) << c.period << " " << int(c.slotCount);
+        EXPECT_EQ(block.word(B::kTiming), c.timing) << c.period << " " << int(c.slotCount);
     }
 
     recv_g_para_t block = defaultRecvGPara();

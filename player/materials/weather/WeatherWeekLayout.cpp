@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kHeadingHeight = 36;
+constexpr int kWeekHeadingHeight = 36;
 constexpr int kIconWidth = 70;
 constexpr int kIconHeight = 40;
 
@@ -29,8 +29,8 @@ void drawWeekLayout(WeatherFrame& f)
     const int top = H / 2 - (8 * s + 140) / 2;
 
     const QString region = WeatherFrame::recordText(r.region);
-    f.canvas.setFont(f.font(kHeadingHeight));
-    f.draw(W / 2 - (region.size() * kHeadingHeight) / 2, top, region);
+    f.canvas.setFont(f.font(kWeekHeadingHeight));
+    f.draw(W / 2 - (region.size() * kWeekHeadingHeight) / 2, top, region);
     f.canvas.setFont(textFont);
     const int base = top + 20;
 
