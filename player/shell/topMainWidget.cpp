@@ -54,6 +54,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QProcess>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -72,13 +73,19 @@ void reportStep(const QString& message)
     AppStartLogo::instance()->showStartMessage(message);
 }
 
-// Runs pending events until ms have passed.
+// Runs the event loop's work until ms have passed, sleeping while there is none:
+// a loop of processEvents alone spins a core for the whole time.
 void processEventsFor(int ms)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms - static_cast<int>(elapsed.elapsed()));
+    QTimer wake; // ends the wait for events when the time is up
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    for (qint64 left = ms; left > 0; left = ms - elapsed.elapsed()) {
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 } // namespace
