@@ -1,6 +1,9 @@
 # CMAKE_AUTOMOC runs moc's scan and compiles a meta-object unit for every target,
 # also for the many (most test binaries) that hold no Q_OBJECT at all; each of
 # those cost a scan and an empty compile in each of the three builds.
+# Each class's source ends by including its moc output ("moc_<name>.cpp"): the
+# meta-object code then compiles in the source's unity batch, whose headers are
+# parsed already, not in a unit of its own that parses them all again.
 
 # True when a file asks for moc: a meta-object macro, or an include of moc output.
 function(orvexa_file_needs_moc out path)

@@ -226,3 +226,5 @@ void AbstractListView::paintEvent(QPaintEvent*)
             paintItem(&painter, items_->at(index), rect, index == highlighted_);
     }
 }
+
+#include "moc_AbstractListView.cpp"

@@ -87,3 +87,5 @@ void CButton::paintEvent(QPaintEvent*)
     }
     paintText(&painter);
 }
+
+#include "moc_CButton.cpp"

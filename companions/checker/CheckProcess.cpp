@@ -204,3 +204,5 @@ QString CheckProcess::usbSerialAdvice()
             + QStringLiteral("sudo usermod -a -G dialout \"$USER\"");
     return joinedAdvice({moduleAdvice, groupAdvice});
 }
+
+#include "moc_CheckProcess.cpp"

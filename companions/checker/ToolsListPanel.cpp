@@ -334,3 +334,5 @@ void ToolsListPanel::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     painter.fillRect(rect(), QColor(0, 0, 0, 100));
 }
+
+#include "moc_ToolsListPanel.cpp"

@@ -106,3 +106,5 @@ void ToolsListview::paintEvent(QPaintEvent* event)
     painter.drawTiledPixmap(QRect(0, 0, kFrameWidth, height()), columnLine_);
     painter.drawTiledPixmap(QRect(width() - kFrameWidth, 0, kFrameWidth, height()), columnLine_);
 }
+
+#include "moc_ToolsListview.cpp"

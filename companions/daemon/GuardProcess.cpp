@@ -400,3 +400,5 @@ void GuardProcess::slotLoadAtttrs()
     else if (client_)
         unhookCrash(client_);
 }
+
+#include "moc_GuardProcess.cpp"

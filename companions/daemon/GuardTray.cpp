@@ -44,3 +44,5 @@ void GuardTray::reloadIconImage()
 {
     trayIcon_->setIcon(QIcon(kTrayImage));
 }
+
+#include "moc_GuardTray.cpp"

@@ -51,3 +51,5 @@ void UnixSignalNotifier::readPending()
     }
     emit activated();
 }
+
+#include "moc_UnixSignalNotifier.cpp"

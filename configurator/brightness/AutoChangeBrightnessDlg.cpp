@@ -273,3 +273,5 @@ void AutoChangeBrightnessDlg::slotFinish()
     m_record->points = points;
     accept();
 }
+
+#include "moc_AutoChangeBrightnessDlg.cpp"

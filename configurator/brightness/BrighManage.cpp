@@ -421,3 +421,5 @@ void BrighManage::setActionsEnabled(bool enabled)
     // A new search would change the rows under the running walk.
     m_form.btnRefresh->setEnabled(enabled);
 }
+
+#include "moc_BrighManage.cpp"

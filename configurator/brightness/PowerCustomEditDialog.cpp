@@ -257,3 +257,5 @@ void PowerCustomEditDialog::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_PowerCustomEditDialog.cpp"

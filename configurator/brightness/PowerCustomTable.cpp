@@ -60,3 +60,5 @@ void PowerCustomTable::changeEvent(QEvent* event)
         ui.retranslateUi(this);
     QWidget::changeEvent(event);
 }
+
+#include "moc_PowerCustomTable.cpp"

@@ -284,3 +284,5 @@ void PowerManagementWidget::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_PowerManagementWidget.cpp"

@@ -37,3 +37,5 @@ void PowerPanelCardLink::handOn(MulFuncCardCMD code, const unsigned char* data, 
         break;
     }
 }
+
+#include "moc_PowerPanelCardLink.cpp"

@@ -819,3 +819,5 @@ void ProductTest::closeComPort()
         return;
     m_deck->closeCommunicationInterface();
 }
+
+#include "moc_ProductTest.cpp"

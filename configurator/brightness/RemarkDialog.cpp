@@ -42,3 +42,5 @@ void RemarkDialog::changeEvent(QEvent* event)
         ui.retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_RemarkDialog.cpp"

@@ -341,3 +341,5 @@ void ComplexConnectSetting::loadFromXml(QXmlStreamReader* reader)
     for (const RecvCardPosInfo& record : records)
         appendRow(record);
 }
+
+#include "moc_ComplexConnectSetting.cpp"

@@ -204,3 +204,5 @@ void MutilConnectCSetting::updateScreenConnectInfo(int oldAddr, int newAddr)
     if (ScreenConnectSetting* screen = currentScreen())
         screen->updateConnectInfo(oldAddr, newAddr);
 }
+
+#include "moc_MutilConnectCSetting.cpp"

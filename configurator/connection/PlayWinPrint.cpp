@@ -145,3 +145,5 @@ void PlayWinPrint::slotClickCancel()
     m_server->getLedScreenManager()->setPlayWinMode(m_mode);
     close();
 }
+
+#include "moc_PlayWinPrint.cpp"

@@ -168,3 +168,5 @@ void ScreenConnectSetting::loadFromXml(QXmlStreamReader* reader)
     switchScreenType(m_connectType);
     emit screenType(m_connectType);
 }
+
+#include "moc_ScreenConnectSetting.cpp"

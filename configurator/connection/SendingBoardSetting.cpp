@@ -549,3 +549,5 @@ void SendingBoardSetting::openSetBrightnessMap()
     if (dialog.exec() == QDialog::Accepted)
         m_autoBrightness = edited;
 }
+
+#include "moc_SendingBoardSetting.cpp"

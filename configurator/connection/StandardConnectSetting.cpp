@@ -688,3 +688,5 @@ void StandardConnectSetting::drawLine()
     m_lineWidget->update();
     m_lineWidget->show();
 }
+
+#include "moc_StandardConnectSetting.cpp"

@@ -536,3 +536,5 @@ void ClusterManagement::slotBtnExportClicked()
     makeDialogWindow();
     emit signalSendToUSB(m_screenMask);
 }
+
+#include "moc_ClusterManagement.cpp"

@@ -574,3 +574,5 @@ void ClusterRelevance::pollUpgrade()
     }
     showProgressBytes(*m_progressUpPlayerbox, sent, total);
 }
+
+#include "moc_ClusterRelevance.cpp"

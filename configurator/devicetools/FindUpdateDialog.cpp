@@ -99,3 +99,5 @@ void FindUpdateDialog::setButtonText(const char* text)
 {
     m_form->pBtnReatch->setText(tr(text));
 }
+
+#include "moc_FindUpdateDialog.cpp"

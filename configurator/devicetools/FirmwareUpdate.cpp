@@ -465,3 +465,5 @@ void FirmwareUpdate::showNotice(const QString& text)
     m_notice->exec();
     delete m_notice;
 }
+
+#include "moc_FirmwareUpdate.cpp"

@@ -43,3 +43,5 @@ void MultiFuncCardAudioWidget::slotSetAudioSetting()
     setFuncCardAudioStatus(0, on);
     m_hub->getMultiFuncCardManager()->prepareSendCMD(FuncCardAudioState, on ? 1 : 0, 0, nullptr);
 }
+
+#include "moc_MultiFuncCardAudioWidget.cpp"

@@ -360,3 +360,5 @@ void MultiFuncCardDiaLog::closeEvent(QCloseEvent* event)
     m_hub->resetWorkMode();
     QDialog::closeEvent(event);
 }
+
+#include "moc_MultiFuncCardDiaLog.cpp"

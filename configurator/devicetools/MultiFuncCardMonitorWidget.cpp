@@ -113,3 +113,5 @@ void MultiFuncCardMonitorWidget::slotEnableSettingWidget(bool on)
     showArrow(m_form->pBtn_setting, on);
     m_form->groupBox_setting->setVisible(on);
 }
+
+#include "moc_MultiFuncCardMonitorWidget.cpp"

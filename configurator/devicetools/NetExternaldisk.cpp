@@ -141,3 +141,5 @@ void NetExternaldisk::slotWiredlessStateChange(int state)
 {
     m_frame2->setEnabled(state != Qt::Unchecked);
 }
+
+#include "moc_NetExternaldisk.cpp"

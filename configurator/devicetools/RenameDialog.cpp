@@ -43,3 +43,5 @@ void RenameDialog::slotCheckNewName()
     popup.setContent(tr("The Device name can not be empty, please input again!"));
     popup.exec();
 }
+
+#include "moc_RenameDialog.cpp"

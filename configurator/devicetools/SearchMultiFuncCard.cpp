@@ -345,3 +345,5 @@ void SearchMultiFuncCard::appendLog(const QString& line)
     if (m_progress)
         m_progress->appendInfo(line);
 }
+
+#include "moc_SearchMultiFuncCard.cpp"

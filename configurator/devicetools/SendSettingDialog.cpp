@@ -54,3 +54,5 @@ void SendSettingDialog::slotStartFindFuncCard()
     clearFuncCardTable();
     emit signalStartFindFuncCard();
 }
+
+#include "moc_SendSettingDialog.cpp"

@@ -56,3 +56,5 @@ void WiFiManage::editPlyerSSIDChange(const QString& text)
     if (!text.startsWith(start))
         m_wifi.setApSsid(start);
 }
+
+#include "moc_WiFiManage.cpp"

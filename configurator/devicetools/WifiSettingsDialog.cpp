@@ -59,3 +59,5 @@ void WifiSettingsDialog::slotAutoIpStateChange(int state)
 {
     m_wifi.frame_ip->setEnabled(state == Qt::Unchecked);
 }
+
+#include "moc_WifiSettingsDialog.cpp"

@@ -705,3 +705,5 @@ void AcceptorSettingPanel::refreshGrayLevelList()
     }
     ui.GrayLevelComboBox->setCurrentIndex(previous >= 0 && previous < ui.GrayLevelComboBox->count() ? previous : 0);
 }
+
+#include "moc_AcceptorSettingPanel.cpp"

@@ -314,3 +314,5 @@ void AdvancedSetup::updateBreakPlot(int breakTime)
     if (m_record)
         m_record->screen_line_change_time = ui.slider_break_time->value();
 }
+
+#include "moc_AdvancedSetup.cpp"

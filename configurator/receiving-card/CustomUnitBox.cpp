@@ -205,3 +205,5 @@ void CustomUnitBox::sendRowTable()
     QList<QPoint> traced = m_points;
     screen->SetRowPythonTable(m_record->enableCustomUnitBox ? &traced : nullptr, scanCount, kWithParameters);
 }
+
+#include "moc_CustomUnitBox.cpp"

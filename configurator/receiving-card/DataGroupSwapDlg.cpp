@@ -188,3 +188,5 @@ void DataGroupSwapDlg::slotCancelSetting()
 {
     reject();
 }
+
+#include "moc_DataGroupSwapDlg.cpp"

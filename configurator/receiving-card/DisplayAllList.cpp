@@ -176,3 +176,5 @@ void DisplayAllList::changeEvent(QEvent* event)
         ui.retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_DisplayAllList.cpp"

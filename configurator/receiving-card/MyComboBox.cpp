@@ -69,3 +69,5 @@ void MyComboBox::setCurrentChipVal(int value)
     }
     setCurrentIndex(0);
 }
+
+#include "moc_MyComboBox.cpp"

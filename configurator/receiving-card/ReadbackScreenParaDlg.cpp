@@ -61,3 +61,5 @@ void ReadbackScreenParaDlg::startReadbackPara()
     }
     accept();
 }
+
+#include "moc_ReadbackScreenParaDlg.cpp"

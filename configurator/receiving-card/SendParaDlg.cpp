@@ -112,3 +112,5 @@ void SendParaDlg::indexChange(int index)
         break;
     }
 }
+
+#include "moc_SendParaDlg.cpp"

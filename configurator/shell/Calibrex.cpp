@@ -592,3 +592,5 @@ void Calibrex::readScreenTest(int kind, const QList<QRect>& rects)
         tests->startTest(kind);
     });
 }
+
+#include "moc_Calibrex.cpp"

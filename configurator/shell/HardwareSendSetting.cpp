@@ -629,3 +629,5 @@ void HardwareSendSetting::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_HardwareSendSetting.cpp"

@@ -626,3 +626,5 @@ void HardwareSetting::changeEvent(QEvent* event)
         ui.retranslateUi(this);
     QDialog::changeEvent(event);
 }
+
+#include "moc_HardwareSetting.cpp"

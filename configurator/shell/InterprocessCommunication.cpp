@@ -216,3 +216,5 @@ void InterprocessCommunication::sendTestFinished()
 {
     send(PlayerLinkFrame::testFinished());
 }
+
+#include "moc_InterprocessCommunication.cpp"

@@ -79,3 +79,5 @@ void PassWordCheck::retranslate()
     m_cancelButton->setText(tr("Cancel"));
     m_nameCaption->setText(tr("PlayerName:"));
 }
+
+#include "moc_PassWordCheck.cpp"

@@ -92,3 +92,5 @@ void PassWordInputBox::retranslate()
     m_label->setText(tr("Password:"));
     m_confirmButton->setText(tr("Confirm"));
 }
+
+#include "moc_PassWordInputBox.cpp"

@@ -68,3 +68,5 @@ void PopupDialog::retranslate()
     pBtn_ok->setText(tr("OK"));
     pBtn_cancel->setText(tr("Cancel"));
 }
+
+#include "moc_PopupDialog.cpp"

@@ -238,3 +238,5 @@ void Quenmar::slotOpenMultiFuncCardPanel(PasswordMode mode)
     m_multiFuncCardDialog->show();
     m_multiFuncCardDialog->raise();
 }
+
+#include "moc_Quenmar.cpp"

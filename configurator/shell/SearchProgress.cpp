@@ -93,3 +93,5 @@ void SearchProgress::appendLine(const QString& line)
     if (m_dialog)
         m_form.textEdit->append(line);
 }
+
+#include "moc_SearchProgress.cpp"

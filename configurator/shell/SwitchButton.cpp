@@ -23,3 +23,5 @@ void SwitchButton::m_slotStatusChanged()
     setChecked(m_state == 1);
     emit m_signalStatusChanged(m_state);
 }
+
+#include "moc_SwitchButton.cpp"

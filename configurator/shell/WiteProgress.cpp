@@ -80,3 +80,5 @@ void WiteProgress::hide()
     m_dialog->hide();
     qDebug() << "WiteProgress::hide" << 66 << "apply_end:" << QTime::currentTime().toString("hh:mm:ss.zzz");
 }
+
+#include "moc_WiteProgress.cpp"

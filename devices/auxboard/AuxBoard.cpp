@@ -425,3 +425,5 @@ int AuxBoard::sendPackage(const uchar* frame, uint len, uchar cmd, uchar wait, u
         return -1;
     }
 }
+
+#include "moc_AuxBoard.cpp"

@@ -375,3 +375,5 @@ QRect CentralHub::getScreenGeometry()
     }
     return covered.isNull() ? QRect(0, 0, -1, -1) : covered;
 }
+
+#include "moc_CentralHub.cpp"

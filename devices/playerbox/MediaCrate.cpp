@@ -175,3 +175,5 @@ void MediaCrate::mFuncStopFindRecvCard(int mode)
     const uchar payload = static_cast<uchar>(mode);
     sendCmdPackage(kFindRecvCardCommand, &payload, 1, ComSendNewBatchAndStart, kDiscoveryAddress, 0, 0);
 }
+
+#include "moc_MediaCrate.cpp"

@@ -126,3 +126,5 @@ void ProgressPane::slotAwokeMessage(QString str)
 void ProgressPane::getCurrState(QMovie::MovieState)
 {
 }
+
+#include "moc_ProgressPane.cpp"

@@ -89,3 +89,5 @@ bool FirmwareUpdateThread::fromCard() const
 {
     return m_cardAddress && std::equal(m_cardAddress->begin(), m_cardAddress->end(), m_receive.begin() + kAddressOffset);
 }
+
+#include "moc_FirmwareUpdateThread.cpp"

@@ -273,3 +273,5 @@ void LedScreenManager::updateNetDeviceList()
     if (m_raw)
         m_raw->updateNetDevList();
 }
+
+#include "moc_LedScreenManager.cpp"

@@ -54,3 +54,5 @@ void FirmwareFrameRelay::sendPending()
     }
     m_sent.notify_all();
 }
+
+#include "moc_FirmwareFrameRelay.cpp"

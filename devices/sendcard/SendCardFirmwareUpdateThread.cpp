@@ -137,3 +137,5 @@ SendCardFirmwareUpdateThread::CardResult SendCardFirmwareUpdateThread::updateCar
     emit updateProgress(blocks, blocks);
     return CardResult::Updated;
 }
+
+#include "moc_SendCardFirmwareUpdateThread.cpp"

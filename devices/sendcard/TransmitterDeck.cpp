@@ -259,3 +259,5 @@ void TransmitterDeck::setColorHueIndex(int index)
 }
 
 void TransmitterDeck::setParaSettingTestBColor(QColor) {}
+
+#include "moc_TransmitterDeck.cpp"

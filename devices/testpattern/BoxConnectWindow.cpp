@@ -20,3 +20,5 @@ void BoxConnectWindow::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
     paintCardList(painter, m_cards);
 }
+
+#include "moc_BoxConnectWindow.cpp"

@@ -334,3 +334,5 @@ void ParamSettingDisplayWindow::paintBlinkingDot(QPainter& painter, int x, int y
     else if (x / p.lineWidth > 0)
         painter.drawPoint(x % p.lineWidth, y0 + p.linesDone + x / p.lineWidth);
 }
+
+#include "moc_ParamSettingDisplayWindow.cpp"

@@ -149,3 +149,5 @@ void PatternStage::closeBoxConnectWindow()
 {
     m_boxConnectWindow.reset();
 }
+
+#include "moc_PatternStage.cpp"

@@ -292,3 +292,5 @@ void TestWidget::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
 }
+
+#include "moc_TestWidget.cpp"

@@ -162,3 +162,5 @@ bool MultiFunctionCardSimulator::passesTo(const Card& card, uchar address) const
 {
     return m_sendCards.isEmpty() || (m_sendCards.contains(card.sendCard) && isAddressed(address, card.sendCard));
 }
+
+#include "moc_MultiFunctionCardSimulator.cpp"

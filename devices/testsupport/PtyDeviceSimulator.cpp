@@ -74,3 +74,5 @@ void PtyDeviceSimulator::write(const QByteArray& bytes)
     m_port->write(bytes);
     m_port->waitForBytesWritten(1000);
 }
+
+#include "moc_PtyDeviceSimulator.cpp"

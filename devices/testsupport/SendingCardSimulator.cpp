@@ -231,3 +231,5 @@ void SendingCardSimulator::writeLater(int ms, const QByteArray& bytes)
 {
     QTimer::singleShot(ms, this, [this, bytes] { write(bytes); });
 }
+
+#include "moc_SendingCardSimulator.cpp"

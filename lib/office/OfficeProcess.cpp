@@ -232,3 +232,5 @@ void OfficeProcess::copySheetToTable(const SheetData& sheet, QTableWidget* table
             setProgress(progress_ + kCellProgress);
     });
 }
+
+#include "moc_OfficeProcess.cpp"

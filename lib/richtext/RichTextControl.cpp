@@ -10,3 +10,5 @@ void RichTextControl::insertFromMimeData(const QMimeData* source)
     QTextEdit::insertFromMimeData(source);
     emit pasted(start, textCursor().position());
 }
+
+#include "moc_RichTextControl.cpp"

@@ -165,3 +165,5 @@ void StyledTextEditor::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     box_.auto_fit_wm_size();
 }
+
+#include "moc_StyledTextEditor.cpp"

@@ -138,3 +138,5 @@ void ImageWidget::drawUndimmed(QPainter& painter, const QRect& area) const
     if (!area.isEmpty())
         painter.drawPixmap(area.topLeft(), desktop_, area);
 }
+
+#include "moc_ImageWidget.cpp"

@@ -37,3 +37,5 @@ QString OdbcSourceDialog::chooseConnectionString(QWidget* parent)
         return QString();
     return OdbcDataSources::connectionString(dialog.sourceList->currentItem()->text());
 }
+
+#include "moc_OdbcSourceDialog.cpp"

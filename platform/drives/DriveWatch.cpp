@@ -68,3 +68,5 @@ void DriveWatch::rescan()
         emit driveArrived(drive);
     }
 }
+
+#include "moc_DriveWatch.cpp"

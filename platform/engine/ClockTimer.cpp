@@ -47,3 +47,5 @@ void ClockTimer::arm()
     // A clock that does not move wakes the timer again an interval later.
     wake_.start(static_cast<int>(std::min<int64_t>(remaining > 0 ? remaining : interval_, INT32_MAX)));
 }
+
+#include "moc_ClockTimer.cpp"

@@ -26,3 +26,5 @@ void GlobalShortcut::releaseKey()
 }
 
 } // namespace hotkeys
+
+#include "moc_GlobalShortcut.cpp"

@@ -61,3 +61,5 @@ void LocalServer::incomingConnection(quintptr socketDescriptor)
 }
 
 } // namespace localsocket
+
+#include "moc_LocalServer.cpp"

@@ -27,3 +27,5 @@ void RecordReader::readAvailable()
 }
 
 } // namespace localsocket
+
+#include "moc_RecordReader.cpp"

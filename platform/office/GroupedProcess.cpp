@@ -29,3 +29,5 @@ void GroupedProcess::setupChildProcess()
     // Runs in the child between fork and exec.
     ::setsid();
 }
+
+#include "moc_GroupedProcess.cpp"

@@ -948,3 +948,5 @@ void CommonDlgAttrWidget::setCurrentItemBackColor(QRgb colour)
         return;
     static_cast<TableData*>(m_currentMaterial)->BackGroundColor = static_cast<int>(colour);
 }
+
+#include "moc_CommonDlgAttrWidget.cpp"

@@ -9,3 +9,5 @@ void NoFocusFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         plain.palette = QPalette(Qt::red);
     QStyledItemDelegate::paint(painter, plain, index);
 }
+
+#include "moc_NoFocusFrameDelegate.cpp"

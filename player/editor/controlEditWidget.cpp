@@ -692,3 +692,5 @@ std::vector<std::string> controlEditWidget::existingFiles(const QStringList& pat
     }
     return files;
 }
+
+#include "moc_controlEditWidget.cpp"

@@ -769,3 +769,5 @@ void DlgScoreManager::closeEvent(QCloseEvent* event)
     ControlScheduling::instance()->stop();
     event->accept();
 }
+
+#include "moc_DlgScoreManager.cpp"

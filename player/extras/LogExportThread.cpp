@@ -179,3 +179,5 @@ void LogExportThread::run()
     emit signalExcelReturnCmd(written ? EXCEL_EXPORT_SUCCEED : EXCEL_EXPORT_FAILED);
 }
 
+
+#include "moc_LogExportThread.cpp"

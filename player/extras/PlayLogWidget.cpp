@@ -495,3 +495,5 @@ void PlayLogWidget::slotExportLogCmdReturn(EXCEL_RETRUN_CMD cmd)
         break;
     }
 }
+
+#include "moc_PlayLogWidget.cpp"

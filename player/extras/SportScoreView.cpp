@@ -211,3 +211,5 @@ void SportScoreView::waitForPicture()
 {
     pictureWriter_.flush();
 }
+
+#include "moc_SportScoreView.cpp"

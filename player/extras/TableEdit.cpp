@@ -497,3 +497,5 @@ int TableEdit::chooseTableItem(const QStringList& names, int mode)
     ui_.editTableName->setText(names.value(row));
     return row;
 }
+
+#include "moc_TableEdit.cpp"

@@ -118,3 +118,5 @@ void AddSimpleAnimationDialog::slotAddOneSampleBackGround()
     emit signalAddSimpleGif(effect);
     accept();
 }
+
+#include "moc_AddSimpleAnimationDialog.cpp"

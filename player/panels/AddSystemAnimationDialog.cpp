@@ -173,3 +173,5 @@ void AddSystemAnimationDialog::slotAddOneSystemGif()
     }
     accept();
 }
+
+#include "moc_AddSystemAnimationDialog.cpp"

@@ -144,3 +144,5 @@ QString BackupPathDlg::freeBackupName() const
     }
     return {};
 }
+
+#include "moc_BackupPathDlg.cpp"

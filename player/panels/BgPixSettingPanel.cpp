@@ -286,3 +286,5 @@ void BgPixSettingPanel::changeEvent(QEvent* event)
     setTexts();
     QWidget::changeEvent(event);
 }
+
+#include "moc_BgPixSettingPanel.cpp"

@@ -178,3 +178,5 @@ void BrightCurveDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         setTexts();
 }
+
+#include "moc_BrightCurveDialog.cpp"

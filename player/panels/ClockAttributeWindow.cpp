@@ -560,3 +560,5 @@ void ClockAttributeWindow::slotFontValueChanged()
     data_->*f.italic = chosen.style() != QFont::StyleNormal;
     changed();
 }
+
+#include "moc_ClockAttributeWindow.cpp"

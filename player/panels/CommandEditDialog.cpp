@@ -423,3 +423,5 @@ void CommandEditDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         setTexts();
 }
+
+#include "moc_CommandEditDialog.cpp"

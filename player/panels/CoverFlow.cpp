@@ -111,3 +111,5 @@ void CoverFlow::mousePressEvent(QMouseEvent* event)
 {
     browseTo(slideAt(event->pos()));
 }
+
+#include "moc_CoverFlow.cpp"

@@ -452,3 +452,5 @@ void EditFragmentTimeDialog::slotTimeChanged()
     if (pEdit_statrTime->time() >= pEdit_endTime->time())
         pEdit_endTime->setTime(pEdit_statrTime->time().addSecs(kEndTimeLead));
 }
+
+#include "moc_EditFragmentTimeDialog.cpp"

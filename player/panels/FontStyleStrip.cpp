@@ -60,3 +60,5 @@ void FontStyleStrip::setColourIcon(const char* icon)
 {
     colour_->setIcon(QIcon(QLatin1String(icon)));
 }
+
+#include "moc_FontStyleStrip.cpp"

@@ -599,3 +599,5 @@ void FragmentAttrWidget::RoundsValueChanged(int value)
     if (fragment_)
         store(fragment_->PlayCount, value);
 }
+
+#include "moc_FragmentAttrWidget.cpp"

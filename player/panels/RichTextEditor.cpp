@@ -122,3 +122,5 @@ QString RichTextEditor::joinLines() const
     }
     return result;
 }
+
+#include "moc_RichTextEditor.cpp"

@@ -72,3 +72,5 @@ void SelectComboBox::removePictureItem()
     if (count() == kPictureItem + 1)
         removeItem(kPictureItem);
 }
+
+#include "moc_SelectComboBox.cpp"

@@ -30,3 +30,5 @@ void SwitchButton::m_slotStatusChanged()
     QPushButton::setChecked(status_ == 1);
     emit m_signalStatusChanged(status_);
 }
+
+#include "moc_SwitchButton.cpp"

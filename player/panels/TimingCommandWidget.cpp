@@ -443,3 +443,5 @@ void TimingCommandWidget::changeEvent(QEvent* event)
             dates->setText(tr(kEveryDay));
     }
 }
+
+#include "moc_TimingCommandWidget.cpp"

@@ -335,3 +335,5 @@ void TimingSettingWidget::slotTimeColorChanged(QPoint)
     data_->*colourFields_.value(box) = static_cast<int>(chosen.rgb());
     changed();
 }
+
+#include "moc_TimingSettingWidget.cpp"

@@ -416,3 +416,5 @@ void VideoOptionDialog::slotVideoPlayerChanged(int state)
     video_->builtInPlayer = state == Qt::Unchecked;
     emit signalChangePlayer(state);
 }
+
+#include "moc_VideoOptionDialog.cpp"

@@ -478,3 +478,5 @@ void WeatherSettingWidget::slotFontColorChanged()
     data_->fontColorName = storedColour(chosen);
     changed();
 }
+
+#include "moc_WeatherSettingWidget.cpp"

@@ -4,3 +4,5 @@ void clickedLabel::mousePressEvent(QMouseEvent*)
 {
     emit clicked();
 }
+
+#include "moc_clickedLabel.cpp"

@@ -21,3 +21,5 @@ void lineEditControl::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     emit sigLineEditClicked(event->globalPos());
 }
+
+#include "moc_lineEditControl.cpp"

@@ -30,3 +30,5 @@ void ColorLedScreen::setLedName(const QString& name)
     if (!name.isEmpty())
         ledName_ = name;
 }
+
+#include "moc_ColorLedScreen.cpp"

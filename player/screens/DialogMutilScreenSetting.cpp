@@ -287,3 +287,5 @@ void DialogMutilScreenSetting::slotGeometryChanged(const QString& id, const QRec
 {
     host_.setScreenGeometry(id, rect);
 }
+
+#include "moc_DialogMutilScreenSetting.cpp"

@@ -96,3 +96,5 @@ void DisplayRefreshSetting::slotChangeDisplayRefresh()
 {
     accept();
 }
+
+#include "moc_DisplayRefreshSetting.cpp"

@@ -517,3 +517,5 @@ void DisplayScreenWidget::paintWindow(QPainter& painter, const WindowData& windo
     for (int handle = 1; handle <= WindowHandles::kCount; ++handle)
         painter.fillRect(WindowHandles::square(rect, handle), border);
 }
+
+#include "moc_DisplayScreenWidget.cpp"

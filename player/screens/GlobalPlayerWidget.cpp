@@ -202,3 +202,5 @@ std::optional<QPoint> GlobalPlayerWidget::dragPosition(const QPoint& eventPos) c
         return std::nullopt;
     return views_->at(number - 1)->mapTo(this, eventPos);
 }
+
+#include "moc_GlobalPlayerWidget.cpp"

@@ -343,3 +343,5 @@ void HardwareSetting::slotOKAndClose()
     host_.sendScreenSize(static_cast<quint16>(qBound(0, x, 0xFFFF)), static_cast<quint16>(qBound(0, y, 0xFFFF)));
     close();
 }
+
+#include "moc_HardwareSetting.cpp"

@@ -213,3 +213,5 @@ void InsertFileDialog::slotTableItemClicked(QTableWidgetItem* item)
         return;
     emit signalInsertSingleFile(tableWidget->item(item->row(), ColPath)->text());
 }
+
+#include "moc_InsertFileDialog.cpp"

@@ -180,3 +180,5 @@ void LedScreenManager::setSingleScreen(const LEDScreenData* data)
     ownScreen_.setScreenHeight(data->screenHeight);
     screenList_->append(&ownScreen_);
 }
+
+#include "moc_LedScreenManager.cpp"

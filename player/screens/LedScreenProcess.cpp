@@ -26,3 +26,5 @@ void LedScreenProcess::modifyScreens(const QList<ColorLedScreen*>* list)
     screens_ = *list;
     emit signalModifyScreen(screens_.count(), &screens_);
 }
+
+#include "moc_LedScreenProcess.cpp"

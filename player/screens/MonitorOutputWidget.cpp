@@ -38,3 +38,5 @@ MonitorOutputWidget::MonitorOutputWidget(QWidget* parent) : QWidget(parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(563, 397);
 }
+
+#include "moc_MonitorOutputWidget.cpp"

@@ -95,3 +95,5 @@ void NewTab::slotSettingScreenY(const QString& ystr)
 {
     emit sendPos(QPoint(fieldNumber(x_), fieldNumber(ystr)));
 }
+
+#include "moc_NewTab.cpp"

@@ -348,3 +348,5 @@ void NoticeSettingWidget::closeEvent(QCloseEvent* event)
     emit signalStopNotice();
     QWidget::closeEvent(event);
 }
+
+#include "moc_NoticeSettingWidget.cpp"

@@ -282,3 +282,5 @@ void PlayPPTWidget::killSlideTimer(int timerId)
 {
     killTimer(timerId);
 }
+
+#include "moc_PlayPPTWidget.cpp"

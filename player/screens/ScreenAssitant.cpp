@@ -242,3 +242,5 @@ void ScreenAssitant::projectChanged()
 {
     host_.screenHost().changeSaveFlag();
 }
+
+#include "moc_ScreenAssitant.cpp"

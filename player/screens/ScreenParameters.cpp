@@ -209,3 +209,5 @@ QString ScreenParameters::getTime() const
 {
     return playTime_.isEmpty() ? QStringLiteral("00:00:00") : playTime_;
 }
+
+#include "moc_ScreenParameters.cpp"

@@ -95,3 +95,5 @@ void ScreenSettingCallBack::timerEvent(QTimerEvent*)
 {
     emit updataTime(parameters_->getTime());
 }
+
+#include "moc_ScreenSettingCallBack.cpp"

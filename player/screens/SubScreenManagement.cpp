@@ -233,3 +233,5 @@ QComboBox* SubScreenManagement::comboAt(int row, Column column) const
 {
     return static_cast<QComboBox*>(tableWidget->cellWidget(row, column));
 }
+
+#include "moc_SubScreenManagement.cpp"

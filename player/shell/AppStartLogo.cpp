@@ -79,3 +79,5 @@ void AppStartLogo::progressChanged(int)
 {
     repaint();
 }
+
+#include "moc_AppStartLogo.cpp"

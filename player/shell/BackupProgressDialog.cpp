@@ -103,3 +103,5 @@ void BackupProgressDialog::moveCursorToEnd()
 {
     m_textEdit->moveCursor(QTextCursor::End);
 }
+
+#include "moc_BackupProgressDialog.cpp"

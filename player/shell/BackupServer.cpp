@@ -195,3 +195,5 @@ bool BackupServer::copyDir(const QString& source, const QString& target, bool ov
     }
     return copied;
 }
+
+#include "moc_BackupServer.cpp"

@@ -57,3 +57,5 @@ void BackupTimer::fire()
     timer_->stop();
     emit timeout();
 }
+
+#include "moc_BackupTimer.cpp"

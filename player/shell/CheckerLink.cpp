@@ -28,3 +28,5 @@ void CheckerLink::startToolsCheck(int languageId)
         "========================ToolsCheck server was UnConnected!======================");
     localsocket::sendRecord(*m_socket, LinkRecords::checkerLanguage(static_cast<quint16>(languageId)));
 }
+
+#include "moc_CheckerLink.cpp"

@@ -86,3 +86,5 @@ void ConfiguratorLink::serverNewConnectionHandler()
         send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
     }
 }
+
+#include "moc_ConfiguratorLink.cpp"

@@ -109,3 +109,5 @@ void DaemonLink::handleRecord(const QByteArray& record)
         break;
     }
 }
+
+#include "moc_DaemonLink.cpp"

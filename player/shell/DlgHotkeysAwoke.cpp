@@ -71,3 +71,5 @@ void DlgHotkeysAwoke::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui.retranslateUi(this);
 }
+
+#include "moc_DlgHotkeysAwoke.cpp"

@@ -303,3 +303,5 @@ QString Externaldisk::newestRecording(const QString& folder)
     }
     return newest.isEmpty() ? files.first().absoluteFilePath() : newest;
 }
+
+#include "moc_Externaldisk.cpp"

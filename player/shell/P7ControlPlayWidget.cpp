@@ -291,3 +291,5 @@ void P7ControlPlayWidget::changeEvent(QEvent* event)
     setScreenButtonText(m_screenButtonHides);
     retranslateMenu();
 }
+
+#include "moc_P7ControlPlayWidget.cpp"

@@ -43,3 +43,5 @@ void PeriodicBackup::close()
     m_closed = true;
     m_changed.notify_all();
 }
+
+#include "moc_PeriodicBackup.cpp"

@@ -313,3 +313,5 @@ bool PlayerBkPro::failCopy(const QString& name)
         m_state = BackupCopyFailed;
     return false;
 }
+
+#include "moc_PlayerBkPro.cpp"

@@ -307,3 +307,5 @@ void RecordMediaWidget::slotCallbackUSBPlayer(BACKUP_STATE state)
         break;
     }
 }
+
+#include "moc_RecordMediaWidget.cpp"

@@ -314,3 +314,5 @@ void StartSettingPanel::changeEvent(QEvent* event)
         retranslateSectionTree();
     }
 }
+
+#include "moc_StartSettingPanel.cpp"

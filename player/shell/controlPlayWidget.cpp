@@ -254,3 +254,5 @@ void controlPlayWidget::timerEvent(QTimerEvent* event)
     }
     m_blinkOn = !m_blinkOn;
 }
+
+#include "moc_controlPlayWidget.cpp"

@@ -472,3 +472,5 @@ void menuWidget::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_menuWidget.cpp"

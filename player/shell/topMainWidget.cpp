@@ -714,3 +714,5 @@ bool topMainWidget::allScreensPlaying() const
 {
     return m_deviceManager && m_deviceManager->allScreensPlay();
 }
+
+#include "moc_topMainWidget.cpp"

@@ -41,3 +41,5 @@ void DalmTestDlg::keyPressEvent(QKeyEvent* event)
     if (isMonitorKey(event->key()))
         emit funcKeyPressed(event->key());
 }
+
+#include "moc_DalmTestDlg.cpp"

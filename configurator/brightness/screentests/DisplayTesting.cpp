@@ -410,3 +410,5 @@ void DisplayTesting::contextMenuEvent(QContextMenuEvent* event)
     m_menu->popup(event->globalPos());
     event->accept();
 }
+
+#include "moc_DisplayTesting.cpp"

@@ -62,3 +62,5 @@ void GraylevelTestPanel::keyPressEvent(QKeyEvent* event)
     if (isMonitorKey(event->key()))
         emit funcKeyPressed(event->key());
 }
+
+#include "moc_GraylevelTestPanel.cpp"

@@ -183,3 +183,5 @@ void GridTestSettingPanel::keyPressEvent(QKeyEvent* event)
     if (isMonitorKey(event->key()))
         emit funcKeyPressed(event->key());
 }
+
+#include "moc_GridTestSettingPanel.cpp"

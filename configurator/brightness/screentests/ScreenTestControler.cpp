@@ -217,3 +217,5 @@ void ScreenTestControler::displayTestClose()
     m_displayTest->deleteLater();
     m_displayTest = nullptr;
 }
+
+#include "moc_ScreenTestControler.cpp"

@@ -30,3 +30,5 @@ void ScreenTestQueryDlg::keyPressEvent(QKeyEvent* event)
     if (isMonitorKey(event->key()))
         emit funcKeyPressed(event->key());
 }
+
+#include "moc_ScreenTestQueryDlg.cpp"

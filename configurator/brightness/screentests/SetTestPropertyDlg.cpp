@@ -33,3 +33,5 @@ void SetTestPropertyDlg::getValues(int& widthLines, int& heightLines, int& width
     widthModule = m_form.spinBox_widthModule->value();
     heightModule = m_form.spinBox_heightModule->value();
 }
+
+#include "moc_SetTestPropertyDlg.cpp"

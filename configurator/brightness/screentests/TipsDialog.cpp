@@ -54,3 +54,5 @@ void TipsDialog::keyPressEvent(QKeyEvent* event)
     if (parentWidget())
         QApplication::sendEvent(parentWidget(), event);
 }
+
+#include "moc_TipsDialog.cpp"

@@ -334,3 +334,5 @@ void GuideMainPanel::nextStep()
     manager.setCurrentUnitboxPara(&record, SendSelectMode::none());
     manager.setUnitBoxSamePara(GuideStep::SetUpStart);
 }
+
+#include "moc_GuideMainPanel.cpp"

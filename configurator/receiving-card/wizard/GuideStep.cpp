@@ -74,3 +74,5 @@ void GuideStep::showTestColour(const QColor& colour)
         window->setBgColor(colour);
     screen().setParaSettingTestBColor(colour);
 }
+
+#include "moc_GuideStep.cpp"

@@ -70,3 +70,5 @@ void Step2Widget::previousStep()
     showTestColour(Qt::black);
     finish(Previous);
 }
+
+#include "moc_Step2Widget.cpp"

@@ -87,3 +87,5 @@ void Step3Widget::onCancelled()
 {
     m_alternation.stop();
 }
+
+#include "moc_Step3Widget.cpp"

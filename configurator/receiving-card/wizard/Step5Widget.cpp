@@ -188,3 +188,5 @@ void Step5Widget::previousStep()
 {
     finish(Previous);
 }
+
+#include "moc_Step5Widget.cpp"

@@ -124,3 +124,5 @@ void VaryDialog::previousStep()
     screen().setUnitBoxSamePara(SetUpTesting);
     finish(Previous);
 }
+
+#include "moc_VaryDialog.cpp"

@@ -171,3 +171,5 @@ void ReplySupervisor::restartTimer(int periodMs)
 {
     m_timer.start(periodMs, this);
 }
+
+#include "moc_ReplySupervisor.cpp"

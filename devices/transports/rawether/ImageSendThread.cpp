@@ -179,3 +179,5 @@ int ImageSendThread::noteSendResult(int result, bool flushed)
     }
     return result;
 }
+
+#include "moc_ImageSendThread.cpp"

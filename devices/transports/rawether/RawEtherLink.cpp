@@ -253,3 +253,5 @@ void RawEtherLink::setImageThreadUnLocked()
 {
     m_imageThread->unlock();
 }
+
+#include "moc_RawEtherLink.cpp"

@@ -73,3 +73,5 @@ void RecvPackageThread::signalFrames()
         emit sendFrameAckSignal(0, 0);
     }
 }
+
+#include "moc_RecvPackageThread.cpp"

@@ -264,3 +264,5 @@ bool ComSend::readsFramesOfMode() const
 {
     return m_workingMode != WorkingAuxCard || m_commMode == CommSerialDirect || m_commMode == CommSerialViaSendCard;
 }
+
+#include "moc_ComSend.cpp"

@@ -65,3 +65,5 @@ void SerialLink::setUnitBoxCount(int count)
 {
     m_comSend->supervisor()->setUnitBoxCount(count);
 }
+
+#include "moc_SerialLink.cpp"

@@ -205,3 +205,5 @@ bool NetworkOpt::sendDatagram(const uchar* data, int length, const QHostAddress&
         qDebug() << "NetworkOpt: datagram to" << to.toString() << "not sent:" << m_udp->errorString();
     return sent == length;
 }
+
+#include "moc_NetworkOpt.cpp"

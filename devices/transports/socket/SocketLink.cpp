@@ -119,3 +119,5 @@ void SocketLink::setFtpUploads(std::unique_ptr<IFtpUploads> uploads)
     m_ftp->abortAll();
     m_ftp = std::move(uploads);
 }
+
+#include "moc_SocketLink.cpp"

@@ -19,3 +19,5 @@ void TcpSendManager::answerArrived(int par)
         m_resendCount = 0;
     }
 }
+
+#include "moc_TcpSendManager.cpp"

@@ -230,3 +230,5 @@ void SimulatedPlayerBox::answerAsBox(const QByteArray& frame)
              connection->flush();
          });
 }
+
+#include "moc_SimulatedPlayerBox.cpp"
