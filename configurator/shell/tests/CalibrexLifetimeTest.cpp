@@ -34,8 +34,8 @@ namespace {
 const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
 
 // Destroying the controller after a run with every window it can open releases
-// each of them, and the hub, exactly once: under AddressSanitizer a second
-// release fails the run and a missing one is reported as a leak.
+// each of them, and the hub: none is left afterwards, and a second release of one
+// would end the run.
 TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunMode)
 {
     QTemporaryDir documents;
