@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTreeWidget>
 #include <QLocalSocket>
@@ -30,9 +31,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
+
+// The processor time the calling thread has used, in milliseconds.
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QString hubText(const char* source)
 {
@@ -410,6 +420,24 @@ TEST_F(HubFixture, TheSettingsPanelSpeaksTheInterfaceLanguageAndFollowsItsChange
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Start Setting"));
     EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("  Play Setting"));
     EXPECT_EQ(topMost->text(), QStringLiteral("Topmost"));
+}
+
+// At its start the hub gives the configuration program a second to come up and runs
+// the events that arrive meanwhile; between them the GUI thread sleeps.
+TEST_F(HubFixture, TheStartUpSecondLeavesTheProcessorIdleBetweenEvents)
+{
+    topMainWidget::releaseInstance();
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 cpuBefore = threadCpuMs();
+    hub = topMainWidget::instance();
+    const qint64 busyMs = threadCpuMs() - cpuBefore;
+    const qint64 wallMs = wall.elapsed();
+    hub->startSettings() = LEDGlobalData();
+    hub->setDialogs(dialogs);
+    hub->projectState()->setSaved(true);
+    EXPECT_GE(wallMs, 1000);
+    EXPECT_GE(wallMs - busyMs, 700) << "busy for " << busyMs << " of " << wallMs << " ms";
 }
 
 TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
