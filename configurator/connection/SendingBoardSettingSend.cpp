@@ -14,6 +14,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <type_traits>
 
 // The parameter send: the page's controls into the cards' records, handed to
 // the manager, and the output areas checked against the cards' limits first.
@@ -105,7 +106,7 @@ void SendingBoardSetting::fillRecord(SendCardInfo& card, const PageValues& value
     card.screen_rotation = 0;
     card.AutoBrightness_Enable = m_autoBrightness.enable;
     card.AutoBrightness = uint8_t(m_autoBrightness.sensorLocation);
-    const int points = std::min(m_autoBrightness.points.size(), int(std::size(card.autoBrightness_env)));
+    const int points = std::min(m_autoBrightness.points.size(), int(std::extent_v<decltype(card.autoBrightness_env)>));
     for (int point = 0; point < points; ++point) {
         card.autoBrightness_env[point] = uint16_t(m_autoBrightness.points.at(point).environment);
         card.autoBrightness_screen[point] = uint8_t(m_autoBrightness.points.at(point).brightness);

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <qcustomplot.h>
 
@@ -56,19 +58,20 @@ void sampleWindow(QVector<double>& keys, QVector<double>& values, int start, int
     }
 }
 
-// The moved slider's value goes to its end of the window; false, with nothing
-// written, while the start slider stands past the end slider.
+// The window's ends once the moved slider's value went to its end; none while the
+// start slider stands past the end slider. By value: the record is packed as on
+// the wire, so its fields may sit unaligned.
 template <typename Field>
-bool takeWindowEnd(const QObject* moved, const QSlider* startSlider, const QSlider* endSlider, int value,
-                   Field& start, Field& end)
+std::optional<std::pair<Field, Field>> windowEnds(const QObject* moved, const QSlider* startSlider,
+                                                  const QSlider* endSlider, int value, Field start, Field end)
 {
     if (startSlider->value() > endSlider->value())
-        return false;
+        return std::nullopt;
     if (moved == startSlider)
         start = Field(value);
     else if (moved == endSlider)
         end = Field(value);
-    return true;
+    return std::make_pair(start, end);
 }
 
 void showFraction(QLabel* label, int value, int whole)
@@ -192,10 +195,15 @@ void AdvancedSetup::setAdvanceValue(UnitBoxPara* record)
 
 void AdvancedSetup::slotClockValueChanged(int value)
 {
-    if (m_record
-        && takeWindowEnd(sender(), ui.slider_start_clk, ui.slider_end_clk, value, m_record->clk_high_start,
-                         m_record->clk_high_end))
-        updateClockPlot();
+    if (!m_record)
+        return;
+    const auto ends = windowEnds(sender(), ui.slider_start_clk, ui.slider_end_clk, value, m_record->clk_high_start,
+                                 m_record->clk_high_end);
+    if (!ends)
+        return;
+    m_record->clk_high_start = ends->first;
+    m_record->clk_high_end = ends->second;
+    updateClockPlot();
 }
 
 void AdvancedSetup::slotLockWidthChanged(int value)
@@ -209,10 +217,15 @@ void AdvancedSetup::slotLockWidthChanged(int value)
 
 void AdvancedSetup::slotLockValueChanged(int value)
 {
-    if (m_record
-        && takeWindowEnd(sender(), ui.slider_start_lock, ui.slider_end_lock, value, m_record->str_high_start,
-                         m_record->str_high_end))
-        updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
+    if (!m_record)
+        return;
+    const auto ends = windowEnds(sender(), ui.slider_start_lock, ui.slider_end_lock, value, m_record->str_high_start,
+                                 m_record->str_high_end);
+    if (!ends)
+        return;
+    m_record->str_high_start = ends->first;
+    m_record->str_high_end = ends->second;
+    updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
 }
 
 void AdvancedSetup::slotBreakTimeChanged(int value)

@@ -94,9 +94,10 @@ void GuideMainPanel::initFromPara()
         return;
     slotScreenTypeChange();
     ui.comboBox_scan->setCurrentIndex(GuideModuleLists::scanModeOfModuleHeight(m_curPara->boxModuleHeight));
-    for (int32_t* side : {&m_curPara->moduleWidth, &m_curPara->moduleHeight})
-        if (*side < 1 || *side > kLargestModuleSide)
-            *side = kDefaultModuleSide;
+    // By value: the record is packed as on the wire, so its fields may sit unaligned.
+    const auto sane = [](int32_t side) { return side < 1 || side > kLargestModuleSide ? kDefaultModuleSide : side; };
+    m_curPara->moduleWidth = sane(m_curPara->moduleWidth);
+    m_curPara->moduleHeight = sane(m_curPara->moduleHeight);
     ui.sBox_Column->setValue(m_curPara->moduleWidth);
     ui.sBox_Row->setValue(m_curPara->moduleHeight);
     // An option the list does not hold would leave no item selected, and Next would send it as 255.
