@@ -14,8 +14,6 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <utility>
 
 #include <qcustomplot.h>
 
@@ -58,20 +56,22 @@ void sampleWindow(QVector<double>& keys, QVector<double>& values, int start, int
     }
 }
 
-// The window's ends once the moved slider's value went to its end; none while the
-// start slider stands past the end slider. By value: the record is packed as on
-// the wire, so its fields may sit unaligned.
-template <typename Field>
-std::optional<std::pair<Field, Field>> windowEnds(const QObject* moved, const QSlider* startSlider,
-                                                  const QSlider* endSlider, int value, Field start, Field end)
+// The moved slider's value goes to its end of the window, and store takes both
+// ends; false, with nothing stored, while the start slider stands past the end
+// slider. By value: the record is packed as on the wire, so its fields may sit
+// unaligned.
+template <typename Field, typename Store>
+bool takeWindowEnd(const QObject* moved, const QSlider* startSlider, const QSlider* endSlider, int value,
+                   Field start, Field end, Store store)
 {
     if (startSlider->value() > endSlider->value())
-        return std::nullopt;
+        return false;
     if (moved == startSlider)
         start = Field(value);
     else if (moved == endSlider)
         end = Field(value);
-    return std::make_pair(start, end);
+    store(start, end);
+    return true;
 }
 
 void showFraction(QLabel* label, int value, int whole)
@@ -195,15 +195,13 @@ void AdvancedSetup::setAdvanceValue(UnitBoxPara* record)
 
 void AdvancedSetup::slotClockValueChanged(int value)
 {
-    if (!m_record)
-        return;
-    const auto ends = windowEnds(sender(), ui.slider_start_clk, ui.slider_end_clk, value, m_record->clk_high_start,
-                                 m_record->clk_high_end);
-    if (!ends)
-        return;
-    m_record->clk_high_start = ends->first;
-    m_record->clk_high_end = ends->second;
-    updateClockPlot();
+    if (m_record
+        && takeWindowEnd(sender(), ui.slider_start_clk, ui.slider_end_clk, value, m_record->clk_high_start,
+                         m_record->clk_high_end, [this](auto start, auto end) {
+                             m_record->clk_high_start = start;
+                             m_record->clk_high_end = end;
+                         }))
+        updateClockPlot();
 }
 
 void AdvancedSetup::slotLockWidthChanged(int value)
@@ -217,15 +215,13 @@ void AdvancedSetup::slotLockWidthChanged(int value)
 
 void AdvancedSetup::slotLockValueChanged(int value)
 {
-    if (!m_record)
-        return;
-    const auto ends = windowEnds(sender(), ui.slider_start_lock, ui.slider_end_lock, value, m_record->str_high_start,
-                                 m_record->str_high_end);
-    if (!ends)
-        return;
-    m_record->str_high_start = ends->first;
-    m_record->str_high_end = ends->second;
-    updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
+    if (m_record
+        && takeWindowEnd(sender(), ui.slider_start_lock, ui.slider_end_lock, value, m_record->str_high_start,
+                         m_record->str_high_end, [this](auto start, auto end) {
+                             m_record->str_high_start = start;
+                             m_record->str_high_end = end;
+                         }))
+        updateLockPlot(m_record->str_high_start, m_record->str_high_end, m_record->str_interval);
 }
 
 void AdvancedSetup::slotBreakTimeChanged(int value)
