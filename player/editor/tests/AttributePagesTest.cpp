@@ -50,23 +50,25 @@ protected:
     CommonDlgAttrWidget editor{nullptr, probe};
 };
 
-std::unique_ptr<MaterialBase> recordOf(int kind)
+// Shared, not unique: the records have no virtual destructor, and a shared pointer
+// ends the record as the kind it was made.
+std::shared_ptr<MaterialBase> recordOf(int kind)
 {
-    std::unique_ptr<MaterialBase> record;
+    std::shared_ptr<MaterialBase> record;
     if (kind == 11)
-        record = std::make_unique<ImageData>();
+        record = std::make_shared<ImageData>();
     else if (kind == 13 || kind == 16 || kind == 18 || kind == 23)
-        record = std::make_unique<TableData>();
+        record = std::make_shared<TableData>();
     else if (kind == 30)
-        record = std::make_unique<WinPrintData>();
+        record = std::make_shared<WinPrintData>();
     else if (kind == 29)
-        record = std::make_unique<WebData>();
+        record = std::make_shared<WebData>();
     else if (kind == 15)
-        record = std::make_unique<ClockData>();
+        record = std::make_shared<ClockData>();
     else if (kind == 26)
-        record = std::make_unique<TimingData>();
+        record = std::make_shared<TimingData>();
     else
-        record = std::make_unique<MediaData>();
+        record = std::make_shared<MediaData>();
     record->itemtype = kind;
     return record;
 }
