@@ -3,6 +3,7 @@
 #include "controlEditWidget.h"
 
 #include "BlockFileCopy.h"
+#include "EventWait.h"
 #include "IClock.h"
 #include "ItemType.h"
 #include "MaterialKinds.h"
@@ -12,7 +13,6 @@
 #include "runtime/GenerateUid.h"
 #include "text/SimpleText.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextStream>
-#include <QTimer>
 
 using namespace MaterialKinds;
 
@@ -189,12 +188,7 @@ void controlEditWidget::closeProgressDialog()
 
 void controlEditWidget::waitProcessingEvents(int ms)
 {
-    const int64_t end = clock().tickMs() + ms;
-    // Wakes the loop now and then so that the wait ends without other events.
-    QTimer wake;
-    wake.start(10);
-    while (clock().tickMs() < end)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    processEventsFor(clock(), ms);
 }
 
 QString controlEditWidget::removeBlanksFromFileName(const QString& path)

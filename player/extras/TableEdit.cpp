@@ -1,6 +1,7 @@
 #include "TableEdit.h"
 
 #include "DeleteColumnWindow.h"
+#include "EventWait.h"
 #include "FontSizeChoices.h"
 #include "IClock.h"
 #include "IDialogs.h"
@@ -442,9 +443,7 @@ void TableEdit::showProgress(int count)
     progressWindow_->show();
     if (!clock_)
         return;
-    const qint64 shownAt = clock_->tickMs();
-    while (clock_->tickMs() - shownAt < kProgressSettleMs)
-        QCoreApplication::processEvents();
+    processEventsFor(*clock_, kProgressSettleMs);
 }
 
 void TableEdit::slotUpdateProgress(int value)

@@ -8,6 +8,7 @@
 #include "ConfiguratorLink.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
+#include "EventWait.h"
 #include "DlgHotkeysAwoke.h"
 #include "HelpViewer.h"
 #include "IDriveList.h"
@@ -31,6 +32,7 @@
 #include "StartSettingsFile.h"
 #include "weather/WeatherDataTransfer.h"
 #include "SubScreenManagement.h"
+#include "SystemClock.h"
 #include "BackupTimer.h"
 #include "archive/DataFolder.h"
 #include "archive/ProgramFolder.h"
@@ -48,13 +50,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QMenu>
 #include <QProcess>
-#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -71,21 +71,6 @@ constexpr int kRemoteStartMs = 30000;
 void reportStep(const QString& message)
 {
     AppStartLogo::instance()->showStartMessage(message);
-}
-
-// Runs the event loop's work until ms have passed, sleeping while there is none:
-// a loop of processEvents alone spins a core for the whole time.
-void processEventsFor(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer wake; // ends the wait for events when the time is up
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
-    for (qint64 left = ms; left > 0; left = ms - elapsed.elapsed()) {
-        wake.start(static_cast<int>(left));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 } // namespace
@@ -140,7 +125,7 @@ topMainWidget::topMainWidget()
     // Files dropped onto the hub go to the program editor.
     setAcceptDrops(true);
     reportStep(tr("Waitting process to complete start..."));
-    processEventsFor(kConfiguratorStartMs);
+    processEventsFor(SystemClock::instance(), kConfiguratorStartMs);
     reportStep(tr("Waitting the finger daemon finger starting..."));
     m_daemonLink->startDaemon();
     reportStep(tr("Connecting..."));
