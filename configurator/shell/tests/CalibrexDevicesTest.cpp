@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
+constexpr int kCardDeadlineMs = 15000;
 using RecvCardCommands::kBrightness;
 using RecvCardCommands::kScreenPower;
 using RecvCardCommands::kShutDownBack;
@@ -42,7 +42,7 @@ protected:
         TransmitterDeck* deck = hub->getTransmitterDeck();
         deck->findSendCard(0);
         ASSERT_TRUE(QTest::qWaitFor([deck] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                    kDeadlineMs));
+                                    kCardDeadlineMs));
     }
 
     void TearDown() override
@@ -55,7 +55,7 @@ protected:
 
     bool cardGotA(uchar command) const
     {
-        return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
+        return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kCardDeadlineMs);
     }
 
     HubSendingCardLine line;
@@ -99,7 +99,7 @@ TEST_F(CalibrexOnTheSerialLine, TwoBrightnessCommandsLeaveOneHiddenBrightnessWin
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows.first(), controller->brightnessWindow());
     EXPECT_FALSE(windows.first()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return payloadsOf(kBrightness).size() == 2; }, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return payloadsOf(kBrightness).size() == 2; }, kCardDeadlineMs));
     EXPECT_EQ(payloadsOf(kBrightness).last(), QByteArray::fromHex("0050"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(CalibrexOnTheSerialLine, TheQuitRequestSendsTheCloseDisplayChoiceThenEnds
 {
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [this] { controller->readOpenUI(3); });
-    QTimer::singleShot(kDeadlineMs, &loop, [&loop] { loop.exit(1); });
+    QTimer::singleShot(kCardDeadlineMs, &loop, [&loop] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 0);
     ASSERT_TRUE(cardGotA(kShutDownBack));
     // Screen 0, value 1; the card's answer is no acknowledgement, so the frame may be sent again.

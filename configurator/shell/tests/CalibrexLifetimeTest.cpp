@@ -31,8 +31,6 @@
 
 namespace {
 
-const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
-
 // Destroying the controller after a run with every window it can open releases
 // each of them, and the hub: none is left afterwards, and a second release of one
 // would end the run.

@@ -63,8 +63,6 @@
 
 namespace {
 
-const auto* const kIsolatedNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
-
 // A stand-in player in a runtime folder of the test's own: the controller, run
 // as the player's service, joins its "LedScreenServer".
 class StandInPlayer {

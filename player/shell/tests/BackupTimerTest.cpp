@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMinute = 60000;
+constexpr int kBackupPeriodMs = 60000;
 
 // Backups are counted where they run; the clock moves only when told.
 class BackupTimerTest : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
             ranInBackupThread = QThread::currentThread() != application_.thread();
             ++backups;
             if (rearm)
-                timer.arm(kMinute);
+                timer.arm(kBackupPeriodMs);
         }, Qt::DirectConnection);
     }
     // Moves the clock and lets the timer look at it. The first look waits for an
@@ -47,34 +47,34 @@ protected:
 TEST_F(BackupTimerTest, TheFirstBackupComesOneIntervalAfterArmingInTheBackupThread)
 {
     EXPECT_FALSE(timer.threadRunning());
-    timer.arm(kMinute);
+    timer.arm(kBackupPeriodMs);
     EXPECT_TRUE(timer.threadRunning());
-    pass(kMinute - 1);
+    pass(kBackupPeriodMs - 1);
     EXPECT_EQ(backups, 0);
     pass(1);
     EXPECT_EQ(backups, 1);
     EXPECT_TRUE(ranInBackupThread);
     // Single shot: nothing more without a new arming.
-    pass(kMinute);
+    pass(kBackupPeriodMs);
     EXPECT_EQ(backups, 1);
 }
 
 TEST_F(BackupTimerTest, ArmingAgainGivesOneBackupPerInterval)
 {
     rearm = true;
-    timer.arm(kMinute);
-    timer.arm(kMinute);
+    timer.arm(kBackupPeriodMs);
+    timer.arm(kBackupPeriodMs);
     for (int minute = 1; minute <= 3; ++minute) {
-        pass(kMinute);
+        pass(kBackupPeriodMs);
         EXPECT_EQ(backups, minute);
     }
 }
 
 TEST_F(BackupTimerTest, AStoppedTimerGivesNoBackup)
 {
-    timer.arm(kMinute);
+    timer.arm(kBackupPeriodMs);
     timer.stop();
-    pass(kMinute);
+    pass(kBackupPeriodMs);
     EXPECT_EQ(backups, 0);
 }
 
