@@ -86,9 +86,8 @@ TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunM
         EXPECT_TRUE(hub.isNull());
         for (const QPointer<QObject>& window : windows)
             EXPECT_TRUE(window.isNull()) << (window ? window->metaObject()->className() : "");
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                    std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                 [](const QWidget* w) { return w->isVisible(); }));
+        const QWidgetList topLevel = QApplication::topLevelWidgets();
+        EXPECT_TRUE(std::none_of(topLevel.cbegin(), topLevel.cend(), [](const QWidget* w) { return w->isVisible(); }));
         InterprocessCommunication::destroyInstance();
     }
     CentralHub::setDocumentsFolder(QString());
