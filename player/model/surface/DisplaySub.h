@@ -94,7 +94,7 @@ public:
 
     // Fills the front picture with the colour 0xRRGGBB; a waiting back buffer is dropped.
     void fill(uint32_t rgb);
-    // Black front picture, nothing pending or ready, nothing presented until the next commit.
+    // Both buffers black, nothing pending or ready, nothing presented until the next commit.
     void clear();
 
     // Starts a transition of the given id on the surface; reveal when no callback is
@@ -125,6 +125,8 @@ public:
 
 private:
     void commitPending();
+    // The old front, now the back buffer, turns black: it is no longer on show.
+    void dropStaleFront();
     const QImage& currentPicture();
     int runSteps(QImage& target, const QImage& source, const QRect& destRect);
     void replaceSteps(std::initializer_list<DrawStep::Kind> kinds);
@@ -148,6 +150,9 @@ private:
     std::atomic<bool> pending_{false};
     std::atomic<bool> blank_{true};
     std::atomic<bool> ready_{false};
+    // The front picture dates from before a same-size layout: still shown, but not
+    // to be drawn on nor kept as a back buffer. Guarded by the surface lock.
+    bool staleFront_ = false;
 };
 
 template <class Read>
