@@ -1,3 +1,4 @@
+#include "NullRenderer.h"
 #include "RendererMaterial.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "records/ClockData.h"
@@ -8,32 +9,16 @@ namespace {
 
 // A renderer with a context that paints the colours it is given, one a frame, and
 // then draws nothing, as the renderer does when a frame fails.
-class StandInRenderer : public IExportOpenGLLib {
+class StandInRenderer : public NullRenderer {
 public:
     std::vector<QRgb> frames;
 
-    void Release() override {}
     void SetTargetDC(QImage* target, int, int) override { target_ = target; }
-    int Start(int, int, int, int) override { return 0; }
     void RenderFrame() override
     {
         if (drawn_ < frames.size())
             target_->fill(opaque(frames[drawn_++]));
     }
-    bool GetPlayState() override { return false; }
-    void Stop() override {}
-    void SetIntParam(int) override {}
-    void SetManualRender(bool) override {}
-    void SetTextEffectParam(TextEffectParam) override {}
-    void SetOverlayA(bool) override {}
-    void SetOverlayB(bool) override {}
-    int GetGLVersion() override { return 0; }
-    std::string GetGLVersionString() override { return {}; }
-    bool IsEffectSupported(int, int) override { return true; }
-    bool IsModeSupported(int, int) override { return true; }
-    void SetMaterialKind(int) override {}
-    void SetClockParam(ClockParam) override {}
-    void SetFrameInterval(int) override {}
     bool HasGLContext() override { return true; }
 
 private:
