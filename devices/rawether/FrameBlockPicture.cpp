@@ -31,7 +31,7 @@ int bytesPerPixel(int bitsPixel)
 
 FrameBlockPicture::FrameBlockPicture(std::string blockName) : m_reader(std::move(blockName)) {}
 
-QImage FrameBlockPicture::take(int printWidth, int printHeight)
+QImage FrameBlockPicture::take(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust)
 {
     if (printWidth < 1 || printHeight < 1 || !ensureOpen())
         return {};
@@ -48,6 +48,8 @@ QImage FrameBlockPicture::take(int printWidth, int printHeight)
     if (m_bitmap.bitsPixel != 32)
         convertStaged(shown);
     blackenBeyond(shown);
+    if (adjust)
+        adjust(m_picture);
     return m_picture;
 }
 

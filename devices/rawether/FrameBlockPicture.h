@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
     explicit FrameBlockPicture(std::string blockName);
 
     // The top-left printWidth x printHeight of the current frame, black where the
-    // frame ends, 32-bit RGB; a null picture when no frame could be read.
-    QImage take(int printWidth, int printHeight);
+    // frame ends, 32-bit RGB; a null picture when no frame could be read. adjust,
+    // when given, changes the picture in place before it is handed out, while it is
+    // not shared yet, so it costs no copy.
+    QImage take(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust = nullptr);
     void close() { m_reader.close(); }
     bool isOpen() const { return m_reader.isOpen(); }
 

@@ -407,7 +407,8 @@ private:
     // Each channel of picture through its colour table.
     void scaleColours(QImage& picture) const;
     void resetPrintArea();
-    QImage desktopPicture(int x, int y, int width, int height);
+    // The desktop's picture of the print size, for the play window types that grab it.
+    QImage desktopPicture();
 
     // Parameter sequences.
     void set_current_para_to_recv_card();

@@ -1,27 +1,40 @@
 #include "LedScreenManager.h"
 
 #include <algorithm>
+#include <functional>
 
 void LedScreenManager::sendScreenImage()
 {
     if (!printAreaValid())
         resetPrintArea();
+    const bool scale = m_link && !coloursFull();
     QImage picture;
-    if (m_playWin.type == 1) {
-        const QImage grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
-        if (!grabbed.isNull())
-            picture = grabbed.scaled(m_printWidth, m_printHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
-    } else if (m_playWin.type == 2) {
-        picture = m_frameBlock.take(m_printWidth, m_printHeight);
+    if (m_playWin.type == 2) {
+        // Scaled in the reader's own picture before it is shared: scaled after, it
+        // would be copied on every tick.
+        std::function<void(QImage&)> adjust;
+        if (scale)
+            adjust = [this](QImage& taken) { scaleColours(taken); };
+        picture = m_frameBlock.take(m_printWidth, m_printHeight, adjust);
     } else {
-        picture = grapWindows(m_printX, m_printY, m_printWidth, m_printHeight).convertToFormat(QImage::Format_RGB32);
+        picture = desktopPicture();
+        if (scale)
+            scaleColours(picture);
     }
     if (!m_link)
         return;
-    if (!coloursFull())
-        scaleColours(picture);
     emit signalSendScreenImage(&picture);
+}
+
+QImage LedScreenManager::desktopPicture()
+{
+    if (m_playWin.type != 1)
+        return grapWindows(m_printX, m_printY, m_printWidth, m_printHeight).convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
+    if (grabbed.isNull())
+        return grabbed;
+    return grabbed.scaled(m_printWidth, m_printHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool LedScreenManager::coloursFull() const

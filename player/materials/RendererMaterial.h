@@ -34,8 +34,8 @@ public:
             return 0;
         }
         const QRect area = target->rect();
-        renderer_->SetTargetDC(&target->beginDraw(), area.width(), area.height());
-        target->endDraw(true);
+        renderer_->SetTargetDC(&target->beginDrawFront(), area.width(), area.height());
+        target->endDrawFront(true);
         renderer_->SetMaterialKind(kind_);
         applyParams(*renderer_, area.width(), area.height());
         if (area.width() <= 0 || area.height() <= 0) {
@@ -76,21 +76,28 @@ public:
 
 protected:
     // The renderer's material kind and the milliseconds between frames.
-    RendererMaterial(int kind, int frameMs) : renderer_(PixelForgeLibrary::create()), kind_(kind), frameMs_(frameMs) {}
+    RendererMaterial(int kind, int frameMs) : RendererMaterial(kind, frameMs, PixelForgeLibrary::create()) {}
+    // The same with a renderer of the caller's, given back with PixelForgeLibrary::destroy.
+    RendererMaterial(int kind, int frameMs, IExportOpenGLLib* renderer)
+        : renderer_(renderer), kind_(kind), frameMs_(frameMs)
+    {
+    }
     ~RendererMaterial() override { PixelForgeLibrary::destroy(renderer_); }
 
     // Hands the kind's record to the renderer for an area of width × height pixels.
     virtual void applyParams(IExportOpenGLLib& renderer, int width, int height) = 0;
 
 private:
+    // The renderer draws the whole picture in place; a frame it fails to draw
+    // leaves the last picture, which is shown again.
     void renderFrame()
     {
         DisplaySub* target = this->surface();
         if (!target)
             return;
-        target->beginDraw();
+        target->beginDrawFront();
         renderer_->RenderFrame();
-        target->endDraw(true);
+        target->endDrawFront(true);
     }
 
     IExportOpenGLLib* renderer_;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstring>
+
 ViewFrameSink::ViewFrameSink(QWidget& view) : view_(view), client_(QPoint(0, 0), view.size()) {}
 
 QRect ViewFrameSink::clientRect() const
@@ -16,10 +18,26 @@ void ViewFrameSink::showFrame(const QImage& frame)
 {
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        latest_ = frame.copy();
+        keep(frame);
     }
     if (!repaintQueued_.exchange(true))
         QMetaObject::invokeMethod(&view_, "update", Qt::QueuedConnection);
+}
+
+void ViewFrameSink::keep(const QImage& frame)
+{
+    // latest_ is only ever drawn under the lock, so it is never shared here unless a
+    // paint engine kept it; then, or for a frame of another size or kind, a new copy.
+    const bool reusable = latest_.size() == frame.size() && latest_.format() == frame.format()
+        && latest_.colorCount() == 0 && frame.colorCount() == 0
+        && latest_.devicePixelRatio() == frame.devicePixelRatio() && latest_.isDetached();
+    if (!reusable) {
+        latest_ = frame.copy();
+        return;
+    }
+    const size_t rowBytes = (size_t(frame.width()) * size_t(frame.depth()) + 7) / 8;
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(latest_.scanLine(y), frame.constScanLine(y), rowBytes);
 }
 
 void ViewFrameSink::setClientSize(const QSize& size)

@@ -12,8 +12,9 @@ class QPainter;
 class QWidget;
 
 // A screen view's window handle as the engine sees it. The engine hands each
-// finished frame over on its own thread; the sink copies it under its lock and
-// asks the view, through the view's event queue, to repaint. The view paints the
+// finished frame over on its own thread; the sink copies it under its lock (into
+// the buffer of the last frame while the size stays) and asks the view, through
+// the view's event queue, to repaint. The view paints the
 // latest frame on the GUI thread. The engine never touches the widget itself.
 //
 // The owner detaches the screen from the sink before the view goes away.
@@ -33,6 +34,9 @@ public:
     void paint(QPainter& painter);
 
 private:
+    // Under the lock: the frame into latest_, into its own buffer while it fits.
+    void keep(const QImage& frame);
+
     QWidget& view_;
     mutable std::mutex mutex_;
     QRect client_;

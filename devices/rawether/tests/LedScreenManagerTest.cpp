@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -388,6 +389,40 @@ TEST_F(LedScreenManagerTest, LeavingTheFrameBlockClosesItAndComingBackOpensItAga
     manager->frameTick();
     EXPECT_TRUE(images.back().isNull()) << "an empty picture is sent too";
     EXPECT_EQ(images.size(), 3u);
+}
+
+// With colour maxima below full, the frame block's pictures are scaled in the
+// reader's own buffer: every tick hands out that same buffer, never a copy of it.
+TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
+{
+    ipc::FrameBlockWriter writer(block);
+    ASSERT_TRUE(writer.open(64 * 32 * 4));
+    const std::vector<uint32_t> pixels = FrameTestPatterns::frame(64, 32, 9);
+    ASSERT_TRUE(writer.publish(FrameTestPatterns::bitmap(64, 32), pixels.data(), pixels.size() * 4));
+    QImage expected = FrameTestPatterns::expectedPicture(64, 32, 9, 80, 40);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            expected.setPixel(x, y, qRgb(200 * qRed(pixel) / 255, qGreen(pixel), 64 * qBlue(pixel) / 255));
+        }
+    }
+    std::vector<QImage> images;
+    std::set<const uchar*> buffers;
+    QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage, [&](QImage* picture) {
+        EXPECT_FALSE(picture->isDetached()) << "the reader's own picture, not a copy of it";
+        buffers.insert(picture->constBits());
+        images.push_back(picture->copy());
+    });
+
+    manager->setColorTemp(200, 255, 64);
+    manager->setPlayWinMode({2, 0, 0, 0, 0});
+    manager->setScreenPrintWidth(80);
+    manager->setScreenPrintHeight(40);
+    ticks(3);
+    ASSERT_EQ(images.size(), 3u);
+    for (const QImage& image : images)
+        EXPECT_EQ(image, expected) << "scaled once per tick";
+    EXPECT_EQ(buffers.size(), 1u);
 }
 
 TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)

@@ -100,8 +100,10 @@ int TablePicture::workPages()
         finish();
         return 0;
     }
-    drawPage(target->beginDraw(), current_, data().imageFitMode);
-    target->endDraw(true);
+    // Drawn over the page on show: around a page smaller than the window the
+    // previous one stays.
+    drawPage(target->beginDrawFront(), current_, data().imageFitMode);
+    target->endDrawFront(true);
     ActContent* owner = window();
     Material* playing = owner ? owner->currentMaterial() : nullptr;
     if (index_ > 0 && playing) {
@@ -111,15 +113,15 @@ int TablePicture::workPages()
     return data().MidAnimationTime;
 }
 
-void TablePicture::drawPage(QImage& back, const QImage& page, int fitMode)
+void TablePicture::drawPage(QImage& picture, const QImage& page, int fitMode)
 {
-    const int w = back.width();
-    const int h = back.height();
+    const int w = picture.width();
+    const int h = picture.height();
     const int iw = page.width();
     const int ih = page.height();
     const int cx = iw < w ? w / 2 - iw / 2 : 0;
     const int cy = ih < h ? h / 2 - ih / 2 : 0;
-    QPainter painter(&back);
+    QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     switch (fitMode) {

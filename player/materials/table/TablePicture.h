@@ -29,8 +29,8 @@ public:
     // The record; a rich-text copy also gets its own file and picture folders.
     int copyTo(Material* other) override;
 
-    // Draws a page into a back buffer by the fit mode; other modes draw nothing.
-    static void drawPage(QImage& back, const QImage& page, int fitMode);
+    // Draws a page over a picture by the fit mode; other modes draw nothing.
+    static void drawPage(QImage& picture, const QImage& page, int fitMode);
 
 private:
     ~TablePicture() override = default;

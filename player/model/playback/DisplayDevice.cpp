@@ -156,6 +156,9 @@ void DisplayDevice::loadActBackground(Act* act)
     if (path != backgroundPath_) {
         backgroundPath_ = path;
         backgroundPicture_ = path.isEmpty() ? QImage() : QImageReader(resolveMediaPath(path)).read();
+        // Copied opaque, its transparency ignored: nothing of the frame before shows through.
+        if (!backgroundPicture_.isNull())
+            backgroundPicture_ = backgroundPicture_.convertToFormat(DisplaySub::kFormat);
         if (backgroundPicture_.isNull())
             backgroundPath_.clear();
     }

@@ -56,16 +56,19 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
     CThreadLockHandle guard(&surfaceLock_, true);
     const QSize size = rect.size();
     const bool sizeChanged = back_.size() != size;
-    // The video decoder fills a memory-mode buffer in place, so it keeps its pixels
-    // while the size stays; a drawn surface starts black on every layout, in both
-    // buffers, since the commit exchanges them.
-    const bool restart = sizeChanged || !memoryMode;
     ensureImage(front_, size, kFormat);
-    if (restart)
-        front_.fill(PixelOps::kBlack);
     ensureImage(back_, size, kFormat);
-    if (restart)
+    // The video decoder fills a memory-mode buffer in place, so it keeps its pixels
+    // while the size stays. A drawn surface starts black on every layout, in both
+    // buffers since the commit exchanges them; the picture on show stays on show
+    // until the next one, and is blackened once it stops being shown.
+    if (sizeChanged) {
+        front_.fill(PixelOps::kBlack);
         back_.fill(PixelOps::kBlack);
+    } else if (!memoryMode) {
+        back_.fill(PixelOps::kBlack);
+        staleFront_ = true;
+    }
     ensureImage(work_, size, kFormat);
     if (sizeChanged)
         work_.fill(PixelOps::kBlack);
@@ -123,11 +126,23 @@ QImage& DisplaySub::beginDrawFront()
 {
     surfaceLock_.lock();
     commitPending();
+    // After a layout the drawing starts on the black back buffer, exchanged in for
+    // the time of the drawing, so the old picture is still there if nothing new comes.
+    if (staleFront_)
+        front_.swap(back_);
     return front_;
 }
 
 void DisplaySub::endDrawFront(bool changed)
 {
+    if (staleFront_) {
+        if (changed) {
+            dropStaleFront();
+        } else {
+            front_.swap(back_);
+            back_.fill(PixelOps::kBlack);
+        }
+    }
     if (changed) {
         ready_ = true;
         blank_ = false;
@@ -142,9 +157,17 @@ void DisplaySub::commitPending()
     // The finished picture changes owner: the old front becomes the next back buffer.
     if (front_.size() == back_.size())
         front_.swap(back_);
+    if (staleFront_)
+        dropStaleFront();
     pending_ = false;
     ready_ = true;
     blank_ = false;
+}
+
+void DisplaySub::dropStaleFront()
+{
+    back_.fill(PixelOps::kBlack);
+    staleFront_ = false;
 }
 
 const QImage& DisplaySub::currentPicture()
@@ -205,12 +228,15 @@ void DisplaySub::fill(uint32_t rgb)
     CThreadLockHandle guard(&surfaceLock_, true);
     front_.fill(PixelOps::kBlack | (rgb & 0xFFFFFFu));
     pending_ = false;
+    staleFront_ = false;
 }
 
 void DisplaySub::clear()
 {
     CThreadLockHandle guard(&surfaceLock_, true);
     front_.fill(PixelOps::kBlack);
+    back_.fill(PixelOps::kBlack);
+    staleFront_ = false;
     pending_ = false;
     ready_ = false;
     blank_ = true;

@@ -29,12 +29,14 @@ class ISpecialeffects;
 // copying, so after a commit the back buffer holds an older picture. An owner that
 // commits therefore draws its whole picture each time; what it leaves untouched
 // must be the same in every picture (both buffers start black on every layout of a
-// drawn surface). An owner that composes a picture from parts it does not redraw
-// each time (the merged output, a score board over a screen) draws straight into
-// the front picture between beginDrawFront and endDrawFront instead. Every buffer is made once per size and
-// reused; the exchange happens under the surface lock, so it never takes a buffer
-// from someone reading or drawing it, and a reader of the front picture (present,
-// grabFrame, readFrame) always sees one whole picture.
+// drawn surface, though the picture on show stays until the next one replaces it).
+// An owner that composes a picture from parts it does not redraw each time (the
+// merged output, a score board over a screen, pages drawn over the page before)
+// draws straight into the front picture between beginDrawFront and endDrawFront
+// instead. Every buffer is made once per size and reused; the exchange happens
+// under the surface lock, so it never takes a buffer from someone reading or
+// drawing it, and a reader of the front picture (present, grabFrame, readFrame)
+// always sees one whole picture.
 //
 // Every surface uses one pixel format, 32-bit RGB (B, G, R, A in memory, like a
 // 32-bit DIB). Rectangles are QRects: left, top, width, height.
@@ -74,15 +76,19 @@ public:
     void endDraw(bool changed);
     // endDraw for an owner that may have drawn nothing new (drew false): the back
     // buffer then holds an older picture, so it is committed only while the surface
-    // shows nothing yet (black after a layout); a picture waiting stays waiting.
+    // shows nothing yet (black after a layout or a clear); a picture waiting stays
+    // waiting.
     void endDrawIfNew(bool drew) { endDraw(drew || pending_ || blank_); }
 
     // The front picture itself, with the surface lock held until endDrawFront, for
     // an owner that composes in place: what it does not draw keeps the last picture.
     // A picture waiting for its commit is committed first, so the drawing lands on
-    // the newest picture.
+    // the newest picture. The first drawing after a layout of a drawn surface
+    // starts on black. The same QImage object on every call, so an owner may keep
+    // its address.
     QImage& beginDrawFront();
-    // changed: the front picture is a new one, ready for grabFrame and readFrame.
+    // changed: the front picture is a new one, ready for grabFrame and readFrame;
+    // otherwise the picture on show stays as it was.
     void endDrawFront(bool changed);
 
     // Commits a changed picture, then draws onto the target at the rectangle (the
@@ -94,7 +100,7 @@ public:
 
     // Fills the front picture with the colour 0xRRGGBB; a waiting back buffer is dropped.
     void fill(uint32_t rgb);
-    // Black front picture, nothing pending or ready, nothing presented until the next commit.
+    // Both buffers black, nothing pending or ready, nothing presented until the next commit.
     void clear();
 
     // Starts a transition of the given id on the surface; reveal when no callback is
@@ -125,6 +131,8 @@ public:
 
 private:
     void commitPending();
+    // The old front, now the back buffer, turns black: it is no longer on show.
+    void dropStaleFront();
     const QImage& currentPicture();
     int runSteps(QImage& target, const QImage& source, const QRect& destRect);
     void replaceSteps(std::initializer_list<DrawStep::Kind> kinds);
@@ -148,6 +156,9 @@ private:
     std::atomic<bool> pending_{false};
     std::atomic<bool> blank_{true};
     std::atomic<bool> ready_{false};
+    // The front picture dates from before a same-size layout: still shown, but not
+    // to be drawn on nor kept as a back buffer. Guarded by the surface lock.
+    bool staleFront_ = false;
 };
 
 template <class Read>

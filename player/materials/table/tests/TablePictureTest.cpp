@@ -72,6 +72,24 @@ TEST_F(TablePictureTest, PagesFollowEachOtherWithTheirTimeAndTheEnterTransitionB
     EXPECT_EQ(sink.pixel(50, 50), kWhite);
 }
 
+// A page drawn over the one before: around a shorter last page the previous page
+// still shows.
+TEST_F(TablePictureTest, AShortLastPageIsDrawnOverThePageBefore)
+{
+    ActContent* window = tableWindow();
+    TablePicture* table = addTable(window, 23, 0);
+    table->data().imageFitMode = TablePicture::FitOriginalSize;
+    table->data().MidAnimationTime = 1000;
+    table->data().imgList = {page("1.png", kRed), page("2.png", kGreen), page("3.png", kBlue, {100, 40})};
+    addSolid(window, kWhite, 60000);
+    ASSERT_EQ(screen->play(act_), 0);
+
+    run(2500);
+    EXPECT_EQ(sink.pixel(50, 50), kBlue);
+    EXPECT_EQ(sink.pixel(50, 10), kGreen) << "above the short page";
+    EXPECT_EQ(sink.pixel(50, 90), kGreen) << "below the short page";
+}
+
 TEST_F(TablePictureTest, DocumentPagesKeepTheirSizeByFitMode)
 {
     struct Case {

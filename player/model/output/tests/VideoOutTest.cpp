@@ -106,6 +106,10 @@ TEST(VideoOut, AFrameDrawnWhileAnotherIsPublishedNeverTears)
             std::fill(pixels, pixels + back.width() * back.height(), value);
             o.surface.endDraw(true);
             o.surface.present(nullptr);
+            // The next one once this one is taken, as a frame loop draws: the surface
+            // lock is not fair, so a thread drawing flat out can keep the publisher out.
+            while (running && o.surface.isReady())
+                std::this_thread::yield();
         }
     });
     std::thread engine([&] {

@@ -217,6 +217,30 @@ TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
     EXPECT_EQ(sink.pixel(500, 50), kWhite);
 }
 
+// A background picture is copied as it is, its transparency ignored: nothing of
+// an earlier frame shows through it.
+TEST_F(ScreenTest, ABackgroundPictureIsCopiedOpaque)
+{
+    QImage halfRed(8, 8, QImage::Format_ARGB32);
+    halfRed.fill(QColor(255, 0, 0, 128));
+    const QString path = dir.filePath("half-red.png");
+    ASSERT_TRUE(halfRed.save(path));
+    attach();
+    Act* coloured = addSolidAct(kGreen, 100);
+    coloured->data().colorName = int(kBlue);
+    Act* pictured = addSolidAct(kGreen, 60000);
+    pictured->data().bgImagePath = path.toStdString();
+    ASSERT_EQ(screen->play(), 0);
+    run(40);
+    EXPECT_EQ(sink.pixel(500, 50), kBlue);
+    run(100);
+    ASSERT_EQ(screen->currentAct(), pictured);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(sink.pixel(500, 50), kRed) << frame;
+        run(30);
+    }
+}
+
 TEST_F(ScreenTest, TheRecorderFollowsPlayWhenAskedTo)
 {
     const QString path = dir.filePath("screen.bp");

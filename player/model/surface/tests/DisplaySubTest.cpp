@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace SurfaceTestImages;
 
@@ -185,6 +188,79 @@ TEST(DisplaySubBuffers, ALayoutBlackensBothBuffersOfADrawnSurface)
     }
 }
 
+// A layout of the same size keeps the picture on show: whoever reads it between
+// the layout and the next commit (the merge, the recorder, the frame output) gets
+// the committed picture, never a black one.
+TEST(DisplaySubBuffers, ASameSizeLayoutKeepsThePictureOnShow)
+{
+    const std::vector<std::pair<const char*, std::function<QImage(DisplaySub&)>>> readers = {
+        {"grabFrame",
+         [](DisplaySub& surface) {
+             RecordPtr frame(surface.grabFrame());
+             if (!frame)
+                 return QImage();
+             return QImage(frame->pixels(), frame->width, frame->height, frame->bytesPerLine, DisplaySub::kFormat)
+                 .copy();
+         }},
+        {"readFrame",
+         [](DisplaySub& surface) {
+             QImage shown;
+             surface.readFrame([&shown](const QImage& picture) { shown = picture.copy(); });
+             return shown;
+         }},
+        {"present",
+         [](DisplaySub& surface) {
+             QImage target = solid(4, 4, kGrey);
+             surface.present(&target);
+             return target;
+         }},
+    };
+    for (const auto& [name, read] : readers) {
+        DisplaySub surface;
+        ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+        commitPicture(surface, solid(4, 4, opaque(kRed)));
+        commitPicture(surface, solid(4, 4, opaque(kBlue)));
+        surface.resize(false, QRect(0, 0, 4, 4));
+        EXPECT_EQ(read(surface), solid(4, 4, opaque(kBlue))) << name;
+
+        commitPicture(surface, solid(4, 4, opaque(kRed)));
+        EXPECT_EQ(surface.beginDraw(), solid(4, 4, PixelOps::kBlack))
+            << name << ": the picture from before the layout does not come back as the back buffer";
+        surface.endDraw(false);
+    }
+}
+
+// In place, a drawing after a layout starts on black, as a drawing into the back
+// buffer does; the old picture stays on show until a new one is made.
+TEST(DisplaySubBuffers, DrawingTheFrontAfterASameSizeLayoutStartsBlack)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 1)), 0);
+    commitPicture(surface, solid(4, 1, opaque(kBlue)));
+    surface.resize(false, QRect(0, 0, 4, 1));
+
+    EXPECT_EQ(surface.beginDrawFront(), solid(4, 1, PixelOps::kBlack));
+    surface.endDrawFront(false);
+    QImage shown;
+    EXPECT_TRUE(surface.readFrame([&shown](const QImage& picture) { shown = picture.copy(); }));
+    EXPECT_EQ(shown, solid(4, 1, opaque(kBlue))) << "nothing new was drawn";
+
+    QImage& front = surface.beginDrawFront();
+    EXPECT_EQ(front, solid(4, 1, PixelOps::kBlack));
+    front.setPixel(0, 0, opaque(kRed));
+    surface.endDrawFront(true);
+    QImage expected = solid(4, 1, PixelOps::kBlack);
+    expected.setPixel(0, 0, opaque(kRed));
+    EXPECT_TRUE(surface.readFrame([&shown](const QImage& picture) { shown = picture.copy(); }));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(surface.beginDrawFront(), expected) << "composed in place from then on";
+    surface.endDrawFront(false);
+
+    EXPECT_EQ(surface.beginDraw(), solid(4, 1, PixelOps::kBlack))
+        << "the picture from before the layout is not kept as the back buffer";
+    surface.endDraw(false);
+}
+
 // In-place drawing composes on the newest picture and makes it ready, with no
 // commit of its own.
 TEST(DisplaySubBuffers, DrawingTheFrontKeepsWhatIsNotDrawnAndMakesItReady)
@@ -239,6 +315,23 @@ TEST(DisplaySubFill, FillAndClearReplaceTheFrontPicture)
     target = solid(4, 4, kGrey);
     EXPECT_EQ(surface.present(&target), 0);
     EXPECT_EQ(target, solid(4, 4, kGrey));
+}
+
+// A cleared surface is black in both buffers, so an owner that has drawn nothing
+// new since shows black rather than an older picture.
+TEST(DisplaySubFill, AClearedSurfaceCommitsBlackForAnOwnerWithNothingNew)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 4)), 0);
+    commitPicture(surface, solid(4, 4, opaque(kRed)));
+    commitPicture(surface, solid(4, 4, opaque(kBlue)));
+    surface.clear();
+    surface.beginDraw();
+    surface.endDrawIfNew(false);
+    EXPECT_TRUE(surface.isPending()) << "a blank surface takes what the owner has";
+    QImage target = solid(4, 4, kGrey);
+    EXPECT_EQ(surface.present(&target), 1);
+    EXPECT_EQ(target, solid(4, 4, PixelOps::kBlack));
 }
 
 TEST(DisplaySubSink, SinkReceivesTheSurfaceSizedPicture)

@@ -1,0 +1,60 @@
+#include "NullRenderer.h"
+#include "RendererMaterial.h"
+#include "playback/tests/PlaybackFixture.h"
+#include "records/ClockData.h"
+
+#include <vector>
+
+namespace {
+
+// A renderer with a context that paints the colours it is given, one a frame, and
+// then draws nothing, as the renderer does when a frame fails.
+class StandInRenderer : public NullRenderer {
+public:
+    std::vector<QRgb> frames;
+
+    void SetTargetDC(QImage* target, int, int) override { target_ = target; }
+    void RenderFrame() override
+    {
+        if (drawn_ < frames.size())
+            target_->fill(opaque(frames[drawn_++]));
+    }
+    bool HasGLContext() override { return true; }
+
+private:
+    QImage* target_ = nullptr;
+    size_t drawn_ = 0;
+};
+
+class StandInMaterial : public RendererMaterial<ClockData> {
+public:
+    static constexpr int kFrameMs = 200;
+    explicit StandInMaterial(IExportOpenGLLib* renderer) : RendererMaterial(15, kFrameMs, renderer) {}
+
+private:
+    ~StandInMaterial() override = default;
+    void applyParams(IExportOpenGLLib&, int, int) override {}
+};
+
+using RendererMaterialTest = PlaybackFixture;
+
+TEST_F(RendererMaterialTest, AFrameTheRendererFailsToDrawShowsTheLastPictureAgain)
+{
+    // Outlives the fixture, which gives the renderer back when it ends.
+    static StandInRenderer renderer;
+    renderer.frames = {kRed, kGreen};
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 64, 32});
+    window->addMaterial(new StandInMaterial(&renderer));
+    ASSERT_EQ(screen->play(act), 0);
+
+    run(StandInMaterial::kFrameMs + 10);
+    EXPECT_EQ(sink.pixel(10, 10), kGreen);
+    for (int frame = 0; frame < 3; ++frame) {
+        run(StandInMaterial::kFrameMs);
+        EXPECT_EQ(sink.pixel(10, 10), kGreen) << "failed frame " << frame;
+    }
+}
+
+} // namespace
