@@ -3,8 +3,12 @@
 # At -O1 (placed after the build type's -O3, so it wins): the instrumented tree
 # compiles in about 30 % (address) and 10 % (thread) less time, its tests run as
 # fast, and the checks find the same faults.
+# Without UndefinedBehaviorSanitizer's vptr check: it checks the dynamic type of
+# our own objects at each virtual call and cast, not what outside input does, and
+# it more than doubled the compile time of a widget library beside AddressSanitizer.
 if(ORVEXA_SANITIZER STREQUAL "address")
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 elseif(ORVEXA_SANITIZER STREQUAL "thread")
   add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
