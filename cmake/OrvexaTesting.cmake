@@ -6,7 +6,8 @@
 # GL case) than testing. A binary of many cases runs as a few shards (GoogleTest's
 # own sharding), so that ctest -j can spread it over the cores. Widgets run headless.
 # GL runs the binary under its own Xvfb with Mesa, so OpenGL renders for real.
-# SLOW is for binaries whose cases wait on LibreOffice: they start first.
+# SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
+# devices and processes in real time, or much work under a sanitizer): they start first.
 # LAUNCHER runs the binary through a program of the test's own.
 # SERIAL runs the binary with no other test beside it: for cases that measure a rate in real time.
 if(ORVEXA_BUILD_TESTS)

@@ -72,6 +72,8 @@ for label in tsan asan; do
   stage_done "waiting for the $label build"
   [ -n "$(tr -d ' \n' < "$dir/tests-$label.txt")" ] || continue
   # A sanitizer build registers only the binaries labelled for it, the ones built here.
-  (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$jobs" --timeout 600)
+  # Two more at once than there are processors keep the processors busy while some
+  # tests wait on devices, processes and timers (the last stage has no build behind it).
+  (cd "$dir" && setarch "$(uname -m)" -R ctest --output-on-failure -j"$((jobs + 2))" --timeout 600)
   stage_done "$label tests"
 done
