@@ -99,8 +99,10 @@ void DisplayDevice::FrameFanOut::showFrame(const QImage& frame)
 
 void DisplayDevice::updateWindowRect()
 {
+    // The window's size, at the screen's own place: the merged output draws each
+    // screen's surface where its rectangle says.
     if (window_)
-        surface_.resize(false, window_->clientRect());
+        surface_.resize(false, QRect(QPoint(data().screenStartX, data().screenStartY), window_->clientRect().size()));
 }
 
 int DisplayDevice::start()

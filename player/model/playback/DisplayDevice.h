@@ -32,7 +32,7 @@ public:
     void init(IMessageEngine* engine, IFrameSink* window);
     // Opens the surface on the window and starts the frame loop.
     void attachWindow(IFrameSink* window);
-    // Follows the output window's client area.
+    // Follows the output window's size, the surface staying at the screen's place.
     void updateWindowRect();
     IFrameSink* outputWindow() const { return window_; }
     IThreadLock& treeLock() { return lock(); }

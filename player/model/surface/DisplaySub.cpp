@@ -139,8 +139,8 @@ void DisplaySub::endDrawFront(bool changed)
         if (changed) {
             dropStaleFront();
         } else {
+            // Nothing was drawn: the buffer going back is still black.
             front_.swap(back_);
-            back_.fill(PixelOps::kBlack);
         }
     }
     if (changed) {

@@ -88,7 +88,7 @@ public:
     // its address.
     QImage& beginDrawFront();
     // changed: the front picture is a new one, ready for grabFrame and readFrame;
-    // otherwise the picture on show stays as it was.
+    // otherwise nothing was drawn, and the picture on show stays as it was.
     void endDrawFront(bool changed);
 
     // Commits a changed picture, then draws onto the target at the rectangle (the

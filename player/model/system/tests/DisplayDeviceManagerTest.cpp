@@ -129,6 +129,35 @@ TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
     EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateClosed);
 }
 
+// The main window lays the screens out again (their output windows' sizes) after
+// every change of the screen list: each screen stays at its own place in the output.
+TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    DisplayDevice* first = addScreen(left, 0, kRed);
+    DisplayDevice* second = addScreen(right, 1024, kGreen);
+    first->updateWindowRect();
+    second->updateWindowRect();
+    EXPECT_EQ(second->surface().rect(), QRect(1024, 0, 1024, 128));
+    ASSERT_EQ(manager.startOutput(), 0);
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+
+    manager.playAll();
+    engine.advance(100);
+    ASSERT_TRUE(reader.waitForFrame(0));
+    ipc::FrameBitmap bitmap;
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+    EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed);
+    EXPECT_EQ(frame.pixel(1034, 64) & 0xFFFFFF, kGreen);
+    manager.stopAll();
+    manager.stopOutput();
+    engine.runPending();
+}
+
 TEST_F(ManagerTest, WithNothingPlayingTheLoopDrawsNothingAndKeepsTheFramePeriod)
 {
     struct Case {
