@@ -5,7 +5,7 @@
 # fast, and the checks find the same faults.
 # Without UndefinedBehaviorSanitizer's vptr check: it checks the dynamic type of
 # our own objects at each virtual call and cast, not what outside input does, and
-# it more than doubled the compile time of a widget library beside AddressSanitizer.
+# it made a widget library's units compile up to 1.7 times as long.
 if(ORVEXA_SANITIZER STREQUAL "address")
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
