@@ -461,8 +461,7 @@ void DisplayDevice::closeRecorder()
 {
     if (!recorder_ || !recorder_->isOpen())
         return;
-    recorder_->markClosed();
-    engine_->unregisterObject(recorder_, 0);
+    recorder_->close();
     if (UIControlPanel* host = systemHost())
         host->recordingStopped();
 }

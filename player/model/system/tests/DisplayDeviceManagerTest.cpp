@@ -1,4 +1,5 @@
 #include "FrameBlockReader.h"
+#include "FrameBlockWriter.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "surface/DisplaySub.h"
 #include "system/DisplayDeviceManager.h"
@@ -178,6 +179,7 @@ TEST_F(ManagerTest, StoppingTheOutputEndsTheLoopAndStartingAgainReopensIt)
 {
     manager.init(&root, &engine);
     EXPECT_EQ(manager.startOutput(), -1) << "no parent window to merge into";
+    EXPECT_FALSE(manager.outputError().isEmpty());
     manager.setOutputParent(&parent);
     addScreen(left, 0, kRed);
     ASSERT_EQ(manager.startOutput(), 0);
@@ -190,6 +192,27 @@ TEST_F(ManagerTest, StoppingTheOutputEndsTheLoopAndStartingAgainReopensIt)
     EXPECT_TRUE(manager.isOutputStarted());
     ipc::FrameBlockReader reader(blockName);
     EXPECT_TRUE(reader.open());
+}
+
+// Another writer holds the block's name: nothing would be published, so no frame
+// loop runs, and the reason is kept for the user; the next start tries again.
+TEST_F(ManagerTest, AnOutputThatCannotOpenRunsNoFrameLoopUntilAStartSucceeds)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    addScreen(left, 0, kRed);
+    {
+        ipc::FrameBlockWriter other(blockName);
+        ASSERT_TRUE(other.open(64));
+        EXPECT_EQ(manager.startOutput(), -1);
+        EXPECT_FALSE(manager.isOutputStarted());
+        EXPECT_FALSE(engine.isRegistered(&manager)) << "a frame loop that publishes nothing";
+        EXPECT_TRUE(manager.outputError().contains(QString::fromStdString(blockName)))
+            << manager.outputError().toStdString();
+    }
+    ASSERT_EQ(manager.startOutput(), 0);
+    EXPECT_TRUE(engine.isRegistered(&manager));
+    EXPECT_TRUE(manager.outputError().isEmpty());
 }
 
 TEST_F(ManagerTest, RemovingAPlayingScreenStopsItFirst)
