@@ -52,8 +52,10 @@ constexpr int kLeastPicturesPerSecond = 24;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
 
-const SavedSession::Screen kScreen{
-    QPoint(0, 0), QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80), QRect(160, 80, 160, 80)};
+const SavedSession::Screen kScreen{QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80),
+                                   QRect(160, 80, 160, 80)};
+// One screen, its container at the desktop's corner.
+const SavedSession::Layout kAtTheCorner{QPoint(0, 0), {kScreen}};
 
 // Waits until ms have passed, processing events meanwhile: a stretch the test
 // measures or watches, not a wait for something to happen.
@@ -97,10 +99,25 @@ TextPixels textPixelsOf(const QImage& frame)
     return found;
 }
 
-QByteArray pictureOf(const QImage& image)
+QByteArray pictureOf(const QImage& image, const QSize& print)
 {
-    return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                                   kScreen.size);
+    return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(), print);
+}
+
+// Whether the frame shows every screen's picture at its place in the container:
+// looked at near the outer corners of its quarters, which the other windows leave free.
+bool showsPictures(const QImage& frame, const SavedSession::Layout& layout)
+{
+    for (int i = 0; i < layout.screens.size(); ++i) {
+        const QRect picture = layout.screens[i].pictureWindow.translated(layout.place(i));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
+                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
+            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
+                return false;
+        }
+    }
+    return true;
 }
 
 // Every process of this test's process namespace but itself: the programs it
@@ -138,12 +155,19 @@ protected:
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
-        // The player lives in the local end's namespace, and the configurator it starts with it.
-        const QString failure = SavedSession::write(kScreen, bed->localInterface());
+    }
+
+    void TearDown() override { endPrograms(); }
+
+    // The player lives in the local end's namespace, and the configurator it starts with it.
+    void writeSession(const SavedSession::Layout& layout)
+    {
+        const QString failure = SavedSession::write(layout, bed->localInterface());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    void TearDown() override
+    // Every program started here, and every one they started, but the X server.
+    void endPrograms()
     {
         if (!x)
             return;
@@ -175,7 +199,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).count(text) : 0;
     }
 
-    QRect view() const { return QRect(kScreen.position, kScreen.size); }
+    QRect view() const { return kAtTheCorner.onDesktop(0); }
 
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
@@ -186,6 +210,7 @@ protected:
 
 TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfiguratorAndStopWithIt)
 {
+    ASSERT_NO_FATAL_FAILURE(writeSession(kAtTheCorner));
     RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
@@ -197,19 +222,8 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // Playing in working mode 0: the block is live and carries the program.
     ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
         << "no frame block while playing; state " << block.state();
-    const auto showsPicture = [&block] {
-        const QImage frame = block.lastFrame();
-        const QRect picture = kScreen.pictureWindow;
-        // Near the outer corners of the quarters, which the other windows leave free.
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
-                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
-            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(waitUntil(showsPicture, kLongWaitMs)) << "the frames show no picture of the known colours";
+    EXPECT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), kAtTheCorner); }, kLongWaitMs))
+        << "the frames show no picture of the known colours";
     // The text is drawn in its own window, not at the screen's corner.
     TextPixels text;
     EXPECT_TRUE(waitUntil(
@@ -247,7 +261,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     EXPECT_LE(logged(QStringLiteral("Package send error")), 1);
 
     // The screen view shows what the block holds.
-    EXPECT_TRUE(waitUntil([&] { return block.madePicture(PrintPicture::key(pictureOf(user.look(view())))); }))
+    EXPECT_TRUE(waitUntil([&] { return block.madePicture(PrintPicture::key(pictureOf(user.look(view()), kScreen.size))); }))
         << "the screen view shows no frame of the block";
 
     // Stop, from the screen's menu: the output stops, and with it the block and the view.
@@ -276,6 +290,46 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     EXPECT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
                           kLongWaitMs))
         << "the configurator's hardware setting window is not on screen";
+}
+
+// The first screen's start X and Y say where the screens' container stands on the
+// desktop: wherever that is, the block's frames, and the pictures on the wire, show
+// each screen from its own corner in the container.
+TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverTheContainerStands)
+{
+    const struct {
+        const char* what;
+        SavedSession::Layout layout;
+    } cases[] = {
+        {"one screen", {QPoint(100, 50), {kScreen}}},
+        {"two screens side by side", {QPoint(100, 50), {kScreen, kScreen}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(writeSession(c.layout));
+        const QSize print = c.layout.print();
+        RowCapture capture(bed->peerNamespace(), bed->peerInterface(), print);
+        ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+        BlockWatch block(print);
+        ASSERT_NO_FATAL_FAILURE(startPlayer());
+
+        ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+            << "no frame block while playing; state " << block.state();
+        ASSERT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), c.layout); }, kLongWaitMs))
+            << "the frames do not show each screen's picture at its place";
+        // The picture stays; from here every frame shows it, and so must what is sent.
+        const int64_t shown = RowCapture::nowMs();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
+                return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
+                    return received.receivedMs > shown && block.madePicture(received.key);
+                });
+            },
+            2 * kLongWaitMs))
+            << capture.framesReceived() << " frames but no picture of a frame of the block";
+        endPrograms();
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace SavedSession {
 
 namespace {
@@ -83,7 +85,49 @@ ActContent* addWindow(Act& act, const WindowKind& kind, const QRect& place)
     return window;
 }
 
-QString writeProject(const Screen& screen, const QString& picturePath)
+// A screen of the project with its act of a picture, a text and a clock. start:
+// the first screen's start is where its container stands on the desktop, a later
+// screen's its place in the container, as the player keeps them.
+void addScreen(Model& model, int number, const Screen& screen, const QPoint& start, const QString& picturePath)
+{
+    DisplayDevice* device = model.addScreen(QStringLiteral("screen-%1").arg(number).toStdString());
+    LEDScreenData& data = device->data();
+    data.screenId = number;
+    data.name = QStringLiteral("LED%1").arg(number).toStdString();
+    data.screenStartX = start.x();
+    data.screenStartY = start.y();
+    data.screenWidth = screen.size.width();
+    data.screenHeight = screen.size.height();
+    Act* act = device->createAct(false);
+    act->data().uid = newUid();
+    act->data().type = 4;
+    act->data().name = "Act";
+
+    ActContent* pictureWindow = addWindow(*act, kMultimediaWindow, screen.pictureWindow);
+    auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
+    NewMaterialDefaults::setPicture(picture->data(), picturePath);
+    picture->data().parentUid = pictureWindow->data().uid;
+    picture->setFilePath(picturePath);
+    picture->data().MidAnimationTime = kShowMs;
+    pictureWindow->addMaterial(picture);
+
+    ActContent* textWindow = addWindow(*act, kSimpleTextWindow, screen.textWindow);
+    auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
+    SingleLineTxtData& line = text->data();
+    NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
+    // It scrolls in from the right, in a font every machine has and a colour of its own.
+    line.Font = "DejaVu Sans";
+    line.FontColor = static_cast<int>(kTextColour);
+    textWindow->addMaterial(text);
+
+    ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
+    auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
+    NewMaterialDefaults::setClock(clockMaterial->data());
+    clockMaterial->data().MidAnimationTime = kShowMs;
+    clockWindow->addMaterial(clockMaterial);
+}
+
+QString writeProject(const Layout& layout, const QString& picturePath)
 {
     ManualClock clock;
     MessageEngine engine(clock);
@@ -92,42 +136,8 @@ QString writeProject(const Screen& screen, const QString& picturePath)
     QString failure;
     {
         Model model(engine);
-        DisplayDevice* device = model.addScreen("screen-1");
-        LEDScreenData& data = device->data();
-        data.screenId = 1;
-        data.name = "LED1";
-        data.screenStartX = screen.position.x();
-        data.screenStartY = screen.position.y();
-        data.screenWidth = screen.size.width();
-        data.screenHeight = screen.size.height();
-        Act* act = device->createAct(false);
-        act->data().uid = newUid();
-        act->data().type = 4;
-        act->data().name = "Act";
-
-        ActContent* pictureWindow = addWindow(*act, kMultimediaWindow, screen.pictureWindow);
-        auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
-        NewMaterialDefaults::setPicture(picture->data(), picturePath);
-        picture->data().parentUid = pictureWindow->data().uid;
-        picture->setFilePath(picturePath);
-        picture->data().MidAnimationTime = kShowMs;
-        pictureWindow->addMaterial(picture);
-
-        ActContent* textWindow = addWindow(*act, kSimpleTextWindow, screen.textWindow);
-        auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
-        SingleLineTxtData& line = text->data();
-        NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
-        // It scrolls in from the right, in a font every machine has and a colour of its own.
-        line.Font = "DejaVu Sans";
-        line.FontColor = static_cast<int>(kTextColour);
-        textWindow->addMaterial(text);
-
-        ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
-        auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
-        NewMaterialDefaults::setClock(clockMaterial->data());
-        clockMaterial->data().MidAnimationTime = kShowMs;
-        clockWindow->addMaterial(clockMaterial);
-
+        for (int i = 0; i < layout.screens.size(); ++i)
+            addScreen(model, i + 1, layout.screens[i], i == 0 ? layout.desktopPlace : layout.place(i), picturePath);
         const QString path = ProjectState::defaultProjectPath();
         QDir().mkpath(QFileInfo(path).path());
         if (ProgramFile(model.screens, model.commands, engine).save(path) != 0)
@@ -148,7 +158,7 @@ QString writeStartSettings()
 }
 
 // The configurator's own file, as it saves it after the adapter was chosen.
-QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
+QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 {
     const QString path = getDataDirPath() + QStringLiteral("ledconfig.kvprj");
     QSaveFile file(path);
@@ -167,8 +177,8 @@ QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
     xml.writeTextElement(QStringLiteral("netdevname"), adapter);
     xml.writeTextElement(QStringLiteral("PrintX"), QStringLiteral("0"));
     xml.writeTextElement(QStringLiteral("PrintY"), QStringLiteral("0"));
-    xml.writeTextElement(QStringLiteral("PrintWidth"), QString::number(screen.size.width()));
-    xml.writeTextElement(QStringLiteral("PrintHeight"), QString::number(screen.size.height()));
+    xml.writeTextElement(QStringLiteral("PrintWidth"), QString::number(print.width()));
+    xml.writeTextElement(QStringLiteral("PrintHeight"), QString::number(print.height()));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -178,16 +188,32 @@ QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
 
 } // namespace
 
-QString write(const Screen& screen, const QString& adapter)
+QPoint Layout::place(int i) const
+{
+    int x = 0;
+    for (int before = 0; before < i; ++before)
+        x += screens[before].size.width();
+    return QPoint(x, 0);
+}
+
+QSize Layout::print() const
+{
+    QSize size(0, 0);
+    for (const Screen& screen : screens)
+        size = QSize(size.width() + screen.size.width(), std::max(size.height(), screen.size.height()));
+    return size;
+}
+
+QString write(const Layout& layout, const QString& adapter)
 {
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
-    QString failure = writeProject(screen, picture);
+    QString failure = writeProject(layout, picture);
     if (failure.isEmpty())
         failure = writeStartSettings();
     if (failure.isEmpty())
-        failure = writeHardwareConfiguration(screen, adapter);
+        failure = writeHardwareConfiguration(layout.print(), adapter);
     return failure;
 }
 

@@ -4,22 +4,35 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 // The files an earlier session of the user left in the home folder, and nothing
-// else: the default project (one screen with a picture of known colours, a text
-// and a clock), the player's start settings (play at start), and the
+// else: the default project (screens, each with a picture of known colours, a
+// text and a clock), the player's start settings (play at start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
-// print area of the screen's size). Written through the programs' own file code
+// print area of the screens' container). Written through the programs' own file code
 // where the test links it, the windows and materials filled as the player's
 // editor fills them. Call with HOME pointing at the user's home.
 namespace SavedSession {
 
 struct Screen {
-    QPoint position; // on the desktop
     QSize size;
     QRect pictureWindow; // inside the screen, the picture's four quarters below
     QRect textWindow;
     QRect clockWindow;
+};
+
+// Screens side by side in their container, the first at its corner.
+struct Layout {
+    QPoint desktopPlace; // of the container: the first screen's start X and Y
+    QVector<Screen> screens;
+
+    // Where screen i lies in the container.
+    QPoint place(int i) const;
+    // The container's size, and the print area the configurator sends.
+    QSize print() const;
+    // Where screen i shows on the desktop.
+    QRect onDesktop(int i) const { return QRect(desktopPlace + place(i), screens[i].size); }
 };
 
 // Top left, top right, bottom left, bottom right.
@@ -28,6 +41,6 @@ constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 constexpr QRgb kTextColour = 0xFF00FF;
 
 // Empty when every file is written, else what failed.
-QString write(const Screen& screen, const QString& adapter);
+QString write(const Layout& layout, const QString& adapter);
 
 } // namespace SavedSession

@@ -182,7 +182,10 @@ void DisplayDeviceManager::mergeScreens()
     // Composed in place: the area of a screen that does not draw keeps its last picture.
     QImage& merged = merged_->beginDrawFront();
     forEachIn<DisplayDevice>(*this, [&merged, &drew](DisplayDevice* screen) {
-        if (screen->isPlaying() && screen->surface().present(&merged) == 1)
+        if (!screen->isPlaying())
+            return;
+        const QRect place = screen->placeInOutput();
+        if (screen->surface().present(&merged, &place) == 1)
             drew = true;
     });
     merged_->endDrawFront(drew);

@@ -28,8 +28,9 @@
 // An output or assistant window: keeps a copy of the last frame and counts them.
 class RecordingSink : public IFrameSink {
 public:
-    RecordingSink(int width, int height) : client_(0, 0, width, height) {}
+    RecordingSink(int width, int height, QPoint place = {}) : client_(0, 0, width, height), place_(place) {}
     QRect clientRect() const override { return client_; }
+    QPoint placeInParent() const override { return place_; }
     void showFrame(const QImage& frame) override
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -70,6 +71,7 @@ public:
 
 private:
     QRect client_;
+    QPoint place_;
     std::mutex mutex_;
     std::condition_variable shown_;
     QImage last_;

@@ -14,16 +14,18 @@ namespace {
 // Two 1024 x 128 screens side by side in one parent window of 2048 x 128.
 class ManagerTest : public ::testing::Test {
 protected:
-    ManagerTest() : engine(clock), parent(2048, 128), left(1024, 128), right(1024, 128)
+    ManagerTest() : engine(clock), parent(2048, 128), left(1024, 128), right(1024, 128, {1024, 0})
     {
         manager.setOutputBlockName(QString::fromStdString(blockName));
     }
     ~ManagerTest() override { manager.clear(); }
 
-    DisplayDevice* addScreen(RecordingSink& window, int x, QRgb colour)
+    // A screen whose record starts at x, y, in an output window at the window's place.
+    DisplayDevice* addScreen(RecordingSink& window, int x, QRgb colour, int y = 0)
     {
         DisplayDevice* screen = manager.createDisplayDevice(nullptr);
         screen->data().screenStartX = x;
+        screen->data().screenStartY = y;
         screen->attachWindow(&window);
         Act* act = screen->createAct(false);
         act->data().playMode = Act::EndsAfterOnePass;
@@ -157,6 +159,39 @@ TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
     manager.stopAll();
     manager.stopOutput();
     engine.runPending();
+}
+
+// The first screen's start X and Y say where the screens' container stands on the
+// desktop: its window takes the container's corner, and so does its picture in the
+// published frame, before and after a layout. The second lies where its window does.
+TEST_F(ManagerTest, EachScreenIsMergedWhereItsWindowLiesInTheContainer)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    DisplayDevice* first = addScreen(left, 100, kRed, 50);
+    DisplayDevice* second = addScreen(right, 1024, kGreen);
+    ASSERT_EQ(manager.startOutput(), 0);
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+    manager.playAll();
+    for (const bool laidOut : {false, true}) {
+        if (laidOut) {
+            first->updateWindowRect();
+            second->updateWindowRect();
+        }
+        engine.advance(100);
+        ASSERT_TRUE(reader.waitForFrame(0));
+        ipc::FrameBitmap bitmap;
+        std::vector<unsigned char> pixels;
+        ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+        const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 127)})
+            EXPECT_EQ(frame.pixel(corner) & 0xFFFFFF, kRed) << corner.x() << "," << corner.y() << " laid out " << laidOut;
+        for (const QPoint corner : {QPoint(1024, 0), QPoint(2047, 127)})
+            EXPECT_EQ(frame.pixel(corner) & 0xFFFFFF, kGreen) << corner.x() << "," << corner.y() << " laid out " << laidOut;
+    }
+    manager.stopAll();
+    manager.stopOutput();
 }
 
 TEST_F(ManagerTest, WithNothingPlayingTheLoopDrawsNothingAndKeepsTheFramePeriod)
