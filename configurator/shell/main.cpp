@@ -1,4 +1,5 @@
 #include "Calibrex.h"
+#include "ExitLog.h"
 #include "LockFile.h"
 
 #include <QApplication>
@@ -7,11 +8,16 @@
 
 int main(int argc, char* argv[])
 {
+    // The player drives the hardware through this program: whatever ends it, its
+    // log tells why.
+    process::ExitLog::install("QuenmarV5");
     // One copy at a time: a second one leaves at once, without a window, before
     // the window system is even reached.
     ipc::LockFile running("QuenmarV5");
-    if (!running.tryLock())
+    if (!running.tryLock()) {
+        process::ExitLog::ending(QStringLiteral("another copy runs"));
         return 0;
+    }
     QApplication app(argc, argv);
     QTranslator qtTexts;
     if (qtTexts.load(":qt_zh_CN.qm"))
@@ -25,7 +31,8 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    QApplication::exec();
+    const int code = QApplication::exec();
     Calibrex::destroyInstance();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;
 }

@@ -120,15 +120,20 @@ bool showsPictures(const QImage& frame, const SavedSession::Layout& layout)
     return true;
 }
 
-// Every process of this test's process namespace but itself: the programs it
-// started and those they started.
+// Every live process of this test's process namespace but itself: the programs
+// it started and those they started. Ended ones wait as zombies for this one.
 QList<pid_t> processesStartedHere()
 {
     QList<pid_t> started;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
         const pid_t pid = entry.toInt(&number);
-        if (number && pid != getpid())
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!number || pid == getpid() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const int state = fields.lastIndexOf(") ") + 2;
+        if (state > 1 && state < fields.size() && fields[state] != 'Z')
             started << pid;
     }
     return started;
@@ -166,15 +171,24 @@ protected:
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    // Every program started here, and every one they started, but the X server.
+    // Every program started here, and every one they started, but the X server:
+    // until none is left, as one ended may start another meanwhile (the daemon
+    // starts the player again).
     void endPrograms()
     {
         if (!x)
             return;
-        for (pid_t pid : processesStartedHere()) {
-            if (pid != static_cast<pid_t>(x->processId()))
+        const auto programs = [this] {
+            QList<pid_t> left = processesStartedHere();
+            left.removeAll(static_cast<pid_t>(x->processId()));
+            return left;
+        };
+        EXPECT_TRUE(waitUntil([&] {
+            const QList<pid_t> left = programs();
+            for (pid_t pid : left)
                 ::kill(pid, SIGKILL);
-        }
+            return left.isEmpty();
+        }, kLongWaitMs)) << "programs still run";
         player.waitForFinished(5000);
     }
 
@@ -331,5 +345,6 @@ TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverThe
         endPrograms();
     }
 }
+
 
 } // namespace

@@ -49,8 +49,6 @@ protected:
         window->addMaterial(video);
         return video;
     }
-    int64_t playedMs(VideoVlc* video) { return libvlc_media_player_get_time(video->mediaPlayer()); }
-
     TestRoot root;
     MessageEngine engine;
     EngineGate gate{engine};
@@ -73,7 +71,8 @@ TEST_F(VideoRelayout, ASurfaceOfANewSizeTakesNoFrameOfTheOldPlayerAndTheNextVide
         VideoVlc* old = addVideo(clips->pattern());
         VideoVlc* next = addVideo(clips->red());
         ASSERT_EQ(screen->play(act), 0);
-        ASSERT_TRUE(sink.waitUntil([&] { return old->mediaPlayer() && playedMs(old) > 200; }));
+        // The test pattern is shown.
+        ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(c.from.width() / 2, c.from.height() / 2) != 0; }));
 
         resizeWindow(c.to);
         gate.hold(); // from here on the engine runs one step at a time
@@ -81,8 +80,11 @@ TEST_F(VideoRelayout, ASurfaceOfANewSizeTakesNoFrameOfTheOldPlayerAndTheNextVide
         gate.hold(); // the act asks its screen to play the window
         gate.hold(); // the window moved on; the old player's stop waits while it decodes on
         ASSERT_EQ(window->currentMaterial(), next);
-        const int64_t switched = playedMs(old);
-        ASSERT_TRUE(sink.waitUntil([&] { return playedMs(old) > switched + 300; })) << "the old video decodes on";
+        // Read while the engine waits in the gate, which orders it after the start that set it.
+        libvlc_media_player_t* const oldPlayer = old->mediaPlayer();
+        const int64_t switched = libvlc_media_player_get_time(oldPlayer);
+        ASSERT_TRUE(sink.waitUntil([&] { return libvlc_media_player_get_time(oldPlayer) > switched + 300; }))
+            << "the old video decodes on";
         EXPECT_FALSE(window->surface().isPending()) << "a frame of the old size was taken";
         gate.release();
 
