@@ -178,16 +178,6 @@ protected:
         }
         return path;
     }
-    static ActContent* addWindow(Act* act, const QRect& rect)
-    {
-        ActContent* window = act->createActContent();
-        WindowData& data = window->data();
-        data.LeftBorder = data.x = rect.left();
-        data.TopBorder = data.y = rect.top();
-        data.width = rect.width();
-        data.height = rect.height();
-        return window;
-    }
     // A screen in the free slot given, playing nothing yet: its act of a stamp, two
     // videos, a picture, a clock and a scrolling text.
     DisplayDevice* addScreen(int slot)
@@ -199,8 +189,8 @@ protected:
         data.screenHeight = kScreenHeight;
         Act* act = screen->createAct(false);
         act->data().playMode = Act::EndsAfterOnePass;
-        addWindow(act, kStampWindow)->addMaterial(new StampMaterial);
-        ActContent* video = addWindow(act, kVideoArea);
+        addWindowAt(*act, kStampWindow)->addMaterial(new StampMaterial);
+        ActContent* video = addWindowAt(*act, kVideoArea);
         for (const QString& clip : {clips->pattern(), clips->red()}) {
             auto* material = new VideoVlc();
             material->setFilePath(clip);
@@ -209,14 +199,14 @@ protected:
         auto* picture = new KVPicture();
         picture->setFilePath(pictureFile());
         picture->data().MidAnimationTime = 5000;
-        addWindow(act, kPictureWindow)->addMaterial(picture);
+        addWindowAt(*act, kPictureWindow)->addMaterial(picture);
         auto* clock = NewMaterialDefaults::make<CClock>(CClock::kKind);
         NewMaterialDefaults::setClock(clock->data());
-        addWindow(act, kClockWindow)->addMaterial(clock);
+        addWindowAt(*act, kClockWindow)->addMaterial(clock);
         auto* text = NewMaterialDefaults::make<SimpleText>(12);
         NewMaterialDefaults::setTypedText(text->data(), QStringLiteral("LED soak"), kTextWindow.height(), true);
         text->data().Font = "DejaVu Sans";
-        addWindow(act, kTextWindow)->addMaterial(text);
+        addWindowAt(*act, kTextWindow)->addMaterial(text);
         attach(screen, slot);
         return screen;
     }

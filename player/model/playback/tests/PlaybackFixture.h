@@ -135,6 +135,17 @@ private:
     LedSysConfig config_;
 };
 
+// A window of the act at the rectangle, in the screen's coordinates.
+inline ActContent* addWindowAt(Act& act, const QRect& rect)
+{
+    ActContent* window = act.createActContent();
+    window->data().LeftBorder = rect.left();
+    window->data().TopBorder = rect.top();
+    window->data().width = rect.width();
+    window->data().height = rect.height();
+    return window;
+}
+
 // A screen of 1024 x 128 on a manual engine.
 class PlaybackFixture : public ::testing::Test {
 protected:
@@ -164,15 +175,7 @@ protected:
         act->data().playMode = playMode;
         return act;
     }
-    ActContent* addWindow(Act* act, const QRect& rect)
-    {
-        ActContent* window = act->createActContent();
-        window->data().LeftBorder = rect.left();
-        window->data().TopBorder = rect.top();
-        window->data().width = rect.width();
-        window->data().height = rect.height();
-        return window;
-    }
+    ActContent* addWindow(Act* act, const QRect& rect) { return addWindowAt(*act, rect); }
     SolidMaterial* addSolid(ActContent* window, QRgb colour, int showMs, int enter = 0, int leave = 0)
     {
         auto* material = new SolidMaterial(colour, showMs);

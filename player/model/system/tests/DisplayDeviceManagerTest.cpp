@@ -35,6 +35,16 @@ protected:
         w->addMaterial(new SolidMaterial(colour, 100000));
         return screen;
     }
+    // The frame last published, as the configurator copies it out; null when none.
+    static QImage publishedFrame(ipc::FrameBlockReader& reader)
+    {
+        ipc::FrameBitmap bitmap;
+        std::vector<unsigned char> pixels;
+        if (!reader.readFrame(bitmap, pixels, 1000))
+            return QImage();
+        return QImage(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, QImage::Format_RGB32).copy();
+    }
+
     TestRoot root;
     ManualClock clock;
     MessageEngine engine;
@@ -150,10 +160,8 @@ TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
     manager.playAll();
     engine.advance(100);
     ASSERT_TRUE(reader.waitForFrame(0));
-    ipc::FrameBitmap bitmap;
-    std::vector<unsigned char> pixels;
-    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
-    const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+    const QImage frame = publishedFrame(reader);
+    ASSERT_EQ(frame.size(), QSize(2048, 128));
     EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed);
     EXPECT_EQ(frame.pixel(1034, 64) & 0xFFFFFF, kGreen);
     manager.stopAll();
@@ -181,10 +189,8 @@ TEST_F(ManagerTest, EachScreenIsMergedWhereItsWindowLiesInTheContainer)
         }
         engine.advance(100);
         ASSERT_TRUE(reader.waitForFrame(0));
-        ipc::FrameBitmap bitmap;
-        std::vector<unsigned char> pixels;
-        ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
-        const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+        const QImage frame = publishedFrame(reader);
+        ASSERT_EQ(frame.size(), QSize(2048, 128));
         for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 127)})
             EXPECT_EQ(frame.pixel(corner) & 0xFFFFFF, kRed) << corner.x() << "," << corner.y() << " laid out " << laidOut;
         for (const QPoint corner : {QPoint(1024, 0), QPoint(2047, 127)})
