@@ -4,7 +4,7 @@
 #include "RawEtherCardSimulator.h"
 #include "RawEtherLink.h"
 #include "RawEtherLinkOnVeth.h"
-#include "RawTestSupport.h"
+#include "RawVethFixture.h"
 #include "RecordingDialogs.h"
 #include "RegisterMatching.h"
 #include "RowPythonTable.h"
@@ -26,15 +26,13 @@ constexpr int kCardDeadlineMs = 20000;
 // The wizard on the hub in working mode 0: its raw-Ethernet transport at the local
 // end of a veth pair, a receiving card simulated at the other. Pictures are offered
 // to the transport every millisecond so that queued commands leave at once.
-class GuideRawEtherOnTheWire : public ::testing::Test, public GuideDriver {
+class GuideRawEtherOnTheWire : public RawVethFixture, public GuideDriver {
 protected:
     void SetUp() override
     {
-        prepareRawTest();
-        veth = std::make_unique<RawVethLink>();
-        if (!veth->unavailableReason().isEmpty())
-            GTEST_SKIP() << veth->unavailableReason().toStdString();
-        ASSERT_TRUE(veth->error().isEmpty()) << veth->error().toStdString();
+        RawVethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
         CentralHub::TransportMakers makers;
@@ -100,7 +98,6 @@ protected:
         return {block.word(recv_g_para_t::kScanCode), block.word(recv_g_para_t::kRowCode)};
     }
 
-    std::unique_ptr<RawVethLink> veth;
     QTemporaryDir documents;
     dialogs::RecordingDialogs messages;
     RawEtherLink* link = nullptr;
