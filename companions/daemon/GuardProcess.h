@@ -118,7 +118,7 @@ private:
     void sendPlayerFrame(quint16 value);
     void startPlayer();
     QVector<process::ProcessEntry> playerProcesses();
-    // The running programs started from path, this user's own.
+    // The running copies of program started from its own file: this install's, this user's.
     QVector<process::ProcessEntry> processesOf(const QFileInfo& program);
     bool isPlayerRunning();
     bool killProcess(const QVector<process::ProcessEntry>& running);
