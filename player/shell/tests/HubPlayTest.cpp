@@ -218,6 +218,38 @@ TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware
     EXPECT_EQ(statuses.last(), StatusPaused) << "pause is no longer refused";
 }
 
+// Screens keep their names through a save and an open of the project: the screens
+// themselves, their views and the file saved again.
+TEST_F(HubPlayTest, EveryScreenKeepsItsNameThroughSaveAndOpen)
+{
+    addScreens(2);
+    const std::string names[] = {"Hall", "Gate"};
+    for (int i = 0; i < 2; ++i) {
+        screens[i]->data().name = names[i];
+        screens[i]->data().screenId = i + 1;
+        screens[i]->data().screenStartX = 200 * i;
+    }
+    const QString project = QDir(home()).filePath(QStringLiteral("show.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    HostedRoot root(hub);
+
+    ASSERT_TRUE(hub->loadProject(project));
+    ASSERT_EQ(manager.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(manager.at(i)->data().name, names[i]) << i;
+        ASSERT_GT(hub->screenWidgetList()->size(), i);
+        EXPECT_EQ(hub->screenWidgetList()->at(hub->screenWidgetList()->size() - 2 + i)->name(),
+                  QString::fromStdString(names[i])) << i;
+    }
+    const QString again = QDir(home()).filePath(QStringLiteral("again.kvpro"));
+    ASSERT_TRUE(hub->saveProject(again));
+    QFile file(again);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("Hall"));
+    EXPECT_TRUE(saved.contains("Gate"));
+}
+
 TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
 {
     LocalHttpServer service;
