@@ -250,6 +250,42 @@ TEST_F(HubPlayTest, EveryScreenKeepsItsNameThroughSaveAndOpen)
     EXPECT_TRUE(saved.contains("Gate"));
 }
 
+// While a screen plays, its view shows the screen's pictures over its background
+// picture; once it stops, by the play bar or at the end of the editor's preview,
+// the background picture shows again.
+TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    DisplayScreenWidget* view = hub->screenWidgetList()->first();
+    screens[0]->attachWindow(view->frameSink());
+    QImage blue(200, 100, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    const QString picture = QDir(home()).filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(blue.save(picture));
+    view->setBackgroundPixmap(picture);
+    const auto shown = [view] {
+        QCoreApplication::processEvents();
+        // Clear of the view's labels.
+        return view->grab().toImage().pixel(100, 25) & 0xFFFFFF;
+    };
+    ASSERT_EQ(shown(), 0x0000FFu);
+
+    hub->allScreenPlay();
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    hub->allScreenStop();
+    EXPECT_EQ(shown(), 0x0000FFu) << "after Stop";
+
+    hub->setEditorPlayState(true, true, false);
+    screens[0]->play(act, true);
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    screens[0]->stopPlay();
+    hub->setEditorPlayState(false, false, false);
+    EXPECT_EQ(shown(), 0x0000FFu) << "after the editor's preview";
+}
+
 TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
 {
     LocalHttpServer service;
