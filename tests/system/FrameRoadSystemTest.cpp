@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,19 +124,13 @@ protected:
     {
         if (!x)
             return;
-        for (pid_t pid : processesStartedHere()) {
-            if (pid != static_cast<pid_t>(x->processId()))
-                ::kill(pid, SIGKILL);
-        }
+        killProcessesStartedHere(static_cast<pid_t>(x->processId()));
         player.waitForFinished(5000);
     }
 
     void startPlayer()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        player.setProcessEnvironment(environment);
+        player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
         // The configurator, started by the player, writes to the same file.
         player.setStandardOutputFile(log());

@@ -24,7 +24,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
 #include <unistd.h>
 
@@ -153,10 +152,7 @@ protected:
 
     void startPlayer()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        player.setProcessEnvironment(environment);
+        player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
         player.setStandardOutputFile(home.path(QStringLiteral("programs.log")), QIODevice::Append);
         player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
@@ -166,10 +162,7 @@ protected:
     // Ends the player and every program it started, as a crash or a power cut would.
     void endPrograms()
     {
-        for (pid_t pid : processesStartedHere()) {
-            if (pid != static_cast<pid_t>(x->processId()))
-                ::kill(pid, SIGKILL);
-        }
+        killProcessesStartedHere(static_cast<pid_t>(x->processId()));
         player.waitForFinished(5000);
     }
 

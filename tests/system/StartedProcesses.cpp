@@ -3,16 +3,15 @@
 #include <QDir>
 #include <QStringList>
 
+#include <csignal>
 #include <unistd.h>
 
-QList<pid_t> processesStartedHere()
+void killProcessesStartedHere(pid_t spared)
 {
-    QList<pid_t> started;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool number = false;
         const pid_t pid = entry.toInt(&number);
-        if (number && pid != getpid())
-            started << pid;
+        if (number && pid != getpid() && pid != spared)
+            ::kill(pid, SIGKILL);
     }
-    return started;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QList>
-
 #include <sys/types.h>
 
-// Every process of the test's own process namespace but the test itself: the
-// programs it started and those they started.
-QList<pid_t> processesStartedHere();
+// Kills every process of the test's own process namespace but the test itself and
+// the one spared (an X server the test goes on with): the programs it started and
+// those they started, as a power cut would end them.
+void killProcessesStartedHere(pid_t spared);
