@@ -39,11 +39,12 @@ constexpr int kKeyPaceMs = 150;
 // The main window's title at the first start (in Chinese).
 const char* const kMainWindowTitle = "Orvexa 播放器";
 // The play bar: playing, previous, pause, stop, next, show, insert and minimise;
-// stopped, new and save come first.
+// stopped, new and save come first, nine or ten buttons (the colourful text
+// button needs the OpenGL renderer's effects).
 constexpr int kPlayingButtons = 7;
 constexpr int kStopButton = 2;
 constexpr int kInsertButton = 5;
-constexpr int kStoppedButtons = 10;
+constexpr int kLeastStoppedButtons = 9;
 constexpr int kSaveButton = 1;
 // The notice's bands: 64 high, at the top or at the bottom of a 160 high screen.
 const QRect kUpperBand(0, 0, 320, 64);
@@ -166,15 +167,15 @@ protected:
         player.waitForFinished(5000);
     }
 
-    // The main window's play bar once it has that many buttons, left to right.
-    QList<QPoint> playBar(DesktopUser& user, int count)
+    // The main window's play bar once it shows between least and most buttons, left to right.
+    QList<QPoint> playBar(DesktopUser& user, int least, int most)
     {
         QList<QPoint> buttons;
         waitUntil(
             [&] {
                 const std::optional<QRect> main = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
                 buttons = main ? barButtons(user.look(*main), main->topLeft()) : QList<QPoint>();
-                return buttons.size() == count;
+                return buttons.size() >= least && buttons.size() <= most;
             },
             kLongWaitMs);
         return buttons;
@@ -236,7 +237,7 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     ASSERT_TRUE(user.isConnected());
     ASSERT_NO_FATAL_FAILURE(startPlayer());
     ASSERT_TRUE(waitUntil([&] { return showsProgram(user); }, kLongWaitMs)) << "the screens do not play";
-    const QList<QPoint> bar = playBar(user, kPlayingButtons);
+    const QList<QPoint> bar = playBar(user, kPlayingButtons, kPlayingButtons);
     ASSERT_EQ(bar.size(), kPlayingButtons);
 
     // Insert -> Insert Notify.
@@ -282,7 +283,7 @@ TEST_F(PlayerSessionSystemTest, TheScreensShowTheirNamesAfterASaveAndANewStart)
         SCOPED_TRACE(start == 0 ? "first start" : "after the save");
         ASSERT_NO_FATAL_FAILURE(startPlayer());
         ASSERT_TRUE(waitUntil([&] { return showsProgram(user); }, kLongWaitMs)) << "the screens do not play";
-        const QList<QPoint> playing = playBar(user, kPlayingButtons);
+        const QList<QPoint> playing = playBar(user, kPlayingButtons, kPlayingButtons);
         ASSERT_EQ(playing.size(), kPlayingButtons);
         user.click(playing[kStopButton], kLeftButton);
         for (const SavedSession::Screen& screen : {kHall, kGate}) {
@@ -291,8 +292,8 @@ TEST_F(PlayerSessionSystemTest, TheScreensShowTheirNamesAfterASaveAndANewStart)
         }
         if (start == 1)
             break;
-        const QList<QPoint> stopped = playBar(user, kStoppedButtons);
-        ASSERT_GE(stopped.size(), kSaveButton + 1);
+        const QList<QPoint> stopped = playBar(user, kLeastStoppedButtons, kLeastStoppedButtons + 1);
+        ASSERT_GE(stopped.size(), kLeastStoppedButtons);
         const QDateTime before = QFileInfo(project).lastModified();
         watchFor(1100); // a new modification time
         user.click(stopped[kSaveButton], kLeftButton);
