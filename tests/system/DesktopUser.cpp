@@ -111,10 +111,15 @@ void DesktopUser::click(const QPoint& at, int button)
     XFlush(display_);
 }
 
-void DesktopUser::press(unsigned long keySym)
+void DesktopUser::press(unsigned long keySym, unsigned long held)
 {
+    const KeyCode modifier = held ? XKeysymToKeycode(display_, held) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keySym);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
 }

@@ -28,8 +28,8 @@ public:
     QImage look(const QRect& rect) const;
 
     void click(const QPoint& at, int button);
-    // keySym: an X key symbol such as XK_Down.
-    void press(unsigned long keySym);
+    // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
+    void press(unsigned long keySym, unsigned long held = 0);
 
 private:
     Display* display_ = nullptr;
