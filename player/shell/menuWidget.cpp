@@ -279,6 +279,7 @@ void menuWidget::newProject()
 
 void menuWidget::openPro()
 {
+    const bool wasUntitled = m_state.isUntitled();
     m_state.setUntitled(false);
     if (!m_state.isSaved() && !offerToSave())
         return;
@@ -290,11 +291,10 @@ void menuWidget::openPro()
     const QString path = QDir::toNativeSeparators(chosen);
     if (QFileInfo(path).size() == 0)
         return;
-    // The open program was cleared before the load: what is left is a new project, and
-    // neither the unreadable file nor the project it replaced may be the next save target.
+    // A file that cannot be read changes nothing: the program on the screens stays,
+    // and so does the file it is saved to.
     if (!loadProjectFile(path, 0)) {
-        m_state.setProjectPath(QString());
-        m_state.setUntitled(true);
+        m_state.setUntitled(wasUntitled);
         return;
     }
     m_state.setProjectPath(path);

@@ -664,6 +664,8 @@ private:
     // Binds the screen manager to its engine before the first program load.
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
+    // A loaded project is the one to save: its path, with no changes yet.
+    void takeLoadedProject(const QString& path);
     // The recording window takes the system configuration's recording settings.
     void giveRecordSettings();
     void showReadError(const QString& path, const QString& error);

@@ -597,8 +597,10 @@ void topMainWidget::slotRemoveAll()
 
 void topMainWidget::resetProjectPlay(const QString& path)
 {
-    slotRemoveAll();
-    m_menu->loadProjectFile(path, 0);
+    // The load clears the program only once the file was read: a project that
+    // cannot be read leaves the one on the screens playing.
+    if (!m_menu->loadProjectFile(path, 0))
+        return;
     const LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
     if (configuration && configuration->screenList() && !configuration->screenList()->isEmpty())
         reloadScreens();

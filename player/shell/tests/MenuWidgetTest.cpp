@@ -246,7 +246,7 @@ TEST_F(MenuWidgetTest, OpenLoadsAChosenProjectButNotAnEmptyFile)
     EXPECT_FALSE(menu->needsSaving());
 }
 
-TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
+TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadChangesNeitherTheProjectNorItsSaveTarget)
 {
     auto menu = makeMenu();
     const QString current = writeFile(QStringLiteral("current.kvpro"), "current program");
@@ -260,16 +260,23 @@ TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
 
     menu->openPro();
     EXPECT_EQ(host.calls, QStringList({"load " + unreadable}));
-    // The failed load cleared the program: the project it replaced is not the save target either.
-    EXPECT_FALSE(QFileInfo(menu->projectPath()).isFile()) << menu->projectPath().toStdString();
-    EXPECT_TRUE(menu->projectState().isUntitled());
+    EXPECT_EQ(menu->projectPath(), current);
+    EXPECT_FALSE(menu->projectState().isUntitled());
     EXPECT_EQ(menu->lastLoadedPath(), lastLoaded);
-    EXPECT_TRUE(menu->needsSaving());
+    EXPECT_TRUE(menu->needsSaving()) << "the changes on the screens are still unsaved";
 
     menu->slotDefaultSave();
     EXPECT_EQ(contentOf(unreadable), QByteArray("not a program"));
-    EXPECT_EQ(contentOf(current), QByteArray("current program"));
-    EXPECT_EQ(contentOf(ProjectState::defaultProjectPath()), QByteArray("new program"));
+    EXPECT_EQ(contentOf(current), QByteArray("new program")) << "the program on the screens, to its own file";
+    EXPECT_FALSE(QFileInfo::exists(ProjectState::defaultProjectPath()));
+
+    // A new project that was never saved stays one.
+    menu->projectState().setUntitled(true);
+    menu->slotExistNewest(true);
+    dialogs.fileAnswers.enqueue(unreadable);
+    menu->openPro();
+    EXPECT_TRUE(menu->projectState().isUntitled());
+    EXPECT_EQ(menu->projectPath(), current);
 }
 
 TEST_F(MenuWidgetTest, AProjectWhoseSaveFailsIsNotDropped)

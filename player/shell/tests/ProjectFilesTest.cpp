@@ -17,6 +17,7 @@
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/Act.h"
+#include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "project/TempletActFile.h"
 #include "records/LEDGlobalData.h"
@@ -209,12 +210,13 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(rectangles->at(0)->screenWidth(), 320);
     EXPECT_EQ(rectangles->at(0)->ledName(), QStringLiteral("saved"));
 
-    hub->loadProject(unnamedFolder() + "unnamed.kvpro");
+    DisplayDevice* shown = manager.at(0);
+    EXPECT_FALSE(hub->loadProject(unnamedFolder() + "unnamed.kvpro"));
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
-    ASSERT_EQ(manager.count(), 1) << "the program was cleared; one new screen stands in";
-    EXPECT_EQ(hub->currentDevice(), manager.at(0));
-    EXPECT_NE(manager.at(0)->data().uid, "saved");
-    EXPECT_EQ(manager.at(0)->count(), 0);
+    ASSERT_EQ(manager.count(), 1) << "nothing was cleared";
+    EXPECT_EQ(manager.at(0), shown);
+    EXPECT_EQ(hub->currentDevice(), shown);
+    EXPECT_EQ(state->projectPath(), QDir::toNativeSeparators(saved));
 }
 
 TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings)
@@ -396,6 +398,77 @@ TEST_F(ProjectFilesFixture, TimedProjectChangeOpensTheFileAndPlaysItsFirstAct)
     EXPECT_EQ(hub->editWidget()->currentAct()->data().uid, "first");
     EXPECT_EQ(hub->menu()->projectState().lastLoadedPath(), next);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// The exit save ("Save Project When Exit") after a timed switch to another project
+// writes the program on the screens to its own file: the project that was open
+// keeps its bytes whether the other could be read or not.
+TEST_F(ProjectFilesFixture, ATimedSwitchNeverWritesOverTheProjectThatWasOpen)
+{
+    hub->setProjectState(&hub->menu()->projectState());
+    hub->startSettings().NeedToSavePro = true;
+    DisplayDevice* screen = addScreen("s1", 320);
+    Act* otherAct = addAct(*screen, false, "other");
+    const QString other = dataFolder() + QStringLiteral("shows/other.kvpro");
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    ASSERT_TRUE(hub->saveProject(other));
+    screen->removeAct(otherAct);
+    addAct(*screen, false, "kept");
+    const QString kept = dataFolder() + QStringLiteral("wall1.kvpro");
+    ASSERT_TRUE(hub->saveProject(kept));
+    const QByteArray keptBytes = bytes(kept);
+    const QString damaged = dataFolder() + QStringLiteral("shows/damaged.kvpro");
+    writeBytes(damaged, "<LedFile><broken");
+
+    emit hub->resetProject(damaged);
+    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0), screen) << "the open program plays on";
+    ASSERT_EQ(screen->count(), 1);
+    EXPECT_EQ(screen->at(0)->data().uid, "kept");
+    EXPECT_EQ(hub->projectState()->projectPath(), kept);
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_EQ(bytes(damaged), QByteArray("<LedFile><broken"));
+
+    emit hub->resetProject(other);
+    ASSERT_EQ(manager.count(), 1);
+    ASSERT_EQ(manager.at(0)->count(), 1);
+    EXPECT_EQ(manager.at(0)->at(0)->data().uid, "other");
+    EXPECT_EQ(hub->projectState()->projectPath(), other);
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(other.toUtf8() + "</LoadPath>"));
+}
+
+// File, Open Project of a damaged file, then File, Exit with "Save Project When Exit" on.
+TEST_F(ProjectFilesFixture, AFailedOpenKeepsTheProgramAndItsFileThroughTheExitSave)
+{
+    hub->setProjectState(&hub->menu()->projectState());
+    hub->startSettings().NeedToSavePro = true;
+    DisplayDevice* screen = addScreen("s1", 320);
+    ActContent* window = addAct(*screen, false, "picture")->createActContent();
+    window->data().uid = "w1";
+    const QString kept = unnamedFolder() + QStringLiteral("unnamed.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(kept));
+    const QByteArray keptBytes = bytes(kept);
+    const QString damaged = dataFolder() + QStringLiteral("damaged.kvpro");
+    writeBytes(damaged, keptBytes.left(keptBytes.size() / 2));
+
+    dialogs.fileAnswers.enqueue(damaged);
+    hub->menu()->openPro();
+    ASSERT_EQ(dialogs.shown.size(), 2) << "the file dialog and the warning";
+    EXPECT_EQ(warnings().last(), hubText("warning") + '|' + hubText("Loaded failed!"));
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0), screen);
+    ASSERT_EQ(screen->count(), 1);
+    EXPECT_EQ(screen->at(0)->count(), 1) << "the window is still there";
+    EXPECT_EQ(hub->projectState()->projectPath(), kept);
+
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_EQ(bytes(damaged), keptBytes.left(keptBytes.size() / 2));
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)
