@@ -6,6 +6,7 @@
 #include "ScreenLayoutFile.h"
 #include "SlotByName.h"
 #include "StartSettingsFile.h"
+#include "SuffixedSaveName.h"
 #include "archive/DataFolder.h"
 
 #include <QAction>
@@ -330,9 +331,10 @@ bool menuWidget::saveToDefaultTarget()
 
 void menuWidget::saveas()
 {
-    const QString chosen = m_dialogs->saveFileName(nullptr, tr("Save The Project"),
-                                                  ProjectState::defaultProjectPath(),
-                                                  tr("Projects (*.kvpro)"));
+    // A project file ends in ".kvpro": the path file names no other as the project to start with.
+    const QString chosen =
+        dialogs::saveFileNameWithSuffix(*m_dialogs, nullptr, tr("Save The Project"), ProjectState::defaultProjectPath(),
+                                        tr("Projects (*.kvpro)"), QStringLiteral(".kvpro"));
     if (chosen.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(chosen);

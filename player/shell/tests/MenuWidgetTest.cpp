@@ -306,14 +306,20 @@ TEST_F(MenuWidgetTest, CancellingSaveAsKeepsThePath)
 
 TEST_F(MenuWidgetTest, SaveAsWritesTheProjectAndItsScreenFile)
 {
-    auto menu = makeMenu();
-    const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.kvpro")));
-    dialogs.fileAnswers.enqueue(target);
-    menu->saveas();
-    EXPECT_EQ(contentOf(target), QByteArray("new program"));
-    EXPECT_EQ(menu->projectPath(), target);
-    EXPECT_FALSE(menu->needsSaving());
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("screenConfig ") + folder.path()));
+    // A name typed without the project suffix gets it, as the filter says.
+    for (const char* typed : {"new.kvpro", "wall1"}) {
+        auto menu = makeMenu();
+        const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("%1").arg(typed)));
+        const QString saved = target.endsWith(QLatin1String(".kvpro")) ? target : target + QStringLiteral(".kvpro");
+        dialogs.fileAnswers.enqueue(target);
+        menu->saveas();
+        EXPECT_EQ(contentOf(saved), QByteArray("new program")) << typed;
+        EXPECT_FALSE(QFileInfo::exists(saved.chopped(6))) << typed;
+        EXPECT_EQ(menu->projectPath(), saved) << typed;
+        EXPECT_FALSE(menu->needsSaving()) << typed;
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("pathConfig ") + saved)) << typed;
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("screenConfig ") + folder.path())) << typed;
+    }
 }
 
 TEST_F(MenuWidgetTest, AFailedSaveAsKeepsTheOldFileAndTheFlags)

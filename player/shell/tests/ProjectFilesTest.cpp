@@ -219,6 +219,27 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(state->projectPath(), QDir::toNativeSeparators(saved));
 }
 
+// Save Project As "wall1", Open Project of it, exit, start again: the player starts with "wall1".
+TEST_F(ProjectFilesFixture, AProjectSavedAsANameWithoutSuffixIsTheStartUpProjectNextTime)
+{
+    addScreen("wall", 640);
+    const QString typed = QDir::toNativeSeparators(dataFolder() + QStringLiteral("wall1"));
+    const QString wall = typed + QStringLiteral(".kvpro");
+    dialogs.fileAnswers.enqueue(typed);
+    hub->menu()->saveas();
+    ASSERT_TRUE(QFileInfo(wall).isFile());
+    ASSERT_TRUE(hub->loadProject(wall));
+    hub->saveBeforeExit(true);
+
+    manager.clear();
+    state->setProjectPath(QString());
+    EXPECT_EQ(hub->loadStartupProject(), 0);
+    EXPECT_EQ(state->projectPath(), wall);
+    EXPECT_EQ(hub->startupProjectPath(), wall);
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0)->data().uid, "wall");
+}
+
 TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings)
 {
     RECORD_INFO& recording = hub->startSettings().recordInfo;
