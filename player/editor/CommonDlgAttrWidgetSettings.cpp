@@ -11,6 +11,7 @@
 #include "ImageWidget.h"
 #include "StyledTextBox.h"
 #include "VideoOptionDialog.h"
+#include "WeatherPanelHost.h"
 #include "playback/ActContent.h"
 #include "video/VideoVlc.h"
 #include "records/WindowData.h"

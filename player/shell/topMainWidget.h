@@ -770,7 +770,7 @@ private:
     void placeOutputWhenNothingPlays();
     void placeOutputOnStop();
     bool anyActHasContent();
-    // The start-up play: every weather material is attached to the weather client
+    // Every weather material not yet attached is attached to the weather client
     // with its icon folder, its size and its place.
     void prepareWeatherItems();
     void chooseActMusic();

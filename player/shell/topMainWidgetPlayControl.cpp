@@ -264,8 +264,9 @@ void topMainWidget::allScreenPlay()
     } else {
         recordType() = 0;
     }
-    if (!m_systemStarted)
-        prepareWeatherItems();
+    // At every play, not only the start-up one: a program opened or switched to
+    // later brings weather materials of its own.
+    prepareWeatherItems();
 
     m_deviceManager->playAll();
     m_playing = m_deviceManager->isPlaying() && anyActHasContent();
@@ -314,7 +315,8 @@ void topMainWidget::prepareWeatherItems()
     const ActContent* window = m_editWidget->currentOrFirstWindow();
     for (Material* material : m_editWidget->collectWeatherItems()) {
         auto* weather = dynamic_cast<WeatherItem*>(material);
-        if (!weather)
+        // One already attached keeps its sinks and its place.
+        if (!weather || weather->sinks().forecast)
             continue;
         weather->setIconFolder(getAppDirPath().toStdString());
         WeatherData& data = weather->data();

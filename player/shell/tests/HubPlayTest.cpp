@@ -218,7 +218,9 @@ TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware
     EXPECT_EQ(statuses.last(), StatusPaused) << "pause is no longer refused";
 }
 
-TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
+// The weather materials of the program at start, of one opened later and of one
+// added since the last play all get their sinks; one attached already keeps what it has.
+TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 {
     LocalHttpServer service;
     WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
@@ -235,17 +237,39 @@ TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient
     window->addMaterial(weather);
     hub->editWidget()->setCurrentAct(forecast);
 
-    hub->setSystemStarted(true);
     hub->allScreenPlay();
-    EXPECT_EQ(weather->sinks().forecast, nullptr) << "a later play leaves it alone";
-
-    hub->setSystemStarted(false);
-    hub->allScreenPlay();
-    client.setService(standard);
-    EXPECT_NE(weather->sinks().forecast, nullptr);
+    EXPECT_NE(weather->sinks().forecast, nullptr) << "the start-up play";
     EXPECT_EQ(weather->iconFolder(), getAppDirPath().toStdString());
     EXPECT_EQ(weather->data().drawWidth, 120);
     EXPECT_EQ(weather->data().drawHeight, 60);
+
+    hub->setSystemStarted(true);
+    window->data().width = 200;
+    auto* added = new WeatherItem;
+    added->data().itemtype = 28;
+    window->addMaterial(added);
+    hub->allScreenPlay();
+    EXPECT_NE(added->sinks().forecast, nullptr) << "a later play";
+    EXPECT_EQ(added->data().drawWidth, 200);
+    EXPECT_EQ(weather->data().drawWidth, 120) << "not attached twice";
+
+    const QString project = QDir(home()).filePath(QStringLiteral("forecast.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    HostedRoot root(hub);
+    ASSERT_TRUE(hub->loadProject(project));
+    client.setService(standard);
+    int loaded = 0;
+    for (Act* act : childrenOf<Act>(*manager.at(0))) {
+        for (ActContent* shown : childrenOf<ActContent>(*act)) {
+            for (Material* material : childrenOf<Material>(*shown)) {
+                if (auto* opened = dynamic_cast<WeatherItem*>(material)) {
+                    EXPECT_NE(opened->sinks().forecast, nullptr) << "after Open Project";
+                    ++loaded;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(loaded, 2);
 }
 
 TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
