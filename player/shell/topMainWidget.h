@@ -646,6 +646,8 @@ private:
     // the container moves to the screen's container position.
     void loadScreenConfigBeside(const QString& path);
     void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
+    // The inserted content and the PowerPoint show give the screen back; then it leaves the model.
+    void removeScreenFromModel(DisplayDevice* screen);
     void addScreensUpTo(int count, QList<ColorLedScreen*>* list);
     void renewScreens(QList<ColorLedScreen*>* list);
     void nameViewsAndFitContainer(const QList<ColorLedScreen*>& list);
@@ -869,9 +871,8 @@ private:
     MaterialSpots* insertSpots();
     Notice* ledNotice();
     void ensureNoticeDialog();
-    // Each screen that the screen number names (-1 all) gets the content, or its own picture back.
+    // Each screen that the screen number names (-1 all) gets the content.
     void attachInsertScreens(int screen);
-    void detachInsertScreens(int screen);
     DisplayDevice* screenOfNumber(int screen) const;
     int noticeTarget() const;
 
