@@ -276,15 +276,17 @@ void topMainWidget::CreateSportScore()
     m_scoreDialog->raise();
 }
 
+// The presentation's Play pauses a track that plays, and its Stop resumes one that
+// is paused: toggling either way would start or stop what the other did not.
 void topMainWidget::slotPauseMusic()
 {
-    if (m_musicPlayer && m_musicPlayer->isPlaying())
+    if (m_musicPlayer && m_musicPlayer->isPlaying() && !m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 
 void topMainWidget::slotContinueMusic()
 {
-    if (m_playing && m_musicPlayer)
+    if (m_playing && m_musicPlayer && m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 

@@ -684,9 +684,16 @@ TEST_F(HubPlayTest, MusicPausesForAPresentationAndResumesOnlyWhilePlaying)
     hub->allScreenPlay();
     ASSERT_TRUE(parts.trackPlays);
     parts.calls.clear();
+    hub->slotContinueMusic();
+    EXPECT_TRUE(parts.calls.isEmpty()) << "the presentation's Stop leaves music that plays alone";
+    // Play twice, then Stop twice: paused once, resumed once.
     hub->slotPauseMusic();
+    hub->slotPauseMusic();
+    EXPECT_TRUE(parts.trackPaused);
+    hub->slotContinueMusic();
     hub->slotContinueMusic();
     EXPECT_EQ(parts.calls, (QStringList{QStringLiteral("togglePause"), QStringLiteral("togglePause")}));
+    EXPECT_FALSE(parts.trackPaused);
 
     // An act without uid leaves the music playing.
     act->data().uid.clear();
