@@ -204,8 +204,9 @@ void topMainWidget::refillScreenConfiguration(ScreenNames names)
     LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
     if (!manager || !manager->screenList())
         return;
+    // The rectangles made for the screens before go with them.
+    manager->deleteScreens();
     QList<ColorLedScreen*>* list = manager->screenList();
-    list->clear();
     for (DisplayDevice* screen : qAsConst(m_deviceList)) {
         LedScreenInfo info = toLedScreenInfo(screen->data());
         if (names == ScreenNames::Numbered)

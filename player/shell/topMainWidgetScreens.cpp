@@ -34,10 +34,8 @@ QList<QRect> geometriesOf(const QList<DisplayScreenWidget*>& views)
 
 QList<ScreenData> topMainWidget::arrangeScreens(MutilScreenProcess mode)
 {
-    // The views live in the output window: without it there is nothing to arrange.
-    if (!m_outputWindow)
-        return {};
-    return m_screenArrangement.arrange(mode, m_screenViews, *m_outputWindow);
+    // Without the output window the views are arranged all the same, with one record each.
+    return m_screenArrangement.arrange(mode, m_screenViews, m_outputWindow.data());
 }
 
 void topMainWidget::slotMutilScreenGroup(MutilScreenProcess mode)

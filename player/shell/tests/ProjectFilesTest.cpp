@@ -2,6 +2,7 @@
 #include "AssistantTestHost.h"
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
+#include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -238,6 +240,33 @@ TEST_F(ProjectFilesFixture, AProjectSavedAsANameWithoutSuffixIsTheStartUpProject
     EXPECT_EQ(hub->startupProjectPath(), wall);
     ASSERT_EQ(manager.count(), 1);
     EXPECT_EQ(manager.at(0)->data().uid, "wall");
+}
+
+// Every load empties the screen configuration's rectangles before it makes one per
+// screen: the old ones go, the configuration's own single-screen entry stays.
+TEST_F(ProjectFilesFixture, EachLoadReplacesTheScreenRectanglesAndDropsTheOldOnes)
+{
+    addScreen("s1", 320);
+    const QString saved = dataFolder() + QStringLiteral("show.kvpro");
+    ASSERT_TRUE(hub->saveProject(saved));
+    ScreenSettingCallBack::instance()->addScreen(QStringLiteral("LED2"));
+    LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
+    ASSERT_TRUE(configuration && configuration->screenList());
+    configuration->setSingleScreen(&manager.at(0)->data());
+    ASSERT_EQ(configuration->screenList()->value(0), &configuration->ownScreen());
+
+    QList<QPointer<ColorLedScreen>> earlier;
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(hub->loadProject(saved));
+        for (const QPointer<ColorLedScreen>& old : qAsConst(earlier))
+            EXPECT_TRUE(old.isNull()) << "load " << load;
+        earlier.clear();
+        for (ColorLedScreen* rectangle : *configuration->screenList())
+            earlier << rectangle;
+        ASSERT_EQ(earlier.size(), 1);
+        EXPECT_EQ(earlier[0]->screenWidth(), 320);
+    }
+    EXPECT_EQ(configuration->ownScreen().screenWidth(), 320) << "kept, never deleted";
 }
 
 TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings)
