@@ -103,7 +103,11 @@ protected:
 
     void TearDown() override
     {
+        // The answers to the modal dialogs leave their timers to the event loop, which runs no more.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         HubFixture::TearDown();
+        // Content left playing gives its screens back before they go, as the hub's own does.
+        spots.detachDevice(nullptr);
         manager.clear();
         engine.runPending();
     }
