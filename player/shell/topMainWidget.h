@@ -28,10 +28,8 @@
 #include <QWidget>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class Act;
@@ -304,11 +302,11 @@ public:
 
     // The program model's calls; any thread.
     void screenCreated(DisplayDevice* screen) override;
-    void actEdited(Act* act) override;
-    // Not called by the model: the act that plays after this one, or none. A caller
-    // from another thread waits for the GUI thread, so it must hold no screen lock;
-    // once the main window closes it is answered with none.
-    Act* chooseNextAct(DisplayDevice* screen, Act* act);
+    // The act that plays after act, which is over: the next with content, when it is
+    // timed only while one of its windows is open (one ahead asks it to play), else
+    // none. The program editor selects it, and the next play tick takes its music,
+    // on the GUI thread; the asking thread never waits for that.
+    Act* chooseNextAct(DisplayDevice* screen, Act* act) override;
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
     void runTimedCommand(timingtask_data* task) override;
@@ -609,10 +607,6 @@ protected:
     // Whether the output windows are hidden, as the main window comes up.
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    // Answers the question another thread put to chooseNextAct.
-    void answerNextAct();
-
 private:
     topMainWidget();
     ~topMainWidget() override;
@@ -659,7 +653,6 @@ private:
     // the GUI thread, which alone writes them.
     void takeBackupInterval();
     int backupIntervalMs() const { return m_backupIntervalMs; }
-    void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
@@ -783,7 +776,9 @@ private:
     void recordPollTick();
     void playTick();
     void makeLcdTimer();
-    Act* chooseNextActNow(DisplayDevice* screen, Act* act);
+    // On the GUI thread: the editor selects the act the screen went on to, unless it
+    // has gone since; a new act's music waits for the next play tick.
+    void followChosenAct(DisplayDevice* screen, Act* act, bool moved);
     void runTimedCommandNow(int type, int value, const QString& path);
     void showVideoProgress(int timeMs, Material* material);
     int& recordType();
@@ -815,20 +810,6 @@ private:
     ClockTimer* m_lcdTimer = nullptr;
     QString m_lcdText;
     PlayTimeCounter m_playTime;
-    // The question of another thread to chooseNextAct, one at a time, and its answer.
-    struct NextActQuestion {
-        DisplayDevice* screen = nullptr;
-        Act* act = nullptr;
-        Act* next = nullptr;
-        bool asked = false;
-        bool answered = false;
-    };
-    // Set as the main window closes: waiting askers leave with none.
-    bool m_nextActClosed = false;
-    int m_nextActAskers = 0;
-    std::mutex m_nextActMutex;
-    std::condition_variable m_nextActChanged;
-    NextActQuestion m_nextActQuestion;
 
     // The play bars and the hot keys.
     void createP7Bar();

@@ -485,16 +485,11 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     EXPECT_TRUE(waitUntil([&] { return parts.musicList == QStringList{QStringLiteral("second.mp3")}; }));
 
     std::atomic<Act*> next{nullptr};
-    std::atomic<bool> done{false};
-    std::thread asking([&] {
-        next = hub->chooseNextAct(screens[0], second);
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done.load(); }));
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], second); });
     asking.join();
     EXPECT_EQ(next.load(), first);
+    EXPECT_TRUE(waitUntil([&] { return hub->editWidget()->currentAct() == first; }));
     EXPECT_TRUE(hub->actMusicPending());
-    EXPECT_EQ(hub->editWidget()->currentAct(), first);
 
     // The next play tick applies the editor's act's music.
     clock.advance(1000);
@@ -507,32 +502,52 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
 }
 
-// Swallows the queued calls to the object, as a GUI thread that never gets to them.
-class QueuedCallSink : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::MetaCall)
-            return false;
-        swallowed = true;
-        return true;
-    }
-    bool swallowed = false;
-};
-
-TEST_F(HubPlayTest, AnAskerWaitingForTheNextActIsReleasedWhenTheMainWindowCloses)
+// The playback thread that asks never waits for the GUI thread (which here waits for
+// it), and the editor does not select an act that went before the GUI thread got to it.
+TEST_F(HubPlayTest, TheAskingThreadNeverWaitsAndAnActThatWentIsNotSelected)
 {
     addScreens(1);
-    Act* act = addAct(screens[0], true);
-    QueuedCallSink sink;
-    hub->installEventFilter(&sink);
-    std::atomic<Act*> next{act};
-    std::thread asking([&] { next = hub->chooseNextAct(screens[0], act); });
-    // Once the question has been put, it is never answered.
-    ASSERT_TRUE(waitUntil([&] { return sink.swallowed; }));
-    topMainWidget::releaseInstance();
+    Act* first = addAct(screens[0], true);
+    Act* second = addAct(screens[0], true);
+    hub->editWidget()->setCurrentAct(first);
+    std::atomic<Act*> next{nullptr};
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], first); });
     asking.join();
-    EXPECT_EQ(next.load(), nullptr);
+    EXPECT_EQ(next.load(), second);
+
+    screens[0]->removeAct(second);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hub->editWidget()->currentAct(), first);
+    EXPECT_FALSE(hub->actMusicPending());
+}
+
+// A program that ends by itself: the screen plays the next one, the program tree
+// selects it and the next play tick plays its music.
+TEST_F(HubPlayTest, WhenAProgramEndsTheEditorSelectsTheNextAndItsMusicFollows)
+{
+    addScreens(1);
+    HostedRoot root(hub);
+    Act* acts[2] = {};
+    const char* music[2] = {"first.mp3", "second.mp3"};
+    for (int i = 0; i < 2; ++i) {
+        acts[i] = addAct(screens[0], false, {QLatin1String(music[i])});
+        ActContent* window = acts[i]->createActContent();
+        window->data().width = 200;
+        window->data().height = 100;
+        window->addMaterial(new SolidMaterial(i == 0 ? kRed : kGreen, 300));
+    }
+    hub->allScreenPlay();
+    ASSERT_EQ(screens[0]->currentAct(), acts[0]);
+    ASSERT_EQ(parts.musicList, QStringList{QStringLiteral("first.mp3")});
+
+    for (int ms = 0; ms < 400 && screens[0]->currentAct() == acts[0]; ms += 10)
+        engine.advance(10);
+    EXPECT_EQ(screens[0]->currentAct(), acts[1]);
+    EXPECT_EQ(hub->editWidget()->currentAct(), acts[1]);
+    EXPECT_TRUE(hub->actMusicPending());
+    clock.advance(1000);
+    hub->playTimer()->checkDue();
+    EXPECT_EQ(parts.musicList, QStringList{QStringLiteral("second.mp3")});
 }
 
 TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
@@ -963,7 +978,14 @@ TEST_F(HubEditingTest, NewProjectFromTheMenuAsksThroughTheMainWindowThenEmptiesI
     // The old screen goes; one fresh, empty screen of its size takes its place.
     ASSERT_EQ(hub->deviceList().size(), 1);
     EXPECT_NE(hub->currentDevice(), nullptr);
-    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    // Besides the emptied weather page, which stills the editor while it asks the
+    // weather client and frees it again, the editor is asked for one new window.
+    const QStringList stilling = editor.calls.filter(QStringLiteral("setRemoveItemButtonDisabled"));
+    QStringList others = editor.calls;
+    for (const QString& call : stilling)
+        others.removeOne(call);
+    EXPECT_EQ(others, QStringList({"addMutilMediaWindow"}));
+    EXPECT_TRUE(stilling.isEmpty() || stilling.last() == QStringLiteral("setRemoveItemButtonDisabled 0"));
     EXPECT_TRUE(session->isUntitled());
     EXPECT_TRUE(session->needsSaving());
     EXPECT_FALSE(takeSavedProject()) << "No saves nothing";
