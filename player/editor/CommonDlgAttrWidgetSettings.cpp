@@ -459,7 +459,11 @@ void CommonDlgAttrWidget::pickTextColour(lineEditControl* field)
 
 // Video
 
-CommonDlgAttrWidget::~CommonDlgAttrWidget() = default;
+CommonDlgAttrWidget::~CommonDlgAttrWidget()
+{
+    // The weather page, a child, outlives the host it is given.
+    m_weatherWidget->setHost(nullptr);
+}
 
 MediaData* CommonDlgAttrWidget::currentVideo() const
 {
