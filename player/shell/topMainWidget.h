@@ -305,7 +305,7 @@ public:
     // The act that plays after act, which is over: the next with content, when it is
     // timed only while one of its windows is open (one ahead asks it to play), else
     // none. The program editor selects it, and the next play tick takes its music,
-    // on the GUI thread; the asking thread never waits for that.
+    // on the GUI thread once it gets to it; the asking thread never waits for that.
     Act* chooseNextAct(DisplayDevice* screen, Act* act) override;
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;

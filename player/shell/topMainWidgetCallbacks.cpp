@@ -13,8 +13,6 @@
 #include "system/DisplayDeviceManager.h"
 #include "video/VideoVlc.h"
 
-#include <QThread>
-
 #include <algorithm>
 
 namespace {
@@ -23,11 +21,6 @@ constexpr int kLcdIntervalMs = 1000;
 
 // Timed commands the main window carries out.
 enum TimedCommand { ScreensOn = 6, ScreensOff = 7, PlayProject = 8, Brightness = 9 };
-
-bool onThreadOf(const QObject* object)
-{
-    return QThread::currentThread() == object->thread();
-}
 
 template <typename T>
 bool holds(const std::vector<T*>& list, const T* wanted)
@@ -72,11 +65,10 @@ Act* topMainWidget::chooseNextAct(DisplayDevice* screen, Act* act)
         return nullptr;
     const bool playsNow = m_timedActChoice.checkTimedAct(next);
     const bool moved = playsNow && next->data().uid != act->data().uid;
-    if (onThreadOf(this))
-        followChosenAct(screen, next, moved);
-    else
-        QMetaObject::invokeMethod(this, [this, screen, next, moved] { followChosenAct(screen, next, moved); },
-                                  Qt::QueuedConnection);
+    // Later, also on the GUI thread: the screen's lock is held now, and the editor
+    // and the model's screen list take theirs in the other order.
+    QMetaObject::invokeMethod(this, [this, screen, next, moved] { followChosenAct(screen, next, moved); },
+                              Qt::QueuedConnection);
     return playsNow ? next : nullptr;
 }
 

@@ -499,6 +499,7 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
 
     screens[0]->removeAct(second);
     EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
 }
 
@@ -543,6 +544,7 @@ TEST_F(HubPlayTest, WhenAProgramEndsTheEditorSelectsTheNextAndItsMusicFollows)
     for (int ms = 0; ms < 400 && screens[0]->currentAct() == acts[0]; ms += 10)
         engine.advance(10);
     EXPECT_EQ(screens[0]->currentAct(), acts[1]);
+    QCoreApplication::processEvents();
     EXPECT_EQ(hub->editWidget()->currentAct(), acts[1]);
     EXPECT_TRUE(hub->actMusicPending());
     clock.advance(1000);
