@@ -48,14 +48,6 @@ void topMainWidget::attachInsertScreens(int screen)
     }
 }
 
-void topMainWidget::detachInsertScreens(int screen)
-{
-    if (screen == -1)
-        m_spots->detachDevice(nullptr);
-    else if (DisplayDevice* device = screenOfNumber(screen))
-        m_spots->detachDevice(device);
-}
-
 void topMainWidget::slotInsertGlobalFile()
 {
     m_insertedFiles.clear();
@@ -91,7 +83,9 @@ void topMainWidget::slotStopInsertPlayFile()
     if (!m_insertDialog || !m_spots)
         return;
     m_insertScreen = m_insertDialog->currentScreenIndex();
-    detachInsertScreens(m_insertScreen);
+    // Every screen that took the inserted content gets its own picture back, not
+    // the one the dialog's list shows now: another may have been chosen since.
+    m_spots->detachDevice(nullptr);
     m_insertedFiles.clear();
 }
 
@@ -282,22 +276,29 @@ void topMainWidget::CreateSportScore()
     m_scoreDialog->raise();
 }
 
+// The presentation's Play pauses a track that plays, and its Stop resumes one that
+// is paused: toggling either way would start or stop what the other did not.
 void topMainWidget::slotPauseMusic()
 {
-    if (m_musicPlayer && m_musicPlayer->isPlaying())
+    if (m_musicPlayer && m_musicPlayer->isPlaying() && !m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 
 void topMainWidget::slotContinueMusic()
 {
-    if (m_playing && m_musicPlayer)
+    if (m_playing && m_musicPlayer && m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 
 void topMainWidget::deleteToolWindows()
 {
-    if (m_scoreDialog)
-        ControlScheduling::instance()->setScreens(nullptr);
+    if (m_scoreDialog) {
+        // Every screen given the board draws its own acts again while the list
+        // still names it; only then may the board's view go, and the list with us.
+        ControlScheduling* scheduler = ControlScheduling::instance();
+        scheduler->stop();
+        scheduler->setScreens(nullptr);
+    }
     QWidget* const windows[] = {m_insertDialog,         m_noticeDialog,   m_pptWidget,          m_scoreDialog,
                                 m_displayRefreshDialog, m_playLogWidget, m_timingCommandWidget};
     for (QWidget* window : windows)

@@ -265,7 +265,7 @@ void topMainWidget::removeScreensFrom(int count, QList<ColorLedScreen*>* list)
             DisplayDevice* screen = m_deviceList.takeAt(index);
             if (screen == m_currentDevice)
                 m_currentDevice = nullptr;
-            m_deviceManager->removeDisplayDevice(screen);
+            removeScreenFromModel(screen);
         }
         DisplayScreenWidget* view = m_screenViews.takeAt(index);
         if (view == m_currentScreenView)

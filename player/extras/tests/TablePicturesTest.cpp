@@ -131,6 +131,27 @@ TEST_F(TablePicturesTest, ScrollStripsArePageHighAndTheLastTakesWhatRemains)
     }
 }
 
+// 1,400 rows of 30 px: the table is far taller than a painter reaches (32,767 px).
+TEST_F(TablePicturesTest, ScrollStripsFarDownALongTableShowTheirRows)
+{
+    // Columns that fill the page, and three that are stretched to it.
+    for (const QVector<int>& widths : {QVector<int>{60, 60, 60, 60}, QVector<int>{70, 70, 70, 70}}) {
+        SetUp();
+        setPage(QSize(240, 300), QSize(240, 300));
+        makeTable(1400, widths, 30);
+        steps.renderScrollPictures(*editor);
+        const QStringList strips = editor->scrollPictures();
+        ASSERT_EQ(strips.size(), 140);
+        for (int row : {0, 500, 1091, 1092, 1093, 1300, 1398}) {
+            // The middle of the row, after the table's 2 px border.
+            const int y = 2 + 30 * row + 15;
+            const QImage strip(strips[y / 300]);
+            EXPECT_EQ(strip.pixelColor(30, y % 300), rowColour(row)) << widths[0] << ": row " << row << " at " << y;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(TablePicturesTest, EveryPageStartsWithTheHeadRowsAndTheLastIsFilled)
 {
     setPage(QSize(240, 180), QSize(240, 180));
