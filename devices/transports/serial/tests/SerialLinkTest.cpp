@@ -142,10 +142,13 @@ TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
     openAndQueue({frameBytes(0x85, 3), frameBytes(0x86, 3)});
     QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
     start();
     ASSERT_TRUE(failed.wait(kDeadlineMs));
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(finished.count(), 1) << "the progress window hides";
+    ASSERT_EQ(told.count(), 1) << "the operator is told";
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
@@ -159,6 +162,29 @@ INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Repl
                          [](const ::testing::TestParamInfo<Reply>& info) {
                              return std::string(info.param == Reply::Silent ? "Silent" : "Corrupt");
                          });
+
+// Unless quiet, the operator is told of every batch given up but the searches and
+// link tests, whose findings show what answered; a failed send is told even when quiet.
+TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOn)
+{
+    ensureCoreApplication();
+    const struct {
+        int cmd;
+        bool quiet;
+        bool told;
+    } rows[] = {{0x8E, false, true}, {0x8E, true, true},   {0x81, false, true}, {0x88, false, true},
+                {0x8F, false, true}, {0x88, true, false},  {0x80, false, false}, {0x9F, false, false}};
+    for (const auto& row : rows) {
+        ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+        supervisor.setQuiet(row.quiet);
+        QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+        QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+        supervisor.slotStartTime(0, 12, 10000, row.cmd, 1, 0x0F);
+        while (failed.isEmpty())
+            ASSERT_TRUE(failed.wait(kDeadlineMs));
+        EXPECT_EQ(told.count(), row.told ? 1 : 0) << std::hex << row.cmd << " quiet " << row.quiet;
+    }
+}
 
 TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
 {
