@@ -154,3 +154,32 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ASwappedOrderIsSentAsPortParametersOn
     EXPECT_TRUE(seen.kindChoosable);
     EXPECT_EQ(outputTable(), oneToTwentyFour());
 }
+
+// The send ends by setting full brightness while its batch still waits for the
+// card's answers: the brightness goes out behind the batch, never in its place.
+TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeReachTheCardsAndTheBrightnessFollows)
+{
+    const SelectedScreenSettingForm& ui = panel->form();
+    SendCardInfo* sendCard = deck->getSendCardList()->first();
+    sendCard->pc_screen_width = 1920;
+    sendCard->pc_screen_height = 1080;
+    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ui.pScrollBar_Luminance->setValue(128);
+    ASSERT_EQ(framesWith(0x91).last().mid(kPayload, 2), QByteArray::fromHex("0080"));
+    const int before = line.got.frames.size();
+
+    sendKind(SendParaDlg::AllParameters);
+    ui.btnSendCard->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kDeadlineMs)) << "the send ends";
+    EXPECT_EQ(boxes.shown.last().text, "Send Succeed!");
+    const QList<QByteArray> frames = line.got.frames.mid(before);
+    QList<uchar> commands;
+    for (const QByteArray& frame : frames)
+        commands << uchar(frame.at(kCommand));
+    EXPECT_EQ(commands.count(0x8C), 1) << "the receiving cards' parameter block";
+    EXPECT_GE(commands.count(0x8D), 1) << "their places";
+    EXPECT_EQ(commands.count(0x8E), 1);
+    ASSERT_GE(commands.size(), 2);
+    EXPECT_EQ(commands.at(commands.size() - 2), 0x8E) << "the batch is whole";
+    EXPECT_EQ(frames.last().mid(kCommand, 3), QByteArray::fromHex("9100ff")) << "then full brightness";
+}

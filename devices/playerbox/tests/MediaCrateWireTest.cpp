@@ -326,3 +326,39 @@ TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
         << "frames seen: " << commands().size();
     EXPECT_EQ(commands(), expected);
 }
+
+// The panel sets full brightness right after it started a parameter send: in
+// either player-box flow the brightness waits behind the batch, which goes out whole.
+TEST_F(MediaCrateOnTheWire, ABrightnessChangedWhileAParameterBatchRunsGoesOutAfterIt)
+{
+    SimulatedPlayerBox::Identity only;
+    only.address = bed->peerAddress();
+    addBox(only);
+    RecvCardPosInoListInSend entry;
+    RecvCardPosInfo place;
+    place.width = 64;
+    place.height = 32;
+    entry.recvCardList = {place};
+    crate->addUnitBoxInfoList({entry});
+    for (WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
+        crate->setCurrWorkingMode(mode);
+        link->setCurrWorkMode(mode);
+        link->setCurrectIpAddr(only.address.toString());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return link->networkOpt()->tcpState() == QAbstractSocket::ConnectedState; }, kFlowDeadlineMs));
+        boxes.at(0)->tcpFrames.clear();
+        QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+        QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
+
+        crate->SetUnitBoxPara();
+        crate->setBrightness(255);
+
+        ASSERT_TRUE(finished.wait(kFlowDeadlineMs)) << "mode " << mode;
+        EXPECT_EQ(failed.count(), 0);
+        QList<int> commands;
+        for (const QByteArray& frame : qAsConst(boxes.at(0)->tcpFrames))
+            commands << uchar(frame[8]);
+        EXPECT_EQ(commands, (QList<int>{0x88, 0x87, 0x8C, 0x8D, 0x8E, 0x91})) << "mode " << mode;
+        EXPECT_EQ(boxes.at(0)->tcpFrames.last().mid(8, 3), QByteArray::fromHex("9100ff"));
+    }
+}

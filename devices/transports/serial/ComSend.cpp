@@ -163,7 +163,7 @@ void ComSend::readMyCom()
 
 void ComSend::slotSendPackage(int start, int mode)
 {
-    if (!isOpen())
+    if (!isOpen() || m_batch.restartsRunningBatch(start, mode))
         return;
     int length = 0;
     const uchar* frame = m_batch.frameAt(start, &length);
@@ -174,8 +174,10 @@ void ComSend::slotSendPackage(int start, int mode)
     }
     writeBytes(frame, length);
     qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
-    if (mode)
+    if (mode) {
+        m_batch.setRunning();
         emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[4]);
+    }
 }
 
 void ComSend::slotSendErr(int /*err*/)

@@ -47,6 +47,8 @@ public:
     // Queues a frame in the batch: 0, or -1 when the port is closed or the frame does not fit.
     int appendToBatch(const uchar* data, int len);
     void setBatchLength(int length) { m_batch.setLength(length); }
+    // Whether a supervised batch is being written: frames queued now go out behind it.
+    bool isBatchRunning() const { return m_batch.isRunning(); }
 
 signals:
     void sighalApplayPar(uchar* frame, int length);

@@ -31,6 +31,11 @@ void SerialLink::setStartPos(int position)
     m_comSend->setBatchLength(position);
 }
 
+bool SerialLink::isBatchRunning() const
+{
+    return m_comSend->isBatchRunning();
+}
+
 int SerialLink::multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint)
 {
     return m_comSend->writeMultiFunction(data, int(length), command, wait != 0);

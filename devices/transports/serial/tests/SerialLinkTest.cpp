@@ -133,6 +133,32 @@ TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
     EXPECT_EQ(failed.count(), 0);
 }
 
+// A manager that queues more while its batch runs asks for a start again: the
+// batch runs on and reaches the new frames; none is written twice. A batch that
+// is emptied instead is no longer the one running.
+TEST_F(SerialLinkTest, FramesQueuedWhileABatchRunsGoOutBehindItOnce)
+{
+    const QByteArray first = frameBytes(0x85, 3);
+    const QByteArray second = frameBytes(0x86, 3);
+    const QByteArray behind = frameBytes(0x91, 2);
+    openAndQueue({first, second});
+    EXPECT_FALSE(link->isBatchRunning());
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    start();
+    EXPECT_TRUE(link->isBatchRunning());
+    ASSERT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(behind.constData()), uint(behind.size()), 0x91, 0, 0), 0);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.frames, (QList<QByteArray>{first, second, behind}));
+    EXPECT_FALSE(link->isBatchRunning());
+
+    queue({first});
+    start();
+    ASSERT_TRUE(link->isBatchRunning());
+    link->setStartPos(0);
+    EXPECT_FALSE(link->isBatchRunning()) << "emptied, it is given up for what follows";
+}
+
 class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
 
 // A corrupt answer is dropped by the link: to the supervisor it is no answer.
