@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,42 @@ TEST_F(SerialLinkTest, FramesQueuedWhileABatchRunsGoOutBehindItOnce)
     ASSERT_TRUE(link->isBatchRunning());
     link->setStartPos(0);
     EXPECT_FALSE(link->isBatchRunning()) << "emptied, it is given up for what follows";
+}
+
+// The adapter is unplugged while a batch waits for its answer, then plugged in
+// again: the batch ends as failed and the operator is told; nothing is written
+// while the line is away; the next batch finds the card again and goes out.
+TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
+{
+    card->setReply(Reply::Silent);
+    openAndQueue({frameBytes(0x85, 3)});
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    start();
+    card.reset();
+    cardLine.unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("lost")) << told.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting at once";
+    EXPECT_FALSE(link->comSend()->isOpen());
+    const QByteArray second = frameBytes(0x86, 3);
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(second.constData()), uint(second.size()), 0x86, 0, 0), -1)
+        << "away, the card is looked for and not found";
+
+    ASSERT_TRUE(cardLine.plugIn()) << cardLine.error().toStdString();
+    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
+    ASSERT_TRUE(card->isOpen());
+    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    cardGot.frames.clear();
+    queue({second});
+    EXPECT_EQ(link->comSend()->foundPort(), 3);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(payloadsWith(cardGot.frames, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
+        << "the probe found the card";
+    EXPECT_EQ(cardGot.frames.last(), second);
 }
 
 class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
