@@ -183,3 +183,27 @@ TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeRe
     EXPECT_EQ(commands.at(commands.size() - 2), 0x8E) << "the batch is whole";
     EXPECT_EQ(frames.last().mid(kCommand, 3), QByteArray::fromHex("9100ff")) << "then full brightness";
 }
+
+// The card hangs at address 3: choosing it in the dialog addresses the frames to it.
+TEST_F(AcceptorSettingPanelSendDialogTest, TheChosenCardIsSentToAtItsAddress)
+{
+    SendCardInfo* sendCard = deck->getSendCardList()->first();
+    sendCard->pc_screen_width = 1920;
+    sendCard->pc_screen_height = 1080;
+    ASSERT_TRUE(chooseRefresh(*panel, false));
+    const int before = line.got.frames.size();
+    workNextDialog([](SendParaDlg& dialog) {
+        dialog.form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+        dialog.form().comboBox_SendCard->setCurrentIndex(1);
+        dialog.form().btn_send->click();
+    });
+    panel->form().btnSendCard->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kDeadlineMs)) << "the send ends";
+    EXPECT_EQ(boxes.shown.last().text, "Send Succeed!");
+    EXPECT_EQ(seen.sendCards, QStringList({"All", "3"}));
+    EXPECT_EQ(deck->getSendSelectMode().sendCardIndex, SendingCardSimulator::kAddress);
+    // The full brightness at the end goes to every screen, as screen-wide commands do.
+    for (const QByteArray& frame : line.got.frames.mid(before))
+        if (uchar(frame.at(kCommand)) != 0x91)
+            EXPECT_EQ(uchar(frame.at(4)) & 0x0F, SendingCardSimulator::kAddress) << frame.left(10).toHex().toStdString();
+}
