@@ -190,11 +190,12 @@ void ComSend::slotSendErr(int /*err*/)
     m_batch.setLength(0);
 }
 
-// An unplugged adapter (or a closed pty) reports a resource error; its port
-// object is let go after this signal returns, never inside it.
+// An unplugged adapter reports a resource error; a line hung up under the port (a
+// closed pty) reads as its end, a read error. Its port object is let go after this
+// signal returns, never inside it.
 void ComSend::portError(int error)
 {
-    if (error != QSerialPort::ResourceError || !m_port)
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_port)
         return;
     qDebug() << "ComSend: the line went away:" << m_port->portName() << m_port->errorString();
     QSerialPort* gone = m_port;
