@@ -76,6 +76,15 @@ protected:
         });
     }
 
+    // The card drives a picture the receiving cards fit in, and the refresh is high enough to send.
+    void readyToSendAllParameters()
+    {
+        SendCardInfo* sendCard = deck->getSendCardList()->first();
+        sendCard->pc_screen_width = 1920;
+        sendCard->pc_screen_height = 1080;
+        ASSERT_TRUE(chooseRefresh(*panel, false));
+    }
+
     QList<int> outputTable() const
     {
         QList<int> table;
@@ -121,11 +130,7 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ScreenParametersEndAtFullBrightnessAn
 TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersEndAtFullBrightness)
 {
     const SelectedScreenSettingForm& ui = panel->form();
-    // The card drives a picture the receiving cards fit in.
-    SendCardInfo* sendCard = deck->getSendCardList()->first();
-    sendCard->pc_screen_width = 1920;
-    sendCard->pc_screen_height = 1080;
-    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
     ASSERT_NE(ui.pScrollBar_Luminance->value(), 255);
     sendKind(SendParaDlg::AllParameters);
     ui.btnSendCard->click();
@@ -160,10 +165,7 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ASwappedOrderIsSentAsPortParametersOn
 TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeReachTheCardsAndTheBrightnessFollows)
 {
     const SelectedScreenSettingForm& ui = panel->form();
-    SendCardInfo* sendCard = deck->getSendCardList()->first();
-    sendCard->pc_screen_width = 1920;
-    sendCard->pc_screen_height = 1080;
-    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
     ui.pScrollBar_Luminance->setValue(128);
     ASSERT_EQ(framesWith(0x91).last().mid(kPayload, 2), QByteArray::fromHex("0080"));
     const int before = line.got.frames.size();
@@ -187,10 +189,7 @@ TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeRe
 // The card hangs at address 3: choosing it in the dialog addresses the frames to it.
 TEST_F(AcceptorSettingPanelSendDialogTest, TheChosenCardIsSentToAtItsAddress)
 {
-    SendCardInfo* sendCard = deck->getSendCardList()->first();
-    sendCard->pc_screen_width = 1920;
-    sendCard->pc_screen_height = 1080;
-    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
     const int before = line.got.frames.size();
     workNextDialog([](SendParaDlg& dialog) {
         dialog.form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);

@@ -74,6 +74,21 @@ protected:
         ASSERT_EQ(sender.writeDatagram(record, to, 20001), record.size());
     }
 
+    // One box at the peer's address; the manager knows one 64 x 32 receiving card.
+    SimulatedPlayerBox::Identity oneBoxWithOneCard()
+    {
+        SimulatedPlayerBox::Identity only;
+        only.address = bed->peerAddress();
+        addBox(only);
+        RecvCardPosInoListInSend entry;
+        RecvCardPosInfo place;
+        place.width = 64;
+        place.height = 32;
+        entry.recvCardList = {place};
+        crate->addUnitBoxInfoList({entry});
+        return only;
+    }
+
     bool anyTimerRunning() const
     {
         const QList<QTimer*> timers = crate->findChildren<QTimer*>();
@@ -300,18 +315,10 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
 
 TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
 {
-    SimulatedPlayerBox::Identity only;
-    only.address = bed->peerAddress();
-    addBox(only);
+    const SimulatedPlayerBox::Identity only = oneBoxWithOneCard();
     QSignalSpy connected(link.get(), &SocketLink::tcpConnectOk);
     link->setCurrectIpAddr(only.address.toString());
     ASSERT_TRUE(connected.wait(kFlowDeadlineMs));
-    RecvCardPosInoListInSend entry;
-    RecvCardPosInfo place;
-    place.width = 64;
-    place.height = 32;
-    entry.recvCardList = {place};
-    crate->addUnitBoxInfoList({entry});
 
     crate->SetUnitBoxPara();
 
@@ -331,15 +338,7 @@ TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
 // either player-box flow the brightness waits behind the batch, which goes out whole.
 TEST_F(MediaCrateOnTheWire, ABrightnessChangedWhileAParameterBatchRunsGoesOutAfterIt)
 {
-    SimulatedPlayerBox::Identity only;
-    only.address = bed->peerAddress();
-    addBox(only);
-    RecvCardPosInoListInSend entry;
-    RecvCardPosInfo place;
-    place.width = 64;
-    place.height = 32;
-    entry.recvCardList = {place};
-    crate->addUnitBoxInfoList({entry});
+    const SimulatedPlayerBox::Identity only = oneBoxWithOneCard();
     for (WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
         crate->setCurrWorkingMode(mode);
         link->setCurrWorkMode(mode);
