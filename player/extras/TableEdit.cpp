@@ -255,6 +255,12 @@ void TableEdit::forgetTableFile()
     tablePath_.clear();
 }
 
+void TableEdit::startUntitled()
+{
+    forgetTableFile();
+    modified_ = true;
+}
+
 bool TableEdit::isHeaderShown() const
 {
     return ui_.checkShowHeader->isChecked();

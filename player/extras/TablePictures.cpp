@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -55,6 +56,10 @@ void TablePictures::applyRenderingLook()
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     editor_.hidePageGuide();
+    // The pictures show the table alone: no cell the user was on, highlighted or framed.
+    table_->clearSelection();
+    table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    table_->clearFocus();
 }
 
 // Pages of an earlier rendering may have hidden rows, whose heights then read 0.

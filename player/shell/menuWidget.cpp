@@ -361,8 +361,8 @@ void menuWidget::saveas()
 void menuWidget::open()
 {
     const QString chosen =
-        m_dialogs->openFileName(nullptr, tr("Select Led Program File Please:"),
-                               QDir::toNativeSeparators(QStringLiteral("templets")), tr("Led Templet Programs (*.kvtempl)"));
+        m_dialogs->openFileName(nullptr, tr("Select Led Program File Please:"), getTempletDirPath(),
+                               tr("Led Templet Programs (*.kvtempl)"));
     if (chosen.isEmpty())
         return;
     const bool loaded = loadProjectFile(QDir::toNativeSeparators(chosen), kTempletActKind);

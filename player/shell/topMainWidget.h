@@ -295,6 +295,9 @@ public:
     bool currentScreenHasPlayableAct();
     void playActMusic(Act* act);
     void setViewsPlayState(bool playing);
+    // The screens play nothing now: their views drop the last picture and show their
+    // background picture again.
+    void clearScreenPictures();
     bool actMusicPending() const { return m_actMusicPending; }
     ClockTimer* recordPollTimer() const { return m_recordPollTimer; }
     ClockTimer* playTimer() const { return m_playTimer; }

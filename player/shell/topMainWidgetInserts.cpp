@@ -196,7 +196,9 @@ void topMainWidget::slotStopNotify()
 
 namespace {
 
-// The fields of the notice window's record that the notice takes over.
+// The fields of the notice window's record that the notice takes over. The window
+// edits the notice's own record in place, so from may be to: the screens place
+// windows by LeftBorder and TopBorder, which the window never writes.
 void takeNoticeGeometry(const WindowData& from, WindowData& to)
 {
     to.x = from.x;
@@ -225,10 +227,9 @@ void topMainWidget::NotifyWindowDataChanged(NotifyData* data)
         return;
     m_notice->hide(-1);
     NotifyData& own = m_notice->notifyData();
-    if (data != &own) {
-        takeNoticeGeometry(data->window(), own.window());
+    takeNoticeGeometry(data->window(), own.window());
+    if (data != &own)
         takeNoticeText(data->text(), own.text());
-    }
     if (m_currentScreenView)
         m_currentScreenView->hide();
     m_notice->show(m_noticeDialog ? noticeTarget() : -1, 0);
@@ -240,9 +241,8 @@ void topMainWidget::NotifyWindowPositionChanged(NotifyData* data)
 {
     if (!data || !m_notice)
         return;
-    NotifyData& own = m_notice->notifyData();
-    if (data != &own)
-        takeNoticeGeometry(data->window(), own.window());
+    takeNoticeGeometry(data->window(), m_notice->notifyData().window());
+    m_notice->moveShown();
     if (m_currentScreenView)
         m_currentScreenView->update();
 }

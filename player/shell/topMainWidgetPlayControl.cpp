@@ -110,6 +110,8 @@ void topMainWidget::setEditorPlayState(bool previewing, bool actPreview, bool li
 {
     setPreviewState(previewing, actPreview);
     m_playing = listPlaying;
+    if (!previewing && !listPlaying)
+        clearScreenPictures();
 }
 
 int& topMainWidget::recordType()
@@ -383,6 +385,7 @@ void topMainWidget::allScreenStop(bool fromExit)
         QFile::remove(standInRecordingPath());
 
     m_deviceManager->stopAll();
+    clearScreenPictures();
     m_playing = false;
     m_playTimer->stop();
     stopTimer();
@@ -657,6 +660,12 @@ void topMainWidget::setViewsPlayState(bool playing)
         view->update();
         view->clearMousePressed();
     }
+}
+
+void topMainWidget::clearScreenPictures()
+{
+    for (DisplayScreenWidget* view : qAsConst(m_screenViews))
+        view->frameSink()->clear();
 }
 
 void topMainWidget::slotPlayMusic(Act* cur)

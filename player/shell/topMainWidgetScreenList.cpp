@@ -108,7 +108,8 @@ int topMainWidget::createScreenView(DisplayDevice* device)
                                             : QRect(QPoint(data.screenStartX, data.screenStartY), size));
     view->setScreenNumber(data.screenId);
     view->setBackColor(QColor(QRgb(data.backcolor)));
-    view->setName(m_defaultScreenName);
+    // A loaded screen keeps the name its file gives it.
+    view->setName(data.name.empty() ? m_defaultScreenName : QString::fromStdString(data.name));
     view->setBackPixPath(QString::fromStdString(data.BackPixPath));
     view->setScreenId(QString::fromStdString(data.uid));
     m_screensDraggable = data.screenIsMove;

@@ -145,11 +145,16 @@ void DesktopUser::drag(const QPoint& from, const QPoint& to, int button)
     XFlush(display_);
 }
 
-void DesktopUser::press(unsigned long keySym)
+void DesktopUser::press(unsigned long keySym, unsigned long held)
 {
+    const KeyCode modifier = held ? XKeysymToKeycode(display_, held) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keySym);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
 }
 

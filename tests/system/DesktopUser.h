@@ -33,8 +33,8 @@ public:
     void click(const QPoint& at, int button);
     // Presses the button at from, moves to to in small steps and lets go there.
     void drag(const QPoint& from, const QPoint& to, int button);
-    // keySym: an X key symbol such as XK_Down.
-    void press(unsigned long keySym);
+    // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
+    void press(unsigned long keySym, unsigned long held = 0);
     // Types text of digits, lower-case letters, '.' and '-', key by key.
     void type(const QString& text);
 

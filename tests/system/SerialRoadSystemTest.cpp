@@ -11,6 +11,7 @@
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
+#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -144,9 +145,7 @@ protected:
 
     void startProgram()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment environment = x->clientEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path(QStringLiteral(".config")));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -185,7 +184,7 @@ protected:
     // A click, at a person's pace: a window just shown or changed takes it.
     void click(const QRect& window, const QPoint& at)
     {
-        waitUntil([] { return false; }, kKeyPaceMs);
+        watchFor(kKeyPaceMs);
         user->click(window.topLeft() + at, kLeftButton);
     }
 
@@ -274,13 +273,13 @@ protected:
     // A key, at a person's pace: a window just shown takes each key before the next.
     void type(unsigned long keySym)
     {
-        waitUntil([] { return false; }, kKeyPaceMs);
+        watchFor(kKeyPaceMs);
         user->press(keySym);
     }
 
     void typeText(const QString& text)
     {
-        waitUntil([] { return false; }, kKeyPaceMs);
+        watchFor(kKeyPaceMs);
         user->type(text);
     }
 
@@ -333,7 +332,7 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
 
     // A brightness change first, then all parameters to card 3 from the send dialog.
     click(panel, kScanBoardTab);
-    waitUntil([] { return false; }, kKeyPaceMs);
+    watchFor(kKeyPaceMs);
     user->drag(panel.topLeft() + kLuminanceHandle, panel.topLeft() + kLuminanceLower, kLeftButton);
     ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
         << "the slider sent no brightness";

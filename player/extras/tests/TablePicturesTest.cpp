@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -201,6 +202,39 @@ TEST_F(TablePicturesTest, HeadRowsOnlyKeepTheEarlierPages)
     EXPECT_FALSE(QDir(pictureFolder() + QStringLiteral("/Common")).exists());
 }
 
+// The pictures show the table alone: not the editor's page guide, nor the cell the
+// user was on, with its highlight and focus frame, wherever in a long table it is.
+TEST_F(TablePicturesTest, ThePicturesHoldTheTableAlone)
+{
+    setPage(QSize(240, 100), QSize(240, 100));
+    // 30,000 px high: the whole table is drawn as one picture for the strips.
+    const int rows = 1200;
+    makeTable(rows, {60, 60, 60, 60}, 25);
+    editor->setGridColor(QStringLiteral("#ffffff"));
+    editor->show();
+    editor->table()->setFocus();
+    editor->table()->setCurrentCell(rows / 2, 1);
+    editor->table()->setRangeSelected(QTableWidgetSelectionRange(rows / 2, 1, rows / 2, 2), true);
+    editor->updatePageGuide();
+    QApplication::processEvents();
+    editor->slotGenerateProgram();
+
+    // Every 360th row has the same colour again.
+    QSet<QRgb> tableColours{qRgb(255, 255, 255)};
+    for (int row = 0; row < 360; ++row)
+        tableColours.insert(rowColour(row).rgb());
+    const QStringList pictures = editor->scrollPictures() + editor->pagePictures();
+    ASSERT_EQ(pictures.size(), 600);
+    for (const QString& path : pictures) {
+        const QImage picture(path);
+        int strange = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                strange += tableColours.contains(picture.pixel(x, y)) ? 0 : 1;
+        ASSERT_EQ(strange, 0) << path.toStdString();
+    }
+}
+
 TEST_F(TablePicturesTest, GenerateClearsOnlyTheTablesOwnFolders)
 {
     editor->setTablePath(temp.filePath(QStringLiteral(".kvtbs")));
@@ -291,3 +325,4 @@ TEST(TablePictureFileTest, SameFileAsTheRoundTripThroughTheDisk)
 }
 
 } // namespace
+

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -69,6 +70,7 @@ public:
         return 0;
     }
     void hide(int index) override { calls << QStringLiteral("hide %1").arg(index); }
+    void moveShown() override { calls << QStringLiteral("move"); }
 
     QStringList calls;
 };
@@ -259,6 +261,35 @@ TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeM
 
     emit dialog->signalStopNotice();
     EXPECT_EQ(notice.calls.last(), "hide 0");
+}
+
+// The notice window edits the notice's own record: the screens place the notice
+// where its fields put it, and the position buttons move it while it plays.
+TEST_F(HubInsertsTest, TheNoticePlaysWhereTheWindowPutsItAndMovesWhileItPlays)
+{
+    addScreens(2);
+    hub->slotNewNoticeDlg();
+    NoticeSettingWidget* dialog = hub->noticeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_width"))->setValue(80);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_height"))->setValue(30);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_left"))->setValue(50);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_top"))->setValue(20);
+    dialog->findChild<QPushButton*>(QStringLiteral("pBtn_playNotice"))->click();
+    EXPECT_EQ(notice.calls, QStringList({"hide -1", "show -1 0"}));
+    const WindowData& placed = notice.windowData();
+    EXPECT_EQ(QRect(placed.LeftBorder, placed.TopBorder, placed.width, placed.height), QRect(50, 20, 80, 30));
+
+    struct Case {
+        const char* button;
+        QPoint place;
+    };
+    for (const Case& c : {Case{"pBtn_right", {120, 20}}, Case{"pBtn_down", {120, 70}}, Case{"pBtn_left", {0, 70}}}) {
+        notice.calls.clear();
+        dialog->findChild<QToolButton*>(QLatin1String(c.button))->click();
+        EXPECT_EQ(notice.calls, QStringList({"move"})) << c.button;
+        EXPECT_EQ(QPoint(placed.LeftBorder, placed.TopBorder), c.place) << c.button;
+    }
 }
 
 TEST_F(HubInsertsTest, WithoutACurrentScreenNoNoticeWindowIsMade)

@@ -218,6 +218,74 @@ TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware
     EXPECT_EQ(statuses.last(), StatusPaused) << "pause is no longer refused";
 }
 
+// Screens keep their names through a save and an open of the project: the screens
+// themselves, their views and the file saved again.
+TEST_F(HubPlayTest, EveryScreenKeepsItsNameThroughSaveAndOpen)
+{
+    addScreens(2);
+    const std::string names[] = {"Hall", "Gate"};
+    for (int i = 0; i < 2; ++i) {
+        screens[i]->data().name = names[i];
+        screens[i]->data().screenId = i + 1;
+        screens[i]->data().screenStartX = 200 * i;
+    }
+    const QString project = QDir(home()).filePath(QStringLiteral("show.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    HostedRoot root(hub);
+
+    ASSERT_TRUE(hub->loadProject(project));
+    ASSERT_EQ(manager.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(manager.at(i)->data().name, names[i]) << i;
+        ASSERT_GT(hub->screenWidgetList()->size(), i);
+        EXPECT_EQ(hub->screenWidgetList()->at(hub->screenWidgetList()->size() - 2 + i)->name(),
+                  QString::fromStdString(names[i])) << i;
+    }
+    const QString again = QDir(home()).filePath(QStringLiteral("again.kvpro"));
+    ASSERT_TRUE(hub->saveProject(again));
+    QFile file(again);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("Hall"));
+    EXPECT_TRUE(saved.contains("Gate"));
+}
+
+// While a screen plays, its view shows the screen's pictures over its background
+// picture; once it stops, by the play bar or at the end of the editor's preview,
+// the background picture shows again.
+TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    DisplayScreenWidget* view = hub->screenWidgetList()->first();
+    screens[0]->attachWindow(view->frameSink());
+    QImage blue(200, 100, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    const QString picture = QDir(home()).filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(blue.save(picture));
+    view->setBackgroundPixmap(picture);
+    const auto shown = [view] {
+        QCoreApplication::processEvents();
+        // Clear of the view's labels.
+        return view->grab().toImage().pixel(100, 25) & 0xFFFFFF;
+    };
+    ASSERT_EQ(shown(), 0x0000FFu);
+
+    hub->allScreenPlay();
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    hub->allScreenStop();
+    EXPECT_EQ(shown(), 0x0000FFu) << "after Stop";
+
+    hub->setEditorPlayState(true, true, false);
+    screens[0]->play(act, true);
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    screens[0]->stopPlay();
+    hub->setEditorPlayState(false, false, false);
+    EXPECT_EQ(shown(), 0x0000FFu) << "after the editor's preview";
+}
+
 TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
 {
     LocalHttpServer service;

@@ -408,6 +408,8 @@ TEST_F(MenuWidgetTest, TempletThatDoesNotStartIsReported)
         << "the first template act, not the program's first act";
     EXPECT_TRUE(menu->needsSaving());
     ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, home.path(QStringLiteral("Documents/KVLEDDataV5/templets/")))
+        << "the chooser starts where the user's templates are saved";
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("The templet act has not been played normally!"));
 }
 
