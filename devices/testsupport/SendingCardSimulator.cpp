@@ -19,7 +19,7 @@ constexpr uchar kPlaces = 0x8D;
 constexpr uchar kScreenParameterBlock = 0x95;
 constexpr uchar kRegisterBlock = 0xAD;
 constexpr uchar kRowTable = 0xAA;
-constexpr int kBlockLength = 109;
+constexpr int kParameterBlockLength = 109;
 constexpr int kTableHeader = 2; // kind and flag before a table
 constexpr int kTableLength = 1024;
 constexpr int kPlaceRecord = 12;
@@ -181,10 +181,10 @@ void SendingCardSimulator::take(Card& card, const QByteArray& request)
             card.parameterBlock = payload.left(card.parameterBlock.size());
         break;
     case kParameterBlock:
-        takeParameterBlock(card, addressByte, uchar(request.at(5)), payload.left(kBlockLength));
+        takeParameterBlock(card, addressByte, uchar(request.at(5)), payload.left(kParameterBlockLength));
         break;
     case kScreenParameterBlock:
-        takeParameterBlock(card, 0xFF, kEveryNumber, payload.mid(2, kBlockLength));
+        takeParameterBlock(card, 0xFF, kEveryNumber, payload.mid(2, kParameterBlockLength));
         break;
     case kPlaces:
         takePlaces(card, addressByte, payload);
@@ -206,7 +206,7 @@ void SendingCardSimulator::take(Card& card, const QByteArray& request)
 // number on their port is number (0xFF: every one).
 void SendingCardSimulator::takeParameterBlock(Card& card, uchar addressByte, uchar number, const QByteArray& block)
 {
-    if (block.size() != kBlockLength)
+    if (block.size() != kParameterBlockLength)
         return;
     const uchar port = addressByte >> 4;
     int onPort[kPorts] = {};

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSerialPort>
 
 namespace {
@@ -191,11 +192,14 @@ void ComSend::slotSendErr(int /*err*/)
 }
 
 // An unplugged adapter reports a resource error; a line hung up under the port (a
-// closed pty) reads as its end, a read error. Its port object is let go after this
-// signal returns, never inside it.
+// closed pty) reads as its end, a read error while its device is gone. Other read
+// errors pass. The port object is let go after this signal returns, never inside it.
 void ComSend::portError(int error)
 {
-    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_port)
+    if (!m_port)
+        return;
+    const bool hungUp = error == QSerialPort::ReadError && !QFileInfo::exists(m_portPath);
+    if (error != QSerialPort::ResourceError && !hungUp)
         return;
     qDebug() << "ComSend: the line went away:" << m_port->portName() << m_port->errorString();
     QSerialPort* gone = m_port;
@@ -248,6 +252,7 @@ bool ComSend::openPort(const QString& path)
 {
     closePort();
     m_port = new QSerialPort(path, this);
+    m_portPath = path;
     connect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) { portError(error); });
     if (!m_port->open(QIODevice::ReadWrite)) {

@@ -86,6 +86,7 @@ private:
     SerialPortProvider m_ports;
     AckWaits m_ackWaits;
     QSerialPort* m_port = nullptr;
+    QString m_portPath; // the device file m_port was opened on
     CmdPackage m_frame;
     MultiFunctionFrame m_wrappedFrame;
     FrameBatch m_batch;
