@@ -35,6 +35,8 @@ public:
     // The chosen files, in the order the chooser gives them, or none when the user cancels.
     virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& filter) = 0;
+    // The file to save to, or empty when the user cancels; a name given without a
+    // suffix gets the one the chosen filter names first.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
     // The chosen folder (folders only shown), or empty when the user cancels.

@@ -62,12 +62,10 @@ int wrappedLevel(int level)
 
 } // namespace
 
-DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, DesktopGrabber grab,
-                               QWidget* parent)
+DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, QWidget* parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_displays(displays)
-    , m_grab(std::move(grab))
 {
     initBrightnessResources();
     m_form.setupUi(this);
@@ -131,7 +129,7 @@ void DisplayTesting::doAction(int key)
         m_actionMode = (m_actionMode & key) ? m_actionMode & ~key : m_actionMode | key;
     if (key >= KeyFirstMonitor && key <= KeyLastMonitor)
         putOnMonitor(key - KeyFirstMonitor);
-    update();
+    pictureChanged();
 }
 
 bool DisplayTesting::choosePicture()
@@ -312,7 +310,7 @@ void DisplayTesting::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         shiftForKey(key);
-        update();
+        pictureChanged();
         break;
     default:
         if (isMonitorKey(key))
@@ -324,15 +322,30 @@ void DisplayTesting::keyPressEvent(QKeyEvent* event)
 
 void DisplayTesting::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_tips->isVisible()) {
+    if (m_tips->isVisible())
         m_tips->setPosition(event->pos().x(), event->pos().y());
-        // The pixel one to the right of and one below the pointer.
-        const QImage around = m_grab(QRect(event->globalPos(), QSize(2, 2)));
-        if (!around.isNull())
-            m_tips->setColor(around.pixelColor(1, 1));
-    }
+    showColourAt(event->pos());
     if (!m_systemCursor)
         update();
+}
+
+void DisplayTesting::pictureChanged()
+{
+    update();
+    showColourAt(mapFromGlobal(QCursor::pos()));
+}
+
+// The tip names the colour one pixel right of and below the pointer as this
+// window draws it: the window covers its monitor above all others, so that is
+// what the screen shows there, whatever a grab of the desktop would return.
+void DisplayTesting::showColourAt(const QPoint& pointer)
+{
+    const QPoint probe = pointer + QPoint(1, 1);
+    if (!m_tips->isVisible() || !rect().contains(probe))
+        return;
+    const QImage drawn = grab(QRect(probe, QSize(1, 1))).toImage();
+    if (!drawn.isNull())
+        m_tips->setColor(drawn.pixelColor(0, 0));
 }
 
 void DisplayTesting::timerEvent(QTimerEvent* event)
@@ -347,7 +360,7 @@ void DisplayTesting::timerEvent(QTimerEvent* event)
             ++m_offsetX;
         if (mode == KeyDecliningLines || mode == KeyRowLines || mode == KeyGrid)
             ++m_offsetY;
-        update();
+        pictureChanged();
     }
 }
 

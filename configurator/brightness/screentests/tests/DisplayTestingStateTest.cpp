@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<DisplayTesting> makeWindow()
     {
-        return std::make_unique<DisplayTesting>(dialogs, displays, [](const QRect&) { return QImage(); });
+        return std::make_unique<DisplayTesting>(dialogs, displays);
     }
 
     static void writeState(const QString& text)
