@@ -36,7 +36,7 @@ ReadbackScreenParaDlg::~ReadbackScreenParaDlg() = default;
 void ReadbackScreenParaDlg::fillSendCards(const QStringList& sendCards)
 {
     ui.comboBox_sendCard->clear();
-    ui.comboBox_sendCard->addItems(sendCards);
+    CardChoiceLists::addSendCards(*ui.comboBox_sendCard, sendCards);
 }
 
 void ReadbackScreenParaDlg::setSelectRecord(SendSelectMode* record)
@@ -45,8 +45,8 @@ void ReadbackScreenParaDlg::setSelectRecord(SendSelectMode* record)
     if (!record)
         return;
     record->bySendCard = 1;
-    const bool everySendCard = record->sendCardIndex == CardChoiceLists::kEvery;
-    ui.comboBox_sendCard->setCurrentIndex(everySendCard ? 0 : record->sendCardIndex);
+    // A read-back asks one card: the first one when the record names every card or one not listed.
+    ui.comboBox_sendCard->setCurrentIndex(CardChoiceLists::sendCardItem(*ui.comboBox_sendCard, record->sendCardIndex, 0));
     ui.comboBox_port->setCurrentIndex(record->portIndex <= kPortCount ? record->portIndex : 0);
     ui.comboBox_recvCard->setCurrentIndex(CardChoiceLists::receivingCardItem(*ui.comboBox_recvCard,
                                                                              record->recvCardIndex));
@@ -55,7 +55,7 @@ void ReadbackScreenParaDlg::setSelectRecord(SendSelectMode* record)
 void ReadbackScreenParaDlg::startReadbackPara()
 {
     if (m_record) {
-        m_record->sendCardIndex = uint8_t(ui.comboBox_sendCard->currentIndex());
+        m_record->sendCardIndex = CardChoiceLists::chosenSendCard(*ui.comboBox_sendCard);
         m_record->portIndex = uint8_t(ui.comboBox_port->currentIndex());
         m_record->recvCardIndex = uint8_t(ui.comboBox_recvCard->currentIndex());
     }

@@ -62,8 +62,8 @@ void SendParaDlg::setParaGroups(bool dataGroupOnly)
 void SendParaDlg::fillSendCards(const QStringList& sendCards)
 {
     ui.comboBox_SendCard->clear();
-    ui.comboBox_SendCard->addItem(tr("All"));
-    ui.comboBox_SendCard->addItems(sendCards);
+    ui.comboBox_SendCard->addItem(tr("All"), int(CardChoiceLists::kEvery));
+    CardChoiceLists::addSendCards(*ui.comboBox_SendCard, sendCards);
 }
 
 void SendParaDlg::setSelectRecord(SendSelectMode* record)
@@ -74,8 +74,8 @@ void SendParaDlg::setSelectRecord(SendSelectMode* record)
         return;
     record->bySendCard = 1;
     ui.comboBox_ParaType->setCurrentIndex(record->paraType < kParaGroupCount ? record->paraType : AllParameters);
-    const bool everySendCard = record->sendCardIndex == CardChoiceLists::kEvery;
-    ui.comboBox_SendCard->setCurrentIndex(everySendCard ? kAllItem : record->sendCardIndex + 1);
+    ui.comboBox_SendCard->setCurrentIndex(
+        CardChoiceLists::sendCardItem(*ui.comboBox_SendCard, record->sendCardIndex, kAllItem));
     ui.comboBox_Port->setCurrentIndex(itemOfPort(record->portIndex));
     const int recvCardItem = CardChoiceLists::receivingCardItem(*ui.comboBox_RecvCard, record->recvCardIndex);
     ui.comboBox_RecvCard->setCurrentIndex(recvCardItem);
@@ -96,7 +96,7 @@ void SendParaDlg::indexChange(int index)
         m_record->paraType = uint8_t(index);
         break;
     case SendCardKey:
-        m_record->sendCardIndex = valueOfItem(index);
+        m_record->sendCardIndex = CardChoiceLists::chosenSendCard(*ui.comboBox_SendCard);
         ui.comboBox_RecvCard->setCurrentIndex(kAllItem);
         ui.comboBox_Port->setCurrentIndex(kAllItem);
         m_record->recvCardIndex = CardChoiceLists::kEvery;

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // Chooses what the receiving-card panel sends next and where to: a parameter
-// group and a sending card, port and receiving card, each or all ("All", 255).
+// group and a sending card (by its address), port and receiving card, each or
+// all ("All", 255).
 // Edits the caller's selection record (not owned) in place as the lists change;
 // Send accepts. A send that carries a data-group order allows only group 4. In
 // working mode 0 there is no sending card or port to choose.
@@ -21,7 +22,7 @@ public:
 
     // Call before setSelectRecord: with dataGroupOnly only group 4 can be sent.
     void setParaGroups(bool dataGroupOnly);
-    // The sending cards' addresses as the operator sees them, in list order, after "All".
+    // The sending cards' addresses, in list order, after "All"; the record takes the chosen address.
     void fillSendCards(const QStringList& sendCards);
     void setSelectRecord(SendSelectMode* record);
 

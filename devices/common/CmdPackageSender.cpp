@@ -42,6 +42,12 @@ void CmdPackageSender::newBatch()
         link_->setStartPos(0);
 }
 
+void CmdPackageSender::newBatchUnlessRunning()
+{
+    if (link_ && !link_->isBatchRunning())
+        link_->setStartPos(0);
+}
+
 int CmdPackageSender::sendFrame(const CmdPackage& frame, ComSendMode mode)
 {
     if (frame.length() < CmdPackage::kOverhead)

@@ -42,6 +42,9 @@ public:
 
     // Empties the transport's batch so that what follows starts a new one.
     void newBatch();
+    // The same unless the transport is still writing a batch: what follows is
+    // then queued behind it and goes out after it, never in its place.
+    void newBatchUnlessRunning();
 
     // Asks the manager to start writing the queued batch.
     void startBatch()

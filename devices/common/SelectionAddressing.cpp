@@ -14,7 +14,7 @@ int SelectionAddressing::byPositionList(CmdPackageSender& sender, const SendSele
                                         const uint8_t* payload, int length, bool now)
 {
     const ComSendMode mode = now ? ComSendNow : ComSendAppend;
-    sender.newBatch();
+    sender.newBatchUnlessRunning();
     auto send = [&](int sendCard, int port, int index) {
         return sender.sendCmdPackage(command, payload, length, mode, sendCard, port, index);
     };
@@ -43,7 +43,7 @@ int SelectionAddressing::byScreen(CmdPackageSender& sender, SendSelectMode& sele
                                   uint8_t* payload, int length, bool now)
 {
     const ComSendMode mode = now ? ComSendNow : ComSendAppend;
-    sender.newBatch();
+    sender.newBatchUnlessRunning();
     int result = 0;
     if (select.bySendCard != 0) {
         if (select.screenCount == 0)

@@ -13,7 +13,9 @@ class CmdPackageSender;
 // How a short command reaches the cards a selection names, for every manager that
 // drives receiving cards: along the connection list, or screen by screen. Both start
 // a new batch, append (or send at once when `now`), and start the batch unless a
-// frame fails; they return the last frame's result, -1 on failure.
+// frame fails; they return the last frame's result, -1 on failure. A batch the
+// transport is still writing (a parameter send the operator just started) is never
+// discarded: the short command is queued behind it and goes out after it.
 namespace SelectionAddressing {
 
 // Colour frames go to every port of the addressed card, whatever port is selected.

@@ -20,6 +20,9 @@ public:
     virtual void stopSending(int reason) = 0;
     // Position in the transport's batch from which the next frame is queued.
     virtual void setStartPos(int position) = 0;
+    // Whether the transport is still writing a supervised batch: frames queued
+    // now go out behind it. False where a send writes at once.
+    virtual bool isBatchRunning() const { return false; }
     // Sends one finished frame by UDP to host alone, for frames that must not be
     // broadcast; -1 where the transport has no such path.
     virtual int sendPackageTo(const uchar* data, uint length, const QString& host)

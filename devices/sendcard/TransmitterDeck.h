@@ -33,7 +33,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class FirmwareFrameRelay;
 class ICommunication;
@@ -220,8 +219,8 @@ public:
     int setSizeScreenParameter();
     // The custom scan table (0xA3) once per connection entry, when the record uses one.
     void setUnitBoxParaToSendCard();
-    // Turns the record's brightness into the cards' blanking count, and copies its
-    // 109-byte parameter block to out; returns 109.
+    // Copies the record's 109-byte parameter block to out with its brightness as the
+    // cards' blanking count; the record keeps the brightness. Returns 109.
     int fillInitPara(UnitBoxPara* record, uchar* out);
     // Fills a record from a record image a card sent.
     void analysisPara(UnitBoxPara* record, const uchar* raw);
@@ -334,12 +333,14 @@ public:
     // 0x96 (screen, 1) or (screen, 2) through setRTScreenParameter, not waiting.
     int PowerOnScreen() override;
     int PowerOffScreen() override;
-    // Not carried yet (see the class comment).
     // Fills the scan-point record from a traced point list on the first unit box's
     // scan count and makes the type found the current record's: the type, 0
     // without unit boxes, -1 for no points, no list or a trace that does not fit.
     int processPointsData(QList<QPoint>* points) override;
-    void loadUnitBoxParaFromFile(QString) override {}
+    // Read "LED.kvparas" into the scan-point record: the plain layout and the
+    // framed one. A file either refuses leaves the record as it was.
+    void loadUnitBoxParaFromFile(QString path) override;
+    void loadUnitBoxPara(const QString& path);
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.
@@ -416,7 +417,6 @@ private:
     // One frame of command to the selection: per listed card when every card is
     // meant, else the selected card (address 0 without a list). Result of the last.
     int appendToSelection(uchar command, const uchar* payload, int length, int port);
-    uint16_t blankingCountFor(const UnitBoxPara& record);
     void setRecordColours(int red, int green, int blue);
     void storeColour(uint8_t UnitBoxPara::*maximum, int value);
     // Register block and grey distribution (0xAD, 0xA7) for newer cards.
@@ -498,10 +498,6 @@ private:
     recv_g_para_t m_readbackRegisters;
     int m_paraFrameRate = kDefaultFrameRate;
     bool m_basicParaSending = false;
-    // While a sequence sends one block per card, the blanking count of the first
-    // card's conversion; every further card carries the same count.
-    bool m_convertOncePerSend = false;
-    std::optional<uint16_t> m_sendBlanking;
     UnitBoxReadback m_readback;
     bool m_readbackPending = false;
     SendCardFirmwareUpdateThread* m_firmwareThread = nullptr;

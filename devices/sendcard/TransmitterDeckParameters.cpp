@@ -97,8 +97,6 @@ int TransmitterDeck::appendBasicSequence(int port, uchar applyKind)
 int TransmitterDeck::appendParameterBlocks(int port, bool withSizes)
 {
     const SendSelectMode& select = m_sendSelect;
-    m_convertOncePerSend = true;
-    m_sendBlanking.reset();
     int result = 0;
     if (isEverySendCard(select.sendCardIndex) && hasSendCards()) {
         // A card that fails does not stop the others; only the last card's result counts.
@@ -118,8 +116,6 @@ int TransmitterDeck::appendParameterBlocks(int port, bool withSizes)
         if (withSizes && result != -1)
             result = setSizeParameter();
     }
-    m_convertOncePerSend = false;
-    m_sendBlanking.reset();
     return result;
 }
 
@@ -259,23 +255,18 @@ void TransmitterDeck::setUnitBoxParaToSendCard()
     }
 }
 
+// The cards take a blanking count where the record holds the operator's
+// brightness, which stays there: every send converts from it, so repeated sends
+// (the wizard's repeated steps) all carry the same count.
 int TransmitterDeck::fillInitPara(UnitBoxPara* record, uchar* out)
 {
     if (!record || !out)
         return 0;
-    record->screen_brightness = blankingCountFor(*record);
-    return record->writeParameterBlock(out);
-}
-
-uint16_t TransmitterDeck::blankingCountFor(const UnitBoxPara& record)
-{
-    if (m_convertOncePerSend && m_sendBlanking)
-        return *m_sendBlanking;
+    const int length = record->writeParameterBlock(out);
     const uint16_t count =
-        BlankingCount::fromBrightness(record.screen_brightness, record.boxScanWidth, record.boxScanHeight);
-    if (m_convertOncePerSend)
-        m_sendBlanking = count;
-    return count;
+        BlankingCount::fromBrightness(record->screen_brightness, record->boxScanWidth, record->boxScanHeight);
+    qToLittleEndian(count, out + offsetof(UnitBoxPara, screen_brightness) - UnitBoxPara::kParameterBlockOffset);
+    return length;
 }
 
 void TransmitterDeck::analysisPara(UnitBoxPara* record, const uchar* raw)

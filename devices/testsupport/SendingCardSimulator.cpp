@@ -12,6 +12,19 @@ namespace {
 using SendingCardFrames::kRecvCardSearch;
 using SendingCardFrames::kSearch;
 constexpr uchar kLinkTest = 0x9F;
+constexpr uchar kShutDownBack = 0x97;
+constexpr uchar kSendCardParameters = 0x82;
+constexpr uchar kParameterBlock = 0x8C;
+constexpr uchar kPlaces = 0x8D;
+constexpr uchar kScreenParameterBlock = 0x95;
+constexpr uchar kRegisterBlock = 0xAD;
+constexpr uchar kRowTable = 0xAA;
+constexpr int kParameterBlockLength = 109;
+constexpr int kTableHeader = 2; // kind and flag before a table
+constexpr int kTableLength = 1024;
+constexpr int kPlaceRecord = 12;
+constexpr uchar kEveryPortNibble = 0x0F;
+constexpr uchar kEveryNumber = 0xFF;
 constexpr uchar kAcknowledge = 0x98;
 constexpr uchar kMultiFunction = 0xF2;
 constexpr uchar kMultiFunctionAcknowledge = 0xC0;
@@ -84,12 +97,21 @@ void SendingCardSimulator::setAnswerDelayMs(int ms)
     m_answerDelayMs = ms;
 }
 
+QList<SendingCardSimulator::Card> SendingCardSimulator::cards() const
+{
+    QMutexLocker lock(&m_setUp);
+    return m_cards;
+}
+
 void SendingCardSimulator::handle(const QByteArray& frame)
 {
     QList<Card> cards;
     int answerDelayMs = 0;
     {
         QMutexLocker lock(&m_setUp);
+        for (Card& card : m_cards)
+            if (addresses(frame, card.address) && card.reply != Reply::Silent)
+                take(card, frame);
         cards = m_cards;
         answerDelayMs = m_answerDelayMs;
     }
@@ -148,6 +170,74 @@ void SendingCardSimulator::answer(const Card& card, const QByteArray& request, i
     }
 }
 
+void SendingCardSimulator::take(Card& card, const QByteArray& request)
+{
+    const uchar addressByte = uchar(request.at(4));
+    const QByteArray payload = payloadOf(request);
+    const auto table = [&payload] { return payload.mid(kTableHeader, kTableLength); };
+    switch (uchar(request.at(8))) {
+    case kSendCardParameters:
+        if (payload.size() >= card.parameterBlock.size())
+            card.parameterBlock = payload.left(card.parameterBlock.size());
+        break;
+    case kParameterBlock:
+        takeParameterBlock(card, addressByte, uchar(request.at(5)), payload.left(kParameterBlockLength));
+        break;
+    case kScreenParameterBlock:
+        takeParameterBlock(card, 0xFF, kEveryNumber, payload.mid(2, kParameterBlockLength));
+        break;
+    case kPlaces:
+        takePlaces(card, addressByte, payload);
+        break;
+    case kRegisterBlock:
+        if (payload.size() >= kTableHeader + kTableLength)
+            card.registerBlock.replace(0, kTableLength, table());
+        break;
+    case kRowTable:
+        if (payload.size() >= kTableHeader + kTableLength)
+            card.rowTable = table();
+        break;
+    default:
+        break;
+    }
+}
+
+// The receiving cards on the port of the address byte (0xF: every port) whose
+// number on their port is number (0xFF: every one).
+void SendingCardSimulator::takeParameterBlock(Card& card, uchar addressByte, uchar number, const QByteArray& block)
+{
+    if (block.size() != kParameterBlockLength)
+        return;
+    const uchar port = addressByte >> 4;
+    int onPort[kPorts] = {};
+    for (ReceivingCard& r : card.receivingCards) {
+        const int place = onPort[r.port]++;
+        if ((port == kEveryPortNibble || port == r.port) && (number == kEveryNumber || number == place))
+            r.parameterBlock = block;
+    }
+}
+
+void SendingCardSimulator::takePlaces(Card& card, uchar addressByte, const QByteArray& payload)
+{
+    if (payload.size() < 2)
+        return;
+    const uchar port = addressByte >> 4;
+    const int records = qFromLittleEndian<quint16>(payload.constData());
+    for (int i = 0; i < records && 2 + (i + 1) * kPlaceRecord <= payload.size(); ++i) {
+        const char* record = payload.constData() + 2 + i * kPlaceRecord;
+        int onPort[kPorts] = {};
+        for (ReceivingCard& r : card.receivingCards) {
+            const int place = onPort[r.port]++;
+            if ((port != kEveryPortNibble && port != r.port) || place != uchar(record[0]))
+                continue;
+            r.x = qFromLittleEndian<quint16>(record + 1);
+            r.y = qFromLittleEndian<quint16>(record + 3);
+            r.width = qFromLittleEndian<quint16>(record + 5);
+            r.height = qFromLittleEndian<quint16>(record + 7);
+        }
+    }
+}
+
 SendingCardSimulator::Answer SendingCardSimulator::answerOf(const Card& card, const QByteArray& request)
 {
     const uchar command = uchar(request.at(8));
@@ -165,6 +255,8 @@ SendingCardSimulator::Answer SendingCardSimulator::answerOf(const Card& card, co
         return recvCardSearchAnswer(card, payload);
     case kLinkTest:
         return {{}, {replyFrame(card.address, kLinkTest, 0, payload)}};
+    case kShutDownBack:
+        return {replyFrame(card.address, kAcknowledge, kShutDownBack, kData), {}};
     default:
         return {{}, {replyFrame(card.address, command, 0, kData)}};
     }

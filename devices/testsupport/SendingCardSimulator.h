@@ -21,11 +21,19 @@
 //        any other one-byte mode (stop, apply): acknowledgement and a 9-byte 0x81;
 //   0x9F link test: the test bytes back;
 //   0xF2 (wrapped for a multi-function card): acknowledgement 0xC0;
+//   0x97 (screen state back): acknowledgement 0x98 alone;
 //   a firmware block numbered as the card's unacknowledged block: nothing;
 //   anything else: one frame echoing the command.
+// The cards keep what they are sent, as real ones do, and give it back when
+// asked: 0x82 their own parameter block (the search's record), 0x8C and 0x95 the
+// parameter block of the receiving cards addressed (their record images), 0x8D
+// the places and sizes of receiving cards (the positions answer), 0xAD the
+// register block and 0xAA the row table (the read-backs of kind 2 and 3). A
+// silent card takes nothing in.
 // A card's Reply shapes how it answers everything but the search 0x80, which the
 // link's probe needs answered whatever a test does to the commands after it.
-// Set-up may change from the test's thread while the cards run.
+// Set-up may change from the test's thread while the cards run; cards() reads
+// their state from there.
 class SendingCardSimulator : public PtyDeviceSimulator {
     Q_OBJECT
 public:
@@ -71,6 +79,9 @@ public:
     SendingCardSimulator(const QString& path, const QList<Card>& cards);
     ~SendingCardSimulator() override;
 
+    // The cards as they are now, with all they were sent.
+    QList<Card> cards() const;
+
     // For every card, or for the card at index in line order.
     void setReply(Reply reply);
     void setReply(int index, Reply reply);
@@ -84,6 +95,9 @@ private:
     };
 
     void handle(const QByteArray& frame) override;
+    static void take(Card& card, const QByteArray& request);
+    static void takeParameterBlock(Card& card, uchar addressByte, uchar number, const QByteArray& block);
+    static void takePlaces(Card& card, uchar addressByte, const QByteArray& payload);
     void answer(const Card& card, const QByteArray& request, int answerDelayMs);
     void writeLater(int ms, const QByteArray& bytes);
 

@@ -6,8 +6,21 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace dialogs {
+
+namespace {
+
+// The file type a save chooser's filter names first ("Parameters (*.kvattr *.xml)"
+// gives "kvattr"); none for a filter that takes every name.
+QString suffixOfFilter(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*?\\[\\]]+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text)
 {
@@ -27,8 +40,10 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
 int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                       int defaultButton, Icon icon)
 {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
-                    QMessageBox::NoButton, parent);
+    const QMessageBox::Icon shown = icon == Icon::Warning ? QMessageBox::Warning
+                                    : icon == Icon::Question ? QMessageBox::Question
+                                                             : QMessageBox::Information;
+    QMessageBox box(shown, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (int i = 0; i < buttons.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole
@@ -54,10 +69,19 @@ QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, co
     return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
 }
 
+// A name typed without a suffix gets the chosen filter's, so that the file is
+// listed where its kind is looked for.
 QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    QFileDialog chooser(parent, caption, folder, filter);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(suffixOfFilter(chooser.selectedNameFilter()));
+    QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser,
+                     [&chooser](const QString& chosen) { chooser.setDefaultSuffix(suffixOfFilter(chosen)); });
+    if (chooser.exec() != QDialog::Accepted)
+        return QString();
+    return chooser.selectedFiles().value(0);
 }
 
 QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& folder)

@@ -48,9 +48,19 @@ void forEachViewable(Display* display, Window parent, const std::function<void(W
         XFree(children);
 }
 
+// A window may go between listing it and asking for it (a list that closes): that
+// is no reason to end the test, as Xlib's own handler would.
+int ignoreVanishedWindow(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
-DesktopUser::DesktopUser(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData())) {}
+DesktopUser::DesktopUser(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData()))
+{
+    XSetErrorHandler(&ignoreVanishedWindow);
+}
 
 DesktopUser::~DesktopUser()
 {
@@ -103,6 +113,17 @@ QImage DesktopUser::look(const QRect& rect) const
     return seen;
 }
 
+QStringList DesktopUser::shownTitles() const
+{
+    QStringList titles;
+    forEachViewable(display_, DefaultRootWindow(display_), [&](Window window, const XWindowAttributes&) {
+        const QString title = titleOf(display_, window);
+        if (!title.isEmpty())
+            titles << title;
+    });
+    return titles;
+}
+
 void DesktopUser::click(const QPoint& at, int button)
 {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x(), at.y(), CurrentTime);
@@ -111,10 +132,39 @@ void DesktopUser::click(const QPoint& at, int button)
     XFlush(display_);
 }
 
-void DesktopUser::press(unsigned long keySym)
+void DesktopUser::drag(const QPoint& from, const QPoint& to, int button)
 {
+    constexpr int kSteps = 8;
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = from + (to - from) * step / kSteps;
+        XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x(), at.y(), 20);
+    }
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, 20);
+    XFlush(display_);
+}
+
+void DesktopUser::press(unsigned long keySym, unsigned long held)
+{
+    const KeyCode modifier = held ? XKeysymToKeycode(display_, held) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keySym);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
+}
+
+void DesktopUser::type(const QString& text)
+{
+    for (const QChar character : text) {
+        const char* name = character == QLatin1Char('.')   ? "period"
+                           : character == QLatin1Char('-') ? "minus"
+                                                           : nullptr;
+        const QByteArray plain(1, character.toLatin1());
+        press(XStringToKeysym(name ? name : plain.constData()));
+    }
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,12 +25,18 @@ public:
     // Mapped windows without a window manager's frame that appeared over others:
     // how many there are (menus pop up as such windows).
     int shownPopups() const;
+    // The titles of every mapped window that has one.
+    QStringList shownTitles() const;
     // What the screen shows in rect.
     QImage look(const QRect& rect) const;
 
     void click(const QPoint& at, int button);
-    // keySym: an X key symbol such as XK_Down.
-    void press(unsigned long keySym);
+    // Presses the button at from, moves to to in small steps and lets go there.
+    void drag(const QPoint& from, const QPoint& to, int button);
+    // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
+    void press(unsigned long keySym, unsigned long held = 0);
+    // Types text of digits, lower-case letters, '.' and '-', key by key.
+    void type(const QString& text);
 
 private:
     Display* display_ = nullptr;

@@ -9,15 +9,16 @@
 #include "PrintPicture.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
+#include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
+#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,19 +52,9 @@ constexpr int kLeastPicturesPerSecond = 24;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
 
-const SavedSession::Screen kScreen{QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80),
-                                   QRect(160, 80, 160, 80)};
 // One screen, its container at the desktop's corner.
-const SavedSession::Layout kAtTheCorner{QPoint(0, 0), {kScreen}};
-
-// Waits until ms have passed, processing events meanwhile: a stretch the test
-// measures or watches, not a wait for something to happen.
-void watchFor(int ms)
-{
-    QElapsedTimer watched;
-    watched.start();
-    waitUntil([&] { return watched.elapsed() >= ms; }, ms + 1000);
-}
+const SavedSession::Screen kScreen{
+    QPoint(0, 0), QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80), QRect(160, 80, 160, 80)};
 
 // Clicks and waits for the menu that pops up.
 bool openMenu(DesktopUser& user, const QPoint& at, int button)
@@ -99,17 +89,18 @@ TextPixels textPixelsOf(const QImage& frame)
     return found;
 }
 
-QByteArray pictureOf(const QImage& image, const QSize& print)
+QByteArray pictureOf(const QImage& image)
 {
-    return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(), print);
+    return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                                   kScreen.size);
 }
 
 // Whether the frame shows every screen's picture at its place in the container:
 // looked at near the outer corners of its quarters, which the other windows leave free.
-bool showsPictures(const QImage& frame, const SavedSession::Layout& layout)
+bool showsPictures(const QImage& frame, const QList<SavedSession::Screen>& screens)
 {
-    for (int i = 0; i < layout.screens.size(); ++i) {
-        const QRect picture = layout.screens[i].pictureWindow.translated(layout.place(i));
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect picture = screens[i].pictureWindow.translated(SavedSession::placeInContainer(screens, i));
         for (int quarter = 0; quarter < 4; ++quarter) {
             const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
                                 quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
@@ -118,25 +109,6 @@ bool showsPictures(const QImage& frame, const SavedSession::Layout& layout)
         }
     }
     return true;
-}
-
-// Every live process of this test's process namespace but itself: the programs
-// it started and those they started. Ended ones wait as zombies for this one.
-QList<pid_t> processesStartedHere()
-{
-    QList<pid_t> started;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!number || pid == getpid() || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray fields = stat.readAll();
-        const int state = fields.lastIndexOf(") ") + 2;
-        if (state > 1 && state < fields.size() && fields[state] != 'Z')
-            started << pid;
-    }
-    return started;
 }
 
 class FrameRoadSystemTest : public ::testing::Test {
@@ -165,39 +137,24 @@ protected:
     void TearDown() override { endPrograms(); }
 
     // The player lives in the local end's namespace, and the configurator it starts with it.
-    void writeSession(const SavedSession::Layout& layout)
+    void writeSession(const QList<SavedSession::Screen>& screens)
     {
-        const QString failure = SavedSession::write(layout, bed->localInterface());
+        const QString failure = SavedSession::write(screens, bed->localInterface());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    // Every program started here, and every one they started, but the X server:
-    // until none is left, as one ended may start another meanwhile (the daemon
-    // starts the player again).
+    // Every program started here, and every one they started, but the X server.
     void endPrograms()
     {
         if (!x)
             return;
-        const auto programs = [this] {
-            QList<pid_t> left = processesStartedHere();
-            left.removeAll(static_cast<pid_t>(x->processId()));
-            return left;
-        };
-        EXPECT_TRUE(waitUntil([&] {
-            const QList<pid_t> left = programs();
-            for (pid_t pid : left)
-                ::kill(pid, SIGKILL);
-            return left.isEmpty();
-        }, kLongWaitMs)) << "programs still run";
+        EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
         player.waitForFinished(5000);
     }
 
     void startPlayer()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        player.setProcessEnvironment(environment);
+        player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
         // The configurator, started by the player, writes to the same file.
         player.setStandardOutputFile(log());
@@ -213,7 +170,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).count(text) : 0;
     }
 
-    QRect view() const { return kAtTheCorner.onDesktop(0); }
+    QRect view() const { return QRect(kScreen.position, kScreen.size); }
 
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
@@ -224,7 +181,7 @@ protected:
 
 TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfiguratorAndStopWithIt)
 {
-    ASSERT_NO_FATAL_FAILURE(writeSession(kAtTheCorner));
+    ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}));
     RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
@@ -236,7 +193,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // Playing in working mode 0: the block is live and carries the program.
     ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
         << "no frame block while playing; state " << block.state();
-    EXPECT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), kAtTheCorner); }, kLongWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), {kScreen}); }, kLongWaitMs))
         << "the frames show no picture of the known colours";
     // The text is drawn in its own window, not at the screen's corner.
     TextPixels text;
@@ -275,7 +232,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     EXPECT_LE(logged(QStringLiteral("Package send error")), 1);
 
     // The screen view shows what the block holds.
-    EXPECT_TRUE(waitUntil([&] { return block.madePicture(PrintPicture::key(pictureOf(user.look(view()), kScreen.size))); }))
+    EXPECT_TRUE(waitUntil([&] { return block.madePicture(PrintPicture::key(pictureOf(user.look(view())))); }))
         << "the screen view shows no frame of the block";
 
     // Stop, from the screen's menu: the output stops, and with it the block and the view.
@@ -311,17 +268,22 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
 // each screen from its own corner in the container.
 TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverTheContainerStands)
 {
+    SavedSession::Screen first = kScreen;
+    first.position = QPoint(100, 50);
+    SavedSession::Screen second = kScreen;
+    second.position = QPoint(kScreen.size.width(), 0);
+    second.name = QStringLiteral("LED2");
     const struct {
         const char* what;
-        SavedSession::Layout layout;
+        QList<SavedSession::Screen> screens;
     } cases[] = {
-        {"one screen", {QPoint(100, 50), {kScreen}}},
-        {"two screens side by side", {QPoint(100, 50), {kScreen, kScreen}}},
+        {"one screen", {first}},
+        {"two screens side by side", {first, second}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(writeSession(c.layout));
-        const QSize print = c.layout.print();
+        ASSERT_NO_FATAL_FAILURE(writeSession(c.screens));
+        const QSize print = SavedSession::printArea(c.screens);
         RowCapture capture(bed->peerNamespace(), bed->peerInterface(), print);
         ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
         BlockWatch block(print);
@@ -329,7 +291,7 @@ TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverThe
 
         ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
             << "no frame block while playing; state " << block.state();
-        ASSERT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), c.layout); }, kLongWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), c.screens); }, kLongWaitMs))
             << "the frames do not show each screen's picture at its place";
         // The picture stays; from here every frame shows it, and so must what is sent.
         const int64_t shown = RowCapture::nowMs();

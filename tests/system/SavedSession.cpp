@@ -23,8 +23,6 @@
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
-
 namespace SavedSession {
 
 namespace {
@@ -85,49 +83,60 @@ ActContent* addWindow(Act& act, const WindowKind& kind, const QRect& place)
     return window;
 }
 
-// A screen of the project with its act of a picture, a text and a clock. start:
-// the first screen's start is where its container stands on the desktop, a later
-// screen's its place in the container, as the player keeps them.
-void addScreen(Model& model, int number, const Screen& screen, const QPoint& start, const QString& picturePath)
+void addPicture(Act& act, const QRect& place, const QString& picturePath)
 {
-    DisplayDevice* device = model.addScreen(QStringLiteral("screen-%1").arg(number).toStdString());
-    LEDScreenData& data = device->data();
-    data.screenId = number;
-    data.name = QStringLiteral("LED%1").arg(number).toStdString();
-    data.screenStartX = start.x();
-    data.screenStartY = start.y();
-    data.screenWidth = screen.size.width();
-    data.screenHeight = screen.size.height();
-    Act* act = device->createAct(false);
-    act->data().uid = newUid();
-    act->data().type = 4;
-    act->data().name = "Act";
-
-    ActContent* pictureWindow = addWindow(*act, kMultimediaWindow, screen.pictureWindow);
+    ActContent* pictureWindow = addWindow(act, kMultimediaWindow, place);
     auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
     NewMaterialDefaults::setPicture(picture->data(), picturePath);
     picture->data().parentUid = pictureWindow->data().uid;
     picture->setFilePath(picturePath);
     picture->data().MidAnimationTime = kShowMs;
     pictureWindow->addMaterial(picture);
+}
 
-    ActContent* textWindow = addWindow(*act, kSimpleTextWindow, screen.textWindow);
+void addText(Act& act, const QRect& place)
+{
+    ActContent* textWindow = addWindow(act, kSimpleTextWindow, place);
     auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
     SingleLineTxtData& line = text->data();
-    NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
+    NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), place.height(), true);
     // It scrolls in from the right, in a font every machine has and a colour of its own.
     line.Font = "DejaVu Sans";
     line.FontColor = static_cast<int>(kTextColour);
     textWindow->addMaterial(text);
+}
 
-    ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
+void addClock(Act& act, const QRect& place)
+{
+    ActContent* clockWindow = addWindow(act, kMultimediaWindow, place);
     auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
     NewMaterialDefaults::setClock(clockMaterial->data());
     clockMaterial->data().MidAnimationTime = kShowMs;
     clockWindow->addMaterial(clockMaterial);
 }
 
-QString writeProject(const Layout& layout, const QString& picturePath)
+void addScreen(Model& model, const Screen& screen, int number, const QString& picturePath)
+{
+    DisplayDevice* device = model.addScreen("screen-" + std::to_string(number));
+    LEDScreenData& data = device->data();
+    data.screenId = number;
+    data.name = screen.name.toStdString();
+    data.screenStartX = screen.position.x();
+    data.screenStartY = screen.position.y();
+    data.screenWidth = screen.size.width();
+    data.screenHeight = screen.size.height();
+    Act* act = device->createAct(false);
+    act->data().uid = newUid();
+    act->data().type = 4;
+    act->data().name = "Act";
+    addPicture(*act, screen.pictureWindow, picturePath);
+    if (!screen.textWindow.isEmpty())
+        addText(*act, screen.textWindow);
+    if (!screen.clockWindow.isEmpty())
+        addClock(*act, screen.clockWindow);
+}
+
+QString writeProject(const QList<Screen>& screens, const QString& picturePath)
 {
     ManualClock clock;
     MessageEngine engine(clock);
@@ -136,8 +145,8 @@ QString writeProject(const Layout& layout, const QString& picturePath)
     QString failure;
     {
         Model model(engine);
-        for (int i = 0; i < layout.screens.size(); ++i)
-            addScreen(model, i + 1, layout.screens[i], i == 0 ? layout.desktopPlace : layout.place(i), picturePath);
+        for (int i = 0; i < screens.size(); ++i)
+            addScreen(model, screens[i], i + 1, picturePath);
         const QString path = ProjectState::defaultProjectPath();
         QDir().mkpath(QFileInfo(path).path());
         if (ProgramFile(model.screens, model.commands, engine).save(path) != 0)
@@ -188,33 +197,35 @@ QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 
 } // namespace
 
-QPoint Layout::place(int i) const
+QString write(const Screen& screen, const QString& adapter)
 {
-    int x = 0;
-    for (int before = 0; before < i; ++before)
-        x += screens[before].size.width();
-    return QPoint(x, 0);
+    return write(QList<Screen>{screen}, adapter);
 }
 
-QSize Layout::print() const
-{
-    QSize size(0, 0);
-    for (const Screen& screen : screens)
-        size = QSize(size.width() + screen.size.width(), std::max(size.height(), screen.size.height()));
-    return size;
-}
-
-QString write(const Layout& layout, const QString& adapter)
+QString write(const QList<Screen>& screens, const QString& adapter)
 {
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
-    QString failure = writeProject(layout, picture);
+    QString failure = writeProject(screens, picture);
     if (failure.isEmpty())
         failure = writeStartSettings();
-    if (failure.isEmpty())
-        failure = writeHardwareConfiguration(layout.print(), adapter);
+    if (failure.isEmpty() && !adapter.isEmpty())
+        failure = writeHardwareConfiguration(printArea(screens), adapter);
     return failure;
+}
+
+QPoint placeInContainer(const QList<Screen>& screens, int i)
+{
+    return i == 0 ? QPoint(0, 0) : screens[i].position;
+}
+
+QSize printArea(const QList<Screen>& screens)
+{
+    QRect container;
+    for (int i = 0; i < screens.size(); ++i)
+        container |= QRect(placeInContainer(screens, i), screens[i].size);
+    return container.size();
 }
 
 } // namespace SavedSession

@@ -62,12 +62,10 @@ int wrappedLevel(int level)
 
 } // namespace
 
-DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, DesktopGrabber grab,
-                               QWidget* parent)
+DisplayTesting::DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, QWidget* parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
     , m_displays(displays)
-    , m_grab(std::move(grab))
 {
     initBrightnessResources();
     m_form.setupUi(this);
@@ -131,7 +129,7 @@ void DisplayTesting::doAction(int key)
         m_actionMode = (m_actionMode & key) ? m_actionMode & ~key : m_actionMode | key;
     if (key >= KeyFirstMonitor && key <= KeyLastMonitor)
         putOnMonitor(key - KeyFirstMonitor);
-    update();
+    pictureChanged();
 }
 
 bool DisplayTesting::choosePicture()
@@ -162,9 +160,10 @@ void DisplayTesting::showOptions()
 
 void DisplayTesting::askToLeave()
 {
-    // Parented to this window so that it shows above it, the window being kept on top.
+    // Parented to this window, whose transient it is: window managers keep it above the
+    // window, which is itself kept on top, where a parentless box would compete with it.
     const int answer = m_dialogs.choice(this, tr("Query"), tr("Do you want to save the last state?"),
-                                        {tr("Yes"), tr("No"), tr("Cancel")});
+                                        {tr("Yes"), tr("No"), tr("Cancel")}, 0, dialogs::IDialogs::Icon::Question);
     if (answer == 0) {
         // A failed save is only logged: the operator leaves all the same.
         if (!saveState(statePath()))
@@ -311,7 +310,7 @@ void DisplayTesting::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         shiftForKey(key);
-        update();
+        pictureChanged();
         break;
     default:
         if (isMonitorKey(key))
@@ -323,15 +322,30 @@ void DisplayTesting::keyPressEvent(QKeyEvent* event)
 
 void DisplayTesting::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_tips->isVisible()) {
+    if (m_tips->isVisible())
         m_tips->setPosition(event->pos().x(), event->pos().y());
-        // The pixel one to the right of and one below the pointer.
-        const QImage around = m_grab(QRect(event->globalPos(), QSize(2, 2)));
-        if (!around.isNull())
-            m_tips->setColor(around.pixelColor(1, 1));
-    }
+    showColourAt(event->pos());
     if (!m_systemCursor)
         update();
+}
+
+void DisplayTesting::pictureChanged()
+{
+    update();
+    showColourAt(mapFromGlobal(QCursor::pos()));
+}
+
+// The tip names the colour one pixel right of and below the pointer as this
+// window draws it: the window covers its monitor above all others, so that is
+// what the screen shows there, whatever a grab of the desktop would return.
+void DisplayTesting::showColourAt(const QPoint& pointer)
+{
+    const QPoint probe = pointer + QPoint(1, 1);
+    if (!m_tips->isVisible() || !rect().contains(probe))
+        return;
+    const QImage drawn = grab(QRect(probe, QSize(1, 1))).toImage();
+    if (!drawn.isNull())
+        m_tips->setColor(drawn.pixelColor(0, 0));
 }
 
 void DisplayTesting::timerEvent(QTimerEvent* event)
@@ -346,19 +360,15 @@ void DisplayTesting::timerEvent(QTimerEvent* event)
             ++m_offsetX;
         if (mode == KeyDecliningLines || mode == KeyRowLines || mode == KeyGrid)
             ++m_offsetY;
-        update();
+        pictureChanged();
     }
 }
 
 void DisplayTesting::addMenuAction(QMenu* menu, const QString& text, int key, const QString& shortcut)
 {
-    QAction* action = menu->addAction(text);
+    // The key is only shown beside the text, not made a shortcut: the keys themselves reach keyPressEvent.
+    QAction* action = menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
     action->setProperty("mKey", key);
-    if (!shortcut.isEmpty()) {
-        // Shown only: the keys themselves reach keyPressEvent.
-        action->setShortcut(QKeySequence(shortcut));
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
     const bool ticked = isPatternKey(key) ? key == m_displayMode : isActionKey(key) && (m_actionMode & key) != 0;
     const char* mark = isPatternKey(key) ? ":images/selected.png" : ":images/checked.png";
     action->setIcon(ticked ? QIcon(QLatin1String(mark)) : QIcon());

@@ -22,14 +22,12 @@ class IDialogs;
 // Keys and the context menu apply action keys through doAction; the keys are
 // also the values kept in "displayTest.kvattr", which a new window loads and the
 // exit query's "Yes" saves. A tip window in the lower right corner shows the
-// pointer's position and the colour under it. GUI thread only; dialogs and
+// pointer's position and the colour under it, read from what the window draws
+// and told again whenever the picture changes. GUI thread only; dialogs and
 // displays are not owned and must outlive the window.
 class DisplayTesting : public QWidget {
     Q_OBJECT
 public:
-    // A picture of that rectangle of the desktop; null when there is none.
-    using DesktopGrabber = std::function<QImage(const QRect&)>;
-
     // The action keys, fixed because the state file stores them.
     enum ActionKey {
         ActionAutoSwitch = 1,
@@ -69,8 +67,7 @@ public:
     // Levels of one colour channel.
     static constexpr int kLevelCount = 256;
 
-    DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, DesktopGrabber grab,
-                   QWidget* parent = nullptr);
+    DisplayTesting(dialogs::IDialogs& dialogs, const IDisplayList& displays, QWidget* parent = nullptr);
 
     void doAction(int key);
 
@@ -126,6 +123,9 @@ private:
     void fillMenu();
     void addMenuAction(QMenu* menu, const QString& text, int key, const QString& shortcut = QString());
     void applyStateElement(const QString& element, const QString& text);
+    // Repaints, and tells the tip the colour now under the pointer.
+    void pictureChanged();
+    void showColourAt(const QPoint& pointer);
 
     void paintPattern(QPainter& painter);
     void paintRamp(QPainter& painter);
@@ -136,7 +136,6 @@ private:
     DisplayTestingForm m_form;
     dialogs::IDialogs& m_dialogs;
     const IDisplayList& m_displays;
-    DesktopGrabber m_grab;
     QColor m_colour{Qt::black};
     int m_displayMode = KeyGray;
     int m_optionMode = KeyGray;

@@ -75,7 +75,7 @@ void DisplayTesting::loadState()
             applyStateElement(element, reader.readElementText(QXmlStreamReader::IncludeChildElements));
         }
     }
-    update();
+    pictureChanged();
 }
 
 void DisplayTesting::applyStateElement(const QString& element, const QString& text)

@@ -2,7 +2,6 @@
 
 #include "CentralHub.h"
 #include "DalmTestDlg.h"
-#include "DesktopGrab.h"
 #include "GraylevelTestPanel.h"
 #include "GridTestSettingPanel.h"
 #include "InterprocessCommunication.h"
@@ -49,7 +48,6 @@ void ScreenTestControler::destroyInstance()
 
 ScreenTestControler::ScreenTestControler()
     : m_displays(std::make_unique<ScreenDisplayList>())
-    , m_grab(&DesktopGrab::grab)
 {
     connect(this, &ScreenTestControler::testFinish, this, &ScreenTestControler::screenTestFinish);
 }
@@ -69,11 +67,9 @@ void ScreenTestControler::setTestRects(const QList<QRect>& rects)
         m_testRect = rects.first();
 }
 
-void ScreenTestControler::setDisplayTestPlatform(std::unique_ptr<IDisplayList> displays,
-                                                 DisplayTesting::DesktopGrabber grab)
+void ScreenTestControler::setDisplayTestPlatform(std::unique_ptr<IDisplayList> displays)
 {
     m_displays = std::move(displays);
-    m_grab = std::move(grab);
 }
 
 void ScreenTestControler::startTest(int kind)
@@ -116,7 +112,7 @@ void ScreenTestControler::placeTestWindow(TestMode mode)
 void ScreenTestControler::startDisplayTest()
 {
     if (!m_displayTest) {
-        m_displayTest = new DisplayTesting(CentralHub::instance()->dialogs(), *m_displays, m_grab);
+        m_displayTest = new DisplayTesting(CentralHub::instance()->dialogs(), *m_displays);
         connect(m_displayTest, &DisplayTesting::globalTestClosed, this, &ScreenTestControler::displayTestClose);
     }
     m_displayTest->show();

@@ -37,9 +37,8 @@ public:
     // once their notice is closed.
     void startTest(int kind);
 
-    // Where the display-test windows made afterwards find the monitors and the
-    // desktop's pixels: Qt's screens and the desktop grab unless set.
-    void setDisplayTestPlatform(std::unique_ptr<IDisplayList> displays, DisplayTesting::DesktopGrabber grab);
+    // Where the display-test windows made afterwards find the monitors: Qt's screens unless set.
+    void setDisplayTestPlatform(std::unique_ptr<IDisplayList> displays);
 
     GraylevelTestPanel* grayLevelPanel() const { return m_grayLevelPanel; }
     GridTestSettingPanel* gridPanel() const { return m_gridPanel; }
@@ -74,5 +73,4 @@ private:
     DisplayTesting* m_displayTest = nullptr;
     QRect m_testRect{0, 0, 256, 256};
     std::unique_ptr<IDisplayList> m_displays;
-    DisplayTesting::DesktopGrabber m_grab;
 };

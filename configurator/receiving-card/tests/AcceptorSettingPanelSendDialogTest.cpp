@@ -76,6 +76,15 @@ protected:
         });
     }
 
+    // The card drives a picture the receiving cards fit in, and the refresh is high enough to send.
+    void readyToSendAllParameters()
+    {
+        SendCardInfo* sendCard = deck->getSendCardList()->first();
+        sendCard->pc_screen_width = 1920;
+        sendCard->pc_screen_height = 1080;
+        ASSERT_TRUE(chooseRefresh(*panel, false));
+    }
+
     QList<int> outputTable() const
     {
         QList<int> table;
@@ -121,11 +130,7 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ScreenParametersEndAtFullBrightnessAn
 TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersEndAtFullBrightness)
 {
     const SelectedScreenSettingForm& ui = panel->form();
-    // The card drives a picture the receiving cards fit in.
-    SendCardInfo* sendCard = deck->getSendCardList()->first();
-    sendCard->pc_screen_width = 1920;
-    sendCard->pc_screen_height = 1080;
-    ASSERT_TRUE(chooseRefresh(*panel, false));
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
     ASSERT_NE(ui.pScrollBar_Luminance->value(), 255);
     sendKind(SendParaDlg::AllParameters);
     ui.btnSendCard->click();
@@ -153,4 +158,51 @@ TEST_F(AcceptorSettingPanelSendDialogTest, ASwappedOrderIsSentAsPortParametersOn
     panel->form().btnSendCard->click();
     EXPECT_TRUE(seen.kindChoosable);
     EXPECT_EQ(outputTable(), oneToTwentyFour());
+}
+
+// The send ends by setting full brightness while its batch still waits for the
+// card's answers: the brightness goes out behind the batch, never in its place.
+TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeReachTheCardsAndTheBrightnessFollows)
+{
+    const SelectedScreenSettingForm& ui = panel->form();
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
+    ui.pScrollBar_Luminance->setValue(128);
+    ASSERT_EQ(framesWith(0x91).last().mid(kPayload, 2), QByteArray::fromHex("0080"));
+    const int before = line.got.frames.size();
+
+    sendKind(SendParaDlg::AllParameters);
+    ui.btnSendCard->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kDeadlineMs)) << "the send ends";
+    EXPECT_EQ(boxes.shown.last().text, "Send Succeed!");
+    const QList<QByteArray> frames = line.got.frames.mid(before);
+    QList<uchar> commands;
+    for (const QByteArray& frame : frames)
+        commands << uchar(frame.at(kCommand));
+    EXPECT_EQ(commands.count(0x8C), 1) << "the receiving cards' parameter block";
+    EXPECT_GE(commands.count(0x8D), 1) << "their places";
+    EXPECT_EQ(commands.count(0x8E), 1);
+    ASSERT_GE(commands.size(), 2);
+    EXPECT_EQ(commands.at(commands.size() - 2), 0x8E) << "the batch is whole";
+    EXPECT_EQ(frames.last().mid(kCommand, 3), QByteArray::fromHex("9100ff")) << "then full brightness";
+}
+
+// The card hangs at address 3: choosing it in the dialog addresses the frames to it.
+TEST_F(AcceptorSettingPanelSendDialogTest, TheChosenCardIsSentToAtItsAddress)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
+    const int before = line.got.frames.size();
+    workNextDialog([](SendParaDlg& dialog) {
+        dialog.form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+        dialog.form().comboBox_SendCard->setCurrentIndex(1);
+        dialog.form().btn_send->click();
+    });
+    panel->form().btnSendCard->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kDeadlineMs)) << "the send ends";
+    EXPECT_EQ(boxes.shown.last().text, "Send Succeed!");
+    EXPECT_EQ(seen.sendCards, QStringList({"All", "3"}));
+    EXPECT_EQ(deck->getSendSelectMode().sendCardIndex, SendingCardSimulator::kAddress);
+    // The full brightness at the end goes to every screen, as screen-wide commands do.
+    for (const QByteArray& frame : line.got.frames.mid(before))
+        if (uchar(frame.at(kCommand)) != 0x91)
+            EXPECT_EQ(uchar(frame.at(4)) & 0x0F, SendingCardSimulator::kAddress) << frame.left(10).toHex().toStdString();
 }

@@ -63,10 +63,11 @@ TEST_F(DisplayAllListTest, RowsShowEveryCardButTheFirstWithItsFigures)
 {
     QList<UnitBoxPara*>& cards = boxCards(5);
     UnitBoxPara& card = *cards[1];
-    card.boxStartX = 128;
-    card.boxWidth = 255;
-    card.boxStartY = 0;
-    card.boxHeight = 63;
+    // A 128 x 128 card below another: every manager's record holds its size.
+    card.boxStartX = 0;
+    card.boxWidth = 128;
+    card.boxStartY = 128;
+    card.boxHeight = 128;
     card.mSendNum = 3;
     card.mPortNum = 0;
     card.version[0] = 2;
@@ -79,7 +80,7 @@ TEST_F(DisplayAllListTest, RowsShowEveryCardButTheFirstWithItsFigures)
     ASSERT_EQ(table()->rowCount(), 4);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(cell(row, DisplayAllList::Number), QString::number(row + 1));
-    const QStringList firstRow = {"1", "3", "1", "128", "0", "128", "64", "1", "0", "2:1:5"};
+    const QStringList firstRow = {"1", "3", "1", "0", "128", "128", "128", "1", "0", "2:1:5"};
     for (int column = 0; column < DisplayAllList::ColumnCount; ++column)
         EXPECT_EQ(cell(0, column), firstRow[column]) << "column " << column;
     EXPECT_EQ(table()->item(0, DisplayAllList::Width)->textAlignment(), int(Qt::AlignCenter));

@@ -76,9 +76,11 @@ TEST(SelectionDialogsTest, ARecordIsShownInBothDialogsAndMarkedAsASelection)
     };
     const Case cases[] = {
         {selection(255, 255, 255), {"All Parameters", "All", "All", "All"}, {"", "3", "Port 1", "1"}},
-        {selection(1, 0, 5, 3), {"Routing Type", "7", "Port 1", "6"}, {"", "7", "Port 1", "6"}},
-        {selection(2, 1, 254, 4), {"Port and screen parameters", "12", "Port 2", "255"}, {"", "12", "Port 2", "255"}},
-        {selection(0, 7, 0, 7), {"All Parameters", "3", "All", "1"}, {"", "3", "Port 1", "1"}},
+        {selection(7, 0, 5, 3), {"Routing Type", "7", "Port 1", "6"}, {"", "7", "Port 1", "6"}},
+        {selection(12, 1, 254, 4), {"Port and screen parameters", "12", "Port 2", "255"}, {"", "12", "Port 2", "255"}},
+        {selection(3, 7, 0, 7), {"All Parameters", "3", "All", "1"}, {"", "3", "Port 1", "1"}},
+        // A card no longer listed: every card to send to, the first one to ask.
+        {selection(1, 0, 0), {"All Parameters", "All", "Port 1", "1"}, {"", "3", "Port 1", "1"}},
     };
     for (const Case& c : cases) {
         SendSelectMode forSend = c.record;
@@ -110,9 +112,11 @@ TEST(SelectionDialogsTest, ADataGroupSendAllowsOnlyGroupFour)
     EXPECT_EQ(record.paraType, 4);
 }
 
+// The record holds the chosen sending card's address, with which its frames are
+// addressed, not its place in the list.
 TEST(SelectionDialogsTest, ChoicesGoIntoTheRecordAndAnotherSendingCardResetsPortAndReceivingCard)
 {
-    SendSelectMode record = selection(0, 1, 9);
+    SendSelectMode record = selection(3, 1, 9);
     SendParaDlg dialog(1);
     dialog.setParaGroups(false);
     dialog.fillSendCards(kSendCards);
@@ -121,12 +125,12 @@ TEST(SelectionDialogsTest, ChoicesGoIntoTheRecordAndAnotherSendingCardResetsPort
 
     form.comboBox_ParaType->setCurrentIndex(2);
     form.comboBox_RecvCard->setCurrentIndex(4);
-    EXPECT_EQ(bytesOf(record), markedBytes(selection(0, 1, 3, 2)));
+    EXPECT_EQ(bytesOf(record), markedBytes(selection(3, 1, 3, 2)));
 
     form.comboBox_SendCard->setCurrentIndex(2);
     EXPECT_EQ(form.comboBox_Port->currentText(), "All");
     EXPECT_EQ(form.comboBox_RecvCard->currentText(), "All");
-    EXPECT_EQ(bytesOf(record), markedBytes(selection(1, 255, 255, 2)));
+    EXPECT_EQ(bytesOf(record), markedBytes(selection(7, 255, 255, 2)));
 
     form.comboBox_Port->setCurrentIndex(2);
     form.comboBox_SendCard->setCurrentIndex(0);
@@ -151,18 +155,18 @@ TEST(SelectionDialogsTest, ReadbackWritesTheThreeChoicesAndAccepts)
         shown->form().pushButton_readBack->click();
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(bytesOf(record), markedBytes(selection(2, 1, 41, 3)));
+    EXPECT_EQ(bytesOf(record), markedBytes(selection(12, 1, 41, 3)));
 }
 
 TEST(SelectionDialogsTest, ClosingWithoutTheButtonRejects)
 {
-    SendSelectMode record = selection(1, 0, 5);
+    SendSelectMode record = selection(7, 0, 5);
     ReadbackScreenParaDlg readback(1);
     readback.fillSendCards(kSendCards);
     readback.setSelectRecord(&record);
     answerNextModal<ReadbackScreenParaDlg>([](ReadbackScreenParaDlg* shown) { shown->close(); });
     EXPECT_EQ(readback.exec(), QDialog::Rejected);
-    EXPECT_EQ(bytesOf(record), markedBytes(selection(1, 0, 5)));
+    EXPECT_EQ(bytesOf(record), markedBytes(selection(7, 0, 5)));
 
     SendParaDlg send(1);
     answerNextModal<SendParaDlg>([](SendParaDlg* shown) { shown->close(); });

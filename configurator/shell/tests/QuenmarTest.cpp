@@ -221,8 +221,7 @@ TEST_F(QuenmarTest, TheUnsettledEntriesOpenNothing)
 TEST_F(QuenmarTest, TheScreenTestMenuStartsItsTestKinds)
 {
     ScreenTestControler* tests = ScreenTestControler::instance();
-    tests->setDisplayTestPlatform(std::make_unique<FixedDisplayList>(std::initializer_list<QRect>{{0, 0, 1920, 1080}}),
-                                  [](const QRect&) { return QImage(); });
+    tests->setDisplayTestPlatform(std::make_unique<FixedDisplayList>(std::initializer_list<QRect>{{0, 0, 1920, 1080}}));
     const auto shown = [](QWidget* window) { return window && window->isVisible(); };
     const QuenmarForm& form = window->form();
     const struct {

@@ -74,6 +74,21 @@ protected:
         ASSERT_EQ(sender.writeDatagram(record, to, 20001), record.size());
     }
 
+    // One box at the peer's address; the manager knows one 64 x 32 receiving card.
+    SimulatedPlayerBox::Identity oneBoxWithOneCard()
+    {
+        SimulatedPlayerBox::Identity only;
+        only.address = bed->peerAddress();
+        addBox(only);
+        RecvCardPosInoListInSend entry;
+        RecvCardPosInfo place;
+        place.width = 64;
+        place.height = 32;
+        entry.recvCardList = {place};
+        crate->addUnitBoxInfoList({entry});
+        return only;
+    }
+
     bool anyTimerRunning() const
     {
         const QList<QTimer*> timers = crate->findChildren<QTimer*>();
@@ -300,18 +315,10 @@ TEST_F(MediaCrateOnTheWire, WirelessSettingsReachOnlyTheChosenBox)
 
 TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
 {
-    SimulatedPlayerBox::Identity only;
-    only.address = bed->peerAddress();
-    addBox(only);
+    const SimulatedPlayerBox::Identity only = oneBoxWithOneCard();
     QSignalSpy connected(link.get(), &SocketLink::tcpConnectOk);
     link->setCurrectIpAddr(only.address.toString());
     ASSERT_TRUE(connected.wait(kFlowDeadlineMs));
-    RecvCardPosInoListInSend entry;
-    RecvCardPosInfo place;
-    place.width = 64;
-    place.height = 32;
-    entry.recvCardList = {place};
-    crate->addUnitBoxInfoList({entry});
 
     crate->SetUnitBoxPara();
 
@@ -325,4 +332,32 @@ TEST_F(MediaCrateOnTheWire, AParameterBatchReachesTheBoxOverTcpInOrder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return commands().size() >= expected.size(); }, kFlowDeadlineMs))
         << "frames seen: " << commands().size();
     EXPECT_EQ(commands(), expected);
+}
+
+// The panel sets full brightness right after it started a parameter send: in
+// either player-box flow the brightness waits behind the batch, which goes out whole.
+TEST_F(MediaCrateOnTheWire, ABrightnessChangedWhileAParameterBatchRunsGoesOutAfterIt)
+{
+    const SimulatedPlayerBox::Identity only = oneBoxWithOneCard();
+    for (WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
+        crate->setCurrWorkingMode(mode);
+        link->setCurrWorkMode(mode);
+        link->setCurrectIpAddr(only.address.toString());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return link->networkOpt()->tcpState() == QAbstractSocket::ConnectedState; }, kFlowDeadlineMs));
+        boxes.at(0)->tcpFrames.clear();
+        QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+        QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
+
+        crate->SetUnitBoxPara();
+        crate->setBrightness(255);
+
+        ASSERT_TRUE(finished.wait(kFlowDeadlineMs)) << "mode " << mode;
+        EXPECT_EQ(failed.count(), 0);
+        QList<int> commands;
+        for (const QByteArray& frame : qAsConst(boxes.at(0)->tcpFrames))
+            commands << uchar(frame[8]);
+        EXPECT_EQ(commands, (QList<int>{0x88, 0x87, 0x8C, 0x8D, 0x8E, 0x91})) << "mode " << mode;
+        EXPECT_EQ(boxes.at(0)->tcpFrames.last().mid(8, 3), QByteArray::fromHex("9100ff"));
+    }
 }

@@ -377,3 +377,53 @@ TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)
 }
 
 } // namespace
+
+// What the manager sends, the cards keep: the receiving cards' parameter block
+// and places, the register block and the row table come back as they went out.
+TEST_F(TransmitterDeckLine, WhatTheCardsAreSentTheyGiveBack)
+{
+    Card card;
+    card.version = {5, 2, 0}; // new enough for the register block
+    card.receivingCards = {recvCard(0, 1), recvCard(0, 2), recvCard(1, 3)};
+    card.reply = Reply::AcknowledgeJoined;
+    connectCards({card});
+    findCards(1);
+    RecvCardPosInoListInSend port0;
+    port0.sendNum = card.address;
+    port0.recvCardList = {placedCard(0, 0, 0, 128, 64, 0, card.address), placedCard(1, 128, 0, 128, 64, 0, card.address)};
+    RecvCardPosInoListInSend port1;
+    port1.sendNum = card.address;
+    port1.portNum = 1;
+    port1.recvCardList = {placedCard(0, 0, 64, 128, 64, 0, card.address)};
+    port1.recvCardList[0].portNum = 1;
+    deck.addUnitBoxInfoList({port0, port1});
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    ASSERT_NE(deck.SetUnitBoxPara(), -1);
+    ASSERT_TRUE(told.wait(kDeadlineMs)) << dump().toStdString();
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Succeed!");
+
+    const Card kept = sim->cards().first();
+    const QByteArray block = waitFor(0x8C, 1).first().mid(9, 109);
+    for (const RecvCard& r : kept.receivingCards)
+        EXPECT_EQ(r.parameterBlock.toHex(), block.toHex());
+    QList<QList<int>> places;
+    for (const RecvCard& r : kept.receivingCards)
+        places << QList<int>{r.x, r.y, r.width, r.height};
+    EXPECT_EQ(places, (QList<QList<int>>{{0, 0, 128, 64}, {128, 0, 128, 64}, {0, 64, 128, 64}})) << dump().toStdString();
+
+    SendSelectMode select;
+    select.sendCardIndex = card.address;
+    select.portIndex = 0;
+    deck.setSendSelectmode(select);
+    QSignalSpy readBack(&deck, &TransmitterDeck::readbackParaFinish);
+    deck.readScreenParaBack(2);
+    ASSERT_TRUE(readBack.wait(kDeadlineMs)) << dump().toStdString();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(deck.readbackRegisterBlock().bytes), 1024).toHex(),
+              waitFor(0xAD, 1).first().mid(9 + 2, 1024).toHex());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(deck.readback().mReadbackRowPythonTable.data()), 1024),
+              waitFor(0xAA, 1).first().mid(9 + 2, 1024));
+
+    // The screen state comes back acknowledged, as a waiting command needs.
+    uchar state[2] = {0, 1};
+    EXPECT_EQ(link->sendCmdPackage(0x97, state, 2, true, card.address, 0xF, 0xFF), 0x97);
+}

@@ -122,7 +122,7 @@ TEST_F(TransmitterDeckParameters, AllParametersToAnOldAndANewCard)
     EXPECT_EQ(blocks.at(0).mid(kPayload, 109).toHex(), block.toHex());
     EXPECT_EQ(uchar(blocks.at(1).at(4)), 0xF1);
     EXPECT_EQ(blocks.at(1).mid(kPayload, 109).toHex(), block.toHex()) << "the second card gets the same count";
-    EXPECT_EQ(+deck.getCurrentUnitboxPara()->screen_brightness, 28) << "the record keeps the count after a send";
+    EXPECT_EQ(+deck.getCurrentUnitboxPara()->screen_brightness, 200) << "the record keeps the brightness";
 
     // The register block, built per card for its frame rate: 60 Hz gives 10 grey-slot
     // periods per frame (multiplier 8: 80), 120 Hz gives 5 (40); both leave timing 13.
@@ -334,8 +334,8 @@ TEST_F(TransmitterDeckRecords, ParameterBlockTurnsBrightnessIntoTheBlankingCount
         record.vBlank = 9;
         record.screen_brightness = c.brightness;
         EXPECT_EQ(deck.fillInitPara(&record, block), 109);
-        EXPECT_EQ(+record.screen_brightness, c.count) << c.brightness;
-        EXPECT_EQ(block[52 - 22] | block[53 - 22] << 8, c.count);
+        EXPECT_EQ(block[52 - 22] | block[53 - 22] << 8, c.count) << c.brightness;
+        EXPECT_EQ(+record.screen_brightness, c.brightness) << "every later block converts from it again";
         EXPECT_EQ(+record.vBlank, 0);
         EXPECT_EQ(+record.boxAddrChannelOffset, 128u * 16);
     }

@@ -21,6 +21,7 @@ int FrameBatch::append(const uchar* frame, int length)
 void FrameBatch::setLength(int length)
 {
     m_length = qBound(0, length, kCapacity);
+    m_running = false;
 }
 
 const uchar* FrameBatch::frameAt(int offset, int* frameLength) const

@@ -33,6 +33,10 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
 {
     m_cmd = cmd;
     m_mode = mode;
+    if (start == 0)
+        m_batchClose = NoCommand;
+    if (cmd == SendAll || cmd == SaveAll)
+        m_batchClose = cmd;
     if (reportsProgress())
         emit signalProcessRatio(0, 0);
     m_start = start;
@@ -65,11 +69,12 @@ void ReplySupervisor::slotReceFinish()
 {
     emit signalProcessFinished();
     m_timer.stop();
-    switch (m_cmd) {
-    case SearchRecvCard:
+    if (m_cmd == SearchRecvCard)
         qDebug() << metaObject()->className() << "slotReceFinish apply_end:"
                  << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) << "enterMode:" << m_mode;
-        break;
+    const int closing = m_batchClose;
+    m_batchClose = NoCommand;
+    switch (closing) {
     case SendAll:
         if (m_quiet)
             emit signalSendOK();
@@ -87,6 +92,12 @@ void ReplySupervisor::slotReceFinish()
     default:
         break;
     }
+}
+
+void ReplySupervisor::abandon()
+{
+    if (isSupervising())
+        giveUp(false);
 }
 
 void ReplySupervisor::timerEvent(QTimerEvent* event)
@@ -160,11 +171,26 @@ void ReplySupervisor::resendOrGiveUp()
         emit signalSendPagea(m_start, 0);
         return;
     }
+    giveUp(true);
+}
+
+void ReplySupervisor::giveUp(bool tell)
+{
     m_timer.stop();
     m_resendCount = 0;
-    emit signalSendErr(m_cmd);
-    if (m_cmd == SendAll)
+    m_batchClose = NoCommand;
+    const int cmd = m_cmd;
+    emit signalSendErr(cmd);
+    // The batch is over: the progress window hides, so that the message is seen
+    // and the window takes input again.
+    emit signalProcessFinished();
+    if (tell && failureIsTold(cmd))
         emit signalInformation(tr("Zerur"), tr("Send Error!"));
+}
+
+bool ReplySupervisor::failureIsTold(int cmd) const
+{
+    return cmd == SendAll;
 }
 
 void ReplySupervisor::restartTimer(int periodMs)

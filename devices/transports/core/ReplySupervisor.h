@@ -7,11 +7,14 @@
 
 // Supervises a batch of device frames, one frame outstanding at a time: asks
 // for the next frame when the answer to the current one arrives, re-sends a
-// frame that gets no answer four times, then gives up with signalSendErr alone:
-// signalProcessFinished means a batch that went through, and the hub passes it
-// on as such. A card that acknowledges with 0x98 gets a longer wait and no
+// frame that gets no answer four times, then gives up. Every batch ends with
+// signalProcessFinished, one given up after signalSendErr, so that whoever
+// shows its progress stops waiting; the operator is told of a failed batch he
+// waited on. A card that acknowledges with 0x98 gets a longer wait and no
 // re-send. Only an answer to the last supervised command (and, where the link
 // tells it, from the addressed card) moves the batch on, even once it is idle.
+// A send or save batch is reported as such when it ends, also when short
+// commands queued behind its closing frame went out after it.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +42,9 @@ public slots:
     void slotReceEnter(int enter, int par, int len, int address);
     // No frame follows in the batch.
     void slotReceFinish();
+    // The link is gone: a batch still supervised ends as failed at once, without
+    // a message of its own (the link tells why).
+    void abandon();
 
 signals:
     void signalSendPagea(int start, int mode);
@@ -59,6 +65,9 @@ protected:
 
     // Every answer naming the last supervised command, also after its batch ended.
     virtual void answerArrived(int /*par*/) {}
+    // Whether the operator is told "Send Error!" when a batch given up on cmd:
+    // here a failed send alone.
+    virtual bool failureIsTold(int cmd) const;
 
     int m_resendCount = 0;
     int m_cmd = 0;
@@ -70,6 +79,7 @@ private:
     void acknowledged();
     void answered(int len);
     void resendOrGiveUp();
+    void giveUp(bool tell);
     void restartTimer(int periodMs);
 
     SupervisorPeriods m_periods;
@@ -77,6 +87,8 @@ private:
     int m_start = 0;
     int m_pageLen = 0;
     int m_address = kAnyAddress;
+    // The send or save command met in the batch now written, reported at its end.
+    int m_batchClose = 0;
     bool m_resendAllowed = true;
     int m_unitBoxCount = 1;
     bool m_quiet = false;

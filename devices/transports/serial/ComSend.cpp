@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSerialPort>
 
 namespace {
@@ -105,6 +106,8 @@ int ComSend::sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, in
 
 int ComSend::writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait)
 {
+    if (wait)
+        openAgainIfLost();
     if (m_foundPort == -1)
         return -1;
     ReaderPause pause(*this);
@@ -143,6 +146,9 @@ int ComSend::writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait
 
 int ComSend::appendToBatch(const uchar* data, int len)
 {
+    // A new batch after a lost line looks for the card first; its frames wait for that.
+    if (m_batch.length() == 0)
+        openAgainIfLost();
     return isOpen() ? m_batch.append(data, len) : -1;
 }
 
@@ -163,7 +169,7 @@ void ComSend::readMyCom()
 
 void ComSend::slotSendPackage(int start, int mode)
 {
-    if (!isOpen())
+    if (!isOpen() || m_batch.restartsRunningBatch(start, mode))
         return;
     int length = 0;
     const uchar* frame = m_batch.frameAt(start, &length);
@@ -174,13 +180,49 @@ void ComSend::slotSendPackage(int start, int mode)
     }
     writeBytes(frame, length);
     qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
-    if (mode)
+    if (mode) {
+        m_batch.setRunning();
         emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[4]);
+    }
 }
 
 void ComSend::slotSendErr(int /*err*/)
 {
     m_batch.setLength(0);
+}
+
+// An unplugged adapter reports a resource error; a line hung up under the port (a
+// closed pty) reads as its end, a read error while its device is gone. Other read
+// errors pass. The port object is let go after this signal returns, never inside it.
+void ComSend::portError(int error)
+{
+    if (!m_port)
+        return;
+    const bool hungUp = error == QSerialPort::ReadError && !QFileInfo::exists(m_portPath);
+    if (error != QSerialPort::ResourceError && !hungUp)
+        return;
+    qDebug() << "ComSend: the line went away:" << m_port->portName() << m_port->errorString();
+    QSerialPort* gone = m_port;
+    m_port = nullptr;
+    gone->disconnect(this);
+    gone->close();
+    gone->deleteLater();
+    m_reader.clear();
+    m_lineLost = true;
+    m_supervisor->abandon();
+    m_batch.setLength(0);
+    emit signalLineLost();
+}
+
+bool ComSend::openAgainIfLost()
+{
+    if (!m_lineLost || isOpen())
+        return isOpen();
+    m_lineLost = false;
+    openCom();
+    // Still away: the next batch or command looks again.
+    m_lineLost = !isOpen();
+    return isOpen();
 }
 
 int ComSend::probePorts()
@@ -210,7 +252,9 @@ bool ComSend::openPort(const QString& path)
 {
     closePort();
     m_port = new QSerialPort(path, this);
+    m_portPath = path;
     connect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) { portError(error); });
     if (!m_port->open(QIODevice::ReadWrite)) {
         qDebug() << "ComSend: cannot open" << path << m_port->errorString();
         return false;
@@ -235,6 +279,8 @@ void ComSend::closePort()
 
 qint64 ComSend::writeBytes(const uchar* data, int len)
 {
+    if (!m_port)
+        return -1;
     const qint64 written = m_port->write(reinterpret_cast<const char*>(data), len);
     m_port->flush();
     return written;
@@ -251,10 +297,12 @@ bool ComSend::awaitReply(uchar code, uchar cmd, int address, int timeoutMs)
     };
     m_replyPoll.clear();
     const QDeadlineTimer deadline(timeoutMs);
-    while (!acknowledged && !deadline.hasExpired()) {
-        if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(int(deadline.remainingTime())))
+    // The port may go away while it is waited on: it is let go later, not here.
+    QSerialPort* const port = m_port;
+    while (!acknowledged && !deadline.hasExpired() && port && m_port == port) {
+        if (port->bytesAvailable() == 0 && !port->waitForReadyRead(int(deadline.remainingTime())))
             break;
-        const QByteArray bytes = m_port->readAll();
+        const QByteArray bytes = port->readAll();
         m_replyPoll.feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), check);
     }
     return acknowledged;

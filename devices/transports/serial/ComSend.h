@@ -17,7 +17,10 @@ class QSerialPort;
 // The serial port object of the serial link: finds the port a card answers on,
 // builds and writes frames, waits for acknowledgements when asked to, writes
 // supervised batches frame by frame and hands every whole reply frame on by
-// sighalApplayPar. Frames handed out live only while that signal runs.
+// sighalApplayPar. Frames handed out live only while that signal runs. A port
+// that goes away (a USB-serial adapter unplugged) is closed and said lost; the
+// batch it was writing ends as failed, and the next batch or waited command
+// looks for the card again, as a search does.
 class ComSend : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +50,8 @@ public:
     // Queues a frame in the batch: 0, or -1 when the port is closed or the frame does not fit.
     int appendToBatch(const uchar* data, int len);
     void setBatchLength(int length) { m_batch.setLength(length); }
+    // Whether a supervised batch is being written: frames queued now go out behind it.
+    bool isBatchRunning() const { return m_batch.isRunning(); }
 
 signals:
     void sighalApplayPar(uchar* frame, int length);
@@ -55,6 +60,8 @@ signals:
     void signalStartTime(int start, int pageLen, int time, int cmd, int mode, int address);
     void signalSaveOK();
     void signalSendOK();
+    // The open port went away.
+    void signalLineLost();
 
 public slots:
     void readMyCom();
@@ -64,6 +71,9 @@ public slots:
 private:
     class ReaderPause;
 
+    void portError(int error);
+    // After a lost line: probes the ports again; whether one is open now.
+    bool openAgainIfLost();
     int probePorts();
     int sendProbe(uchar flag);
     bool openPort(const QString& path);
@@ -76,6 +86,7 @@ private:
     SerialPortProvider m_ports;
     AckWaits m_ackWaits;
     QSerialPort* m_port = nullptr;
+    QString m_portPath; // the device file m_port was opened on
     CmdPackage m_frame;
     MultiFunctionFrame m_wrappedFrame;
     FrameBatch m_batch;
@@ -84,4 +95,5 @@ private:
     WorkingMode m_workingMode = WorkingSendingCard;
     CommMode m_commMode = CommSerialDirect;
     int m_foundPort = -1;
+    bool m_lineLost = false;
 };

@@ -4,6 +4,8 @@
 
 // The reply supervisor of the serial link. The sending-card manager makes it
 // quiet so that finished sends and saves arrive as signals, not as messages.
+// Unless quiet, every batch the operator waits on that is given up is told, so
+// that a card that fell silent never goes unnoticed.
 class ComSendManager : public ReplySupervisor {
     Q_OBJECT
 public:
@@ -11,4 +13,7 @@ public:
 
     void setQuiet(bool quiet) { setQuietMode(quiet); }
     bool quiet() const { return isQuiet(); }
+
+protected:
+    bool failureIsTold(int cmd) const override;
 };

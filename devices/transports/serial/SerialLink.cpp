@@ -9,6 +9,10 @@ SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods&
     connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SerialLink::signalProcessRatio);
     connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SerialLink::signalProcessFinished);
     connect(supervisor, &ReplySupervisor::signalInformation, this, &SerialLink::signalInformation);
+    connect(m_comSend, &ComSend::signalLineLost, this, [this] {
+        emit signalInformation(tr("Zerur"), tr("The connection to the sending card was lost. "
+                                               "Plug it in again: the next command looks for the card."));
+    });
 }
 
 SerialLink::~SerialLink() = default;
@@ -29,6 +33,11 @@ int SerialLink::sendPackage(const uchar* data, uint length, uchar command, uchar
 void SerialLink::setStartPos(int position)
 {
     m_comSend->setBatchLength(position);
+}
+
+bool SerialLink::isBatchRunning() const
+{
+    return m_comSend->isBatchRunning();
 }
 
 int SerialLink::multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint)

@@ -33,6 +33,7 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int position) override;
+    bool isBatchRunning() const override;
 
     virtual int multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint extra);
 

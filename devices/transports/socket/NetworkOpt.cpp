@@ -98,6 +98,8 @@ void NetworkOpt::readNetData()
 
 void NetworkOpt::slotSendPackage(int start, int mode)
 {
+    if (m_batch.restartsRunningBatch(start, mode))
+        return;
     int length = 0;
     const uchar* frame = m_batch.frameAt(start, &length);
     if (!frame) {
@@ -108,8 +110,10 @@ void NetworkOpt::slotSendPackage(int start, int mode)
     }
     m_frameHeldBack = tcpWrite(frame, length) <= 0;
     m_sendState = 1;
-    if (mode)
+    if (mode) {
+        m_batch.setRunning();
         emit signalStartTime(start, length, 10000, frame[8], frame[9], ReplySupervisor::kAnyAddress);
+    }
 }
 
 void NetworkOpt::readBoxInfo()

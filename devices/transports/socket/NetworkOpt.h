@@ -35,6 +35,8 @@ public:
     // Queues a frame in the TCP batch: 0, or -1 when it does not fit.
     int appendToBatch(const uchar* data, int length) { return m_batch.append(data, length); }
     void setBatchLength(int length) { m_batch.setLength(length); }
+    // Whether a supervised batch is being written: frames queued now go out behind it.
+    bool isBatchRunning() const { return m_batch.isRunning(); }
 
     void setCurrWorkMode(int mode);
     void setBoxAddress(const QString& address) { m_boxAddress = address; }

@@ -77,6 +77,11 @@ int SocketLink::getPlayerBoxSendState() const
     return m_networkOpt->sendState();
 }
 
+bool SocketLink::isBatchRunning() const
+{
+    return m_networkOpt->isBatchRunning();
+}
+
 bool SocketLink::hasUnwrittenFrames() const
 {
     return m_networkOpt->hasUnwrittenFrames();

@@ -28,6 +28,7 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int position) override;
+    bool isBatchRunning() const override;
     int sendPackageTo(const uchar* data, uint length, const QString& host) override;
     bool hasUnwrittenFrames() const override;
 

@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -80,16 +82,22 @@ TEST_F(QtDialogsTest, ChoiceGivesTheIndexOfThePressedButton)
 
 TEST_F(QtDialogsTest, AWarningChoiceShowsTheWarningIcon)
 {
-    QMessageBox::Icon shown = QMessageBox::NoIcon;
-    answerNextModal<QWidget>([&shown](QWidget* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        ASSERT_NE(box, nullptr);
-        shown = box->icon();
-        box->buttons().first()->click();
-    });
-    dialogs_.choice(nullptr, QStringLiteral("WARAING"), QStringLiteral("Save now?"),
-                    {QStringLiteral("Yes"), QStringLiteral("No")}, 0, dialogs::IDialogs::Icon::Warning);
-    EXPECT_EQ(shown, QMessageBox::Warning);
+    using Icon = dialogs::IDialogs::Icon;
+    const std::pair<Icon, QMessageBox::Icon> icons[] = {
+        {Icon::Warning, QMessageBox::Warning}, {Icon::Question, QMessageBox::Question},
+        {Icon::Information, QMessageBox::Information}};
+    for (const auto& [asked, expected] : icons) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        answerNextModal<QWidget>([&shown](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            box->buttons().first()->click();
+        });
+        dialogs_.choice(nullptr, QStringLiteral("WARAING"), QStringLiteral("Save now?"),
+                        {QStringLiteral("Yes"), QStringLiteral("No")}, 0, asked);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(QtDialogsTest, ChoiceMakesTheNamedButtonTheDefault)
@@ -135,6 +143,46 @@ TEST_F(QtDialogsTest, FileChoosersGiveTheChosenFileOrEmpty)
         static_cast<QDialog*>(chooser)->accept();
     });
     EXPECT_EQ(QDir(dialogs_.existingDirectory(nullptr, QStringLiteral("Folder"), folder.path())), QDir(folder.path()));
+}
+
+// A name given without a suffix is saved under the suffix of the filter chosen,
+// so that the chooser of that kind lists the file again.
+TEST_F(QtDialogsTest, SaveChooserAddsTheChosenFiltersSuffixToABareName)
+{
+    QTemporaryDir folder;
+    const struct {
+        QString filter;
+        QString chosenFilter; // empty: the first
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {"Parameter file (*.kvattr)", "", "panel", "panel.kvattr"},
+        {"Parameter file (*.kvattr)", "", "panel.kvattr", "panel.kvattr"},
+        {"Pictures (*.png *.jpg)", "", "shot", "shot.png"},
+        {"Pictures (*.png *.jpg)", "", "shot.jpg", "shot.jpg"},
+        {"All files (*)", "", "notes", "notes"},
+        {"Text (*.txt);;Parameter file (*.kvattr)", "Parameter file (*.kvattr)", "screen", "screen.kvattr"},
+    };
+    for (const auto& c : cases) {
+        answerNextModal<QWidget>([&c](QWidget* dialog) {
+            auto* chooser = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+            if (!c.chosenFilter.isEmpty()) {
+                // As the operator picks it from the list of file types.
+                auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                ASSERT_NE(types, nullptr);
+                while (types->currentText() != c.chosenFilter && types->currentIndex() + 1 < types->count())
+                    QTest::keyClick(types, Qt::Key_Down);
+                ASSERT_EQ(types->currentText(), c.chosenFilter);
+            }
+            chooser->selectFile(c.typed);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        EXPECT_EQ(dialogs_.saveFileName(nullptr, QStringLiteral("Save"), folder.path(), c.filter),
+                  folder.filePath(c.saved))
+            << c.filter.toStdString() << " " << c.typed.toStdString();
+    }
 }
 
 TEST_F(QtDialogsTest, SeveralFilesChooserGivesEveryChosenExistingFileOrNone)

@@ -19,24 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 const QRect kFirstMonitor(0, 0, 400, 200);
 const QRect kSecondMonitor(400, 0, 500, 300);
-
-// The desktop as the fake grab shows it: each pixel's red and green are its own
-// coordinates, so a colour tells where it was read.
-QImage fakeDesktop(const QRect& rect)
-{
-    QImage picture(rect.size(), QImage::Format_RGB32);
-    for (int y = 0; y < rect.height(); ++y) {
-        for (int x = 0; x < rect.width(); ++x)
-            picture.setPixelColor(x, y, QColor((rect.x() + x) % 256, (rect.y() + y) % 256, 7));
-    }
-    return picture;
-}
 
 class DisplayTestingTest : public ::testing::Test {
 protected:
@@ -48,12 +37,15 @@ protected:
 
     std::unique_ptr<DisplayTesting> makeWindow()
     {
-        return std::make_unique<DisplayTesting>(dialogs, displays, &fakeDesktop);
+        return std::make_unique<DisplayTesting>(dialogs, displays);
     }
 
     static QColor pixel(DisplayTesting& window, int x, int y) { return window.grab().toImage().pixelColor(x, y); }
 
     static void press(QWidget& widget, Qt::Key key) { QTest::keyClick(&widget, key); }
+
+    // An item's text without the key shown beside it.
+    static QString itemText(const QAction& action) { return action.text().section(QLatin1Char('\t'), 0, 0); }
 
     // Opens the context menu and triggers its item of that text.
     static bool chooseFromMenu(DisplayTesting& window, const QString& text)
@@ -67,7 +59,7 @@ protected:
         }
         window.contextMenu()->hide();
         for (QAction* action : actions) {
-            if (action->text() == text) {
+            if (itemText(*action) == text) {
                 action->trigger();
                 return true;
             }
@@ -81,7 +73,7 @@ protected:
         QApplication::sendEvent(&window, &event);
         window.contextMenu()->hide();
         for (QAction* action : window.contextMenu()->actions()) {
-            if (action->text() == text)
+            if (itemText(*action) == text)
                 return !action->icon().isNull();
         }
         return false;
@@ -233,6 +225,39 @@ TEST_F(DisplayTestingTest, AChosenPictureShowsUntilTheNextActionAndACancelKeepsT
     EXPECT_EQ(pixel(*window, 50, 20), QColor(50, 50, 50)) << "the ramp is painted over the picture again";
 }
 
+// The menu shows the keys beside its items, but the keys stay the window's: with
+// the menu open or closed, a key does what the key handler makes of it, once.
+TEST_F(DisplayTestingTest, TheMenuShowsTheKeysButLeavesThemToTheWindow)
+{
+    auto window = makeWindow();
+    window->show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.get(), &event);
+    QMenu* menu = window->contextMenu();
+    QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->menu())
+            actions.append(actions.at(i)->menu()->actions());
+    }
+    QStringList texts;
+    for (QAction* action : actions) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        texts << action->text();
+    }
+    for (const char* shown : {"Other\tHome", "Up\tPgUp", "Down\tPgDown", "Auto switch\tSpace",
+                              "Gradual change\tIns", "Hide information window\tTab", "3\tF3", "Exit\tEsc"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(shown))) << shown;
+
+    QTest::keyClick(menu, Qt::Key_Home);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "Home chose no picture from the open menu";
+    menu->hide();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Tab})
+        press(*window, key);
+    EXPECT_EQ(window->actionMode(), DisplayTesting::ActionAutoSwitch | DisplayTesting::ActionHideTips)
+        << "each key toggled its action once";
+    EXPECT_FALSE(window->tipsDialog()->isVisible());
+}
+
 TEST_F(DisplayTestingTest, TheTipIsHiddenAndShownAgainWithTheMenuTickingItWhileHidden)
 {
     auto window = makeWindow();
@@ -257,6 +282,8 @@ TEST_F(DisplayTestingTest, FunctionKeysPutTheWindowOnAMonitorThereIsAndTheTipRea
     EXPECT_EQ(window->geometry(), kSecondMonitor);
     EXPECT_EQ(window->tipsDialog()->pos(), kSecondMonitor.topLeft() + QPoint(500 - 338 - 20, 300 - 130 - 20));
 
+    // On the red ramp each column's red is its own x.
+    window->doAction(DisplayTesting::KeyRedRamp);
     const QPoint inside(30, 40);
     QMouseEvent move(QEvent::MouseMove, inside, window->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -264,10 +291,34 @@ TEST_F(DisplayTestingTest, FunctionKeysPutTheWindowOnAMonitorThereIsAndTheTipRea
     auto label = [&window](const char* name) { return window->tipsDialog()->findChild<QLabel*>(name)->text(); };
     EXPECT_EQ(label("label_x"), "30");
     EXPECT_EQ(label("label_y"), "40");
-    // The pixel one right of and one below the pointer, at (431, 41) on the desktop.
-    EXPECT_EQ(label("label_r"), QString::number(431 % 256));
-    EXPECT_EQ(label("label_g"), "41");
-    EXPECT_EQ(label("label_b"), "7");
+    // The pixel one right of and one below the pointer.
+    EXPECT_EQ(label("label_r"), "31");
+    EXPECT_EQ(label("label_g"), "0");
+    EXPECT_EQ(label("label_b"), "0");
+}
+
+// The tip names the colour on screen under the pointer also when the picture
+// changes by key, menu or timer without the pointer moving.
+TEST_F(DisplayTestingTest, TheTipNamesTheColourOnScreenWheneverThePictureChanges)
+{
+    auto window = makeWindow();
+    window->show();
+    QCursor::setPos(window->mapToGlobal(QPoint(100, 50)));
+    auto rgb = [&window] { return window->tipsDialog()->findChild<QLabel*>("label_rgb")->text(); };
+    const struct {
+        std::function<void()> change;
+        QString shown;
+    } steps[] = {
+        {[&] { press(*window, Qt::Key_PageDown); }, "ff0000"},               // Red
+        {[&] { press(*window, Qt::Key_Down); }, "fe0000"},                   // a level down
+        {[&] { ASSERT_TRUE(chooseFromMenu(*window, "Blue")); }, "0000ff"},   // from the menu
+        {[&] { window->doAction(DisplayTesting::KeyGrayRamp); }, "656565"}, // column 101 of the ramp
+        {[&] { press(*window, Qt::Key_Left); }, "666666"},                   // the ramp shifted
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(rgb(), step.shown);
+    }
 }
 
 TEST_F(DisplayTestingTest, TheTipShowsColoursInHexDragsOnlyWithTheLeftButtonAndPassesKeysOn)

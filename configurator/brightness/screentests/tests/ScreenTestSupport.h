@@ -65,8 +65,7 @@ protected:
         CentralHub::destroyInstance();
         CentralHub::setDisplayListMaker([monitors] { return makeDisplays(monitors); });
         CentralHub::instance()->setDialogs(&dialogs);
-        ScreenTestControler::instance()->setDisplayTestPlatform(makeDisplays(monitors),
-                                                                [](const QRect&) { return QImage(); });
+        ScreenTestControler::instance()->setDisplayTestPlatform(makeDisplays(monitors));
     }
 
     static std::unique_ptr<IDisplayList> makeDisplays(const QList<QRect>& monitors)

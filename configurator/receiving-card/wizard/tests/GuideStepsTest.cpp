@@ -1,3 +1,4 @@
+#include "BlankingCount.h"
 #include "GuideFixture.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
@@ -85,6 +86,24 @@ TEST_F(ObservationStep, OEPolarityAlternatesOnlyWhileAskedTo)
     EXPECT_TRUE(ui.radioButton->isChecked());
     ui.pushButton_2->click();
     EXPECT_EQ(step.stepResult(), GuideStep::Next);
+}
+
+// The step sends the record every few seconds: each time at the operator's
+// brightness, never at a count taken from the last send.
+TEST_F(ObservationStep, TheOEStepsRepeatsKeepTheBrightness)
+{
+    record().screen_brightness = 255;
+    Step3Widget step(nullptr);
+    for (int repeat = 0; repeat < 4; ++repeat)
+        step.alternateStatus();
+    const QList<QByteArray> sent = framesWith(kSetUpCommand, 4);
+    constexpr int kCountAt = kPayload + 2 + 52 - 22; // the block follows the mode and a zero
+    const int first = uchar(sent.at(0).at(kCountAt)) | uchar(sent.at(0).at(kCountAt + 1)) << 8;
+    EXPECT_EQ(first, BlankingCount::fromBrightness(255, record().boxScanWidth, record().boxScanHeight));
+    for (const QByteArray& frame : sent)
+        EXPECT_EQ(uchar(frame.at(kCountAt)) | uchar(frame.at(kCountAt + 1)) << 8, first);
+    EXPECT_EQ(record().screen_brightness, 255) << "the panel still shows what the cards show";
+    step.form().pushButton_2->click();
 }
 
 TEST_F(ObservationStep, ColourStatusesStepOnAndStopWhenUnticked)

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -90,18 +91,41 @@ TEST_F(ReplySupervisorTest, BatchMovesOnOneFramePerAnswerAndFinishes)
     EXPECT_FALSE(s.isSupervising());
 }
 
-TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenTheErrorAlone)
+TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenTheErrorAndTheBatchEnds)
 {
     Supervisor s;
     Port port(s, {{0x85, 1, 12}});
+    QStringList order;
+    QObject::connect(&s, &ReplySupervisor::signalSendErr, [&order] { order << "error"; });
+    QObject::connect(&s, &ReplySupervisor::signalProcessFinished, [&order] { order << "finished"; });
     QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
-    QSignalSpy finished(&s, &ReplySupervisor::signalProcessFinished);
+    QSignalSpy told(&s, &ReplySupervisor::signalInformation);
     port.send(0, 1);
     ASSERT_TRUE(error.wait(5000));
     EXPECT_EQ(port.written, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(error.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 0) << "a given-up batch did not finish";
+    EXPECT_EQ(order, QStringList({"error", "finished"})) << "whoever shows the progress stops waiting";
+    EXPECT_EQ(told.count(), 0) << "only a failed send is told here";
     EXPECT_FALSE(s.isSupervising());
+}
+
+TEST_F(ReplySupervisorTest, AbandonedBatchEndsAsFailedAtOnceWithoutAMessage)
+{
+    Supervisor s;
+    Port port(s, {{0x8E, 1, 12}});
+    QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(&s, &ReplySupervisor::signalProcessFinished);
+    QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+    s.abandon();
+    EXPECT_EQ(error.count() + finished.count(), 0) << "nothing supervised, nothing to end";
+    port.send(0, 1);
+    s.abandon();
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toInt(), 0x8E);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(told.count(), 0) << "the link tells why";
+    EXPECT_FALSE(s.isSupervising());
+    EXPECT_EQ(port.written, (std::vector<int>{0}));
 }
 
 TEST_F(ReplySupervisorTest, AcknowledgedSaveWaitsPerCardAndIsNotResent)
@@ -223,6 +247,33 @@ TEST_F(ReplySupervisorTest, FinishOfSendAndSaveIsSignalledWhenQuietAndToldOtherw
             EXPECT_EQ(told.at(1).at(1).toString(), "Save Succeed!");
         }
     }
+}
+
+// Short commands queued behind the closing frame of a send go out after it: the
+// batch is still the send the operator waits for. A batch that starts anew is not.
+TEST_F(ReplySupervisorTest, ASendOrSaveIsReportedAlsoWithShortCommandsBehindItsClosingFrame)
+{
+    for (int closing : {0x8E, 0x8F}) {
+        Supervisor s;
+        Port port(s, {{0x8C, 0, 20}, {closing, 1, 12}, {0x91, 0, 13}, {0x92, 0, 13}});
+        QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+        port.send(0, 1);
+        for (const auto& f : port.batch)
+            s.slotReceEnter(f.cmd, 0, 11, 0x03);
+        EXPECT_EQ(port.written, (std::vector<int>{0, 20, 32, 45, 58}));
+        ASSERT_EQ(told.count(), 1) << std::hex << closing;
+        EXPECT_EQ(told.at(0).at(1).toString(), closing == 0x8E ? "Send Succeed!" : "Save Succeed!");
+    }
+    Supervisor s;
+    QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+    {
+        Port send(s, {{0x8E, 1, 12}});
+        send.send(0, 1);
+    }
+    Port brightness(s, {{0x91, 0, 13}});
+    brightness.send(0, 1);
+    s.slotReceEnter(0x91, 0, 11, 0x03);
+    EXPECT_EQ(told.count(), 0) << "a batch begun anew is not the send it replaced";
 }
 
 TEST_F(ReplySupervisorTest, ProgressStartsOnlyForTheCommandsThatShowIt)

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,68 @@ TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
     EXPECT_EQ(failed.count(), 0);
 }
 
+// A manager that queues more while its batch runs asks for a start again: the
+// batch runs on and reaches the new frames; none is written twice. A batch that
+// is emptied instead is no longer the one running.
+TEST_F(SerialLinkTest, FramesQueuedWhileABatchRunsGoOutBehindItOnce)
+{
+    const QByteArray first = frameBytes(0x85, 3);
+    const QByteArray second = frameBytes(0x86, 3);
+    const QByteArray behind = frameBytes(0x91, 2);
+    openAndQueue({first, second});
+    EXPECT_FALSE(link->isBatchRunning());
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    start();
+    EXPECT_TRUE(link->isBatchRunning());
+    ASSERT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(behind.constData()), uint(behind.size()), 0x91, 0, 0), 0);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.frames, (QList<QByteArray>{first, second, behind}));
+    EXPECT_FALSE(link->isBatchRunning());
+
+    queue({first});
+    start();
+    ASSERT_TRUE(link->isBatchRunning());
+    link->setStartPos(0);
+    EXPECT_FALSE(link->isBatchRunning()) << "emptied, it is given up for what follows";
+}
+
+// The adapter is unplugged while a batch waits for its answer, then plugged in
+// again: the batch ends as failed and the operator is told; nothing is written
+// while the line is away; the next batch finds the card again and goes out.
+TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
+{
+    card->setReply(Reply::Silent);
+    openAndQueue({frameBytes(0x85, 3)});
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    start();
+    card.reset();
+    cardLine.unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("lost")) << told.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting at once";
+    EXPECT_FALSE(link->comSend()->isOpen());
+    const QByteArray second = frameBytes(0x86, 3);
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(second.constData()), uint(second.size()), 0x86, 0, 0), -1)
+        << "away, the card is looked for and not found";
+
+    ASSERT_TRUE(cardLine.plugIn()) << cardLine.error().toStdString();
+    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
+    ASSERT_TRUE(card->isOpen());
+    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    cardGot.frames.clear();
+    queue({second});
+    EXPECT_EQ(link->comSend()->foundPort(), 3);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(payloadsWith(cardGot.frames, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
+        << "the probe found the card";
+    EXPECT_EQ(cardGot.frames.last(), second);
+}
+
 class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
 
 // A corrupt answer is dropped by the link: to the supervisor it is no answer.
@@ -142,10 +205,13 @@ TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
     openAndQueue({frameBytes(0x85, 3), frameBytes(0x86, 3)});
     QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
     start();
     ASSERT_TRUE(failed.wait(kDeadlineMs));
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(finished.count(), 1) << "the progress window hides";
+    ASSERT_EQ(told.count(), 1) << "the operator is told";
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
@@ -159,6 +225,29 @@ INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Repl
                          [](const ::testing::TestParamInfo<Reply>& info) {
                              return std::string(info.param == Reply::Silent ? "Silent" : "Corrupt");
                          });
+
+// Unless quiet, the operator is told of every batch given up but the searches and
+// link tests, whose findings show what answered; a failed send is told even when quiet.
+TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOn)
+{
+    ensureCoreApplication();
+    const struct {
+        int cmd;
+        bool quiet;
+        bool told;
+    } rows[] = {{0x8E, false, true}, {0x8E, true, true},   {0x81, false, true}, {0x88, false, true},
+                {0x8F, false, true}, {0x88, true, false},  {0x80, false, false}, {0x9F, false, false}};
+    for (const auto& row : rows) {
+        ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+        supervisor.setQuiet(row.quiet);
+        QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+        QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+        supervisor.slotStartTime(0, 12, 10000, row.cmd, 1, 0x0F);
+        while (failed.isEmpty())
+            ASSERT_TRUE(failed.wait(kDeadlineMs));
+        EXPECT_EQ(told.count(), row.told ? 1 : 0) << std::hex << row.cmd << " quiet " << row.quiet;
+    }
+}
 
 TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
 {
