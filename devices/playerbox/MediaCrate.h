@@ -347,8 +347,8 @@ public:
     // The colour positions of a record from its RGB sequence and fourth colour;
     // the manager's colour-order data follows. Null changes nothing.
     void setColorDataFromParas(UnitBoxPara* para);
-    // The first listed card whose MAC is the block's bytes 6 to 11 (as text up to a
-    // zero byte), or -1; the block needs 12 bytes.
+    // The first listed card whose MAC is the block's bytes 6 to 11, all six of
+    // them, or -1; the block needs 12 bytes.
     static int matchCard(const QList<UnitBoxPara*>& list, const unsigned char* block);
     // Copies the listed card with this W1 identifier into the current record;
     // an empty or unknown identifier changes nothing.
