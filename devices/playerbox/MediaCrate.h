@@ -20,7 +20,9 @@
 #include <QMap>
 #include <QObject>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -424,6 +426,24 @@ private:
                    const std::function<bool(const RecvCardPosInfo&)>& selected);
     // A settings frame to every box and card; whether it was handed to the transport.
     bool sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
+    // Where a batch addressed to this box address goes in working mode 2 when
+    // several boxes were found: every box goes to each of them in turn, one box to
+    // that box; otherwise (empty) to the box the link is on.
+    QStringList routeTo(int address) const;
+    QStringList routeToBox(const SendCardInfo& box) const;
+    // The route to the found box with this identifier; empty when there is none.
+    QStringList boxRoute(const QString& boxIdentifier) const;
+    // Starts the batch on the route the operation running set (m_route).
+    void startRoutedBatch(int start, int mode);
+    // Runs send with the batches it starts going to hosts.
+    template <typename Send>
+    auto routed(const QStringList& hosts, Send&& send)
+    {
+        const QStringList outer = m_route;
+        m_route = hosts;
+        const auto restore = qScopeGuard([this, outer] { m_route = outer; });
+        return send();
+    }
     // A settings frame with a secret, only to a listed box that is another machine on
     // a local network; says so and sends nothing otherwise.
     bool sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
@@ -469,6 +489,7 @@ private:
     void takeCardPositions(const PlayerBoxReply& reply, uint8_t address);
 
     CmdPackageSender m_sender;
+    QStringList m_route;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;

@@ -3,11 +3,15 @@
 
 #include "CmdPackage.h"
 #include "NetnsScope.h"
+#include "PlayerBoxSimulator.h"
 #include "ReplyFrame.h"
 #include "SimulatedPlayerBox.h"
 #include "VethFixture.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +203,149 @@ TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
     while (send(*link, big, false) == 0)
         ++accepted;
     EXPECT_EQ(accepted, 524288 / big.size());
+}
+
+// The link in one namespace, two boxes in the other: 192.0.2.2 and 192.0.2.3.
+class SocketLinkRouteTest : public VethFixture {
+protected:
+    void SetUp() override
+    {
+        VethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(bed->addPeerAddress(second));
+        {
+            NetnsScope inPeer(bed->peerNamespace());
+            ASSERT_TRUE(inPeer.entered());
+            boxes = std::make_unique<PlayerBoxSimulator>(QList<PlayerBoxSimulator::Box>{
+                PlayerBoxSimulator::boxAt(bed->peerAddress(), "BOX-1"), PlayerBoxSimulator::boxAt(second, "BOX-2")});
+        }
+        ASSERT_TRUE(boxes->isListening());
+        inLocal.emplace(bed->localNamespace());
+        ASSERT_TRUE(inLocal->entered());
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        inLocal.reset();
+    }
+
+    void makeLink(const SupervisorPeriods& periods)
+    {
+        SocketLinkSettings settings;
+        settings.periods = periods;
+        link = std::make_unique<SocketLink>(settings);
+    }
+
+    void startBatch(const QList<QByteArray>& frames, const QStringList& route = {})
+    {
+        link->setStartPos(0);
+        for (const QByteArray& f : frames)
+            ASSERT_EQ(send(*link, f, false), 0);
+        link->setBatchRoute(route);
+        link->networkOpt()->slotSendPackage(0, 1);
+    }
+
+    QString host(int i) const { return (i == 0 ? bed->peerAddress() : second).toString(); }
+
+    const QHostAddress second{QStringLiteral("192.0.2.3")};
+    std::unique_ptr<PlayerBoxSimulator> boxes;
+    std::optional<NetnsScope> inLocal;
+    std::unique_ptr<SocketLink> link;
+};
+
+TEST_F(SocketLinkRouteTest, ARoutedBatchReachesEachBoxWholeAndTheLinkGoesBackToItsBox)
+{
+    makeLink(fast);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, QByteArray(1, 0))};
+    startBatch(batch, {host(1), host(0)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpFrames(0), batch);
+    EXPECT_EQ(boxes->tcpFrames(1), batch);
+    EXPECT_EQ(finished.count(), 1) << "one end, after the last box";
+    EXPECT_EQ(link->getPlayerBoxSendState(), 0);
+
+    // Without a route the next batch goes to the box the link was set to.
+    boxes->forgetFrames();
+    startBatch({frameBytes(0x91, "ab")}, {host(1)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    startBatch({frameBytes(0x92, "cd")});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), QList<uchar>{0x92});
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x91});
+    EXPECT_EQ(link->currentBoxAddress(), host(0));
+}
+
+TEST_F(SocketLinkRouteTest, ABatchStartedWhileAnotherRunsGoesAfterItWhole)
+{
+    makeLink(fast);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    const QList<QByteArray> first{frameBytes(0x8C, "block"), frameBytes(0x8D, "sizes"), frameBytes(0x8E, "go")};
+    startBatch(first, {host(0), host(1)});
+    // Its first frame waits for an answer while the next batch is built and started.
+    startBatch({frameBytes(0x91, QByteArray::fromHex("00ff"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0 && boxes->tcpFrames(0).size() == 4; }, kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8D, 0x8E, 0x91}));
+    EXPECT_EQ(boxes->tcpCommands(1), (QList<uchar>{0x8C, 0x8D, 0x8E}));
+}
+
+TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(1));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SocketLink::signalInformation);
+    const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, "go")};
+    startBatch(batch, {host(0), host(1)});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+
+    EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
+    EXPECT_EQ(boxes->tcpFrames(1), batch) << "the box after the silent one";
+    // The first frame, written once and re-sent four times; nothing after it.
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8C, 0x8C, 0x8C, 0x8C}));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(link->getPlayerBoxSendState(), -1);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->isLinked(1); }, kDeadlineMs)) << "back to the box it was on";
+}
+
+// The answer comes at once, far inside the supervisor's wait: a frame held while
+// the link was being made must not wait for its re-send.
+TEST_F(SocketLinkRouteTest, AFrameMetWhileTheLinkIsMadeGoesOutWhenItStands)
+{
+    makeLink(SupervisorPeriods{60000, 60000, 20});
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    link->setCurrectIpAddr(host(1));
+    startBatch({frameBytes(0x8C, "block"), frameBytes(0x8E, "go")}, {host(0)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8E}));
+}
+
+TEST(SocketLinkSettings, TheReplyWaitComesFromTheSettingsWhenItIsAPositiveNumber)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        QVariant value;
+        int replyMs;
+    } cases[] = {{QVariant(), 20000}, {2500, 2500}, {0, 20000}, {-4, 20000}, {QStringLiteral("soon"), 20000}};
+    for (const auto& c : cases) {
+        QSettings settings(folder.filePath(QStringLiteral("link.ini")), QSettings::IniFormat);
+        settings.clear();
+        if (c.value.isValid())
+            settings.setValue(QStringLiteral("playerBoxLink/replyMs"), c.value);
+        const SocketLinkSettings read = SocketLinkSettings::fromSettings(settings);
+        EXPECT_EQ(read.periods.replyMs, c.replyMs) << c.value.toString().toStdString();
+        EXPECT_EQ(read.periods.longWaitMs, SupervisorPeriods().longWaitMs);
+        EXPECT_EQ(read.tcpPort, 20003);
+    }
 }
 
 TEST(TcpSendManager, BoxThatKeepsAnsweringTheSearchOtherwiseIsAskedAgain)
