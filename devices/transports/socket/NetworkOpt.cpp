@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -144,6 +145,15 @@ void NetworkOpt::runNextJob()
         endRun();
 }
 
+QString NetworkOpt::targetOf(const Job& job) const
+{
+    if (!job.host.isEmpty())
+        return job.host;
+    if (!m_homeHost.isEmpty())
+        return m_homeHost;
+    return m_linkHost.isEmpty() ? m_boxAddress : m_linkHost;
+}
+
 bool NetworkOpt::takeNextJob()
 {
     if (m_jobs.isEmpty())
@@ -278,6 +288,9 @@ void NetworkOpt::slotSendErr(int)
     const QString host = m_jobHost.isEmpty() ? m_linkHost : m_jobHost;
     if (!m_silentHosts.contains(host))
         m_silentHosts << host;
+    // Its batches still waiting would wait as long for nothing: they go too.
+    m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) { return targetOf(job) == host; }),
+                 m_jobs.end());
     // The rest of this box's turn is dropped; the next box's turn starts once the
     // supervisor has finished giving up on this one.
     m_running.setLength(0);

@@ -22,8 +22,9 @@ class QUdpSocket;
 // A batch is built in one buffer and taken from it when it starts; it then goes
 // to the box the link is on, or to each box of the route it was given, one after
 // the other, the link moving from box to box. A batch started while another runs
-// waits for it. A box that does not answer is passed over and named when the
-// last batch ends (signalBoxesSilent instead of signalReceFinish).
+// waits for it. A box that does not answer is passed over with its batches still
+// waiting, and named when the last batch ends (signalBoxesSilent instead of
+// signalReceFinish).
 class NetworkOpt : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ public:
     // The box to talk to; the link moves there when it next connects.
     void setBoxAddress(const QString& address) { m_boxAddress = address; }
     QString boxAddress() const { return m_boxAddress; }
+    // The box the TCP link was last made to (it may be down since).
+    QString linkedAddress() const { return m_linkHost; }
     // The box to talk to, and the link goes there now; while a route holds the
     // link, it comes there when the route's last batch has ended.
     void moveTo(const QString& address);
@@ -94,6 +97,8 @@ private:
     void runNextJob();
     // The next job becomes the running one, the link moved to its box; false when none is left.
     bool takeNextJob();
+    // The box a job goes to.
+    QString targetOf(const Job& job) const;
     // Writes the running job's frame at start; past its last frame, the job is done.
     void writeFrame(int start, int mode);
     void endRun();

@@ -61,6 +61,11 @@ QString SocketLink::currentBoxAddress() const
     return m_networkOpt->boxAddress();
 }
 
+QString SocketLink::linkedBoxAddress() const
+{
+    return m_networkOpt->linkedAddress();
+}
+
 void SocketLink::reportSilentBoxes(const QStringList& hosts)
 {
     qWarning() << "SocketLink: no answer from the player box" << hosts;

@@ -36,6 +36,8 @@ public:
     // The box to talk to; connects to it at once (after a route's run, see NetworkOpt).
     void setCurrectIpAddr(const QString& ip);
     QString currentBoxAddress() const;
+    // The box the TCP link was last made to, which a route may have moved it to.
+    QString linkedBoxAddress() const;
     // The boxes the next batch started goes to, one after the other, each the
     // whole batch; none: the box the link is on.
     void setBatchRoute(const QStringList& hosts);

@@ -8,6 +8,7 @@
 #include "SimulatedPlayerBox.h"
 #include "VethFixture.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -314,6 +315,27 @@ TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
     ASSERT_FALSE(told.isEmpty());
     EXPECT_EQ(told.last().at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->isLinked(1); }, kDeadlineMs)) << "back to the box it was on";
+}
+
+// Batches started for a box that then proves silent are not each waited out:
+// they go with it, and the other box's batch still runs.
+TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QElapsedTimer taken;
+    taken.start();
+    for (uchar command : {0x91, 0x92, 0x93})
+        startBatch({frameBytes(command, "ab")});
+    startBatch({frameBytes(0x94, "cd")}, {host(1)});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    EXPECT_LT(taken.elapsed(), 2 * (ReplySupervisor::kMaxResends + 1) * fast.replyMs) << "each batch waited out";
+    EXPECT_EQ(silent.count(), 1);
+    EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x91, 0x91, 0x91, 0x91, 0x91}));
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x94});
 }
 
 // The answer comes at once, far inside the supervisor's wait: a frame held while
