@@ -161,7 +161,8 @@ void ClusterRelevance::buildForm()
     m_groupWired = FormParts::named<QGroupBox>(m_widgetIP, QStringLiteral("groupBox"));
     m_groupWired->setTitle(tr("Wired network"));
     QFormLayout* wired = WifiSettingsForm::addressRows(m_groupWired, m_editIP, m_editSubnet, m_editGateway);
-    wired->setContentsMargins(kAdvancedSpacing, kAdvancedSpacing, kAdvancedSpacing, kAdvancedSpacing);
+    // The style's top margin is room for the group's title.
+    wired->setContentsMargins(kAdvancedSpacing, wired->contentsMargins().top(), kAdvancedSpacing, kAdvancedSpacing);
     wired->setVerticalSpacing(kAdvancedSpacing);
     m_btnApplyIP = FormParts::named<QPushButton>(m_groupWired, QStringLiteral("btnApplyIP"));
     m_btnApplyIP->setText(tr("Apply"));
@@ -363,7 +364,7 @@ void ClusterRelevance::setTransportAddress(const QString& address)
 {
     SocketLink* link = m_hub->getSocketLink();
     // A link that stands, or is being made, to the box stays: making it again would drop what it carries.
-    if (link && (link->currentBoxAddress() != address || link->getTcpCnectStatus() == QAbstractSocket::UnconnectedState))
+    if (link && (link->linkedBoxAddress() != address || link->getTcpCnectStatus() == QAbstractSocket::UnconnectedState))
         link->setCurrectIpAddr(address);
 }
 

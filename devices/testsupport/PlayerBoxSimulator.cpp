@@ -153,8 +153,10 @@ QList<uchar> PlayerBoxSimulator::tcpCommands(int i) const
 
 bool PlayerBoxSimulator::isLinked(int i) const
 {
+    const quint32 address = m_boxes.at(i).record.address.toIPv4Address();
     for (auto link = m_links.cbegin(); link != m_links.cend(); ++link)
-        if (link.value() == i && link.key()->state() == QAbstractSocket::ConnectedState)
+        if (link.value() == i && link.key()->state() == QAbstractSocket::ConnectedState
+            && link.key()->localAddress().toIPv4Address() == address)
             return true;
     return false;
 }

@@ -78,7 +78,7 @@ public:
     QList<QByteArray> datagrams(int i) const { return m_datagrams.value(i); }
     // The commands (byte 8) of the frames box i took over TCP.
     QList<uchar> tcpCommands(int i) const;
-    // Whether box i has a TCP link open.
+    // Whether box i has a TCP link open at its present address.
     bool isLinked(int i) const;
     void setSilent(int i, bool silent) { m_silent[i] = silent; }
     void forgetFrames();

@@ -2,7 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <functional>
@@ -111,10 +113,26 @@ void DesktopUser::click(const QPoint& at, int button)
     XFlush(display_);
 }
 
-void DesktopUser::press(unsigned long keySym)
+void DesktopUser::press(unsigned long keySym, unsigned long modifier)
 {
+    const KeyCode held = modifier ? XKeysymToKeycode(display_, modifier) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keySym);
+    if (held)
+        XTestFakeKeyEvent(display_, held, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (held)
+        XTestFakeKeyEvent(display_, held, False, CurrentTime);
     XFlush(display_);
+}
+
+void DesktopUser::type(const QString& text)
+{
+    for (const QChar c : text) {
+        // The Latin-1 key symbols are the characters' own codes.
+        const KeySym symbol = c.unicode();
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != symbol;
+        press(symbol, shifted ? XK_Shift_L : 0);
+    }
 }
