@@ -1,5 +1,6 @@
 #include "PlayerBoxSimulator.h"
 
+#include "NetnsScope.h"
 #include "ReplyFrame.h"
 #include "SendingCardFrames.h"
 
@@ -125,6 +126,20 @@ PlayerBoxSimulator::Box PlayerBoxSimulator::boxAt(const QHostAddress& address, c
     return b;
 }
 
+QList<PlayerBoxSimulator::Box> PlayerBoxSimulator::twoBoxesAt(const QHostAddress& first, const QHostAddress& second)
+{
+    return {boxAt(first, "0000000000000001", 0), boxAt(second, "0000000000000002", 1)};
+}
+
+std::unique_ptr<PlayerBoxSimulator> PlayerBoxSimulator::madeIn(const QString& ns, const QList<Box>& boxes)
+{
+    NetnsScope inNamespace(ns);
+    if (!inNamespace.entered())
+        return nullptr;
+    auto made = std::make_unique<PlayerBoxSimulator>(boxes);
+    return made->isListening() ? std::move(made) : nullptr;
+}
+
 PlayerBoxSimulator::PlayerBoxSimulator(const QList<Box>& boxes)
     : m_boxes(boxes)
     , m_udp(new QUdpSocket(this))
@@ -219,20 +234,20 @@ void PlayerBoxSimulator::takeUdpSetting(int i, const QByteArray& frame, bool toI
     const QByteArray payload = boxPayload(frame);
     PlayerBoxFrames::BoxRecord& record = m_boxes[i].record;
     const auto forThisBox = [&](int macAt) { return textAt(payload, macAt, kSettingText) == record.mac; };
+    // An address set: address, broadcast and mask from the payload's byte at on.
+    const auto takeSet = [&payload](int at, QHostAddress& address, QHostAddress& broadcast, QHostAddress& mask) {
+        address = addressAt(payload, at);
+        broadcast = addressAt(payload, at + 4);
+        mask = addressAt(payload, at + 8);
+    };
     switch (byteAt(payload, 0)) {
     case Addresses:
-        if (forThisBox(13)) {
-            record.address = addressAt(payload, 1);
-            record.broadcast = addressAt(payload, 5);
-            record.mask = addressAt(payload, 9);
-        }
+        if (forThisBox(13))
+            takeSet(1, record.address, record.broadcast, record.mask);
         break;
     case Addresses2:
-        if (forThisBox(13)) {
-            record.address2 = addressAt(payload, 1);
-            record.broadcast2 = addressAt(payload, 5);
-            record.mask2 = addressAt(payload, 9);
-        }
+        if (forThisBox(13))
+            takeSet(1, record.address2, record.broadcast2, record.mask2);
         break;
     case Wireless:
         if (toItsAddress && forThisBox(88)) {
@@ -240,9 +255,7 @@ void PlayerBoxSimulator::takeUdpSetting(int i, const QByteArray& frame, bool toI
                                textAt(payload, 36, kSettingText), textAt(payload, 56, kWirelessKeyField)};
             for (int flag = 0; flag < 4; ++flag)
                 record.netFlags[size_t(flag)] = uchar(payload.at(71 + flag));
-            record.address2 = addressAt(payload, 76);
-            record.broadcast2 = addressAt(payload, 80);
-            record.mask2 = addressAt(payload, 84);
+            takeSet(76, record.address2, record.broadcast2, record.mask2);
         }
         break;
     default:
@@ -350,7 +363,7 @@ QList<QByteArray> PlayerBoxSimulator::cardAnswers(int i, const QByteArray& paylo
     QVector<int> onPort(8, 0);
     if (mode == PlayerBoxFrames::kW1Package && !query && isW1(i)) {
         for (const ReceivingCard& card : b.cards) {
-            PlayerBoxFrames::W1Card w1{card.fpgaVersion, card.mac, card.version, card.parameterBlock, b.record.mac};
+            PlayerBoxFrames::W1Card w1{0, card.mac, card.version, card.parameterBlock, b.record.mac};
             answers << PlayerBoxFrames::w1Package(address, card.port, uchar(onPort[card.port & 7]++), w1);
         }
     } else if (mode == 1 && !query) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerBoxFrames.h"
+#include "SendingCardSimulator.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -9,6 +10,7 @@
 #include <QObject>
 
 #include <array>
+#include <memory>
 
 class QTcpServer;
 class QTcpSocket;
@@ -39,17 +41,8 @@ public:
     static constexpr quint16 kReplyPort = 20001;
     static constexpr quint16 kTcpPort = 20003;
 
-    struct ReceivingCard {
-        uchar port = 0;
-        std::array<uchar, 6> mac{};
-        std::array<uchar, 3> version{{1, 0, 0}};
-        quint16 x = 0;
-        quint16 y = 0;
-        quint16 width = 64;
-        quint16 height = 32;
-        QByteArray parameterBlock = QByteArray(109, 0); // record bytes 22 to 130
-        quint16 fpgaVersion = 0;                        // a W1 card's
-    };
+    // A receiving card behind a box, as behind a sending card.
+    using ReceivingCard = SendingCardSimulator::ReceivingCard;
 
     // One box: what its record says (the record's own address and MAC text are
     // the box's), the address byte of its answers and the cards behind it. A box
@@ -65,6 +58,11 @@ public:
     // A box of model "KV-WX2" at address of a /24 network, named by its MAC text,
     // with one receiving card on port 0.
     static Box boxAt(const QHostAddress& address, const QByteArray& mac, uchar cardAddress = 0);
+    // Two such boxes, "0000000000000001" at address byte 0 and "…0002" at 1.
+    static QList<Box> twoBoxesAt(const QHostAddress& first, const QHostAddress& second);
+    // The boxes made inside the network namespace ns (the peer's of a veth pair,
+    // given their addresses first); null when it cannot be entered or they do not listen.
+    static std::unique_ptr<PlayerBoxSimulator> madeIn(const QString& ns, const QList<Box>& boxes);
 
     explicit PlayerBoxSimulator(const QList<Box>& boxes);
     ~PlayerBoxSimulator() override;

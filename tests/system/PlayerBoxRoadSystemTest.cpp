@@ -7,8 +7,8 @@
 // script's fonts lay them out.
 #include "DesktopUser.h"
 #include "LocalServer.h"
-#include "NetnsScope.h"
 #include "PlayerBoxSimulator.h"
+#include "PrivateNamespaces.h"
 #include "SendCardInfo.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
@@ -30,7 +30,6 @@
 
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -143,12 +142,9 @@ protected:
     void SetUp() override
     {
         ensureCoreApplication();
-        const QString reason = VethTestbed::unavailableReason();
+        const QString reason = systemTestUnavailableReason();
         if (!reason.isEmpty())
             GTEST_SKIP() << reason.toStdString();
-        // There its leftovers end with it, and its fixed ports and names are its own.
-        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
-            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
         ASSERT_TRUE(QFileInfo(kProgramDir + QStringLiteral("/QuenmarV5")).isExecutable());
         ASSERT_TRUE(runtime.isValid());
         x = std::make_unique<XvfbServer>(1280, 800);
@@ -173,8 +169,7 @@ protected:
     // Two boxes of the model, whose passwords are the ones the program proves itself.
     void makeBoxes(const QByteArray& model)
     {
-        QList<PlayerBoxSimulator::Box> made{PlayerBoxSimulator::boxAt(bed->peerAddress(), "0000000000000001", 0),
-                                            PlayerBoxSimulator::boxAt(second, "0000000000000002", 1)};
+        QList<PlayerBoxSimulator::Box> made = PlayerBoxSimulator::twoBoxesAt(bed->peerAddress(), second);
         for (int i = 0; i < made.size(); ++i) {
             made[i].record.model = model;
             made[i].record.password = "90906161";
@@ -185,10 +180,8 @@ protected:
             block.screen_height = 160;
             made[i].record.parameterBlock = QByteArray(reinterpret_cast<const char*>(&block), sizeof block);
         }
-        NetnsScope inPeer(bed->peerNamespace());
-        ASSERT_TRUE(inPeer.entered());
-        boxes = std::make_unique<PlayerBoxSimulator>(made);
-        ASSERT_TRUE(boxes->isListening());
+        boxes = PlayerBoxSimulator::madeIn(bed->peerNamespace(), made);
+        ASSERT_NE(boxes, nullptr);
     }
 
     // The hub's configuration that chooses the working mode, and the link's short

@@ -387,16 +387,11 @@ protected:
         ASSERT_TRUE(bed->addPeerAddress(second));
         ASSERT_TRUE(bed->addPeerAddress(moved));
         ASSERT_NO_FATAL_FAILURE(startHub(WorkingPlayerBox));
-        QList<PlayerBoxSimulator::Box> made{PlayerBoxSimulator::boxAt(bed->peerAddress(), "BOX-0001", 0),
-                                            PlayerBoxSimulator::boxAt(second, "BOX-0002", 1)};
+        QList<PlayerBoxSimulator::Box> made = PlayerBoxSimulator::twoBoxesAt(bed->peerAddress(), second);
         for (PlayerBoxSimulator::Box& box : made)
             box.record.password = kDefaultPassword;
-        {
-            NetnsScope inPeer(bed->peerNamespace());
-            ASSERT_TRUE(inPeer.entered());
-            boxes = std::make_unique<PlayerBoxSimulator>(made);
-            ASSERT_TRUE(boxes->isListening());
-        }
+        boxes = PlayerBoxSimulator::madeIn(bed->peerNamespace(), made);
+        ASSERT_NE(boxes, nullptr);
         relevance = std::make_unique<ClusterRelevance>();
         relevance->setDialogs(dialogs);
         relevance->setScreenList({{"Front", 1, 0, 0}, {"Side", 2, 64, 32}});

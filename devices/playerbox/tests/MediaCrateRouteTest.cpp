@@ -1,9 +1,7 @@
 #include "MediaCrate.h"
 
-#include "NetnsScope.h"
-#include "PlayerBoxSimulator.h"
 #include "SocketLink.h"
-#include "VethFixture.h"
+#include "TwoPlayerBoxesOnVeth.h"
 #include "WorkingMode.h"
 
 #include <QSignalSpy>
@@ -11,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -27,25 +25,14 @@ constexpr uchar kCardSearch = 0x81;
 } // namespace
 
 // A manager in working mode 2 on the real socket transport in one namespace, two
-// simulated boxes in the other (192.0.2.2 and 192.0.2.3), found by a search.
-class MediaCrateRoute : public VethFixture {
+// simulated boxes in the other, found by a search.
+class MediaCrateRoute : public TwoPlayerBoxesOnVeth {
 protected:
     void SetUp() override
     {
-        VethFixture::SetUp();
+        TwoPlayerBoxesOnVeth::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(bed->addPeerAddress(second));
-        {
-            NetnsScope inPeer(bed->peerNamespace());
-            ASSERT_TRUE(inPeer.entered());
-            boxes = std::make_unique<PlayerBoxSimulator>(QList<PlayerBoxSimulator::Box>{
-                PlayerBoxSimulator::boxAt(bed->peerAddress(), "BOX-0001", 0),
-                PlayerBoxSimulator::boxAt(second, "BOX-0002", 1)});
-            ASSERT_TRUE(boxes->isListening());
-        }
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
         SocketLinkSettings settings;
         settings.periods = SupervisorPeriods{1000, 8000, 20};
         link = std::make_unique<SocketLink>(settings);
@@ -66,10 +53,9 @@ protected:
         finished.reset();
         crate.reset();
         link.reset();
-        inLocal.reset();
+        TwoPlayerBoxesOnVeth::TearDown();
     }
 
-    QString host(int i) const { return (i == 0 ? bed->peerAddress() : second).toString(); }
     // Waits for the end of the batches started so far.
     bool batchesEnded()
     {
@@ -78,9 +64,6 @@ protected:
     }
     SendCardInfo& foundBox(int i) { return *crate->getSendCardList()->at(i); }
 
-    const QHostAddress second{QStringLiteral("192.0.2.3")};
-    std::unique_ptr<PlayerBoxSimulator> boxes;
-    std::optional<NetnsScope> inLocal;
     std::unique_ptr<SocketLink> link;
     std::unique_ptr<MediaCrate> crate;
     std::unique_ptr<QSignalSpy> finished;

@@ -3,9 +3,9 @@
 
 #include "CmdPackage.h"
 #include "NetnsScope.h"
-#include "PlayerBoxSimulator.h"
 #include "ReplyFrame.h"
 #include "SimulatedPlayerBox.h"
+#include "TwoPlayerBoxesOnVeth.h"
 #include "VethFixture.h"
 
 #include <QElapsedTimer>
@@ -206,30 +206,13 @@ TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
     EXPECT_EQ(accepted, 524288 / big.size());
 }
 
-// The link in one namespace, two boxes in the other: 192.0.2.2 and 192.0.2.3.
-class SocketLinkRouteTest : public VethFixture {
+// The link in one namespace, two boxes in the other.
+class SocketLinkRouteTest : public TwoPlayerBoxesOnVeth {
 protected:
-    void SetUp() override
-    {
-        VethFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(bed->addPeerAddress(second));
-        {
-            NetnsScope inPeer(bed->peerNamespace());
-            ASSERT_TRUE(inPeer.entered());
-            boxes = std::make_unique<PlayerBoxSimulator>(QList<PlayerBoxSimulator::Box>{
-                PlayerBoxSimulator::boxAt(bed->peerAddress(), "BOX-1"), PlayerBoxSimulator::boxAt(second, "BOX-2")});
-        }
-        ASSERT_TRUE(boxes->isListening());
-        inLocal.emplace(bed->localNamespace());
-        ASSERT_TRUE(inLocal->entered());
-    }
-
     void TearDown() override
     {
         link.reset();
-        inLocal.reset();
+        TwoPlayerBoxesOnVeth::TearDown();
     }
 
     void makeLink(const SupervisorPeriods& periods)
@@ -248,11 +231,6 @@ protected:
         link->networkOpt()->slotSendPackage(0, 1);
     }
 
-    QString host(int i) const { return (i == 0 ? bed->peerAddress() : second).toString(); }
-
-    const QHostAddress second{QStringLiteral("192.0.2.3")};
-    std::unique_ptr<PlayerBoxSimulator> boxes;
-    std::optional<NetnsScope> inLocal;
     std::unique_ptr<SocketLink> link;
 };
 
