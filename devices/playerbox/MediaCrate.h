@@ -39,9 +39,10 @@ struct Content;
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
 // configuration file, box and receiving-card discovery, the parsing of every box
-// reply and the W1 per-box flow. The box parameter and settings commands are not
-// carried yet: their operations do nothing. GUI thread only. Deleted through its
-// QObject side.
+// reply, the W1 per-box flow, and the commands to the boxes and their cards. In
+// working mode 2 with several boxes, a batch addressed to every box goes to each
+// of them in turn and a box's own batch to that box (routeTo). GUI thread only.
+// Deleted through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:

@@ -304,7 +304,7 @@ qint64 NetworkOpt::tcpWrite(const uchar* data, int length)
     const auto bytes = reinterpret_cast<const char*>(data);
     if (m_tcpState == QAbstractSocket::ConnectedState && m_tcp->state() == QAbstractSocket::ConnectedState)
         return m_tcp->write(bytes, length);
-    // Still connecting: the supervisor sends the frame again.
+    // Still connecting: the frame goes once the link stands (or with the supervisor's re-send).
     if (m_tcp->state() != QAbstractSocket::UnconnectedState)
         return 0;
     // Written into the socket, it goes out once the connection stands.

@@ -131,7 +131,7 @@ private:
     int m_outLength = 0;
     int m_tcpState = QAbstractSocket::UnconnectedState;
     int m_sendState = 0;
-    // The last batch frame went unwritten; the supervisor's re-send writes it.
+    // The last batch frame went unwritten: it goes when the link stands, or with the supervisor's re-send.
     bool m_frameHeldBack = false;
     int m_workMode = -1;
     bool m_findFlag = false;

@@ -316,6 +316,26 @@ TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
     EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x94});
 }
 
+// A link taken down with batches out to a silent box and more waiting, again and
+// again: nothing of a run outlives it (sanitizer builds check).
+TEST_F(SocketLinkRouteTest, ALinkTakenDownMidRunLeavesNothingBehind)
+{
+    boxes->setSilent(1, true);
+    for (int round = 0; round < 20; ++round) {
+        boxes->forgetFrames();
+        makeLink(SupervisorPeriods{5, 5, 1});
+        link->setCurrectIpAddr(host(0));
+        startBatch({frameBytes(0x8C, "block"), frameBytes(0x8E, "go")}, {host(1), host(0)});
+        startBatch({frameBytes(0x91, "ab")});
+        // Down after the silent box's first write, after some of its re-sends, or after its turn.
+        const int sent = round % 5;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes->tcpFrames(1).size() > sent; }, kDeadlineMs)) << round;
+        link.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The answer comes at once, far inside the supervisor's wait: a frame held while
 // the link was being made must not wait for its re-send.
 TEST_F(SocketLinkRouteTest, AFrameMetWhileTheLinkIsMadeGoesOutWhenItStands)
