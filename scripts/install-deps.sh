@@ -48,6 +48,12 @@ packages=(
   # fonts of the text materials: Latin and Chinese faces that fontconfig falls back to
   fonts-dejavu-core
   fonts-wqy-zenhei
+  # the fonts projects name by their Windows names: Liberation's metric-compatible faces
+  # stand in for Arial, Times New Roman and Courier New (fontconfig's own aliases), the
+  # AR PL Ming and Kai faces for 宋体 and 楷体 (aliases in scripts/fonts, installed below)
+  fonts-liberation2
+  fonts-arphic-uming
+  fonts-arphic-ukai
   # the checker's test of the configurator's packet-capture right sets a file capability
   libcap2-bin
   # headless display for GL tests and for the system test of the built programs
@@ -102,10 +108,18 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The Windows names of the Chinese fonts, for fontconfig (fc-match 宋体 names AR PL UMing CN).
+font_names="$(dirname "$0")/fonts/64-windows-font-names.conf"
+font_names_installed=/etc/fonts/conf.d/64-orvexa-windows-font-names.conf
+if ! cmp -s "$font_names" "$font_names_installed"; then
+  echo "Installing $font_names_installed"
+  $sudo install -m 0644 "$font_names" "$font_names_installed"
 fi

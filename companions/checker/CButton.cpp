@@ -1,6 +1,7 @@
 #include "CButton.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -23,6 +24,28 @@ CButton::CButton(QWidget* parent, int style)
         normalPicture_.load(QStringLiteral(":/images/normal_btn_pix.png"));
         pressedPicture_.load(QStringLiteral(":/images/hover_btn_pix.png"));
     }
+}
+
+QColor CButton::textColor() const
+{
+    if (!isEnabled())
+        return disabledTextColor_;
+    return checked_ ? checkedTextColor_ : textColor_;
+}
+
+void CButton::setCheckedState(bool checked)
+{
+    if (!isCheckable() || checked_ == checked)
+        return;
+    checked_ = checked;
+    setChecked(checked);
+}
+
+void CButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isCheckable() && hitButton(event->pos()))
+        checked_ = !checked_;
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 CButton::TextPlacement CButton::textPlacement() const
@@ -83,7 +106,7 @@ void CButton::paintEvent(QPaintEvent*)
         painter.drawTiledPixmap(rect(), background);
     if (!icon().isNull()) {
         const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : isDown() ? QIcon::Active : QIcon::Normal;
-        icon().paint(&painter, rect(), Qt::AlignCenter, mode, isChecked() ? QIcon::On : QIcon::Off);
+        icon().paint(&painter, rect(), Qt::AlignCenter, mode, checked_ ? QIcon::On : QIcon::Off);
     }
     paintText(&painter);
 }

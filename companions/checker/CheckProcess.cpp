@@ -157,6 +157,16 @@ void CheckProcess::startInstall(int kind)
         dialogs_.information(nullptr, QObject::tr("Running Environment Detection"), advice);
 }
 
+void CheckProcess::setFirewallEnabled(bool on)
+{
+    const QString advice = on
+        ? QObject::tr("Switch the host firewall on:") + QStringLiteral("\nsudo ufw enable")
+        : QObject::tr("Switch the host firewall off with the tool that runs it:")
+            + QStringLiteral("\nsudo ufw disable\nsudo systemctl disable --now firewalld\n"
+                             "sudo systemctl disable --now nftables");
+    dialogs_.information(nullptr, QObject::tr("Running Environment Detection"), advice);
+}
+
 QString CheckProcess::installAdvice(int kind)
 {
     switch (kind) {

@@ -39,6 +39,9 @@ public:
     // Names in an information box what the user must install or run for the row
     // of kind, when anything; runs nothing.
     void startInstall(int kind);
+    // Names in an information box the commands that switch the host firewall on or
+    // off; the checker changes no firewall itself.
+    void setFirewallEnabled(bool on);
 
     int m_language = 1; // 0 English, 1 simplified Chinese, 2 traditional Chinese
 

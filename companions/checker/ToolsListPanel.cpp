@@ -254,11 +254,13 @@ void ToolsListPanel::slotItemClicked(int index)
     const auto* row = static_cast<const ItemEntry*>(list_->item(index));
     if (!row || !row->m_buttonRect.contains(list_->m_pressPos) || !row->m_buttonRect.contains(list_->m_releasePos))
         return;
-    // The firewall row only shows the state: the checker never switches the firewall.
-    if (row->m_state == ItemEntry::kFine || row->m_kind == CheckKind::kFirewall)
-        return;
     const int kind = row->m_kind;
-    checks_.startInstall(kind);
+    if (kind == CheckKind::kFirewall)
+        checks_.setFirewallEnabled(row->m_state == ItemEntry::kFine);
+    else if (row->m_state != ItemEntry::kFine)
+        checks_.startInstall(kind);
+    else
+        return;
     runChecks(); // the row is gone now
 }
 

@@ -39,7 +39,10 @@ ToolsListview::ToolsListview(QWidget* parent)
     , rowLine_(QStringLiteral(":/images/cut_line_hor_center.png"))
     , columnLine_(QStringLiteral(":/images/cut_line_ver.png"))
     , installDevicePicture_(QStringLiteral(":/images/normal_btn_pix.png"))
+    , closeFirewallPicture_(QStringLiteral(":/images/hover_btn_pix.png"))
     , installPicture_(QStringLiteral(":/images/install_cn.png"))
+    , enablePicture_(QStringLiteral(":/images/startusing_en.png"))
+    , disablePicture_(QStringLiteral(":/images/forbidden_en.png"))
 {
 }
 
@@ -48,9 +51,14 @@ void ToolsListview::loadButtonPictures(int language)
     if (language < 0 || language > 2)
         return;
     const bool english = language == 0;
-    installDevicePicture_.load(english ? QStringLiteral(":/images/normal_btn_pix.png")
-                                       : QStringLiteral(":/images/normal_btn_pix2.png"));
-    installPicture_.load(english ? QStringLiteral(":/images/install_en.png") : QStringLiteral(":/images/install_cn.png"));
+    const auto load = [english](QPixmap& picture, const char* englishName, const char* chineseName) {
+        picture.load(QString::fromLatin1(english ? englishName : chineseName));
+    };
+    load(installDevicePicture_, ":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png");
+    load(closeFirewallPicture_, ":/images/hover_btn_pix.png", ":/images/hover_btn_pix2.png");
+    load(installPicture_, ":/images/install_en.png", ":/images/install_cn.png");
+    load(enablePicture_, ":/images/startusing_en.png", ":/images/startusing_cn.png");
+    load(disablePicture_, ":/images/forbidden_en.png", ":/images/forbidden_cn.png");
     pictureLanguage_ = language;
 }
 
@@ -64,11 +72,18 @@ QString ToolsListview::shownValue(const QString& value)
 
 const QPixmap* ToolsListview::actionPicture(int kind, int state) const
 {
-    if (state == ItemEntry::kMissing && (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime))
-        return &installDevicePicture_;
-    if ((state == ItemEntry::kMissing && kind == CheckKind::kDotNet) || (state == ItemEntry::kAttention && kind == CheckKind::kOffice))
-        return &installPicture_;
-    return nullptr;
+    switch (state) {
+    case ItemEntry::kFine:
+        return kind == CheckKind::kFirewall ? &enablePicture_ : nullptr;
+    case ItemEntry::kMissing:
+        if (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime)
+            return &installDevicePicture_;
+        return kind == CheckKind::kDotNet ? &installPicture_ : nullptr;
+    case ItemEntry::kAttention:
+        return kind == CheckKind::kOffice ? &installPicture_ : &closeFirewallPicture_;
+    default:
+        return nullptr;
+    }
 }
 
 void ToolsListview::paintItem(QPainter* painter, SItem* item, const QRect& rect, bool)

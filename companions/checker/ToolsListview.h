@@ -34,6 +34,9 @@ private:
     QPixmap rowLine_;
     QPixmap columnLine_;
     QPixmap installDevicePicture_;
+    QPixmap closeFirewallPicture_;
     QPixmap installPicture_;
+    QPixmap enablePicture_;
+    QPixmap disablePicture_; // loaded with the set; no row action is a disable
     int pictureLanguage_ = 0;
 };

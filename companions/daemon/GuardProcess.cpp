@@ -11,6 +11,7 @@
 #include "TimeOfDay.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -221,17 +222,21 @@ void GuardProcess::slotSocketError(QLocalSocket::LocalSocketError error)
 
 // --- the player's process ---
 
-// Another install's player, or one of another user, is none of the daemon's business.
-QVector<process::ProcessEntry> GuardProcess::playerProcesses()
+// Another install's programs, or those of another user, are none of the daemon's business.
+QVector<process::ProcessEntry> GuardProcess::processesOf(const QFileInfo& program)
 {
-    const QFileInfo player(setup_.playerPath);
-    const QString canonical = player.canonicalFilePath();
-    const QString path = canonical.isEmpty() ? player.absoluteFilePath() : canonical;
+    const QString canonical = program.canonicalFilePath();
+    const QString path = canonical.isEmpty() ? program.absoluteFilePath() : canonical;
     QVector<process::ProcessEntry> ours;
-    for (const process::ProcessEntry& entry : processes_.find(player.fileName()))
+    for (const process::ProcessEntry& entry : processes_.find(program.fileName()))
         if (process::ProcessTable::programPath(entry) == path)
             ours.append(entry);
     return ours;
+}
+
+QVector<process::ProcessEntry> GuardProcess::playerProcesses()
+{
+    return processesOf(QFileInfo(setup_.playerPath));
 }
 
 bool GuardProcess::isPlayerRunning()
@@ -247,7 +252,7 @@ bool GuardProcess::killProcess(const QVector<process::ProcessEntry>& running)
 void GuardProcess::killPlayerAndConfigurator()
 {
     killProcess(playerProcesses());
-    killProcess(processes_.find(setup_.configuratorName));
+    killProcess(processesOf(QFileInfo(QFileInfo(setup_.playerPath).dir(), setup_.configuratorName)));
 }
 
 void GuardProcess::startPlayer()

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QFileInfo;
+
 namespace localsocket {
 class LocalServer;
 }
@@ -35,7 +37,7 @@ struct GuardPeriods {
 // What the daemon works on.
 struct GuardSetup {
     QString playerPath;         // absolute path of the player `Orvexa`, beside the daemon
-    QString configuratorName = QStringLiteral("QuenmarV5"); // ended with a silent player
+    QString configuratorName = QStringLiteral("QuenmarV5"); // beside the player, ended with a silent player
     QString startSettingsPath;  // the player's "startcfg.kvsetting"
     QString serverName = QStringLiteral("DaemonServer");
     GuardPeriods periods;
@@ -116,6 +118,8 @@ private:
     void sendPlayerFrame(quint16 value);
     void startPlayer();
     QVector<process::ProcessEntry> playerProcesses();
+    // The running copies of program started from its own file: this install's, this user's.
+    QVector<process::ProcessEntry> processesOf(const QFileInfo& program);
     bool isPlayerRunning();
     bool killProcess(const QVector<process::ProcessEntry>& running);
     void killPlayerAndConfigurator();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class CentralHub;
 class ClockTimer;
 class IClock;
@@ -277,12 +279,15 @@ private:
     void savePlayerBoxFiles();
     QString arrangementPath() const;
     void copyToArrangementPath(const QString& parameterPath) const;
-    struct ArgumentColours {
+    // What an "Argument" element sets once it has been read whole.
+    struct ArgumentLateValues {
         int red = 255;
         int green = 255;
         int blue = 255;
+        // The W1 clock code: the same element's scan mode rebuilds the clock list.
+        std::optional<int> w1ClockCode;
     };
-    void readParameterSetting(QXmlStreamReader& xml, ArgumentColours& colours);
+    void readParameterSetting(QXmlStreamReader& xml, ArgumentLateValues& late);
     void readInformationCue(QXmlStreamReader& xml);
     void readShownWithoutMonitor(QXmlStreamReader& xml);
     void readOthers(QXmlStreamReader& xml);

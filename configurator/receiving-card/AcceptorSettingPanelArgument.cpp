@@ -17,11 +17,11 @@
 void AcceptorSettingPanel::loadArgumentFromFile(QXmlStreamReader* reader, bool applyColour)
 {
     QXmlStreamReader& xml = *reader;
-    ArgumentColours colours;
+    ArgumentLateValues late;
     while (xml.readNextStartElement()) {
         const QStringRef group = xml.name();
         if (group == QLatin1String("ParameterSetting"))
-            readParameterSetting(xml, colours);
+            readParameterSetting(xml, late);
         else if (group == QLatin1String("InformationCue"))
             readInformationCue(xml);
         else if (group == QLatin1String("NoneUpperMonitorShown"))
@@ -31,11 +31,16 @@ void AcceptorSettingPanel::loadArgumentFromFile(QXmlStreamReader* reader, bool a
         else
             xml.skipCurrentElement();
     }
+    if (late.w1ClockCode) {
+        // The file holds a clock code: 2, 5 and 6 are W1 clocks, anything else selects the first.
+        ui.ClkFreqComboBox->setCurrentIndex(GreyTiming::w1ClockListIndex(*late.w1ClockCode, getScanLineCount() == 32));
+        refreshGrayLevelList();
+    }
     if (applyColour)
-        setColorTemp(colours.red, colours.green, colours.blue);
+        setColorTemp(late.red, late.green, late.blue);
 }
 
-void AcceptorSettingPanel::readParameterSetting(QXmlStreamReader& xml, ArgumentColours& colours)
+void AcceptorSettingPanel::readParameterSetting(QXmlStreamReader& xml, ArgumentLateValues& late)
 {
     const struct {
         const char* name;
@@ -80,22 +85,19 @@ void AcceptorSettingPanel::readParameterSetting(QXmlStreamReader& xml, ArgumentC
             m_advancedValue.chipTypeBit0 = v & 1;
             m_advancedValue.chipTypeBit1 = (v >> 1) & 1;
         } else if (name == QLatin1String("SerialRate")) {
-            if (workingMode() == WorkingPlayerBoxW1) {
-                // The file holds a clock code: 2, 5 and 6 are W1 clocks, anything else selects the first.
-                ui.ClkFreqComboBox->setCurrentIndex(GreyTiming::w1ClockListIndex(v, getScanLineCount() == 32));
-                refreshGrayLevelList();
-            } else {
+            if (workingMode() == WorkingPlayerBoxW1)
+                late.w1ClockCode = v;
+            else
                 ui.ClkFreqComboBox->setCurrentIndex(v);
-            }
         } else if (name == QLatin1String("LightLevel")) {
             ui.lineEdit_Luminance->setText(ColourTemperature::percentText(v));
             ui.pScrollBar_Luminance->setValue(v);
         } else if (name == QLatin1String("RedAdjust")) {
-            colours.red = v;
+            late.red = v;
         } else if (name == QLatin1String("GreenAdjust")) {
-            colours.green = v;
+            late.green = v;
         } else if (name == QLatin1String("BlueAdjust")) {
-            colours.blue = v;
+            late.blue = v;
         } else if (name == QLatin1String("Gamma")) {
             ui.pScrollBar_gamma->setValue(v);
             ui.lineEdit_gamma->setText(ColourTemperature::gammaText(v));

@@ -57,8 +57,15 @@ bool parseFramed(const QByteArray& bytes, scanPoint_para& record)
 
 bool read(const QString& path, scanPoint_para& record)
 {
+    return load(path, record) == Outcome::Taken;
+}
+
+Outcome load(const QString& path, scanPoint_para& record)
+{
     QByteArray bytes;
-    return readAll(path, bytes) && parse(bytes, record);
+    if (!readAll(path, bytes))
+        return Outcome::Unopened;
+    return parse(bytes, record) ? Outcome::Taken : Outcome::Refused;
 }
 
 bool readFramed(const QString& path, scanPoint_para& record)

@@ -19,6 +19,10 @@ constexpr uint32_t kEndWord = 0x87654321;
 // refused: false, and record keeps its bytes. Bytes after the end word are ignored.
 bool read(const QString& path, scanPoint_para& record);
 
+// As read, telling a file that could not be opened from one whose content was refused.
+enum class Outcome { Unopened, Refused, Taken };
+Outcome load(const QString& path, scanPoint_para& record);
+
 // Reads the framed 1431-byte layout with the same guarantees.
 bool readFramed(const QString& path, scanPoint_para& record);
 

@@ -20,6 +20,7 @@ LedScreenManager::LedScreenManager(IClock& clock, std::unique_ptr<IDesktopGrab> 
     , m_readback(UnitBoxDefaults::ledScreenManagerReadback())
     , m_frameBlock(blockName)
 {
+    qRegisterMetaType<p_scanPoint_para>("p_scanPoint_para");
     for (auto& table : m_colorTables)
         for (int i = 0; i < 256; ++i)
             table[size_t(i)] = uchar(i);
@@ -136,10 +137,10 @@ void LedScreenManager::findRecvCard(int kind)
     }
 }
 
+// Whatever the last query asked, a search asks every card for its data from the first.
 void LedScreenManager::startFindRecvCard()
 {
-    loadclear();
-    startQuery(m_queryKind, m_queryCard);
+    findRecvCard(3);
 }
 
 void LedScreenManager::readScreenParaBack(uchar kind)

@@ -277,15 +277,21 @@ public:
     void setLightTime(int) override {}
     void setLineChangeTime(int) override {}
     void setLowGrayAdjustValue(int) override {}
-    void setBoxPhonyType(int) override {}
-    void setPhonyLineType(int) override {}
-    void setBoxWidth(int) override {}
-    void setBoxHeight(int) override {}
-    void setBoxChannel(int) override {}
-    void setDataReverse(int) override {}
-    void setOEPolarity(int) override {}
-    void setColorHueIndex(int) override {}
-    int processPointsData(QList<QPoint>*) override { return -1; }
+    // Stores into the current record; without one they do nothing.
+    void setBoxPhonyType(int type) override;
+    void setPhonyLineType(int type) override { setBoxPhonyType(type); }
+    void setBoxWidth(int width) override;
+    void setBoxHeight(int height) override;
+    void setBoxChannel(int channel) override;
+    // 1 for any non-zero value.
+    void setDataReverse(int reverse) override;
+    void setOEPolarity(int polarity) override;
+    void setColorHueIndex(int index) override;
+    // The module a trace describes, on the current record's scan count: its type
+    // (254 the traced record itself), also stored in the record, with the traced
+    // record announced by setUnitBoxPara. -1 for no points, no unit-box list, no
+    // current record or a trace that does not fit; 0 for an empty list.
+    int processPointsData(QList<QPoint>* points) override;
     // These do nothing on raw Ethernet: the cards take their parameters as one register block.
     int SaveUnitBoxPara() override { return 0; }
     int setAllParameter(int) override { return 0; }
@@ -352,7 +358,9 @@ public:
     void analysisPara(UnitBoxPara* record, const uchar* raw);
     void setCurrentUnitboxPara(UnitBoxPara* record, SendSelectMode mode) override;
     void setBackupUnitBoxPara(UnitBoxPara* record) override;
-    void loadUnitBoxParaFromFile(QString) override {}
+    // Reads "LED.kvparas" into the traced record (a file it refuses changes nothing)
+    // and, once the file could be opened, announces the record with setUnitBoxPara.
+    void loadUnitBoxParaFromFile(QString path) override;
     // The receiving cards by version, the first line named by the network adapter.
     void getLoadConfigInfo(QList<QString>& lines) override;
     void setSendCardParameter() override {}
@@ -377,6 +385,9 @@ signals:
     // only added to the list, never reported.
     void signalFoundRecvCard(int count);
     void readbackParaFinish();
+    // The traced record after a trace or a scan-point file was taken; the receiver
+    // copies it before it returns, the record staying the manager's.
+    void setUnitBoxPara(p_scanPoint_para record);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -516,3 +527,6 @@ private:
     PlayWinMode m_playWin{0, 0, 0, 1024, 1024};
     FrameBlockPicture m_frameBlock;
 };
+
+// The traced record's pointer under the name the signal gives it, for queued connections.
+Q_DECLARE_METATYPE(p_scanPoint_para)

@@ -4,6 +4,8 @@
 #include "BlankingCount.h"
 #include "ColorOrderTable.h"
 #include "GreyTable.h"
+#include "PointScan.h"
+#include "ScanPointFile.h"
 #include "UnitBoxDefaults.h"
 #include "UnitBoxFields.h"
 #include "UnitBoxScanGeometry.h"
@@ -131,6 +133,70 @@ void LedScreenManager::setModuleHeight(int height)
 {
     if (m_current)
         m_current->moduleHeight = height;
+}
+
+void LedScreenManager::setBoxPhonyType(int type)
+{
+    if (m_current)
+        m_current->boxPhonyType = uint8_t(type);
+}
+
+void LedScreenManager::setBoxWidth(int width)
+{
+    if (m_current)
+        m_current->boxWidth = uint16_t(width);
+}
+
+void LedScreenManager::setBoxHeight(int height)
+{
+    if (m_current)
+        m_current->boxHeight = uint16_t(height);
+}
+
+void LedScreenManager::setBoxChannel(int channel)
+{
+    if (m_current)
+        m_current->boxChannel = uint8_t(channel);
+}
+
+void LedScreenManager::setDataReverse(int reverse)
+{
+    if (m_current)
+        m_current->screen_data_invert = reverse != 0 ? 1 : 0;
+}
+
+void LedScreenManager::setOEPolarity(int polarity)
+{
+    if (m_current)
+        m_current->oePolarity = polarity != 0 ? 1 : 0;
+}
+
+void LedScreenManager::setColorHueIndex(int index)
+{
+    if (m_current)
+        m_current->mHueIndex = index;
+}
+
+int LedScreenManager::processPointsData(QList<QPoint>* points)
+{
+    if (!points || points->isEmpty() || !m_unitBoxes)
+        return -1;
+    if (m_unitBoxes->isEmpty())
+        return 0;
+    if (!m_current)
+        return -1;
+    const int type = PointScan::typeOfTrace(points, m_scanPoint, m_current->boxModuleHeight + 1, m_screenColorType);
+    if (type < 0)
+        return -1;
+    emit setUnitBoxPara(&m_scanPoint);
+    setBoxPhonyType(type);
+    return type;
+}
+
+void LedScreenManager::loadUnitBoxParaFromFile(QString path)
+{
+    if (ScanPointFile::load(path, m_scanPoint) != ScanPointFile::Outcome::Unopened)
+        emit setUnitBoxPara(&m_scanPoint);
 }
 
 void LedScreenManager::setLineMode(int mode)

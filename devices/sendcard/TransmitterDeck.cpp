@@ -2,6 +2,7 @@
 
 #include "Crc16.h"
 #include "PointScan.h"
+#include "ScanPointFile.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
 
@@ -192,6 +193,16 @@ int TransmitterDeck::processPointsData(QList<QPoint>* points)
     if (type >= 0)
         setBoxPhonyType(type);
     return type;
+}
+
+void TransmitterDeck::loadUnitBoxParaFromFile(QString path)
+{
+    ScanPointFile::read(path, m_scanPoint);
+}
+
+void TransmitterDeck::loadUnitBoxPara(const QString& path)
+{
+    ScanPointFile::readFramed(path, m_scanPoint);
 }
 
 void TransmitterDeck::setBoxWidth(int width)

@@ -334,12 +334,14 @@ public:
     // 0x96 (screen, 1) or (screen, 2) through setRTScreenParameter, not waiting.
     int PowerOnScreen() override;
     int PowerOffScreen() override;
-    // Not carried yet (see the class comment).
     // Fills the scan-point record from a traced point list on the first unit box's
     // scan count and makes the type found the current record's: the type, 0
     // without unit boxes, -1 for no points, no list or a trace that does not fit.
     int processPointsData(QList<QPoint>* points) override;
-    void loadUnitBoxParaFromFile(QString) override {}
+    // Read "LED.kvparas" into the scan-point record: the plain layout and the
+    // framed one. A file either refuses leaves the record as it was.
+    void loadUnitBoxParaFromFile(QString path) override;
+    void loadUnitBoxPara(const QString& path);
 
 public slots:
     // One whole reply frame from the transport, valid while the call runs.

@@ -21,7 +21,7 @@ public:
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     // True when the user answers yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
-    enum class Icon { Information, Warning };
+    enum class Icon { Information, Warning, Question };
     // Asks with the icon given and buttons of the given texts, in order: the first
     // accepts, the last rejects, any between says no; Enter presses the one at defaultButton.
     // The index of the button pressed, or -1 when the box is closed without one.

@@ -27,8 +27,10 @@ bool QtDialogs::question(QWidget* parent, const QString& title, const QString& t
 int QtDialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                       int defaultButton, Icon icon)
 {
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
-                    QMessageBox::NoButton, parent);
+    const QMessageBox::Icon shown = icon == Icon::Warning ? QMessageBox::Warning
+                                    : icon == Icon::Question ? QMessageBox::Question
+                                                             : QMessageBox::Information;
+    QMessageBox box(shown, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (int i = 0; i < buttons.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole

@@ -1,6 +1,7 @@
 #include "WebEnginePageRenderer.h"
 
 #include "HttpOnlyPage.h"
+#include "WebEngineStart.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -65,6 +66,12 @@ WebEnginePageRenderer::~WebEnginePageRenderer()
 void WebEnginePageRenderer::load(const QUrl& url, const QSize& size)
 {
     if (!onGuiThread([frames = frames_, host = host_, url, size] {
+            // A page the engine cannot show stays empty: the material fails, the player goes on.
+            const QString reason = WebEngineStart::prepare();
+            if (!reason.isEmpty()) {
+                qWarning().noquote() << "The web page is not shown, the web engine cannot start:" << reason;
+                return;
+            }
             *host = new PageHost(frames);
             (*host)->load(url, size);
         }))

@@ -10,7 +10,8 @@
 // GUI thread to make it, and the destructor asks the GUI thread to delete it, so the
 // calling thread never waits. Once a load has finished, a GUI-thread timer grabs the
 // view every kFramePeriodMs into a shared picture that takeFrame copies out under a
-// lock. Without a widget application nothing is rendered.
+// lock. Without a widget application, or a web engine that cannot start, nothing is
+// rendered.
 class WebEnginePageRenderer : public IPageRenderer {
 public:
     static constexpr int kFramePeriodMs = 40;

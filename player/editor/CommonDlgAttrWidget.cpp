@@ -26,6 +26,7 @@
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "records/SingleLineTxtData.h"
+#include "WeatherPanelHost.h"
 #include "WeatherSettingWidget.h"
 #include "live/DesktopShotcut.h"
 #include "records/TableData.h"
@@ -160,6 +161,8 @@ void CommonDlgAttrWidget::makeAttributePages()
     m_clockWindow = new ClockAttributeWindow(ui.tab_Attributes);
     m_timingWidget = new TimingSettingWidget(ui.tab_Attributes);
     m_weatherWidget = new WeatherSettingWidget(ui.tab_Attributes);
+    m_weatherHost = std::make_unique<WeatherPanelHost>(*this);
+    m_weatherWidget->setHost(m_weatherHost.get());
     connect(m_clockWindow, SIGNAL(signalClockSettingChanged()), this, SLOT(slotClockSettingChanged()));
     connect(m_timingWidget, SIGNAL(signalTimingSettingChanged()), this, SLOT(slotTimingSettingChanged()));
     connect(m_weatherWidget, SIGNAL(signalWeatherSettingChanged()), this, SLOT(slotWeatherSettingChanged()));

@@ -46,6 +46,7 @@ class TimingText;
 class VideoFlash;
 class VideoVlc;
 class WeatherItem;
+class WeatherPanelHost;
 class WeatherSettingWidget;
 class WebItem;
 class lineEditControl;
@@ -563,6 +564,8 @@ private:
     ClockAttributeWindow* m_clockWindow = nullptr;
     TimingSettingWidget* m_timingWidget = nullptr;
     WeatherSettingWidget* m_weatherWidget = nullptr;
+    // What the weather page asks of the tree pane, this editor and the main window.
+    std::unique_ptr<WeatherPanelHost> m_weatherHost;
     QVector<int> m_fontEffectNumbers;
     QStringList m_fontEffectNames;
     QVector<int> m_gradientNumbers;

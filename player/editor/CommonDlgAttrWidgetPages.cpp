@@ -2,6 +2,7 @@
 
 #include "ClockAttributeWindow.h"
 #include "EditorCombos.h"
+#include "FontFamilyChoice.h"
 #include "MaterialKinds.h"
 #include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
@@ -302,7 +303,7 @@ void CommonDlgAttrWidget::showTextPage(SingleLineTxtData& text)
     showOnlyAttributePanel(ui.widget_textAttr);
     if (simple)
         setTextEffectRowsEnabled(true);
-    ui.comboBox_font->setCurrentIndex(ui.comboBox_font->findText(QString::fromStdString(text.Font)));
+    showFontFamily(*ui.comboBox_font, QString::fromStdString(text.Font));
     ui.comboBox_fontsize->setCurrentIndex(ui.comboBox_fontsize->findText(QString::number(text.FontSize)));
     ui.spinBox_wordspace->setValue(text.FontSpace);
     // A text below its window would never show.

@@ -11,6 +11,7 @@
 #include "ImageWidget.h"
 #include "StyledTextBox.h"
 #include "VideoOptionDialog.h"
+#include "WeatherPanelHost.h"
 #include "playback/ActContent.h"
 #include "video/VideoVlc.h"
 #include "records/WindowData.h"
@@ -458,7 +459,11 @@ void CommonDlgAttrWidget::pickTextColour(lineEditControl* field)
 
 // Video
 
-CommonDlgAttrWidget::~CommonDlgAttrWidget() = default;
+CommonDlgAttrWidget::~CommonDlgAttrWidget()
+{
+    // The weather page, a child, outlives the host it is given.
+    m_weatherWidget->setHost(nullptr);
+}
 
 MediaData* CommonDlgAttrWidget::currentVideo() const
 {

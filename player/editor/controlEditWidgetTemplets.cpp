@@ -4,7 +4,7 @@
 
 #include "TempletList.h"
 #include "TempletWinList.h"
-#include "archive/ProgramFolder.h"
+#include "archive/DataFolder.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"

@@ -2,6 +2,7 @@
 
 #include "IDialogs.h"
 #include "PlayStatistics.h"
+#include "SuffixedSaveName.h"
 #include "archive/DataFolder.h"
 #include "playback/LogManager.h"
 
@@ -10,7 +11,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -453,12 +453,10 @@ void PlayLogWidget::startExport(int mode, QTableWidget* table, const QDate& firs
         dialogs_.warning(this, QObject::tr("hint"), QObject::tr("no log record to export!"));
         return;
     }
-    QString path = dialogs_.saveFileName(this, tr("Save Log"), getPlayLogDirPath(), tr("Log file(*.xlsx)"));
+    const QString path = dialogs::saveFileNameWithSuffix(dialogs_, this, tr("Save Log"), getPlayLogDirPath(),
+                                                         tr("Log file(*.xlsx)"), QStringLiteral(".xlsx"));
     if (path.isEmpty())
         return;
-    // The filter's suffix, as a save under it gives a bare name.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
     if (!worker_) {
         worker_ = std::make_unique<LogExportThread>(mode);
         qRegisterMetaType<EXCEL_RETRUN_CMD>("EXCEL_RETRUN_CMD");

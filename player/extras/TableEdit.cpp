@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -91,6 +92,9 @@ void TableEdit::initTable()
 {
     QTableWidget* table = ui_.tableWidget;
     table->clear();
+    // Qt's own smallest sections are wider and higher than the sizes the boxes offer.
+    table->horizontalHeader()->setMinimumSectionSize(TableEditForm::kSmallestSize);
+    table->verticalHeader()->setMinimumSectionSize(TableEditForm::kSmallestSize);
     table->setFont(QFont(QStringLiteral("Arial"), 10, 0));
     for (int column = 0; column < table->columnCount(); ++column)
         table->setColumnWidth(column, kNewColumnWidth);
@@ -253,6 +257,12 @@ void TableEdit::forgetTableFile()
 {
     openedForEdit_ = false;
     tablePath_.clear();
+}
+
+void TableEdit::startUntitled()
+{
+    forgetTableFile();
+    modified_ = true;
 }
 
 bool TableEdit::isHeaderShown() const

@@ -191,6 +191,9 @@ private:
     void showGridColour();
     bool chooseTableColour(QWidget* parent, QString& colour, QPushButton* button);
 
+    // An imported table is a new one: it is never saved over the file the editor had open.
+    void startUntitled();
+
     // Steps of the spreadsheet import.
     bool checkOfficeInstalled();
     // The chosen worksheet, or false when the import ends (told, cancelled).

@@ -138,5 +138,5 @@ void TableEdit::importDatabaseTable(QSqlDatabase& database, int source)
     }
     widget->setRowCount(rows);
     closeProgress();
-    modified_ = true;
+    startUntitled();
 }

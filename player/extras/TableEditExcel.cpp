@@ -62,7 +62,7 @@ void TableEdit::slotLoadExcel()
     ReadDataToTable(sheet, ui_.tableWidget);
     ui_.tableWidget->scrollToTop();
     updatePageGuide();
-    modified_ = true;
+    startUntitled();
 }
 
 // Opens the workbook (converting it when it is not an .xlsx) and lets the user pick

@@ -45,7 +45,7 @@ QSpinBox* sizeBox(const char* name, QWidget* parent)
 {
     auto* box = withName(new QSpinBox(parent), name);
     box->setFixedWidth(60);
-    box->setRange(5, 200);
+    box->setRange(TableEditForm::kSmallestSize, 200);
     return box;
 }
 

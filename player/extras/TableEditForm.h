@@ -16,6 +16,9 @@ class QWidget;
 // the table options and the cell settings below. Every widget carries its name
 // as object name.
 struct TableEditForm {
+    // The smallest column width and row height the size boxes offer.
+    static constexpr int kSmallestSize = 5;
+
     void setupUi(QDialog* window);
 
     QWidget* widget = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 
 const char* const kPageFolder = "Common";
 const char* const kScrollFolder = "MoveUpConnect";
+constexpr int kBandHeight = 8192;
 
 QVector<int> rowHeights(const QTableWidget& table)
 {
@@ -55,6 +57,10 @@ void TablePictures::applyRenderingLook()
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     editor_.hidePageGuide();
+    // The pictures show the table alone: no cell the user was on, highlighted or framed.
+    table_->clearSelection();
+    table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    table_->clearFocus();
 }
 
 // Pages of an earlier rendering may have hidden rows, whose heights then read 0.
@@ -74,7 +80,14 @@ QImage TablePictures::renderTable(int width, int height)
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
-    container->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // A painter reaches about 32,767 pixels: a tall table is drawn in bands, each
+    // into a view of the picture's own rows.
+    for (int top = 0; top < image.height(); top += kBandHeight) {
+        const int rows = std::min(kBandHeight, image.height() - top);
+        QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+        container->render(&band, QPoint(), QRegion(0, top, image.width(), rows),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     return image;
 }
 
@@ -108,9 +121,11 @@ void TablePictures::renderScrollPictures()
     const QImage whole = pageHeight > 0 ? renderTable(width, height) : QImage();
     QStringList strips;
     if (!whole.isNull()) {
-        const QImage scaled = finishedPicture(whole, QSize(pageWidth, height));
+        // Each strip is cut, then stretched to the page's width: the rows keep their
+        // height, and no scaling has to reach past what a painter reaches.
         for (int top = 0, number = 0; top < height; top += pageHeight, ++number) {
-            const QImage strip = scaled.copy(0, top, pageWidth, std::min(pageHeight, height - top));
+            const int rows = std::min(pageHeight, height - top);
+            const QImage strip = finishedPicture(whole.copy(0, top, width, rows), QSize(pageWidth, rows));
             strips << writeNumbered(finishedPicture(strip, strip.size()), kScrollFolder, number);
         }
     }

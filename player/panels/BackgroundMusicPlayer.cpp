@@ -143,6 +143,15 @@ int BackgroundMusicPlayer::togglePause()
     return 0;
 }
 
+bool BackgroundMusicPlayer::trackPaused()
+{
+    if (playDevice_ == mci::kNoDevice)
+        return false;
+    int mode = 0;
+    currentMode(mode);
+    return mode == mci::kModePause;
+}
+
 void BackgroundMusicPlayer::setMusicList(const QStringList& paths)
 {
     stop();

@@ -44,6 +44,8 @@ public:
     const QStringList& musicList() const { return musicList_; }
     int musicIndex() const { return musicIndex_; }
     bool trackPlaying() const { return trackPlaying_; }
+    // A track was paused and not resumed since.
+    bool trackPaused();
     ClockTimer* pollTimer() const { return pollTimer_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "TimingSettingWidget.h"
 
+#include "FontFamilyChoice.h"
 #include "FontStyleStrip.h"
 #include "Form.h"
 #include "lineEditControl.h"
@@ -216,7 +217,7 @@ void TimingSettingWidget::setTimingData(TimingData* data)
     if (dest.isValid())
         timeEdit_lastTime->setDateTime(dest);
     comboBox_style->setCurrentIndex(comboBox_style->findData(data->dateStyle));
-    comboBox_font->setCurrentIndex(comboBox_font->findText(QString::fromStdString(data->font)));
+    showFontFamily(*comboBox_font, QString::fromStdString(data->font));
     comboBox_fontsize->setCurrentIndex(comboBox_fontsize->findText(QString::number(data->size)));
     comboBox_pos->setCurrentIndex(data->center ? 0 : 1);
     spinBox_leftMargin->setEnabled(!data->center);

@@ -1,5 +1,6 @@
 #include "WeatherSettingWidget.h"
 
+#include "FontFamilyChoice.h"
 #include "FontSizeChoices.h"
 #include "FontStyleStrip.h"
 #include "Form.h"
@@ -260,7 +261,7 @@ void WeatherSettingWidget::loadRecord()
     comboBox_city->addItems(transfer_->cityNames());
     comboBox_distCity->addItems(transfer_->districtNames());
 
-    comboBox_font->setCurrentIndex(comboBox_font->findText(QString::fromStdString(data_->fontStr)));
+    showFontFamily(*comboBox_font, QString::fromStdString(data_->fontStr));
     comboBox_fontsize->setCurrentIndex(comboBox_fontsize->findText(QString::number(data_->size)));
     widget_font->bold()->setChecked(data_->blod);
     widget_font->italic()->setChecked(data_->italic);
@@ -283,7 +284,7 @@ void WeatherSettingWidget::resetForm()
 {
     for (QComboBox* box : {comboBox_province, comboBox_city, comboBox_distCity, comboBox_weatherMode})
         box->setCurrentIndex(0);
-    comboBox_font->setCurrentIndex(comboBox_font->findText(QStringLiteral("Arial")));
+    showFontFamily(*comboBox_font, QStringLiteral("Arial"));
     comboBox_fontsize->setCurrentIndex(comboBox_fontsize->findText(QStringLiteral("11")));
     for (QPushButton* button : {widget_font->bold(), widget_font->italic(), widget_font->underline()})
         button->setChecked(false);

@@ -40,6 +40,11 @@ LedScreenManager::LedScreenManager()
 // Screens the reader made are children too, so those dropped from the list die here.
 LedScreenManager::~LedScreenManager()
 {
+    deleteScreens();
+}
+
+void LedScreenManager::deleteScreens()
+{
     if (!screenList_)
         return;
     for (ColorLedScreen* screen : qAsConst(*screenList_)) {

@@ -26,6 +26,8 @@ public:
     void setScreenList(QList<ColorLedScreen*>* list) { screenList_ = list; }
     // Empties the held list without deleting its screens and forgets it.
     void releaseScreenList();
+    // Empties the held list and deletes its screens, the own screen excepted.
+    void deleteScreens();
     void readScreenConfig(const QString& path);
     // Makes the own screen, filled from the data, the only screen of the list.
     void setSingleScreen(const LEDScreenData* data);

@@ -1,5 +1,6 @@
 #include "NoticeSettingWidget.h"
 
+#include "FontFamilyChoice.h"
 #include "FontStyleStrip.h"
 #include "ScreenChoice.h"
 #include "lineEditControl.h"
@@ -111,8 +112,7 @@ void NoticeSettingWidget::loadGeometry()
 void NoticeSettingWidget::loadStyle()
 {
     const SingleLineTxtData& text = m_notifyData->text();
-    comboBox_font->setCurrentIndex(
-        comboBox_font->findText(QString::fromStdString(text.Font), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    showFontFamily(*comboBox_font, QString::fromStdString(text.Font));
     comboBox_fontsize->setCurrentIndex(comboBox_fontsize->findText(QString::number(text.FontSize)));
     spinBox_wordspace->setValue(text.FontSpace);
     spinBox_wordTopSpace->setValue(text.y);

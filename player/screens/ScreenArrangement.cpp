@@ -8,10 +8,12 @@ namespace {
 
 // The container keeps its left and top; the corner, in its own coordinates,
 // becomes its last pixel.
-void setContainerCorner(QWidget& container, const QPoint& corner)
+void setContainerCorner(QWidget* container, const QPoint& corner)
 {
-    const QPoint last = container.mapToGlobal(corner) - QPoint(1, 1);
-    container.setGeometry(QRect(container.geometry().topLeft(), last));
+    if (!container)
+        return;
+    const QPoint last = container->mapToGlobal(corner) - QPoint(1, 1);
+    container->setGeometry(QRect(container->geometry().topLeft(), last));
 }
 
 // The far corner of the views, in container coordinates, seen from anchor. With
@@ -41,7 +43,7 @@ ScreenData recordOf(const DisplayScreenWidget& view)
 } // namespace
 
 QList<ScreenData> ScreenArrangement::arrange(MutilScreenProcess mode, const QList<DisplayScreenWidget*>& views,
-                                             QWidget& container)
+                                             QWidget* container)
 {
     QList<ScreenData> result;
     if (views.isEmpty())
@@ -80,17 +82,18 @@ void ScreenArrangement::restoreFirstView(DisplayScreenWidget& first) const
         first.setScreenRect(savedFirstRect_);
 }
 
-void ScreenArrangement::stack(const QList<DisplayScreenWidget*>& views, QWidget& container) const
+void ScreenArrangement::stack(const QList<DisplayScreenWidget*>& views, QWidget* container) const
 {
     DisplayScreenWidget& first = *views.first();
     const QRect rect(0, 0, first.width(), first.height());
     for (DisplayScreenWidget* view : views)
         view->setScreenRect(rect);
     first.raise();
-    container.setGeometry(QRect(container.mapToGlobal(first.pos()), rect.size()));
+    if (container)
+        container->setGeometry(QRect(container->mapToGlobal(first.pos()), rect.size()));
 }
 
-void ScreenArrangement::combine(const QList<DisplayScreenWidget*>& views, QWidget& container, float side,
+void ScreenArrangement::combine(const QList<DisplayScreenWidget*>& views, QWidget* container, float side,
                                 bool exact)
 {
     DisplayScreenWidget& first = *views.first();

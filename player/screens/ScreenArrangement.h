@@ -18,16 +18,17 @@ class ScreenArrangement {
 public:
     // views: in screen order, children of container. Returns one record per view,
     // with its geometry after the arrangement; modes other than the three only
-    // undo an earlier Combination.
+    // undo an earlier Combination. Without a container the views are arranged and
+    // nothing is fitted around them.
     QList<ScreenData> arrange(MutilScreenProcess mode, const QList<DisplayScreenWidget*>& views,
-                              QWidget& container);
+                              QWidget* container);
     // The first view's rectangle before the last Combination; null before any.
     QRect savedFirstRect() const { return savedFirstRect_; }
 
 private:
     void restoreFirstView(DisplayScreenWidget& first) const;
-    void stack(const QList<DisplayScreenWidget*>& views, QWidget& container) const;
-    void combine(const QList<DisplayScreenWidget*>& views, QWidget& container, float side, bool exact);
+    void stack(const QList<DisplayScreenWidget*>& views, QWidget* container) const;
+    void combine(const QList<DisplayScreenWidget*>& views, QWidget* container, float side, bool exact);
 
     QRect savedFirstRect_;
 };

@@ -28,6 +28,11 @@ bool BackgroundMusicLink::isPlaying() const
     return player_.trackPlaying();
 }
 
+bool BackgroundMusicLink::isPaused() const
+{
+    return player_.trackPaused();
+}
+
 void BackgroundMusicLink::togglePause()
 {
     player_.togglePause();

@@ -15,6 +15,7 @@ public:
     void setMusicList(const QStringList& files) override;
     int play(const QString& file, int volume) override;
     bool isPlaying() const override;
+    bool isPaused() const override;
     void togglePause() override;
 
 private:

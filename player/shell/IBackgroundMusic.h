@@ -15,6 +15,8 @@ public:
     virtual int play(const QString& file, int volume) = 0;
     // A track plays (or is paused).
     virtual bool isPlaying() const = 0;
+    // The track is paused.
+    virtual bool isPaused() const = 0;
     // Pauses a playing track, resumes a paused one.
     virtual void togglePause() = 0;
 };

@@ -6,6 +6,7 @@
 #include "ScreenLayoutFile.h"
 #include "SlotByName.h"
 #include "StartSettingsFile.h"
+#include "SuffixedSaveName.h"
 #include "archive/DataFolder.h"
 
 #include <QAction>
@@ -279,6 +280,7 @@ void menuWidget::newProject()
 
 void menuWidget::openPro()
 {
+    const bool wasUntitled = m_state.isUntitled();
     m_state.setUntitled(false);
     if (!m_state.isSaved() && !offerToSave())
         return;
@@ -290,11 +292,10 @@ void menuWidget::openPro()
     const QString path = QDir::toNativeSeparators(chosen);
     if (QFileInfo(path).size() == 0)
         return;
-    // The open program was cleared before the load: what is left is a new project, and
-    // neither the unreadable file nor the project it replaced may be the next save target.
+    // A file that cannot be read changes nothing: the program on the screens stays,
+    // and so does the file it is saved to.
     if (!loadProjectFile(path, 0)) {
-        m_state.setProjectPath(QString());
-        m_state.setUntitled(true);
+        m_state.setUntitled(wasUntitled);
         return;
     }
     m_state.setProjectPath(path);
@@ -330,9 +331,10 @@ bool menuWidget::saveToDefaultTarget()
 
 void menuWidget::saveas()
 {
-    const QString chosen = m_dialogs->saveFileName(nullptr, tr("Save The Project"),
-                                                  ProjectState::defaultProjectPath(),
-                                                  tr("Projects (*.kvpro)"));
+    // A project file ends in ".kvpro": the path file names no other as the project to start with.
+    const QString chosen =
+        dialogs::saveFileNameWithSuffix(*m_dialogs, nullptr, tr("Save The Project"), ProjectState::defaultProjectPath(),
+                                        tr("Projects (*.kvpro)"), QStringLiteral(".kvpro"));
     if (chosen.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(chosen);
@@ -361,8 +363,8 @@ void menuWidget::saveas()
 void menuWidget::open()
 {
     const QString chosen =
-        m_dialogs->openFileName(nullptr, tr("Select Led Program File Please:"),
-                               QDir::toNativeSeparators(QStringLiteral("templets")), tr("Led Templet Programs (*.kvtempl)"));
+        m_dialogs->openFileName(nullptr, tr("Select Led Program File Please:"), getTempletDirPath(),
+                               tr("Led Templet Programs (*.kvtempl)"));
     if (chosen.isEmpty())
         return;
     const bool loaded = loadProjectFile(QDir::toNativeSeparators(chosen), kTempletActKind);

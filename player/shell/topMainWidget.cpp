@@ -147,7 +147,6 @@ topMainWidget::~topMainWidget()
     delete m_backupTimer;
     m_backupTimer = nullptr;
     BackupServer::release();
-    releaseNextActAskers();
     if (!m_closing)
         saveBeforeExit(false);
     stopRemote();

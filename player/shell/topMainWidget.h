@@ -28,10 +28,8 @@
 #include <QWidget>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class Act;
@@ -295,6 +293,9 @@ public:
     bool currentScreenHasPlayableAct();
     void playActMusic(Act* act);
     void setViewsPlayState(bool playing);
+    // The screens play nothing now: their views drop the last picture and show their
+    // background picture again.
+    void clearScreenPictures();
     bool actMusicPending() const { return m_actMusicPending; }
     ClockTimer* recordPollTimer() const { return m_recordPollTimer; }
     ClockTimer* playTimer() const { return m_playTimer; }
@@ -304,11 +305,11 @@ public:
 
     // The program model's calls; any thread.
     void screenCreated(DisplayDevice* screen) override;
-    void actEdited(Act* act) override;
-    // Not called by the model: the act that plays after this one, or none. A caller
-    // from another thread waits for the GUI thread, so it must hold no screen lock;
-    // once the main window closes it is answered with none.
-    Act* chooseNextAct(DisplayDevice* screen, Act* act);
+    // The act that plays after act, which is over: the next with content, when it is
+    // timed only while one of its windows is open (one ahead asks it to play), else
+    // none. The program editor selects it, and the next play tick takes its music,
+    // on the GUI thread once it gets to it; the asking thread never waits for that.
+    Act* chooseNextAct(DisplayDevice* screen, Act* act) override;
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
     void runTimedCommand(timingtask_data* task) override;
@@ -609,10 +610,6 @@ protected:
     // Whether the output windows are hidden, as the main window comes up.
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    // Answers the question another thread put to chooseNextAct.
-    void answerNextAct();
-
 private:
     topMainWidget();
     ~topMainWidget() override;
@@ -646,6 +643,8 @@ private:
     // the container moves to the screen's container position.
     void loadScreenConfigBeside(const QString& path);
     void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
+    // The inserted content and the PowerPoint show give the screen back; then it leaves the model.
+    void removeScreenFromModel(DisplayDevice* screen);
     void addScreensUpTo(int count, QList<ColorLedScreen*>* list);
     void renewScreens(QList<ColorLedScreen*>* list);
     void nameViewsAndFitContainer(const QList<ColorLedScreen*>& list);
@@ -657,13 +656,14 @@ private:
     // the GUI thread, which alone writes them.
     void takeBackupInterval();
     int backupIntervalMs() const { return m_backupIntervalMs; }
-    void releaseNextActAskers();
     // The blank pointer while hideMouse is on, the arrow otherwise, for the whole application.
     void applyMouseCursor();
     void stopRemote();
     // Binds the screen manager to its engine before the first program load.
     void bindScreenManager();
     void warnLoadFailed(const QString& text);
+    // A loaded project is the one to save: its path, with no changes yet.
+    void takeLoadedProject(const QString& path);
     // The recording window takes the system configuration's recording settings.
     void giveRecordSettings();
     void showReadError(const QString& path, const QString& error);
@@ -768,7 +768,7 @@ private:
     void placeOutputWhenNothingPlays();
     void placeOutputOnStop();
     bool anyActHasContent();
-    // The start-up play: every weather material is attached to the weather client
+    // Every weather material not yet attached is attached to the weather client
     // with its icon folder, its size and its place.
     void prepareWeatherItems();
     void chooseActMusic();
@@ -779,7 +779,9 @@ private:
     void recordPollTick();
     void playTick();
     void makeLcdTimer();
-    Act* chooseNextActNow(DisplayDevice* screen, Act* act);
+    // On the GUI thread: the editor selects the act the screen went on to, unless it
+    // has gone since; a new act's music waits for the next play tick.
+    void followChosenAct(DisplayDevice* screen, Act* act, bool moved);
     void runTimedCommandNow(int type, int value, const QString& path);
     void showVideoProgress(int timeMs, Material* material);
     int& recordType();
@@ -811,20 +813,6 @@ private:
     ClockTimer* m_lcdTimer = nullptr;
     QString m_lcdText;
     PlayTimeCounter m_playTime;
-    // The question of another thread to chooseNextAct, one at a time, and its answer.
-    struct NextActQuestion {
-        DisplayDevice* screen = nullptr;
-        Act* act = nullptr;
-        Act* next = nullptr;
-        bool asked = false;
-        bool answered = false;
-    };
-    // Set as the main window closes: waiting askers leave with none.
-    bool m_nextActClosed = false;
-    int m_nextActAskers = 0;
-    std::mutex m_nextActMutex;
-    std::condition_variable m_nextActChanged;
-    NextActQuestion m_nextActQuestion;
 
     // The play bars and the hot keys.
     void createP7Bar();
@@ -867,9 +855,8 @@ private:
     MaterialSpots* insertSpots();
     Notice* ledNotice();
     void ensureNoticeDialog();
-    // Each screen that the screen number names (-1 all) gets the content, or its own picture back.
+    // Each screen that the screen number names (-1 all) gets the content.
     void attachInsertScreens(int screen);
-    void detachInsertScreens(int screen);
     DisplayDevice* screenOfNumber(int screen) const;
     int noticeTarget() const;
 

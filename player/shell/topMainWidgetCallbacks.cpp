@@ -9,9 +9,11 @@
 #include "controlEditWidget.h"
 #include "playback/Act.h"
 #include "records/timingtask_data.h"
+#include "runtime/ElementWalk.h"
+#include "system/DisplayDeviceManager.h"
 #include "video/VideoVlc.h"
 
-#include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -20,9 +22,10 @@ constexpr int kLcdIntervalMs = 1000;
 // Timed commands the main window carries out.
 enum TimedCommand { ScreensOn = 6, ScreensOff = 7, PlayProject = 8, Brightness = 9 };
 
-bool onThreadOf(const QObject* object)
+template <typename T>
+bool holds(const std::vector<T*>& list, const T* wanted)
 {
-    return QThread::currentThread() == object->thread();
+    return std::find(list.begin(), list.end(), wanted) != list.end();
 }
 
 void forwardVideoProgress(int32_t timeMs, VideoVlc* material, libvlc_media_player_t*)
@@ -52,62 +55,32 @@ void topMainWidget::screenCreated(DisplayDevice* screen)
     createScreenView(screen);
 }
 
-void topMainWidget::actEdited(Act*) {}
-
 Act* topMainWidget::chooseNextAct(DisplayDevice* screen, Act* act)
-{
-    if (onThreadOf(this))
-        return chooseNextActNow(screen, act);
-    // The question and the answer pass under a lock of our own, not inside a queued call.
-    std::unique_lock<std::mutex> lock(m_nextActMutex);
-    if (m_nextActClosed)
-        return nullptr;
-    ++m_nextActAskers;
-    m_nextActChanged.wait(lock, [this] { return !m_nextActQuestion.asked || m_nextActClosed; });
-    Act* next = nullptr;
-    if (!m_nextActClosed) {
-        m_nextActQuestion = {screen, act, nullptr, true, false};
-        QMetaObject::invokeMethod(this, "answerNextAct", Qt::QueuedConnection);
-        m_nextActChanged.wait(lock, [this] { return m_nextActQuestion.answered || m_nextActClosed; });
-        next = m_nextActQuestion.answered ? m_nextActQuestion.next : nullptr;
-        m_nextActQuestion = {};
-    }
-    --m_nextActAskers;
-    m_nextActChanged.notify_all();
-    return next;
-}
-
-void topMainWidget::answerNextAct()
-{
-    std::lock_guard<std::mutex> lock(m_nextActMutex);
-    if (!m_nextActQuestion.asked || m_nextActQuestion.answered)
-        return;
-    m_nextActQuestion.next = chooseNextActNow(m_nextActQuestion.screen, m_nextActQuestion.act);
-    m_nextActQuestion.answered = true;
-    m_nextActChanged.notify_all();
-}
-
-void topMainWidget::releaseNextActAskers()
-{
-    std::unique_lock<std::mutex> lock(m_nextActMutex);
-    m_nextActClosed = true;
-    m_nextActChanged.notify_all();
-    // They leave before the lock and the condition they wait on go.
-    m_nextActChanged.wait(lock, [this] { return m_nextActAskers == 0; });
-}
-
-Act* topMainWidget::chooseNextActNow(DisplayDevice* screen, Act* act)
 {
     if (!screen || !act)
         return nullptr;
+    // Only the model is read here: the screen asks from the engine's thread, with its lock held.
     Act* next = TimedActChoice::nextPlayableAct(screen, act);
-    if (!checkTimedAct(next))
+    if (!next)
         return nullptr;
-    if (next->data().uid != act->data().uid) {
+    const bool playsNow = m_timedActChoice.checkTimedAct(next);
+    const bool moved = playsNow && next->data().uid != act->data().uid;
+    // Later, also on the GUI thread: the screen's lock is held now, and the editor
+    // and the model's screen list take theirs in the other order.
+    QMetaObject::invokeMethod(this, [this, screen, next, moved] { followChosenAct(screen, next, moved); },
+                              Qt::QueuedConnection);
+    return playsNow ? next : nullptr;
+}
+
+void topMainWidget::followChosenAct(DisplayDevice* screen, Act* act, bool moved)
+{
+    // Pointers are compared only until the act is found in the model.
+    if (!m_deviceManager || !holds(childrenOf<DisplayDevice>(*m_deviceManager), screen)
+        || !holds(childrenOf<Act>(*screen), act))
+        return;
+    m_editWidget->setCurrentAct(act);
+    if (moved)
         m_actMusicPending = true;
-        m_editWidget->setCurrentAct(next);
-    }
-    return next;
 }
 
 int topMainWidget::actPlayStateChanged(Act* act, bool started)

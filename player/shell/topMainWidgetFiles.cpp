@@ -165,26 +165,38 @@ bool topMainWidget::loadProject(const QString& path)
 {
     if (path.isEmpty() || !m_deviceManager)
         return false;
-    slotRemoveAll();
     bindScreenManager();
-    const int result = programFileOf(*m_deviceManager).load(QDir::toNativeSeparators(path));
+    const QString file = QDir::toNativeSeparators(path);
+    ProgramFile program = programFileOf(*m_deviceManager);
+    // Read and checked before anything is cleared: a file that cannot be read
+    // leaves the program on the screens and its save target as they were.
+    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file);
+    if (!reading) {
+        warnLoadFailed(tr("Loaded failed!"));
+        return false;
+    }
+    slotRemoveAll();
+    program.take(*reading);
     giveRecordSettings();
     rebuildDeviceList();
     if (!m_deviceList.contains(m_currentDevice))
         m_currentDevice = m_deviceList.value(0);
     refillScreenConfiguration(ScreenNames::Own);
-    if (result != 0) {
-        // The program was cleared: the screens start afresh from the configured rectangles.
-        LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
-        QList<ColorLedScreen*>* list = manager ? manager->screenList() : nullptr;
-        initScreens(true, QString(), list, list && !list->isEmpty() ? list->first() : nullptr);
-        showWindowsOfCurrentScreen();
-        warnLoadFailed(tr("Loaded failed!"));
-        return false;
-    }
+    takeLoadedProject(file);
     showWindowsOfCurrentScreen();
     allScreenPlay();
     return true;
+}
+
+void topMainWidget::takeLoadedProject(const QString& path)
+{
+    // Whatever road loaded it, a later save writes the program that is loaded
+    // to its own file, never over the project it replaced.
+    if (!m_projectState)
+        return;
+    m_projectState->setProjectPath(path);
+    m_projectState->setUntitled(false);
+    m_projectState->setSaved(true);
 }
 
 void topMainWidget::refillScreenConfiguration(ScreenNames names)
@@ -192,8 +204,9 @@ void topMainWidget::refillScreenConfiguration(ScreenNames names)
     LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
     if (!manager || !manager->screenList())
         return;
+    // The rectangles made for the screens before go with them.
+    manager->deleteScreens();
     QList<ColorLedScreen*>* list = manager->screenList();
-    list->clear();
     for (DisplayDevice* screen : qAsConst(m_deviceList)) {
         LedScreenInfo info = toLedScreenInfo(screen->data());
         if (names == ScreenNames::Numbered)

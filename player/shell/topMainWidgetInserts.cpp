@@ -48,14 +48,6 @@ void topMainWidget::attachInsertScreens(int screen)
     }
 }
 
-void topMainWidget::detachInsertScreens(int screen)
-{
-    if (screen == -1)
-        m_spots->detachDevice(nullptr);
-    else if (DisplayDevice* device = screenOfNumber(screen))
-        m_spots->detachDevice(device);
-}
-
 void topMainWidget::slotInsertGlobalFile()
 {
     m_insertedFiles.clear();
@@ -91,7 +83,9 @@ void topMainWidget::slotStopInsertPlayFile()
     if (!m_insertDialog || !m_spots)
         return;
     m_insertScreen = m_insertDialog->currentScreenIndex();
-    detachInsertScreens(m_insertScreen);
+    // Every screen that took the inserted content gets its own picture back, not
+    // the one the dialog's list shows now: another may have been chosen since.
+    m_spots->detachDevice(nullptr);
     m_insertedFiles.clear();
 }
 
@@ -196,7 +190,9 @@ void topMainWidget::slotStopNotify()
 
 namespace {
 
-// The fields of the notice window's record that the notice takes over.
+// The fields of the notice window's record that the notice takes over. The window
+// edits the notice's own record in place, so from may be to: the screens place
+// windows by LeftBorder and TopBorder, which the window never writes.
 void takeNoticeGeometry(const WindowData& from, WindowData& to)
 {
     to.x = from.x;
@@ -225,10 +221,9 @@ void topMainWidget::NotifyWindowDataChanged(NotifyData* data)
         return;
     m_notice->hide(-1);
     NotifyData& own = m_notice->notifyData();
-    if (data != &own) {
-        takeNoticeGeometry(data->window(), own.window());
+    takeNoticeGeometry(data->window(), own.window());
+    if (data != &own)
         takeNoticeText(data->text(), own.text());
-    }
     if (m_currentScreenView)
         m_currentScreenView->hide();
     m_notice->show(m_noticeDialog ? noticeTarget() : -1, 0);
@@ -240,9 +235,8 @@ void topMainWidget::NotifyWindowPositionChanged(NotifyData* data)
 {
     if (!data || !m_notice)
         return;
-    NotifyData& own = m_notice->notifyData();
-    if (data != &own)
-        takeNoticeGeometry(data->window(), own.window());
+    takeNoticeGeometry(data->window(), m_notice->notifyData().window());
+    m_notice->moveShown();
     if (m_currentScreenView)
         m_currentScreenView->update();
 }
@@ -282,22 +276,29 @@ void topMainWidget::CreateSportScore()
     m_scoreDialog->raise();
 }
 
+// The presentation's Play pauses a track that plays, and its Stop resumes one that
+// is paused: toggling either way would start or stop what the other did not.
 void topMainWidget::slotPauseMusic()
 {
-    if (m_musicPlayer && m_musicPlayer->isPlaying())
+    if (m_musicPlayer && m_musicPlayer->isPlaying() && !m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 
 void topMainWidget::slotContinueMusic()
 {
-    if (m_playing && m_musicPlayer)
+    if (m_playing && m_musicPlayer && m_musicPlayer->isPaused())
         m_musicPlayer->togglePause();
 }
 
 void topMainWidget::deleteToolWindows()
 {
-    if (m_scoreDialog)
-        ControlScheduling::instance()->setScreens(nullptr);
+    if (m_scoreDialog) {
+        // Every screen given the board draws its own acts again while the list
+        // still names it; only then may the board's view go, and the list with us.
+        ControlScheduling* scheduler = ControlScheduling::instance();
+        scheduler->stop();
+        scheduler->setScreens(nullptr);
+    }
     QWidget* const windows[] = {m_insertDialog,         m_noticeDialog,   m_pptWidget,          m_scoreDialog,
                                 m_displayRefreshDialog, m_playLogWidget, m_timingCommandWidget};
     for (QWidget* window : windows)

@@ -110,6 +110,8 @@ void topMainWidget::setEditorPlayState(bool previewing, bool actPreview, bool li
 {
     setPreviewState(previewing, actPreview);
     m_playing = listPlaying;
+    if (!previewing && !listPlaying)
+        clearScreenPictures();
 }
 
 int& topMainWidget::recordType()
@@ -264,8 +266,9 @@ void topMainWidget::allScreenPlay()
     } else {
         recordType() = 0;
     }
-    if (!m_systemStarted)
-        prepareWeatherItems();
+    // At every play, not only the start-up one: a program opened or switched to
+    // later brings weather materials of its own.
+    prepareWeatherItems();
 
     m_deviceManager->playAll();
     m_playing = m_deviceManager->isPlaying() && anyActHasContent();
@@ -314,7 +317,8 @@ void topMainWidget::prepareWeatherItems()
     const ActContent* window = m_editWidget->currentOrFirstWindow();
     for (Material* material : m_editWidget->collectWeatherItems()) {
         auto* weather = dynamic_cast<WeatherItem*>(material);
-        if (!weather)
+        // One already attached keeps its sinks and its place.
+        if (!weather || weather->sinks().forecast)
             continue;
         weather->setIconFolder(getAppDirPath().toStdString());
         WeatherData& data = weather->data();
@@ -383,6 +387,7 @@ void topMainWidget::allScreenStop(bool fromExit)
         QFile::remove(standInRecordingPath());
 
     m_deviceManager->stopAll();
+    clearScreenPictures();
     m_playing = false;
     m_playTimer->stop();
     stopTimer();
@@ -597,8 +602,10 @@ void topMainWidget::slotRemoveAll()
 
 void topMainWidget::resetProjectPlay(const QString& path)
 {
-    slotRemoveAll();
-    m_menu->loadProjectFile(path, 0);
+    // The load clears the program only once the file was read: a project that
+    // cannot be read leaves the one on the screens playing.
+    if (!m_menu->loadProjectFile(path, 0))
+        return;
     const LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
     if (configuration && configuration->screenList() && !configuration->screenList()->isEmpty())
         reloadScreens();
@@ -657,6 +664,12 @@ void topMainWidget::setViewsPlayState(bool playing)
         view->update();
         view->clearMousePressed();
     }
+}
+
+void topMainWidget::clearScreenPictures()
+{
+    for (DisplayScreenWidget* view : qAsConst(m_screenViews))
+        view->frameSink()->clear();
 }
 
 void topMainWidget::slotPlayMusic(Act* cur)

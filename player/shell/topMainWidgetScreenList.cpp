@@ -108,7 +108,8 @@ int topMainWidget::createScreenView(DisplayDevice* device)
                                             : QRect(QPoint(data.screenStartX, data.screenStartY), size));
     view->setScreenNumber(data.screenId);
     view->setBackColor(QColor(QRgb(data.backcolor)));
-    view->setName(m_defaultScreenName);
+    // A loaded screen keeps the name its file gives it.
+    view->setName(data.name.empty() ? m_defaultScreenName : QString::fromStdString(data.name));
     view->setBackPixPath(QString::fromStdString(data.BackPixPath));
     view->setScreenId(QString::fromStdString(data.uid));
     m_screensDraggable = data.screenIsMove;
@@ -264,7 +265,7 @@ void topMainWidget::removeScreensFrom(int count, QList<ColorLedScreen*>* list)
             DisplayDevice* screen = m_deviceList.takeAt(index);
             if (screen == m_currentDevice)
                 m_currentDevice = nullptr;
-            m_deviceManager->removeDisplayDevice(screen);
+            removeScreenFromModel(screen);
         }
         DisplayScreenWidget* view = m_screenViews.takeAt(index);
         if (view == m_currentScreenView)

@@ -6,6 +6,8 @@
 #include "LedScreenProcess.h"
 #include "ScreenBounds.h"
 #include "controlEditWidget.h"
+#include "overlay/MaterialSpots.h"
+#include "overlay/PPTPlayer.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
@@ -32,10 +34,8 @@ QList<QRect> geometriesOf(const QList<DisplayScreenWidget*>& views)
 
 QList<ScreenData> topMainWidget::arrangeScreens(MutilScreenProcess mode)
 {
-    // The views live in the output window: without it there is nothing to arrange.
-    if (!m_outputWindow)
-        return {};
-    return m_screenArrangement.arrange(mode, m_screenViews, *m_outputWindow);
+    // Without the output window the views are arranged all the same, with one record each.
+    return m_screenArrangement.arrange(mode, m_screenViews, m_outputWindow.data());
 }
 
 void topMainWidget::slotMutilScreenGroup(MutilScreenProcess mode)
@@ -181,12 +181,23 @@ void topMainWidget::removeAllScreens()
     }
     // The screens let go of their views' windows before the views go.
     for (DisplayDevice* screen : qAsConst(m_deviceList))
-        m_deviceManager->removeDisplayDevice(screen);
+        removeScreenFromModel(screen);
     m_deviceList.clear();
     qDeleteAll(m_screenViews);
     m_screenViews.clear();
     m_currentDevice = nullptr;
     m_currentScreenView = nullptr;
+}
+
+void topMainWidget::removeScreenFromModel(DisplayDevice* screen)
+{
+    // Content put over the screens keeps the screens it took until it gives them
+    // back, which it must not do to a screen that is gone.
+    if (m_spots)
+        m_spots->detachDevice(screen);
+    if (m_pptPlayer)
+        m_pptPlayer->detachDevice(screen);
+    m_deviceManager->removeDisplayDevice(screen);
 }
 
 void topMainWidget::updateAllWindowRects()

@@ -113,16 +113,16 @@ void DesktopUser::click(const QPoint& at, int button)
     XFlush(display_);
 }
 
-void DesktopUser::press(unsigned long keySym, unsigned long modifier)
+void DesktopUser::press(unsigned long keySym, unsigned long held)
 {
-    const KeyCode held = modifier ? XKeysymToKeycode(display_, modifier) : 0;
+    const KeyCode modifier = held ? XKeysymToKeycode(display_, held) : 0;
     const KeyCode code = XKeysymToKeycode(display_, keySym);
-    if (held)
-        XTestFakeKeyEvent(display_, held, True, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    if (held)
-        XTestFakeKeyEvent(display_, held, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
 }
 

@@ -28,8 +28,8 @@ public:
     QImage look(const QRect& rect) const;
 
     void click(const QPoint& at, int button);
-    // keySym: an X key symbol such as XK_Down; modifier one such as XK_Control_L, held meanwhile.
-    void press(unsigned long keySym, unsigned long modifier = 0);
+    // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
+    void press(unsigned long keySym, unsigned long held = 0);
     // Types text of the keyboard's printable ASCII characters, shifted where the keymap needs it.
     void type(const QString& text);
 

@@ -10,15 +10,16 @@
 #include "PrivateNamespaces.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
+#include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
+#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,15 +55,6 @@ constexpr int kFirstSecondsMs = 10000;
 
 const SavedSession::Screen kScreen{
     QPoint(0, 0), QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80), QRect(160, 80, 160, 80)};
-
-// Waits until ms have passed, processing events meanwhile: a stretch the test
-// measures or watches, not a wait for something to happen.
-void watchFor(int ms)
-{
-    QElapsedTimer watched;
-    watched.start();
-    waitUntil([&] { return watched.elapsed() >= ms; }, ms + 1000);
-}
 
 // Clicks and waits for the menu that pops up.
 bool openMenu(DesktopUser& user, const QPoint& at, int button)
@@ -104,20 +95,6 @@ QByteArray pictureOf(const QImage& image)
                                    kScreen.size);
 }
 
-// Every process of this test's process namespace but itself: the programs it
-// started and those they started.
-QList<pid_t> processesStartedHere()
-{
-    QList<pid_t> started;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (number && pid != getpid())
-            started << pid;
-    }
-    return started;
-}
-
 class FrameRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -146,19 +123,13 @@ protected:
     {
         if (!x)
             return;
-        for (pid_t pid : processesStartedHere()) {
-            if (pid != static_cast<pid_t>(x->processId()))
-                ::kill(pid, SIGKILL);
-        }
+        killProcessesStartedHere(static_cast<pid_t>(x->processId()));
         player.waitForFinished(5000);
     }
 
     void startPlayer()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        player.setProcessEnvironment(environment);
+        player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
         // The configurator, started by the player, writes to the same file.
         player.setStandardOutputFile(log());

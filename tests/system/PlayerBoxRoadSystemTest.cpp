@@ -10,20 +10,20 @@
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
 #include "SendCardInfo.h"
+#include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
+#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -105,13 +105,6 @@ const QPoint kAddress(836, 166);
 const QPoint kApplyAddress(804, 247);
 } // namespace relevance
 
-void pause(int ms)
-{
-    QElapsedTimer watched;
-    watched.start();
-    waitUntil([&] { return watched.elapsed() >= ms; }, ms + 1000);
-}
-
 QList<uchar> commandsOf(const QList<QByteArray>& frames)
 {
     QList<uchar> commands;
@@ -160,10 +153,10 @@ protected:
 
     void TearDown() override
     {
-        if (quenmar.state() != QProcess::NotRunning) {
-            quenmar.kill();
-            quenmar.waitForFinished(5000);
-        }
+        if (!x)
+            return;
+        killProcessesStartedHere(static_cast<pid_t>(x->processId()));
+        quenmar.waitForFinished(5000);
     }
 
     // Two boxes of the model, whose passwords are the ones the program proves itself.
@@ -208,10 +201,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(makeBoxes(model));
         ASSERT_NO_FATAL_FAILURE(writeSettings(workingMode));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x->display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        quenmar.setProcessEnvironment(environment);
+        quenmar.setProcessEnvironment(x->clientEnvironment());
         quenmar.setProcessChannelMode(QProcess::MergedChannels);
         quenmar.setStandardOutputFile(log());
         quenmar.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(),
@@ -260,17 +250,17 @@ protected:
     void settle()
     {
         ASSERT_TRUE(waitForNoWindow(kWaitWindow)) << "the program still waits for an answer";
-        pause(kPaceMs);
+        watchFor(kPaceMs);
     }
     void clickAt(const QPoint& at)
     {
         user->click(at, kLeftButton);
-        pause(kPaceMs);
+        watchFor(kPaceMs);
     }
     void key(unsigned long keySym, unsigned long modifier = 0)
     {
         user->press(keySym, modifier);
-        pause(kPaceMs);
+        watchFor(kPaceMs);
     }
     // Replaces the text of the field at the place with text.
     void typeInto(const QPoint& field, const QString& text)
@@ -278,7 +268,7 @@ protected:
         clickAt(field);
         key(XK_a, XK_Control_L);
         user->type(text);
-        pause(kPaceMs);
+        watchFor(kPaceMs);
     }
     // Whether the screen shows text (dark pixels) in the rectangle.
     bool showsText(const QRect& rect) const
@@ -311,7 +301,7 @@ protected:
         if (w1)
             ASSERT_TRUE(waitUntil([this] { return countOf(0, kCardSearch) > 0 && countOf(1, kCardSearch) > 0; },
                                   kLongWaitMs));
-        pause(1000);
+        watchFor(1000);
         clickAt(progress.topLeft() + search::kClose);
         ASSERT_TRUE(waitForNoWindow("Dialog"));
         // Both rows of the list hold their box.
@@ -328,7 +318,7 @@ protected:
         user->type(QStringLiteral("361"));
         key(XK_Return);
         ASSERT_TRUE(waitForWindow("parameters setting", &panelWindow)) << "no receiving-card panel";
-        pause(500);
+        watchFor(500);
     }
 
     // The brightness slider one step down, then "SendToHW" with "All Parameters" to every box.
@@ -379,7 +369,7 @@ protected:
                 + QByteArray::fromHex("0100000000"));
         QRect managementWindow;
         ASSERT_TRUE(waitForWindow("Cluster Management", &managementWindow));
-        pause(500);
+        watchFor(500);
         clickAt(managementWindow.topLeft() + management::kRelevancy);
         ASSERT_TRUE(waitForWindow("Password Window"));
         user->type(QStringLiteral("735"));

@@ -83,7 +83,60 @@ ActContent* addWindow(Act& act, const WindowKind& kind, const QRect& place)
     return window;
 }
 
-QString writeProject(const Screen& screen, const QString& picturePath)
+void addPicture(Act& act, const QRect& place, const QString& picturePath)
+{
+    ActContent* pictureWindow = addWindow(act, kMultimediaWindow, place);
+    auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
+    NewMaterialDefaults::setPicture(picture->data(), picturePath);
+    picture->data().parentUid = pictureWindow->data().uid;
+    picture->setFilePath(picturePath);
+    picture->data().MidAnimationTime = kShowMs;
+    pictureWindow->addMaterial(picture);
+}
+
+void addText(Act& act, const QRect& place)
+{
+    ActContent* textWindow = addWindow(act, kSimpleTextWindow, place);
+    auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
+    SingleLineTxtData& line = text->data();
+    NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), place.height(), true);
+    // It scrolls in from the right, in a font every machine has and a colour of its own.
+    line.Font = "DejaVu Sans";
+    line.FontColor = static_cast<int>(kTextColour);
+    textWindow->addMaterial(text);
+}
+
+void addClock(Act& act, const QRect& place)
+{
+    ActContent* clockWindow = addWindow(act, kMultimediaWindow, place);
+    auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
+    NewMaterialDefaults::setClock(clockMaterial->data());
+    clockMaterial->data().MidAnimationTime = kShowMs;
+    clockWindow->addMaterial(clockMaterial);
+}
+
+void addScreen(Model& model, const Screen& screen, int number, const QString& picturePath)
+{
+    DisplayDevice* device = model.addScreen("screen-" + std::to_string(number));
+    LEDScreenData& data = device->data();
+    data.screenId = number;
+    data.name = screen.name.toStdString();
+    data.screenStartX = screen.position.x();
+    data.screenStartY = screen.position.y();
+    data.screenWidth = screen.size.width();
+    data.screenHeight = screen.size.height();
+    Act* act = device->createAct(false);
+    act->data().uid = newUid();
+    act->data().type = 4;
+    act->data().name = "Act";
+    addPicture(*act, screen.pictureWindow, picturePath);
+    if (!screen.textWindow.isEmpty())
+        addText(*act, screen.textWindow);
+    if (!screen.clockWindow.isEmpty())
+        addClock(*act, screen.clockWindow);
+}
+
+QString writeProject(const QList<Screen>& screens, const QString& picturePath)
 {
     ManualClock clock;
     MessageEngine engine(clock);
@@ -92,42 +145,8 @@ QString writeProject(const Screen& screen, const QString& picturePath)
     QString failure;
     {
         Model model(engine);
-        DisplayDevice* device = model.addScreen("screen-1");
-        LEDScreenData& data = device->data();
-        data.screenId = 1;
-        data.name = "LED1";
-        data.screenStartX = screen.position.x();
-        data.screenStartY = screen.position.y();
-        data.screenWidth = screen.size.width();
-        data.screenHeight = screen.size.height();
-        Act* act = device->createAct(false);
-        act->data().uid = newUid();
-        act->data().type = 4;
-        act->data().name = "Act";
-
-        ActContent* pictureWindow = addWindow(*act, kMultimediaWindow, screen.pictureWindow);
-        auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
-        NewMaterialDefaults::setPicture(picture->data(), picturePath);
-        picture->data().parentUid = pictureWindow->data().uid;
-        picture->setFilePath(picturePath);
-        picture->data().MidAnimationTime = kShowMs;
-        pictureWindow->addMaterial(picture);
-
-        ActContent* textWindow = addWindow(*act, kSimpleTextWindow, screen.textWindow);
-        auto* text = NewMaterialDefaults::make<SimpleText>(kSingleLineTextKind);
-        SingleLineTxtData& line = text->data();
-        NewMaterialDefaults::setTypedText(line, QStringLiteral("LED 24"), screen.textWindow.height(), true);
-        // It scrolls in from the right, in a font every machine has and a colour of its own.
-        line.Font = "DejaVu Sans";
-        line.FontColor = static_cast<int>(kTextColour);
-        textWindow->addMaterial(text);
-
-        ActContent* clockWindow = addWindow(*act, kMultimediaWindow, screen.clockWindow);
-        auto* clockMaterial = NewMaterialDefaults::make<CClock>(kClockKind);
-        NewMaterialDefaults::setClock(clockMaterial->data());
-        clockMaterial->data().MidAnimationTime = kShowMs;
-        clockWindow->addMaterial(clockMaterial);
-
+        for (int i = 0; i < screens.size(); ++i)
+            addScreen(model, screens[i], i + 1, picturePath);
         const QString path = ProjectState::defaultProjectPath();
         QDir().mkpath(QFileInfo(path).path());
         if (ProgramFile(model.screens, model.commands, engine).save(path) != 0)
@@ -180,14 +199,19 @@ QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
 
 QString write(const Screen& screen, const QString& adapter)
 {
+    return write(QList<Screen>{screen}, adapter);
+}
+
+QString write(const QList<Screen>& screens, const QString& adapter)
+{
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
-    QString failure = writeProject(screen, picture);
+    QString failure = writeProject(screens, picture);
     if (failure.isEmpty())
         failure = writeStartSettings();
-    if (failure.isEmpty())
-        failure = writeHardwareConfiguration(screen, adapter);
+    if (failure.isEmpty() && !adapter.isEmpty())
+        failure = writeHardwareConfiguration(screens.first(), adapter);
     return failure;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 // The files an earlier session of the user left in the home folder, and nothing
-// else: the default project (one screen with a picture of known colours, a text
-// and a clock), the player's start settings (play at start), and the
+// else: the default project (screens with a picture of known colours, and on the
+// first a text and a clock), the player's start settings (play at start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
-// print area of the screen's size). Written through the programs' own file code
-// where the test links it, the windows and materials filled as the player's
+// print area of the first screen's size). Written through the programs' own file
+// code where the test links it, the windows and materials filled as the player's
 // editor fills them. Call with HOME pointing at the user's home.
 namespace SavedSession {
 
@@ -18,8 +19,9 @@ struct Screen {
     QPoint position; // on the desktop
     QSize size;
     QRect pictureWindow; // inside the screen, the picture's four quarters below
-    QRect textWindow;
-    QRect clockWindow;
+    QRect textWindow;    // none when empty
+    QRect clockWindow;   // none when empty
+    QString name = QStringLiteral("LED1");
 };
 
 // Top left, top right, bottom left, bottom right.
@@ -27,7 +29,9 @@ constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 // The text's colour: neither the picture nor the clock has it.
 constexpr QRgb kTextColour = 0xFF00FF;
 
-// Empty when every file is written, else what failed.
+// Empty when every file is written, else what failed. Without an adapter the
+// configurator keeps its own defaults.
 QString write(const Screen& screen, const QString& adapter);
+QString write(const QList<Screen>& screens, const QString& adapter);
 
 } // namespace SavedSession

@@ -40,3 +40,11 @@ XvfbServer::~XvfbServer()
         server_.kill();
     server_.waitForFinished(5000);
 }
+
+QProcessEnvironment XvfbServer::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}

@@ -15,6 +15,8 @@ public:
     // ":N" once the server accepts clients, else empty; error() tells why.
     QString display() const { return display_; }
     QString error() const { return error_; }
+    // The environment of a Qt program that shows its windows on this server.
+    QProcessEnvironment clientEnvironment() const;
     qint64 processId() const { return server_.processId(); }
 
 private:

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -131,7 +133,9 @@ TEST_F(ListWidgetsTest, ActionPicturesKeepTheirLetteringInside)
 {
     // White lettering at a picture's left or right edge is cut off.
     for (const char* name : {":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png", ":/images/install_en.png",
-                             ":/images/install_cn.png"}) {
+                             ":/images/install_cn.png", ":/images/hover_btn_pix.png", ":/images/hover_btn_pix2.png",
+                             ":/images/startusing_en.png", ":/images/startusing_cn.png", ":/images/forbidden_en.png",
+                             ":/images/forbidden_cn.png"}) {
         const QImage picture = QImage(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(picture.size(), QSize(65, 28)) << name;
         for (int y = 0; y < picture.height(); ++y)
@@ -141,6 +145,95 @@ TEST_F(ListWidgetsTest, ActionPicturesKeepTheirLetteringInside)
                     << name << " at " << x << ", " << y;
             }
     }
+}
+
+// Each row draws the picture of the action its button has, in the language loaded.
+TEST_F(ListWidgetsTest, EachRowDrawsThePictureOfItsAction)
+{
+    struct Case {
+        int kind;
+        int state;
+        const char* english; // null: no picture
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {6, ItemEntry::kFine, ":/images/startusing_en.png", ":/images/startusing_cn.png"},
+        {6, ItemEntry::kAttention, ":/images/hover_btn_pix.png", ":/images/hover_btn_pix2.png"},
+        {4, ItemEntry::kAttention, ":/images/hover_btn_pix.png", ":/images/hover_btn_pix2.png"},
+        {5, ItemEntry::kMissing, ":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png"},
+        {7, ItemEntry::kMissing, ":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png"},
+        {8, ItemEntry::kMissing, ":/images/normal_btn_pix.png", ":/images/normal_btn_pix2.png"},
+        {10, ItemEntry::kMissing, ":/images/install_en.png", ":/images/install_cn.png"},
+        {9, ItemEntry::kAttention, ":/images/install_en.png", ":/images/install_cn.png"},
+        {0, ItemEntry::kFine, nullptr, nullptr},
+        {5, ItemEntry::kFine, nullptr, nullptr},
+        {6, ItemEntry::kMissing, nullptr, nullptr},
+        {9, ItemEntry::kMissing, nullptr, nullptr},
+    };
+    fill(0);
+    for (const Case& c : cases) {
+        auto* row = new ItemEntry;
+        row->m_kind = c.kind;
+        row->m_state = c.state;
+        list_->addItem(row);
+    }
+    // The middle of the button, clear of the rounded corners that blend with the list.
+    const QRect inner(3, 3, 59, 22);
+    for (const int language : {0, 1}) {
+        list_->loadButtonPictures(language);
+        const QImage shot = list_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            const char* name = language == 0 ? c.english : c.chinese;
+            const QRect rect = list_->itemRect(i);
+            const QImage drawn = shot.copy(QRect(rect.left() + 631, rect.bottom() - 28, 65, 28)).copy(inner);
+            const std::string what = "kind " + std::to_string(c.kind) + " state " + std::to_string(c.state)
+                + " language " + std::to_string(language);
+            if (!name) {
+                EXPECT_NE(drawn.pixelColor(30, 1), QColor(0x2b, 0x7d, 0xe1)) << what;
+                continue;
+            }
+            const QImage picture =
+                QImage(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(inner);
+            EXPECT_EQ(drawn, picture) << what << ": " << name;
+        }
+    }
+}
+
+// A checkable button keeps a checked flag of its own that a release inside turns
+// over and that picks the checked text colour.
+TEST_F(ListWidgetsTest, ACheckableButtonsFlagFollowsReleasesAndPicksItsColour)
+{
+    CButton button(nullptr, 1);
+    button.resize(79, 29);
+    button.setTextColor(Qt::white);
+    button.setCheckedTextColor(Qt::yellow);
+    button.setDisabledTextColor(Qt::gray);
+    button.setCheckedState(true);
+    EXPECT_FALSE(button.checkedState()) << "only a checkable button takes the state";
+
+    button.setCheckable(true);
+    int clicks = 0;
+    QObject::connect(&button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    EXPECT_EQ(button.textColor(), QColor(Qt::white));
+    button.setCheckedState(true);
+    EXPECT_TRUE(button.checkedState());
+    EXPECT_TRUE(button.isChecked());
+    EXPECT_EQ(button.textColor(), QColor(Qt::yellow));
+    EXPECT_EQ(clicks, 0) << "setting the state clicks nothing";
+
+    MouseEvents::click(&button, QPoint(10, 10), QPoint(12, 12));
+    EXPECT_FALSE(button.checkedState());
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_EQ(button.textColor(), QColor(Qt::white));
+    EXPECT_EQ(clicks, 1);
+    MouseEvents::click(&button, QPoint(10, 10), QPoint(200, 12));
+    EXPECT_FALSE(button.checkedState()) << "a release outside changes nothing";
+    EXPECT_EQ(clicks, 1);
+    MouseEvents::click(&button, QPoint(10, 10), QPoint(12, 12));
+    EXPECT_TRUE(button.checkedState());
+    button.setEnabled(false);
+    EXPECT_EQ(button.textColor(), QColor(Qt::gray));
 }
 
 TEST_F(ListWidgetsTest, NarrowButtonDrawsItsTextFromTheLeftShortened)

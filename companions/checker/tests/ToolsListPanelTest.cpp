@@ -164,10 +164,32 @@ TEST_F(ToolsListPanelTest, ClicksThatDoNothing)
     const QPoint edge(615, buttonPoint(5).y());
     MouseEvents::click(panel_->list(), edge, edge - QPoint(6, 0));
     MouseEvents::click(panel_->list(), buttonPoint(0), buttonPoint(0)); // a state-1 row
-    MouseEvents::click(panel_->list(), buttonPoint(6), buttonPoint(6)); // the firewall row only shows
     EXPECT_TRUE(dialogs_.shown.isEmpty());
     EXPECT_EQ(backend_.runs, runs);
-    EXPECT_FALSE(hasActionPicture(6));
+}
+
+// The checker changes no firewall: the firewall row's button, "Close Firewall" while
+// the firewall is on and "Enable" while it is off, names the commands that would.
+TEST_F(ToolsListPanelTest, TheFirewallButtonNamesTheCommandsThatSwitchItAndChecksAgain)
+{
+    const struct {
+        bool active;
+        int state;
+        const char* command;
+    } cases[] = {{true, ItemEntry::kAttention, "sudo ufw disable"}, {false, ItemEntry::kFine, "sudo ufw enable"}};
+    for (const auto& c : cases) {
+        backend_.firewallActive = c.active;
+        panel_.reset();
+        openPanel();
+        ASSERT_EQ(row(6)->m_state, c.state);
+        EXPECT_TRUE(hasActionPicture(6)) << c.command;
+        const int runs = backend_.runs;
+        dialogs_.shown.clear();
+        MouseEvents::click(panel_->list(), buttonPoint(6), buttonPoint(6));
+        ASSERT_EQ(dialogs_.shown.size(), 1) << c.command;
+        EXPECT_TRUE(dialogs_.shown[0].text.contains(QString::fromLatin1(c.command))) << c.command;
+        EXPECT_EQ(backend_.runs, runs + 1) << "checked again";
+    }
 }
 
 TEST_F(ToolsListPanelTest, FlagBoxCreatesAndRemovesTheEmptyFlagFile)

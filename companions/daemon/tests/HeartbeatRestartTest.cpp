@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -83,6 +84,12 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStar
     send(PlayerRecords::allStartSettings(crash) + PlayerRecords::shortRecord(IpcFrame::kHeartbeat));
     clock->advance(3000); // the cycle finds no player, stops and arms the check
 
+    // The same configurator installed elsewhere belongs to another install, even
+    // when it is found first.
+    QTemporaryDir elsewhere;
+    const QString otherConfiguratorPath = elsewhere.filePath(setup.configuratorName);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STANDIN_PATH), otherConfiguratorPath));
+    QProcess* otherConfigurator = run(otherConfiguratorPath);
     QProcess* ownPlayer = run(playerPath());
     QProcess* ownConfigurator = run(configuratorPath_);
     QProcess* foreignPlayer = nullptr;
@@ -97,6 +104,7 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStar
     clock->advance(5000); // the check at 10:01:01
     EXPECT_TRUE(ownPlayer->waitForFinished(kLongWaitMs));
     EXPECT_TRUE(ownConfigurator->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(otherConfigurator->state(), QProcess::Running) << "another install's configurator lives on";
     EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
     ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 1; }, kLongWaitMs));
     const QVector<process::ProcessEntry> running = process::ProcessTable::findByName(playerName);

@@ -162,9 +162,10 @@ void DisplayTesting::showOptions()
 
 void DisplayTesting::askToLeave()
 {
-    // Parented to this window so that it shows above it, the window being kept on top.
+    // Parented to this window, whose transient it is: window managers keep it above the
+    // window, which is itself kept on top, where a parentless box would compete with it.
     const int answer = m_dialogs.choice(this, tr("Query"), tr("Do you want to save the last state?"),
-                                        {tr("Yes"), tr("No"), tr("Cancel")});
+                                        {tr("Yes"), tr("No"), tr("Cancel")}, 0, dialogs::IDialogs::Icon::Question);
     if (answer == 0) {
         // A failed save is only logged: the operator leaves all the same.
         if (!saveState(statePath()))
@@ -352,13 +353,9 @@ void DisplayTesting::timerEvent(QTimerEvent* event)
 
 void DisplayTesting::addMenuAction(QMenu* menu, const QString& text, int key, const QString& shortcut)
 {
-    QAction* action = menu->addAction(text);
+    // The key is only shown beside the text, not made a shortcut: the keys themselves reach keyPressEvent.
+    QAction* action = menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
     action->setProperty("mKey", key);
-    if (!shortcut.isEmpty()) {
-        // Shown only: the keys themselves reach keyPressEvent.
-        action->setShortcut(QKeySequence(shortcut));
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
     const bool ticked = isPatternKey(key) ? key == m_displayMode : isActionKey(key) && (m_actionMode & key) != 0;
     const char* mark = isPatternKey(key) ? ":images/selected.png" : ":images/checked.png";
     action->setIcon(ticked ? QIcon(QLatin1String(mark)) : QIcon());

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "ScanTypeCatalogue.h"
 #include "LedScreenManager.h"
 #include "ScanPointPara.h"
 #include "TransmitterDeck.h"
@@ -224,22 +225,35 @@ TEST_F(AcceptorSettingPanelFilesTest, AnOlderFilesClockReachesTheW1BoxesAsTheW1C
         {32, 2, 2}, {32, 5, 5}, {32, 6, 6},
         {32, 0, 2}, {32, 3, 2}, {32, 4, 2}, // the list's first, at 1/32 scan 20.83 MHz
     };
-    for (const Case& c : cases) {
-        panel->selectScanModeByLineCount(c.lines);
-        write(path("clock.kvattr"), ledFile("<Argument><ParameterSetting><SerialRate>" + QByteArray::number(c.serialRate)
-                                            + "</SerialRate></ParameterSetting></Argument>"));
-        panel->loadParaFile(path("clock.kvattr"), true);
-        EXPECT_GE(ui().ClkFreqComboBox->currentIndex(), 0) << c.lines << " " << c.serialRate;
-        boxLink.frames.clear();
-        panel->setParaFromUI();
-        base()->SetUnitBoxPara();
-        QByteArray block;
-        for (const QByteArray& frame : boxLink.frames) {
-            if (frame.size() > clockAt && uchar(frame[8]) == 0x8C)
-                block = frame;
+    // The file's scan mode, where it has one, comes after the clock and rebuilds the clock list.
+    for (const bool fileScanMode : {false, true}) {
+        for (const Case& c : cases) {
+            panel->selectScanModeByLineCount(fileScanMode ? 8 : c.lines);
+            QByteArray scanMode;
+            if (fileScanMode)
+                scanMode = "<InformationCue><ScanModel>"
+                    + QByteArray::number(ScanTypeCatalogue::scanModeIndexOfLines(
+                        ui().ScreenTypeComboBox->currentIndex(), c.lines))
+                    + "</ScanModel></InformationCue>";
+            write(path("clock.kvattr"),
+                  ledFile("<Argument><ParameterSetting><SerialRate>" + QByteArray::number(c.serialRate)
+                          + "</SerialRate></ParameterSetting>" + scanMode + "</Argument>"));
+            panel->loadParaFile(path("clock.kvattr"), true);
+            const std::string what = "1/" + std::to_string(c.lines) + " scan" + (fileScanMode ? " from the file" : "")
+                + ", SerialRate " + std::to_string(c.serialRate);
+            ASSERT_EQ(panel->getScanLineCount(), c.lines) << what;
+            EXPECT_GE(ui().ClkFreqComboBox->currentIndex(), 0) << what;
+            boxLink.frames.clear();
+            panel->setParaFromUI();
+            base()->SetUnitBoxPara();
+            QByteArray block;
+            for (const QByteArray& frame : boxLink.frames) {
+                if (frame.size() > clockAt && uchar(frame[8]) == 0x8C)
+                    block = frame;
+            }
+            ASSERT_FALSE(block.isEmpty()) << what;
+            EXPECT_EQ(uchar(block[clockAt]), c.clockCode) << what;
         }
-        ASSERT_FALSE(block.isEmpty()) << c.lines << " " << c.serialRate;
-        EXPECT_EQ(uchar(block[clockAt]), c.clockCode) << "1/" << c.lines << " scan, SerialRate " << c.serialRate;
     }
 }
 

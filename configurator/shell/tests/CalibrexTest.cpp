@@ -298,6 +298,36 @@ TEST_F(CalibrexTest, TheNextStepCodeOpensAParameterPanelBoundToTheController)
     hub->setDialogs(nullptr);
 }
 
+// The player's "Display Settings" in working mode 1 (a sending card on the serial
+// link), then "Screen Setting" with the next-step code: the dialog and the
+// parameter panel stay on screen, the panel in the sending-card face.
+TEST_F(CalibrexTest, DisplaySettingsOfThePlayerInSendingCardModeOpenTheParameterPanel)
+{
+    dialogs::RecordingDialogs recorded;
+    CentralHub* hub = CentralHub::instance();
+    hub->setDialogs(&recorded);
+    hub->setWorkingMode(WorkingSendingCard, CommMode(0));
+    controller->readOpenUI(1);
+    HardwareSetting* dialog = controller->hardwareSettingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->form().SendCardRadioButton->isChecked());
+    dialog->form().pBtnScreenSetting->click();
+    PassWordInputBox* prompt = dialog->accessPrompt();
+    ASSERT_NE(prompt, nullptr);
+    prompt->lineEdit()->setText("361");
+    prompt->confirmButton()->click();
+    QCoreApplication::processEvents();
+
+    AcceptorSettingPanel* panel = dialog->parameterPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_TRUE(recorded.shown.isEmpty());
+    AcceptorSettingPanel::destroyInstance();
+    hub->setDialogs(nullptr);
+}
+
 TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
 {
     controller->slotChangeCurrentLanguage(0);

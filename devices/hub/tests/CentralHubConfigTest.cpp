@@ -200,20 +200,31 @@ TEST_F(CentralHubConfig, ReloadingReadsOnlyTheManagersPart)
     EXPECT_EQ(h->getWorkingMode(), WorkingRawEthernet) << "loading reads the whole file";
 }
 
+// Whichever manager the file makes active reads the custom scan table.
 TEST_F(CentralHubConfig, CustomScanTableIsReadFromTheDataRoot)
 {
     CentralHub* h = hub();
     scanPoint_para record = defaultScanPointPara();
     record.blockHeight = 5;
     ASSERT_TRUE(ScanPointFile::write(root() + "LED.kvparas", record));
-    MediaCrate* crate = h->getMediaCrateManager();
-    crate->getCurrentUnitboxPara()->boxPhonyType = 0xFE;
-    writeConfig(config("<WorkingMode>2</WorkingMode>"));
+    LedScreenBase* managers[] = {h->getLedScreenManager(), h->getTransmitterDeck(), h->getMediaCrateManager()};
+    const struct {
+        WorkingMode mode;
+        LedScreenBase* manager;
+    } cases[] = {
+        {WorkingPlayerBox, managers[2]}, {WorkingRawEthernet, managers[0]}, {WorkingSendingCard, managers[1]}};
+    for (const auto& c : cases) {
+        for (LedScreenBase* manager : managers) {
+            manager->getCurrentUnitboxPara()->boxPhonyType = 0xFE;
+            *manager->getUnitBoxPapr() = defaultScanPointPara();
+        }
+        writeConfig(config("<WorkingMode>" + QByteArray::number(c.mode) + "</WorkingMode>"));
 
-    h->loadConfig(root() + "ledconfig.kvprj");
+        h->loadConfig(root() + "ledconfig.kvprj");
 
-    EXPECT_EQ(h->getWorkingMode(), WorkingPlayerBox);
-    EXPECT_EQ(std::memcmp(crate->getUnitBoxPapr(), &record, sizeof record), 0);
+        EXPECT_EQ(h->getWorkingMode(), c.mode);
+        EXPECT_EQ(std::memcmp(c.manager->getUnitBoxPapr(), &record, sizeof record), 0) << "mode " << c.mode;
+    }
 }
 
 // The lines of every summary the hub hands on.

@@ -2,11 +2,11 @@
 
 #include "BoxPhonyTypeTable.h"
 #include "ScanPointFile.h"
+#include "ScanPointFileBytes.h"
 #include "TemporaryHome.h"
 #include "TraceBuilder.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -14,34 +14,7 @@
 
 namespace {
 
-scanPoint_para markedRecord()
-{
-    scanPoint_para record = defaultScanPointPara();
-    record.blockHeight = 12;
-    record.runRow[0][0] = 3;
-    return record;
-}
-
-QByteArray recordBytes(const scanPoint_para& record)
-{
-    return QByteArray(reinterpret_cast<const char*>(&record), int(sizeof record));
-}
-
-QByteArray word(quint32 value, bool bigEndian)
-{
-    uchar bytes[4];
-    if (bigEndian)
-        qToBigEndian(value, bytes);
-    else
-        qToLittleEndian(value, bytes);
-    return QByteArray(reinterpret_cast<const char*>(bytes), 4);
-}
-
-QByteArray framedFile(const scanPoint_para& record, quint32 length)
-{
-    return word(0x12345678, true) + word(length, true) + QByteArray(4, '\x55') + recordBytes(record)
-        + word(0x87654321, true);
-}
+using namespace ScanPointFileBytes;
 
 class ScanPointFiles : public ::testing::Test {
 protected:
@@ -70,7 +43,7 @@ TEST_F(ScanPointFiles, SaveIsTheWholeLayoutAndReadsBackEqual)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes, word(0x12345678, false) + recordBytes(markedRecord()) + word(0x87654321, false));
+    EXPECT_EQ(bytes, plainFile(markedRecord()));
 
     MediaCrate read;
     read.loadUnitBoxParaFromFile(path);
@@ -80,12 +53,12 @@ TEST_F(ScanPointFiles, SaveIsTheWholeLayoutAndReadsBackEqual)
 TEST_F(ScanPointFiles, DamagedOrForeignFilesLeaveTheBlock)
 {
     const scanPoint_para before = *crate.getUnitBoxPapr();
-    const QByteArray good = word(0x12345678, false) + recordBytes(markedRecord()) + word(0x87654321, false);
+    const QByteArray good = plainFile(markedRecord());
     const struct {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"wrong end mark", good.left(1419) + word(0x87654320, false)},
+        {"wrong end mark", plainFile(markedRecord(), 0x87654320)},
         {"1422 bytes", good.left(1422)},
         {"big-endian layout", framedFile(markedRecord(), 1415)},
     };
@@ -100,7 +73,7 @@ TEST_F(ScanPointFiles, FramedLayoutIsReadByItsOwnReaderOnly)
     const scanPoint_para before = *crate.getUnitBoxPapr();
     crate.loadUnitBoxPara(write(framedFile(markedRecord(), 1414)));
     EXPECT_TRUE(holds(before)) << "a length other than 1415 is refused";
-    crate.loadUnitBoxPara(write(word(0x12345678, false) + recordBytes(markedRecord()) + word(0x87654321, false)));
+    crate.loadUnitBoxPara(write(plainFile(markedRecord())));
     EXPECT_TRUE(holds(before)) << "the plain layout is refused";
 
     crate.loadUnitBoxPara(write(framedFile(markedRecord(), 1415)));

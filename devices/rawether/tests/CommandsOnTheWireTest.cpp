@@ -8,7 +8,7 @@
 #include "LinkCapture.h"
 #include "RawEtherLink.h"
 #include "RawTestSupport.h"
-#include "RawVethLink.h"
+#include "RawVethFixture.h"
 #include "SystemNetInterfaceTable.h"
 #include "WireCommands.h"
 
@@ -26,15 +26,13 @@ namespace {
 
 // The manager bound to the transport at the local end of a veth pair; the peer
 // reads what the transport sends.
-class CommandsOnTheWireTest : public ::testing::Test {
+class CommandsOnTheWireTest : public RawVethFixture {
 protected:
     void SetUp() override
     {
-        prepareRawTest();
-        veth = std::make_unique<RawVethLink>();
-        if (!veth->unavailableReason().isEmpty())
-            GTEST_SKIP() << veth->unavailableReason().toStdString();
-        ASSERT_TRUE(veth->error().isEmpty()) << veth->error().toStdString();
+        RawVethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         auto system = std::make_shared<FakeSystem>();
         system->devices = {{veth->localInterface(), "veth"}};
         link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth->sysfsRoot()),
@@ -112,7 +110,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<RawVethLink> veth;
     std::unique_ptr<RawEtherLink> link;
     std::string block = FrameTestPatterns::blockName();
     std::unique_ptr<LedScreenManager> manager;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -287,6 +288,54 @@ TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesO
     manager->readScreenParaBack(3);
     answer(table);
     EXPECT_EQ(finished.count(), 1) << "a row table asked for alone finishes nothing";
+}
+
+// The search the configuration program starts asks every card from the first for
+// its data, whatever query ran before it.
+TEST_F(LedScreenManagerTest, ASearchAsksEveryCardFromTheFirstWhateverRanBefore)
+{
+    const struct {
+        const char* before;
+        std::function<void()> run;
+    } befores[] = {
+        {"a read-back",
+         [this] {
+             SendSelectMode select;
+             select.recvCardIndex = 4;
+             manager->setSendSelectmode(select);
+             manager->readScreenParaBack(2);
+             answer(reply(4, 0x28, 2));
+             answer(reply(4, 0x28, 3));
+         }},
+        {"a search of three cards",
+         [this] {
+             manager->startFindRecvCard();
+             for (int card = 0; card < 3; ++card)
+                 answer(reply(card, 0x28, 1));
+             manager->stopFindRecvCard(0);
+         }},
+    };
+    for (const auto& before : befores) {
+        before.run();
+        const bool readBack = manager->readback().useReadbackRowPythonTab;
+        manager->getCurrentUnitboxPara()->boxWidth = 96;
+        link.commands.clear();
+
+        manager->startFindRecvCard();
+        EXPECT_EQ(manager->getUniboxList(), nullptr) << before.before;
+        ticks(2);
+        ASSERT_FALSE(link.commands.empty()) << before.before;
+        EXPECT_EQ(link.commands.back(), (Command{0x28, 0, 1, 1024})) << before.before;
+        answer(reply(0, 0x28, 1));
+        answer(reply(1, 0x28, 1));
+        QList<UnitBoxPara*>* list = manager->getUniboxList();
+        ASSERT_TRUE(list) << before.before;
+        ASSERT_EQ(list->size(), 3) << before.before;
+        EXPECT_EQ(int(list->at(0)->boxWidth), 96) << before.before << ": the template first";
+        EXPECT_EQ(manager->getWorkMode(), LedScreenQueryRunning) << before.before;
+        EXPECT_EQ(manager->readback().useReadbackRowPythonTab, readBack) << before.before;
+        manager->stopFindRecvCard(0);
+    }
 }
 
 TEST_F(LedScreenManagerTest, AReplyIsReadOnlyAsFarAsItGoesAndTheCopyArea)

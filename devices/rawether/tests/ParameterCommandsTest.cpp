@@ -434,28 +434,33 @@ TEST_F(ParameterCommandsTest, ACardsRecordImageGivesTheManagerItsBrightness)
     EXPECT_EQ(manager->getBrightness(), 99);
 }
 
-TEST_F(ParameterCommandsTest, OnlyTheModuleSizeStoresReachTheRecord)
+TEST_F(ParameterCommandsTest, TheRecordStoresReachTheCurrentRecordAndSendNothing)
 {
     record().mHueIndex = 5;
-    const UnitBoxPara before = record();
     manager->setColorHueIndex(2);
     manager->setBoxWidth(64);
     manager->setBoxHeight(16);
+    manager->setBoxChannel(3);
     manager->setBoxPhonyType(3);
-    manager->setDataReverse(1);
+    manager->setDataReverse(7);
     manager->setOEPolarity(0);
-    // The cards take these only inside the register block.
-    EXPECT_EQ(int(record().mHueIndex), 5);
-    EXPECT_EQ(int(record().boxWidth), int(before.boxWidth));
-    EXPECT_EQ(int(record().boxHeight), int(before.boxHeight));
-    EXPECT_EQ(record().boxPhonyType, before.boxPhonyType);
-    EXPECT_EQ(record().screen_data_invert, before.screen_data_invert);
-    EXPECT_EQ(record().oePolarity, before.oePolarity);
-
     manager->setModuleWidth(40);
     manager->setModuleHeight(20);
+    EXPECT_EQ(int(record().mHueIndex), 2);
+    EXPECT_EQ(int(record().boxWidth), 64);
+    EXPECT_EQ(int(record().boxHeight), 16);
+    EXPECT_EQ(int(record().boxChannel), 3);
+    EXPECT_EQ(int(record().boxPhonyType), 3);
+    EXPECT_EQ(int(record().screen_data_invert), 1) << "any non-zero value is 1";
+    EXPECT_EQ(int(record().oePolarity), 0);
     EXPECT_EQ(int(record().moduleWidth), 40);
     EXPECT_EQ(int(record().moduleHeight), 20);
+    EXPECT_EQ(manager->getBoxPhonyType(), 3);
+
+    manager->setPhonyLineType(254);
+    manager->setOEPolarity(-1);
+    EXPECT_EQ(int(record().boxPhonyType), 254);
+    EXPECT_EQ(int(record().oePolarity), 1);
     EXPECT_TRUE(link.commands.empty());
 }
 

@@ -1,5 +1,8 @@
+#include "ScanPointFileBytes.h"
 #include "TransmitterDeckLine.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -122,6 +125,40 @@ TEST(TransmitterDeckConfiguration, ReaderTakesTheOtherManagersElementAndConnecti
     EXPECT_EQ(connections->first().recvCardList.at(0).height, 64);
     EXPECT_EQ(connections->first().recvCardList.at(1).width, 128);
     EXPECT_EQ(connections->first().recvCardList.at(1).startX, 138);
+}
+
+// Each of the two readers takes its own layout of "LED.kvparas" and leaves the
+// record alone for anything else, a missing file included.
+TEST(TransmitterDeckConfiguration, ScanPointFilesAreReadInEitherLayout)
+{
+    using namespace ScanPointFileBytes;
+    ensureCoreApplication();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("LED.kvparas"));
+    const scanPoint_para marked = markedRecord();
+    for (const ReaderCase& c : readerCases()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        for (const bool framed : {false, true}) {
+            TransmitterDeck deck;
+            const scanPoint_para before = *deck.getUnitBoxPapr();
+            if (framed)
+                deck.loadUnitBoxPara(path);
+            else
+                deck.loadUnitBoxParaFromFile(path);
+            const bool takes = framed ? c.framedTakes : c.plainTakes;
+            const scanPoint_para& expected = takes ? marked : before;
+            EXPECT_EQ(std::memcmp(deck.getUnitBoxPapr(), &expected, sizeof expected), 0)
+                << c.name << (framed ? ", framed reader" : ", plain reader");
+        }
+    }
+    TransmitterDeck deck;
+    const scanPoint_para before = *deck.getUnitBoxPapr();
+    deck.loadUnitBoxParaFromFile(folder.filePath(QStringLiteral("absent")));
+    deck.loadUnitBoxPara(folder.filePath(QStringLiteral("absent")));
+    EXPECT_EQ(std::memcmp(deck.getUnitBoxPapr(), &before, sizeof before), 0);
 }
 
 TEST_F(TransmitterDeckLine, LoadingBringsTheScreenBack)

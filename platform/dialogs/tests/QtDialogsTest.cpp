@@ -80,16 +80,22 @@ TEST_F(QtDialogsTest, ChoiceGivesTheIndexOfThePressedButton)
 
 TEST_F(QtDialogsTest, AWarningChoiceShowsTheWarningIcon)
 {
-    QMessageBox::Icon shown = QMessageBox::NoIcon;
-    answerNextModal<QWidget>([&shown](QWidget* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        ASSERT_NE(box, nullptr);
-        shown = box->icon();
-        box->buttons().first()->click();
-    });
-    dialogs_.choice(nullptr, QStringLiteral("WARAING"), QStringLiteral("Save now?"),
-                    {QStringLiteral("Yes"), QStringLiteral("No")}, 0, dialogs::IDialogs::Icon::Warning);
-    EXPECT_EQ(shown, QMessageBox::Warning);
+    using Icon = dialogs::IDialogs::Icon;
+    const std::pair<Icon, QMessageBox::Icon> icons[] = {
+        {Icon::Warning, QMessageBox::Warning}, {Icon::Question, QMessageBox::Question},
+        {Icon::Information, QMessageBox::Information}};
+    for (const auto& [asked, expected] : icons) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        answerNextModal<QWidget>([&shown](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            box->buttons().first()->click();
+        });
+        dialogs_.choice(nullptr, QStringLiteral("WARAING"), QStringLiteral("Save now?"),
+                        {QStringLiteral("Yes"), QStringLiteral("No")}, 0, asked);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(QtDialogsTest, ChoiceMakesTheNamedButtonTheDefault)

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "TemporaryHome.h"
 
 #include "CommonDlgAttrWidget.h"
 #include "RecordingDialogs.h"
@@ -79,6 +80,8 @@ protected:
 
     QString filePath(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
+    // Templates are the user's own files: they go under the user's data folder.
+    TemporaryHome home;
     dialogs::RecordingDialogs dialogs;
     QTemporaryDir dir;
     TempletActFile file;
@@ -96,7 +99,8 @@ TEST_F(TempletTest, TheFileHoldsATemplateCopyAndTheProgramComesBack)
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, Shown::SaveFile);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Save The template"));
-    EXPECT_TRUE(dialogs.shown[0].text.endsWith(QStringLiteral("templets") + QDir::separator() + "templets"));
+    EXPECT_EQ(dialogs.shown[0].text,
+              QDir::toNativeSeparators(home.path(QStringLiteral("Documents/KVLEDDataV5/templets/templets"))));
     EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("Template file (*.kvtempl)"));
     EXPECT_EQ(dialogs.shown[1].kind, Shown::Information);
     EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Hint"));

@@ -1,9 +1,16 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 #include "PaneFixture.h"
+#include "WeatherSettingWidget.h"
 #include "controlEditWidget.h"
+#include "menuWidget.h"
+#include "surface/IFrameSink.h"
+#include "ProjectState.h"
+#include "weather/WeatherDataTransfer.h"
+#include "weather/WeatherItem.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -93,6 +100,47 @@ TEST_F(WindowWiringTest, EditorSignalsAreWiredOnceForTheEditorsLife)
     EXPECT_FALSE(editor.findChild<QToolButton*>(QStringLiteral("pBtn_addWeather"))->isEnabled());
     emit editor.signalDisableRemoveItemButton(false);
     EXPECT_TRUE(editor.findChild<QToolButton*>(QStringLiteral("pBtn_deleteItem"))->isEnabled());
+}
+
+// The weather page of the program editor's own window editor, as a user works it.
+TEST_F(WindowWiringTest, TheWeatherPageRestartsItsMaterialMarksTheChangeAndStillsTheEditorWhileItWaits)
+{
+    // A screen with an output plays the act the window asks for.
+    static struct : IFrameSink {
+        QRect clientRect() const override { return QRect(0, 0, 64, 32); }
+        void showFrame(const QImage&) override {}
+    } output;
+    manager.at(0)->attachWindow(&output);
+    auto* weather = new WeatherItem;
+    weather->data().itemtype = 28;
+    window->addMaterial(weather);
+    mainWindow->selectScreenByIndex(0);
+    pane->setCurrentWindow(window);
+    pane->setCurrentMaterial(&weather->data());
+    auto* editor = pane->findChild<CommonDlgAttrWidget*>();
+    ASSERT_NE(editor, nullptr);
+    editor->showMaterialPage(&weather->data());
+    WeatherDataTransfer::instance()->detachItem();
+    WeatherSettingWidget* page = editor->weatherSettingWidget();
+    mainWindow->projectState()->setSaved(true);
+    engine.runPending();
+    ASSERT_EQ(window->currentMaterial(), nullptr);
+
+    auto* mode = page->findChild<QComboBox*>(QStringLiteral("comboBox_weatherMode"));
+    mode->setCurrentIndex(2);
+    emit mode->activated(2);
+    engine.runPending();
+    EXPECT_EQ(weather->data().drawMode, 2);
+    EXPECT_FALSE(mainWindow->projectState()->isSaved()) << "closing asks before the choice is lost";
+    EXPECT_EQ(window->currentMaterial(), weather) << "the material starts again with its new mode";
+
+    QPushButton* close = mainWindow->menu()->closeButton();
+    emit page->signalDisableButtons(true);
+    EXPECT_FALSE(close->isEnabled()) << "no exit while the weather service is asked";
+    emit page->signalDisableButtons(false);
+    EXPECT_TRUE(close->isEnabled());
+    window->stopPlay();
+    engine.runPending();
 }
 
 TEST_F(WindowWiringTest, NarrowingTheTopSpaceRangeClipsWithoutTheSlot)

@@ -166,13 +166,17 @@ TEST_F(LogExportTest, TheSecondExportReusesTheWorkerAndWritesTheStatistics)
         EXPECT_EQ(int(book["widths"].toObject()[c].toDouble()), 24) << c; // stored with the cell padding added
 }
 
-TEST_F(LogExportTest, ANameWithoutSuffixIsSavedAsAWorkbook)
+TEST_F(LogExportTest, ANameWithoutTheWorkbookSuffixIsSavedAsAWorkbook)
 {
     exportTo("pBtn_exportLog", out.filePath("day"));
     EXPECT_EQ(note(), "Exporting log succeed!");
     EXPECT_EQ(filesIn(out.path()), QStringList{"day.xlsx"});
     EXPECT_EQ(readWorkbook(out.filePath("day.xlsx"))["sheets"].toVariant().toStringList(),
               QStringList{"Play_Log_Data"});
+
+    exportTo("pBtn_exportLog", out.filePath("log.2024"));
+    EXPECT_EQ(filesIn(out.path()), QStringList({"day.xlsx", "log.2024.xlsx"}));
+    EXPECT_EQ(dialogs.shown.last().kind, dialogs::RecordingDialogs::Kind::SaveFile) << "a new file asks nothing";
 }
 
 TEST_F(LogExportTest, NothingToExportOrNoFileChosenStartsNothing)

@@ -148,6 +148,39 @@ TEST_F(ScoreScheduling, StopGivesEveryScreenItsActsBack)
     EXPECT_FALSE(QFile::exists(SportScoreView::pictureFilePath()));
 }
 
+// Stop takes the board and its clock away; Play makes a new board whose clock
+// counts from the start again.
+TEST_F(ScoreScheduling, AfterStopAndPlayTheGameClockStartsAgain)
+{
+    struct Case {
+        bool countDown;
+        QStringList afterPlay;
+    };
+    for (const Case& c : {Case{false, {"00:00:01", "00:00:02"}}, Case{true, {"00:09:59", "00:09:58"}}}) {
+        SCOPED_TRACE(c.countDown);
+        data.countDown = c.countDown;
+        data.totalTime = QStringLiteral("00:10:00");
+        data.clockTime = QStringLiteral("00:00:00");
+        data.showTime = true;
+        scheduler->playAll(&data);
+        scheduler->showContent();
+        for (int i = 0; i < 5; ++i)
+            scheduler->currentView()->stepTiming();
+        EXPECT_EQ(data.clockTime, c.countDown ? QStringLiteral("00:09:55") : QStringLiteral("00:00:05"));
+
+        scheduler->stop();
+        scheduler->playAll(&data);
+        scheduler->showContent();
+        QStringList shown;
+        for (int i = 0; i < 2; ++i) {
+            scheduler->currentView()->stepTiming();
+            shown << data.clockTime;
+        }
+        EXPECT_EQ(shown, c.afterPlay);
+        scheduler->stop();
+    }
+}
+
 TEST_F(ScoreScheduling, StopAndClosingTheDialogHandTheScreensBack)
 {
     dialogs::RecordingDialogs dialogs;

@@ -165,6 +165,18 @@ TEST_F(TableDatabaseImportTest, SqlServerTableBecomesTextCellsUnderItsFieldNames
     EXPECT_FALSE(QSqlDatabase::contains());
 }
 
+// The imported table is a new one, never saved over the table the editor had open.
+TEST_F(TableDatabaseImportTest, AnImportStartsAnUntitledTable)
+{
+    editor->openTableFile(QStringLiteral("/tables/hand-made.kvtbs"));
+    ASSERT_TRUE(editor->openedForEdit());
+    importWith({source("radioSql"), login(), pick(QStringLiteral("scores"))});
+    ASSERT_EQ(table()->rowCount(), 2);
+    EXPECT_TRUE(editor->tablePath().isEmpty());
+    EXPECT_FALSE(editor->openedForEdit());
+    EXPECT_TRUE(editor->modified());
+}
+
 // Names that need quoting are queried as they were listed; the login stays filled.
 TEST_F(TableDatabaseImportTest, TablesNeedingQuotesImportAndTheLoginStaysFilled)
 {

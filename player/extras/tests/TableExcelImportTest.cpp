@@ -112,6 +112,19 @@ TEST_F(TableExcelImportTest, UsedRangeBecomesTheTableWithTextsSpansAndNumberedHe
     EXPECT_TRUE(editor->modified());
 }
 
+// The imported sheet is a new table: the next save asks for a name instead of
+// proposing, and closing never writes over, the table the editor had open.
+TEST_F(TableExcelImportTest, AnImportStartsAnUntitledTable)
+{
+    editor->openTableFile(QStringLiteral("/tables/hand-made.kvtbs"));
+    ASSERT_TRUE(editor->openedForEdit());
+    importSheet(1);
+    ASSERT_EQ(table()->rowCount(), 3);
+    EXPECT_TRUE(editor->tablePath().isEmpty());
+    EXPECT_FALSE(editor->openedForEdit());
+    EXPECT_TRUE(editor->modified());
+}
+
 // Opening the workbook steps to 20, 50 and its end; copying the cells then steps through them.
 TEST_F(TableExcelImportTest, ProgressGoesToTheEndOfEachWindow)
 {

@@ -155,6 +155,38 @@ TEST_F(TableFileTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(readBytes(path("a.kvtbs")), readBytes(path("b.kvtbs")));
 }
 
+// The width and height boxes go down to 5: every size from there up stays, on screen
+// and through the file.
+TEST_F(TableFileTest, SmallColumnWidthsAndRowHeightsAreKept)
+{
+    const int widths[] = {5, 20, 36};
+    const int heights[] = {5, 10, 25};
+    QJsonArray columns, rows;
+    for (int width : widths)
+        columns.append(QJsonObject{{QStringLiteral("width"), width}});
+    for (int height : heights)
+        rows.append(QJsonObject{{QStringLiteral("height"), height}});
+    loadJson({{QStringLiteral("tableHHeard"), columns}, {QStringLiteral("tableVHeard"), rows}});
+    ASSERT_EQ(table()->columnCount(), 3);
+    ASSERT_EQ(table()->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(table()->columnWidth(i), widths[i]) << i;
+        EXPECT_EQ(table()->rowHeight(i), heights[i]) << i;
+    }
+    const QJsonObject saved = written("small.kvtbs");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(saved[QStringLiteral("tableHHeard")][i][QStringLiteral("width")].toInt(), widths[i]) << i;
+        EXPECT_EQ(saved[QStringLiteral("tableVHeard")][i][QStringLiteral("height")].toInt(), heights[i]) << i;
+    }
+
+    // As the boxes set them.
+    table()->setCurrentCell(0, 0);
+    editor->form().spinBox_columnWidth->setValue(7);
+    editor->form().spinBox_rowHeight->setValue(6);
+    EXPECT_EQ(table()->columnWidth(0), 7);
+    EXPECT_EQ(table()->rowHeight(0), 6);
+}
+
 TEST_F(TableFileTest, ReadingTakesWhatIsThereAndSkipsTheRest)
 {
     const QJsonObject cell{{QStringLiteral("X"), 0},        {QStringLiteral("Y"), 1},

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -130,6 +131,27 @@ TEST_F(TablePicturesTest, ScrollStripsArePageHighAndTheLastTakesWhatRemains)
     }
 }
 
+// 1,400 rows of 30 px: the table is far taller than a painter reaches (32,767 px).
+TEST_F(TablePicturesTest, ScrollStripsFarDownALongTableShowTheirRows)
+{
+    // Columns that fill the page, and three that are stretched to it.
+    for (const QVector<int>& widths : {QVector<int>{60, 60, 60, 60}, QVector<int>{70, 70, 70, 70}}) {
+        SetUp();
+        setPage(QSize(240, 300), QSize(240, 300));
+        makeTable(1400, widths, 30);
+        steps.renderScrollPictures(*editor);
+        const QStringList strips = editor->scrollPictures();
+        ASSERT_EQ(strips.size(), 140);
+        for (int row : {0, 500, 1091, 1092, 1093, 1300, 1398}) {
+            // The middle of the row, after the table's 2 px border.
+            const int y = 2 + 30 * row + 15;
+            const QImage strip(strips[y / 300]);
+            EXPECT_EQ(strip.pixelColor(30, y % 300), rowColour(row)) << widths[0] << ": row " << row << " at " << y;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(TablePicturesTest, EveryPageStartsWithTheHeadRowsAndTheLastIsFilled)
 {
     setPage(QSize(240, 180), QSize(240, 180));
@@ -199,6 +221,39 @@ TEST_F(TablePicturesTest, HeadRowsOnlyKeepTheEarlierPages)
     steps.cutPagesWithHead(*editor);
     EXPECT_EQ(editor->pagePictures(), QStringList{QStringLiteral("earlier.png")});
     EXPECT_FALSE(QDir(pictureFolder() + QStringLiteral("/Common")).exists());
+}
+
+// The pictures show the table alone: not the editor's page guide, nor the cell the
+// user was on, with its highlight and focus frame, wherever in a long table it is.
+TEST_F(TablePicturesTest, ThePicturesHoldTheTableAlone)
+{
+    setPage(QSize(240, 100), QSize(240, 100));
+    // 30,000 px high: the whole table is drawn as one picture for the strips.
+    const int rows = 1200;
+    makeTable(rows, {60, 60, 60, 60}, 25);
+    editor->setGridColor(QStringLiteral("#ffffff"));
+    editor->show();
+    editor->table()->setFocus();
+    editor->table()->setCurrentCell(rows / 2, 1);
+    editor->table()->setRangeSelected(QTableWidgetSelectionRange(rows / 2, 1, rows / 2, 2), true);
+    editor->updatePageGuide();
+    QApplication::processEvents();
+    editor->slotGenerateProgram();
+
+    // Every 360th row has the same colour again.
+    QSet<QRgb> tableColours{qRgb(255, 255, 255)};
+    for (int row = 0; row < 360; ++row)
+        tableColours.insert(rowColour(row).rgb());
+    const QStringList pictures = editor->scrollPictures() + editor->pagePictures();
+    ASSERT_EQ(pictures.size(), 600);
+    for (const QString& path : pictures) {
+        const QImage picture(path);
+        int strange = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                strange += tableColours.contains(picture.pixel(x, y)) ? 0 : 1;
+        ASSERT_EQ(strange, 0) << path.toStdString();
+    }
 }
 
 TEST_F(TablePicturesTest, GenerateClearsOnlyTheTablesOwnFolders)
@@ -291,3 +346,4 @@ TEST(TablePictureFileTest, SameFileAsTheRoundTripThroughTheDisk)
 }
 
 } // namespace
+

@@ -7,6 +7,7 @@
 #include "playback/WindowVisitors.h"
 #include "runtime/CThreadLockHandle.h"
 #include "runtime/CustomData.h"
+#include "runtime/ElementWalk.h"
 
 namespace {
 const unsigned kTextType = 12;
@@ -39,6 +40,11 @@ void Notice::hide(int index)
     target_ = index;
     showing_ = false;
     apply();
+}
+
+void Notice::moveShown()
+{
+    forEachIn(screens_, [this](DisplayDevice* screen) { moveOn(*screen); });
 }
 
 void Notice::apply()
@@ -103,4 +109,15 @@ void Notice::hideOn(DisplayDevice& screen)
         global->removeActContent(window);
     if (global->noticeMark())
         screen.removeAct(global);
+}
+
+void Notice::moveOn(DisplayDevice& screen)
+{
+    Act* global = screen.globalAct();
+    ActContent* window = global ? noticeWindow(*global) : nullptr;
+    if (!window)
+        return;
+    CThreadLockHandle tree(&screen.treeLock(), true);
+    window->data() = data_.window();
+    window->relayout();
 }

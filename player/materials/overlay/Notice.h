@@ -8,8 +8,8 @@ class DisplayDevice;
 
 // The notice: one line of text shown in a window of a screen's global act, over
 // whatever the screen plays. The notice settings window edits the record in place
-// on the GUI thread; show copies it into the screens' window under their tree
-// locks, so the engine never reads the record being edited.
+// on the GUI thread; show and moveShown copy it into the screens' window under their
+// tree locks, so the engine never reads the record being edited.
 class Notice : public IElement<DisplayDevice> {
 public:
     explicit Notice(ElementManager<DisplayDevice>& screens);
@@ -21,6 +21,9 @@ public:
     // index -1: every screen; otherwise the screen at that place, if any. Returns 0.
     virtual int show(int index, int value);
     virtual void hide(int index);
+    // The screens that show the notice take the record's place and size at once; the
+    // text plays on where it is.
+    virtual void moveShown();
 
     bool visit(DisplayDevice* screen) override;
 
@@ -28,6 +31,7 @@ private:
     void apply();
     void showOn(DisplayDevice& screen);
     void hideOn(DisplayDevice& screen);
+    void moveOn(DisplayDevice& screen);
 
     ElementManager<DisplayDevice>& screens_;
     NotifyData data_;

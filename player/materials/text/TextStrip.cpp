@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,8 +18,8 @@ QRgb halved(QRgb c)
 
 } // namespace
 
-TextStrip::TextStrip(const QStringList& characters, const QFont& font, int spacing)
-    : characters_(characters), font_(font)
+TextStrip::TextStrip(const QStringList& characters, const QFont& font, int spacing, int pieceWidth)
+    : characters_(characters), font_(font), pieceWidth_(std::max(1, pieceWidth))
 {
     const QFontMetrics metrics(font_);
     ascent_ = metrics.ascent();
@@ -61,7 +62,6 @@ std::vector<TextStrip::Stroke> TextStrip::strokes(const Look& look)
     }
 }
 
-// Where character k may put ink, relative to the first character's corner.
 QRectF TextStrip::footprint(int k, const Look& look) const
 {
     QPainterPath glyph;
@@ -80,47 +80,56 @@ void TextStrip::render(const std::vector<QRgb>& colours, const Look& look, int c
 {
     std::vector<QRectF> footprints;
     QRectF bounds;
+    qreal widest = 0;
     for (int k = 0; k < count(); ++k) {
         footprints.push_back(footprint(k, look));
         bounds |= footprints.back();
+        widest = std::max(widest, footprints.back().width());
     }
+    // Past its outline a character's ink reaches by its pen, its antialiased edges and
+    // a slant the face is drawn with, never by a line's height.
+    reach_ = static_cast<int>(std::ceil(widest)) + lineHeight_;
     const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
     corner_ = -area.topLeft();
     pictureSize_ = QSize(area.width() + (copies - 1) * copyWidth_, area.height());
     pieces_.clear();
-    for (int left = 0; left < pictureSize_.width(); left += kPieceWidth)
+    for (int left = 0; left < pictureSize_.width(); left += pieceWidth_)
         pieces_.push_back(
-            renderPiece(left, std::min(kPieceWidth, pictureSize_.width() - left), footprints, colours, look, copies));
+            renderPiece(left, std::min(pieceWidth_, pictureSize_.width() - left), footprints, colours, look, copies));
 }
 
-// The columns [left, left + width) of the drawn copies.
+// The columns [left, left + width) of the drawn copies. They are drawn with room on
+// both sides, where every character whose ink reaches them lies whole and left of no
+// edge: a character cut by the drawing's edge or drawn left of it would not get
+// exactly the pixels it gets on the text drawn whole.
 QImage TextStrip::renderPiece(int left, int width, const std::vector<QRectF>& footprints,
                               const std::vector<QRgb>& colours, const Look& look, int copies) const
 {
-    QImage piece(width, pictureSize_.height(), QImage::Format_RGB32);
-    piece.fill(Qt::black);
-    QPainter painter(&piece);
+    QImage drawing(width + 2 * reach_, pictureSize_.height(), QImage::Format_RGB32);
+    drawing.fill(Qt::black);
+    QPainter painter(&drawing);
     painter.setFont(font_);
-    const QRectF columns(left - corner_.x(), -1e9, width, 2e9);
+    const QRectF columns(left - reach_ - corner_.x(), -1e9, width + 2 * reach_, 2e9);
     for (int c = 0; c < copies; ++c) {
         const qreal copyLeft = qreal(c) * copyWidth_;
         for (int k = 0; k < count(); ++k) {
             if (!footprints[static_cast<size_t>(k)].translated(copyLeft, 0).intersects(columns))
                 continue;
             painter.save();
-            painter.translate(corner_.x() - left + c * copyWidth_, corner_.y());
+            painter.translate(corner_.x() - left + reach_ + c * copyWidth_, corner_.y());
             drawCharacter(painter, k, colours[static_cast<size_t>(k)], look);
             painter.restore();
         }
     }
-    return piece;
+    painter.end();
+    return drawing.copy(reach_, 0, width, drawing.height());
 }
 
 void TextStrip::draw(QPainter& painter, QPoint at, const QRect& area) const
 {
     const QPoint origin = at - corner_;
     for (size_t i = 0; i < pieces_.size(); ++i) {
-        const QRect placed(QPoint(origin.x() + static_cast<int>(i) * kPieceWidth, origin.y()), pieces_[i].size());
+        const QRect placed(QPoint(origin.x() + static_cast<int>(i) * pieceWidth_, origin.y()), pieces_[i].size());
         if (placed.intersects(area))
             painter.drawImage(placed.topLeft(), pieces_[i]);
     }

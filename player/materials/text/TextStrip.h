@@ -26,13 +26,15 @@ public:
     };
 
     TextStrip() = default;
-    TextStrip(const QStringList& characters, const QFont& font, int spacing);
+    // pieceWidth: the widest piece the drawing is kept in (kPieceWidth unless a test asks for others).
+    TextStrip(const QStringList& characters, const QFont& font, int spacing, int pieceWidth = kPieceWidth);
 
     // Draws `copies` copies of the text one after the other on black, character k of
     // each in colours[k]; a style other than 0 to 3 draws no glyphs. The drawing is kept
-    // in pieces of at most kPieceWidth pixels, each holding the characters that reach
-    // into it, so that no draw needs coordinates past what a painter can reach
-    // (about 32,767 pixels) however long the text.
+    // in pieces of at most kPieceWidth pixels, each holding every character whose ink
+    // may reach into it, so that no draw needs coordinates past what a painter can
+    // reach (about 32,767 pixels) however long the text, and the pieces laid side by
+    // side equal the text drawn whole.
     void render(const std::vector<QRgb>& colours, const Look& look, int copies);
     // Lays the drawn copies, opaque, with the first character's top-left corner at `at`:
     // only the pieces that reach into `area` are drawn.
@@ -62,6 +64,7 @@ private:
         bool dark;
     };
     static std::vector<Stroke> strokes(const Look& look);
+    // Where character k may put ink, relative to the first character's corner.
     QRectF footprint(int k, const Look& look) const;
     QImage renderPiece(int left, int width, const std::vector<QRectF>& footprints, const std::vector<QRgb>& colours,
                        const Look& look, int copies) const;
@@ -77,6 +80,9 @@ private:
     int lineHeight_ = 0;
     int wholeWidth_ = 0;
     int ascent_ = 0;
+    int pieceWidth_ = kPieceWidth;
+    // How far the ink of one character reaches from where its outline starts.
+    int reach_ = 0;
     std::vector<QImage> pieces_;
     QSize pictureSize_;
     QPoint corner_;

@@ -65,6 +65,11 @@ QString getBackupDirPath()
     return madeDataSubFolder(QStringLiteral("backup/"));
 }
 
+QString getTempletDirPath()
+{
+    return madeDataSubFolder(QStringLiteral("templets/"));
+}
+
 QString getUnnamedDirPath()
 {
     return madeDataSubFolder(QStringLiteral("unnamed/"));

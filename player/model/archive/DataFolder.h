@@ -38,3 +38,4 @@ QString getUnnamedDirPath();       // "unnamed": the default project
 QString getLogDirPath();           // "Log"
 QString getMultiLineTextDirPath(); // "multilinetxt": the editor's multi-line texts
 QString getOutputDirPath();        // "output": recordings and USB output
+QString getTempletDirPath();       // "templets": the user's act templates

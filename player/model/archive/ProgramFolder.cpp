@@ -28,11 +28,6 @@ QString getMediaLibDirPath()
     return madeFolderPath(programFolder() + QStringLiteral("DAZavuzAvi/"));
 }
 
-QString getTempletDirPath()
-{
-    return madeFolderPath(programFolder() + QStringLiteral("templets/"));
-}
-
 QString getDefaultBackPixPath()
 {
     return QDir::toNativeSeparators(programFolder() + QStringLiteral("images/meigui.png"));

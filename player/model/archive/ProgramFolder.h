@@ -8,7 +8,6 @@
 QString getAppDirPath();        // named only
 QString getGifIconDirPath();    // "gifIcon", made when missing
 QString getMediaLibDirPath();   // "DAZavuzAvi", made when missing
-QString getTempletDirPath();    // "templets", made when missing
 QString getDefaultBackPixPath(); // the file "images/meigui.png", named only
 QString getHelpFilePath();      // the help file "VarididIzazorozirod.iro", named only
 QString getManualFilePath();    // the manual "OrvexaV5Specification.CHM" of the help command, named only

@@ -120,6 +120,13 @@ void ActContent::stopPlay()
         background_->stopPlay();
 }
 
+void ActContent::relayout()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    if (current_)
+        layoutFor(current_);
+}
+
 void ActContent::addMaterial(Material* material)
 {
     if (!material)

@@ -46,6 +46,9 @@ public:
     virtual Material* nextMaterial();
     // Ends the current material (and the Background's).
     void stopPlay();
+    // The current material's picture follows the record's place and size, without
+    // a restart: it shows at the new place from its next picture on.
+    void relayout();
     void addMaterial(Material* material);
     void removeMaterial(Material* material);
     void pause();

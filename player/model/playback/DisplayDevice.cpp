@@ -551,6 +551,8 @@ void DisplayDevice::moveOnFrom(Act* over)
     previous_ = over;
     if (over)
         over->stopPlay();
-    requested_ = nextPlayable(true);
+    // The host chooses, so that the editor and the timed acts follow; without one the screen does.
+    UIControlPanel* host = systemHost();
+    requested_ = host && over ? host->chooseNextAct(this, over) : nextPlayable(true);
     switchToRequested();
 }

@@ -56,7 +56,7 @@ void Material::finish()
     {
         CThreadLockHandle guard(&lock_, true);
         endTime_ = now();
-        if (playLogEnabled())
+        if (playIsLogged())
             playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_});
     }
     if (engine_ && window_) {

@@ -47,7 +47,7 @@ public:
     // Takes a file to show on a surface of its own, for an inserted item; a
     // material of a window loads nothing.
     virtual bool load(const QString& path);
-    // Keeps a play record (when play logging is on) and tells the window.
+    // Keeps a play record (when play logging is on and the screens play) and tells the window.
     virtual void finish();
     virtual void pause();
     virtual void resume();

@@ -35,6 +35,12 @@ bool playLogEnabled()
     return r && r->config().mEnblelayerlog;
 }
 
+bool playIsLogged()
+{
+    ISystemRoot* r = root;
+    return r && r->config().mEnblelayerlog && r->playsOnScreens();
+}
+
 int recordType()
 {
     ISystemRoot* r = root;

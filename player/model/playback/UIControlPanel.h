@@ -11,8 +11,11 @@ public:
     virtual ~UIControlPanel() = default;
     // Loading a program file created this screen: the host gives it its output window.
     virtual void screenCreated(DisplayDevice* screen) = 0;
-    // The editor changed something about this act.
-    virtual void actEdited(Act* act) = 0;
+    // The act that plays on the screen after act, which is over; none: nothing plays
+    // until something asks for an act. Called on the engine's thread with the screen's
+    // lock held, so it must not wait for another thread. Without a choice of its own
+    // the host lets the screen take its next playable act.
+    virtual Act* chooseNextAct(DisplayDevice* screen, Act* act);
     // An act started (true) or stopped (false): the host starts or stops its music.
     virtual int actPlayStateChanged(Act* act, bool started) = 0;
     // A screen's recorder was stopped.

@@ -97,28 +97,47 @@ private:
 
 } // namespace
 
-int ProgramFile::load(const QString& path)
+ProgramFile::Reading::Reading(const QString& path)
+    : path_(path), commands_(std::make_unique<CommandTimer>(screens_))
+{
+}
+
+ProgramFile::Reading::~Reading()
+{
+    dropAllScreens(screens_);
+}
+
+std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path)
 {
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeRead) != 0)
-        return -1;
-    ScreenList screens;
-    CommandTimer commands(screens);
+        return nullptr;
+    auto reading = std::make_unique<Reading>(path);
     const int maxItems = TreeArchive::maxItemsIn(QFileInfo(path).size());
-    const int result = ManagerRecord(screens, commands, engine_, maxItems).serialize(archive, false);
+    ManagerRecord record(reading->screens_, *reading->commands_, engine_, maxItems);
+    const int result = record.serialize(archive, false);
     archive.close();
-    if (result != 0) {
-        dropAllScreens(screens);
-        return -1;
-    }
+    return result == 0 ? std::move(reading) : nullptr;
+}
+
+void ProgramFile::take(Reading& reading)
+{
     dropAllScreens(screens_);
-    const std::vector<DisplayDevice*> loaded = takeAllScreens(screens, screens_);
-    commands_.takeTasks(commands);
-    setProjectFolder(QFileInfo(path).absolutePath());
+    const std::vector<DisplayDevice*> loaded = takeAllScreens(reading.screens_, screens_);
+    commands_.takeTasks(*reading.commands_);
+    setProjectFolder(QFileInfo(reading.path_).absolutePath());
     if (UIControlPanel* host = systemHost()) {
         for (DisplayDevice* screen : loaded)
             host->screenCreated(screen);
     }
+}
+
+int ProgramFile::load(const QString& path)
+{
+    const std::unique_ptr<Reading> reading = read(path);
+    if (!reading)
+        return -1;
+    take(*reading);
     return 0;
 }
 

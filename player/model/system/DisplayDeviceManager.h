@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class DisplayDevice;
@@ -84,7 +85,8 @@ private:
     VideoOut* output_ = nullptr;
     CommandTimer commandTimer_;
     LogManager logManager_;
-    bool playAll_ = false;
+    // Read by the materials' finish on the engine's thread.
+    std::atomic<bool> playAll_{false};
     bool looping_ = false;
     IFrameSink* outputParent_ = nullptr;
     QString blockName_;

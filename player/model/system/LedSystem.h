@@ -16,6 +16,8 @@ public:
 
     UIControlPanel* host() override { return DisplayDeviceManager::host(); }
     LedSysConfig& config() override { return config_; }
+    // The player plays its screens; a stopped player's plays are the editor's previews.
+    bool playsOnScreens() override { return allScreensPlay(); }
 
     // Sets "mFrequency", the frame period in ms; returns the previous value.
     int setFramePeriod(int ms);

@@ -57,14 +57,19 @@ TEST_F(MusicPlayerTest, TogglePausePausesThenResumesAndDoesNothingWithoutTrack)
     EXPECT_EQ(player.togglePause(), 0);
     EXPECT_TRUE(audio.log.isEmpty());
 
+    EXPECT_FALSE(player.trackPaused());
+
     player.setMusicList({"a.mp3"});
     ASSERT_EQ(player.play(&caller, "a.mp3", 100), 0);
+    EXPECT_FALSE(player.trackPaused());
     EXPECT_EQ(player.togglePause(), 0);
     EXPECT_EQ(audio.log.last(), "pause 2");
+    EXPECT_TRUE(player.trackPaused());
     tick();
     EXPECT_EQ(opened().size(), 1) << "a paused track stays paused";
     EXPECT_EQ(player.togglePause(), 0);
     EXPECT_EQ(audio.log.last(), "resume 2");
+    EXPECT_FALSE(player.trackPaused());
 }
 
 TEST_F(MusicPlayerTest, SetMusicListStopsTheTrackAndClosesBothDevices)

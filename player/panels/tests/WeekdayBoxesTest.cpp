@@ -29,7 +29,6 @@ class WeekdayScreens : public ElementManager<DisplayDevice> {};
 class CountingHost : public UIControlPanel, public ISystemRoot {
 public:
     void screenCreated(DisplayDevice*) override {}
-    void actEdited(Act*) override {}
     int actPlayStateChanged(Act*, bool) override { return 0; }
     void recordingStopped() override {}
     void runTimedCommand(timingtask_data*) override { ++commands; }

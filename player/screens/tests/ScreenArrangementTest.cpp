@@ -81,7 +81,7 @@ TEST_P(ArrangeTable, PlacesViewsAndFitsTheContainer)
     const ArrangeCase& c = GetParam();
     makeViews(c.before);
 
-    const QList<ScreenData> result = arrangement.arrange(c.mode, views, *container);
+    const QList<ScreenData> result = arrangement.arrange(c.mode, views, container.get());
 
     EXPECT_EQ(viewRects(), c.after);
     EXPECT_EQ(container->geometry(), QRect(kContainerAt, c.containerSize));
@@ -91,6 +91,13 @@ TEST_P(ArrangeTable, PlacesViewsAndFitsTheContainer)
         EXPECT_EQ(result[i].name, views[i]->name().toStdString());
         EXPECT_EQ(QRect(result[i].x, result[i].y, result[i].width, result[i].height), views[i]->geometry());
     }
+
+    // The same views from where they were, with no container to fit.
+    views.clear();
+    makeViews(c.before);
+    const QList<ScreenData> alone = ScreenArrangement().arrange(c.mode, views, nullptr);
+    EXPECT_EQ(viewRects(), c.after);
+    EXPECT_EQ(alone.size(), views.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ArrangeTable, ::testing::ValuesIn(kCases),
@@ -105,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ArrangeTable, ::testing::ValuesIn(kCases),
 TEST_F(ScreenArrangementTest, CombinationKeepsTheFirstRectangleForTheNextArrangement)
 {
     makeViews({{0, 0, 128, 64}, {300, 0, 128, 64}});
-    arrangement.arrange(Combination, views, *container);
+    arrangement.arrange(Combination, views, container.get());
     EXPECT_EQ(arrangement.savedFirstRect(), QRect(0, 0, 128, 64));
 
-    arrangement.arrange(Synchro, views, *container);
+    arrangement.arrange(Synchro, views, container.get());
 
     EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 128, 64}, {0, 0, 128, 64}}));
     EXPECT_EQ(container->geometry(), QRect(kContainerAt, QSize(128, 64)));
@@ -117,10 +124,10 @@ TEST_F(ScreenArrangementTest, CombinationKeepsTheFirstRectangleForTheNextArrange
 TEST_F(ScreenArrangementTest, AnOtherModeOnlyUndoesTheCombination)
 {
     makeViews({{0, 0, 128, 64}, {300, 0, 128, 64}});
-    arrangement.arrange(Combination, views, *container);
+    arrangement.arrange(Combination, views, container.get());
     const QRect containerAfterCombination = container->geometry();
 
-    const QList<ScreenData> result = arrangement.arrange(static_cast<MutilScreenProcess>(7), views, *container);
+    const QList<ScreenData> result = arrangement.arrange(static_cast<MutilScreenProcess>(7), views, container.get());
 
     EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 128, 64}, {0, 64, 128, 64}}));
     EXPECT_EQ(container->geometry(), containerAfterCombination);
@@ -130,7 +137,7 @@ TEST_F(ScreenArrangementTest, AnOtherModeOnlyUndoesTheCombination)
 TEST_F(ScreenArrangementTest, NoViewGivesAnEmptyList)
 {
     QWidget empty;
-    EXPECT_TRUE(arrangement.arrange(Combination, {}, empty).isEmpty());
+    EXPECT_TRUE(arrangement.arrange(Combination, {}, &empty).isEmpty());
 }
 
 } // namespace

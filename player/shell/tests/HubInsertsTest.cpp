@@ -1,5 +1,7 @@
 #include "BgPixSettingPanel.h"
+#include "ControlScheduling.h"
 #include "CoverFlow.h"
+#include "DlgScoreManager.h"
 #include "DisplayRefreshSetting.h"
 #include "PlayLogWidget.h"
 #include "TimingCommandWidget.h"
@@ -12,22 +14,26 @@
 #include "ModalAnswer.h"
 #include "NoticeSettingWidget.h"
 #include "RecordingHost.h"
+#include "SportScoreView.h"
 #include "WaitUntil.h"
 #include "overlay/MaterialSpots.h"
 #include "overlay/Notice.h"
 #include "playback/tests/PlaybackFixture.h"
+#include "surface/IFrameSink.h"
 #include "system/DisplayDeviceManager.h"
 #include "topMainWidget.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -37,14 +43,20 @@
 
 namespace {
 
-// The inserted content as the hub drives it: every call noted, nothing shown.
+// The inserted content as the hub drives it: every call noted, the screens taken
+// over and given back, no file shown.
 class RecordingSpots : public MaterialSpots {
 public:
     explicit RecordingSpots(IMessageEngine& engine) : MaterialSpots(engine) {}
-    void attachDevice(DisplayDevice* screen) override { calls << QStringLiteral("attach %1").arg(number(screen)); }
+    void attachDevice(DisplayDevice* screen) override
+    {
+        calls << QStringLiteral("attach %1").arg(number(screen));
+        MaterialSpots::attachDevice(screen);
+    }
     void detachDevice(DisplayDevice* screen = nullptr) override
     {
         calls << QStringLiteral("detach %1").arg(screen ? number(screen) : -1);
+        MaterialSpots::detachDevice(screen);
     }
     void showFile(const QString& path, int type) override { calls << QStringLiteral("show %1 %2").arg(path).arg(type); }
     void setFileSource(ISpotsManager* given) override
@@ -69,6 +81,7 @@ public:
         return 0;
     }
     void hide(int index) override { calls << QStringLiteral("hide %1").arg(index); }
+    void moveShown() override { calls << QStringLiteral("move"); }
 
     QStringList calls;
 };
@@ -92,7 +105,11 @@ protected:
 
     void TearDown() override
     {
+        // The answers to the modal dialogs leave their timers to the event loop, which runs no more.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         HubFixture::TearDown();
+        // Content left playing gives its screens back before they go, as the hub's own does.
+        spots.detachDevice(nullptr);
         manager.clear();
         engine.runPending();
     }
@@ -104,7 +121,7 @@ protected:
             view->setScreenNumber(n);
             view->setScreenRect(QRect(200 * (n - 1), 0, 200, 100));
             hub->screenWidgetList()->append(view);
-            DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+            DisplayDevice* screen = manager.createDisplayDevice(&sink);
             screen->data().screenId = n;
             screen->data().screenWidth = 200;
             screen->data().screenHeight = 100;
@@ -133,6 +150,12 @@ protected:
         return type == 0 ? QStringLiteral("none") : QStringLiteral("%1 %2").arg(path).arg(type);
     }
 
+    // The screens' own output, which counts their frames and shows nothing.
+    struct : IFrameSink {
+        QRect clientRect() const override { return QRect(0, 0, 200, 100); }
+        void showFrame(const QImage&) override { ++frames; }
+        int frames = 0;
+    } sink;
     RecordingHost screenHost;
     FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
     GlobalPlayerWidget output{screenHost, displays};
@@ -197,7 +220,38 @@ TEST_F(HubInsertsTest, ARowClickBeforeTheInsertButtonShowsOnceOnTheChosenScreen)
         EXPECT_EQ(next(), "none");
         dialog->reject();
     });
-    EXPECT_EQ(spots.calls.last(), "detach 2");
+    EXPECT_FALSE(spots.isAttached(manager.at(1)));
+}
+
+// Inserted on screen 1, then screen 2 chosen in the dialog's list before Stop,
+// before a new Insert and before closing the dialog.
+TEST_F(HubInsertsTest, StopANewInsertAndClosingGiveBackEveryScreenThatTookTheContent)
+{
+    addScreens(2);
+    DisplayDevice* first = manager.at(0);
+    DisplayDevice* second = manager.at(1);
+    const auto insertOnFirstThenChooseSecond = [&](InsertFileDialog* dialog) {
+        dialog->screenBox()->setCurrentIndex(1);
+        dialog->insertButton()->click();
+        ASSERT_TRUE(spots.isAttached(first));
+        ASSERT_FALSE(spots.isAttached(second));
+        dialog->screenBox()->setCurrentIndex(2);
+    };
+    runInsertDialog([&](InsertFileDialog* dialog) {
+        addFiles(dialog, {"/media/one.png"});
+        insertOnFirstThenChooseSecond(dialog);
+        dialog->stopButton()->click();
+        EXPECT_FALSE(spots.isAttached(first)) << "Stop";
+
+        insertOnFirstThenChooseSecond(dialog);
+        dialog->insertButton()->click();
+        EXPECT_FALSE(spots.isAttached(first)) << "a new Insert";
+        EXPECT_TRUE(spots.isAttached(second));
+
+        dialog->screenBox()->setCurrentIndex(1);
+        dialog->reject();
+    });
+    EXPECT_FALSE(spots.isAttached(second)) << "closing the dialog";
 }
 
 TEST_F(HubInsertsTest, StoppingAllScreensGivesEveryScreenItsOwnPictureBack)
@@ -219,6 +273,23 @@ TEST_F(HubInsertsTest, StoppingAllScreensGivesEveryScreenItsOwnPictureBack)
     EXPECT_EQ(spots.calls.last(), "detach -1");
 }
 
+// Files inserted on every screen play on after the dialog; then the screens go (New
+// Project, Open Project) and a later stop gives back what is still taken.
+TEST_F(HubInsertsTest, AScreenThatGoesIsGivenBackByTheInsertedContentFirst)
+{
+    addScreens(2);
+    runInsertDialog([&](InsertFileDialog* dialog) {
+        addFiles(dialog, {"/media/one.png"});
+        dialog->insertButton()->click();
+        dialog->accept();
+    });
+    ASSERT_TRUE(spots.isAttached(manager.at(1)));
+    hub->removeAllScreens();
+    EXPECT_EQ(spots.firstAttached(), nullptr);
+    hub->setPreviewState(true, true);
+    hub->allScreenStop();
+}
+
 TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
 {
     addScreens(1);
@@ -230,6 +301,42 @@ TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
     ASSERT_NE(spots.source, nullptr) << "the files play on after the dialog was accepted";
     topMainWidget::releaseInstance();
     EXPECT_EQ(spots.source, nullptr);
+}
+
+// Insert Sport Score and Play; then the score dialog is closed, or the main window
+// goes (File, Exit or the daemon's exit order) with the board still shown.
+TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTheBoardGoes)
+{
+    addScreens(2);
+    hub->CreateSportScore();
+    DlgScoreManager* board = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        board = board ? board : qobject_cast<DlgScoreManager*>(window);
+    ASSERT_NE(board, nullptr);
+    ControlScheduling* scheduler = ControlScheduling::instance();
+    // Screens without acts of their own show a frame only while they draw the board.
+    const auto framesOf100Ms = [&] {
+        const int before = sink.frames;
+        engine.advance(100);
+        return sink.frames - before;
+    };
+    const auto playAndDraw = [&] {
+        board->findChild<QPushButton*>(QStringLiteral("btnPlayAll"))->click();
+        ASSERT_NE(scheduler->currentView(), nullptr);
+        ASSERT_GT(framesOf100Ms(), 0) << "the screens draw the board";
+    };
+    const auto noScreenDrawsTheBoard = [&](const char* road) {
+        EXPECT_EQ(scheduler->currentView(), nullptr) << road;
+        EXPECT_EQ(framesOf100Ms(), 0) << road;
+    };
+
+    playAndDraw();
+    board->close();
+    noScreenDrawsTheBoard("the dialog closed");
+
+    playAndDraw();
+    topMainWidget::releaseInstance();
+    noScreenDrawsTheBoard("the main window gone");
 }
 
 TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeMovesIt)
@@ -259,6 +366,35 @@ TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeM
 
     emit dialog->signalStopNotice();
     EXPECT_EQ(notice.calls.last(), "hide 0");
+}
+
+// The notice window edits the notice's own record: the screens place the notice
+// where its fields put it, and the position buttons move it while it plays.
+TEST_F(HubInsertsTest, TheNoticePlaysWhereTheWindowPutsItAndMovesWhileItPlays)
+{
+    addScreens(2);
+    hub->slotNewNoticeDlg();
+    NoticeSettingWidget* dialog = hub->noticeDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_width"))->setValue(80);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_height"))->setValue(30);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_left"))->setValue(50);
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinBox_top"))->setValue(20);
+    dialog->findChild<QPushButton*>(QStringLiteral("pBtn_playNotice"))->click();
+    EXPECT_EQ(notice.calls, QStringList({"hide -1", "show -1 0"}));
+    const WindowData& placed = notice.windowData();
+    EXPECT_EQ(QRect(placed.LeftBorder, placed.TopBorder, placed.width, placed.height), QRect(50, 20, 80, 30));
+
+    struct Case {
+        const char* button;
+        QPoint place;
+    };
+    for (const Case& c : {Case{"pBtn_right", {120, 20}}, Case{"pBtn_down", {120, 70}}, Case{"pBtn_left", {0, 70}}}) {
+        notice.calls.clear();
+        dialog->findChild<QToolButton*>(QLatin1String(c.button))->click();
+        EXPECT_EQ(notice.calls, QStringList({"move"})) << c.button;
+        EXPECT_EQ(QPoint(placed.LeftBorder, placed.TopBorder), c.place) << c.button;
+    }
 }
 
 TEST_F(HubInsertsTest, WithoutACurrentScreenNoNoticeWindowIsMade)

@@ -48,6 +48,7 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     {
         calls << QStringLiteral("stop");
         trackPlays = false;
+        trackPaused = false;
     }
     void closeAuxDevice() override { calls << QStringLiteral("closeAuxDevice"); }
     void setMusicList(const QStringList& files) override
@@ -59,10 +60,16 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     {
         calls << QStringLiteral("play %1 %2").arg(file).arg(volume);
         trackPlays = true;
+        trackPaused = false;
         return 0;
     }
     bool isPlaying() const override { return trackPlays; }
-    void togglePause() override { calls << QStringLiteral("togglePause"); }
+    bool isPaused() const override { return trackPaused; }
+    void togglePause() override
+    {
+        calls << QStringLiteral("togglePause");
+        trackPaused = !trackPaused;
+    }
     void beginRecord(bool on) override { calls << QStringLiteral("beginRecord %1").arg(on); }
     void setPlayState(int state) override { calls << QStringLiteral("setPlayState %1").arg(state); }
     void setScreenButtonText(bool hideText) override { calls << QStringLiteral("setScreenButtonText %1").arg(hideText); }
@@ -78,6 +85,7 @@ struct FakeParts : IBackgroundMusic, IPlayBar, IP7Bar, IRecordWindow, IAssistant
     QStringList calls;
     QStringList musicList;
     bool trackPlays = false;
+    bool trackPaused = false;
     bool records = false;
 };
 

@@ -218,7 +218,77 @@ TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware
     EXPECT_EQ(statuses.last(), StatusPaused) << "pause is no longer refused";
 }
 
-TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient)
+// Screens keep their names through a save and an open of the project: the screens
+// themselves, their views and the file saved again.
+TEST_F(HubPlayTest, EveryScreenKeepsItsNameThroughSaveAndOpen)
+{
+    addScreens(2);
+    const std::string names[] = {"Hall", "Gate"};
+    for (int i = 0; i < 2; ++i) {
+        screens[i]->data().name = names[i];
+        screens[i]->data().screenId = i + 1;
+        screens[i]->data().screenStartX = 200 * i;
+    }
+    const QString project = QDir(home()).filePath(QStringLiteral("show.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    HostedRoot root(hub);
+
+    ASSERT_TRUE(hub->loadProject(project));
+    ASSERT_EQ(manager.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(manager.at(i)->data().name, names[i]) << i;
+        ASSERT_GT(hub->screenWidgetList()->size(), i);
+        EXPECT_EQ(hub->screenWidgetList()->at(hub->screenWidgetList()->size() - 2 + i)->name(),
+                  QString::fromStdString(names[i])) << i;
+    }
+    const QString again = QDir(home()).filePath(QStringLiteral("again.kvpro"));
+    ASSERT_TRUE(hub->saveProject(again));
+    QFile file(again);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("Hall"));
+    EXPECT_TRUE(saved.contains("Gate"));
+}
+
+// While a screen plays, its view shows the screen's pictures over its background
+// picture; once it stops, by the play bar or at the end of the editor's preview,
+// the background picture shows again.
+TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
+{
+    addScreens(1);
+    Act* act = addAct(screens[0], true);
+    DisplayScreenWidget* view = hub->screenWidgetList()->first();
+    screens[0]->attachWindow(view->frameSink());
+    QImage blue(200, 100, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    const QString picture = QDir(home()).filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(blue.save(picture));
+    view->setBackgroundPixmap(picture);
+    const auto shown = [view] {
+        QCoreApplication::processEvents();
+        // Clear of the view's labels.
+        return view->grab().toImage().pixel(100, 25) & 0xFFFFFF;
+    };
+    ASSERT_EQ(shown(), 0x0000FFu);
+
+    hub->allScreenPlay();
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    hub->allScreenStop();
+    EXPECT_EQ(shown(), 0x0000FFu) << "after Stop";
+
+    hub->setEditorPlayState(true, true, false);
+    screens[0]->play(act, true);
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    screens[0]->stopPlay();
+    hub->setEditorPlayState(false, false, false);
+    EXPECT_EQ(shown(), 0x0000FFu) << "after the editor's preview";
+}
+
+// The weather materials of the program at start, of one opened later and of one
+// added since the last play all get their sinks; one attached already keeps what it has.
+TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 {
     LocalHttpServer service;
     WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
@@ -235,17 +305,39 @@ TEST_F(HubPlayTest, TheStartUpPlayAttachesEveryWeatherMaterialToTheWeatherClient
     window->addMaterial(weather);
     hub->editWidget()->setCurrentAct(forecast);
 
-    hub->setSystemStarted(true);
     hub->allScreenPlay();
-    EXPECT_EQ(weather->sinks().forecast, nullptr) << "a later play leaves it alone";
-
-    hub->setSystemStarted(false);
-    hub->allScreenPlay();
-    client.setService(standard);
-    EXPECT_NE(weather->sinks().forecast, nullptr);
+    EXPECT_NE(weather->sinks().forecast, nullptr) << "the start-up play";
     EXPECT_EQ(weather->iconFolder(), getAppDirPath().toStdString());
     EXPECT_EQ(weather->data().drawWidth, 120);
     EXPECT_EQ(weather->data().drawHeight, 60);
+
+    hub->setSystemStarted(true);
+    window->data().width = 200;
+    auto* added = new WeatherItem;
+    added->data().itemtype = 28;
+    window->addMaterial(added);
+    hub->allScreenPlay();
+    EXPECT_NE(added->sinks().forecast, nullptr) << "a later play";
+    EXPECT_EQ(added->data().drawWidth, 200);
+    EXPECT_EQ(weather->data().drawWidth, 120) << "not attached twice";
+
+    const QString project = QDir(home()).filePath(QStringLiteral("forecast.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project));
+    HostedRoot root(hub);
+    ASSERT_TRUE(hub->loadProject(project));
+    client.setService(standard);
+    int loaded = 0;
+    for (Act* act : childrenOf<Act>(*manager.at(0))) {
+        for (ActContent* shown : childrenOf<ActContent>(*act)) {
+            for (Material* material : childrenOf<Material>(*shown)) {
+                if (auto* opened = dynamic_cast<WeatherItem*>(material)) {
+                    EXPECT_NE(opened->sinks().forecast, nullptr) << "after Open Project";
+                    ++loaded;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(loaded, 2);
 }
 
 TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
@@ -461,16 +553,11 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
     EXPECT_TRUE(waitUntil([&] { return parts.musicList == QStringList{QStringLiteral("second.mp3")}; }));
 
     std::atomic<Act*> next{nullptr};
-    std::atomic<bool> done{false};
-    std::thread asking([&] {
-        next = hub->chooseNextAct(screens[0], second);
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done.load(); }));
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], second); });
     asking.join();
     EXPECT_EQ(next.load(), first);
+    EXPECT_TRUE(waitUntil([&] { return hub->editWidget()->currentAct() == first; }));
     EXPECT_TRUE(hub->actMusicPending());
-    EXPECT_EQ(hub->editWidget()->currentAct(), first);
 
     // The next play tick applies the editor's act's music.
     clock.advance(1000);
@@ -480,35 +567,57 @@ TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
 
     screens[0]->removeAct(second);
     EXPECT_EQ(hub->chooseNextAct(screens[0], first), first);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(hub->actMusicPending()) << "the same act selects nothing";
 }
 
-// Swallows the queued calls to the object, as a GUI thread that never gets to them.
-class QueuedCallSink : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::MetaCall)
-            return false;
-        swallowed = true;
-        return true;
-    }
-    bool swallowed = false;
-};
-
-TEST_F(HubPlayTest, AnAskerWaitingForTheNextActIsReleasedWhenTheMainWindowCloses)
+// The playback thread that asks never waits for the GUI thread (which here waits for
+// it), and the editor does not select an act that went before the GUI thread got to it.
+TEST_F(HubPlayTest, TheAskingThreadNeverWaitsAndAnActThatWentIsNotSelected)
 {
     addScreens(1);
-    Act* act = addAct(screens[0], true);
-    QueuedCallSink sink;
-    hub->installEventFilter(&sink);
-    std::atomic<Act*> next{act};
-    std::thread asking([&] { next = hub->chooseNextAct(screens[0], act); });
-    // Once the question has been put, it is never answered.
-    ASSERT_TRUE(waitUntil([&] { return sink.swallowed; }));
-    topMainWidget::releaseInstance();
+    Act* first = addAct(screens[0], true);
+    Act* second = addAct(screens[0], true);
+    hub->editWidget()->setCurrentAct(first);
+    std::atomic<Act*> next{nullptr};
+    std::thread asking([&] { next = hub->chooseNextAct(screens[0], first); });
     asking.join();
-    EXPECT_EQ(next.load(), nullptr);
+    EXPECT_EQ(next.load(), second);
+
+    screens[0]->removeAct(second);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hub->editWidget()->currentAct(), first);
+    EXPECT_FALSE(hub->actMusicPending());
+}
+
+// A program that ends by itself: the screen plays the next one, the program tree
+// selects it and the next play tick plays its music.
+TEST_F(HubPlayTest, WhenAProgramEndsTheEditorSelectsTheNextAndItsMusicFollows)
+{
+    addScreens(1);
+    HostedRoot root(hub);
+    Act* acts[2] = {};
+    const char* music[2] = {"first.mp3", "second.mp3"};
+    for (int i = 0; i < 2; ++i) {
+        acts[i] = addAct(screens[0], false, {QLatin1String(music[i])});
+        ActContent* window = acts[i]->createActContent();
+        window->data().width = 200;
+        window->data().height = 100;
+        window->addMaterial(new SolidMaterial(i == 0 ? kRed : kGreen, 300));
+    }
+    hub->allScreenPlay();
+    ASSERT_EQ(screens[0]->currentAct(), acts[0]);
+    ASSERT_EQ(parts.musicList, QStringList{QStringLiteral("first.mp3")});
+
+    for (int ms = 0; ms < 400 && screens[0]->currentAct() == acts[0]; ms += 10)
+        engine.advance(10);
+    EXPECT_EQ(screens[0]->currentAct(), acts[1]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hub->editWidget()->currentAct(), acts[1]);
+    EXPECT_TRUE(hub->actMusicPending());
+    clock.advance(1000);
+    hub->playTimer()->checkDue();
+    EXPECT_EQ(parts.musicList, QStringList{QStringLiteral("second.mp3")});
 }
 
 TEST_F(HubPlayTest, ARecorderThatStopsByItselfEndsThePollOnce)
@@ -660,9 +769,16 @@ TEST_F(HubPlayTest, MusicPausesForAPresentationAndResumesOnlyWhilePlaying)
     hub->allScreenPlay();
     ASSERT_TRUE(parts.trackPlays);
     parts.calls.clear();
+    hub->slotContinueMusic();
+    EXPECT_TRUE(parts.calls.isEmpty()) << "the presentation's Stop leaves music that plays alone";
+    // Play twice, then Stop twice: paused once, resumed once.
     hub->slotPauseMusic();
+    hub->slotPauseMusic();
+    EXPECT_TRUE(parts.trackPaused);
+    hub->slotContinueMusic();
     hub->slotContinueMusic();
     EXPECT_EQ(parts.calls, (QStringList{QStringLiteral("togglePause"), QStringLiteral("togglePause")}));
+    EXPECT_FALSE(parts.trackPaused);
 
     // An act without uid leaves the music playing.
     act->data().uid.clear();
@@ -932,7 +1048,14 @@ TEST_F(HubEditingTest, NewProjectFromTheMenuAsksThroughTheMainWindowThenEmptiesI
     // The old screen goes; one fresh, empty screen of its size takes its place.
     ASSERT_EQ(hub->deviceList().size(), 1);
     EXPECT_NE(hub->currentDevice(), nullptr);
-    EXPECT_EQ(editor.calls, QStringList({"addMutilMediaWindow"}));
+    // Besides the emptied weather page, which stills the editor while it asks the
+    // weather client and frees it again, the editor is asked for one new window.
+    const QStringList stilling = editor.calls.filter(QStringLiteral("setRemoveItemButtonDisabled"));
+    QStringList others = editor.calls;
+    for (const QString& call : stilling)
+        others.removeOne(call);
+    EXPECT_EQ(others, QStringList({"addMutilMediaWindow"}));
+    EXPECT_TRUE(stilling.isEmpty() || stilling.last() == QStringLiteral("setRemoveItemButtonDisabled 0"));
     EXPECT_TRUE(session->isUntitled());
     EXPECT_TRUE(session->needsSaving());
     EXPECT_FALSE(takeSavedProject()) << "No saves nothing";

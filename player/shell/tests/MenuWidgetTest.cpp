@@ -246,7 +246,7 @@ TEST_F(MenuWidgetTest, OpenLoadsAChosenProjectButNotAnEmptyFile)
     EXPECT_FALSE(menu->needsSaving());
 }
 
-TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
+TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadChangesNeitherTheProjectNorItsSaveTarget)
 {
     auto menu = makeMenu();
     const QString current = writeFile(QStringLiteral("current.kvpro"), "current program");
@@ -260,16 +260,23 @@ TEST_F(MenuWidgetTest, AnOpenedFileThatCannotBeReadDoesNotBecomeTheSaveTarget)
 
     menu->openPro();
     EXPECT_EQ(host.calls, QStringList({"load " + unreadable}));
-    // The failed load cleared the program: the project it replaced is not the save target either.
-    EXPECT_FALSE(QFileInfo(menu->projectPath()).isFile()) << menu->projectPath().toStdString();
-    EXPECT_TRUE(menu->projectState().isUntitled());
+    EXPECT_EQ(menu->projectPath(), current);
+    EXPECT_FALSE(menu->projectState().isUntitled());
     EXPECT_EQ(menu->lastLoadedPath(), lastLoaded);
-    EXPECT_TRUE(menu->needsSaving());
+    EXPECT_TRUE(menu->needsSaving()) << "the changes on the screens are still unsaved";
 
     menu->slotDefaultSave();
     EXPECT_EQ(contentOf(unreadable), QByteArray("not a program"));
-    EXPECT_EQ(contentOf(current), QByteArray("current program"));
-    EXPECT_EQ(contentOf(ProjectState::defaultProjectPath()), QByteArray("new program"));
+    EXPECT_EQ(contentOf(current), QByteArray("new program")) << "the program on the screens, to its own file";
+    EXPECT_FALSE(QFileInfo::exists(ProjectState::defaultProjectPath()));
+
+    // A new project that was never saved stays one.
+    menu->projectState().setUntitled(true);
+    menu->slotExistNewest(true);
+    dialogs.fileAnswers.enqueue(unreadable);
+    menu->openPro();
+    EXPECT_TRUE(menu->projectState().isUntitled());
+    EXPECT_EQ(menu->projectPath(), current);
 }
 
 TEST_F(MenuWidgetTest, AProjectWhoseSaveFailsIsNotDropped)
@@ -299,14 +306,20 @@ TEST_F(MenuWidgetTest, CancellingSaveAsKeepsThePath)
 
 TEST_F(MenuWidgetTest, SaveAsWritesTheProjectAndItsScreenFile)
 {
-    auto menu = makeMenu();
-    const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("new.kvpro")));
-    dialogs.fileAnswers.enqueue(target);
-    menu->saveas();
-    EXPECT_EQ(contentOf(target), QByteArray("new program"));
-    EXPECT_EQ(menu->projectPath(), target);
-    EXPECT_FALSE(menu->needsSaving());
-    EXPECT_TRUE(host.calls.contains(QStringLiteral("screenConfig ") + folder.path()));
+    // A name typed without the project suffix gets it, as the filter says.
+    for (const char* typed : {"new.kvpro", "wall1"}) {
+        auto menu = makeMenu();
+        const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("%1").arg(typed)));
+        const QString saved = target.endsWith(QLatin1String(".kvpro")) ? target : target + QStringLiteral(".kvpro");
+        dialogs.fileAnswers.enqueue(target);
+        menu->saveas();
+        EXPECT_EQ(contentOf(saved), QByteArray("new program")) << typed;
+        EXPECT_FALSE(QFileInfo::exists(saved.chopped(6))) << typed;
+        EXPECT_EQ(menu->projectPath(), saved) << typed;
+        EXPECT_FALSE(menu->needsSaving()) << typed;
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("pathConfig ") + saved)) << typed;
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("screenConfig ") + folder.path())) << typed;
+    }
 }
 
 TEST_F(MenuWidgetTest, AFailedSaveAsKeepsTheOldFileAndTheFlags)
@@ -408,6 +421,8 @@ TEST_F(MenuWidgetTest, TempletThatDoesNotStartIsReported)
         << "the first template act, not the program's first act";
     EXPECT_TRUE(menu->needsSaving());
     ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, home.path(QStringLiteral("Documents/KVLEDDataV5/templets/")))
+        << "the chooser starts where the user's templates are saved";
     EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("The templet act has not been played normally!"));
 }
 

@@ -2,6 +2,7 @@
 #include "AssistantTestHost.h"
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
+#include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
@@ -17,6 +18,7 @@
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/Act.h"
+#include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "project/TempletActFile.h"
 #include "records/LEDGlobalData.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -209,12 +212,61 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(rectangles->at(0)->screenWidth(), 320);
     EXPECT_EQ(rectangles->at(0)->ledName(), QStringLiteral("saved"));
 
-    hub->loadProject(unnamedFolder() + "unnamed.kvpro");
+    DisplayDevice* shown = manager.at(0);
+    EXPECT_FALSE(hub->loadProject(unnamedFolder() + "unnamed.kvpro"));
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
-    ASSERT_EQ(manager.count(), 1) << "the program was cleared; one new screen stands in";
-    EXPECT_EQ(hub->currentDevice(), manager.at(0));
-    EXPECT_NE(manager.at(0)->data().uid, "saved");
-    EXPECT_EQ(manager.at(0)->count(), 0);
+    ASSERT_EQ(manager.count(), 1) << "nothing was cleared";
+    EXPECT_EQ(manager.at(0), shown);
+    EXPECT_EQ(hub->currentDevice(), shown);
+    EXPECT_EQ(state->projectPath(), QDir::toNativeSeparators(saved));
+}
+
+// Save Project As "wall1", Open Project of it, exit, start again: the player starts with "wall1".
+TEST_F(ProjectFilesFixture, AProjectSavedAsANameWithoutSuffixIsTheStartUpProjectNextTime)
+{
+    addScreen("wall", 640);
+    const QString typed = QDir::toNativeSeparators(dataFolder() + QStringLiteral("wall1"));
+    const QString wall = typed + QStringLiteral(".kvpro");
+    dialogs.fileAnswers.enqueue(typed);
+    hub->menu()->saveas();
+    ASSERT_TRUE(QFileInfo(wall).isFile());
+    ASSERT_TRUE(hub->loadProject(wall));
+    hub->saveBeforeExit(true);
+
+    manager.clear();
+    state->setProjectPath(QString());
+    EXPECT_EQ(hub->loadStartupProject(), 0);
+    EXPECT_EQ(state->projectPath(), wall);
+    EXPECT_EQ(hub->startupProjectPath(), wall);
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0)->data().uid, "wall");
+}
+
+// Every load empties the screen configuration's rectangles before it makes one per
+// screen: the old ones go, the configuration's own single-screen entry stays.
+TEST_F(ProjectFilesFixture, EachLoadReplacesTheScreenRectanglesAndDropsTheOldOnes)
+{
+    addScreen("s1", 320);
+    const QString saved = dataFolder() + QStringLiteral("show.kvpro");
+    ASSERT_TRUE(hub->saveProject(saved));
+    ScreenSettingCallBack::instance()->addScreen(QStringLiteral("LED2"));
+    LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
+    ASSERT_TRUE(configuration && configuration->screenList());
+    configuration->setSingleScreen(&manager.at(0)->data());
+    ASSERT_EQ(configuration->screenList()->value(0), &configuration->ownScreen());
+
+    QList<QPointer<ColorLedScreen>> earlier;
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(hub->loadProject(saved));
+        for (const QPointer<ColorLedScreen>& old : qAsConst(earlier))
+            EXPECT_TRUE(old.isNull()) << "load " << load;
+        earlier.clear();
+        for (ColorLedScreen* rectangle : *configuration->screenList())
+            earlier << rectangle;
+        ASSERT_EQ(earlier.size(), 1);
+        EXPECT_EQ(earlier[0]->screenWidth(), 320);
+    }
+    EXPECT_EQ(configuration->ownScreen().screenWidth(), 320) << "kept, never deleted";
 }
 
 TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings)
@@ -396,6 +448,77 @@ TEST_F(ProjectFilesFixture, TimedProjectChangeOpensTheFileAndPlaysItsFirstAct)
     EXPECT_EQ(hub->editWidget()->currentAct()->data().uid, "first");
     EXPECT_EQ(hub->menu()->projectState().lastLoadedPath(), next);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// The exit save ("Save Project When Exit") after a timed switch to another project
+// writes the program on the screens to its own file: the project that was open
+// keeps its bytes whether the other could be read or not.
+TEST_F(ProjectFilesFixture, ATimedSwitchNeverWritesOverTheProjectThatWasOpen)
+{
+    hub->setProjectState(&hub->menu()->projectState());
+    hub->startSettings().NeedToSavePro = true;
+    DisplayDevice* screen = addScreen("s1", 320);
+    Act* otherAct = addAct(*screen, false, "other");
+    const QString other = dataFolder() + QStringLiteral("shows/other.kvpro");
+    QDir().mkpath(QFileInfo(other).absolutePath());
+    ASSERT_TRUE(hub->saveProject(other));
+    screen->removeAct(otherAct);
+    addAct(*screen, false, "kept");
+    const QString kept = dataFolder() + QStringLiteral("wall1.kvpro");
+    ASSERT_TRUE(hub->saveProject(kept));
+    const QByteArray keptBytes = bytes(kept);
+    const QString damaged = dataFolder() + QStringLiteral("shows/damaged.kvpro");
+    writeBytes(damaged, "<LedFile><broken");
+
+    emit hub->resetProject(damaged);
+    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0), screen) << "the open program plays on";
+    ASSERT_EQ(screen->count(), 1);
+    EXPECT_EQ(screen->at(0)->data().uid, "kept");
+    EXPECT_EQ(hub->projectState()->projectPath(), kept);
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_EQ(bytes(damaged), QByteArray("<LedFile><broken"));
+
+    emit hub->resetProject(other);
+    ASSERT_EQ(manager.count(), 1);
+    ASSERT_EQ(manager.at(0)->count(), 1);
+    EXPECT_EQ(manager.at(0)->at(0)->data().uid, "other");
+    EXPECT_EQ(hub->projectState()->projectPath(), other);
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(other.toUtf8() + "</LoadPath>"));
+}
+
+// File, Open Project of a damaged file, then File, Exit with "Save Project When Exit" on.
+TEST_F(ProjectFilesFixture, AFailedOpenKeepsTheProgramAndItsFileThroughTheExitSave)
+{
+    hub->setProjectState(&hub->menu()->projectState());
+    hub->startSettings().NeedToSavePro = true;
+    DisplayDevice* screen = addScreen("s1", 320);
+    ActContent* window = addAct(*screen, false, "picture")->createActContent();
+    window->data().uid = "w1";
+    const QString kept = unnamedFolder() + QStringLiteral("unnamed.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(kept));
+    const QByteArray keptBytes = bytes(kept);
+    const QString damaged = dataFolder() + QStringLiteral("damaged.kvpro");
+    writeBytes(damaged, keptBytes.left(keptBytes.size() / 2));
+
+    dialogs.fileAnswers.enqueue(damaged);
+    hub->menu()->openPro();
+    ASSERT_EQ(dialogs.shown.size(), 2) << "the file dialog and the warning";
+    EXPECT_EQ(warnings().last(), hubText("warning") + '|' + hubText("Loaded failed!"));
+    ASSERT_EQ(manager.count(), 1);
+    EXPECT_EQ(manager.at(0), screen);
+    ASSERT_EQ(screen->count(), 1);
+    EXPECT_EQ(screen->at(0)->count(), 1) << "the window is still there";
+    EXPECT_EQ(hub->projectState()->projectPath(), kept);
+
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(kept), keptBytes);
+    EXPECT_EQ(bytes(damaged), keptBytes.left(keptBytes.size() / 2));
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)

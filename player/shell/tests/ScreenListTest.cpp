@@ -211,6 +211,15 @@ TEST_F(ScreenListTest, AnArrangementIsSentBackForEveryMode)
     EXPECT_EQ(list[1].id, "view2");
     EXPECT_EQ(QRect(list[1].x, list[1].y, list[1].width, list[1].height), QRect(0, 64, 128, 64));
     EXPECT_EQ(output.geometry(), QRect(300, 200, 128, 128));
+
+    // Without an output window: still one record per view.
+    hub->setOutputWindow(nullptr, {});
+    hub->slotMutilScreenGroup(Synchro);
+    ASSERT_EQ(sent.size(), 1);
+    const auto alone = sent.takeFirst().at(0).value<QList<ScreenData>>();
+    ASSERT_EQ(alone.size(), 2);
+    EXPECT_EQ(QRect(alone[1].x, alone[1].y, alone[1].width, alone[1].height), QRect(0, 0, 128, 64));
+    EXPECT_EQ(output.geometry(), QRect(300, 200, 128, 128)) << "no window, none fitted";
 }
 
 } // namespace

@@ -90,6 +90,7 @@ TEST_F(DisplayTestingStateTest, YesSavesTheStateInItsLayoutAndLeaves)
     EXPECT_EQ(dialogs.shown.at(0).title, "Query");
     EXPECT_EQ(dialogs.shown.at(0).text, "Do you want to save the last state?");
     EXPECT_EQ(dialogs.shown.at(0).buttons, (QStringList{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(dialogs.shown.at(0).icon, dialogs::IDialogs::Icon::Question);
     EXPECT_EQ(readState(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<!DOCTYPE led>\n"
                            "<ledDisplayTest version=\"1.0\">\n"
@@ -163,7 +164,7 @@ TEST_F(DisplayTestingStateTest, AutoSwitchAndAHiddenTipComeBackWithTheirTimerAnd
     QStringList ticked;
     for (QAction* action : tickedItems(*window))
         ticked << action->text();
-    EXPECT_EQ(ticked, (QStringList{"Gray gradient", "Auto switch", "Hide information window"}));
+    EXPECT_EQ(ticked, (QStringList{"Gray gradient", "Auto switch\tSpace", "Hide information window\tTab"}));
     ASSERT_TRUE(tickTimer(window.get(), DisplayTesting::kAutoSwitchMs));
     EXPECT_EQ(window->displayMode(), 20);
 }

@@ -55,6 +55,9 @@ protected:
 
     static void press(QWidget& widget, Qt::Key key) { QTest::keyClick(&widget, key); }
 
+    // An item's text without the key shown beside it.
+    static QString itemText(const QAction& action) { return action.text().section(QLatin1Char('\t'), 0, 0); }
+
     // Opens the context menu and triggers its item of that text.
     static bool chooseFromMenu(DisplayTesting& window, const QString& text)
     {
@@ -67,7 +70,7 @@ protected:
         }
         window.contextMenu()->hide();
         for (QAction* action : actions) {
-            if (action->text() == text) {
+            if (itemText(*action) == text) {
                 action->trigger();
                 return true;
             }
@@ -81,7 +84,7 @@ protected:
         QApplication::sendEvent(&window, &event);
         window.contextMenu()->hide();
         for (QAction* action : window.contextMenu()->actions()) {
-            if (action->text() == text)
+            if (itemText(*action) == text)
                 return !action->icon().isNull();
         }
         return false;
@@ -231,6 +234,39 @@ TEST_F(DisplayTestingTest, AChosenPictureShowsUntilTheNextActionAndACancelKeepsT
     EXPECT_EQ(pixel(*window, 50, 20), QColor(0, 0, 255));
     press(*window, Qt::Key_Tab);
     EXPECT_EQ(pixel(*window, 50, 20), QColor(50, 50, 50)) << "the ramp is painted over the picture again";
+}
+
+// The menu shows the keys beside its items, but the keys stay the window's: with
+// the menu open or closed, a key does what the key handler makes of it, once.
+TEST_F(DisplayTestingTest, TheMenuShowsTheKeysButLeavesThemToTheWindow)
+{
+    auto window = makeWindow();
+    window->show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.get(), &event);
+    QMenu* menu = window->contextMenu();
+    QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->menu())
+            actions.append(actions.at(i)->menu()->actions());
+    }
+    QStringList texts;
+    for (QAction* action : actions) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        texts << action->text();
+    }
+    for (const char* shown : {"Other\tHome", "Up\tPgUp", "Down\tPgDown", "Auto switch\tSpace",
+                              "Gradual change\tIns", "Hide information window\tTab", "3\tF3", "Exit\tEsc"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(shown))) << shown;
+
+    QTest::keyClick(menu, Qt::Key_Home);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "Home chose no picture from the open menu";
+    menu->hide();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Tab})
+        press(*window, key);
+    EXPECT_EQ(window->actionMode(), DisplayTesting::ActionAutoSwitch | DisplayTesting::ActionHideTips)
+        << "each key toggled its action once";
+    EXPECT_FALSE(window->tipsDialog()->isVisible());
 }
 
 TEST_F(DisplayTestingTest, TheTipIsHiddenAndShownAgainWithTheMenuTickingItWhileHidden)

@@ -23,12 +23,12 @@ protected:
     }
     ~NoticeTest() override { screens.remove(screen); }
 
-    // Whether anything but black shows in the notice's half of the screen.
-    bool noticeShows()
+    // Whether anything but black shows in the notice's half of the screen (or the other half).
+    bool noticeShows(int left = 100)
     {
         const QImage frame = sink.last();
         for (int y = 0; y < 100; y += 2)
-            for (int x = 100; x < 200; x += 2)
+            for (int x = left; x < left + 100; x += 2)
                 if ((frame.pixel(x, y) & 0xFFFFFF) != 0)
                     return true;
         return false;
@@ -100,6 +100,31 @@ TEST_F(NoticeTest, UsesAGlobalActThatIsThereAndLeavesIt)
 
     notice.show(5, 0); // no such screen
     EXPECT_EQ(global->count(), 1);
+}
+
+// A move while the notice shows takes it to its new place at once, the text
+// playing on; a screen that does not show it is left alone.
+TEST_F(NoticeTest, AMoveWhileItShowsTakesItThereWithoutARestart)
+{
+    notice.show(0, 0);
+    run(1500);
+    ASSERT_TRUE(noticeShows(100));
+    ActContent* window = noticeWindow(screen->globalAct());
+    Material* text = window->currentMaterial();
+    ASSERT_NE(text, nullptr);
+
+    notice.windowData().LeftBorder = 0;
+    notice.moveShown();
+    run(200);
+    EXPECT_TRUE(noticeShows(0));
+    EXPECT_FALSE(noticeShows(100));
+    EXPECT_EQ(window->data().LeftBorder, 0);
+    EXPECT_EQ(window->currentMaterial(), text) << "the text plays on";
+
+    notice.hide(0);
+    notice.windowData().LeftBorder = 100;
+    notice.moveShown();
+    EXPECT_EQ(screen->globalAct(), nullptr) << "a move shows no notice that is not shown";
 }
 
 } // namespace

@@ -29,6 +29,7 @@ const FolderCase kUserFolders[] = {
     {"resource", getResourceDirPath, "Documents/KVLEDDataV5/Resource/", true},
     {"temporary documents", getTempDocDirPath, "Documents/KVLEDDataV5/tempDocFolder/", true},
     {"output", getOutputDirPath, "Documents/KVLEDDataV5/output/", true},
+    {"templates", getTempletDirPath, "Documents/KVLEDDataV5/templets/", true},
     {"pictures", getPicturesDirPath, "Pictures/", true},
     {"music", getMusicDirPath, "Music/", true},
     {"desktop", getDesktopDirPath, "Desktop/", false},
@@ -71,7 +72,7 @@ TEST(ProgramFolder, ResourcesLieBesideTheExecutable)
     EXPECT_EQ(getAppDirPath(), folder);
     EXPECT_EQ(getDefaultBackPixPath(), folder + QStringLiteral("images/meigui.png"));
     const std::pair<QString (*)(), const char*> made[] = {
-        {getGifIconDirPath, "gifIcon/"}, {getMediaLibDirPath, "DAZavuzAvi/"}, {getTempletDirPath, "templets/"}};
+        {getGifIconDirPath, "gifIcon/"}, {getMediaLibDirPath, "DAZavuzAvi/"}};
     for (const auto& [function, relative] : made) {
         SCOPED_TRACE(relative);
         EXPECT_EQ(function(), folder + QString::fromLatin1(relative));

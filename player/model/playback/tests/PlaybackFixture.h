@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -115,7 +116,15 @@ public:
     LedSysConfig& config() override { return config_; }
 
     void screenCreated(DisplayDevice*) override {}
-    void actEdited(Act*) override {}
+    // The screen's own choice unless the test gives one.
+    Act* chooseNextAct(DisplayDevice* screen, Act* act) override
+    {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            overActs.push_back(act);
+        }
+        return nextActChooser ? nextActChooser(screen, act) : UIControlPanel::chooseNextAct(screen, act);
+    }
     int actPlayStateChanged(Act* act, bool started) override
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -126,6 +135,9 @@ public:
     void runTimedCommand(timingtask_data*) override {}
 
     std::vector<std::pair<Act*, bool>> actStates;
+    // The acts the host was asked to follow, in order.
+    std::vector<Act*> overActs;
+    std::function<Act*(DisplayDevice*, Act*)> nextActChooser;
     int recordingsStopped = 0;
 
 private:

@@ -56,6 +56,28 @@ TEST_F(ScreenTest, TwoActsTakeTurnsAndAnEmptyOneIsSkipped)
     EXPECT_EQ(root.actStates, expected);
 }
 
+// An act that is over asks the host which act follows: the screen plays the host's
+// choice, and nothing when the host names none.
+TEST_F(ScreenTest, AnActThatIsOverPlaysTheActTheHostChooses)
+{
+    attach();
+    Act* a = addSolidAct(kRed, 200);
+    Act* b = addSolidAct(kGreen, 200);
+    Act* c = addSolidAct(kBlue, 200);
+    root.nextActChooser = [&](DisplayDevice* asking, Act* over) -> Act* {
+        EXPECT_EQ(asking, screen);
+        return over == a ? c : nullptr;
+    };
+    ASSERT_EQ(screen->play(), 0);
+    run(250);
+    EXPECT_EQ(screen->currentAct(), c);
+    EXPECT_TRUE(b->isStopped());
+    run(250);
+    EXPECT_TRUE(c->isStopped());
+    EXPECT_FALSE(a->isPlaying() || b->isPlaying());
+    EXPECT_EQ(root.overActs, (std::vector<Act*>{a, c}));
+}
+
 TEST_F(ScreenTest, ASinglePlayableActKeepsLooping)
 {
     attach();

@@ -19,7 +19,6 @@ public:
     UIControlPanel* host() override { return this; }
     LedSysConfig& config() override { return config_; }
     void screenCreated(DisplayDevice* screen) override { screens.push_back(screen); }
-    void actEdited(Act*) override {}
     int actPlayStateChanged(Act*, bool) override { return 0; }
     void recordingStopped() override {}
     void runTimedCommand(timingtask_data*) override {}

@@ -95,7 +95,6 @@ TEST_F(CommandTimerTasks, VisitsEachGroupOnceAtItsFirstTask)
 class RecordingHost : public UIControlPanel, public ISystemRoot {
 public:
     void screenCreated(DisplayDevice*) override {}
-    void actEdited(Act*) override {}
     int actPlayStateChanged(Act*, bool) override { return 0; }
     void recordingStopped() override {}
     void runTimedCommand(timingtask_data* task) override { commands.push_back(task->extend_data.endMode); }

@@ -6,6 +6,7 @@
 #include "UniqueName.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -73,6 +74,58 @@ TEST(LedSystem, TheFramePeriodChangesWhileAScreenPlays)
     screen->clear();
     engine.shutdown();
     screen->release();
+}
+
+// The editor previews a stopped player's windows on its screens: the play log
+// counts only what plays while the player plays its screens.
+TEST(LedSystem, OnlyPlaysOfThePlayingPlayerAreLogged)
+{
+    QTemporaryDir dir;
+    ManualClock clock;
+    MessageEngine engine(clock);
+    LedSystem system(dir.filePath("Orvexa.cfg"));
+    system.config().mEnblelayerlog = true;
+    system.config().mplayerlogpath = dir.path();
+    system.init(nullptr, &engine);
+    RecordingSink sink(64, 32);
+    DisplayDevice* screen = system.createDisplayDevice(&sink);
+    screen->data().screenWidth = 64;
+    screen->data().screenHeight = 32;
+    Act* act = screen->createAct(false);
+    ActContent* window = act->createActContent();
+    window->data().width = 64;
+    window->data().height = 32;
+    auto* picture = new SolidMaterial(kRed, 1000);
+    window->addMaterial(picture);
+    // The plays logged so far, once the log manager has written what it holds.
+    const auto loggedPlays = [&] {
+        system.logManager().writePending();
+        int records = 0;
+        for (const QString& name : QDir(dir.path()).entryList({"REC_*.log"})) {
+            QFile file(dir.filePath(name));
+            records += file.open(QIODevice::ReadOnly) ? int(file.readAll().count("<LOG_RECORD>")) : 0;
+        }
+        return records;
+    };
+    const auto preview = [&] {
+        const int starts = picture->starts;
+        screen->play(act, true);
+        engine.advance(2500);
+        system.stopAll();
+        return picture->starts - starts;
+    };
+
+    EXPECT_GE(preview(), 2);
+    EXPECT_EQ(loggedPlays(), 0) << "an editor's preview";
+
+    system.playAll();
+    engine.advance(2500);
+    system.stopAll();
+    const int played = loggedPlays();
+    EXPECT_GE(played, 2);
+
+    EXPECT_GE(preview(), 2);
+    EXPECT_EQ(loggedPlays(), played) << "a preview after the player stopped";
 }
 
 } // namespace

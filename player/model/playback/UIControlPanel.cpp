@@ -1,0 +1,8 @@
+#include "playback/UIControlPanel.h"
+
+#include "playback/DisplayDevice.h"
+
+Act* UIControlPanel::chooseNextAct(DisplayDevice* screen, Act* act)
+{
+    return screen ? screen->nextPlayable(true, act) : nullptr;
+}
