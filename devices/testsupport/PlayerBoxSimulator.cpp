@@ -1,5 +1,6 @@
 #include "PlayerBoxSimulator.h"
 
+#include "RecvCardCommands.h"
 #include "NetnsScope.h"
 #include "ReplyFrame.h"
 #include "SendingCardFrames.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uchar kSettings = 0xF1;
 constexpr uchar kBoxParameters = 0x82;
-constexpr uchar kParameterBlock = 0x8C;
 constexpr int kHead = 9; // a frame's bytes before its payload
 constexpr int kFrameOverhead = 11;
 constexpr int kEveryCard = 0xFF;
@@ -301,7 +301,7 @@ void PlayerBoxSimulator::takeTcp(int i, QTcpSocket* connection, const QByteArray
         takeTcpSetting(i, frame);
     else if (command == kBoxParameters)
         m_boxes[i].record.parameterBlock = boxPayload(frame).leftJustified(105, '\0', true);
-    else if (command == kParameterBlock)
+    else if (command == RecvCardCommands::kParameterBlock)
         keepParameterBlock(i, frame);
     if (m_silent.value(i))
         return;

@@ -180,7 +180,7 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     runBatch({frameBytes(0x85, "x")});
     ASSERT_TRUE(failed.wait(kDeadlineMs));
-    EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting";
+    EXPECT_EQ(finished.count(), 0) << "the link names the silent box at the end of its run instead";
     EXPECT_EQ(link->getPlayerBoxSendState(), -1);
     QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
     while (box->tcpFrames.size() < 5)
