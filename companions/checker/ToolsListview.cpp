@@ -64,7 +64,8 @@ QString ToolsListview::shownValue(const QString& value)
 
 const QPixmap* ToolsListview::actionPicture(int kind, int state) const
 {
-    if (state == ItemEntry::kMissing && (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime))
+    if (state == ItemEntry::kMissing
+        && (kind == CheckKind::kDisplay || kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime))
         return &installDevicePicture_;
     if ((state == ItemEntry::kMissing && kind == CheckKind::kDotNet) || (state == ItemEntry::kAttention && kind == CheckKind::kOffice))
         return &installPicture_;

@@ -138,17 +138,37 @@ TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
 
 TEST_F(ToolsListPanelTest, ButtonOfAMissingRowNamesWhatToInstallThenChecksAgain)
 {
-    backend_.missing = {QStringLiteral("libpcap0.8")};
-    openPanel();
-    ASSERT_EQ(row(5)->m_state, ItemEntry::kMissing);
-    EXPECT_TRUE(hasActionPicture(5));
-    const int runs = backend_.runs;
+    // Neither an adapter nor a renderer: the display row names Mesa's packages.
+    backend_.adapters.clear();
+    const struct {
+        int kind;
+        const char* package;
+    } cases[] = {{5, "libpcap0.8"}, {3, "libgl1-mesa-dri"}};
+    for (const auto& c : cases) {
+        backend_.missing = {QString::fromLatin1(c.package)};
+        openPanel();
+        ASSERT_EQ(row(c.kind)->m_state, ItemEntry::kMissing) << c.kind;
+        EXPECT_TRUE(hasActionPicture(c.kind)) << c.kind;
+        const int runs = backend_.runs;
 
-    MouseEvents::click(panel_->list(), buttonPoint(5), buttonPoint(5));
-    ASSERT_EQ(dialogs_.shown.size(), 1);
-    EXPECT_TRUE(dialogs_.shown[0].text.contains(QStringLiteral("sudo apt-get install libpcap0.8")));
-    EXPECT_EQ(backend_.runs, runs + 1);
-    EXPECT_EQ(panel_->list()->count(), 11);
+        dialogs_.shown.clear();
+        MouseEvents::click(panel_->list(), buttonPoint(c.kind), buttonPoint(c.kind));
+        ASSERT_EQ(dialogs_.shown.size(), 1) << c.kind;
+        EXPECT_TRUE(dialogs_.shown[0].text.contains(QStringLiteral("sudo apt-get install ") + c.package)) << c.kind;
+        EXPECT_EQ(backend_.runs, runs + 1);
+        EXPECT_EQ(panel_->list()->count(), 11);
+        panel_.reset();
+    }
+}
+
+TEST_F(ToolsListPanelTest, DisplayRowOfAMesaServerWithoutAdapterNamesItsRenderer)
+{
+    backend_.adapters.clear();
+    backend_.renderer = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
+    openPanel();
+    EXPECT_EQ(row(3)->m_value, QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_EQ(row(3)->m_state, ItemEntry::kFine);
+    EXPECT_FALSE(hasActionPicture(3));
 }
 
 TEST_F(ToolsListPanelTest, ClicksThatDoNothing)
@@ -259,7 +279,8 @@ TEST_F(ToolsListPanelTest, RealProbesOnAFakeTreeShowAnActiveUfw)
     EXPECT_EQ(row(6)->m_state, ItemEntry::kAttention);
     EXPECT_EQ(row(6)->m_value, QStringLiteral("专用网络：启用 公用网络： 启用 "));
     EXPECT_EQ(row(0)->m_state, ItemEntry::kMissing); // no os-release
-    EXPECT_EQ(row(3)->m_state, ItemEntry::kMissing); // no DRM card
+    // No adapter in the tree: the row stands on the renderer, when the platform has OpenGL.
+    EXPECT_EQ(row(3)->m_state, probes.openGlRenderer().isEmpty() ? ItemEntry::kMissing : ItemEntry::kFine);
 }
 
 } // namespace
