@@ -6,6 +6,7 @@
 #include "LocalSocketPath.h"
 #include "MouseEvents.h"
 #include "PanelFixture.h"
+#include "ShownTexts.h"
 #include "ToolsListview.h"
 #include "WaitUntil.h"
 
@@ -243,6 +244,32 @@ TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
     ASSERT_TRUE(waitUntil([&] { return panel_->language() == 1; }));
     EXPECT_EQ(backend_.runs, runs + 1);
     EXPECT_EQ(title(0), QStringLiteral("操作系统"));
+}
+
+TEST_F(ToolsListPanelTest, EnglishFromThePlayerReachesEveryTextOfTheWindowAndQtsOwn)
+{
+    const auto qtOk = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    openPanel(); // no language file: Chinese
+    EXPECT_TRUE(hasChinese(panel_->windowTitle()));
+    EXPECT_EQ(qtOk(), QString::fromUtf8("确定"));
+
+    QLocalSocket player;
+    player.connectToServer(localsocket::localSocketPath(QStringLiteral("ToolsCheckServer")));
+    ASSERT_TRUE(player.waitForConnected(5000));
+    player.write(QByteArray::fromHex("12000000"));
+    player.flush();
+    ASSERT_TRUE(waitUntil([&] { return panel_->language() == 0; }));
+
+    EXPECT_EQ(shownTextsWhere(panel_.get(), hasChinese), QString());
+    for (int kind = 0; kind < panel_->list()->count(); ++kind) {
+        EXPECT_FALSE(hasChinese(row(kind)->m_title + row(kind)->m_value)) << kind;
+    }
+    EXPECT_EQ(panel_->list()->pictureLanguage(), 0);
+    EXPECT_EQ(qtOk(), QStringLiteral("OK"));
+    MouseEvents::click(panel_->list(), buttonPoint(5), buttonPoint(5));
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_FALSE(hasChinese(dialogs_.shown[0].title + dialogs_.shown[0].text));
 }
 
 TEST_F(ToolsListPanelTest, PeerOfAnotherUserIsDropped)
