@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,9 +12,6 @@ int main(int argc, char* argv[])
     if (!running.tryLock())
         return 0;
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    if (qtTexts.load(":qt_zh_CN.qm"))
-        QApplication::installTranslator(&qtTexts);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();

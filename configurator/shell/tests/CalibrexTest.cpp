@@ -151,6 +151,20 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     WiteProgress::destroyInstance();
 }
 
+TEST_F(CalibrexTest, QtOwnDialogTextsFollowTheLanguage)
+{
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto qtLookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    controller->slotChangeCurrentLanguage(1);
+    EXPECT_EQ(qtCancel(), QString::fromUtf8("取消"));
+    EXPECT_EQ(qtLookIn(), QString::fromUtf8("查找范围："));
+    controller->slotChangeCurrentLanguage(2);
+    EXPECT_EQ(qtLookIn(), QString::fromUtf8("尋找於："));
+    controller->slotChangeCurrentLanguage(0);
+    EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(qtLookIn(), QStringLiteral("Look in:"));
+}
+
 // The brightness window, the output-area picker and the overlay it opens read in Chinese.
 TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
 {
