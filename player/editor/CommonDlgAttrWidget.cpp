@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "EditorCombos.h"
+#include "EditorIcons.h"
 #include "EditorResources.h"
 #include "EffectTables.h"
 #include "ElementList.h"
@@ -75,7 +76,7 @@ void fillEffectCombo(QComboBox* combo, const QVector<EffectTables::Entry>& entri
 
 void setIcon(QAbstractButton* button, const char* path)
 {
-    button->setIcon(QIcon(QString::fromLatin1(path)));
+    button->setIcon(EditorIcons::icon(QString::fromLatin1(path)));
 }
 
 struct ButtonIcon {

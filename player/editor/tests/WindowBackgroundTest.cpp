@@ -1,5 +1,6 @@
 #include "AddSystemAnimationDialog.h"
 #include "CommonDlgAttrWidget.h"
+#include "EditorIcons.h"
 #include "FakeRenderer.h"
 #include "ModalAnswer.h"
 #include "PaneFixture.h"
@@ -125,7 +126,8 @@ TEST_F(WindowBackgroundTest, EffectRowsShowTheModesIconAndFile)
         const Case& c = cases[row];
         SCOPED_TRACE(c.mode);
         const QString uid = QStringLiteral("e%1").arg(c.mode);
-        EXPECT_EQ(iconImage(table->item(row, 0)->icon()), iconImage(QIcon(QLatin1String(c.icon))));
+        // The picture of the theme that stands for the editor's own, where one does.
+        EXPECT_EQ(iconImage(table->item(row, 0)->icon()), iconImage(EditorIcons::icon(QLatin1String(c.icon))));
         EXPECT_EQ(table->item(row, 0)->data(Qt::UserRole).toString(), uid);
         EXPECT_EQ(table->item(row, 1)->text(), c.text);
         EXPECT_EQ(table->item(row, 1)->data(Qt::UserRole).toString(), uid);
