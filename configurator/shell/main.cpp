@@ -1,5 +1,6 @@
 #include "Calibrex.h"
 #include "LockFile.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     if (!running.tryLock())
         return 0;
     QApplication app(argc, argv);
+    WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();
