@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,15 @@ inline void addModel(QList<ShownText>& texts, const QObject* view, const QAbstra
     }
 }
 
+inline bool isInFontChoice(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QFontComboBox*>(widget))
+            return true;
+    }
+    return false;
+}
+
 inline void addActions(QList<ShownText>& texts, const QWidget* widget)
 {
     for (const QAction* action : widget->actions()) {
@@ -92,6 +102,8 @@ inline QList<ShownText> shownTexts(QWidget* root)
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (const QWidget* widget : qAsConst(widgets)) {
+        if (isInFontChoice(widget))
+            continue; // font families are names, in no language
         if (widget->isWindow())
             addText(texts, widget, widget->windowTitle());
         addText(texts, widget, widget->toolTip());
@@ -126,6 +138,32 @@ QString shownTextsWhere(QWidget* root, Test failing)
     for (const ShownText& shown : shownTexts(root)) {
         if (failing(shown.text))
             found += shown.where + QStringLiteral(": ") + shown.text + QLatin1Char('\n');
+    }
+    return found;
+}
+
+// The labels and buttons of a shown window whose text does not fit in them.
+inline QString clippedTextsIn(QWidget* root)
+{
+    QString found;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : qAsConst(widgets)) {
+        if (!widget->isVisible())
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->wordWrap() || label->text().contains(QLatin1Char('<')) ? QString() : label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        if (widget->width() < widget->sizeHint().width() || widget->height() < widget->minimumSizeHint().height())
+            found += shown_texts_detail::describe(widget) + QStringLiteral(": ") + text
+                + QStringLiteral(" (%1 x %2 shown, %3 x %4 needed)\n")
+                      .arg(widget->width())
+                      .arg(widget->height())
+                      .arg(widget->sizeHint().width())
+                      .arg(widget->minimumSizeHint().height());
     }
     return found;
 }
