@@ -1,9 +1,9 @@
 #include "Calibrex.h"
 #include "LockFile.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,9 +13,7 @@ int main(int argc, char* argv[])
     if (!running.tryLock())
         return 0;
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    if (qtTexts.load(":qt_zh_CN.qm"))
-        QApplication::installTranslator(&qtTexts);
+    WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();
