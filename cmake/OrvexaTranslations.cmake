@@ -20,3 +20,18 @@ function(orvexa_add_translation qrc_var ts_file prefix)
   file(WRITE ${qrc} "<RCC><qresource prefix=\"${prefix}\"><file>${base}.qm</file></qresource></RCC>\n")
   set(${qrc_var} ${qrc} PARENT_SCOPE)
 endfunction()
+
+# orvexa_add_qt_translations(<qrc variable> <resource prefix>): Qt's own texts
+# (dialogs, buttons) in simplified and traditional Chinese from the system's Qt
+# translations, as "qt_zh_CN.qm" and "qt_zh_TW.qm" under <prefix>. They are the
+# qtbase catalogues themselves: the "qt_" files of the system only name others,
+# which a resource cannot find. English needs none: it is Qt's source language.
+find_file(ORVEXA_QT_ZH_CN qtbase_zh_CN.qm HINTS /usr/share/qt5/translations REQUIRED)
+find_file(ORVEXA_QT_ZH_TW qtbase_zh_TW.qm HINTS /usr/share/qt5/translations REQUIRED)
+function(orvexa_add_qt_translations qrc_var prefix)
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc)
+  file(WRITE ${qrc} "<RCC><qresource prefix=\"${prefix}\">\
+<file alias=\"qt_zh_CN.qm\">${ORVEXA_QT_ZH_CN}</file>\
+<file alias=\"qt_zh_TW.qm\">${ORVEXA_QT_ZH_TW}</file></qresource></RCC>\n")
+  set(${qrc_var} ${qrc} PARENT_SCOPE)
+endfunction()

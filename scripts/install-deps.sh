@@ -97,6 +97,10 @@ packages=(
   libqt5sql5-sqlite
   # the brightness-curve plot of the timed-command editor
   libqcustomplot-dev
+  # pictures of the editor's material buttons: the desktop's freedesktop icon theme,
+  # Adwaita when the desktop sets none, with Qt's SVG support for its symbolic icons
+  adwaita-icon-theme
+  libqt5svg5
   # uploads of projects and software images to the player boxes by FTP, and the FTP
   # server their tests upload to
   libcurl4-openssl-dev

@@ -25,6 +25,10 @@ const QStringList kOfficePackages = {QStringLiteral("libreoffice-writer"), QStri
 const QString kNoGuiSuffix = QStringLiteral("-nogui");
 const QString kOfficeCore = QStringLiteral("libreoffice-core");
 
+// Mesa's OpenGL for the X server: its DRI drivers (a software renderer among them)
+// and its GLX library, which draw even without an adapter of the machine's own.
+const QStringList kDisplayPackages = {QStringLiteral("libgl1-mesa-dri"), QStringLiteral("libglx-mesa0")};
+
 constexpr int kDisplaySlots = 3;
 const QString kDisplaySlotEnd = QStringLiteral("    ");
 
@@ -94,7 +98,9 @@ QString CheckProcess::getMemoryInfo()
 
 QString CheckProcess::getDisplayCard()
 {
-    const QStringList adapters = backend_.displayAdapters();
+    QStringList adapters = backend_.displayAdapters();
+    if (adapters.isEmpty())
+        adapters.append(backend_.openGlRenderer());
     QString text;
     for (int slot = 0; slot < kDisplaySlots; ++slot)
         text += adapters.value(slot) + kDisplaySlotEnd;
@@ -170,6 +176,8 @@ void CheckProcess::setFirewallEnabled(bool on)
 QString CheckProcess::installAdvice(int kind)
 {
     switch (kind) {
+    case CheckKind::kDisplay:
+        return packagesAdvice(backend_.missingPackages(kDisplayPackages));
     case CheckKind::kPacketCapture:
         return packetCaptureAdvice();
     case CheckKind::kUsbSerial:

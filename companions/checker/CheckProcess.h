@@ -20,6 +20,7 @@ public:
     QString getSystemName();
     QString getCpuName();
     QString getMemoryInfo();
+    // The display adapters found; without any, the renderer of the X server's OpenGL.
     QString getDisplayCard();
     // The OpenGL version takes the place of the DirectX version.
     QString getDirectXVersion();

@@ -28,6 +28,8 @@ public:
     virtual QStringList displayAdapters() = 0;
     // The version an OpenGL context reports; empty when none can be made.
     virtual QString openGlVersion() = 0;
+    // The renderer an OpenGL context reports (e.g. Mesa's "llvmpipe (...)"); empty when none can be made.
+    virtual QString openGlRenderer() = 0;
 
     // The Debian packages of packages that are not installed.
     virtual QStringList missingPackages(const QStringList& packages) = 0;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMap>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -149,38 +150,67 @@ QStringList LinuxProbeBackend::displayAdapters()
     for (const QString& entry : drm.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
         const auto match = cardName.match(entry);
         if (match.hasMatch())
-            cards.insert(match.captured(1).toInt(), drm.filePath(entry));
+            cards.insert(match.captured(1).toInt(), drm.filePath(entry) + QStringLiteral("/device"));
     }
+    QStringList devices = cards.values();
+    // Without a DRM driver (a virtual machine, a container) the PCI bus still shows them.
+    if (devices.isEmpty())
+        devices = pciDisplayDevices();
     QStringList names;
-    for (const QString& card : cards) {
+    for (const QString& device : qAsConst(devices)) {
         if (names.size() == kMaxDisplayAdapters)
             break;
-        names.append(displayAdapter(card));
+        names.append(displayAdapter(device));
     }
     return names;
 }
 
-QString LinuxProbeBackend::displayAdapter(const QString& cardFolder) const
+QStringList LinuxProbeBackend::pciDisplayDevices() const
 {
-    const QStringList uevent = readLines(cardFolder + QStringLiteral("/device/uevent"));
+    QDir bus(path(QStringLiteral("/sys/bus/pci/devices")));
+    QStringList devices;
+    for (const QString& slot : bus.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        // Base class 0x03: display controllers (VGA, XGA, 3D and others).
+        if (readLines(bus.filePath(slot) + QStringLiteral("/class")).value(0).trimmed().startsWith(QStringLiteral("0x03")))
+            devices.append(bus.filePath(slot));
+    }
+    return devices;
+}
+
+QString LinuxProbeBackend::displayAdapter(const QString& deviceFolder) const
+{
+    const QStringList uevent = readLines(deviceFolder + QStringLiteral("/uevent"));
     const QString driver = fieldValue(uevent, QStringLiteral("DRIVER"), '=');
     const QString pciId = fieldValue(uevent, QStringLiteral("PCI_ID"), '=');
-    if (pciId.isEmpty())
-        return driver;
+    if (pciId.isEmpty() || driver.isEmpty())
+        return driver + pciId;
     return QStringLiteral("%1 (%2)").arg(driver, pciId);
 }
 
 QString LinuxProbeBackend::openGlVersion()
 {
+    return openGlString(GL_VERSION);
+}
+
+QString LinuxProbeBackend::openGlRenderer()
+{
+    return openGlString(GL_RENDERER);
+}
+
+QString LinuxProbeBackend::openGlString(unsigned name)
+{
+    // A context needs the windowing system, which only a GUI application has.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
     QOpenGLContext context;
     QOffscreenSurface surface;
     surface.create();
     if (!context.create() || !context.makeCurrent(&surface))
         return {};
-    const auto* version = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VERSION));
-    const QString text = version ? QString::fromLatin1(version) : QString();
+    const auto* text = reinterpret_cast<const char*>(context.functions()->glGetString(name));
+    const QString result = text ? QString::fromLatin1(text) : QString();
     context.doneCurrent();
-    return text;
+    return result;
 }
 
 QStringList LinuxProbeBackend::missingPackages(const QStringList& packages)

@@ -30,6 +30,7 @@ public:
     std::optional<MemoryTotals> memoryTotals() override;
     QStringList displayAdapters() override;
     QString openGlVersion() override;
+    QString openGlRenderer() override;
     QStringList missingPackages(const QStringList& packages) override;
     bool hasRawSocketRight() override;
     QString rawSocketProgram() override;
@@ -41,7 +42,11 @@ public:
 
 private:
     QString path(const QString& systemPath) const;
-    QString displayAdapter(const QString& cardFolder) const;
+    // The PCI device folders of display controllers, in slot order.
+    QStringList pciDisplayDevices() const;
+    // "driver (vendor:device)" of a device folder, or whichever of the two it has.
+    QString displayAdapter(const QString& deviceFolder) const;
+    static QString openGlString(unsigned name);
 
     ProbeSetup setup_;
 };

@@ -26,6 +26,8 @@ const QString kServerName = QStringLiteral("ToolsCheckServer");
 const QString kFlagFile = QStringLiteral("validate.kvck");
 const QString kStartTheme = QStringLiteral(":theme/Theme1/Theme-Dialog.qss");
 const char* const kTranslations[] = {":KitInspector_en.qm", ":KitInspector_zh.qm", ":KitInspector_zh_t.qm"};
+// Qt's own texts (the message boxes' buttons); English is their source language.
+const char* const kQtTranslations[] = {nullptr, ":/qt_zh_CN.qm", ":/qt_zh_TW.qm"};
 constexpr int kLanguageCount = 3;
 
 constexpr int kRecordSize = 4;
@@ -62,7 +64,6 @@ ToolsListPanel::ToolsListPanel(CheckProcess& checks, QWidget* parent)
 {
     installTranslation(language_);
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
-    setWindowTitle(QObject::tr("Running Environment Detection"));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     setWindowModality(Qt::ApplicationModal);
@@ -76,6 +77,8 @@ ToolsListPanel::~ToolsListPanel()
 {
     QCoreApplication::removeTranslator(translator_);
     delete translator_;
+    QCoreApplication::removeTranslator(qtTranslator_);
+    delete qtTranslator_;
 }
 
 int ToolsListPanel::languageFromFlagFiles()
@@ -101,6 +104,21 @@ void ToolsListPanel::installTranslation(int language)
     if (QFile::exists(file))
         translator_->load(file);
     QCoreApplication::installTranslator(translator_);
+
+    if (!qtTranslator_)
+        qtTranslator_ = new QTranslator(QCoreApplication::instance());
+    if (kQtTranslations[language] && qtTranslator_->load(QString::fromLatin1(kQtTranslations[language])))
+        QCoreApplication::installTranslator(qtTranslator_);
+    else
+        QCoreApplication::removeTranslator(qtTranslator_);
+}
+
+void ToolsListPanel::retranslate()
+{
+    setWindowTitle(QObject::tr("Running Environment Detection"));
+    flagBox_->setText(QObject::tr("Check automation when program start"));
+    recheckButton_->setText(QObject::tr("ReCheck"));
+    closeButton_->setText(QObject::tr("Close"));
 }
 
 bool ToolsListPanel::listenForPlayer()
@@ -121,7 +139,7 @@ void ToolsListPanel::acceptPlayer()
     }
 }
 
-CButton* ToolsListPanel::makeButton(const QString& text)
+CButton* ToolsListPanel::makeButton()
 {
     auto* button = new CButton(this, 0);
     QFont font = button->font();
@@ -130,7 +148,6 @@ CButton* ToolsListPanel::makeButton(const QString& text)
     button->setTextColor(Qt::white);
     button->setDisabledTextColor(QColor(96, 96, 100));
     button->setTextAlignment(1);
-    button->setText(text);
     return button;
 }
 
@@ -140,13 +157,13 @@ void ToolsListPanel::buildUi()
     progressBar_->setRange(0, 100);
     list_ = new ToolsListview(this);
     flagBox_ = new QCheckBox(this);
-    recheckButton_ = makeButton(QObject::tr("ReCheck"));
-    closeButton_ = makeButton(QObject::tr("Close"));
+    recheckButton_ = makeButton();
+    closeButton_ = makeButton();
     flagBox_->setStyleSheet(QStringLiteral(
         "QCheckBox::indicator {width: 15px; height: 15px;}QCheckBox{color:white}"
         "QCheckBox::indicator:checked {image: url(:/images/check_in.png);}"
         "QCheckBox::indicator:unchecked {image: url(:/images/check_out.png);}"));
-    flagBox_->setText(QObject::tr("Check automation when program start"));
+    retranslate();
     flagBox_->setChecked(QFile::exists(flagPath_));
 
     connect(closeButton_, &QAbstractButton::clicked, this, &ToolsListPanel::slotClose);
@@ -300,6 +317,8 @@ void ToolsListPanel::switchLanguage(int language)
 {
     installTranslation(language);
     language_ = language;
+    // The player's choice reaches every text of the window, not only the rows.
+    retranslate();
     runChecks();
 }
 

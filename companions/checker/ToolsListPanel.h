@@ -17,8 +17,8 @@ class LocalServer;
 // "validate.kvck" in the documents folder) and the ReCheck and Close buttons.
 // The player switches its language and theme through 4-byte records on the local
 // socket "ToolsCheckServer". Checks and actions run in the GUI thread, so the
-// window does not repaint until they return. Its translator is installed in the
-// application while the window lives.
+// window does not repaint until they return. Its translators (its own texts and
+// Qt's) are installed in the application while the window lives.
 class ToolsListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -52,9 +52,12 @@ protected:
 
 private:
     static int languageFromFlagFiles();
+    // The checker's texts and Qt's own in the language.
     void installTranslation(int language);
+    // The window's title, flag box and buttons in the installed language.
+    void retranslate();
     void buildUi();
-    CButton* makeButton(const QString& text);
+    CButton* makeButton();
     void applyStyleSheet(const QString& name);
     void addRow(int kind, const char* title, const QString& value, int state);
     void showProgress(int progress);
@@ -62,6 +65,7 @@ private:
 
     CheckProcess& checks_;
     QTranslator* translator_ = nullptr;
+    QTranslator* qtTranslator_ = nullptr;
     int language_ = 1;
     QString flagPath_;
     int progress_ = 0;

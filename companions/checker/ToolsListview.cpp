@@ -76,7 +76,8 @@ const QPixmap* ToolsListview::actionPicture(int kind, int state) const
     case ItemEntry::kFine:
         return kind == CheckKind::kFirewall ? &enablePicture_ : nullptr;
     case ItemEntry::kMissing:
-        if (kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial || kind == CheckKind::kRuntime)
+        if (kind == CheckKind::kDisplay || kind == CheckKind::kPacketCapture || kind == CheckKind::kUsbSerial
+            || kind == CheckKind::kRuntime)
             return &installDevicePicture_;
         return kind == CheckKind::kDotNet ? &installPicture_ : nullptr;
     case ItemEntry::kAttention:

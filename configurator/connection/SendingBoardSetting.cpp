@@ -120,12 +120,11 @@ void SendingBoardSetting::initWidgets()
     m_ui.spinBoxSendCardAddr->setRange(0, kHighestCardAddress);
     m_ui.send_card_sync_enable->setChecked(true);
 
-    // Player boxes are found, addressed and given pictures their own way.
-    const int mode = m_hub->getWorkingMode();
-    const bool playerBoxes = mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1;
+    // Player boxes are found, addressed and given pictures their own way, and drive one screen.
+    const bool playerBoxes = forPlayerBoxes();
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_ui.btnRefresh, m_ui.changeAddr_groupBox, m_ui.label_4, m_ui.radioBtnBlack, m_ui.radioBtnImage,
-             m_ui.label_7, m_ui.editImageFile, m_ui.btnBrowse, m_ui.btnSend, m_ui.groupBox_audio})
+             m_ui.label_7, m_ui.editImageFile, m_ui.btnBrowse, m_ui.btnSend, m_ui.groupBox_audio, m_ui.widget_net2})
         control->setVisible(!playerBoxes);
 
     m_autoBrightness = sct_autoBrightness();
@@ -255,7 +254,7 @@ bool SendingBoardSetting::showSelectedCard()
     checkRotation(card.screen_rotation);
     setIntervalFrameQuietly(card.frame_ratio != 0);
     takeAutoBrightness(card);
-    if (hasRecvCardPositions())
+    if (hasRecvCardPositions() || forPlayerBoxes())
         refreshScreenArea();
     else
         showRecordAreas(card);

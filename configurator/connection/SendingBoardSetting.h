@@ -35,7 +35,8 @@ public:
     // Checks the output areas, then hands every listed card the page's settings;
     // false when a check refused, or when no card or no connection map is there.
     bool sendParameterToCards();
-    // Fills the two "LED Screen Setting" rows from the selected card and the port map.
+    // Fills the two "LED Screen Setting" rows from the selected card and the port
+    // map; for a player box, the first row with its screen.
     void refreshScreenArea();
 
     const SendingBoardSettingForm& form() const { return m_ui; }
@@ -122,6 +123,10 @@ private:
     void setAreaRow(int row, const QPoint& start, int width, int height);
     // Both rows at start (0, 0), 1024 x 512: an area without connection data.
     void showDefaultAreas();
+    // Player boxes (working modes 2 and 13) have one screen each, which they report
+    // and take as the record's screen place and size: the first row shows it.
+    bool forPlayerBoxes() const;
+    void showBoxScreen(const SendCardInfo& box);
     // The sending resolution the page shows: the custom boxes, else the list's text.
     QSize sendingResolution() const;
     void limitDisplayWidth();

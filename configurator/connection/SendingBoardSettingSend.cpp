@@ -6,6 +6,7 @@
 #include "SendCardInfo.h"
 #include "SendCardPortShip.h"
 #include "TransmitterDeck.h"
+#include "WorkingMode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,14 @@ void SendingBoardSetting::fillRecordForSet(SendCardInfo& card, const PageValues&
     card.sub_ypos1 = uint16_t(m_ui.spinBox_Net2_start_y->value());
     card.sub_width1 = uint16_t(m_ui.spinBox_Net2_Width->value());
     card.sub_height1 = uint16_t(m_ui.spinBox_Net2_Height->value());
+    // A player box takes the record's screen fields as its screen and reports them
+    // so: zeros would leave it without one.
+    if (forPlayerBoxes()) {
+        card.screen_xpos = uint16_t(m_ui.spinBox_Net1_start_x->value());
+        card.screen_ypos = uint16_t(m_ui.spinBox_Net1_start_y->value());
+        card.screen_width = uint16_t(m_ui.spinBox_Net1_Width->value());
+        card.screen_height = uint16_t(m_ui.spinBox_Net1_Height->value());
+    }
 }
 
 uint8_t SendingBoardSetting::checkedRotation() const
@@ -257,8 +266,24 @@ bool SendingBoardSetting::checkOutputAreas()
     return true;
 }
 
+bool SendingBoardSetting::forPlayerBoxes() const
+{
+    const int mode = m_hub->getWorkingMode();
+    return mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1;
+}
+
+void SendingBoardSetting::showBoxScreen(const SendCardInfo& box)
+{
+    setAreaRow(0, {box.screen_xpos, box.screen_ypos}, box.screen_width, box.screen_height);
+}
+
 void SendingBoardSetting::refreshScreenArea()
 {
+    if (forPlayerBoxes()) {
+        if (listedCards())
+            showBoxScreen(*selectedCard());
+        return;
+    }
     if (!hasRecvCardPositions()) {
         showDefaultAreas();
         return;

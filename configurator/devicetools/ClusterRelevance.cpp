@@ -30,6 +30,8 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstLoadMs = 300;
@@ -40,6 +42,9 @@ constexpr int kUpgradePollMs = 1000;
 constexpr int kApplicationImage = 1;
 const QPoint kLinkSimple(810, 140);
 const QPoint kLinkAdvanced(810, 380);
+const QRect kAdvancedPanel(720, 136, 170, 244);
+// The advanced panel holds the wired group and four buttons: tight, for them to keep their height.
+constexpr int kAdvancedSpacing = 2;
 
 enum Column { ColumnId, ColumnName, ColumnIp, ColumnScreen, ColumnWidth, ColumnHeight, ColumnVersion, ColumnCount };
 
@@ -148,12 +153,17 @@ void ClusterRelevance::buildForm()
     m_labelAdvanced->setText(linkText(tr("Advance")));
 
     m_widgetIP = FormParts::named<QWidget>(this, QStringLiteral("widgetIP"));
-    m_widgetIP->setGeometry(720, 165, 170, 210);
+    // Under the simple fields, down to the link's place in the advanced view.
+    m_widgetIP->setGeometry(kAdvancedPanel);
     auto* advanced = new QVBoxLayout(m_widgetIP);
     advanced->setContentsMargins(0, 0, 0, 0);
+    advanced->setSpacing(kAdvancedSpacing);
     m_groupWired = FormParts::named<QGroupBox>(m_widgetIP, QStringLiteral("groupBox"));
     m_groupWired->setTitle(tr("Wired network"));
     QFormLayout* wired = WifiSettingsForm::addressRows(m_groupWired, m_editIP, m_editSubnet, m_editGateway);
+    // The style's top margin is room for the group's title.
+    wired->setContentsMargins(kAdvancedSpacing, wired->contentsMargins().top(), kAdvancedSpacing, kAdvancedSpacing);
+    wired->setVerticalSpacing(kAdvancedSpacing);
     m_btnApplyIP = FormParts::named<QPushButton>(m_groupWired, QStringLiteral("btnApplyIP"));
     m_btnApplyIP->setText(tr("Apply"));
     wired->addRow(m_btnApplyIP);
@@ -213,6 +223,13 @@ void ClusterRelevance::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Escape leaves the window as closing it does: the cluster window lists the boxes again.
+void ClusterRelevance::reject()
+{
+    emit signalRelevanceEditOver();
+    QDialog::reject();
+}
+
 void ClusterRelevance::hideUpgradeState()
 {
     m_progressUpPlayerbox->hide();
@@ -265,8 +282,8 @@ void ClusterRelevance::slotLoadSendCard()
         for (int column = 0; column < ColumnCount; ++column)
             m_table->setItem(row, column, FormParts::centredItem(cells[column]));
     }
+    // Selecting the row links the first box: commands over TCP go there until another is chosen.
     m_table->selectRow(0);
-    // Commands over TCP go to the first box until another is chosen.
     setTransportAddress(PlayerBoxTexts::shownAddress(m_boxes.at(0)));
     WiteProgress::instance()->hide();
 }
@@ -294,15 +311,25 @@ void ClusterRelevance::slotTableWidgetSelectChange()
     m_editIP->setText(MediaCrate::dottedAddress(shown.address));
     m_editGateway->setText(MediaCrate::dottedAddress(shown.gateway));
     m_editSubnet->setText(MediaCrate::dottedAddress(shown.mask));
+    // What is sent over TCP from here goes to the box of this row.
+    setTransportAddress(PlayerBoxTexts::shownAddress(box));
 }
 
 void ClusterRelevance::slotAdvancedClicked(const QString&)
 {
     const bool hiding = m_widgetIP->isVisible();
     m_widgetIP->setVisible(!hiding);
-    m_labelAdvanced->move(hiding ? kLinkSimple : kLinkAdvanced);
+    m_labelAdvanced->move(hiding ? kLinkSimple : placeAdvancedPanel());
     m_labelAdvanced->setText(linkText(hiding ? tr("Advance") : tr("Simple")));
     hideUpgradeState();
+}
+
+QPoint ClusterRelevance::placeAdvancedPanel()
+{
+    // Its controls keep the height they need, larger fonts too; the link goes below them.
+    const int height = std::max(kAdvancedPanel.height(), m_widgetIP->layout()->minimumSize().height());
+    m_widgetIP->setGeometry(QRect(kAdvancedPanel.topLeft(), QSize(kAdvancedPanel.width(), height)));
+    return QPoint(kLinkAdvanced.x(), std::max(kLinkAdvanced.y(), m_widgetIP->geometry().bottom() + 1));
 }
 
 bool ClusterRelevance::passGate(const PlayerBoxInfo& box)
@@ -319,8 +346,12 @@ void ClusterRelevance::storeBox(int row, const PlayerBoxInfo& box)
     m_boxes[row] = box;
     MediaCrate* manager = m_hub->getMediaCrateManager();
     QList<SendCardInfo*>* list = manager->getSendCardList();
-    if (list && row < list->size())
-        list->at(row)->playerBox = box;
+    if (list && row < list->size()) {
+        SendCardInfo& record = *list->at(row);
+        record.playerBox = box;
+        // The record's own address is the wired one's copy: the box is reached at the new one.
+        std::copy(std::begin(box.Pip_addr), std::end(box.Pip_addr), std::begin(record.netBytes));
+    }
     manager->setSendCardList(list, false);
 }
 
@@ -331,7 +362,9 @@ bool ClusterRelevance::sendSetting(PlayerBoxClusterSetting setting, const Player
 
 void ClusterRelevance::setTransportAddress(const QString& address)
 {
-    if (SocketLink* link = m_hub->getSocketLink())
+    SocketLink* link = m_hub->getSocketLink();
+    // A link that stands, or is being made, to the box stays: making it again would drop what it carries.
+    if (link && (link->linkedBoxAddress() != address || link->getTcpCnectStatus() == QAbstractSocket::UnconnectedState))
         link->setCurrectIpAddr(address);
 }
 
@@ -358,14 +391,16 @@ void ClusterRelevance::slotBtnApplyIPClicked()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const QString address = m_editIP->text();
+    // Read once, without the mask's leading zeros, for the box, the cell and the link alike.
+    const QString address = FormParts::addressText(m_editIP);
+    m_editIP->setText(address);
     // The cell shows what was typed, whether or not the box then takes it.
     m_table->item(row, ColumnIp)->setText(address);
     PlayerBoxInfo box = m_boxes.at(row);
     if (!passGate(box))
         return;
     box.PlocalPwd = box.Ppassword;
-    parseInto(wiredBlock(box), address, m_editGateway->text(), m_editSubnet->text());
+    parseInto(wiredBlock(box), address, FormParts::addressText(m_editGateway), FormParts::addressText(m_editSubnet));
     storeBox(row, box);
     sendSetting(ClusterAddresses, box);
     WiteProgress::instance()->show();
@@ -374,7 +409,7 @@ void ClusterRelevance::slotBtnApplyIPClicked()
 
 void ClusterRelevance::slotSetIpwit()
 {
-    setTransportAddress(m_editIP->text());
+    setTransportAddress(FormParts::addressText(m_editIP));
     WiteProgress::instance()->hide();
 }
 
@@ -539,6 +574,7 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
         return;
     if (SocketLink* link = m_hub->getSocketLink())
         link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);
+    m_upgradeAddress = address;
     m_progressUpPlayerbox->show();
     m_labelUpPlayerbox->hide();
     m_progressUpPlayerbox->setMaximum(100);
@@ -567,6 +603,8 @@ void ClusterRelevance::pollUpgrade()
     }
     if (state.uploading == FtpConnectState::kArrived) {
         m_upgradeTimer.stop();
+        // The box that got the package is told its kind, whichever row is chosen now.
+        setTransportAddress(m_upgradeAddress);
         m_hub->getMediaCrateManager()->setPlayerBoxFtpState(m_upgradeKind);
         m_progressUpPlayerbox->hide();
         m_labelUpPlayerbox->show();

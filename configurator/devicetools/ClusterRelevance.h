@@ -89,6 +89,8 @@ public:
     bool isFollowingUpgrade() const { return m_upgradeTimer.isActive(); }
     int upgradeKind() const { return m_upgradeKind; }
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -108,6 +110,8 @@ private:
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);
     void hideUpgradeState();
+    // Sizes the advanced panel; where the link goes below it.
+    QPoint placeAdvancedPanel();
 
     CentralHub* m_hub;
     dialogs::IDialogs* m_dialogs;
@@ -140,6 +144,7 @@ private:
 
     PlayerBoxFtpLogin m_login;
     int m_upgradeKind = 0;
+    QString m_upgradeAddress;
     QBasicTimer m_upgradeTimer;
 
     std::unique_ptr<QDialog> m_passwordWindow;

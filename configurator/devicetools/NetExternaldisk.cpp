@@ -103,9 +103,9 @@ NetworkConfigValues NetExternaldisk::values() const
 {
     NetworkConfigValues v;
     v.wired = m_wired->isChecked();
-    v.localIp = m_editIP->text();
-    v.localSubnet = m_editSubnet->text();
-    v.localGateway = m_editGateway->text();
+    v.localIp = FormParts::addressText(m_editIP);
+    v.localSubnet = FormParts::addressText(m_editSubnet);
+    v.localGateway = FormParts::addressText(m_editGateway);
     v.wireless = m_wireless->isChecked();
     v.wifi = m_wifi.wifiEnabled();
     v.routeConnect = m_wifi.routerTabCurrent();

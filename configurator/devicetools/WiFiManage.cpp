@@ -53,8 +53,29 @@ void WiFiManage::slotBtnOkClicked()
 void WiFiManage::editPlyerSSIDChange(const QString& text)
 {
     const QString start = m_prefix + QLatin1Char('-');
-    if (!text.startsWith(start))
-        m_wifi.setApSsid(start);
+    QLineEdit* edit = m_wifi.editPlayerSSID;
+    const int cursor = edit->cursorPosition();
+    // A character typed inside the prefix that is the prefix's own there runs
+    // over it, as over a mask's fixed text: a name typed with its prefix keeps it once.
+    const int typed = cursor - 1;
+    if (typed >= 0 && typed < start.size() && text.at(typed) == start.at(typed)
+        && QString(text).remove(typed, 1).startsWith(start)) {
+        m_wifi.setApSsid(QString(text).remove(typed, 1));
+        edit->setCursorPosition(cursor);
+        return;
+    }
+    // The prefix typed again after the prefix stands once.
+    if (text.startsWith(start + start)) {
+        m_wifi.setApSsid(text.mid(start.size()));
+        return;
+    }
+    if (text.startsWith(start))
+        return;
+    m_wifi.setApSsid(start);
+    // A text that is the prefix's beginning (the prefix being typed over all): the
+    // typing goes on from there.
+    if (!text.isEmpty() && start.startsWith(text))
+        edit->setCursorPosition(text.size());
 }
 
 #include "moc_WiFiManage.cpp"

@@ -4,8 +4,8 @@
 
 // The WiFi settings of one player box: WiFi on or off, the box's own access
 // point or a router connection. The SSID of the access point always begins with
-// the box's prefix and a hyphen; boxes whose prefix holds a 0 keep their WiFi
-// state as it is.
+// the box's prefix and a hyphen, once: the prefix typed again runs over the one
+// there. Boxes whose prefix holds a 0 keep their WiFi state as it is.
 class WiFiManage : public WifiSettingsDialog {
     Q_OBJECT
 public:

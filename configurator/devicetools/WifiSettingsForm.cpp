@@ -154,17 +154,17 @@ bool WifiSettingsForm::autoAddress() const
 
 QString WifiSettingsForm::address() const
 {
-    return editIP->text();
+    return FormParts::addressText(editIP);
 }
 
 QString WifiSettingsForm::subnet() const
 {
-    return editSubnet->text();
+    return FormParts::addressText(editSubnet);
 }
 
 QString WifiSettingsForm::gateway() const
 {
-    return editGateway->text();
+    return FormParts::addressText(editGateway);
 }
 
 bool WifiSettingsForm::routerTabCurrent() const

@@ -57,6 +57,7 @@ struct WifiSettingsForm {
     bool routerTabCurrent() const;
     int keyType() const;
     bool autoAddress() const;
+    // The router's address fields, without the mask's leading zeros (FormParts::addressText).
     QString address() const;
     QString subnet() const;
     QString gateway() const;

@@ -95,6 +95,7 @@ Calibrex::Calibrex()
     , m_timer(timerOrQts())
 {
     Q_INIT_RESOURCE(themes);
+    Q_INIT_RESOURCE(qt_translations);
     InterprocessCommunication::instance();
     InterprocessCommunication::setCommandTarget(this);
     m_hub = CentralHub::instance();
@@ -102,6 +103,7 @@ Calibrex::Calibrex()
     QTimer::singleShot(kWorkModeReportMs, this, &Calibrex::sendWorkMode);
     connect(m_hub, &CentralHub::signalSendMode, this, &Calibrex::slotSendmode);
     m_translator = new QTranslator(QCoreApplication::instance());
+    m_qtTranslator = new QTranslator(QCoreApplication::instance());
     slotChangeCurrentLanguage(1);
     PassWordInputBox::setRouter(
         [this](PassWordInputBox* box, AccessTarget target) { return routeAccess(box, target); });
@@ -125,6 +127,8 @@ Calibrex::~Calibrex()
     CentralHub::destroyInstance();
     QCoreApplication::removeTranslator(m_translator);
     delete m_translator;
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    delete m_qtTranslator;
 }
 
 void Calibrex::setRunMode(const QString& mode)
@@ -163,10 +167,18 @@ void Calibrex::setTheme(int theme)
 void Calibrex::slotChangeCurrentLanguage(int language)
 {
     static const char* const kFiles[] = {"Quenmar_en.qm", "Quenmar_zh.qm", "Quenmar_zh.qm"};
+    // Qt's own dialogs and buttons speak the chosen language too; English is their source.
+    static const char* const kQtFiles[] = {nullptr, ":/qt_zh_CN.qm", ":/qt_zh_TW.qm"};
     if (language < 0 || language > 2)
         return;
     if (m_translator && m_translator->load(m_hub->getApplicationPath() + kFiles[language]))
         QCoreApplication::installTranslator(m_translator);
+    if (m_qtTranslator) {
+        if (kQtFiles[language] && m_qtTranslator->load(QString::fromLatin1(kQtFiles[language])))
+            QCoreApplication::installTranslator(m_qtTranslator);
+        else
+            QCoreApplication::removeTranslator(m_qtTranslator);
+    }
     m_language = language;
 }
 

@@ -145,6 +145,8 @@ private:
     QString m_savePath;
     bool m_searchStopped = false;
     QTranslator* m_translator = nullptr;
+    // Qt's own texts (dialog buttons, file dialogs) in the chosen language.
+    QTranslator* m_qtTranslator = nullptr;
     int m_language = 1;
     int m_theme = 1;
     QPointer<QMessageBox> m_busyBoxes[BusyPanelCount];

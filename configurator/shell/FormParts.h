@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTableWidgetItem>
 #include <QWidget>
 
@@ -52,6 +53,27 @@ inline QLineEdit* addressEdit(QWidget* parent, const QString& name)
     auto* edit = named<QLineEdit>(parent, name);
     edit->setInputMask(QStringLiteral("000.000.000.000;"));
     return edit;
+}
+
+// An address as typed into such a field, each part without the leading zeros the
+// mask invites: "010.052.000.021" is 10.52.0.21, where readers of dotted text
+// would take the zeros for octal. Parts that are empty or no number stay as typed.
+inline QString addressText(const QString& typed)
+{
+    QStringList parts = typed.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        bool number = false;
+        const uint value = part.toUInt(&number, 10);
+        if (number)
+            part = QString::number(value);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+// The address of such a field, read once as addressText says.
+inline QString addressText(const QLineEdit* edit)
+{
+    return addressText(edit->text());
 }
 
 // The style sheet a file or resource holds; empty when it cannot be read.

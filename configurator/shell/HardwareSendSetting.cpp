@@ -132,9 +132,11 @@ void HardwareSendSetting::resetW1Flow()
         boxes()->resetFlagForW1();
 }
 
-void HardwareSendSetting::setFindButtonText(const QString& text)
+void HardwareSendSetting::setFindButtonText(const char* context, const char* sourceText)
 {
-    ui.btnFindSending->setText(text);
+    m_findContext = context;
+    m_findText = sourceText;
+    ui.btnFindSending->setText(QCoreApplication::translate(context, sourceText));
 }
 
 QString HardwareSendSetting::boxIdAt(int i) const
@@ -411,6 +413,9 @@ void HardwareSendSetting::slotUpdateProgress()
     }
     m_progress->setButtonText(m_boxSearch ? tr("Find") : tr("Apply"));
     m_progress->setDone(true);
+    // A search that found nothing says so, rather than leave an empty list.
+    if (m_boxSearch && boxMode() && ui.sendCardtableWidget->rowCount() == 0)
+        m_progress->appendLine(tr("No player box answered!"));
     resetW1Flow();
 }
 
@@ -625,6 +630,9 @@ void HardwareSendSetting::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        // The form names the sending cards' search; the mode's own text stays.
+        if (m_findText)
+            setFindButtonText(m_findContext, m_findText);
         applyHeaders();
     }
     QWidget::changeEvent(event);

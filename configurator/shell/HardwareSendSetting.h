@@ -36,7 +36,9 @@ public:
     explicit HardwareSendSetting(QWidget* parent = nullptr, SingleShotTimer* timer = nullptr);
     ~HardwareSendSetting() override;
 
-    void setFindButtonText(const QString& text);
+    // The find button's text for the mode chosen: sourceText translated in
+    // context, now and again at every language change.
+    void setFindButtonText(const char* context, const char* sourceText);
     // Headers, widths and rows for the hub's working mode.
     void applyWorkingMode();
     QString currentBoxId() const { return m_currentBoxId; }
@@ -123,4 +125,6 @@ private:
     QTimer* m_connectTimer = nullptr;
     QString m_currentBoxIp;
     bool m_connectCheckOn = false;
+    const char* m_findContext = nullptr;
+    const char* m_findText = nullptr;
 };

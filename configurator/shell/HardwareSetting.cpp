@@ -186,21 +186,21 @@ void HardwareSetting::slotDisplaySendHardWare()
     if (isModal())
         show();
     WorkingMode mode = WorkingRawEthernet;
-    QString findText;
+    const char* findText = nullptr;
     if (ui.SendCardRadioButton->isChecked()) {
         mode = WorkingSendingCard;
-        findText = tr("Find\nSendingCard");
+        findText = QT_TR_NOOP("Find\nSendingCard");
     } else if (ui.MediaCrateRadioButton->isChecked()) {
         mode = WorkingPlayerBox;
-        findText = tr("Find\nMediaCrate");
+        findText = QT_TR_NOOP("Find\nMediaCrate");
     } else if (ui.W1RadioButton->isChecked()) {
         mode = WorkingPlayerBoxW1;
-        findText = tr("Find W1");
+        findText = QT_TR_NOOP("Find W1");
     }
     m_sendSearch->clearRecvCardsSearched();
     if (mode != WorkingRawEthernet) {
         showPage(ui.groupBox_SendSetting, ui.groupBox_networkSetting);
-        m_sendSearch->setFindButtonText(findText);
+        m_sendSearch->setFindButtonText(metaObject()->className(), findText);
         m_hub->setWorkingMode(mode, CommMode(0));
         m_sendSearch->applyWorkingMode();
         return;

@@ -6,6 +6,10 @@
     <message><source>Close</source><translation>关闭</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
     <message><source>Find</source><translation>查找</translation></message>
+    <message>
+        <source>FindUpdateDialog</source>
+        <translation>查找升级</translation>
+    </message>
 </context>
 <context>
     <name>MultiFuncCardAudioWidget</name>
@@ -13,6 +17,10 @@
     <message><source>Audio Status:</source><translation>音频状态：</translation></message>
     <message><source>open</source><translation>打开</translation></message>
     <message><source>close</source><translation>关闭</translation></message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
 </context>
 <context>
     <name>MultiFuncCardDiaLog</name>
@@ -24,6 +32,10 @@
     <message><source>Audio</source><translation>音频</translation></message>
     <message><source>Device</source><translation>设备</translation></message>
     <message><source>Version</source><translation>版本</translation></message>
+    <message>
+        <source>MultiFuncCardDiaLog</source>
+        <translation>多功能卡</translation>
+    </message>
 </context>
 <context>
     <name>MultiFuncCardMonitorWidget</name>
@@ -41,6 +53,10 @@
     <message><source>Refresh Cycle:</source><translation>刷新周期：</translation></message>
     <message><source> S</source><translation> 秒</translation></message>
     <message><source>ok</source><translation>确定</translation></message>
+    <message>
+        <source>MultiFuncCardMonitorWidget</source>
+        <translation>多功能卡监控</translation>
+    </message>
 </context>
 <context>
     <name>RenameDialog</name>
@@ -51,6 +67,10 @@
     <message><source>Cancel</source><translation>取消</translation></message>
     <message><source>Input error</source><translation>输入错误</translation></message>
     <message><source>The Device name can not be empty, please input again!</source><translation>设备名称不能为空，请重新输入！</translation></message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
 </context>
 <context>
     <name>PassWordInputBox</name>
@@ -65,6 +85,10 @@
     <name>PopupDialog</name>
     <message><source>OK</source><translation>确定</translation></message>
     <message><source>Cancel</source><translation>取消</translation></message>
+    <message>
+        <source>PopupDialog</source>
+        <translation>弹出对话框</translation>
+    </message>
 </context>
 <context>
     <name>SearchMultiFuncCard</name>
@@ -87,6 +111,14 @@ MultiFuncCard</source><translation>搜索
     <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
     <message><source>Find Device</source><translation>查找设备</translation></message>
     <message><source>SendCard table can not be empty.</source><translation>发送卡列表不能为空。</translation></message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>SerachMultiFuncCard</source>
+        <translation>查找多功能卡</translation>
+    </message>
 </context>
 <context>
     <name>SendSettingDialog</name>
@@ -107,6 +139,10 @@ MultiFuncCard</source><translation>搜索
     <message><source>SendNum</source><translation>发送卡号</translation></message>
     <message><source>Port</source><translation>端口</translation></message>
     <message><source>Mac Address</source><translation>MAC地址</translation></message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
 </context>
 <context>
     <name>WaitDialog</name>
@@ -228,11 +264,19 @@ SendingCard</source><translation>查找
 ScanCard</source><translation>查找
 接收卡</translation></message>
     <message><source>DisplayAll</source><translation>全部显示</translation></message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
 </context>
 <context>
     <name>cardUpdateDialog</name>
     <message><source>Close</source><translation>关闭</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
 </context>
 <context>
     <name>DisplayAllList</name>
@@ -308,6 +352,18 @@ ScanCard</source><translation>查找
     <message><source>No</source><translation>否</translation></message>
     <message><source>Display Card resolution be equal or greater than Screen resolution!</source><translation>显卡分辨率须大于或等于屏幕分辨率！</translation></message>
     <message><source>The current load is greater than 650,000 points, please check Interval Frame Output in send card interface.</source><translation>当前带载大于65万点，请在发送卡界面勾选隔帧输出。</translation></message>
+    <message>
+        <source>Com</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>赫兹</translation>
+    </message>
 </context>
 <context>
     <name>Quenmar</name>
@@ -353,5 +409,2588 @@ ScanCard</source><translation>查找
     <message><source>Find</source><translation>查找</translation></message>
     <message><source>Open Image File</source><translation>打开升级文件</translation></message>
     <message><source>Image file(*.kvcode);;All files(*.*)</source><translation>升级文件(*.kvcode);;所有文件(*.*)</translation></message>
+</context>
+<context>
+    <name>AcceptorSettingPanel</name>
+    <message>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Blue-Green-Red</source>
+        <translation>蓝-绿-红</translation>
+    </message>
+    <message>
+        <source>Blue-Red-Green</source>
+        <translation>蓝-红-绿</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2</source>
+        <translation>无法读取文件 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>Data high</source>
+        <translation>数据高</translation>
+    </message>
+    <message>
+        <source>Data low</source>
+        <translation>数据低</translation>
+    </message>
+    <message>
+        <source>Found no W1 card, can not be set!</source>
+        <translation>未找到 W1 卡，无法设置！</translation>
+    </message>
+    <message>
+        <source>Found no receiving card, can not be set!</source>
+        <translation>未找到接收卡，无法设置！</translation>
+    </message>
+    <message>
+        <source>Full Color</source>
+        <translation>全彩</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Green-Blue-Red</source>
+        <translation>绿-蓝-红</translation>
+    </message>
+    <message>
+        <source>Green-Red-Blue</source>
+        <translation>绿-红-蓝</translation>
+    </message>
+    <message>
+        <source>Indoor routine P3P2.5-0</source>
+        <translation>室内常规 P3P2.5-0</translation>
+    </message>
+    <message>
+        <source>Indoor routine P4P5-0</source>
+        <translation>室内常规 P4P5-0</translation>
+    </message>
+    <message>
+        <source>Indoor routine P4P5-48</source>
+        <translation>室内常规 P4P5-48</translation>
+    </message>
+    <message>
+        <source>Load led screen parameters file</source>
+        <translation>加载 LED 屏幕参数文件</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OE Hight</source>
+        <translation>OE 高</translation>
+    </message>
+    <message>
+        <source>OE Low</source>
+        <translation>OE 低</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P5P6-160</source>
+        <translation>户外常规 P5P6-160</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P5P6-59</source>
+        <translation>户外常规 P5P6-59</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P5P6-95</source>
+        <translation>户外常规 P5P6-95</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P5P6-96</source>
+        <translation>户外常规 P5P6-96</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P8P10-24</source>
+        <translation>户外常规 P8P10-24</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P8P10-5</source>
+        <translation>户外常规 P8P10-5</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P8P10-7</source>
+        <translation>户外常规 P8P10-7</translation>
+    </message>
+    <message>
+        <source>Outdoor routine P8P10-8</source>
+        <translation>户外常规 P8P10-8</translation>
+    </message>
+    <message>
+        <source>Parameter Files (*.kvattr)</source>
+        <translation>参数文件 (*.kvattr)</translation>
+    </message>
+    <message>
+        <source>Parameter is not saved to the hardware, you want to save now?</source>
+        <translation>参数尚未保存到硬件，是否现在保存？</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Red-Blue-Green</source>
+        <translation>红-蓝-绿</translation>
+    </message>
+    <message>
+        <source>Red-Green-Blue</source>
+        <translation>红-绿-蓝</translation>
+    </message>
+    <message>
+        <source>Save led screen parameters file</source>
+        <translation>保存 LED 屏幕参数文件</translation>
+    </message>
+    <message>
+        <source>Screen Parameter Files (*.kvattr)</source>
+        <translation>屏幕参数文件 (*.kvattr)</translation>
+    </message>
+    <message>
+        <source>Sending Board</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Single Color</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetup</name>
+    <message>
+        <source>Advanced Setup</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Bisect</source>
+        <translation>二等分</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>间隔时间</translation>
+    </message>
+    <message>
+        <source>Break time:</source>
+        <translation>间隔时间：</translation>
+    </message>
+    <message>
+        <source>Clock Duty</source>
+        <translation>时钟占空比</translation>
+    </message>
+    <message>
+        <source>Clock end:</source>
+        <translation>时钟结束：</translation>
+    </message>
+    <message>
+        <source>Clock start:</source>
+        <translation>时钟开始：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Driver chip:</source>
+        <translation>驱动芯片：</translation>
+    </message>
+    <message>
+        <source>Expand output:</source>
+        <translation>扩展输出：</translation>
+    </message>
+    <message>
+        <source>Extended 20 sets of data</source>
+        <translation>扩展20组数据</translation>
+    </message>
+    <message>
+        <source>Latch width:</source>
+        <translation>锁存宽度：</translation>
+    </message>
+    <message>
+        <source>Lock end:</source>
+        <translation>锁存结束：</translation>
+    </message>
+    <message>
+        <source>Lock start:</source>
+        <translation>锁存开始：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Right Mirror</source>
+        <translation>右镜像</translation>
+    </message>
+    <message>
+        <source>STB and Break Time</source>
+        <translation>STB 和间隔时间</translation>
+    </message>
+    <message>
+        <source>Use D31 for &apos;E&apos; signal </source>
+        <translation>E 信号使用 D31 </translation>
+    </message>
+</context>
+<context>
+    <name>AutoChangeBrightnessDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Auto Brightness Setting</source>
+        <translation>自动亮度设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all the itmes?</source>
+        <translation>是否删除所有项？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete line %1?</source>
+        <translation>是否删除第 %1 行？</translation>
+    </message>
+    <message>
+        <source>Enable Auto Brightness</source>
+        <translation>启用自动亮度</translation>
+    </message>
+    <message>
+        <source>Environment  luminous</source>
+        <translation>环境亮度</translation>
+    </message>
+    <message>
+        <source>Environment luminous intensity (Lm)</source>
+        <translation>环境光照度 (Lm)</translation>
+    </message>
+    <message>
+        <source>Environment luminous intensity error,please modify!</source>
+        <translation>环境光照度有误，请修改！</translation>
+    </message>
+    <message>
+        <source>Environment luminous:</source>
+        <translation>环境亮度：</translation>
+    </message>
+    <message>
+        <source>Function Card</source>
+        <translation>多功能卡</translation>
+    </message>
+    <message>
+        <source>Graph mode</source>
+        <translation>图形模式</translation>
+    </message>
+    <message>
+        <source>List mode</source>
+        <translation>列表模式</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>流明</translation>
+    </message>
+    <message>
+        <source>Minimum environment luminous brightness graduation:</source>
+        <translation>最低环境亮度等级：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Note:Double click item to edit</source>
+        <translation>注意：双击项目进行编辑</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Screen brightness</source>
+        <translation>屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Screen brightness (%)</source>
+        <translation>屏幕亮度 (%)</translation>
+    </message>
+    <message>
+        <source>Screen brightness:</source>
+        <translation>屏幕亮度：</translation>
+    </message>
+    <message>
+        <source>Send card</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Sensor located:</source>
+        <translation>传感器位置：</translation>
+    </message>
+    <message>
+        <source>Set brightness Map</source>
+        <translation>设置亮度映射</translation>
+    </message>
+    <message>
+        <source>Tab1</source>
+        <translation>页1</translation>
+    </message>
+    <message>
+        <source>Tab2</source>
+        <translation>页2</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>You can only add up to 16 records!</source>
+        <translation>最多只能添加16条记录！</translation>
+    </message>
+</context>
+<context>
+    <name>CentralHub</name>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ClusterManagement</name>
+    <message>
+        <source> Select Invert</source>
+        <translation> 反选</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Cluster Management</source>
+        <translation>集群管理</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Export to USB</source>
+        <translation>导出到 U 盘</translation>
+    </message>
+    <message>
+        <source>Facility
+ Refresh </source>
+        <translation>设备
+刷新 </translation>
+    </message>
+    <message>
+        <source>Facility
+ Relevancy </source>
+        <translation>设备
+关联 </translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Link State</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>PlayerBox Name</source>
+        <translation>播放盒名称</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Send State</source>
+        <translation>发送状态</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>正在发送</translation>
+    </message>
+    <message>
+        <source>The contents you sent is null!</source>
+        <translation>发送的内容为空！</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ClusterRelevance</name>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>ChangePassword</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Cluster Relevance</source>
+        <translation>集群关联</translation>
+    </message>
+    <message>
+        <source>Facility ID</source>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Load Facility</source>
+        <translation>加载设备</translation>
+    </message>
+    <message>
+        <source>Modify the SSID is completed, will reload the list!</source>
+        <translation>SSID 修改完成，将重新加载列表！</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>NetWorkConfig has saved to the U disk!</source>
+        <translation>网络配置已保存到 U 盘！</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty!</source>
+        <translation>密码不能为空！</translation>
+    </message>
+    <message>
+        <source>Password mistake!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>Retrieve 
+password</source>
+        <translation>找回
+密码</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>The list is empty!</source>
+        <translation>列表为空！</translation>
+    </message>
+    <message>
+        <source>To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?</source>
+        <translation>升级程序前必须先升级 libpcap，是否已升级 libpcap？</translation>
+    </message>
+    <message>
+        <source>U Disk Change Network</source>
+        <translation>U 盘修改网络</translation>
+    </message>
+    <message>
+        <source>UpDate PlayerBox</source>
+        <translation>升级播放盒</translation>
+    </message>
+    <message>
+        <source>Upgrade is complete, please restart!</source>
+        <translation>升级完成，请重新启动！</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Wifi Manage</source>
+        <translation>WiFi 管理</translation>
+    </message>
+    <message>
+        <source>Wired network</source>
+        <translation>有线网络</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ComplexEdit</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ComplexSetting</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Apply Complex Screen</source>
+        <translation>应用复杂屏</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Load Again</source>
+        <translation>重新加载</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUnitBox</name>
+    <message>
+        <source>Custom unitBox</source>
+        <translation>自定义箱体</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the setting ?</source>
+        <translation>是否取消设置？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>DalmTestDlg</name>
+    <message>
+        <source>Blue gradual</source>
+        <translation>蓝色渐变</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dalm Test</source>
+        <translation>走点测试</translation>
+    </message>
+    <message>
+        <source>Green gradual</source>
+        <translation>绿色渐变</translation>
+    </message>
+    <message>
+        <source>Red gradual</source>
+        <translation>红色渐变</translation>
+    </message>
+</context>
+<context>
+    <name>DataGroupSwapDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Data Group Swap</source>
+        <translation>数据组交换</translation>
+    </message>
+    <message>
+        <source>Data group sequence</source>
+        <translation>数据组顺序</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Serial NO.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>The data group sequence is not the default value and Data Group Swap is not enable,whether enable this function!</source>
+        <translation>数据组顺序不是默认值且未启用数据组交换，是否启用该功能！</translation>
+    </message>
+    <message>
+        <source>The value if data group could not larger than 24!</source>
+        <translation>数据组的值不能大于24！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayTesting</name>
+    <message>
+        <source>Auto switch</source>
+        <translation>自动切换</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Blue gradient</source>
+        <translation>蓝色渐变</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Declining lines</source>
+        <translation>斜线</translation>
+    </message>
+    <message>
+        <source>Do you want to save the last state?</source>
+        <translation>是否保存上次的状态？</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Gradual change</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Gray gradient</source>
+        <translation>灰度渐变</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Green gradient</source>
+        <translation>绿色渐变</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Hide information window</source>
+        <translation>隐藏信息窗口</translation>
+    </message>
+    <message>
+        <source>Horzition lines</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp)</source>
+        <translation>图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Module position</source>
+        <translation>模组位置</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Red gradient</source>
+        <translation>红色渐变</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Use system cursor</source>
+        <translation>使用系统光标</translation>
+    </message>
+    <message>
+        <source>Vertical lines</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Card version mismatching: </source>
+        <translation>卡版本不匹配：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Count: </source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>Find Card</source>
+        <translation>查找卡</translation>
+    </message>
+    <message>
+        <source>Image file(*.kvcode *.rbf);;All files(*.*)</source>
+        <translation>固件文件(*.kvcode *.rbf);;所有文件(*.*)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>打开图片文件</translation>
+    </message>
+    <message>
+        <source>Please do not power off, patiently waiting to send cards led lights flashing and then the next step!</source>
+        <translation>请勿断电，耐心等待发送卡指示灯闪烁后再进行下一步！</translation>
+    </message>
+    <message>
+        <source>Receiving card&apos;s version is wrong!</source>
+        <translation>接收卡版本错误！</translation>
+    </message>
+    <message>
+        <source>Select a new file please before upgrade!</source>
+        <translation>升级前请先选择新文件！</translation>
+    </message>
+    <message>
+        <source>Sending card&apos;s version is wrong!</source>
+        <translation>发送卡版本错误！</translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation>停止查找</translation>
+    </message>
+    <message>
+        <source>There are none receiving card!</source>
+        <translation>没有接收卡！</translation>
+    </message>
+    <message>
+        <source>There are none send card!</source>
+        <translation>没有发送卡！</translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation>升级失败！</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed!</source>
+        <translation>升级成功！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateForm</name>
+    <message>
+        <source>CONTROL SYSTEM FIRMWARE UPDATE, DO NOT POWER OFF!</source>
+        <translation>控制系统固件升级中，请勿断电！</translation>
+    </message>
+    <message>
+        <source>Card Count:</source>
+        <translation>卡数量：</translation>
+    </message>
+    <message>
+        <source>Card Information</source>
+        <translation>卡信息</translation>
+    </message>
+    <message>
+        <source>Card MAC:</source>
+        <translation>卡 MAC：</translation>
+    </message>
+    <message>
+        <source>Card Select</source>
+        <translation>选择卡</translation>
+    </message>
+    <message>
+        <source>Card Software DST Version:</source>
+        <translation>卡软件 DST 版本：</translation>
+    </message>
+    <message>
+        <source>Card Software Version:</source>
+        <translation>卡软件版本：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>文件信息</translation>
+    </message>
+    <message>
+        <source>Find Card</source>
+        <translation>查找卡</translation>
+    </message>
+    <message>
+        <source>Firmware File:</source>
+        <translation>固件文件：</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>FrameWireHub</source>
+        <translation>网络发送</translation>
+    </message>
+    <message>
+        <source>MultiFun Card</source>
+        <translation>多功能卡</translation>
+    </message>
+    <message>
+        <source>MultiFun Card Update</source>
+        <translation>多功能卡升级</translation>
+    </message>
+    <message>
+        <source>Network Card:</source>
+        <translation>网卡：</translation>
+    </message>
+    <message>
+        <source>Network Speed:</source>
+        <translation>网速：</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Player Box</source>
+        <translation>播放盒</translation>
+    </message>
+    <message>
+        <source>Product Select</source>
+        <translation>产品选择</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>Recv Card Update</source>
+        <translation>接收卡升级</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Send Card</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Send Card Update</source>
+        <translation>发送卡升级</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Update Progerss</source>
+        <translation>升级进度</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color Change</source>
+        <translation>颜色变化</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Double Color Vary</source>
+        <translation>双色变化</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Left Slant Line</source>
+        <translation>左斜线</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Right Slant Line</source>
+        <translation>右斜线</translation>
+    </message>
+    <message>
+        <source>Single Color Vary</source>
+        <translation>单色变化</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Three Color Vary</source>
+        <translation>三色变化</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Transverse Line</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>Vertical Line</source>
+        <translation>竖线</translation>
+    </message>
+</context>
+<context>
+    <name>GraylevelTestPanel</name>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Color Value</source>
+        <translation>颜色值</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+</context>
+<context>
+    <name>GridTestSettingPanel</name>
+    <message>
+        <source>Grid Test</source>
+        <translation>网格测试</translation>
+    </message>
+</context>
+<context>
+    <name>GuideMainPanel</name>
+    <message>
+        <source>Blue-Green-Red</source>
+        <translation>蓝-绿-红</translation>
+    </message>
+    <message>
+        <source>Blue-Red-Green</source>
+        <translation>蓝-红-绿</translation>
+    </message>
+    <message>
+        <source>Green-Blue-Red</source>
+        <translation>绿-蓝-红</translation>
+    </message>
+    <message>
+        <source>Green-Red-Blue</source>
+        <translation>绿-红-蓝</translation>
+    </message>
+    <message>
+        <source>Red-Blue-Green</source>
+        <translation>红-蓝-绿</translation>
+    </message>
+    <message>
+        <source>Red-Green-Blue</source>
+        <translation>红-绿-蓝</translation>
+    </message>
+    <message>
+        <source>The width of the box body or highly inappropriate input!</source>
+        <translation>箱体宽度或高度输入不当！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>GuideStep</name>
+    <message>
+        <source>Do you want to cancel the setting ?</source>
+        <translation>是否取消设置？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>LedScreenManager</name>
+    <message>
+        <source>ReceiveCard</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>The starting coordinate can not be less than(%1,%2), the width and height of the load can not be greater than %3 and %4 respectively, please amend.</source>
+        <translation>起点坐标不能小于(%1,%2)，带载宽度和高度不能分别大于 %3 和 %4，请修改。</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>MediaCrate</name>
+    <message>
+        <source>Maximum width for a single card </source>
+        <translation>单卡最大宽度 </translation>
+    </message>
+    <message>
+        <source>Recvive card list is empty, please find again!</source>
+        <translation>接收卡列表为空，请重新查找！</translation>
+    </message>
+    <message>
+        <source>The WiFi settings could not be sent to the player box, nothing was sent!</source>
+        <translation>WiFi 设置无法发送到播放盒，未发送任何内容！</translation>
+    </message>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>MutilConnectCSetting</name>
+    <message>
+        <source>Complex Screen</source>
+        <translation>复杂屏</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>DisplayConnect</source>
+        <translation>显示屏连接</translation>
+    </message>
+    <message>
+        <source>MutilConnectCSetting</source>
+        <translation>多屏连接设置</translation>
+    </message>
+    <message>
+        <source>Screen Num:</source>
+        <translation>屏幕编号：</translation>
+    </message>
+    <message>
+        <source>Screen Type:</source>
+        <translation>屏幕类型：</translation>
+    </message>
+    <message>
+        <source>Standard Screen</source>
+        <translation>标准屏</translation>
+    </message>
+</context>
+<context>
+    <name>MyComboBox</name>
+    <message>
+        <source>Define New chip</source>
+        <translation>定义新芯片</translation>
+    </message>
+    <message>
+        <source>General chip</source>
+        <translation>通用芯片</translation>
+    </message>
+</context>
+<context>
+    <name>NetExternaldisk</name>
+    <message>
+        <source>Drive</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>External Disk</source>
+        <translation>外部磁盘</translation>
+    </message>
+    <message>
+        <source>Please insert the usb flash drive!</source>
+        <translation>请插入 U 盘！</translation>
+    </message>
+    <message>
+        <source>Wired network</source>
+        <translation>有线网络</translation>
+    </message>
+    <message>
+        <source>Wireless network</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PassWordChange</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Long press reset button to remove 
+your password to  reset the password!</source>
+        <translation>长按复位键可清除
+密码并重新设置密码！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Password Window</source>
+        <translation>密码窗口</translation>
+    </message>
+</context>
+<context>
+    <name>PassWordCheck</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty!</source>
+        <translation>密码不能为空！</translation>
+    </message>
+    <message>
+        <source>Password mistake!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>PlayerName:</source>
+        <translation>播放器名称：</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>PowerCustomEditDialog</name>
+    <message>
+        <source>Add Task Error</source>
+        <translation>添加任务出错</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to 
+ clear the task list?</source>
+        <translation>确定要
+清空任务列表吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to 
+ delete the selected task?</source>
+        <translation>确定要
+删除选中的任务吗？</translation>
+    </message>
+    <message>
+        <source>Clear Task</source>
+        <translation>清空任务</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>删除任务</translation>
+    </message>
+    <message>
+        <source>Power is empty, please set again.</source>
+        <translation>未设置电源，请重新设置。</translation>
+    </message>
+    <message>
+        <source>PowerCustomEditDialog</source>
+        <translation>电源自定义编辑</translation>
+    </message>
+    <message>
+        <source>Start date can&apos;t be less than the end date,
+ please set again.</source>
+        <translation>开始日期不能晚于结束日期，
+请重新设置。</translation>
+    </message>
+    <message>
+        <source>The task list holds at most %1 tasks,
+ please delete one first.</source>
+        <translation>任务列表最多 %1 个任务，
+请先删除一个。</translation>
+    </message>
+    <message>
+        <source>Weekday is empty, please set again.</source>
+        <translation>未选择星期，请重新设置。</translation>
+    </message>
+</context>
+<context>
+    <name>PowerManagementWidget</name>
+    <message>
+        <source>All Open</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Auto Control</source>
+        <translation>自动控制</translation>
+    </message>
+    <message>
+        <source>Emergency Close</source>
+        <translation>紧急关闭</translation>
+    </message>
+    <message>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <source>Power Setting</source>
+        <translation>电源设置</translation>
+    </message>
+    <message>
+        <source>Power Status</source>
+        <translation>电源状态</translation>
+    </message>
+    <message>
+        <source>PowerManagementWidget</source>
+        <translation>电源管理</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>set time</source>
+        <translation>设置时间</translation>
+    </message>
+</context>
+<context>
+    <name>ProductTest</name>
+    <message>
+        <source> receiving card.</source>
+        <translation> 张接收卡。</translation>
+    </message>
+    <message>
+        <source> sending card.</source>
+        <translation> 张发送卡。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Message&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;消息&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parameter file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;参数文件：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Applying...</source>
+        <translation>正在应用...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Comm Test Result</source>
+        <translation>通讯测试结果</translation>
+    </message>
+    <message>
+        <source>Communication test finish!</source>
+        <translation>通讯测试完成！</translation>
+    </message>
+    <message>
+        <source>CommunicationTest</source>
+        <translation>通讯测试</translation>
+    </message>
+    <message>
+        <source>Finding Sending card complete.</source>
+        <translation>查找发送卡完成。</translation>
+    </message>
+    <message>
+        <source>Finding Sending card stopped.</source>
+        <translation>查找发送卡已停止。</translation>
+    </message>
+    <message>
+        <source>Finding sending card stopped.</source>
+        <translation>查找发送卡已停止。</translation>
+    </message>
+    <message>
+        <source>Finding stopped.</source>
+        <translation>查找已停止。</translation>
+    </message>
+    <message>
+        <source>Found nothing and stopped.</source>
+        <translation>未找到任何设备，已停止。</translation>
+    </message>
+    <message>
+        <source>Load led screen parameters file</source>
+        <translation>加载 LED 屏幕参数文件</translation>
+    </message>
+    <message>
+        <source>Load parameter file succeed!</source>
+        <translation>加载参数文件成功！</translation>
+    </message>
+    <message>
+        <source>Loading parameters file...</source>
+        <translation>正在加载参数文件...</translation>
+    </message>
+    <message>
+        <source>Long time test finish!</source>
+        <translation>长时间测试完成！</translation>
+    </message>
+    <message>
+        <source>One key test beginning...</source>
+        <translation>一键测试开始...</translation>
+    </message>
+    <message>
+        <source>One key test complete.</source>
+        <translation>一键测试完成。</translation>
+    </message>
+    <message>
+        <source>One key test stopped.</source>
+        <translation>一键测试已停止。</translation>
+    </message>
+    <message>
+        <source>ProductTest</source>
+        <translation>生产测试</translation>
+    </message>
+    <message>
+        <source>Saved to sending card failed!</source>
+        <translation>保存到发送卡失败！</translation>
+    </message>
+    <message>
+        <source>Saved to sending card succeed!</source>
+        <translation>保存到发送卡成功！</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Send packages:</source>
+        <translation>发送包数：</translation>
+    </message>
+    <message>
+        <source>Send parameters to receiving card failed!</source>
+        <translation>发送参数到接收卡失败！</translation>
+    </message>
+    <message>
+        <source>Send parameters to receiving card......</source>
+        <translation>正在发送参数到接收卡......</translation>
+    </message>
+    <message>
+        <source>Send to receiving card succeed!</source>
+        <translation>发送到接收卡成功！</translation>
+    </message>
+    <message>
+        <source>Send to sending card failed!</source>
+        <translation>发送到发送卡失败！</translation>
+    </message>
+    <message>
+        <source>Set screen parameters(receive card parameters) succeed!</source>
+        <translation>设置屏幕参数(接收卡参数)成功！</translation>
+    </message>
+    <message>
+        <source>Set screen parameters(receive card parameters).......</source>
+        <translation>正在设置屏幕参数(接收卡参数).......</translation>
+    </message>
+    <message>
+        <source>Set send card parameter complete!</source>
+        <translation>设置发送卡参数完成！</translation>
+    </message>
+    <message>
+        <source>Set send card parameter...</source>
+        <translation>正在设置发送卡参数...</translation>
+    </message>
+    <message>
+        <source>Set send card parameters complete!</source>
+        <translation>设置发送卡参数完成！</translation>
+    </message>
+    <message>
+        <source>Set send card parameters......</source>
+        <translation>正在设置发送卡参数......</translation>
+    </message>
+    <message>
+        <source>Start communication testing......</source>
+        <translation>开始通讯测试......</translation>
+    </message>
+    <message>
+        <source>Start finding sending card...</source>
+        <translation>开始查找发送卡...</translation>
+    </message>
+    <message>
+        <source>Start long time communication testing......</source>
+        <translation>开始长时间通讯测试......</translation>
+    </message>
+    <message>
+        <source>Start screen test...</source>
+        <translation>开始屏幕测试...</translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation>停止查找</translation>
+    </message>
+    <message>
+        <source>Stopped screen test.</source>
+        <translation>屏幕测试已停止。</translation>
+    </message>
+    <message>
+        <source>The file path is null!</source>
+        <translation>文件路径为空！</translation>
+    </message>
+    <message>
+        <source>There haven&apos;t device list,you must be check your device connect correction!</source>
+        <translation>没有设备列表，请检查设备连接是否正确！</translation>
+    </message>
+    <message>
+        <source>lost packegs:</source>
+        <translation>丢包数：</translation>
+    </message>
+    <message>
+        <source>receive packages:</source>
+        <translation>接收包数：</translation>
+    </message>
+    <message>
+        <source>receive packegs:</source>
+        <translation>接收包数：</translation>
+    </message>
+    <message>
+        <source>save to sending card...</source>
+        <translation>正在保存到发送卡...</translation>
+    </message>
+    <message>
+        <source>send packegs:</source>
+        <translation>发送包数：</translation>
+    </message>
+    <message>
+        <source>sending card.</source>
+        <translation>发送卡。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPane</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&quot;Gray Mode&quot;</source>
+        <translation>“灰度模式”</translation>
+    </message>
+    <message>
+        <source>&quot;Load Width&quot;</source>
+        <translation>“带载宽度”</translation>
+    </message>
+    <message>
+        <source>&quot;Serial rate&quot;</source>
+        <translation>“串口速率”</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Found no W1 card, can not save parameter!</source>
+        <translation>未找到 W1 卡，无法保存参数！</translation>
+    </message>
+    <message>
+        <source>Found no W1 card, can not send parameter!</source>
+        <translation>未找到 W1 卡，无法发送参数！</translation>
+    </message>
+    <message>
+        <source>It&apos;s not support this width, please amend</source>
+        <translation>不支持此宽度，请修改</translation>
+    </message>
+    <message>
+        <source>LED Screen resolution is bigger than PC resolution(%1*%2), please amend</source>
+        <translation>LED 屏幕分辨率大于电脑分辨率(%1*%2)，请修改</translation>
+    </message>
+    <message>
+        <source>Read back success!</source>
+        <translation>回读成功！</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>该文件为只读。</translation>
+    </message>
+    <message>
+        <source>Visual refresh rate is too low, please amend</source>
+        <translation>视觉刷新率过低，请修改</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>to the appropriate value!</source>
+        <translation>为合适的值！</translation>
+    </message>
+</context>
+<context>
+    <name>ReadbackScreenParaDlg</name>
+    <message>
+        <source>Para Readback</source>
+        <translation>参数回读</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>端口1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>端口2</translation>
+    </message>
+</context>
+<context>
+    <name>RemarkDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ReplySupervisor</name>
+    <message>
+        <source>Save Succeed!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Send Error!</source>
+        <translation>发送出错！</translation>
+    </message>
+    <message>
+        <source>Send Succeed!</source>
+        <translation>发送成功！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenConnectSetting</name>
+    <message>
+        <source>Display Connect</source>
+        <translation>显示屏连接</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestControler</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dalm Test</source>
+        <translation>走点测试</translation>
+    </message>
+    <message>
+        <source>Gray Level Test</source>
+        <translation>灰度测试</translation>
+    </message>
+    <message>
+        <source>Grid Test</source>
+        <translation>网格测试</translation>
+    </message>
+    <message>
+        <source>Test is started!</source>
+        <translation>测试已开始！</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestQueryDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Test is start!</source>
+        <translation>测试已开始！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedScreenSettingForm</name>
+    <message>
+        <source>Advanced Setup</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Black screen</source>
+        <translation>黑屏</translation>
+    </message>
+    <message>
+        <source>Blanking</source>
+        <translation>消隐</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Bright Colored</source>
+        <translation>鲜艳</translation>
+    </message>
+    <message>
+        <source>Brightness Efficient</source>
+        <translation>亮度效率</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close Software Shown</source>
+        <translation>关闭软件显示</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Color order</source>
+        <translation>颜色顺序</translation>
+    </message>
+    <message>
+        <source>Cool Colour</source>
+        <translation>冷色</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Custom UnitBox</source>
+        <translation>自定义箱体</translation>
+    </message>
+    <message>
+        <source>Data direction</source>
+        <translation>数据方向</translation>
+    </message>
+    <message>
+        <source>Gray Mode</source>
+        <translation>灰度模式</translation>
+    </message>
+    <message>
+        <source>Gray level grade</source>
+        <translation>灰度等级</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Group swap</source>
+        <translation>组交换</translation>
+    </message>
+    <message>
+        <source>HZ</source>
+        <translation>赫兹</translation>
+    </message>
+    <message>
+        <source>Have 138</source>
+        <translation>有138译码</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>High Brightness</source>
+        <translation>高亮度</translation>
+    </message>
+    <message>
+        <source>High Refresh Rate</source>
+        <translation>高刷新率</translation>
+    </message>
+    <message>
+        <source>Highest Brightness</source>
+        <translation>最高亮度</translation>
+    </message>
+    <message>
+        <source>Highest Refresh Rate</source>
+        <translation>最高刷新率</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LED Unit Board  Setting</source>
+        <translation>LED 单元板设置</translation>
+    </message>
+    <message>
+        <source>Load Height</source>
+        <translation>带载高度</translation>
+    </message>
+    <message>
+        <source>Load Width</source>
+        <translation>带载宽度</translation>
+    </message>
+    <message>
+        <source>LoadFromFile</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <source>Luminance grade</source>
+        <translation>亮度等级</translation>
+    </message>
+    <message>
+        <source>Minimum width of OE</source>
+        <translation>OE 最小宽度</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>自然</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>OE Valid</source>
+        <translation>OE 有效</translation>
+    </message>
+    <message>
+        <source>Para readback</source>
+        <translation>参数回读</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Photo Good 1</source>
+        <translation>照片效果1</translation>
+    </message>
+    <message>
+        <source>Photo Good 2</source>
+        <translation>照片效果2</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Refresh Mode</source>
+        <translation>刷新模式</translation>
+    </message>
+    <message>
+        <source>Refresh rate</source>
+        <translation>刷新率</translation>
+    </message>
+    <message>
+        <source>Routing Type</source>
+        <translation>路由类型</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the last frame</source>
+        <translation>保存最后一帧</translation>
+    </message>
+    <message>
+        <source>SaveToFile</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>SaveToHW</source>
+        <translation>保存到硬件</translation>
+    </message>
+    <message>
+        <source>Scan Board</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>Scan Board Size</source>
+        <translation>接收卡尺寸</translation>
+    </message>
+    <message>
+        <source>Scan mode</source>
+        <translation>扫描方式</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Screen Connection</source>
+        <translation>屏幕连接</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>显示屏设置</translation>
+    </message>
+    <message>
+        <source>Screen type</source>
+        <translation>屏幕类型</translation>
+    </message>
+    <message>
+        <source>SendToHW</source>
+        <translation>发送到硬件</translation>
+    </message>
+    <message>
+        <source>Senior Setting</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Serial rate</source>
+        <translation>串口速率</translation>
+    </message>
+    <message>
+        <source>Setting Fleetly</source>
+        <translation>快速设置</translation>
+    </message>
+    <message>
+        <source>Setting Intelligent</source>
+        <translation>智能设置</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>The parameter has been modified please save it!</source>
+        <translation>参数已修改，请保存！</translation>
+    </message>
+    <message>
+        <source>Very High Brightness</source>
+        <translation>超高亮度</translation>
+    </message>
+    <message>
+        <source>Very High Refresh Rate</source>
+        <translation>超高刷新率</translation>
+    </message>
+    <message>
+        <source>Virtual Screen</source>
+        <translation>虚拟屏</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>暖色</translation>
+    </message>
+    <message>
+        <source>Width: </source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>gamma value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation>纳秒</translation>
+    </message>
+</context>
+<context>
+    <name>SendParaDlg</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All Parameters</source>
+        <translation>全部参数</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>端口1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>端口2</translation>
+    </message>
+    <message>
+        <source>Port and screen parameters</source>
+        <translation>端口和屏幕参数</translation>
+    </message>
+    <message>
+        <source>Receive card position</source>
+        <translation>接收卡位置</translation>
+    </message>
+    <message>
+        <source>Routing Type</source>
+        <translation>路由类型</translation>
+    </message>
+    <message>
+        <source>Screen Parameters</source>
+        <translation>屏幕参数</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>SetTestPropertyDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Height of Gird:</source>
+        <translation>网格高度：</translation>
+    </message>
+    <message>
+        <source>Height of Module:</source>
+        <translation>模组高度：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Width of Gird:</source>
+        <translation>网格宽度：</translation>
+    </message>
+    <message>
+        <source>Width of Module:</source>
+        <translation>模组宽度：</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSetting</name>
+    <message>
+        <source>Apply All</source>
+        <translation>全部应用</translation>
+    </message>
+    <message>
+        <source>Apply Port</source>
+        <translation>应用端口</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Clear Port</source>
+        <translation>清除端口</translation>
+    </message>
+    <message>
+        <source>Column count:</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Current ID:</source>
+        <translation>当前 ID：</translation>
+    </message>
+    <message>
+        <source>Extract column</source>
+        <translation>抽列</translation>
+    </message>
+    <message>
+        <source>Extract row</source>
+        <translation>抽行</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Hide line</source>
+        <translation>隐藏线</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>插入列</translation>
+    </message>
+    <message>
+        <source>Insert or extract enable</source>
+        <translation>启用插入或抽取</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>插入行</translation>
+    </message>
+    <message>
+        <source>Location: </source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Note:Click or drag left mouse button to config screen, right mouse button to canncel!</source>
+        <translation>注意：单击或拖动鼠标左键配置屏幕，鼠标右键取消！</translation>
+    </message>
+    <message>
+        <source>Operate Port</source>
+        <translation>操作端口</translation>
+    </message>
+    <message>
+        <source>Port Index</source>
+        <translation>端口序号</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>Row count:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Scan Board Columns:</source>
+        <translation>接收卡列数：</translation>
+    </message>
+    <message>
+        <source>Scan Board Rows:</source>
+        <translation>接收卡行数：</translation>
+    </message>
+    <message>
+        <source>Scan Board Size</source>
+        <translation>接收卡尺寸</translation>
+    </message>
+    <message>
+        <source>ScanBoard:</source>
+        <translation>接收卡：</translation>
+    </message>
+    <message>
+        <source>Sending Board Index</source>
+        <translation>发送卡序号</translation>
+    </message>
+    <message>
+        <source>Sending#:</source>
+        <translation>发送卡#：</translation>
+    </message>
+    <message>
+        <source>Set Blank</source>
+        <translation>设置消隐</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>Step2Widget</name>
+    <message>
+        <source>Display black</source>
+        <translation>显示黑色</translation>
+    </message>
+    <message>
+        <source>Display white</source>
+        <translation>显示白色</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>Observe the LED module, choose the same display.</source>
+        <translation>观察 LED 模组，选择相同的显示。</translation>
+    </message>
+    <message>
+        <source>Please check that:
+1、Looking to carry out the operation to ensure the normal communication.
+2、 from the control card to the LED display whether wiring connection is normal.
+3、 The display module, if there is a problem.</source>
+        <translation>请检查：
+1、执行操作时确保通讯正常。
+2、控制卡到 LED 显示屏的接线是否正常。
+3、显示模组是否有问题。</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>Step3Widget</name>
+    <message>
+        <source>None change</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>Status 1 brighter than status 2</source>
+        <translation>状态1比状态2亮</translation>
+    </message>
+    <message>
+        <source>Status 1 darker than status 2</source>
+        <translation>状态1比状态2暗</translation>
+    </message>
+</context>
+<context>
+    <name>Step5Widget</name>
+    <message>
+        <source>Completed tracing point,please check up the
+ screen display whether or not normal.</source>
+        <translation>描点完成，请检查
+屏幕显示是否正常。</translation>
+    </message>
+    <message>
+        <source>Plot points Error, please draw by the actual display!</source>
+        <translation>描点错误，请按实际显示描点！</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>TipsDialog</name>
+    <message>
+        <source>B:</source>
+        <translation>蓝：</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>绿：</translation>
+    </message>
+    <message>
+        <source>Navigation key:     Gradual Change</source>
+        <translation>方向键：     渐变</translation>
+    </message>
+    <message>
+        <source>Page up/down:     Switch image</source>
+        <translation>上/下翻页：     切换图片</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>红：</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB：</translation>
+    </message>
+    <message>
+        <source>Tab:     Show/Hide infomation window</source>
+        <translation>Tab：     显示/隐藏信息窗口</translation>
+    </message>
+    <message>
+        <source>W.S.A.D:     Move mouse</source>
+        <translation>W.S.A.D：     移动鼠标</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>TransmitterDeck</name>
+    <message>
+        <source>Com%1</source>
+        <translation>串口%1</translation>
+    </message>
+    <message>
+        <source>SendCard</source>
+        <translation>发送卡</translation>
+    </message>
+</context>
+<context>
+    <name>VaryDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiManage</name>
+    <message>
+        <source>Wifi Manage</source>
+        <translation>WiFi 管理</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>WifiManage</name>
+    <message>
+        <source>Connected to the router</source>
+        <translation>连接到路由器</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Key Type</source>
+        <translation>按键类型</translation>
+    </message>
+    <message>
+        <source>Obtain IP address automatically</source>
+        <translation>自动获取 IP 地址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Playerbox AP</source>
+        <translation>播放盒热点</translation>
+    </message>
+    <message>
+        <source>Route Password</source>
+        <translation>路由器密码</translation>
+    </message>
+    <message>
+        <source>Route SSID</source>
+        <translation>路由器 SSID</translation>
+    </message>
+    <message>
+        <source>Route SSID empty!</source>
+        <translation>路由器 SSID 为空！</translation>
+    </message>
+    <message>
+        <source>SSID empty!</source>
+        <translation>SSID 为空！</translation>
+    </message>
+    <message>
+        <source>Subnet</source>
+        <translation>子网</translation>
+    </message>
+    <message>
+        <source>The length of password must be 0,5,13!</source>
+        <translation>密码长度必须为0、5或13！</translation>
+    </message>
+    <message>
+        <source>WiFi Enabled</source>
+        <translation>启用 WiFi</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>cardwareUpdateDialog</name>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation>升级文件：</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,10 @@
 #include "Calibrex.h"
 #include "ExitLog.h"
 #include "LockFile.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -19,9 +19,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    if (qtTexts.load(":qt_zh_CN.qm"))
-        QApplication::installTranslator(&qtTexts);
+    WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();

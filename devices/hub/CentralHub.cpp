@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 CentralHub* CentralHub::s_instance = nullptr;
@@ -199,7 +200,8 @@ SerialLink* CentralHub::serialLink()
 SocketLink* CentralHub::socketLink()
 {
     if (!m_socketLink) {
-        m_socketLink = new SocketLink;
+        QSettings settings;
+        m_socketLink = new SocketLink(SocketLinkSettings::fromSettings(settings));
         wireInformation(m_socketLink);
     }
     return m_socketLink;
@@ -277,6 +279,8 @@ void CentralHub::switchToPlayerBox(WorkingMode mode)
         connect(link, &SocketLink::signalReApplyRecvCard, m_mediaCrate, &MediaCrate::mFuncStopFindRecvCard);
     connect(link, &SocketLink::signalFindInfo, m_mediaCrate, &MediaCrate::findProcess);
     connectProgress(link);
+    // A box that did not answer ends the wait as well; the link tells the operator which.
+    connect(link, &SocketLink::signalBoxesSilent, m_progressPane, &ProgressPane::slotProcessFinished);
     if (mode == WorkingPlayerBoxW1) {
         connect(link, &SocketLink::signalProcessFinished, m_mediaCrate, &MediaCrate::signalSendNetDataOKW1);
         connect(link, &SocketLink::tcpConnectOk, m_mediaCrate, &MediaCrate::sendTcpDataW1);

@@ -20,8 +20,10 @@ public:
     virtual void stopSending(int reason) = 0;
     // Position in the transport's batch from which the next frame is queued.
     virtual void setStartPos(int position) = 0;
-    // Whether the transport is still writing a supervised batch: frames queued
-    // now go out behind it. False where a send writes at once.
+    // Whether the transport is still writing a supervised batch from the buffer
+    // frames are queued in: frames queued now go out behind it, and emptying the
+    // buffer would lose it. False where a send writes at once, or where a batch
+    // runs from a copy of its own and the buffer is free for the next one.
     virtual bool isBatchRunning() const { return false; }
     // Sends one finished frame by UDP to host alone, for frames that must not be
     // broadcast; -1 where the transport has no such path.

@@ -10,7 +10,7 @@
 #include <QDebug>
 
 MediaCrate::MediaCrate(IClock& clock, int boxTimeoutMsW1, int retryMsW1)
-    : m_sender([this](int start, int mode) { emit signalSendPagea(start, mode); })
+    : m_sender([this](int start, int mode) { startRoutedBatch(start, mode); })
     , m_current(std::make_unique<UnitBoxPara>())
     , m_scanPoint(defaultScanPointPara())
     , m_boxTimeoutMsW1(boxTimeoutMsW1)
@@ -44,6 +44,33 @@ void MediaCrate::setupCommunicationInterface(ICommunication* link)
             connect(this, &MediaCrate::setSendCardIpAddr, socket, &SocketLink::slotSetSendCardIpAddr),
         };
     }
+}
+
+void MediaCrate::startRoutedBatch(int start, int mode)
+{
+    if (auto* socket = dynamic_cast<SocketLink*>(m_sender.communication()))
+        socket->setBatchRoute(m_route);
+    emit signalSendPagea(start, mode);
+}
+
+QStringList MediaCrate::routeTo(int address) const
+{
+    const QList<SendCardInfo*> boxes = foundBoxes();
+    if (m_workingMode != WorkingPlayerBox || boxes.size() < 2)
+        return {};
+    QStringList hosts;
+    for (const SendCardInfo* box : boxes) {
+        const QString host = boxAddressText(*box);
+        if ((isEveryBox(address) || box->card_addr == address) && !hosts.contains(host))
+            hosts << host;
+    }
+    return hosts;
+}
+
+QStringList MediaCrate::routeToBox(const SendCardInfo& box) const
+{
+    return m_workingMode == WorkingPlayerBox && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)}
+                                                                           : QStringList{};
 }
 
 void MediaCrate::clearSendCardList()

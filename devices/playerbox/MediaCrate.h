@@ -20,7 +20,9 @@
 #include <QMap>
 #include <QObject>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -37,9 +39,10 @@ struct Content;
 // The device manager of network player boxes, reached over the socket transport:
 // box records, the receiving cards behind the boxes, their part of the hub's
 // configuration file, box and receiving-card discovery, the parsing of every box
-// reply and the W1 per-box flow. The box parameter and settings commands are not
-// carried yet: their operations do nothing. GUI thread only. Deleted through its
-// QObject side.
+// reply, the W1 per-box flow, and the commands to the boxes and their cards. In
+// working mode 2 with several boxes, a batch addressed to every box goes to each
+// of them in turn and a box's own batch to that box (routeTo). GUI thread only.
+// Deleted through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
 public:
@@ -347,8 +350,8 @@ public:
     // The colour positions of a record from its RGB sequence and fourth colour;
     // the manager's colour-order data follows. Null changes nothing.
     void setColorDataFromParas(UnitBoxPara* para);
-    // The first listed card whose MAC is the block's bytes 6 to 11 (as text up to a
-    // zero byte), or -1; the block needs 12 bytes.
+    // The first listed card whose MAC is the block's bytes 6 to 11, all six of
+    // them, or -1; the block needs 12 bytes.
     static int matchCard(const QList<UnitBoxPara*>& list, const unsigned char* block);
     // Copies the listed card with this W1 identifier into the current record;
     // an empty or unknown identifier changes nothing.
@@ -424,6 +427,24 @@ private:
                    const std::function<bool(const RecvCardPosInfo&)>& selected);
     // A settings frame to every box and card; whether it was handed to the transport.
     bool sendBoxSetting(const uchar* payload, int length, ComSendMode mode);
+    // Where a batch addressed to this box address goes in working mode 2 when
+    // several boxes were found: every box goes to each of them in turn, one box to
+    // that box; otherwise (empty) to the box the link is on.
+    QStringList routeTo(int address) const;
+    QStringList routeToBox(const SendCardInfo& box) const;
+    // The route to the found box with this identifier; empty when there is none.
+    QStringList boxRoute(const QString& boxIdentifier) const;
+    // Starts the batch on the route the operation running set (m_route).
+    void startRoutedBatch(int start, int mode);
+    // Runs send with the batches it starts going to hosts.
+    template <typename Send>
+    auto routed(const QStringList& hosts, Send&& send)
+    {
+        const QStringList outer = m_route;
+        m_route = hosts;
+        const auto restore = qScopeGuard([this, outer] { m_route = outer; });
+        return send();
+    }
     // A settings frame with a secret, only to a listed box that is another machine on
     // a local network; says so and sends nothing otherwise.
     bool sendPrivateSetting(const uchar* payload, const QString& boxIdentifier);
@@ -469,6 +490,7 @@ private:
     void takeCardPositions(const PlayerBoxReply& reply, uint8_t address);
 
     CmdPackageSender m_sender;
+    QStringList m_route;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;

@@ -91,8 +91,18 @@ bool MediaCrate::setPlayerBoxCluster(PlayerBoxClusterSetting setting, PlayerBoxI
     case ClusterWireless:
         return sendPrivateSetting(payload, info.Pmac_addr);
     default:
-        return sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart);
+        // Over the link of the box the record is of.
+        return routed(boxRoute(info.Pmac_addr),
+                      [&] { return sendBoxSetting(payload, kSettingsPayload, ComSendNewBatchAndStart); });
     }
+}
+
+QStringList MediaCrate::boxRoute(const QString& boxIdentifier) const
+{
+    for (const SendCardInfo* box : foundBoxes())
+        if (!boxIdentifier.isEmpty() && box->playerBox.Pmac_addr == boxIdentifier)
+            return routeToBox(*box);
+    return {};
 }
 
 void MediaCrate::setPlayerBoxFtpState(int state)

@@ -87,9 +87,9 @@ int MediaCrate::matchCard(const QList<UnitBoxPara*>& list, const unsigned char* 
 {
     if (!block)
         return -1;
-    const auto mac = reinterpret_cast<const char*>(block + kCardMac);
+    // All six bytes count: cards whose addresses differ only after a zero byte are different cards.
     for (int i = 0; i < list.size(); ++i) {
-        if (std::strncmp(reinterpret_cast<const char*>(list.at(i)->cardMac), mac, kMacSize) == 0)
+        if (std::memcmp(list.at(i)->cardMac, block + kCardMac, kMacSize) == 0)
             return i;
     }
     return -1;

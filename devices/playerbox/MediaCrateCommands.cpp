@@ -42,12 +42,17 @@ int MediaCrate::setRTParameter(uchar cmd, const uchar* payload, int length, bool
     SendSelectMode select = m_sendSelectMode;
     if (isEveryBox(select.sendCardIndex))
         select.sendCardIndex = kEvery;
-    return SelectionAddressing::byPositionList(m_sender, select, m_recvCardPositions, cmd, payload, length, udp);
+    return routed(routeTo(select.sendCardIndex), [&] {
+        return SelectionAddressing::byPositionList(m_sender, select, m_recvCardPositions, cmd, payload, length, udp);
+    });
 }
 
 int MediaCrate::setRTScreenParameter(uchar cmd, uchar* payload, int length, bool udp)
 {
-    return SelectionAddressing::byScreen(m_sender, m_sendSelectMode, cmd, payload, length, udp);
+    // Every screen's frame addresses every box.
+    return routed(routeTo(kEvery), [&] {
+        return SelectionAddressing::byScreen(m_sender, m_sendSelectMode, cmd, payload, length, udp);
+    });
 }
 
 int MediaCrate::sendScreenValue(uchar cmd, int value)
@@ -170,7 +175,7 @@ int MediaCrate::setAllParameter(int value)
         const uchar restart[6] = {1, 0, 0, 0, 0, 0};
         result = sendCmdPackage(kBoxControl, restart, int(sizeof restart), ComSendAppend, kEvery, kEvery, kEvery);
     }
-    m_sender.startBatch();
+    routed(routeTo(kEvery), [this] { m_sender.startBatch(); });
     return result;
 }
 
@@ -180,7 +185,7 @@ int MediaCrate::setUnitBoxSamePara(int value)
     setUnitBoxParaToSendCard();
     calculateOffset(m_current.get(), 2);
     const int result = appendScreenBlock(value);
-    m_sender.startBatch();
+    routed(routeTo(kEvery), [this] { m_sender.startBatch(); });
     return result;
 }
 
@@ -212,9 +217,14 @@ void MediaCrate::setRGBPosAndColorTemp()
 
 void MediaCrate::setSendCardParameter()
 {
-    for (const SendCardInfo* box : foundBoxes())
-        sendCmdPackage(kBoxParameters, reinterpret_cast<const uchar*>(&box->parameterBlock()),
-                       int(SendCardParameterBlock::kSize), ComSendNewBatchAndStart, box->card_addr, kEvery, kEvery);
+    // Each box's own block goes to that box.
+    for (const SendCardInfo* box : foundBoxes()) {
+        routed(routeToBox(*box), [&] {
+            return sendCmdPackage(kBoxParameters, reinterpret_cast<const uchar*>(&box->parameterBlock()),
+                                  int(SendCardParameterBlock::kSize), ComSendNewBatchAndStart, box->card_addr, kEvery,
+                                  kEvery);
+        });
+    }
 }
 
 void MediaCrate::setParaSettingTestState(int a, int b, int v)

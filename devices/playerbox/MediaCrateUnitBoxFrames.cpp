@@ -89,7 +89,7 @@ int MediaCrate::SetUnitBoxPara()
     }
     if (result != -1)
         result = toSelectedBoxes(kApply, false);
-    m_sender.startBatch();
+    routed(routeTo(address), [this] { m_sender.startBatch(); });
     return result;
 }
 
@@ -131,7 +131,7 @@ int MediaCrate::SaveUnitBoxPara()
     }
     m_sender.newBatch();
     const int result = toSelectedBoxes(kSave, m_workingMode == WorkingPlayerBoxW1);
-    m_sender.startBatch();
+    routed(routeTo(m_sendSelectMode.sendCardIndex), [this] { m_sender.startBatch(); });
     return result;
 }
 

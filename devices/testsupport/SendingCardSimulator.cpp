@@ -1,5 +1,6 @@
 #include "SendingCardSimulator.h"
 
+#include "RecvCardCommands.h"
 #include "ReplyFrame.h"
 #include "SendingCardFrames.h"
 
@@ -14,7 +15,6 @@ using SendingCardFrames::kSearch;
 constexpr uchar kLinkTest = 0x9F;
 constexpr uchar kShutDownBack = 0x97;
 constexpr uchar kSendCardParameters = 0x82;
-constexpr uchar kParameterBlock = 0x8C;
 constexpr uchar kPlaces = 0x8D;
 constexpr uchar kScreenParameterBlock = 0x95;
 constexpr uchar kRegisterBlock = 0xAD;
@@ -180,7 +180,7 @@ void SendingCardSimulator::take(Card& card, const QByteArray& request)
         if (payload.size() >= card.parameterBlock.size())
             card.parameterBlock = payload.left(card.parameterBlock.size());
         break;
-    case kParameterBlock:
+    case RecvCardCommands::kParameterBlock:
         takeParameterBlock(card, addressByte, uchar(request.at(5)), payload.left(kParameterBlockLength));
         break;
     case kScreenParameterBlock:

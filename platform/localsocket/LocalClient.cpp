@@ -32,7 +32,8 @@ bool connectClient(QLocalSocket& socket, const QString& name, int waitMs, const 
     if (socket.state() == QLocalSocket::ConnectedState)
         return true;
     if (!connectOnce(socket, name, waitMs)) {
-        qWarning() << failureLine;
+        if (failureLine)
+            qWarning() << failureLine;
         return false;
     }
     return socket.state() == QLocalSocket::ConnectedState || connectOnce(socket, name, waitMs);

@@ -1,6 +1,7 @@
 #include "CommonDlgAttrWidget.h"
 
 #include "EditorCombos.h"
+#include "EditorIcons.h"
 #include "EditorResources.h"
 #include "EffectTables.h"
 #include "ElementList.h"
@@ -63,20 +64,39 @@ using EditorCombos::isOneOfKinds;
 
 namespace {
 
+const char* const kBackgroundToolTips[] = {QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Add system image"),
+                                          QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Add system animation"),
+                                          QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Add file animation"),
+                                          QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Delete")};
+
 // Widths of the drop-down lists, in pixels.
 constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
 
+// Each entry keeps its source text, so a language change can name it again.
+constexpr int kSourceTextRole = Qt::UserRole + 7;
+
 void fillEffectCombo(QComboBox* combo, const QVector<EffectTables::Entry>& entries)
 {
-    for (const EffectTables::Entry& entry : entries)
+    for (const EffectTables::Entry& entry : entries) {
         combo->insertItem(combo->count(), QIcon(), CommonDlgAttrWidget::tr(entry.name), entry.number);
+        combo->setItemData(combo->count() - 1, QByteArray(entry.name), kSourceTextRole);
+    }
+}
+
+void retranslateEffectCombo(QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const QByteArray source = combo->itemData(i, kSourceTextRole).toByteArray();
+        if (!source.isEmpty())
+            combo->setItemText(i, CommonDlgAttrWidget::tr(source.constData()));
+    }
 }
 
 void setIcon(QAbstractButton* button, const char* path)
 {
-    button->setIcon(QIcon(QString::fromLatin1(path)));
+    button->setIcon(EditorIcons::icon(QString::fromLatin1(path)));
 }
 
 struct ButtonIcon {
@@ -335,17 +355,25 @@ void CommonDlgAttrWidget::initBackgroundControls()
         const char* toolTip;
     };
     const BackgroundButton buttons[] = {
-        {ui.pBtn_addSimpleAnimation, ":/main_page/images/P7_Icon/image_icon.png", QT_TR_NOOP("Add system image")},
-        {ui.pBtn_addFromSystem, ":/main_page/images/P7_Icon/flash_icon.png", QT_TR_NOOP("Add system animation")},
-        {ui.pBtn_addFromFile, ":/main_page/images/P7_Icon/fileWindow_icon.png", QT_TR_NOOP("Add file animation")},
-        {ui.pBtn_delete, ":/main_page/images/P7_Icon/delete_icon.png", QT_TR_NOOP("Delete")},
+        {ui.pBtn_addSimpleAnimation, ":/main_page/images/P7_Icon/image_icon.png", kBackgroundToolTips[0]},
+        {ui.pBtn_addFromSystem, ":/main_page/images/P7_Icon/flash_icon.png", kBackgroundToolTips[1]},
+        {ui.pBtn_addFromFile, ":/main_page/images/P7_Icon/fileWindow_icon.png", kBackgroundToolTips[2]},
+        {ui.pBtn_delete, ":/main_page/images/P7_Icon/delete_icon.png", kBackgroundToolTips[3]},
     };
     for (const BackgroundButton& entry : buttons) {
         setIcon(entry.button, entry.icon);
         entry.button->setIconSize(QSize(24, 24));
-        entry.button->setToolTip(tr(entry.toolTip));
     }
+    retranslateBackgroundButtons();
     setUpIconListTable(ui.tableWidget_backGround);
+}
+
+void CommonDlgAttrWidget::retranslateBackgroundButtons()
+{
+    QToolButton* const buttons[] = {ui.pBtn_addSimpleAnimation, ui.pBtn_addFromSystem, ui.pBtn_addFromFile,
+                                    ui.pBtn_delete};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setToolTip(tr(kBackgroundToolTips[i]));
 }
 
 void CommonDlgAttrWidget::setUpMaterialTable()
@@ -379,6 +407,7 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
         retranslateComboBoxes();
+        retranslateBackgroundButtons();
     }
     QWidget::changeEvent(event);
 }
@@ -681,6 +710,10 @@ void CommonDlgAttrWidget::retranslateComboBoxes()
     };
     renameByNumber(ui.comboBox_shade, &CommonDlgAttrWidget::gradientName);
     renameByNumber(ui.comboBox_colorWord, &CommonDlgAttrWidget::colorWordEffectName);
+    renameByNumber(ui.comboBox_fontEffect, &CommonDlgAttrWidget::fontEffectName);
+    for (QComboBox* box : {ui.comboBox_approach, ui.comboBox_exit, ui.comboBox_textEffect, ui.comboBox_remain,
+                           ui.comboBox_txtRotate})
+        retranslateEffectCombo(box);
     if (ui.comboBox_borderStyle->count() > 0)
         ui.comboBox_borderStyle->setItemText(0, tr(EffectTables::borderStaticSource()));
     const QVector<EffectTables::Entry>& effects = EffectTables::borderEffects();

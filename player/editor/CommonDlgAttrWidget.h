@@ -84,8 +84,10 @@ public:
     // Makes the desktop region picker for each pick; tests stand a scripted one in.
     using RegionPickerMaker = std::function<std::unique_ptr<ImageWidget>()>;
     void setRegionPickerMaker(RegionPickerMaker maker) { m_makeRegionPicker = std::move(maker); }
-    // Names the shade, colour-word and border items again in the current language.
+    // Names the effect, shade, colour-word and border items again in the current language.
     void retranslateComboBoxes();
+    // The background list's button tips in the current language.
+    void retranslateBackgroundButtons();
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.

@@ -2,6 +2,7 @@
 
 #include "AddSimpleAnimationDialog.h"
 #include "AddSystemAnimationDialog.h"
+#include "EditorIcons.h"
 #include "IDialogs.h"
 #include "KVPicture.h"
 #include "MaterialFactory.h"
@@ -112,7 +113,7 @@ void CommonDlgAttrWidget::addBackgroundRow(const WindowDataBackGroundEffect& eff
     table->insertRow(row);
     table->setRowHeight(row, kRowHeight);
     const QString uid = QString::fromStdString(effect.uid);
-    auto* icon = new QTableWidgetItem(QIcon(QString::fromLatin1(backgroundRowIcon(effect.BackGroundMode))), QString());
+    auto* icon = new QTableWidgetItem(EditorIcons::icon(QString::fromLatin1(backgroundRowIcon(effect.BackGroundMode))), QString());
     icon->setTextAlignment(Qt::AlignCenter);
     icon->setData(Qt::UserRole, uid);
     auto* text = new QTableWidgetItem(backgroundRowText(effect));

@@ -1,5 +1,6 @@
 #include "CommonDlgAttrWidget.h"
 
+#include "EditorIcons.h"
 #include "MaterialKinds.h"
 #include "MaterialRows.h"
 #include "MediaSuffixes.h"
@@ -110,7 +111,7 @@ QTableWidgetItem* CommonDlgAttrWidget::insertMaterialRow(const QString& text, in
     const int row = ui.tableWidget->rowCount();
     ui.tableWidget->insertRow(row);
     ui.tableWidget->setRowHeight(row, kRowHeight);
-    auto* icon = new QTableWidgetItem(QIcon(MaterialRows::iconPath(kind)), QString());
+    auto* icon = new QTableWidgetItem(EditorIcons::icon(MaterialRows::iconPath(kind)), QString());
     icon->setTextAlignment(Qt::AlignCenter);
     icon->setData(Qt::UserRole, kind);
     ui.tableWidget->setItem(row, 0, icon);

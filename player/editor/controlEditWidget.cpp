@@ -616,8 +616,7 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
     if (screens) {
         for (int i = 0; i < screens->size(); ++i) {
             const ScreenEntry& screen = screens->at(i);
-            const QString name = screen.name.size() < 4 ? screen.name : screen.name.left(3);
-            combo->insertItem(screen.screenId - 1, QIcon(), name + QString::number(i + 1));
+            combo->insertItem(screen.screenId - 1, QIcon(), screenEntryText(screen.name, i + 1));
         }
         const int last = screens->size() - 1;
         combo->setCurrentIndex(last);
@@ -628,6 +627,21 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
             Qt::UniqueConnection);
     if (screens)
         slotRefershTree();
+}
+
+QString controlEditWidget::screenEntryText(const QString& name, int number)
+{
+    return (name.size() < 4 ? name : name.left(3)) + QString::number(number);
+}
+
+void controlEditWidget::retitleScreenCombo(const QList<DisplayDevice*>& screens)
+{
+    QComboBox* combo = ui.ledSelectComboBox;
+    for (int i = 0; i < screens.size(); ++i) {
+        const LEDScreenData& data = screens[i]->data();
+        if (data.screenId >= 1 && data.screenId <= combo->count())
+            combo->setItemText(data.screenId - 1, screenEntryText(QString::fromStdString(data.name), i + 1));
+    }
 }
 
 void controlEditWidget::setScreenComboIndex(int index)

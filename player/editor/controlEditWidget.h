@@ -118,6 +118,8 @@ public:
     void forwardVideoProgress(int playTime, Material* material);
     // Sets the combo's index without choosing the screen.
     void setScreenComboIndex(int index);
+    // The combo's entries take the screens' names again, keeping the choice.
+    void retitleScreenCombo(const QList<DisplayDevice*>& screens);
 
     // Where the template questions and notices go; Qt's dialogs until set.
     void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
@@ -307,6 +309,7 @@ private:
     void connectMaterialHandOver();
     void connectSignals();
     void fillScreenCombo(const QList<ScreenEntry>* screens);
+    static QString screenEntryText(const QString& name, int number);
     void showActWindows(DisplayScreenWidget* view, Act* act);
     void clickAct(int kind, QTreeWidgetItem* node);
     void clickWindow(QTreeWidgetItem* node);

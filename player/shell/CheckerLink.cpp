@@ -6,10 +6,21 @@
 #include "ProcessFunctions.h"
 
 #include <QLocalSocket>
+#include <QTimer>
+
+namespace {
+
+constexpr int kConnectWaitMs = 6000;
+constexpr int kRetryMs = 100;
+
+} // namespace
 
 CheckerLink::CheckerLink(Hooks hooks, QObject* parent)
-    : QObject(parent), m_hooks(std::move(hooks)), m_socket(new QLocalSocket(this))
+    : QObject(parent), m_hooks(std::move(hooks)), m_socket(new QLocalSocket(this)), m_retry(new QTimer(this))
 {
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kRetryMs);
+    connect(m_retry, &QTimer::timeout, this, &CheckerLink::sendLanguageWhenListening);
     const QString program = QStringLiteral("KitInspector.exe");
     if (!m_hooks.isRunning)
         m_hooks.isRunning = [] { return ipc::LockFile::isHeld("KitInspector"); };
@@ -24,9 +35,20 @@ void CheckerLink::startToolsCheck(int languageId)
     if (!m_hooks.isRunning())
         m_hooks.killStale();
     m_hooks.start();
-    localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), 6000,
-        "========================ToolsCheck server was UnConnected!======================");
-    localsocket::sendRecord(*m_socket, LinkRecords::checkerLanguage(static_cast<quint16>(languageId)));
+    m_languageId = languageId;
+    m_sinceStart.start();
+    sendLanguageWhenListening();
+}
+
+void CheckerLink::sendLanguageWhenListening()
+{
+    const bool lastTry = m_sinceStart.elapsed() >= kConnectWaitMs;
+    const char* failureLine = lastTry ? "========================ToolsCheck server was UnConnected!======================"
+                                      : nullptr;
+    if (localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), kConnectWaitMs, failureLine))
+        localsocket::sendRecord(*m_socket, LinkRecords::checkerLanguage(static_cast<quint16>(m_languageId)));
+    else if (!lastTry)
+        m_retry->start();
 }
 
 #include "moc_CheckerLink.cpp"

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
 
 class QLocalSocket;
+class QTimer;
 
 // The player's link to the prerequisite checker: starts it and tells it the
 // interface language over "ToolsCheckServer".
@@ -25,10 +27,16 @@ public:
     static constexpr const char* kServerName = "ToolsCheckServer";
 
     // Starts the checker (once more, even when one runs), connects and sends the
-    // 4-byte language record.
+    // 4-byte language record. A checker just started listens only once its window
+    // is built: the connection is tried again, without blocking, for up to 6000 ms.
     void startToolsCheck(int languageId);
 
 private:
+    void sendLanguageWhenListening();
+
     Hooks m_hooks;
     QLocalSocket* m_socket;
+    QTimer* m_retry;
+    QElapsedTimer m_sinceStart;
+    int m_languageId = 1;
 };

@@ -36,7 +36,8 @@ Widget* named(QWidget* parent, const char* name)
     return widget;
 }
 
-// A section: its title label, 100 pixels wide, in column 0 of its grid.
+// A section: its title label, 100 pixels wide, in column 0 of its grid; a title
+// wider than that in the language's words wraps rather than being cut.
 QGridLayout* section(QWidget* scrollWidget, QWidget*& widget, const char* name, QLabel*& title,
                      const char* titleName, int titleRow = 0)
 {
@@ -44,6 +45,7 @@ QGridLayout* section(QWidget* scrollWidget, QWidget*& widget, const char* name, 
     auto* grid = new QGridLayout(widget);
     title = named<QLabel>(widget, titleName);
     title->setFixedWidth(kTitleWidth);
+    title->setWordWrap(true);
     grid->addWidget(title, titleRow, 0);
     return grid;
 }

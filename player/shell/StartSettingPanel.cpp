@@ -129,6 +129,11 @@ void StartSettingPanel::retranslateSectionTree()
     int index = 0;
     for (const char* title : kSectionTitles)
         ui.treeWidget->topLevelItem(index++)->setText(0, tr(title));
+    // The column is 120 pixels wide, or as wide as the longest title of the language.
+    ui.treeWidget->resizeColumnToContents(0);
+    const int width = ui.treeWidget->header()->defaultSectionSize();
+    if (ui.treeWidget->columnWidth(0) < width)
+        ui.treeWidget->setColumnWidth(0, width);
 }
 
 void StartSettingPanel::connectWidgets()

@@ -8,6 +8,7 @@
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
 #include "ScreenDisplayList.h"
+#include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
 #include "menuWidget.h"
@@ -35,6 +36,7 @@ void runCheckerWhenFlagged()
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    WindowPlacement::install(application);
     ipc::LockFile instanceGuard("orvexa");
     if (!instanceGuard.tryLock())
         return 0;

@@ -425,11 +425,11 @@
     </message>
     <message>
         <source>StartX</source>
-        <translation>StartX</translation>
+        <translation>Start X</translation>
     </message>
     <message>
         <source>StartY</source>
-        <translation>StartY</translation>
+        <translation>Start Y</translation>
     </message>
     <message>
         <source>Width</source>
@@ -441,11 +441,23 @@
     </message>
     <message>
         <source>HideScreen</source>
-        <translation>HideScreen</translation>
+        <translation>Hide Screen</translation>
     </message>
     <message>
         <source>ShowScreen</source>
-        <translation>ShowScreen</translation>
+        <translation>Show Screen</translation>
+    </message>
+    <message>
+        <source>BackgroundPixSelection</source>
+        <translation>Background Picture</translation>
+    </message>
+    <message>
+        <source>ClearImage</source>
+        <translation>Clear Picture</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>Desktop Capture</translation>
     </message>
 </context>
 <context>
@@ -532,11 +544,11 @@
     </message>
     <message>
         <source>TopEpisodes</source>
-        <translation>TopEpisodes</translation>
+        <translation>Top Episodes</translation>
     </message>
     <message>
         <source>TopMultipleMediaWindow</source>
-        <translation>TopMultipleMediaWindow</translation>
+        <translation>Top Multimedia Window</translation>
     </message>
     <message>
         <source>TopSimpleText Window</source>
@@ -680,11 +692,11 @@
     </message>
     <message>
         <source>From Color</source>
-        <translation>From Color</translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <source>From Color Default</source>
-        <translation>From Color Default</translation>
+        <translation>Default Theme</translation>
     </message>
     <message>
         <source>Screen Test</source>
@@ -912,7 +924,7 @@
     </message>
     <message>
         <source>UpdateTime</source>
-        <translation>UpdateTime</translation>
+        <translation>Update Time</translation>
     </message>
     <message>
         <source>OK</source>
@@ -959,7 +971,7 @@
     <name>BackupProgressDialog</name>
     <message>
         <source>BackUp</source>
-        <translation>BackUp</translation>
+        <translation>Back Up</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1005,15 +1017,15 @@
     </message>
     <message>
         <source>TextDlg</source>
-        <translation>TextDlg</translation>
+        <translation>Text Window</translation>
     </message>
     <message>
         <source>ColorDlg</source>
-        <translation>ColorDlg</translation>
+        <translation>Color Text Window</translation>
     </message>
     <message>
         <source>ComonDlg</source>
-        <translation>ComonDlg</translation>
+        <translation>File Window</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -1080,7 +1092,7 @@
     <name>HotkeysMessage</name>
     <message>
         <source>HotkeysMessage</source>
-        <translation>HotkeysMessage</translation>
+        <translation>Hot Keys</translation>
     </message>
     <message>
         <source>CurrentFragment:</source>
@@ -1145,6 +1157,584 @@
     <message>
         <source>Display extended screen(1~8)</source>
         <translation>Display extended screen(1~8)</translation>
+    </message>
+</context>
+<context>
+    <name>CameraInfoDialog</name>
+    <message>
+        <source>CameraInfoDialog</source>
+        <translation>Camera Information</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAttributeWindow</name>
+    <message>
+        <source>OvalShaped</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>RetangleShaped</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>SquareShaped</source>
+        <translation>Square</translation>
+    </message>
+</context>
+<context>
+    <name>CommandEditDialog</name>
+    <message>
+        <source>CommandEditDialog</source>
+        <translation>Edit Command</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDlgAttrWidget</name>
+    <message>
+        <source>3DRotateDown</source>
+        <translation>3D Rotate Down</translation>
+    </message>
+    <message>
+        <source>3DRotateFlyin</source>
+        <translation>3D Rotate Fly In</translation>
+    </message>
+    <message>
+        <source>3DRotateLeft</source>
+        <translation>3D Rotate Left</translation>
+    </message>
+    <message>
+        <source>3DRotateRight</source>
+        <translation>3D Rotate Right</translation>
+    </message>
+    <message>
+        <source>3DRotateUp</source>
+        <translation>3D Rotate Up</translation>
+    </message>
+    <message>
+        <source>AnimationColor2</source>
+        <translation>Animated, 2 Colors</translation>
+    </message>
+    <message>
+        <source>AnimationColor3</source>
+        <translation>Animated, 3 Colors</translation>
+    </message>
+    <message>
+        <source>AnimationColor4</source>
+        <translation>Animated, 4 Colors</translation>
+    </message>
+    <message>
+        <source>AnimationColor5</source>
+        <translation>Animated, 5 Colors</translation>
+    </message>
+    <message>
+        <source>AnimationColor6</source>
+        <translation>Animated, 6 Colors</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor2</source>
+        <translation>Back Slant, 2 Colors</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor3</source>
+        <translation>Back Slant, 3 Colors</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor4</source>
+        <translation>Back Slant, 4 Colors</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor5</source>
+        <translation>Back Slant, 5 Colors</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor6</source>
+        <translation>Back Slant, 6 Colors</translation>
+    </message>
+    <message>
+        <source>ColorBomb1</source>
+        <translation>Color Burst 1</translation>
+    </message>
+    <message>
+        <source>ColorFireWork1</source>
+        <translation>Fireworks 1</translation>
+    </message>
+    <message>
+        <source>EachColor2</source>
+        <translation>Each Letter, 2 Colors</translation>
+    </message>
+    <message>
+        <source>EachColor3</source>
+        <translation>Each Letter, 3 Colors</translation>
+    </message>
+    <message>
+        <source>EachColor4</source>
+        <translation>Each Letter, 4 Colors</translation>
+    </message>
+    <message>
+        <source>EachColor5</source>
+        <translation>Each Letter, 5 Colors</translation>
+    </message>
+    <message>
+        <source>EachColor6</source>
+        <translation>Each Letter, 6 Colors</translation>
+    </message>
+    <message>
+        <source>FlashColor2</source>
+        <translation>Flashing, 2 Colors</translation>
+    </message>
+    <message>
+        <source>FlashColor3</source>
+        <translation>Flashing, 3 Colors</translation>
+    </message>
+    <message>
+        <source>FlashColor4</source>
+        <translation>Flashing, 4 Colors</translation>
+    </message>
+    <message>
+        <source>FlashColor5</source>
+        <translation>Flashing, 5 Colors</translation>
+    </message>
+    <message>
+        <source>FlashColor6</source>
+        <translation>Flashing, 6 Colors</translation>
+    </message>
+    <message>
+        <source>GradientFade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>GradientRainBow1</source>
+        <translation>Rainbow 1</translation>
+    </message>
+    <message>
+        <source>GradientRainBow2</source>
+        <translation>Rainbow 2</translation>
+    </message>
+    <message>
+        <source>GradientRainBow3</source>
+        <translation>Rainbow 3</translation>
+    </message>
+    <message>
+        <source>GradientRainBow4</source>
+        <translation>Rainbow 4</translation>
+    </message>
+    <message>
+        <source>HorizontalColor2</source>
+        <translation>Horizontal, 2 Colors</translation>
+    </message>
+    <message>
+        <source>HorizontalColor3</source>
+        <translation>Horizontal, 3 Colors</translation>
+    </message>
+    <message>
+        <source>HorizontalColor4</source>
+        <translation>Horizontal, 4 Colors</translation>
+    </message>
+    <message>
+        <source>HorizontalColor5</source>
+        <translation>Horizontal, 5 Colors</translation>
+    </message>
+    <message>
+        <source>HorizontalColor6</source>
+        <translation>Horizontal, 6 Colors</translation>
+    </message>
+    <message>
+        <source>SlantColor2</source>
+        <translation>Slant, 2 Colors</translation>
+    </message>
+    <message>
+        <source>SlantColor3</source>
+        <translation>Slant, 3 Colors</translation>
+    </message>
+    <message>
+        <source>SlantColor4</source>
+        <translation>Slant, 4 Colors</translation>
+    </message>
+    <message>
+        <source>SlantColor5</source>
+        <translation>Slant, 5 Colors</translation>
+    </message>
+    <message>
+        <source>SlantColor6</source>
+        <translation>Slant, 6 Colors</translation>
+    </message>
+    <message>
+        <source>TransitionColor2</source>
+        <translation>Transition, 2 Colors</translation>
+    </message>
+    <message>
+        <source>TxtColorFlash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCCW</source>
+        <translation>Loop Counterclockwise</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCW</source>
+        <translation>Loop Clockwise</translation>
+    </message>
+    <message>
+        <source>TxtColorRollLeft</source>
+        <translation>Roll Left</translation>
+    </message>
+    <message>
+        <source>TxtColorRollRight</source>
+        <translation>Roll Right</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateX</source>
+        <translation>Rotate X</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateY</source>
+        <translation>Rotate Y</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateZ</source>
+        <translation>Rotate Z</translation>
+    </message>
+    <message>
+        <source>TxtColorTypeWrite</source>
+        <translation>Typewriter</translation>
+    </message>
+    <message>
+        <source>TxtColorWave1</source>
+        <translation>Wave 1</translation>
+    </message>
+    <message>
+        <source>TxtColorWave2</source>
+        <translation>Wave 2</translation>
+    </message>
+    <message>
+        <source>TxtColorWave3</source>
+        <translation>Wave 3</translation>
+    </message>
+    <message>
+        <source>VerticalColor2</source>
+        <translation>Vertical, 2 Colors</translation>
+    </message>
+    <message>
+        <source>VerticalColor3</source>
+        <translation>Vertical, 3 Colors</translation>
+    </message>
+    <message>
+        <source>VerticalColor4</source>
+        <translation>Vertical, 4 Colors</translation>
+    </message>
+    <message>
+        <source>VerticalColor5</source>
+        <translation>Vertical, 5 Colors</translation>
+    </message>
+    <message>
+        <source>VerticalColor6</source>
+        <translation>Vertical, 6 Colors</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>Desktop Capture</translation>
+    </message>
+    <message>
+        <source>BliendsHorizontal</source>
+        <translation>Horizontal Blinds</translation>
+    </message>
+    <message>
+        <source>BliendsVertical</source>
+        <translation>Vertical Blinds</translation>
+    </message>
+    <message>
+        <source>ColorBomb2</source>
+        <translation>Color Burst 2</translation>
+    </message>
+    <message>
+        <source>ColorFireWork2</source>
+        <translation>Fireworks 2</translation>
+    </message>
+    <message>
+        <source>CoverBottom</source>
+        <translation>Cover from Bottom</translation>
+    </message>
+    <message>
+        <source>FitHeight</source>
+        <translation>Fit Height</translation>
+    </message>
+    <message>
+        <source>FitOriginalSize</source>
+        <translation>Original Size</translation>
+    </message>
+    <message>
+        <source>FitStretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>FitWidth</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>MoveDown</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>MoveLeft</source>
+        <translation>Move Left</translation>
+    </message>
+    <message>
+        <source>MoveRight</source>
+        <translation>Move Right</translation>
+    </message>
+    <message>
+        <source>MoveUp</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>MoveUpConnect</source>
+        <translation>Move Up Continuously</translation>
+    </message>
+    <message>
+        <source>TextMoveDown</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>TextMoveLeft</source>
+        <translation>Move Left</translation>
+    </message>
+    <message>
+        <source>TextMoveRight</source>
+        <translation>Move Right</translation>
+    </message>
+    <message>
+        <source>TextMoveUp</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>TextStatic</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>TxtColor3DRotateUpMove</source>
+        <translation>3D Rotate Up</translation>
+    </message>
+    <message>
+        <source>TxtColorBlur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>TxtColorBorder1</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>TxtColorComein</source>
+        <translation>Come In</translation>
+    </message>
+    <message>
+        <source>TxtColorDivision</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>TxtColorExpand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>TxtColorFlag</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>TxtColorLight</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>TxtColorMagnifier</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>TxtColorMirror</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>TxtColorRingLeft</source>
+        <translation>Ring Left</translation>
+    </message>
+    <message>
+        <source>TxtColorRingRight</source>
+        <translation>Ring Right</translation>
+    </message>
+    <message>
+        <source>TxtColorScan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>TxtColorSearchLight</source>
+        <translation>Searchlight</translation>
+    </message>
+    <message>
+        <source>TxtColorSplit</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>TxtColorSpot</source>
+        <translation>Spotlight Dots</translation>
+    </message>
+    <message>
+        <source>TxtColorStatic</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>TxtColorWaterRipple</source>
+        <translation>Water Ripple</translation>
+    </message>
+    <message>
+        <source>TxtEffect3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>TxtEffectPath</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>TxtEffectShadow</source>
+        <translation>Shadow</translation>
+    </message>
+</context>
+<context>
+    <name>EditFragmentTimeDialog</name>
+    <message>
+        <source>CustomEditDialog</source>
+        <translation>Custom Edit</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPlayerWidget</name>
+    <message>
+        <source>ShowMainPanel</source>
+        <translation>Show Main Panel</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysMessageForm</name>
+    <message>
+        <source>HotkeysMessage</source>
+        <translation>Hot Keys</translation>
+    </message>
+</context>
+<context>
+    <name>LogExportThread</name>
+    <message>
+        <source>Play_Log_Data</source>
+        <translation>Play Log Data</translation>
+    </message>
+    <message>
+        <source>Play_Statistic_Log</source>
+        <translation>Play Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>PlayPPTWidget</name>
+    <message>
+        <source>PlayPPTWidget</source>
+        <translation>Play PowerPoint</translation>
+    </message>
+</context>
+<context>
+    <name>PopupDialog</name>
+    <message>
+        <source>PopupDialog</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreManager</name>
+    <message>
+        <source>BackGround</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>PlayScore</source>
+        <translation>Play Score</translation>
+    </message>
+    <message>
+        <source>PlayTime</source>
+        <translation>Play Time</translation>
+    </message>
+</context>
+<context>
+    <name>SubScreenManagement</name>
+    <message>
+        <source>DiscountByHeight</source>
+        <translation>Scale by Height</translation>
+    </message>
+    <message>
+        <source>DiscountByWidth</source>
+        <translation>Scale by Width</translation>
+    </message>
+</context>
+<context>
+    <name>TimingCommandWidget</name>
+    <message>
+        <source>TimingCommandWidget</source>
+        <translation>Timing Commands</translation>
+    </message>
+</context>
+<context>
+    <name>controlEditWidget</name>
+    <message>
+        <source>ColoredTextFileWindow</source>
+        <translation>Colored Text Window</translation>
+    </message>
+    <message>
+        <source>FileWindow</source>
+        <translation>File Window</translation>
+    </message>
+    <message>
+        <source>GlobalAct</source>
+        <translation>Top Episode</translation>
+    </message>
+    <message>
+        <source>GlobalColoredTextFileWindow</source>
+        <translation>Top Colored Text Window</translation>
+    </message>
+    <message>
+        <source>GlobalFileWindow</source>
+        <translation>Top File Window</translation>
+    </message>
+    <message>
+        <source>GlobalSimpleTextFileWindow</source>
+        <translation>Top Simple Text Window</translation>
+    </message>
+    <message>
+        <source>SaveAsTempletAct</source>
+        <translation>Save as Template</translation>
+    </message>
+    <message>
+        <source>SaveAsTopTempletAct</source>
+        <translation>Save as Top Template</translation>
+    </message>
+    <message>
+        <source>SimpleTextFileWindow</source>
+        <translation>Simple Text Window</translation>
+    </message>
+    <message>
+        <source>TempletAct</source>
+        <translation>Template Episode</translation>
+    </message>
+    <message>
+        <source>TempletActContent</source>
+        <translation>Template Window</translation>
+    </message>
+    <message>
+        <source>TopColoredTextWindow</source>
+        <translation>Top Colored Text Window</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>Top Episodes</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>Top Multimedia Window</translation>
+    </message>
+    <message>
+        <source>TopSimpleTextWindow</source>
+        <translation>Top Simple Text Window</translation>
     </message>
 </context>
 </TS>

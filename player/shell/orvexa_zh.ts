@@ -137,6 +137,14 @@
         <source>Backup failed! To test whether U disk capacity is enough!</source>
         <translation>备份失败！请检查U盘容量是否足够！</translation>
     </message>
+    <message>
+        <source>Korvane LED Control System</source>
+        <translation>Korvane LED 控制系统</translation>
+    </message>
+    <message>
+        <source>Text can&apos;t be inserted now.</source>
+        <translation>现在不能插入文本。</translation>
+    </message>
 </context>
 <context>
     <name>StartSetting</name>
@@ -446,6 +454,150 @@
     <message>
         <source>ShowScreen</source>
         <translation>显示屏幕</translation>
+    </message>
+    <message>
+        <source>888 Days 08:08:08</source>
+        <translation>888天 08:08:08</translation>
+    </message>
+    <message>
+        <source>888 Days 88 Hours 08 Minutes 08 Seconds</source>
+        <translation>888天88小时08分08秒</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message>
+        <source>BackgroundPixSelection</source>
+        <translation>背景图片选择</translation>
+    </message>
+    <message>
+        <source>BeiJing Time</source>
+        <translation>北京时间</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>ClearImage</source>
+        <translation>清除图片</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Customize background picture:</source>
+        <translation>自定义背景图片：</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Default background picture:</source>
+        <translation>默认背景图片：</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpeg *.jpg *.bmp *.png)</source>
+        <translation>图片文件 (*.jpeg *.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>New Simple Text</source>
+        <translation>新建单行文本</translation>
+    </message>
+    <message>
+        <source>Notice Text Edit</source>
+        <translation>通知文本编辑</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Open failed!The music cannot be played normally!</source>
+        <translation>打开失败！音乐无法正常播放！</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.png *.tif *.bmp)</source>
+        <translation>图片 (*.jpg *.png *.tif *.bmp)</translation>
+    </message>
+    <message>
+        <source>Please select the row or column you want to delete first!</source>
+        <translation>请先选择要删除的行或列！</translation>
+    </message>
+    <message>
+        <source>Please select the row or column you want to insert first!</source>
+        <translation>请先选择要插入的行或列！</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Select PPT</source>
+        <translation>选择PPT</translation>
+    </message>
+    <message>
+        <source>Select your media file</source>
+        <translation>选择媒体文件</translation>
+    </message>
+    <message>
+        <source>Select your picture:</source>
+        <translation>选择图片：</translation>
+    </message>
+    <message>
+        <source>Sigle Text Edit</source>
+        <translation>单行文本编辑</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>屏幕截取</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>no log record to export!</source>
+        <translation>没有可导出的日志记录！</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>屏幕</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1140,14 @@
         <source> backup to error!</source>
         <translation> 备份出错！</translation>
     </message>
+    <message>
+        <source> is a link, nothing is exported there!</source>
+        <translation> 是一个链接，不会导出到那里！</translation>
+    </message>
+    <message>
+        <source> keeps a link that could not be removed, nothing is exported there!</source>
+        <translation> 中有无法删除的链接，不会导出到那里！</translation>
+    </message>
 </context>
 <context>
     <name>P7ControlPlayWidget</name>
@@ -1145,6 +1305,3327 @@
     <message>
         <source>Display extended screen(1~8)</source>
         <translation>在扩展屏幕(1~8)上显示</translation>
+    </message>
+</context>
+<context>
+    <name>AddSimpleAnimationDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>图片：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Simple Animation</source>
+        <translation>简单动画</translation>
+    </message>
+</context>
+<context>
+    <name>AddSystemAnimationDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>System Animation</source>
+        <translation>系统动画</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPathDlg</name>
+    <message>
+        <source>Backup Name:</source>
+        <translation>备份名称：</translation>
+    </message>
+    <message>
+        <source>Backup Path:</source>
+        <translation>备份路径：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Select play log path:</source>
+        <translation>选择播放日志路径：</translation>
+    </message>
+    <message>
+        <source>The backup path is not existed,please amend!</source>
+        <translation>备份路径不存在，请修改！</translation>
+    </message>
+    <message>
+        <source>When the file name is same as the existing file,
+please add prefix to avoid repetition:</source>
+        <translation>当文件名与已有文件相同时，
+请添加前缀以避免重复：</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>BrightCurveDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Brighteen</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Execute Time</source>
+        <translation>执行时间</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CameraChoice</name>
+    <message>
+        <source>Add Camera</source>
+        <translation>添加摄像头</translation>
+    </message>
+    <message>
+        <source>Please check whether the video input device is normal.</source>
+        <translation>请检查视频输入设备是否正常。</translation>
+    </message>
+    <message>
+        <source>The camera can not be added repeatedly in the file window.</source>
+        <translation>文件窗口中不能重复添加摄像头。</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>CameraInfoDialog</name>
+    <message>
+        <source>Camera Device Info:</source>
+        <translation>摄像头设备信息：</translation>
+    </message>
+    <message>
+        <source>CameraInfoDialog</source>
+        <translation>摄像头信息</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note: When using this function, please exit the video input device 
+manufacturers own software.</source>
+        <translation>注意：使用本功能时，请先退出视频输入设备
+厂商自带的软件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAttributeWindow</name>
+    <message>
+        <source>Ahead</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Clock Shape:</source>
+        <translation>时钟形状：</translation>
+    </message>
+    <message>
+        <source>Clock Style:</source>
+        <translation>时钟样式：</translation>
+    </message>
+    <message>
+        <source>Date Text:</source>
+        <translation>日期文本：</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Digital clock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Hour scale:</source>
+        <translation>时刻度：</translation>
+    </message>
+    <message>
+        <source>Hour12</source>
+        <translation>12小时制</translation>
+    </message>
+    <message>
+        <source>Hour24</source>
+        <translation>24小时制</translation>
+    </message>
+    <message>
+        <source>LMNumber</source>
+        <translation>罗马数字</translation>
+    </message>
+    <message>
+        <source>Lunar Date:</source>
+        <translation>农历日期：</translation>
+    </message>
+    <message>
+        <source>Mimetic Clock</source>
+        <translation>模拟时钟</translation>
+    </message>
+    <message>
+        <source>Minute scale:</source>
+        <translation>分刻度：</translation>
+    </message>
+    <message>
+        <source>Multi-Row</source>
+        <translation>多行</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>OvalShaped</source>
+        <translation>椭圆形</translation>
+    </message>
+    <message>
+        <source>Pointer color:</source>
+        <translation>指针颜色：</translation>
+    </message>
+    <message>
+        <source>RetangleShaped</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Roundness</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Signal Row</source>
+        <translation>单行</translation>
+    </message>
+    <message>
+        <source>SquareShaped</source>
+        <translation>方形</translation>
+    </message>
+    <message>
+        <source>Squareness</source>
+        <translation>方形</translation>
+    </message>
+    <message>
+        <source>Static Text:</source>
+        <translation>静态文本：</translation>
+    </message>
+    <message>
+        <source>Time Difference:</source>
+        <translation>时差：</translation>
+    </message>
+    <message>
+        <source>Time Text:</source>
+        <translation>时间文本：</translation>
+    </message>
+    <message>
+        <source>Week Text:</source>
+        <translation>星期文本：</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>hour:</source>
+        <translation>时：</translation>
+    </message>
+    <message>
+        <source>minute:</source>
+        <translation>分：</translation>
+    </message>
+    <message>
+        <source>second:</source>
+        <translation>秒：</translation>
+    </message>
+    <message>
+        <source>width:</source>
+        <translation>宽度：</translation>
+    </message>
+</context>
+<context>
+    <name>CommandEditDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Command Mode:</source>
+        <translation>命令模式：</translation>
+    </message>
+    <message>
+        <source>CommandEditDialog</source>
+        <translation>命令编辑</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>End   Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Execute File:</source>
+        <translation>执行文件：</translation>
+    </message>
+    <message>
+        <source>Execute Time:</source>
+        <translation>执行时间：</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Project File(*.kvpro)</source>
+        <translation>工程文件(*.kvpro)</translation>
+    </message>
+    <message>
+        <source>Select Project</source>
+        <translation>选择工程</translation>
+    </message>
+    <message>
+        <source>Special Day</source>
+        <translation>指定日期</translation>
+    </message>
+    <message>
+        <source>Specified</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>The program file is invalid, please check it again.</source>
+        <translation>节目文件无效，请重新检查。</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDlgAttrWidget</name>
+    <message>
+        <source>%1 is not supported now.</source>
+        <translation>暂不支持 %1。</translation>
+    </message>
+    <message>
+        <source>0.1s</source>
+        <translation>0.1秒</translation>
+    </message>
+    <message>
+        <source>3DRotateDown</source>
+        <translation>3D向下旋转</translation>
+    </message>
+    <message>
+        <source>3DRotateFlyin</source>
+        <translation>3D旋转飞入</translation>
+    </message>
+    <message>
+        <source>3DRotateLeft</source>
+        <translation>3D向左旋转</translation>
+    </message>
+    <message>
+        <source>3DRotateRight</source>
+        <translation>3D向右旋转</translation>
+    </message>
+    <message>
+        <source>3DRotateUp</source>
+        <translation>3D向上旋转</translation>
+    </message>
+    <message>
+        <source>: BottomLevel</source>
+        <translation>：底层</translation>
+    </message>
+    <message>
+        <source>: TopLevel</source>
+        <translation>：顶层</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>添加摄像头</translation>
+    </message>
+    <message>
+        <source>Add Clock</source>
+        <translation>添加时钟</translation>
+    </message>
+    <message>
+        <source>Add Color Text</source>
+        <translation>添加炫彩文字</translation>
+    </message>
+    <message>
+        <source>Add Flash</source>
+        <translation>添加Flash</translation>
+    </message>
+    <message>
+        <source>Add Gif</source>
+        <translation>添加GIF动画</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Add Multi Line Text</source>
+        <translation>添加多行文本</translation>
+    </message>
+    <message>
+        <source>Add PPT</source>
+        <translation>添加PPT</translation>
+    </message>
+    <message>
+        <source>Add Simple Text</source>
+        <translation>添加单行文本</translation>
+    </message>
+    <message>
+        <source>Add Table</source>
+        <translation>添加表格</translation>
+    </message>
+    <message>
+        <source>Add Timing</source>
+        <translation>添加计时</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Add WinPrint</source>
+        <translation>添加屏幕截取</translation>
+    </message>
+    <message>
+        <source>Add Word</source>
+        <translation>添加Word文档</translation>
+    </message>
+    <message>
+        <source>Add file animation</source>
+        <translation>添加文件动画</translation>
+    </message>
+    <message>
+        <source>Add system animation</source>
+        <translation>添加系统动画</translation>
+    </message>
+    <message>
+        <source>Add system image</source>
+        <translation>添加系统图片</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>所有文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>AnimationColor2</source>
+        <translation>动画双色</translation>
+    </message>
+    <message>
+        <source>AnimationColor3</source>
+        <translation>动画三色</translation>
+    </message>
+    <message>
+        <source>AnimationColor4</source>
+        <translation>动画四色</translation>
+    </message>
+    <message>
+        <source>AnimationColor5</source>
+        <translation>动画五色</translation>
+    </message>
+    <message>
+        <source>AnimationColor6</source>
+        <translation>动画六色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor2</source>
+        <translation>反斜双色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor3</source>
+        <translation>反斜三色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor4</source>
+        <translation>反斜四色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor5</source>
+        <translation>反斜五色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor6</source>
+        <translation>反斜六色</translation>
+    </message>
+    <message>
+        <source>Apply to same item</source>
+        <translation>应用到同类素材</translation>
+    </message>
+    <message>
+        <source>Approach Effects:</source>
+        <translation>进场特效：</translation>
+    </message>
+    <message>
+        <source>Approach Speed:</source>
+        <translation>进场速度：</translation>
+    </message>
+    <message>
+        <source>Area Name:</source>
+        <translation>区域名称：</translation>
+    </message>
+    <message>
+        <source>Area Option</source>
+        <translation>区域选项</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Back Color:</source>
+        <translation>背景颜色：</translation>
+    </message>
+    <message>
+        <source>Back List:</source>
+        <translation>背景列表：</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Border Effect:</source>
+        <translation>边框特效：</translation>
+    </message>
+    <message>
+        <source>Border Left:</source>
+        <translation>左边距：</translation>
+    </message>
+    <message>
+        <source>Border Speed:</source>
+        <translation>边框速度：</translation>
+    </message>
+    <message>
+        <source>Border Style:</source>
+        <translation>边框样式：</translation>
+    </message>
+    <message>
+        <source>Border Top:</source>
+        <translation>上边距：</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Clear Item</source>
+        <translation>清空素材</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Color Text Edit</source>
+        <translation>炫彩文字编辑</translation>
+    </message>
+    <message>
+        <source>Color Word:</source>
+        <translation>炫彩字：</translation>
+    </message>
+    <message>
+        <source>ColorBomb1</source>
+        <translation>彩色爆炸1</translation>
+    </message>
+    <message>
+        <source>ColorFireWork1</source>
+        <translation>彩色烟花1</translation>
+    </message>
+    <message>
+        <source>Colorful Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>删除素材</translation>
+    </message>
+    <message>
+        <source>Do you want to apply current attribute to all the same media?</source>
+        <translation>是否将当前属性应用到所有同类素材？</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all the item?</source>
+        <translation>是否清空所有素材？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected item?</source>
+        <translation>是否删除选中的素材？</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Dynamic Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>EachColor2</source>
+        <translation>逐字双色</translation>
+    </message>
+    <message>
+        <source>EachColor3</source>
+        <translation>逐字三色</translation>
+    </message>
+    <message>
+        <source>EachColor4</source>
+        <translation>逐字四色</translation>
+    </message>
+    <message>
+        <source>EachColor5</source>
+        <translation>逐字五色</translation>
+    </message>
+    <message>
+        <source>EachColor6</source>
+        <translation>逐字六色</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable Background</source>
+        <translation>启用背景</translation>
+    </message>
+    <message>
+        <source>Enable Border</source>
+        <translation>启用边框</translation>
+    </message>
+    <message>
+        <source>Exit Effects:</source>
+        <translation>退场特效：</translation>
+    </message>
+    <message>
+        <source>Exit Speed:</source>
+        <translation>退场速度：</translation>
+    </message>
+    <message>
+        <source>File Option</source>
+        <translation>文件选项</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Flash Files(*.swf *.SWF *.Swf)</source>
+        <translation>Flash 文件(*.swf *.SWF *.Swf)</translation>
+    </message>
+    <message>
+        <source>FlashColor2</source>
+        <translation>闪烁双色</translation>
+    </message>
+    <message>
+        <source>FlashColor3</source>
+        <translation>闪烁三色</translation>
+    </message>
+    <message>
+        <source>FlashColor4</source>
+        <translation>闪烁四色</translation>
+    </message>
+    <message>
+        <source>FlashColor5</source>
+        <translation>闪烁五色</translation>
+    </message>
+    <message>
+        <source>FlashColor6</source>
+        <translation>闪烁六色</translation>
+    </message>
+    <message>
+        <source>Flashes</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Font Effects:</source>
+        <translation>字体特效：</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>FontSize:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Gif Files(*.gif *.GIF *.Gif)</source>
+        <translation>GIF 文件(*.gif *.GIF *.Gif)</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>GradientFade</source>
+        <translation>渐变淡入淡出</translation>
+    </message>
+    <message>
+        <source>GradientRainBow1</source>
+        <translation>彩虹渐变1</translation>
+    </message>
+    <message>
+        <source>GradientRainBow2</source>
+        <translation>彩虹渐变2</translation>
+    </message>
+    <message>
+        <source>GradientRainBow3</source>
+        <translation>彩虹渐变3</translation>
+    </message>
+    <message>
+        <source>GradientRainBow4</source>
+        <translation>彩虹渐变4</translation>
+    </message>
+    <message>
+        <source>Grap</source>
+        <translation>截取</translation>
+    </message>
+    <message>
+        <source>Head To Tail</source>
+        <translation>首尾相接</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Home left</source>
+        <translation>左起</translation>
+    </message>
+    <message>
+        <source>Home right</source>
+        <translation>右起</translation>
+    </message>
+    <message>
+        <source>HorizontalColor2</source>
+        <translation>水平双色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor3</source>
+        <translation>水平三色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor4</source>
+        <translation>水平四色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor5</source>
+        <translation>水平五色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor6</source>
+        <translation>水平六色</translation>
+    </message>
+    <message>
+        <source>Image Files(*.jpeg *.jpg *.bmp *.png)</source>
+        <translation>图片文件(*.jpeg *.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>LetterSpace:</source>
+        <translation>字间距：</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>New Simple Text</source>
+        <translation>新建单行文本</translation>
+    </message>
+    <message>
+        <source>No Zoom</source>
+        <translation>不缩放</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>Remain Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋转：</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Shade:</source>
+        <translation>渐变：</translation>
+    </message>
+    <message>
+        <source>Show Time:</source>
+        <translation>显示时间：</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert multiple line text!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入多行文本！</translation>
+    </message>
+    <message>
+        <source>Single Text</source>
+        <translation>单行文本</translation>
+    </message>
+    <message>
+        <source>Single Text Edit</source>
+        <translation>单行文本编辑</translation>
+    </message>
+    <message>
+        <source>SlantColor2</source>
+        <translation>斜向双色</translation>
+    </message>
+    <message>
+        <source>SlantColor3</source>
+        <translation>斜向三色</translation>
+    </message>
+    <message>
+        <source>SlantColor4</source>
+        <translation>斜向四色</translation>
+    </message>
+    <message>
+        <source>SlantColor5</source>
+        <translation>斜向五色</translation>
+    </message>
+    <message>
+        <source>SlantColor6</source>
+        <translation>斜向六色</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Start X:</source>
+        <translation>起点 X：</translation>
+    </message>
+    <message>
+        <source>Start Y:</source>
+        <translation>起点 Y：</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Text Effects:</source>
+        <translation>文字特效：</translation>
+    </message>
+    <message>
+        <source>The pix file had been damaged!</source>
+        <translation>图片文件已损坏！</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Times:</source>
+        <translation>次数：</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>顶部：</translation>
+    </message>
+    <message>
+        <source>TransitionColor2</source>
+        <translation>过渡双色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>TxtColorFlash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCCW</source>
+        <translation>逆时针循环</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCW</source>
+        <translation>顺时针循环</translation>
+    </message>
+    <message>
+        <source>TxtColorRollLeft</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>TxtColorRollRight</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateX</source>
+        <translation>X轴旋转</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateY</source>
+        <translation>Y轴旋转</translation>
+    </message>
+    <message>
+        <source>TxtColorRotateZ</source>
+        <translation>Z轴旋转</translation>
+    </message>
+    <message>
+        <source>TxtColorTypeWrite</source>
+        <translation>打字机</translation>
+    </message>
+    <message>
+        <source>TxtColorWave1</source>
+        <translation>波浪1</translation>
+    </message>
+    <message>
+        <source>TxtColorWave2</source>
+        <translation>波浪2</translation>
+    </message>
+    <message>
+        <source>TxtColorWave3</source>
+        <translation>波浪3</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>VerticalColor2</source>
+        <translation>垂直双色</translation>
+    </message>
+    <message>
+        <source>VerticalColor3</source>
+        <translation>垂直三色</translation>
+    </message>
+    <message>
+        <source>VerticalColor4</source>
+        <translation>垂直四色</translation>
+    </message>
+    <message>
+        <source>VerticalColor5</source>
+        <translation>垂直五色</translation>
+    </message>
+    <message>
+        <source>VerticalColor6</source>
+        <translation>垂直六色</translation>
+    </message>
+    <message>
+        <source>Video Files(</source>
+        <translation>视频文件(</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>WebPage:</source>
+        <translation>网页：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>屏幕截取</translation>
+    </message>
+    <message>
+        <source>WindowLevel:</source>
+        <translation>窗口层级：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0度</translation>
+    </message>
+    <message>
+        <source>180 degrees</source>
+        <translation>180度</translation>
+    </message>
+    <message>
+        <source>270 degrees</source>
+        <translation>270度</translation>
+    </message>
+    <message>
+        <source>90 degrees</source>
+        <translation>90度</translation>
+    </message>
+    <message>
+        <source>BliendsHorizontal</source>
+        <translation>水平百叶窗</translation>
+    </message>
+    <message>
+        <source>BliendsVertical</source>
+        <translation>垂直百叶窗</translation>
+    </message>
+    <message>
+        <source>ColorBomb2</source>
+        <translation>彩色爆炸2</translation>
+    </message>
+    <message>
+        <source>ColorFireWork2</source>
+        <translation>彩色烟花2</translation>
+    </message>
+    <message>
+        <source>CoverBottom</source>
+        <translation>从下覆盖</translation>
+    </message>
+    <message>
+        <source>FitHeight</source>
+        <translation>适应高度</translation>
+    </message>
+    <message>
+        <source>FitOriginalSize</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>FitStretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>FitWidth</source>
+        <translation>适应宽度</translation>
+    </message>
+    <message>
+        <source>MoveDown</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>MoveLeft</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>MoveRight</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>MoveUp</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>MoveUpConnect</source>
+        <translation>连续上移</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>TextMoveDown</source>
+        <translation>向下移动</translation>
+    </message>
+    <message>
+        <source>TextMoveLeft</source>
+        <translation>向左移动</translation>
+    </message>
+    <message>
+        <source>TextMoveRight</source>
+        <translation>向右移动</translation>
+    </message>
+    <message>
+        <source>TextMoveUp</source>
+        <translation>向上移动</translation>
+    </message>
+    <message>
+        <source>TextStatic</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>TxtColor3DRotateUpMove</source>
+        <translation>3D旋转上移</translation>
+    </message>
+    <message>
+        <source>TxtColorBlur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>TxtColorBorder1</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>TxtColorComein</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>TxtColorDivision</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>TxtColorExpand</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>TxtColorFlag</source>
+        <translation>旗帜</translation>
+    </message>
+    <message>
+        <source>TxtColorLight</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>TxtColorMagnifier</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>TxtColorMirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>TxtColorRingLeft</source>
+        <translation>向左环绕</translation>
+    </message>
+    <message>
+        <source>TxtColorRingRight</source>
+        <translation>向右环绕</translation>
+    </message>
+    <message>
+        <source>TxtColorScan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>TxtColorSearchLight</source>
+        <translation>探照灯</translation>
+    </message>
+    <message>
+        <source>TxtColorSplit</source>
+        <translation>分裂</translation>
+    </message>
+    <message>
+        <source>TxtColorSpot</source>
+        <translation>光点</translation>
+    </message>
+    <message>
+        <source>TxtColorStatic</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>TxtColorWaterRipple</source>
+        <translation>水波纹</translation>
+    </message>
+    <message>
+        <source>TxtEffect3D</source>
+        <translation>立体</translation>
+    </message>
+    <message>
+        <source>TxtEffectPath</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>TxtEffectShadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Waitting</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayRefreshSetting</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Display Refresh</source>
+        <translation>显示刷新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Refresh:</source>
+        <translation>刷新：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgScoreManager</name>
+    <message>
+        <source>All screens</source>
+        <translation>所有屏幕</translation>
+    </message>
+    <message>
+        <source>BG Transparent</source>
+        <translation>背景透明</translation>
+    </message>
+    <message>
+        <source>Image Files (*.jpeg *.jpg *.bmp *.png)</source>
+        <translation>图片文件 (*.jpeg *.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+</context>
+<context>
+    <name>EditFragmentTimeDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add Task Error</source>
+        <translation>添加任务出错</translation>
+    </message>
+    <message>
+        <source>Add error</source>
+        <translation>添加出错</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Clear Task</source>
+        <translation>清空任务</translation>
+    </message>
+    <message>
+        <source>Custom Edit</source>
+        <translation>自定义编辑</translation>
+    </message>
+    <message>
+        <source>CustomEditDialog</source>
+        <translation>自定义编辑</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>删除任务</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the task list?</source>
+        <translation>是否清空任务列表？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected task?</source>
+        <translation>是否删除选中的任务？</translation>
+    </message>
+    <message>
+        <source>End   Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>End   Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Fragment Custom List</source>
+        <translation>节目自定义列表</translation>
+    </message>
+    <message>
+        <source>New task is conflict with the exist task (%1),
+ please set again.</source>
+        <translation>新任务与已有任务 (%1) 冲突，
+请重新设置。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Start date can&apos;t be less than the end date,
+ please set again.</source>
+        <translation>开始日期不能晚于结束日期，
+请重新设置。</translation>
+    </message>
+    <message>
+        <source>Start time must be greater than the end time,
+ please set again.</source>
+        <translation>开始时间必须早于结束时间，
+请重新设置。</translation>
+    </message>
+    <message>
+        <source>The maximum of the timing task is %1, please amend!</source>
+        <translation>定时任务最多 %1 个，请修改！</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Weekday is empty, please set again.</source>
+        <translation>未选择星期，请重新设置。</translation>
+    </message>
+</context>
+<context>
+    <name>FragmentAttrWidget</name>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景颜色：</translation>
+    </message>
+    <message>
+        <source>Background Image:</source>
+        <translation>背景图片：</translation>
+    </message>
+    <message>
+        <source>Background Music:</source>
+        <translation>背景音乐：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Music</source>
+        <translation>删除音乐</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected music?</source>
+        <translation>是否删除选中的音乐？</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <translation>编辑任务</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Music Files(*.mp3 *.wav *.wma *.acc)</source>
+        <translation>音乐文件(*.mp3 *.wav *.wma *.acc)</translation>
+    </message>
+    <message>
+        <source>No Background Picture</source>
+        <translation>无背景图片</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Open failed!The music cannot be played normally!</source>
+        <translation>打开失败！音乐无法正常播放！</translation>
+    </message>
+    <message>
+        <source>Play Option</source>
+        <translation>播放选项</translation>
+    </message>
+    <message>
+        <source>Playback Duration:</source>
+        <translation>播放时长：</translation>
+    </message>
+    <message>
+        <source>Program Attributes</source>
+        <translation>节目属性</translation>
+    </message>
+    <message>
+        <source>Program Name:</source>
+        <translation>节目名称：</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>轮数</translation>
+    </message>
+    <message>
+        <source>Rounds:</source>
+        <translation>轮数：</translation>
+    </message>
+    <message>
+        <source>Select Background Picture ...</source>
+        <translation>选择背景图片...</translation>
+    </message>
+    <message>
+        <source>Select Music</source>
+        <translation>选择音乐</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Wait For Finished</source>
+        <translation>等待完成</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPlayerWidget</name>
+    <message>
+        <source>Create a Top Colored text Window</source>
+        <translation>新建顶层炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>Create a Top Episodes</source>
+        <translation>新建顶层节目</translation>
+    </message>
+    <message>
+        <source>Create a Top File Window</source>
+        <translation>新建顶层文件窗口</translation>
+    </message>
+    <message>
+        <source>Create a Top Simple text Window</source>
+        <translation>新建顶层单行文本窗口</translation>
+    </message>
+    <message>
+        <source>Create a colored text Window</source>
+        <translation>新建炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>Create a plain Episodes</source>
+        <translation>新建普通节目</translation>
+    </message>
+    <message>
+        <source>Create a plain File Window</source>
+        <translation>新建普通文件窗口</translation>
+    </message>
+    <message>
+        <source>Create a simple text Window</source>
+        <translation>新建单行文本窗口</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>ShowMainPanel</source>
+        <translation>显示主界面</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Sub Screen Management ...</source>
+        <translation>子屏管理...</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysMessageForm</name>
+    <message>
+        <source>CurrentFragment:</source>
+        <translation>当前节目：</translation>
+    </message>
+    <message>
+        <source>Display extended screen(1~8)</source>
+        <translation>显示到扩展屏(1~8)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>FileWindow:</source>
+        <translation>文件窗口：</translation>
+    </message>
+    <message>
+        <source>HotKeys: Global play time effect!</source>
+        <translation>热键：播放时全局有效！</translation>
+    </message>
+    <message>
+        <source>HotkeysMessage</source>
+        <translation>热键提示</translation>
+    </message>
+    <message>
+        <source>Pause/Play</source>
+        <translation>暂停/播放</translation>
+    </message>
+    <message>
+        <source>Pause: </source>
+        <translation>暂停：</translation>
+    </message>
+    <message>
+        <source>Show/Hide this message box</source>
+        <translation>显示/隐藏此消息框</translation>
+    </message>
+    <message>
+        <source>Switch item in same window</source>
+        <translation>切换同一窗口的素材</translation>
+    </message>
+    <message>
+        <source>Switch to the appropriate fragment</source>
+        <translation>切换到对应节目</translation>
+    </message>
+    <message>
+        <source>Switch to the previous/next fragment</source>
+        <translation>切换到上一个/下一个节目</translation>
+    </message>
+</context>
+<context>
+    <name>InsertFileDialog</name>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>所有屏幕</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>删除素材</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected item?</source>
+        <translation>是否删除选中的素材？</translation>
+    </message>
+    <message>
+        <source>File List</source>
+        <translation>文件列表</translation>
+    </message>
+    <message>
+        <source>Image Files(*.jpeg *.jpg *.bmp *.png)</source>
+        <translation>图片文件(*.jpeg *.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation>屏幕：</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>LedScreenManager</name>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>LogExportThread</name>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Failed Times</source>
+        <translation>失败次数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Play Result</source>
+        <translation>播放结果</translation>
+    </message>
+    <message>
+        <source>Play Time</source>
+        <translation>播放时间</translation>
+    </message>
+    <message>
+        <source>Play_Log_Data</source>
+        <translation>播放日志数据</translation>
+    </message>
+    <message>
+        <source>Play_Statistic_Log</source>
+        <translation>播放统计日志</translation>
+    </message>
+    <message>
+        <source>Played Times</source>
+        <translation>已播放次数</translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation>停止时间</translation>
+    </message>
+    <message>
+        <source>Success Times</source>
+        <translation>成功次数</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorOutputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视器</translation>
+    </message>
+    <message>
+        <source>Refresh period:</source>
+        <translation>刷新周期：</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeSettingWidget</name>
+    <message>
+        <source>All Screens</source>
+        <translation>所有屏幕</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Color Word:</source>
+        <translation>炫彩字：</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Font Effects:</source>
+        <translation>字体特效：</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>FontSize:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>From File</source>
+        <translation>来自文件</translation>
+    </message>
+    <message>
+        <source>From Input</source>
+        <translation>来自输入</translation>
+    </message>
+    <message>
+        <source>Head To Tail</source>
+        <translation>首尾相接</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Home left</source>
+        <translation>左起</translation>
+    </message>
+    <message>
+        <source>Home right</source>
+        <translation>右起</translation>
+    </message>
+    <message>
+        <source>LED Screen:</source>
+        <translation>LED 屏幕：</translation>
+    </message>
+    <message>
+        <source>LetterSpace:</source>
+        <translation>字间距：</translation>
+    </message>
+    <message>
+        <source>Notice Setting</source>
+        <translation>通知设置</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Play Setting</source>
+        <translation>播放设置</translation>
+    </message>
+    <message>
+        <source>Remain Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋转：</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Shade:</source>
+        <translation>渐变：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>StartX:</source>
+        <translation>起点X：</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>起点Y：</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Text Effects:</source>
+        <translation>文字特效：</translation>
+    </message>
+    <message>
+        <source>Text Setting</source>
+        <translation>文字设置</translation>
+    </message>
+    <message>
+        <source>Times:</source>
+        <translation>次数：</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>顶部：</translation>
+    </message>
+    <message>
+        <source>Txt File(*.txt)</source>
+        <translation>文本文件(*.txt)</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+</context>
+<context>
+    <name>PlayLogWidget</name>
+    <message>
+        <source>All Media</source>
+        <translation>所有媒体</translation>
+    </message>
+    <message>
+        <source>Create excel environment ...</source>
+        <translation>正在创建 Excel 环境...</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Exporting log failed!</source>
+        <translation>导出日志失败！</translation>
+    </message>
+    <message>
+        <source>Exporting log item ...</source>
+        <translation>正在导出日志项...</translation>
+    </message>
+    <message>
+        <source>Exporting log succeed!</source>
+        <translation>导出日志成功！</translation>
+    </message>
+    <message>
+        <source>Failed Times</source>
+        <translation>失败次数</translation>
+    </message>
+    <message>
+        <source>Filling sheet header ...</source>
+        <translation>正在填写表头...</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Key Word:</source>
+        <translation>关键字：</translation>
+    </message>
+    <message>
+        <source>Load File: 2017-4-5.playlog is not existed!</source>
+        <translation>加载文件：2017-4-5.playlog 不存在！</translation>
+    </message>
+    <message>
+        <source>Load log file: %1.log is not existed!</source>
+        <translation>加载日志文件：%1.log 不存在！</translation>
+    </message>
+    <message>
+        <source>Load log file: %1.log succeed!</source>
+        <translation>加载日志文件：%1.log 成功！</translation>
+    </message>
+    <message>
+        <source>Log Path:</source>
+        <translation>日志路径：</translation>
+    </message>
+    <message>
+        <source>Log Statistic</source>
+        <translation>日志统计</translation>
+    </message>
+    <message>
+        <source>Log file(*.xlsx)</source>
+        <translation>日志文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Play Times</source>
+        <translation>播放次数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>保存日志</translation>
+    </message>
+    <message>
+        <source>Select play log path:</source>
+        <translation>选择播放日志路径：</translation>
+    </message>
+    <message>
+        <source>Specific Media</source>
+        <translation>指定媒体</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Statistics data range:</source>
+        <translation>统计数据范围：</translation>
+    </message>
+    <message>
+        <source>Succeed Times</source>
+        <translation>成功次数</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>查看日志</translation>
+    </message>
+    <message>
+        <source>Whole Day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>成功</translation>
+    </message>
+</context>
+<context>
+    <name>PlayPPTWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Adjust to Window Size</source>
+        <translation>适应窗口大小</translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation>自动播放</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Loop, Press ESC to stop</source>
+        <translation>循环，按 ESC 停止</translation>
+    </message>
+    <message>
+        <source>Manual Play</source>
+        <translation>手动播放</translation>
+    </message>
+    <message>
+        <source>PPT List</source>
+        <translation>PPT 列表</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>PlayPPTWidget</source>
+        <translation>播放PPT</translation>
+    </message>
+    <message>
+        <source>Slide Time:</source>
+        <translation>幻灯片时间：</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>PopupDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>PopupDialog</source>
+        <translation>弹出对话框</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreManager</name>
+    <message>
+        <source>BackGround</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主屏</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Play Content</source>
+        <translation>播放内容</translation>
+    </message>
+    <message>
+        <source>PlayScore</source>
+        <translation>播放比分</translation>
+    </message>
+    <message>
+        <source>PlayTime</source>
+        <translation>播放时间</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Score Manager</source>
+        <translation>比分管理</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Symmetry with master</source>
+        <translation>与主屏对称</translation>
+    </message>
+    <message>
+        <source>Time Management</source>
+        <translation>时间管理</translation>
+    </message>
+    <message>
+        <source>Visting</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Yard Interchange</source>
+        <translation>场地交换</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAssitant</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLayoutFile</name>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SelectComboBox</name>
+    <message>
+        <source>No Background Picture</source>
+        <translation>无背景图片</translation>
+    </message>
+    <message>
+        <source>Select Background Picture ...</source>
+        <translation>选择背景图片...</translation>
+    </message>
+</context>
+<context>
+    <name>StartSettingForm</name>
+    <message>
+        <source>Allow drag to change the size</source>
+        <translation>允许拖动改变大小</translation>
+    </message>
+    <message>
+        <source>Auto Hide the Mouse</source>
+        <translation>自动隐藏鼠标</translation>
+    </message>
+    <message>
+        <source>Auto Play When Soft Starts</source>
+        <translation>软件启动时自动播放</translation>
+    </message>
+    <message>
+        <source>Auto Reboot On Exception</source>
+        <translation>异常时自动重启</translation>
+    </message>
+    <message>
+        <source>Backup Regularly</source>
+        <translation>定时备份</translation>
+    </message>
+    <message>
+        <source>Copy The Program Into</source>
+        <translation>复制节目到</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Exit Everyday Regularly</source>
+        <translation>每天定时退出</translation>
+    </message>
+    <message>
+        <source>Hide on Start</source>
+        <translation>启动时隐藏</translation>
+    </message>
+    <message>
+        <source>Led Play Screen</source>
+        <translation>LED 播放屏幕</translation>
+    </message>
+    <message>
+        <source>Log Path:</source>
+        <translation>日志路径：</translation>
+    </message>
+    <message>
+        <source>Minimize After Starts</source>
+        <translation>启动后最小化</translation>
+    </message>
+    <message>
+        <source>Minimize Operation</source>
+        <translation>最小化操作</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Move out of LED Play Screen</source>
+        <translation>可移出 LED 播放屏幕</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>Permit be Dragged</source>
+        <translation>允许拖动</translation>
+    </message>
+    <message>
+        <source>Play Settings</source>
+        <translation>播放设置</translation>
+    </message>
+    <message>
+        <source>Record Play Log</source>
+        <translation>记录播放日志</translation>
+    </message>
+    <message>
+        <source>Remember Position</source>
+        <translation>记住位置</translation>
+    </message>
+    <message>
+        <source>Restart Regularly</source>
+        <translation>定时重启</translation>
+    </message>
+    <message>
+        <source>Run When System Starts</source>
+        <translation>开机自动运行</translation>
+    </message>
+    <message>
+        <source>Save Project When Exit</source>
+        <translation>退出时保存工程</translation>
+    </message>
+    <message>
+        <source>Show in the System Tray</source>
+        <translation>显示在系统托盘</translation>
+    </message>
+    <message>
+        <source>Start Everyday Regularly</source>
+        <translation>每天定时启动</translation>
+    </message>
+    <message>
+        <source>Start Setting</source>
+        <translation>启动设置</translation>
+    </message>
+    <message>
+        <source>Start or Quit Regularly</source>
+        <translation>定时启动或退出</translation>
+    </message>
+    <message>
+        <source>Startup Settings</source>
+        <translation>启动设置</translation>
+    </message>
+    <message>
+        <source>The Interval must be longer than 30s</source>
+        <translation>间隔必须大于30秒</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>定时设置</translation>
+    </message>
+    <message>
+        <source>Topmost</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>USB Disk Play</source>
+        <translation>U盘播放</translation>
+    </message>
+</context>
+<context>
+    <name>SubScreenManagement</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>DiscountByHeight</source>
+        <translation>按高度缩放</translation>
+    </message>
+    <message>
+        <source>DiscountByWidth</source>
+        <translation>按宽度缩放</translation>
+    </message>
+    <message>
+        <source>Discounted</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Left45</source>
+        <translation>左转45度</translation>
+    </message>
+    <message>
+        <source>Left90</source>
+        <translation>左转90度</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Right45</source>
+        <translation>右转45度</translation>
+    </message>
+    <message>
+        <source>Right90</source>
+        <translation>右转90度</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Source LED</source>
+        <translation>源屏幕</translation>
+    </message>
+    <message>
+        <source>SubScreen Count:</source>
+        <translation>子屏数量：</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+</context>
+<context>
+    <name>TableEdit</name>
+    <message>
+        <source>Access Files (*.mdb *.accdb)</source>
+        <translation>Access 文件 (*.mdb *.accdb)</translation>
+    </message>
+    <message>
+        <source>Create failed!</source>
+        <translation>创建失败！</translation>
+    </message>
+    <message>
+        <source>Database Failture</source>
+        <translation>数据库错误</translation>
+    </message>
+    <message>
+        <source>Excel Files (*.xls *.xlsx )</source>
+        <translation>Excel 文件 (*.xls *.xlsx )</translation>
+    </message>
+    <message>
+        <source>Please install Microsoft Office first!</source>
+        <translation>请先安装 Microsoft Office！</translation>
+    </message>
+    <message>
+        <source>Select your Access file</source>
+        <translation>选择 Access 文件</translation>
+    </message>
+    <message>
+        <source>Select your excel file</source>
+        <translation>选择 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Table1</source>
+        <translation>表格1</translation>
+    </message>
+    <message>
+        <source>The Office program you installed exception !</source>
+        <translation>您安装的 Office 程序异常！</translation>
+    </message>
+    <message>
+        <source>The Office you installed version don&apos;t support the operation and perhaps this file had been damaged.</source>
+        <translation>您安装的 Office 版本不支持此操作，或者此文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>warning !</source>
+        <translation>警告！</translation>
+    </message>
+</context>
+<context>
+    <name>TableEditForm</name>
+    <message>
+        <source>Item Setting</source>
+        <translation>素材设置</translation>
+    </message>
+    <message>
+        <source>ShowHeader：</source>
+        <translation>显示表头：</translation>
+    </message>
+    <message>
+        <source>Table Option</source>
+        <translation>表格选项</translation>
+    </message>
+    <message>
+        <source>Table Seeting</source>
+        <translation>表格设置</translation>
+    </message>
+    <message>
+        <source>TableEdit Window</source>
+        <translation>表格编辑窗口</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>Image Files (*.kvtbs )</source>
+        <translation>表格文件 (*.kvtbs )</translation>
+    </message>
+    <message>
+        <source>Parameter Files (*.kvtbs)</source>
+        <translation>参数文件 (*.kvtbs)</translation>
+    </message>
+    <message>
+        <source>Save Table file</source>
+        <translation>保存表格文件</translation>
+    </message>
+    <message>
+        <source>Save as Table file</source>
+        <translation>另存为表格文件</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>保存失败！</translation>
+    </message>
+    <message>
+        <source>Select Table</source>
+        <translation>选择表格</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>TimingCommandWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Clear Item</source>
+        <translation>清空素材</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>删除素材</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all the task?</source>
+        <translation>是否清空所有任务？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the selected task?</source>
+        <translation>是否删除选中的任务？</translation>
+    </message>
+    <message>
+        <source>Enable:</source>
+        <translation>启用：</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Timer command has not been enabled, Do you want to enable it?</source>
+        <translation>定时命令尚未启用，是否启用？</translation>
+    </message>
+    <message>
+        <source>TimingCommandWidget</source>
+        <translation>定时命令</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>有效日期</translation>
+    </message>
+    <message>
+        <source>Valid Week</source>
+        <translation>有效星期</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingWidget</name>
+    <message>
+        <source>Days:</source>
+        <translation>天：</translation>
+    </message>
+    <message>
+        <source>Dest Time:</source>
+        <translation>目标时间：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Fixed Text:</source>
+        <translation>固定文本：</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>时：</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>分：</translation>
+    </message>
+    <message>
+        <source>Multi-Line Display</source>
+        <translation>多行显示</translation>
+    </message>
+    <message>
+        <source>Pos:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Seconds:</source>
+        <translation>秒：</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <source>Text Font:</source>
+        <translation>文字字体：</translation>
+    </message>
+    <message>
+        <source>Time Font:</source>
+        <translation>时间字体：</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptionDialog</name>
+    <message>
+        <source> Rotate:</source>
+        <translation> 旋转：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Clip Region</source>
+        <translation>裁剪区域</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始：</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>合计：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Windows Media Player</source>
+        <translation>Windows Media Player</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherDataTransfer</name>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The weather forecast requires a clear network. Please check your network connection!</source>
+        <translation>天气预报需要网络畅通，请检查网络连接！</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSettingWidget</name>
+    <message>
+        <source>7Day mode</source>
+        <translation>7天模式</translation>
+    </message>
+    <message>
+        <source>AQI</source>
+        <translation>空气质量指数</translation>
+    </message>
+    <message>
+        <source>AQI:</source>
+        <translation>空气质量：</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>城市：</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Humidity:</source>
+        <translation>湿度：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Stay:</source>
+        <translation>停留：</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <translation>温度：</translation>
+    </message>
+    <message>
+        <source>Wearing Index</source>
+        <translation>穿衣指数</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>Weather:</source>
+        <translation>天气：</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>风力</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>风力：</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>image mode</source>
+        <translation>图片模式</translation>
+    </message>
+    <message>
+        <source>multi-line mode</source>
+        <translation>多行模式</translation>
+    </message>
+    <message>
+        <source>single-line mode</source>
+        <translation>单行模式</translation>
+    </message>
+</context>
+<context>
+    <name>controlEditWidget</name>
+    <message>
+        <source>Act</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>添加摄像头</translation>
+    </message>
+    <message>
+        <source>Add Clock</source>
+        <translation>添加时钟</translation>
+    </message>
+    <message>
+        <source>Add Document</source>
+        <translation>添加文档</translation>
+    </message>
+    <message>
+        <source>Add DynamicText</source>
+        <translation>添加炫彩文字</translation>
+    </message>
+    <message>
+        <source>Add Flash</source>
+        <translation>添加Flash</translation>
+    </message>
+    <message>
+        <source>Add Gif</source>
+        <translation>添加GIF动画</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Add Multiple Line Text</source>
+        <translation>添加多行文本</translation>
+    </message>
+    <message>
+        <source>Add PPt</source>
+        <translation>添加PPT</translation>
+    </message>
+    <message>
+        <source>Add SingleLineText</source>
+        <translation>添加单行文本</translation>
+    </message>
+    <message>
+        <source>Add Table</source>
+        <translation>添加表格</translation>
+    </message>
+    <message>
+        <source>Add Timing</source>
+        <translation>添加计时</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Add Weather</source>
+        <translation>添加天气</translation>
+    </message>
+    <message>
+        <source>Add Web</source>
+        <translation>添加网页</translation>
+    </message>
+    <message>
+        <source>Add Window Print</source>
+        <translation>添加屏幕截取</translation>
+    </message>
+    <message>
+        <source>Clock element only must to be inserted into the common file window !</source>
+        <translation>时钟只能插入到普通文件窗口中！</translation>
+    </message>
+    <message>
+        <source>Color Text Edit</source>
+        <translation>炫彩文字编辑</translation>
+    </message>
+    <message>
+        <source>Colored Text window can&apos;t insert simple text!</source>
+        <translation>炫彩文字窗口不能插入单行文本！</translation>
+    </message>
+    <message>
+        <source>ColoredText Window</source>
+        <translation>炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>ColoredTextFileWindow</source>
+        <translation>炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>Colorful Text</source>
+        <translation>炫彩文字</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Documents (*.rtf *.doc *.docx *.docm)</source>
+        <translation>文档 (*.rtf *.doc *.docx *.docm)</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>FileWindow</source>
+        <translation>文件窗口</translation>
+    </message>
+    <message>
+        <source>Flash Files(*.swf *.SWF *.Swf)</source>
+        <translation>Flash 文件(*.swf *.SWF *.Swf)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Gif Files(*.gif *.GIF *.Gif)</source>
+        <translation>GIF 文件(*.gif *.GIF *.Gif)</translation>
+    </message>
+    <message>
+        <source>GlobalAct</source>
+        <translation>顶层节目</translation>
+    </message>
+    <message>
+        <source>GlobalColoredTextFileWindow</source>
+        <translation>顶层炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>GlobalFileWindow</source>
+        <translation>顶层文件窗口</translation>
+    </message>
+    <message>
+        <source>GlobalSimpleTextFileWindow</source>
+        <translation>顶层单行文本窗口</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Image Files(*.jpeg *.jpg *.bmp *.png)</source>
+        <translation>图片文件(*.jpeg *.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Multimedias Window</source>
+        <translation>多媒体窗口</translation>
+    </message>
+    <message>
+        <source>New Fragment</source>
+        <translation>新建节目</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>新建素材</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>新建窗口</translation>
+    </message>
+    <message>
+        <source>PPT (*.ppt *.pptx *.pptm)</source>
+        <translation>PPT (*.ppt *.pptx *.pptm)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Please install Microsoft Office first!</source>
+        <translation>请先安装 Microsoft Office！</translation>
+    </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Save The template</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <source>SaveAsTempletAct</source>
+        <translation>另存为模板</translation>
+    </message>
+    <message>
+        <source>SaveAsTopTempletAct</source>
+        <translation>另存为顶层模板</translation>
+    </message>
+    <message>
+        <source>Select Documents</source>
+        <translation>选择文档</translation>
+    </message>
+    <message>
+        <source>Select your Flash file</source>
+        <translation>选择 Flash 文件</translation>
+    </message>
+    <message>
+        <source>Select your gif image</source>
+        <translation>选择 GIF 图片</translation>
+    </message>
+    <message>
+        <source>Select your media file</source>
+        <translation>选择媒体文件</translation>
+    </message>
+    <message>
+        <source>SimpleText Window</source>
+        <translation>单行文本窗口</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t be inserted the Web Page item!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入网页！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t be inserted the desktop screen shot item!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入屏幕截取！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert camera video!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入摄像头视频！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert document file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入文档！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert excel file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入 Excel 文件！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert flash file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入 Flash 文件！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert gif file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入 GIF 文件！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert image file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入图片！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert multiple text!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入多行文本！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert ppt file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入 PPT 文件！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert table file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入表格！</translation>
+    </message>
+    <message>
+        <source>SimpleText window and ColoredText Window can&apos;t insert video file!</source>
+        <translation>单行文本窗口和炫彩文字窗口不能插入视频！</translation>
+    </message>
+    <message>
+        <source>SimpleText window can&apos;t insert colored text!</source>
+        <translation>单行文本窗口不能插入炫彩文字！</translation>
+    </message>
+    <message>
+        <source>SimpleTextFileWindow</source>
+        <translation>单行文本窗口</translation>
+    </message>
+    <message>
+        <source>Single Text</source>
+        <translation>单行文本</translation>
+    </message>
+    <message>
+        <source>Single Text Edit</source>
+        <translation>单行文本编辑</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Template file (*.kvtempl)</source>
+        <translation>模板文件 (*.kvtempl)</translation>
+    </message>
+    <message>
+        <source>Templet act saved successful!</source>
+        <translation>模板节目保存成功！</translation>
+    </message>
+    <message>
+        <source>TempletAct</source>
+        <translation>模板节目</translation>
+    </message>
+    <message>
+        <source>TempletActContent</source>
+        <translation>模板窗口</translation>
+    </message>
+    <message>
+        <source>The pix file not exist!</source>
+        <translation>图片文件不存在！</translation>
+    </message>
+    <message>
+        <source>The template could not be written to %1.</source>
+        <translation>模板无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>The weather forecast requires a clear network. Please check your network connection!</source>
+        <translation>天气预报需要网络畅通，请检查网络连接！</translation>
+    </message>
+    <message>
+        <source>Timing element only must to be inserted into the common file window !</source>
+        <translation>计时只能插入到普通文件窗口中！</translation>
+    </message>
+    <message>
+        <source>TopColoredTextWindow</source>
+        <translation>顶层炫彩文字窗口</translation>
+    </message>
+    <message>
+        <source>TopEpisodes</source>
+        <translation>顶层节目</translation>
+    </message>
+    <message>
+        <source>TopMultipleMediaWindow</source>
+        <translation>顶层多媒体窗口</translation>
+    </message>
+    <message>
+        <source>TopSimpleTextWindow</source>
+        <translation>顶层单行文本窗口</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Video Files(</source>
+        <translation>视频文件(</translation>
+    </message>
+    <message>
+        <source>Wait please...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Weather element only must to be inserted into the common file window !</source>
+        <translation>天气只能插入到普通文件窗口中！</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <translation>Word 文档</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>controlPlayWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>deleteColumn</name>
+    <message>
+        <source>Delete Column/Row</source>
+        <translation>删除行/列</translation>
+    </message>
+    <message>
+        <source>Delete Selectd Column</source>
+        <translation>删除选中的列</translation>
+    </message>
+    <message>
+        <source>Delete Selectd Row</source>
+        <translation>删除选中的行</translation>
+    </message>
+</context>
+<context>
+    <name>insertrow</name>
+    <message>
+        <source>Insert the row or column</source>
+        <translation>插入行或列</translation>
+    </message>
+</context>
+<context>
+    <name>selecttableitem</name>
+    <message>
+        <source>Select Table Item</source>
+        <translation>选择表格项</translation>
+    </message>
+</context>
+<context>
+    <name>selecttablends</name>
+    <message>
+        <source>Select Table NDS</source>
+        <translation>选择数据源</translation>
+    </message>
+</context>
+<context>
+    <name>tablesqledit</name>
+    <message>
+        <source>SQL Edit</source>
+        <translation>SQL 编辑</translation>
+    </message>
+</context>
+<context>
+    <name>ColorLedScreen</name>
+    <message>
+        <source>LED1</source>
+        <translation>屏幕1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayScreenWidget</name>
+    <message>
+        <source>LED</source>
+        <translation>屏幕</translation>
     </message>
 </context>
 </TS>

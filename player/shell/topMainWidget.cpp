@@ -441,7 +441,7 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     struct Language {
         const char* code;
         const char* appFile;
-        const char* qtFile; // null: Qt's own texts keep their language
+        const char* qtFile; // null: Qt's own texts in their source language, English
     };
     static const Language languages[] = {
         {"EN", ":/qm_page/orvexa_en.qm", nullptr},
@@ -453,9 +453,16 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     const Language& language = languages[id];
     m_languageCode = QLatin1String(language.code);
     m_languageId = id;
+    const QString previousScreenName = tr("LED");
     installTranslation(m_appTranslator, QLatin1String(language.appFile));
-    if (language.qtFile)
+    // Qt's own dialogs and buttons speak the chosen language too.
+    if (m_qtTranslator && !language.qtFile)
+        QCoreApplication::removeTranslator(m_qtTranslator);
+    else
         installTranslation(m_qtTranslator, QLatin1String(language.qtFile));
+    // Screens made before the language-change event arrives take the new name.
+    retranslateTitle();
+    renameDefaultScreens(previousScreenName, tr("LED"));
     // During construction the configuration program is still coming up and holds
     // no presence key yet; a probe would start it again. Its version reply
     // brings the language anyway.

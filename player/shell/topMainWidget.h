@@ -249,6 +249,9 @@ public:
     QString globalPlayerBackPixPath() const;
     // The view with this id, and its screen, take the name or the rectangle; an unknown id changes nothing.
     void setScreenName(const QString& uid, const QString& name);
+    // Screens, views and screen-configuration entries still named by the player in
+    // one language (the prefix followed by a number) take the name of another.
+    void renameDefaultScreens(const QString& previousPrefix, const QString& prefix);
     void setScreenGeometry(const QString& uid, const QRect& rect);
     // The size of the view with this number (0: the first view); 0 without one.
     int screenWidth(int number) const;

@@ -3,6 +3,7 @@
 #include "ColorLedScreen.h"
 #include "DisplayScreenWidget.h"
 #include "GlobalPlayerWidget.h"
+#include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ScreenBounds.h"
 #include "controlEditWidget.h"
@@ -11,6 +12,8 @@
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "system/DisplayDeviceManager.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -93,6 +96,28 @@ void topMainWidget::setScreenName(const QString& uid, const QString& name)
     m_screenViews[index]->setName(name);
     if (index < m_deviceList.size())
         m_deviceList[index]->data().name = name.toStdString();
+}
+
+void topMainWidget::renameDefaultScreens(const QString& previousPrefix, const QString& prefix)
+{
+    if (previousPrefix == prefix)
+        return;
+    const QRegularExpression defaultName(QStringLiteral("^%1(\\d*)$").arg(QRegularExpression::escape(previousPrefix)));
+    const auto renamed = [&](const QString& name) {
+        const QRegularExpressionMatch match = defaultName.match(name);
+        return match.hasMatch() ? prefix + match.captured(1) : name;
+    };
+    for (DisplayScreenWidget* view : qAsConst(m_screenViews))
+        view->setName(renamed(view->name()));
+    for (DisplayDevice* screen : qAsConst(m_deviceList))
+        screen->data().name = renamed(QString::fromStdString(screen->data().name)).toStdString();
+    LedScreenManager* configuration = LedScreenProcess::instance()->ledScreenManager();
+    if (configuration && configuration->screenList()) {
+        for (ColorLedScreen* screen : qAsConst(*configuration->screenList()))
+            screen->setLedName(renamed(screen->ledName()));
+    }
+    if (m_editWidget)
+        m_editWidget->retitleScreenCombo(m_deviceList);
 }
 
 void topMainWidget::setScreenGeometry(const QString& uid, const QRect& rect)

@@ -2,7 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <functional>
@@ -160,11 +162,11 @@ void DesktopUser::press(unsigned long keySym, unsigned long held)
 
 void DesktopUser::type(const QString& text)
 {
-    for (const QChar character : text) {
-        const char* name = character == QLatin1Char('.')   ? "period"
-                           : character == QLatin1Char('-') ? "minus"
-                                                           : nullptr;
-        const QByteArray plain(1, character.toLatin1());
-        press(XStringToKeysym(name ? name : plain.constData()));
+    for (const QChar c : text) {
+        // The Latin-1 key symbols are the characters' own codes.
+        const KeySym symbol = c.unicode();
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != symbol;
+        press(symbol, shifted ? XK_Shift_L : 0);
     }
 }

@@ -35,7 +35,7 @@ public:
     void drag(const QPoint& from, const QPoint& to, int button);
     // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
     void press(unsigned long keySym, unsigned long held = 0);
-    // Types text of digits, lower-case letters, '.' and '-', key by key.
+    // Types text of the keyboard's printable ASCII characters, shifted where the keymap needs it.
     void type(const QString& text);
 
 private:

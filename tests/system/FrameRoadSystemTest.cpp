@@ -7,6 +7,7 @@
 #include "BlockWatch.h"
 #include "DesktopUser.h"
 #include "PrintPicture.h"
+#include "PrivateNamespaces.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
@@ -116,12 +117,10 @@ protected:
     void SetUp() override
     {
         ensureCoreApplication();
-        const QString reason = VethTestbed::unavailableReason();
+        // Only there are the block, the programs and their leftovers this run's alone.
+        const QString reason = systemTestUnavailableReason();
         if (!reason.isEmpty())
             GTEST_SKIP() << reason.toStdString();
-        // Only there are the block, the programs and their leftovers this run's alone.
-        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
-            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
         for (const char* program : {"Orvexa", "QuenmarV5", "OrvexaDeamonV5", "KitInspector"})
             ASSERT_TRUE(QFileInfo(kProgramDir + QLatin1Char('/') + QLatin1String(program)).isExecutable())
                 << program << " is not built beside the player in " << kProgramDir.toStdString();

@@ -48,6 +48,25 @@ TEST_F(CheckProcessTest, SystemNameCarriesTheWordSizeAndDisplayCardsFillThreeSlo
     EXPECT_EQ(checks_.getDisplayCard(), QString(12, ' '));
 }
 
+TEST_F(CheckProcessTest, DisplayCardIsTheRendererWhenNoAdapterIsListedAndOtherwiseNamesMesa)
+{
+    // An X server on Mesa in a virtual machine or a container: no adapter of its own.
+    backend_.adapters.clear();
+    backend_.renderer = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
+    EXPECT_EQ(checks_.getDisplayCard(), QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)            "));
+    // An adapter found is named rather than the renderer drawing on it.
+    backend_.adapters = QStringList{QStringLiteral("virtio_gpu")};
+    EXPECT_EQ(checks_.getDisplayCard(), QStringLiteral("virtio_gpu            "));
+
+    backend_.adapters.clear();
+    backend_.renderer.clear();
+    backend_.missing = {QStringLiteral("libgl1-mesa-dri"), QStringLiteral("libqt5gui5")};
+    checks_.startInstall(3);
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_TRUE(dialogs_.shown[0].text.endsWith(QStringLiteral("sudo apt-get install libgl1-mesa-dri")))
+        << dialogs_.shown[0].text.toStdString();
+}
+
 TEST_F(CheckProcessTest, PresenceChecksCombineTheirFacts)
 {
     EXPECT_TRUE(checks_.isWinPcapInstalled());
@@ -125,7 +144,7 @@ TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
     backend_.rawSocketRight = true;
     backend_.usbModule = true;
     backend_.serialAccess = true;
-    for (int kind : {5, 7, 8, 9})
+    for (int kind : {3, 5, 7, 8, 9})
         checks_.startInstall(kind);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }

@@ -13,6 +13,7 @@ public:
     std::optional<MemoryTotals> memory = MemoryTotals{8ull << 30, 10ull << 30};
     QStringList adapters = {QStringLiteral("i915 (8086:46A6)")};
     QString openGl = QStringLiteral("4.6 (Core Profile) Mesa 22.3.6");
+    QString renderer;
     QSet<QString> missing;
     bool rawSocketRight = true;
     bool firewallActive = false;
@@ -31,6 +32,7 @@ public:
     std::optional<MemoryTotals> memoryTotals() override { return memory; }
     QStringList displayAdapters() override { return adapters; }
     QString openGlVersion() override { return openGl; }
+    QString openGlRenderer() override { return renderer; }
     QStringList missingPackages(const QStringList& packages) override
     {
         QStringList result;

@@ -69,7 +69,7 @@ TEST_F(LinuxProbeBackendTest, DisplayCardsAreTheFirstThreeDrmCards)
 {
     auto probes = backend();
     CheckProcess checks(probes, dialogs_);
-    EXPECT_EQ(checks.getDisplayCard(), QString(12, ' '));
+    EXPECT_TRUE(probes.displayAdapters().isEmpty());
 
     const auto card = [this](const QString& name, const QByteArray& uevent) {
         tree_.write(QStringLiteral("/sys/class/drm/%1/device/uevent").arg(name), uevent);
@@ -80,6 +80,22 @@ TEST_F(LinuxProbeBackendTest, DisplayCardsAreTheFirstThreeDrmCards)
     card(QStringLiteral("card1"), "DRIVER=virtio-pci\n");
     tree_.makeFolder(QStringLiteral("/sys/class/drm/card0-HDMI-A-1"));
     EXPECT_EQ(checks.getDisplayCard(), QStringLiteral("i915 (8086:46A6)    virtio-pci    nouveau (10DE:1C82)    "));
+}
+
+TEST_F(LinuxProbeBackendTest, WithoutDrmCardsThePciDisplayDevicesAreNamed)
+{
+    const auto device = [this](const QString& slot, const QByteArray& pciClass, const QByteArray& uevent) {
+        tree_.write(QStringLiteral("/sys/bus/pci/devices/%1/class").arg(slot), pciClass);
+        tree_.write(QStringLiteral("/sys/bus/pci/devices/%1/uevent").arg(slot), uevent);
+    };
+    device(QStringLiteral("0000:00:1f.0"), "0x060100\n", "DRIVER=lpc_ich\nPCI_ID=8086:2918\n");
+    device(QStringLiteral("0000:00:02.0"), "0x030000\n", "DRIVER=bochs-drm\nPCI_ID=1234:1111\n");
+    device(QStringLiteral("0000:01:00.0"), "0x030200\n", "PCI_ID=10DE:1EB8\n"); // no driver bound
+    EXPECT_EQ(backend().displayAdapters(), (QStringList{QStringLiteral("bochs-drm (1234:1111)"), QStringLiteral("10DE:1EB8")}));
+
+    // A DRM card stands for its own PCI device.
+    tree_.write(QStringLiteral("/sys/class/drm/card0/device/uevent"), "DRIVER=i915\nPCI_ID=8086:46A6\n");
+    EXPECT_EQ(backend().displayAdapters(), QStringList{QStringLiteral("i915 (8086:46A6)")});
 }
 
 TEST_F(LinuxProbeBackendTest, HostFirewallIsOnWhenUfwOrABootServiceSwitchesItOn)

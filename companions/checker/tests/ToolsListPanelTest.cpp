@@ -6,6 +6,7 @@
 #include "LocalSocketPath.h"
 #include "MouseEvents.h"
 #include "PanelFixture.h"
+#include "ShownTexts.h"
 #include "ToolsListview.h"
 #include "WaitUntil.h"
 
@@ -138,17 +139,37 @@ TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
 
 TEST_F(ToolsListPanelTest, ButtonOfAMissingRowNamesWhatToInstallThenChecksAgain)
 {
-    backend_.missing = {QStringLiteral("libpcap0.8")};
-    openPanel();
-    ASSERT_EQ(row(5)->m_state, ItemEntry::kMissing);
-    EXPECT_TRUE(hasActionPicture(5));
-    const int runs = backend_.runs;
+    // Neither an adapter nor a renderer: the display row names Mesa's packages.
+    backend_.adapters.clear();
+    const struct {
+        int kind;
+        const char* package;
+    } cases[] = {{5, "libpcap0.8"}, {3, "libgl1-mesa-dri"}};
+    for (const auto& c : cases) {
+        backend_.missing = {QString::fromLatin1(c.package)};
+        openPanel();
+        ASSERT_EQ(row(c.kind)->m_state, ItemEntry::kMissing) << c.kind;
+        EXPECT_TRUE(hasActionPicture(c.kind)) << c.kind;
+        const int runs = backend_.runs;
 
-    MouseEvents::click(panel_->list(), buttonPoint(5), buttonPoint(5));
-    ASSERT_EQ(dialogs_.shown.size(), 1);
-    EXPECT_TRUE(dialogs_.shown[0].text.contains(QStringLiteral("sudo apt-get install libpcap0.8")));
-    EXPECT_EQ(backend_.runs, runs + 1);
-    EXPECT_EQ(panel_->list()->count(), 11);
+        dialogs_.shown.clear();
+        MouseEvents::click(panel_->list(), buttonPoint(c.kind), buttonPoint(c.kind));
+        ASSERT_EQ(dialogs_.shown.size(), 1) << c.kind;
+        EXPECT_TRUE(dialogs_.shown[0].text.contains(QStringLiteral("sudo apt-get install ") + c.package)) << c.kind;
+        EXPECT_EQ(backend_.runs, runs + 1);
+        EXPECT_EQ(panel_->list()->count(), 11);
+        panel_.reset();
+    }
+}
+
+TEST_F(ToolsListPanelTest, DisplayRowOfAMesaServerWithoutAdapterNamesItsRenderer)
+{
+    backend_.adapters.clear();
+    backend_.renderer = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
+    openPanel();
+    EXPECT_EQ(row(3)->m_value, QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_EQ(row(3)->m_state, ItemEntry::kFine);
+    EXPECT_FALSE(hasActionPicture(3));
 }
 
 TEST_F(ToolsListPanelTest, ClicksThatDoNothing)
@@ -247,6 +268,32 @@ TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
     EXPECT_EQ(title(0), QStringLiteral("操作系统"));
 }
 
+TEST_F(ToolsListPanelTest, EnglishFromThePlayerReachesEveryTextOfTheWindowAndQtsOwn)
+{
+    const auto qtOk = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    openPanel(); // no language file: Chinese
+    EXPECT_TRUE(hasChinese(panel_->windowTitle()));
+    EXPECT_EQ(qtOk(), QString::fromUtf8("确定"));
+
+    QLocalSocket player;
+    player.connectToServer(localsocket::localSocketPath(QStringLiteral("ToolsCheckServer")));
+    ASSERT_TRUE(player.waitForConnected(5000));
+    player.write(QByteArray::fromHex("12000000"));
+    player.flush();
+    ASSERT_TRUE(waitUntil([&] { return panel_->language() == 0; }));
+
+    EXPECT_EQ(shownTextsWhere(panel_.get(), hasChinese), QString());
+    for (int kind = 0; kind < panel_->list()->count(); ++kind) {
+        EXPECT_FALSE(hasChinese(row(kind)->m_title + row(kind)->m_value)) << kind;
+    }
+    EXPECT_EQ(panel_->list()->pictureLanguage(), 0);
+    EXPECT_EQ(qtOk(), QStringLiteral("OK"));
+    MouseEvents::click(panel_->list(), buttonPoint(5), buttonPoint(5));
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_FALSE(hasChinese(dialogs_.shown[0].title + dialogs_.shown[0].text));
+}
+
 TEST_F(ToolsListPanelTest, PeerOfAnotherUserIsDropped)
 {
     if (::geteuid() != 0)
@@ -281,7 +328,8 @@ TEST_F(ToolsListPanelTest, RealProbesOnAFakeTreeShowAnActiveUfw)
     EXPECT_EQ(row(6)->m_state, ItemEntry::kAttention);
     EXPECT_EQ(row(6)->m_value, QStringLiteral("专用网络：启用 公用网络： 启用 "));
     EXPECT_EQ(row(0)->m_state, ItemEntry::kMissing); // no os-release
-    EXPECT_EQ(row(3)->m_state, ItemEntry::kMissing); // no DRM card
+    // No adapter in the tree: the row stands on the renderer, when the platform has OpenGL.
+    EXPECT_EQ(row(3)->m_state, probes.openGlRenderer().isEmpty() ? ItemEntry::kMissing : ItemEntry::kFine);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "SendingBoardFixture.h"
 
 #include "ConnectionMapFixture.h"
+#include "MediaCrate.h"
+#include "SocketLink.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -290,6 +292,39 @@ TEST_F(PlayerBoxPage, ThePlayerBoxModesHideTheCardControls)
         page.reset();
         CentralHub::destroyInstance();
     }
+}
+
+// A player box reports its screen in the record's screen fields and takes them
+// back as its screen: the page shows the box's own and "Set" sends the row's.
+TEST_F(PlayerBoxPage, APlayerBoxsScreenIsShownAndSetInTheFirstRow)
+{
+    startHub(WorkingPlayerBox, CommNetwork);
+    // What the page sends stays on this machine.
+    CentralHub::instance()->getSocketLink()->setCurrectIpAddr(QStringLiteral("127.0.0.1"));
+    MediaCrate* boxes = CentralHub::instance()->getMediaCrateManager();
+    auto* box = new SendCardInfo;
+    box->screen_xpos = 16;
+    box->screen_ypos = 8;
+    box->screen_width = 320;
+    box->screen_height = 160;
+    boxes->setSendCardList(new QList<SendCardInfo*>{box});
+    ManualSingleShotTimer timer;
+    page = std::make_unique<SendingBoardSetting>(nullptr, &timer);
+    const SendingBoardSettingForm& ui = page->form();
+    ui.checkBox_screenSize->setChecked(true);
+    const auto row = [&ui] {
+        return QList<int>{ui.spinBox_Net1_start_x->value(), ui.spinBox_Net1_start_y->value(),
+                          ui.spinBox_Net1_Width->value(), ui.spinBox_Net1_Height->value()};
+    };
+    EXPECT_EQ(row(), (QList<int>{16, 8, 320, 160})) << "the box's screen, not the defaults";
+    EXPECT_TRUE(ui.widget_net2->isHidden()) << "a box drives one screen";
+
+    ui.spinBox_Net1_start_x->setValue(0);
+    ui.spinBox_Net1_Width->setValue(640);
+    ui.spinBox_Net1_Height->setValue(256);
+    ui.btnSet->click();
+    EXPECT_EQ((QList<int>{box->screen_xpos, box->screen_ypos, box->screen_width, box->screen_height}),
+              (QList<int>{0, 8, 640, 256}));
 }
 
 } // namespace

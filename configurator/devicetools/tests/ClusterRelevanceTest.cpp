@@ -12,15 +12,19 @@
 #include "SocketLink.h"
 #include "TestFiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,53 @@ TEST_F(ClusterRelevanceWithoutBoxes, AReloadThatFindsNoBoxLeavesNoPasswordToChan
     EXPECT_EQ(relevance->table()->rowCount(), 0);
     EXPECT_FALSE(windowOpened);
     EXPECT_EQ(texts(), QStringList{QStringLiteral("The list is empty!")});
+}
+
+TEST_F(ClusterRelevanceWithoutBoxes, EscapeLeavesAsClosingDoesAndTheClusterWindowLoadsAgain)
+{
+    for (const bool escape : {true, false}) {
+        relevance->show();
+        QSignalSpy over(relevance.get(), &ClusterRelevance::signalRelevanceEditOver);
+        if (escape)
+            QTest::keyClick(relevance.get(), Qt::Key_Escape);
+        else
+            relevance->close();
+        EXPECT_FALSE(relevance->isVisible()) << escape;
+        EXPECT_EQ(over.count(), 1) << (escape ? "escape" : "close");
+    }
+}
+
+// The "Wired network" group under "Advance" shows its three fields and its
+// button whole, above the other advanced buttons.
+TEST_F(ClusterRelevanceWithoutBoxes, TheWiredNetworkGroupHasRoomForItsFieldsAndButton)
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ClusterRelevance dialog;
+    dialog.setDialogs(dialogs);
+    dialog.show();
+    dialog.slotAdvancedClicked(QStringLiteral("Advance"));
+    auto* panel = dialog.findChild<QWidget*>(QStringLiteral("widgetIP"));
+    auto* group = panel->findChild<QGroupBox*>(QStringLiteral("groupBox"));
+    ASSERT_TRUE(group->isVisible());
+    const QRect panelRect = panel->rect();
+    EXPECT_TRUE(panelRect.contains(group->geometry())) << "the group inside its panel";
+    for (const char* name : {"editIP", "editSubnet", "editGateway", "btnApplyIP"}) {
+        auto* control = group->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_GE(control->height(), control->sizeHint().height()) << name << " is squashed";
+        EXPECT_TRUE(group->contentsRect().contains(control->geometry())) << name << " outside its group";
+    }
+    int below = group->geometry().bottom();
+    for (const char* name : {"btnWifiManage", "btnUChangeNet", "btnupPlayerbox", "btnPw"}) {
+        auto* button = panel->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_GE(button->height(), button->sizeHint().height()) << name;
+        EXPECT_GT(button->geometry().top(), below) << name << " overlaps what is above it";
+        EXPECT_TRUE(panelRect.contains(button->geometry())) << name;
+        below = button->geometry().bottom();
+    }
+    // The link, moved below the panel, covers none of it.
+    auto* link = dialog.findChild<QLabel*>(QStringLiteral("labelAdvanced"));
+    EXPECT_FALSE(link->geometry().intersects(panel->geometry()));
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)

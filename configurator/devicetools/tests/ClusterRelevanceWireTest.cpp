@@ -12,6 +12,8 @@
 #include "NetnsScope.h"
 #include "PassWordCheck.h"
 #include "RecordingDialogs.h"
+#include "FakeFtpUploads.h"
+#include "PlayerBoxSimulator.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "TestFiles.h"
@@ -371,4 +373,120 @@ TEST_F(ClusterRelevanceOnTheWire, AnImageGoesToItsFolderOnTheBoxWhichIsToldItsKi
     const QDateTime at(boxframes::ftpStateDate(told), boxframes::ftpStateTime(told));
     EXPECT_GE(at, before);
     EXPECT_LE(at, QDateTime::currentDateTime().addSecs(1));
+}
+
+// The dialog on the hub, two simulated boxes on the far side (192.0.2.2 and
+// 192.0.2.3) whose passwords are proved, with 192.0.2.23 free for a box to move to.
+class ClusterRelevanceWithTwoBoxes : public HubOnVethFixture {
+protected:
+    void SetUp() override
+    {
+        HubOnVethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(bed->addPeerAddress(second));
+        ASSERT_TRUE(bed->addPeerAddress(moved));
+        ASSERT_NO_FATAL_FAILURE(startHub(WorkingPlayerBox));
+        QList<PlayerBoxSimulator::Box> made = PlayerBoxSimulator::twoBoxesAt(bed->peerAddress(), second);
+        for (PlayerBoxSimulator::Box& box : made)
+            box.record.password = kDefaultPassword;
+        boxes = PlayerBoxSimulator::madeIn(bed->peerNamespace(), made);
+        ASSERT_NE(boxes, nullptr);
+        relevance = std::make_unique<ClusterRelevance>();
+        relevance->setDialogs(dialogs);
+        relevance->setScreenList({{"Front", 1, 0, 0}, {"Side", 2, 64, 32}});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return relevance->table()->rowCount() == 2; }, kDeadlineMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->isLinked(0); }, kDeadlineMs));
+    }
+
+    void TearDown() override
+    {
+        relevance.reset();
+        boxes.reset();
+        HubOnVethFixture::TearDown();
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        return relevance->findChild<Widget*>(QLatin1String(name));
+    }
+    QList<QByteArray> settingsTaken(int box, int setting) const
+    {
+        QList<QByteArray> frames;
+        for (const QByteArray& frame : boxes->tcpFrames(box) + boxes->datagrams(box))
+            if (isSetting(frame, setting) || boxframes::ftpStates({frame}, setting).size() == 1)
+                frames << frame;
+        return frames;
+    }
+    // Chooses the row, as a click does.
+    void choose(int row) { relevance->table()->selectRow(row); }
+
+    const QHostAddress second{QStringLiteral("192.0.2.3")};
+    const QHostAddress moved{QStringLiteral("192.0.2.23")};
+    dialogs::RecordingDialogs dialogs;
+    std::unique_ptr<PlayerBoxSimulator> boxes;
+    std::unique_ptr<ClusterRelevance> relevance;
+};
+
+TEST_F(ClusterRelevanceWithTwoBoxes, EverySettingGoesToTheBoxOfTheChosenRow)
+{
+    choose(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->isLinked(1); }, kDeadlineMs)) << "the link follows the row";
+    child<QLineEdit>("editName")->setText(QStringLiteral("Lobby"));
+    child<QPushButton>("btnApplyName")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->box(1).record.playerName == "Lobby"; }, kDeadlineMs));
+
+    answerNextModal<QDialog>([this](QDialog*) {
+        relevance->passwordForm().editOldPwd->setText(QString::fromLatin1(kDefaultPassword));
+        relevance->passwordForm().editPwd->setText(QStringLiteral("n3w-pass"));
+        relevance->slotChangePassWordOK();
+    });
+    relevance->slotBtnPwdClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->box(1).record.password == "n3w-pass"; }, kDeadlineMs));
+
+    EXPECT_TRUE(settingsTaken(0, ClusterNames).isEmpty());
+    EXPECT_TRUE(settingsTaken(0, ClusterPassword).isEmpty());
+    EXPECT_EQ(boxes->box(0).record.playerName, QByteArray("Player 1"));
+}
+
+// The mask of the address field invites leading zeros; the box gets the address
+// and the link follows it there, read in decimal.
+TEST_F(ClusterRelevanceWithTwoBoxes, AWiredAddressTypedWithTheMasksZerosIsTheAddressTheLinkFollows)
+{
+    choose(1);
+    auto* address = child<QLineEdit>("editIP");
+    address->setText(QStringLiteral("192.000.002.023"));
+    relevance->slotBtnApplyIPClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->box(1).record.address == moved; }, kDeadlineMs));
+    EXPECT_EQ(relevance->table()->item(1, 2)->text(), QStringLiteral("192.0.2.23"));
+    EXPECT_EQ(address->text(), QStringLiteral("192.0.2.23"));
+
+    // After its wait the dialog links the box at its new address.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->isLinked(1); }, kDeadlineMs));
+    EXPECT_EQ(CentralHub::instance()->getSocketLink()->currentBoxAddress(), QStringLiteral("192.0.2.23"));
+    child<QLineEdit>("editName")->setText(QStringLiteral("Moved"));
+    child<QPushButton>("btnApplyName")->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return boxes->box(1).record.playerName == "Moved"; }, kDeadlineMs));
+}
+
+// The upload goes to the chosen box; the package's kind is told to that box, also
+// when another row is chosen before the upload has arrived.
+TEST_F(ClusterRelevanceWithTwoBoxes, TheKindOfAnUploadedImageIsToldToTheBoxThatGotIt)
+{
+    auto* uploads = new FakeFtpUploads;
+    CentralHub::instance()->getSocketLink()->setFtpUploads(std::unique_ptr<IFtpUploads>(uploads));
+    const QString path = documents.path() + QStringLiteral("/KV-W1-PARA.tar");
+    ASSERT_TRUE(writeFileBytes(path, "image"));
+    dialogs.fileAnswers.enqueue(path);
+    choose(1);
+    relevance->slotBtnUpPlayerboxClicked();
+    ASSERT_EQ(uploads->jobs.size(), 1);
+    EXPECT_EQ(uploads->jobs.at(0).host, second.toString());
+
+    choose(0);
+    uploads->finish();
+    relevance->pollUpgrade();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return settingsTaken(1, 51).size() == 1; }, kDeadlineMs));
+    EXPECT_TRUE(settingsTaken(0, 51).isEmpty());
 }

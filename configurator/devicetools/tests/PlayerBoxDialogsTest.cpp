@@ -4,6 +4,8 @@
 
 #include "DeviceText.h"
 #include "FolderDrives.h"
+#include "FormParts.h"
+#include "NetworkConfigFile.h"
 #include "RecordingDialogs.h"
 
 #include <QApplication>
@@ -144,6 +146,37 @@ TEST_F(WiFiManageTest, TheApSsidKeepsThePrefixAndAHyphen)
     wifi.wifi().editPlayerSSID->setCursorPosition(7);
     QTest::keyClick(wifi.wifi().editPlayerSSID, Qt::Key_Backspace);
     EXPECT_EQ(wifi.wifi().apSsid(), QStringLiteral("KV-WX2-")) << "deleting the hyphen puts it back";
+}
+
+// However a name is typed with its prefix, the prefix stands once: typed over the
+// whole text, or behind the prefix already there.
+TEST_F(WiFiManageTest, ANameTypedWithItsPrefixKeepsItOnce)
+{
+    const struct {
+        const char* model;
+        bool overAll; // the whole text selected first, else typed at its end
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"KV-WX2", true, "KV-WX2-lobby", "KV-WX2-lobby"},
+        {"KV-WX2", false, "KV-WX2-lobby", "KV-WX2-lobby"},
+        {"KV-WX2", false, "lobby", "KV-WX2-lobby"},
+        {"KV-W1", true, "KV-W1-hall", "KV-W1-hall"},
+        {"KV-W1", true, "KV-W1", "KV-W1-"},
+    };
+    for (const auto& c : cases) {
+        WiFiManage dialog(dialogs);
+        dialog.setModel(QString::fromLatin1(c.model));
+        dialog.wifi().setWifiEnabled(true);
+        dialog.wifi().setApSsid(QStringLiteral("old"));
+        QLineEdit* edit = dialog.wifi().editPlayerSSID;
+        if (c.overAll)
+            edit->selectAll();
+        else
+            edit->end(false);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.wifi().apSsid(), QString::fromLatin1(c.shown)) << c.model << " " << c.typed;
+    }
 }
 
 TEST_F(WiFiManageTest, OkChecksTheCurrentTabOnlyWhileWiFiIsOn)
@@ -300,4 +333,41 @@ TEST_F(NetExternaldiskTest, PrefilledValuesAreCutAndMappedAsTheBoxReadsThem)
     EXPECT_FALSE(disk.wifi().frame_ip->isEnabled());
     disk.findChild<QCheckBox*>(QStringLiteral("checkBoxWired"))->setChecked(true);
     EXPECT_TRUE(disk.findChild<QLineEdit*>(QStringLiteral("editIP"))->isEnabled());
+}
+
+// The masked address fields invite the leading zeros of "000.000.000.000": the
+// file the box reads has each address once in decimal, as every reader takes it.
+TEST_F(NetExternaldiskTest, AddressesTypedWithTheMasksZerosAreWrittenWithout)
+{
+    drives.insert(stick.path());
+    NetExternaldisk disk(drives, dialogs);
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* written;
+    } fields[] = {
+        {"editIP", "010.052.000.021", "<LocalIp>10.52.0.21</LocalIp>"},
+        {"editSubnet", "255.255.255.000", "<LocalBroad>255.255.255.0</LocalBroad>"},
+        {"editGateway", "010.052.000.001", "<LocalMask>10.52.0.1</LocalMask>"},
+        {"editRIP", "192.168.001.009", "<RouteIp>192.168.1.9</RouteIp>"},
+    };
+    for (const auto& f : fields)
+        disk.findChild<QLineEdit*>(QLatin1String(f.name))->setText(QString::fromLatin1(f.typed));
+    const QByteArray file = NetworkConfigFile::document(disk.values());
+    for (const auto& f : fields)
+        EXPECT_TRUE(file.contains(f.written)) << f.name;
+}
+
+TEST(FormPartsTest, AnAddressIsReadWithoutTheMasksLeadingZeros)
+{
+    const struct {
+        const char* typed;
+        const char* read;
+    } cases[] = {
+        {"010.052.000.021", "10.52.0.21"}, {"192.0.2.3", "192.0.2.3"}, {"000.000.000.000", "0.0.0.0"},
+        {"10.0.0.", "10.0.0."},            {"010.x.0.1", "10.x.0.1"},  {"300.1.1.1", "300.1.1.1"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormParts::addressText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.read)) << c.typed;
 }

@@ -151,7 +151,22 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     WiteProgress::destroyInstance();
 }
 
-// The brightness window, the output-area picker and the overlay it opens read in Chinese.
+TEST_F(CalibrexTest, QtOwnDialogTextsFollowTheLanguage)
+{
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto qtLookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    controller->slotChangeCurrentLanguage(1);
+    EXPECT_EQ(qtCancel(), QString::fromUtf8("取消"));
+    EXPECT_EQ(qtLookIn(), QString::fromUtf8("查找范围："));
+    controller->slotChangeCurrentLanguage(2);
+    EXPECT_EQ(qtLookIn(), QString::fromUtf8("尋找於："));
+    controller->slotChangeCurrentLanguage(0);
+    EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(qtLookIn(), QStringLiteral("Look in:"));
+}
+
+// The brightness window, the output-area picker and the overlay it opens, and the
+// receiving-card panel read in Chinese.
 TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
 {
     controller->slotChangeCurrentLanguage(1);
@@ -165,7 +180,12 @@ TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheir
                  {"HardwareSetting", "Network anomalies, please check the network!", "网络异常，请检查网络！"},
                  {"HardwareSendSettingDialog", "Find\nSendingCard", "查找\n发送卡"},
                  {"cardUpdateDialog", "Stop", "停止"},
-                 {"DisplayAllList", "Detect", "检测"}};
+                 {"DisplayAllList", "Detect", "检测"},
+                 // The receiving-card panel's Scan Board page and its tab titles.
+                 {"SelectedScreenSettingForm", "Scan Board", "接收卡"},
+                 {"SelectedScreenSettingForm", "Screen Connection", "屏幕连接"},
+                 {"SelectedScreenSettingForm", "Scan Board Size", "接收卡尺寸"},
+                 {"StandardSetting", "Scan Board Columns:", "接收卡列数："}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));

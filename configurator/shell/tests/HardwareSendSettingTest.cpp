@@ -91,6 +91,27 @@ TEST_F(HardwareSendSettingTest, ABoxSearchCountsFiveSecondsAndTenForW1Boxes)
     }
 }
 
+// A box search that ends with no box listed says so in its window; one that
+// found a box does not.
+TEST_F(HardwareSendSettingTest, ABoxSearchThatFindsNoBoxSaysSo)
+{
+    for (const bool boxAnswers : {false, true}) {
+        SCOPED_TRACE(boxAnswers);
+        open(WorkingPlayerBox);
+        window->slotFindSendCard();
+        if (boxAnswers) {
+            addBox("000100020003000F");
+            window->slotFlushSendCard(1);
+        }
+        timer.advance(HardwareSendSetting::kSearchSeconds * SearchProgress::kStepMs);
+        ASSERT_EQ(button(), "Find");
+        EXPECT_EQ(progressForm()->textEdit->toPlainText().contains(QStringLiteral("No player box answered!")),
+                  !boxAnswers);
+        window.reset();
+        CentralHub::destroyInstance();
+    }
+}
+
 TEST_F(HardwareSendSettingTest, StopThenStopAgainStartsAFreshFullSearch)
 {
     open(WorkingPlayerBox);
@@ -117,7 +138,7 @@ TEST_F(HardwareSendSettingTest, BoxesAreListedByNameAndAddressAndTheFirstBecomes
     open(WorkingPlayerBox);
     addBox("000100020003000F");
     addBox("0000000000000001", "KV-WX2");
-    window->setFindButtonText("Find\nMediaCrate");
+    window->setFindButtonText("HardwareSetting", "Find\nMediaCrate");
     window->applyWorkingMode();
 
     ASSERT_EQ(sendTable()->rowCount(), 2);

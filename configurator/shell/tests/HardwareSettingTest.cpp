@@ -22,6 +22,10 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QApplication>
+#include <QEvent>
+
+#include <utility>
 
 namespace {
 
@@ -95,6 +99,21 @@ TEST_F(HardwareSettingTest, TheSendModeSwitchesTheHubAndThePage)
     EXPECT_TRUE(dialog->form().W1RadioButton->isChecked());
     EXPECT_FALSE(dialog->form().networkRadioButton->isChecked());
     EXPECT_TRUE(dialog->sendSearch()->form().widget_recvCard->isHidden());
+}
+
+// The form's own text names the sending cards' search: after a change of
+// language the find button still names the mode's.
+TEST_F(HardwareSettingTest, TheFindButtonKeepsTheModesTextOverALanguageChange)
+{
+    open();
+    dialog->show();
+    for (const auto& [mode, text] : {std::pair{WorkingPlayerBox, "Find\nMediaCrate"}, std::pair{WorkingPlayerBoxW1, "Find W1"},
+                                     std::pair{WorkingSendingCard, "Find\nSendingCard"}}) {
+        dialog->setSendModeByWorkingMode(mode);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(dialog.get(), &change);
+        EXPECT_EQ(findButton(), QString::fromLatin1(text)) << mode;
+    }
 }
 
 TEST_F(HardwareSettingTest, RefreshRateIndexSixSendsFortyAndNoIndexSendsNothing)

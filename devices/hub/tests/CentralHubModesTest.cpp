@@ -13,9 +13,13 @@
 #include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QWidget>
+
+#include <algorithm>
 #include <QStringList>
 
 namespace {
@@ -147,6 +151,35 @@ TEST_F(CentralHubModes, PlayerBoxesWireTheSocketTransportByMode)
     h->setWorkingMode(WorkingPlayerBoxW1, CommRawEthernet);
     EXPECT_EQ(connectionCount(link, &SocketLink::tcpConnectOk, crate, &MediaCrate::sendTcpDataW1), 1);
     EXPECT_EQ(connectionCount(link, &SocketLink::signalReApplyRecvCard, crate, &MediaCrate::mFuncStopFindRecvCard), 0);
+}
+
+// A batch that a box never answered ends the wait too, and the operator is told
+// which box it was; for the W1 flow it is no finished batch.
+TEST_F(CentralHubModes, ASilentPlayerBoxEndsTheWaitAndIsNamedToTheOperator)
+{
+    CentralHub* h = hub();
+    h->setWorkingMode(WorkingPlayerBox, CommRawEthernet);
+    h->setWorkingMode(WorkingPlayerBoxW1, CommRawEthernet);
+    SocketLink* link = h->getSocketLink();
+    QSignalSpy finishedW1(h->getMediaCrateManager(), &MediaCrate::signalSendNetDataOKW1);
+    ProgressPane* pane = ProgressPane::instance();
+    pane->slotProcessRatio(0, 0);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto wait = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("CommProcessDialog");
+    });
+    ASSERT_NE(wait, windows.end());
+    ASSERT_TRUE((*wait)->isVisible());
+
+    emit link->networkOpt()->signalBoxesSilent({QStringLiteral("192.0.2.9"), QStringLiteral("192.0.2.10")});
+
+    EXPECT_FALSE((*wait)->isVisible());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.first().title, QStringLiteral("Zerur"));
+    EXPECT_EQ(dialogs.shown.first().text, QStringLiteral("The player box 192.0.2.9, 192.0.2.10 did not answer!"));
+    EXPECT_EQ(finishedW1.count(), 0);
+    EXPECT_EQ(connectionCount(link, &SocketLink::signalBoxesSilent, pane, &ProgressPane::slotProcessFinished), 1)
+        << "once, whatever the switches before";
 }
 
 TEST_F(CentralHubModes, MultiFunctionCardsOverRawEthernetBeforeTheManagerIsTaken)

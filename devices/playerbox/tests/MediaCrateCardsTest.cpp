@@ -215,7 +215,7 @@ TEST(MediaCrateCards, ColourPositionsFollowTheSequenceAndTheFourthColour)
     crate.setColorDataFromParas(nullptr);
 }
 
-TEST(MediaCrateCards, ModuleSizeFallsBackWhenNegativeAndCardsMatchByMacText)
+TEST(MediaCrateCards, ModuleSizeFallsBackWhenNegativeAndCardsMatchByAllSixMacBytes)
 {
     ensureCoreApplication();
     MediaCrate crate;
@@ -236,7 +236,9 @@ TEST(MediaCrateCards, ModuleSizeFallsBackWhenNegativeAndCardsMatchByMacText)
     unsigned char blockBytes[12] = {0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F'};
     EXPECT_EQ(MediaCrate::matchCard(list, blockBytes), 1);
     std::memcpy(blockBytes + 6, "AB\0QQQ", 6);
-    EXPECT_EQ(MediaCrate::matchCard(list, blockBytes), 0) << "compared up to the first zero";
+    EXPECT_EQ(MediaCrate::matchCard(list, blockBytes), -1) << "the bytes after a zero count too";
+    std::memcpy(blockBytes + 6, "AB\0XYZ", 6);
+    EXPECT_EQ(MediaCrate::matchCard(list, blockBytes), 0);
     EXPECT_EQ(MediaCrate::matchCard(list, nullptr), -1);
     EXPECT_EQ(MediaCrate::matchCard({}, blockBytes), -1);
 }

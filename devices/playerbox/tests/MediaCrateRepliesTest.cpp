@@ -180,6 +180,27 @@ TEST(MediaCrateReplies, PositionsReachOnlyTheCardsTheFrameHolds)
     EXPECT_EQ(other->boxWidth, 0) << "another box's card";
 }
 
+TEST(MediaCrateReplies, CardsWhoseAddressesDifferOnlyAfterAZeroByteAreListedApartAndOnce)
+{
+    Searching search;
+    const uint8_t macs[3][6] = {{1, 0, 0xAA, 2, 3, 4}, {1, 0, 0xBB, 2, 3, 4}, {0, 0, 0, 0, 0, 5}};
+    // Every card answers the search twice, as the boxes do when asked again.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& mac : macs) {
+            // One card's answer: its block from byte 7, the MAC at block bytes 6 to 11, the mark 2 at 18.
+            std::vector<uint8_t> reply = cardReply(1, 160);
+            std::copy(std::begin(mac), std::end(mac), reply.begin() + 7 + 6);
+            reply[7 + 18] = 2;
+            search.receive(reply, kOverTcp);
+        }
+    }
+    const QList<UnitBoxPara*>* cards = search.crate.getUniboxList();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(std::equal(std::begin(macs[i]), std::end(macs[i]), cards->at(i)->cardMac)) << i;
+}
+
 TEST(MediaCrateReplies, PositionsForAnEmptyCardListAskForANewSearch)
 {
     Searching search;

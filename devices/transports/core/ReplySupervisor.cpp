@@ -183,7 +183,8 @@ void ReplySupervisor::giveUp(bool tell)
     emit signalSendErr(cmd);
     // The batch is over: the progress window hides, so that the message is seen
     // and the window takes input again.
-    emit signalProcessFinished();
+    if (giveUpEndsBatch())
+        emit signalProcessFinished();
     if (tell && failureIsTold(cmd))
         emit signalInformation(tr("Zerur"), tr("Send Error!"));
 }

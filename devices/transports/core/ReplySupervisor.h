@@ -68,6 +68,9 @@ protected:
     // Whether the operator is told "Send Error!" when a batch given up on cmd:
     // here a failed send alone.
     virtual bool failureIsTold(int cmd) const;
+    // Whether a batch given up on is over, so that the progress window stops
+    // waiting; a transport that goes on to other peers tells the end itself.
+    virtual bool giveUpEndsBatch() const { return true; }
 
     int m_resendCount = 0;
     int m_cmd = 0;

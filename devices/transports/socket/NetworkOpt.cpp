@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -98,22 +99,112 @@ void NetworkOpt::readNetData()
 
 void NetworkOpt::slotSendPackage(int start, int mode)
 {
-    if (m_batch.restartsRunningBatch(start, mode))
+    // (0, 1) comes from a manager starting a batch; the supervisor asks for the
+    // frames after the first, or for the same one again (mode 0).
+    if (start == 0 && mode == 1) {
+        queueBuiltBatch();
+        if (!m_runActive) {
+            beginRun();
+            runNextJob();
+        }
         return;
+    }
+    // Asked for a frame while no batch runs: the batch built so far runs from there.
+    if (!m_runActive && m_batch.length() > 0) {
+        queueBuiltBatch();
+        beginRun();
+        takeNextJob();
+    }
+    writeFrame(start, mode);
+}
+
+void NetworkOpt::queueBuiltBatch()
+{
+    QByteArray frames;
     int length = 0;
-    const uchar* frame = m_batch.frameAt(start, &length);
+    for (int at = 0; const uchar* frame = m_batch.frameAt(at, &length); at += length)
+        frames.append(reinterpret_cast<const char*>(frame), length);
+    m_batch.setLength(0);
+    const QStringList hosts = m_route.isEmpty() ? QStringList{QString()} : m_route;
+    m_route.clear();
+    for (const QString& host : hosts)
+        m_jobs.enqueue({frames, host});
+}
+
+void NetworkOpt::beginRun()
+{
+    m_runActive = true;
+    m_homeHost = m_linkHost;
+}
+
+void NetworkOpt::runNextJob()
+{
+    if (takeNextJob())
+        writeFrame(0, 1);
+    else
+        endRun();
+}
+
+QString NetworkOpt::targetOf(const Job& job) const
+{
+    if (!job.host.isEmpty())
+        return job.host;
+    if (!m_homeHost.isEmpty())
+        return m_homeHost;
+    return m_linkHost.isEmpty() ? m_boxAddress : m_linkHost;
+}
+
+bool NetworkOpt::takeNextJob()
+{
+    if (m_jobs.isEmpty())
+        return false;
+    const Job job = m_jobs.dequeue();
+    m_jobHost = job.host;
+    m_running.setLength(0);
+    m_running.append(reinterpret_cast<const uchar*>(job.frames.constData()), job.frames.size());
+    if (!job.host.isEmpty()) {
+        if (job.host != m_linkHost || m_tcp->state() == QAbstractSocket::UnconnectedState)
+            connectTo(job.host);
+    } else if (!m_homeHost.isEmpty() && m_homeHost != m_linkHost) {
+        // A batch without a route goes where the link was before a route moved it.
+        connectTo(m_homeHost);
+    }
+    return true;
+}
+
+void NetworkOpt::writeFrame(int start, int mode)
+{
+    int length = 0;
+    const uchar* frame = m_running.frameAt(start, &length);
     if (!frame) {
-        m_batch.setLength(0);
+        m_frameHeldBack = false;
+        runNextJob();
+        return;
+    }
+    m_outStart = start;
+    m_outLength = length;
+    m_frameHeldBack = tcpWrite(frame, length) <= 0;
+    m_sendState = 1;
+    if (mode)
+        emit signalStartTime(start, length, 10000, frame[8], frame[9], ReplySupervisor::kAnyAddress);
+}
+
+void NetworkOpt::endRun()
+{
+    m_running.setLength(0);
+    m_runActive = false;
+    // The link goes back to the box it was on before the route took it elsewhere.
+    if (!m_homeHost.isEmpty() && m_homeHost != m_linkHost)
+        connectTo(m_homeHost);
+    if (m_silentHosts.isEmpty()) {
         m_sendState = 0;
         emit signalReceFinish();
         return;
     }
-    m_frameHeldBack = tcpWrite(frame, length) <= 0;
-    m_sendState = 1;
-    if (mode) {
-        m_batch.setRunning();
-        emit signalStartTime(start, length, 10000, frame[8], frame[9], ReplySupervisor::kAnyAddress);
-    }
+    m_sendState = -1;
+    const QStringList silent = m_silentHosts;
+    m_silentHosts.clear();
+    emit signalBoxesSilent(silent);
 }
 
 void NetworkOpt::readBoxInfo()
@@ -138,13 +229,30 @@ void NetworkOpt::displayError(QAbstractSocket::SocketError)
 
 void NetworkOpt::newConnect()
 {
+    connectTo(m_boxAddress);
+}
+
+void NetworkOpt::moveTo(const QString& address)
+{
+    m_boxAddress = address;
+    if (m_runActive)
+        m_homeHost = address;
+    // A box of a route keeps the link for its turn; the link comes here after the run.
+    if (m_runActive && !m_jobHost.isEmpty())
+        return;
+    newConnect();
+}
+
+void NetworkOpt::connectTo(const QString& host)
+{
     m_tcp->disconnectFromHost();
     m_tcp->abort();
-    qDebug() << "ip_end" << m_boxAddress;
-    m_tcp->connectToHost(m_boxAddress, m_settings.tcpPort, QIODevice::ReadWrite);
+    m_linkHost = host;
+    qDebug() << "ip_end" << host;
+    m_tcp->connectToHost(host, m_settings.tcpPort, QIODevice::ReadWrite);
     if (m_workMode == kPlayerBoxW1) {
-        qDebug() << "NetworkOpt::mHostAddress" << m_boxAddress;
-        m_tcp->setProperty("skt", m_boxAddress);
+        qDebug() << "NetworkOpt::mHostAddress" << host;
+        m_tcp->setProperty("skt", host);
     }
 }
 
@@ -152,6 +260,13 @@ void NetworkOpt::tcpStateChanged(QAbstractSocket::SocketState state)
 {
     qDebug() << "tcpStateChanged:" << state;
     m_tcpState = state;
+    // A frame met while the link was being made goes out as soon as it stands.
+    int length = 0;
+    const uchar* held = m_frameHeldBack && state == QAbstractSocket::ConnectedState
+                            ? m_running.frameAt(m_outStart, &length)
+                            : nullptr;
+    if (held && length == m_outLength)
+        m_frameHeldBack = tcpWrite(held, length) <= 0;
     if (state == QAbstractSocket::ConnectedState && m_findFlag) {
         const QString host = m_tcp->property("skt").toString();
         qDebug() << "%%%%%%%%%%   mTcpSocket  val %%%%%%%%%%%" << host;
@@ -167,8 +282,20 @@ void NetworkOpt::slotTcpDisconnect()
 
 void NetworkOpt::slotSendErr(int)
 {
-    m_batch.setLength(0);
     m_sendState = -1;
+    if (!m_runActive)
+        return;
+    const QString host = m_jobHost.isEmpty() ? m_linkHost : m_jobHost;
+    if (!m_silentHosts.contains(host))
+        m_silentHosts << host;
+    // Its batches still waiting would wait as long for nothing: they go too.
+    m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) { return targetOf(job) == host; }),
+                 m_jobs.end());
+    // The rest of this box's turn is dropped; the next box's turn starts once the
+    // supervisor has finished giving up on this one.
+    m_running.setLength(0);
+    m_frameHeldBack = false;
+    QMetaObject::invokeMethod(this, &NetworkOpt::runNextJob, Qt::QueuedConnection);
 }
 
 qint64 NetworkOpt::tcpWrite(const uchar* data, int length)
@@ -177,11 +304,11 @@ qint64 NetworkOpt::tcpWrite(const uchar* data, int length)
     const auto bytes = reinterpret_cast<const char*>(data);
     if (m_tcpState == QAbstractSocket::ConnectedState && m_tcp->state() == QAbstractSocket::ConnectedState)
         return m_tcp->write(bytes, length);
-    // Still connecting: the supervisor sends the frame again.
+    // Still connecting: the frame goes once the link stands (or with the supervisor's re-send).
     if (m_tcp->state() != QAbstractSocket::UnconnectedState)
         return 0;
     // Written into the socket, it goes out once the connection stands.
-    newConnect();
+    connectTo(m_jobHost.isEmpty() ? m_boxAddress : m_jobHost);
     return m_tcp->write(bytes, length);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QAbstractSocket>
 #include <QObject>
+#include <QQueue>
+#include <QStringList>
 
 #include <array>
 
@@ -15,7 +17,14 @@ class QUdpSocket;
 
 // The socket object of the player-box link: UDP commands to every local
 // network or to one box, UDP answers from the boxes, and supervised TCP
-// batches to one box. Frames handed out live only while their signal runs.
+// batches. Frames handed out live only while their signal runs.
+//
+// A batch is built in one buffer and taken from it when it starts; it then goes
+// to the box the link is on, or to each box of the route it was given, one after
+// the other, the link moving from box to box. A batch started while another runs
+// waits for it. A box that does not answer is passed over with its batches still
+// waiting, and named when the last batch ends (signalBoxesSilent instead of
+// signalReceFinish).
 class NetworkOpt : public QObject {
     Q_OBJECT
 public:
@@ -32,14 +41,21 @@ public:
     {
         return sendDatagram(data, length, to) ? 0 : -1;
     }
-    // Queues a frame in the TCP batch: 0, or -1 when it does not fit.
+    // Queues a frame in the TCP batch being built: 0, or -1 when it does not fit.
     int appendToBatch(const uchar* data, int length) { return m_batch.append(data, length); }
     void setBatchLength(int length) { m_batch.setLength(length); }
-    // Whether a supervised batch is being written: frames queued now go out behind it.
-    bool isBatchRunning() const { return m_batch.isRunning(); }
+    // The boxes the next batch started goes to, each in turn; none: the box the link is on.
+    void setBatchRoute(const QStringList& hosts) { m_route = hosts; }
 
     void setCurrWorkMode(int mode);
+    // The box to talk to; the link moves there when it next connects.
     void setBoxAddress(const QString& address) { m_boxAddress = address; }
+    QString boxAddress() const { return m_boxAddress; }
+    // The box the TCP link was last made to (it may be down since).
+    QString linkedAddress() const { return m_linkHost; }
+    // The box to talk to, and the link goes there now; while a route holds the
+    // link, it comes there when the route's last batch has ended.
+    void moveTo(const QString& address);
     void setFindFlag(bool find) { m_findFlag = find; }
     int sendState() const { return m_sendState; }
     // A batch frame is out but not yet written whole: in the socket's buffer, or
@@ -55,6 +71,8 @@ signals:
     void signalFindInfo(uchar* frame, int length, const QString& host);
     void signalReApplyRecvCard(int mode);
     void tcpConnectOk(const QString& host);
+    // The batches started ended, and these boxes did not answer a frame of theirs.
+    void signalBoxesSilent(const QStringList& hosts);
 
 public slots:
     void readNetData();
@@ -67,6 +85,25 @@ public slots:
     void slotSendErr(int err);
 
 private:
+    // One box's turn of a batch; an empty host is the box the link is on.
+    struct Job {
+        QByteArray frames;
+        QString host;
+    };
+
+    // Takes the built batch as one job per box of its route.
+    void queueBuiltBatch();
+    void beginRun();
+    void runNextJob();
+    // The next job becomes the running one, the link moved to its box; false when none is left.
+    bool takeNextJob();
+    // The box a job goes to.
+    QString targetOf(const Job& job) const;
+    // Writes the running job's frame at start; past its last frame, the job is done.
+    void writeFrame(int start, int mode);
+    void endRun();
+    // Connects the link to host, dropping the connection it had.
+    void connectTo(const QString& host);
     qint64 tcpWrite(const uchar* data, int length);
     QList<QHostAddress> broadcastAddresses() const;
     bool sendDatagram(const uchar* data, int length, const QHostAddress& to);
@@ -74,14 +111,27 @@ private:
     TcpSendManager* m_supervisor;
     SocketLinkSettings m_settings;
     FrameBatch m_batch;
+    FrameBatch m_running;
+    QQueue<Job> m_jobs;
+    QStringList m_route;
+    bool m_runActive = false;
+    QString m_jobHost;
+    // Where the link was when the run started, and the boxes that did not answer.
+    QString m_homeHost;
+    QStringList m_silentHosts;
     FrameReassembler m_reader;
     std::array<uchar, FrameReassembler::kMaxFrame> m_datagram{};
     QUdpSocket* m_udp;
     QTcpSocket* m_tcp;
     QString m_boxAddress;
+    // The box the TCP socket was last connected to.
+    QString m_linkHost;
+    // The frame last written: where it starts in the running job, and its length.
+    int m_outStart = 0;
+    int m_outLength = 0;
     int m_tcpState = QAbstractSocket::UnconnectedState;
     int m_sendState = 0;
-    // The last batch frame went unwritten; the supervisor's re-send writes it.
+    // The last batch frame went unwritten: it goes when the link stands, or with the supervisor's re-send.
     bool m_frameHeldBack = false;
     int m_workMode = -1;
     bool m_findFlag = false;

@@ -11,6 +11,7 @@ SocketLink::SocketLink(const SocketLinkSettings& settings)
     connect(m_networkOpt, &NetworkOpt::signalFindInfo, this, &SocketLink::signalFindInfo);
     connect(m_networkOpt, &NetworkOpt::tcpConnectOk, this, &SocketLink::tcpConnectOk);
     connect(m_networkOpt, &NetworkOpt::signalReApplyRecvCard, this, &SocketLink::signalReApplyRecvCard);
+    connect(m_networkOpt, &NetworkOpt::signalBoxesSilent, this, &SocketLink::reportSilentBoxes);
     TcpSendManager* supervisor = m_networkOpt->supervisor();
     connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SocketLink::signalProcessRatio);
     connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SocketLink::signalProcessFinished);
@@ -47,8 +48,29 @@ void SocketLink::setCurrWorkMode(int mode)
 
 void SocketLink::setCurrectIpAddr(const QString& ip)
 {
-    m_networkOpt->setBoxAddress(ip);
-    m_networkOpt->newConnect();
+    m_networkOpt->moveTo(ip);
+}
+
+void SocketLink::setBatchRoute(const QStringList& hosts)
+{
+    m_networkOpt->setBatchRoute(hosts);
+}
+
+QString SocketLink::currentBoxAddress() const
+{
+    return m_networkOpt->boxAddress();
+}
+
+QString SocketLink::linkedBoxAddress() const
+{
+    return m_networkOpt->linkedAddress();
+}
+
+void SocketLink::reportSilentBoxes(const QStringList& hosts)
+{
+    qWarning() << "SocketLink: no answer from the player box" << hosts;
+    emit signalBoxesSilent(hosts);
+    emit signalInformation(tr("Zerur"), tr("The player box %1 did not answer!").arg(hosts.join(QStringLiteral(", "))));
 }
 
 void SocketLink::setSendCardIpAddr(uchar* ip)
@@ -75,11 +97,6 @@ void SocketLink::setUnitBoxCount(int count)
 int SocketLink::getPlayerBoxSendState() const
 {
     return m_networkOpt->sendState();
-}
-
-bool SocketLink::isBatchRunning() const
-{
-    return m_networkOpt->isBatchRunning();
 }
 
 bool SocketLink::hasUnwrittenFrames() const

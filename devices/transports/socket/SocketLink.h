@@ -8,6 +8,7 @@
 
 #include <QAbstractSocket>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,13 +29,18 @@ public:
     void resumeSending() override {}
     void stopSending(int) override {}
     void setStartPos(int position) override;
-    bool isBatchRunning() const override;
     int sendPackageTo(const uchar* data, uint length, const QString& host) override;
     bool hasUnwrittenFrames() const override;
 
     void setCurrWorkMode(int mode);
-    // The box to talk to; connects to it at once.
+    // The box to talk to; connects to it at once (after a route's run, see NetworkOpt).
     void setCurrectIpAddr(const QString& ip);
+    QString currentBoxAddress() const;
+    // The box the TCP link was last made to, which a route may have moved it to.
+    QString linkedBoxAddress() const;
+    // The boxes the next batch started goes to, one after the other, each the
+    // whole batch; none: the box the link is on.
+    void setBatchRoute(const QStringList& hosts);
     // The box to talk to, as four address bytes; connects when next needed.
     void setSendCardIpAddr(uchar* ip);
     void setNeedFindRecvCardFlagW1(bool find);
@@ -68,8 +74,12 @@ signals:
     void signalProcessFinished();
     // A message for the operator (title, text); the application shows it.
     void signalInformation(const QString& title, const QString& text);
+    // Batches ended without an answer from these boxes; the operator is told too.
+    void signalBoxesSilent(const QStringList& hosts);
 
 private:
+    void reportSilentBoxes(const QStringList& hosts);
+
     NetworkOpt* m_networkOpt;
     std::unique_ptr<IFtpUploads> m_ftp;
 };

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QSettings;
+
 // Where the socket transport sends and listens. The defaults are the player
 // boxes' own ports and a box's factory address.
 struct SocketLinkSettings {
@@ -18,4 +20,8 @@ struct SocketLinkSettings {
     // number replaced by 255); empty: the machine's own addresses.
     QList<QHostAddress> localAddresses;
     SupervisorPeriods periods;
+
+    // The defaults, with how long a box is given to answer a frame from the
+    // setting "playerBoxLink/replyMs" when it holds a positive number.
+    static SocketLinkSettings fromSettings(QSettings& settings);
 };

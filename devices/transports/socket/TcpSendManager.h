@@ -4,7 +4,8 @@
 
 // The reply supervisor of the TCP link to a player box. A box that keeps
 // answering the receiving-card search in mode 6 with another sub-code is
-// asked to search again.
+// asked to search again. A box given up on ends no batch here: the link passes
+// over it to the next box of its route and tells the end of the run itself.
 class TcpSendManager : public ReplySupervisor {
     Q_OBJECT
 public:
@@ -15,4 +16,5 @@ signals:
 
 protected:
     void answerArrived(int par) override;
+    bool giveUpEndsBatch() const override { return false; }
 };

@@ -68,8 +68,9 @@ TEST_F(AddMaterialTest, ChosenFilesBecomePicturesAndTheOthersAreNamedInOneWarnin
     EXPECT_EQ(added, 3);
     EXPECT_EQ(rows(), before + 3);
     EXPECT_EQ(lastRow().first, 11);
-    ASSERT_EQ(warnings(QStringLiteral("hint")), 1);
-    EXPECT_EQ(dialogs().shown.back().text, QStringLiteral("c.txt report.docx tool.exe  is not supported now."));
+    ASSERT_EQ(warnings(CommonDlgAttrWidget::tr("hint")), 1);
+    EXPECT_EQ(dialogs().shown.back().text,
+              CommonDlgAttrWidget::tr("%1 is not supported now.").arg(QStringLiteral("c.txt report.docx tool.exe ")));
     EXPECT_EQ(editor->lastFolder(), QFileInfo(media.path()).absoluteFilePath());
 }
 
@@ -268,7 +269,7 @@ TEST_F(AddMaterialTest, AWeatherMaterialStaysWhenNoProvinceIsKnown)
     ASSERT_FALSE(dialogs().shown.isEmpty());
     EXPECT_EQ(dialogs().shown.back().kind, Kind::Information);
     EXPECT_EQ(dialogs().shown.back().text,
-              QStringLiteral("The weather forecast requires a clear network. Please check your network connection!"));
+              controlEditWidget::tr("The weather forecast requires a clear network. Please check your network connection!"));
 }
 
 TEST_F(AddMaterialTest, AVideoShowsItsLengthLaterOnceThePlayerKnowsIt)

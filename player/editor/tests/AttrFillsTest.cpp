@@ -41,14 +41,14 @@ TEST_F(AttrFillsTest, ConstructionFillsTheTextAndEffectLists)
     EXPECT_EQ(sizes.mid(0, 3), (QStringList{"8", "9", "10"}));
     EXPECT_EQ(sizes.mid(74), (QStringList{"180", "190", "200"}));
     EXPECT_EQ(child<QComboBox>("comboBox_fontsize")->currentText(), QStringLiteral("15"));
-    EXPECT_EQ(texts("comboBox_colorWord"), QStringList{"Custom"});
+    EXPECT_EQ(texts("comboBox_colorWord"), QStringList{CommonDlgAttrWidget::tr("Custom")});
     EXPECT_EQ(texts("comboBox_fontEffect").size(), 4);
     EXPECT_EQ(texts("comboBox_shade").size(), 42);
     EXPECT_EQ(child<QComboBox>("comboBox_shade")->currentIndex(), 0);
-    EXPECT_EQ(texts("comboBox_txtRotate").last(), QStringLiteral("270 degrees"));
+    EXPECT_EQ(texts("comboBox_txtRotate").last(), CommonDlgAttrWidget::tr("270 degrees"));
     EXPECT_FALSE(texts("comboBox_approach").contains(QStringLiteral("MoveUpConnect")));
     EXPECT_EQ(texts("comboBox_borderEffect"),
-              (QStringList{"Fixed", "Clockwise", "Counterclockwise", "Flashes"}));
+              (QStringList{CommonDlgAttrWidget::tr("Fixed"), CommonDlgAttrWidget::tr("Clockwise"), CommonDlgAttrWidget::tr("Counterclockwise"), CommonDlgAttrWidget::tr("Flashes")}));
     EXPECT_EQ(probe.alive, 0);
 }
 
@@ -56,7 +56,7 @@ TEST_F(AttrFillsTest, BorderStylesShowTheirPictureAndNumber)
 {
     auto* styles = child<QComboBox>("comboBox_borderStyle");
     ASSERT_EQ(styles->count(), 8);
-    EXPECT_EQ(styles->itemText(0), QStringLiteral("Static"));
+    EXPECT_EQ(styles->itemText(0), CommonDlgAttrWidget::tr("Static"));
     EXPECT_TRUE(styles->itemIcon(0).isNull());
     EXPECT_EQ(styles->itemText(3), QStringLiteral("3"));
     EXPECT_EQ(styles->itemData(3, Qt::UserRole).toInt(), 3);
@@ -78,7 +78,7 @@ TEST_F(AttrFillsTest, TheBuildMakesNoClockOrColourTextButtonWithoutOpenGL)
     EXPECT_TRUE(child("widget_textAttr")->isHidden());
     EXPECT_TRUE(child("widget_color")->isHidden());
     EXPECT_FALSE(child<QToolButton>("pBtn_addImage")->icon().isNull());
-    EXPECT_EQ(child<QToolButton>("pBtn_delete")->toolTip(), QStringLiteral("Delete"));
+    EXPECT_EQ(child<QToolButton>("pBtn_delete")->toolTip(), CommonDlgAttrWidget::tr("Delete"));
 }
 
 TEST_F(AttrFillsTest, ScreenshotShowsBothGroupsOnTheFormColourWithTheBorderOff)
@@ -88,8 +88,8 @@ TEST_F(AttrFillsTest, ScreenshotShowsBothGroupsOnTheFormColourWithTheBorderOff)
     const QImage shot = editor.grab().toImage();
     auto* area = child<QGroupBox>("groupBox_Area");
     auto* file = child<QGroupBox>("groupBox_File");
-    EXPECT_EQ(area->title(), QStringLiteral("Area Option"));
-    EXPECT_EQ(file->title(), QStringLiteral("File Option"));
+    EXPECT_EQ(area->title(), CommonDlgAttrWidget::tr("Area Option"));
+    EXPECT_EQ(file->title(), CommonDlgAttrWidget::tr("File Option"));
     EXPECT_FALSE(area->isHidden());
     EXPECT_FALSE(file->isHidden());
     EXPECT_LT(area->geometry().bottom(), file->geometry().top());

@@ -147,7 +147,7 @@ TEST_F(AttrFormTest, SetupLeavesEverythingShownAndOnlyTheStayAndVideoTimesDisabl
     EXPECT_EQ(ui.spinBox_wordSpeed->value(), 1);
     EXPECT_EQ(ui.tabWidget->currentWidget(), ui.tab_Attributes);
     EXPECT_EQ(form.objectName(), QStringLiteral("CommonDlgAttrWidget"));
-    EXPECT_EQ(ui.tabWidget->tabText(0), QStringLiteral("Attribute"));
+    EXPECT_EQ(ui.tabWidget->tabText(0), QCoreApplication::translate("CommonDlgAttrWidget", "Attribute"));
 
     QWidget named;
     named.setObjectName(QStringLiteral("editor"));
@@ -171,12 +171,12 @@ TEST_F(AttrFormTest, RetranslationRestoresTextsAndFollowsThePages)
     EXPECT_EQ(ui.label_volume->text(), QStringLiteral("20"));
     EXPECT_TRUE(ui.pBtn_up->text().isEmpty());
     EXPECT_TRUE(ui.pBtn_addImage->text().isEmpty());
-    EXPECT_EQ(ui.pBtn_addImage->toolTip(), QStringLiteral("Add Image"));
-    EXPECT_EQ(ui.tabWidget->tabText(0), QStringLiteral("Background"));
-    EXPECT_EQ(ui.tabWidget->tabText(1), QStringLiteral("Border"));
-    EXPECT_EQ(ui.tabWidget->tabText(2), QStringLiteral("Attribute"));
+    EXPECT_EQ(ui.pBtn_addImage->toolTip(), QCoreApplication::translate("CommonDlgAttrWidget", "Add Image"));
+    EXPECT_EQ(ui.tabWidget->tabText(0), QCoreApplication::translate("CommonDlgAttrWidget", "Background"));
+    EXPECT_EQ(ui.tabWidget->tabText(1), QCoreApplication::translate("CommonDlgAttrWidget", "Border"));
+    EXPECT_EQ(ui.tabWidget->tabText(2), QCoreApplication::translate("CommonDlgAttrWidget", "Attribute"));
     EXPECT_EQ(ui.timeEdit_cutTime->displayFormat(), QStringLiteral("H:mm:ss"));
-    EXPECT_EQ(ui.spinBox_textRemainTime->suffix(), QStringLiteral("s"));
+    EXPECT_EQ(ui.spinBox_textRemainTime->suffix(), QCoreApplication::translate("CommonDlgAttrWidget", "s"));
 }
 
 } // namespace

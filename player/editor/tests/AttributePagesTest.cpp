@@ -96,8 +96,8 @@ TEST_F(AttributePagesTest, EffectPagesShowTheStoredEffectsAndTheirSpeedRows)
         record->MidAnimationType = c.mid;
         editor.showMaterialPage(record.get());
         const std::string at = std::to_string(c.kind) + "/" + std::to_string(c.enter);
-        EXPECT_EQ(shown("comboBox_approach"), c.entry) << at;
-        EXPECT_EQ(shown("comboBox_exit"), c.exit) << at;
+        EXPECT_EQ(shown("comboBox_approach"), CommonDlgAttrWidget::tr(c.entry)) << at;
+        EXPECT_EQ(shown("comboBox_exit"), CommonDlgAttrWidget::tr(c.exit)) << at;
         EXPECT_EQ(enabled("comboBox_exit"), c.exitBoxOn) << at;
         EXPECT_TRUE(enabled("enterEffect_widget")) << at;
         EXPECT_EQ(enabled("leaveEffect_widget"), c.exitSpeedOn) << at;
@@ -111,7 +111,7 @@ TEST_F(AttributePagesTest, ACameraWaitingShowsItsStayModeAndPageKindsTheirFitMod
     auto camera = recordOf(40);
     camera->MidAnimationType = 2;
     editor.showMaterialPage(camera.get());
-    EXPECT_EQ(shown("comboBox_remain"), "Waitting");
+    EXPECT_EQ(shown("comboBox_remain"), CommonDlgAttrWidget::tr("Waitting"));
     EXPECT_FALSE(layoutEnabled("remainEffect_widget"));
 
     for (const auto& [kind, remainOn] : {std::pair{23, false}, std::pair{16, true}}) {

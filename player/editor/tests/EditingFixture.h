@@ -40,10 +40,13 @@ protected:
 
     QMenu* menu(const char* name) const { return pane->findChild<QMenu*>(QLatin1String(name)); }
 
+    // The entry of that source text, in the language the player runs in; the act
+    // menu's "paste" reads "Paste" once a language change renamed it.
     void trigger(const char* menuName, const QString& text) const
     {
+        const QString shown = controlEditWidget::tr(text.toUtf8().constData());
         for (QAction* action : menu(menuName)->actions()) {
-            if (action->text() == text)
+            if (action->text().compare(shown, Qt::CaseInsensitive) == 0)
                 return action->trigger();
         }
         ADD_FAILURE() << "no entry " << text.toStdString() << " in " << menuName;

@@ -99,7 +99,7 @@ TEST_F(EffectListsTest, ColourfulTextOffersTheSupportedColourWordsAndHidesUnderl
     probe.colorWords = {27, 3};
     editor.initEffectLists(33);
     EXPECT_EQ(itemNumbers(*combo("comboBox_colorWord")), (QVector<int>{0, 3, 27}));
-    EXPECT_EQ(combo("comboBox_colorWord")->itemText(2), QStringLiteral("TxtColorLoopCCW"));
+    EXPECT_EQ(combo("comboBox_colorWord")->itemText(2), CommonDlgAttrWidget::tr("TxtColorLoopCCW"));
     EXPECT_FALSE(shown("pBtn_Underline"));
     EXPECT_FALSE(child("label_enterSpeed")->isEnabled());
     EXPECT_EQ(probe.alive, 0);

@@ -11,10 +11,10 @@ TEST(EffectTablesTest, NamesPastTheTablesAreEmpty)
 {
     FakeRendererProbe probe;
     CommonDlgAttrWidget editor(nullptr, probe);
-    EXPECT_EQ(editor.colorWordEffectName(0), QStringLiteral("Custom"));
-    EXPECT_EQ(editor.colorWordEffectName(39), QStringLiteral("TxtColorRotateZ"));
-    EXPECT_EQ(editor.fontEffectName(3), QStringLiteral("TxtEffect3D"));
-    EXPECT_EQ(editor.gradientName(41), QStringLiteral("GradientFade"));
+    EXPECT_EQ(editor.colorWordEffectName(0), CommonDlgAttrWidget::tr("Custom"));
+    EXPECT_EQ(editor.colorWordEffectName(39), CommonDlgAttrWidget::tr("TxtColorRotateZ"));
+    EXPECT_EQ(editor.fontEffectName(3), CommonDlgAttrWidget::tr("TxtEffect3D"));
+    EXPECT_EQ(editor.gradientName(41), CommonDlgAttrWidget::tr("GradientFade"));
     for (const QString& name : {editor.colorWordEffectName(40), editor.colorWordEffectName(-1),
                                 editor.fontEffectName(4), editor.gradientName(42)})
         EXPECT_TRUE(name.isEmpty()) << name.toStdString();
@@ -68,7 +68,7 @@ TEST(EffectTablesTest, ColourWordsOfferOnlyWhatTheRendererDraws)
         CommonDlgAttrWidget editor(nullptr, probe);
         editor.buildColorWordList();
         EXPECT_EQ(editor.colorWordNumbers(), c.offered);
-        EXPECT_EQ(editor.colorWordNames().first(), QStringLiteral("Custom"));
+        EXPECT_EQ(editor.colorWordNames().first(), CommonDlgAttrWidget::tr("Custom"));
         EXPECT_EQ(editor.colorWordNames().size(), c.offered.size());
         EXPECT_EQ(probe.alive, 0);
     }
@@ -85,10 +85,10 @@ TEST(EffectTablesTest, FontEffectsAndGradientsAskForTheirColourWord)
 
     editor.buildFontEffectList(5);
     EXPECT_EQ(editor.fontEffectNumbers(), (QVector<int>{0, 2}));
-    EXPECT_EQ(editor.fontEffectNames(), (QStringList{"None", "TxtEffectShadow"}));
+    EXPECT_EQ(editor.fontEffectNames(), (QStringList{CommonDlgAttrWidget::tr("None"), CommonDlgAttrWidget::tr("TxtEffectShadow")}));
     editor.buildGradientList(5);
     EXPECT_EQ(editor.gradientNumbers(), (QVector<int>{1, 41}));
-    EXPECT_EQ(editor.gradientNames(), (QStringList{"HorizontalColor2", "GradientFade"}));
+    EXPECT_EQ(editor.gradientNames(), (QStringList{CommonDlgAttrWidget::tr("HorizontalColor2"), CommonDlgAttrWidget::tr("GradientFade")}));
     EXPECT_EQ(probe.made, 3);
     EXPECT_EQ(probe.alive, 0);
 

@@ -75,11 +75,12 @@ TEST(MaterialRows, TextsFollowTheKindAndTheWindowMode)
         {picture, 0, "/media/a.png"},      {text, 0, "/media/t.txt"},     {text, 2, "0123456789..."},
         {shortText, 3, "0123456789"},      {shortText, 1, "/media/c.txt"}, {gif, 0, "/media/g.gif"},
         {video, 1, "/media/v.mp4"},        {timer, 0, "Timing"},           {timer, 2, ""},
-        {weather, 0, "Weather"},           {weather, 3, ""},               {sheet, 0, "/media/s.json"},
+        {weather, 0, nullptr},           {weather, 3, ""},               {sheet, 0, "/media/s.json"},
         {capture, 2, "WinPrint"},          {web, 0, "http://127.0.0.1/"},
     };
+    // A weather row is named in the player's language.
     for (const Case& c : cases)
-        EXPECT_EQ(MaterialRows::text(c.material, c.mode), QString::fromUtf8(c.text))
+        EXPECT_EQ(MaterialRows::text(c.material, c.mode), c.text ? QString::fromUtf8(c.text) : QObject::tr("Weather"))
             << "kind " << c.material.itemtype << " mode " << c.mode;
 }
 

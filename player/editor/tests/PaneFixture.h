@@ -15,6 +15,8 @@
 #include "topMainWidget.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,11 @@ class PaneFixture : public ::testing::Test {
 protected:
     PaneFixture() : engine(clock)
     {
+        // The editor's tests read its texts in their source language: the main
+        // window's translators (Chinese from its start) are taken out.
+        for (QTranslator* translator : mainWindow->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         manager.init(nullptr, &engine);
         mainWindow->attachLedSystem(&manager);
     }

@@ -56,9 +56,9 @@ TEST_F(ProgramTreeTest, NodesFollowTheScreensActsAndWindows)
         {"top", "Banner", "tw1", 8, "Banner", banner},
         {"top", "Ticker", "tw2", 37, "Ticker", ticker},
         {"", "Evening", "a1", 4, "Evening", evening},
-        {"", "Act", "a2", 4, "", unnamed},
+        {"", controlEditWidget::tr("Act"), "a2", 4, "", unnamed},
         {"a2", "Clock", "w1", 7, "Clock", clockWindow},
-        {"a2", "FileWindow", "w2", 34, "FileWindow", plainWindow},
+        {"a2", controlEditWidget::tr("FileWindow"), "w2", 34, controlEditWidget::tr("FileWindow"), plainWindow},
     };
 
     std::vector<QTreeWidgetItem*> nodes;
@@ -377,11 +377,14 @@ public:
 TEST_F(ProgramTreeTest, ALanguageChangeRetranslatesTheFormAndTheNextRebuild)
 {
     const QToolButton* addWindow = pane->findChild<QToolButton*>(QStringLiteral("toolButton_addWidget"));
+    // In the language the player runs in before the test's translator comes.
+    const QString act = controlEditWidget::tr("Act");
+    const QString newWindow = controlEditWidget::tr("New Window");
     UpperCaseTranslator translator;
     QApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(addWindow->toolTip(), QStringLiteral("NEW WINDOW"));
-    EXPECT_EQ(node("a2")->text(0), QStringLiteral("Act"));
+    EXPECT_EQ(node("a2")->text(0), act);
     pane->slotRefershTree();
     EXPECT_EQ(node("a2")->text(0), QStringLiteral("ACT"));
     EXPECT_EQ(node("w2")->text(0), QStringLiteral("FILEWINDOW"));
@@ -389,8 +392,8 @@ TEST_F(ProgramTreeTest, ALanguageChangeRetranslatesTheFormAndTheNextRebuild)
     QApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     pane->slotRefershTree();
-    EXPECT_EQ(addWindow->toolTip(), QStringLiteral("New Window"));
-    EXPECT_EQ(node("a2")->text(0), QStringLiteral("Act"));
+    EXPECT_EQ(addWindow->toolTip(), newWindow);
+    EXPECT_EQ(node("a2")->text(0), act);
 }
 
 TEST_F(ProgramTreeTest, TheTreeSelectionIsWhatTheClipboardCopies)

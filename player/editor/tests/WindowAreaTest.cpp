@@ -172,7 +172,8 @@ TEST_F(WindowAreaTest, LevelListLabelsTheTopAndBottomWindows)
     QStringList labels;
     for (int i = 0; i < level->count(); ++i)
         labels << level->itemText(i);
-    EXPECT_EQ(labels, QStringList({QStringLiteral("1: TopLevel"), QStringLiteral("2"), QStringLiteral("3: BottomLevel")}));
+    EXPECT_EQ(labels, QStringList({QStringLiteral("1") + CommonDlgAttrWidget::tr(": TopLevel"), QStringLiteral("2"),
+                               QStringLiteral("3") + CommonDlgAttrWidget::tr(": BottomLevel")}));
     EXPECT_EQ(level->currentText(), QStringLiteral("2"));
     EXPECT_EQ(editor.windowLevel(), 2);
 
@@ -181,7 +182,7 @@ TEST_F(WindowAreaTest, LevelListLabelsTheTopAndBottomWindows)
     single->data().Level = 1;
     editor.setActContent(single);
     EXPECT_EQ(level->count(), 1);
-    EXPECT_EQ(level->currentText(), QStringLiteral("1: TopLevel"));
+    EXPECT_EQ(level->currentText(), QStringLiteral("1") + CommonDlgAttrWidget::tr(": TopLevel"));
 }
 
 TEST_F(WindowAreaTest, DrawnRectangleBecomesTheArea)

@@ -1,5 +1,6 @@
 #include "AddSystemAnimationDialog.h"
 #include "CommonDlgAttrWidget.h"
+#include "EditorIcons.h"
 #include "FakeRenderer.h"
 #include "ModalAnswer.h"
 #include "PaneFixture.h"
@@ -125,7 +126,8 @@ TEST_F(WindowBackgroundTest, EffectRowsShowTheModesIconAndFile)
         const Case& c = cases[row];
         SCOPED_TRACE(c.mode);
         const QString uid = QStringLiteral("e%1").arg(c.mode);
-        EXPECT_EQ(iconImage(table->item(row, 0)->icon()), iconImage(QIcon(QLatin1String(c.icon))));
+        // The picture of the theme that stands for the editor's own, where one does.
+        EXPECT_EQ(iconImage(table->item(row, 0)->icon()), iconImage(EditorIcons::icon(QLatin1String(c.icon))));
         EXPECT_EQ(table->item(row, 0)->data(Qt::UserRole).toString(), uid);
         EXPECT_EQ(table->item(row, 1)->text(), c.text);
         EXPECT_EQ(table->item(row, 1)->data(Qt::UserRole).toString(), uid);
@@ -227,9 +229,8 @@ TEST_F(WindowBackgroundTest, EffectsBecomeBackgroundMaterialsByModeAndSuffix)
             // A chosen file that makes nothing is named; an effect of another mode has no file.
             if (c.mode == 2 || c.mode == 3) {
                 ASSERT_FALSE(dialogs.shown.isEmpty());
-                EXPECT_EQ(dialogs.shown.last().title, QStringLiteral("hint"));
-                EXPECT_EQ(dialogs.shown.last().text,
-                          QStringLiteral("%1 is not supported now.").arg(QFileInfo(c.file).fileName()));
+                EXPECT_EQ(dialogs.shown.last().title, CommonDlgAttrWidget::tr("hint"));
+                EXPECT_EQ(dialogs.shown.last().text, CommonDlgAttrWidget::tr("%1 is not supported now.").arg(QFileInfo(c.file).fileName()));
                 dialogs.shown.clear();
             }
             continue;
@@ -260,8 +261,8 @@ TEST_F(WindowBackgroundTest, ADamagedPictureWarnsAndMakesNothing)
     EXPECT_TRUE(backgroundMaterials().empty());
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Hint"));
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("The pix file had been damaged!"));
+    EXPECT_EQ(dialogs.shown[0].title, CommonDlgAttrWidget::tr("Hint"));
+    EXPECT_EQ(dialogs.shown[0].text, CommonDlgAttrWidget::tr("The pix file had been damaged!"));
 }
 
 TEST_F(WindowBackgroundTest, WithoutAWindowNothingIsMade)
@@ -375,19 +376,18 @@ TEST_F(BackgroundEditingTest, FilesChosenAtOnceBecomeEffectsRowsAndMaterialsInOr
 
     ASSERT_EQ(dialogs.shown.size(), 1);
     const dialogs::RecordingDialogs::Shown& chooser = dialogs.shown[0];
-    EXPECT_EQ(chooser.title, QStringLiteral("Select File"));
+    EXPECT_EQ(chooser.title, CommonDlgAttrWidget::tr("Select File"));
     EXPECT_EQ(chooser.text, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const QString videos = QStringLiteral(
         "*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG "
         "*.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV "
         "*.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV");
     EXPECT_EQ(chooser.filter.split(QStringLiteral(";;")),
-              QStringList({QStringLiteral("All Files (*.jpeg *.jpg *.bmp *.png *.swf *.SWF *.Swf *gif *GIF *gif") +
-                               videos + QLatin1Char(')'),
-                           QStringLiteral("Image Files(*.jpeg *.jpg *.bmp *.png)"),
-                           QStringLiteral("Flash Files(*.swf *.SWF *.Swf)"),
-                           QStringLiteral("Gif Files(*.gif *.GIF *.Gif)"),
-                           QStringLiteral("Video Files(") + videos + QLatin1Char(')')}));
+              QStringList({CommonDlgAttrWidget::tr("All Files (%1)").arg(QStringLiteral("*.jpeg *.jpg *.bmp *.png *.swf *.SWF *.Swf *gif *GIF *gif") + videos),
+                           CommonDlgAttrWidget::tr("Image Files(*.jpeg *.jpg *.bmp *.png)"),
+                           CommonDlgAttrWidget::tr("Flash Files(*.swf *.SWF *.Swf)"),
+                           CommonDlgAttrWidget::tr("Gif Files(*.gif *.GIF *.Gif)"),
+                           CommonDlgAttrWidget::tr("Video Files(") + videos + QLatin1Char(')')}));
 
     // The next chooser starts where the last one ended; a cancelled one changes nothing.
     addFiles({});
@@ -403,7 +403,7 @@ TEST_F(BackgroundEditingTest, ADamagedPictureIsWarnedAboutAndLeftOut)
     expectAligned({"one.png", "two.png"});
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[1].kind, dialogs::RecordingDialogs::Kind::Warning);
-    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("The pix file had been damaged!"));
+    EXPECT_EQ(dialogs.shown[1].text, CommonDlgAttrWidget::tr("The pix file had been damaged!"));
 }
 
 TEST_F(BackgroundEditingTest, WithoutAWindowNothingIsAppended)
@@ -441,7 +441,7 @@ TEST_F(BackgroundEditingTest, DeletingSelectedRowsKeepsTheOthersWithTheirMateria
     selectRows();
     answer("pBtn_cancel", &title);
     child<QToolButton>("pBtn_delete")->click();
-    EXPECT_EQ(title, QStringLiteral("Delete Item"));
+    EXPECT_EQ(title, CommonDlgAttrWidget::tr("Delete Item"));
     expectAligned({"p0.png", "p1.png", "p2.png", "p3.png"});
 
     QSignalSpy changed(&editor, &CommonDlgAttrWidget::changeSaveFlag);

@@ -253,11 +253,12 @@ TEST_F(WindowGeometryTest, ASortedWindowShowsItsLevelWithoutReorderingTheAct)
     auto* level = child<QComboBox>("comboBox_level");
     struct Case {
         ActContent* window;
-        const char* label;
+        const char* number;
+        const char* mark;
     };
-    for (const Case& c : {Case{second, "2"}, Case{third, "3: BottomLevel"}, Case{edited, "1: TopLevel"}}) {
+    for (const Case& c : {Case{second, "2", ""}, Case{third, "3", ": BottomLevel"}, Case{edited, "1", ": TopLevel"}}) {
         emit pane->signalSorted(c.window);
-        EXPECT_EQ(level->currentText(), QLatin1String(c.label));
+        EXPECT_EQ(level->currentText(), QLatin1String(c.number) + (*c.mark ? CommonDlgAttrWidget::tr(c.mark) : QString()));
     }
     EXPECT_EQ(childrenOf<ActContent>(*act), order);
 }

@@ -5,6 +5,7 @@
 #include "WaitUntil.h"
 
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,4 +35,21 @@ TEST(CheckerLink, StartsTheCheckerAndTellsItTheLanguage)
         ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 4; }));
         EXPECT_EQ(player->readAll(), QByteArray("\x12\x01\x00\x00", 4));
     }
+}
+
+TEST(CheckerLink, TellsTheLanguageToACheckerThatListensOnlyAfterItsStart)
+{
+    ensureApplication();
+    TemporaryRuntimeDir runtime;
+    localsocket::LocalServer checker;
+    // As the program: it builds its window first and listens afterwards.
+    CheckerLink link({[] { return false; }, [] {}, [&] {
+        QTimer::singleShot(300, [&] { ASSERT_TRUE(checker.listenOn(CheckerLink::kServerName)); });
+    }});
+
+    link.startToolsCheck(0);
+    ASSERT_TRUE(waitUntil([&] { return checker.hasPendingConnections(); }));
+    QLocalSocket* player = checker.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([&] { return player->bytesAvailable() >= 4; }));
+    EXPECT_EQ(player->readAll(), QByteArray("\x12\x00\x00\x00", 4));
 }

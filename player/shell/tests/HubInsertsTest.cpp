@@ -346,7 +346,7 @@ TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeM
     NoticeSettingWidget* dialog = hub->noticeDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->currentScreenIndex(), 1) << "no All Screens with one screen";
-    EXPECT_EQ(notice.textData().simpletext, "Korvane LED Control System");
+    EXPECT_EQ(QString::fromStdString(notice.textData().simpletext), topMainWidget::tr("Korvane LED Control System"));
     EXPECT_EQ(notice.windowData().width, 200);
 
     hub->slotPlayNotify();
@@ -539,7 +539,7 @@ TEST_F(HubInsertsTest, DroppedLocalFilesGoToTheEditorAndDroppedTextIsRefused)
     QDropEvent textDrop(inside, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     static_cast<QObject*>(hub)->event(&textDrop);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].text, "Text can't be inserted now.");
+    EXPECT_EQ(dialogs.shown[0].text, topMainWidget::tr("Text can't be inserted now."));
     EXPECT_EQ(dropped.size(), 1);
     EXPECT_TRUE(session->isSaved());
 }

@@ -108,12 +108,13 @@ TEST_F(HubFixture, StartsInChineseAndSwitchesLanguagesAndThemes)
     hub->changeLanguage(static_cast<topMainWidget::CFG_SYSTEM_UI_LANGUAGE>(3));
     EXPECT_EQ(hub->languageCode(), QStringLiteral("CN_T"));
 
-    // As applied from the saved settings: English stays, Qt's dialogs keep their language.
+    // As applied from the saved settings: English stays, and Qt's dialogs speak it too.
     hub->changeLanguage(topMainWidget::English);
     EXPECT_EQ(hub->languageCode(), QStringLiteral("EN"));
     EXPECT_EQ(hub->languageId(), topMainWidget::English);
     EXPECT_EQ(hubText("Tip"), QStringLiteral("Tip"));
-    EXPECT_EQ(qtCancel(), traditionalCancel);
+    EXPECT_EQ(traditionalCancel, QString::fromUtf8("取消"));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
     QApplication::processEvents();
     EXPECT_EQ(hub->defaultScreenName(), QStringLiteral("LED1"));
 

@@ -243,7 +243,7 @@ TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
     hub->modifyScreens(1, &list);
     engine.runPending();
     ASSERT_EQ(choice->count(), 2);
-    EXPECT_EQ(choice->itemText(1), QStringLiteral("LED1"));
+    EXPECT_EQ(choice->itemText(1), QCoreApplication::translate("QObject", "LED") + QLatin1Char('1'));
 }
 
 TEST_F(LedStartTest, AnEqualCountOnlyRenewsTheScreensRectangles)

@@ -122,7 +122,7 @@ TEST_F(ScreenListTest, ViewsAreFoundByNumberAndById)
 
     hub->setScreenName(QStringLiteral("view2"), QStringLiteral("Stage"));
     hub->setScreenName(QStringLiteral("nobody"), QStringLiteral("Lost"));
-    EXPECT_EQ(hub->screenWidgetList()->at(0)->name(), QStringLiteral("LED"));
+    EXPECT_EQ(hub->screenWidgetList()->at(0)->name(), DisplayScreenWidget::tr("LED"));
     EXPECT_EQ(hub->screenWidgetList()->at(1)->name(), QStringLiteral("Stage"));
     EXPECT_EQ(screens[1]->data().name, "Stage");
 

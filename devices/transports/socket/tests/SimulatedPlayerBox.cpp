@@ -1,11 +1,14 @@
 #include "SimulatedPlayerBox.h"
 
+#include "PlayerBoxFrames.h"
 #include "ReplyFrame.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,21 +19,10 @@ constexpr uchar kSearchBox = 0x80;
 constexpr uchar kAcknowledge = 0x98;
 constexpr uchar kSendAll = 0x8E;
 constexpr uchar kCardReply = 0x81;
-constexpr uchar kWrapped = 0xFF;
-// Where a box record's address block sits, and the offsets within it.
-constexpr int kAddressBlock = 115;
-constexpr int kMacText = 12;
-constexpr int kScreenName = 72;
-constexpr int kPassword = 212;
-constexpr int kNetFlags = 404;
-constexpr int kModel = 410;
-constexpr int kRecordLength = kAddressBlock + kModel + 9 + 2;
-// A card block: its command byte, version and the W1 card's fields.
+// A card block: its command byte and version; the box's MAC as the card's.
 constexpr int kCardBlockSize = 147;
 constexpr int kBlockCommand = 18;
-constexpr int kW1CardMac = 2;
 constexpr int kCardMac = 6;
-constexpr int kW1CardId = 131;
 
 void put(QByteArray& bytes, int at, const QByteArray& value)
 {
@@ -76,43 +68,43 @@ bool SimulatedPlayerBox::isListening() const
 
 QByteArray SimulatedPlayerBox::searchRecord() const
 {
-    QByteArray data(kRecordLength - 10, '\0');
-    data[0] = char(m_identity.version[1]);
-    data[1] = char(m_identity.version[2]);
-    const quint32 ip = (m_identity.statedAddress.isNull() ? m_identity.address : m_identity.statedAddress).toIPv4Address();
-    const int block = kAddressBlock - 8;
-    put(data, block, QByteArray(1, char(ip >> 24)).append(char(ip >> 16)).append(char(ip >> 8)).append(char(ip)));
-    put(data, block + kMacText, m_identity.identifier);
-    put(data, block + kScreenName, m_identity.screenName);
-    put(data, block + kPassword, m_identity.password);
-    put(data, block + kNetFlags, m_identity.netFlags);
-    put(data, block + kModel, m_identity.model);
-    return answerFrame(kSearchBox, m_identity.version[0], data);
+    PlayerBoxFrames::BoxRecord record;
+    record.version = m_identity.version;
+    record.address = m_identity.statedAddress.isNull() ? m_identity.address : m_identity.statedAddress;
+    record.mac = m_identity.identifier;
+    record.screenName = m_identity.screenName;
+    record.password = m_identity.password;
+    for (int i = 0; i < qMin(m_identity.netFlags.size(), int(record.netFlags.size())); ++i)
+        record.netFlags[size_t(i)] = uchar(m_identity.netFlags.at(i));
+    record.model = m_identity.model;
+    return asBox(PlayerBoxFrames::boxRecord(m_identity.cardAddress, record));
 }
 
 QByteArray SimulatedPlayerBox::cardAnswer(uchar subCode) const
 {
+    if (subCode == PlayerBoxFrames::kW1Package) {
+        PlayerBoxFrames::W1Card card;
+        std::copy_n(m_identity.identifier.constData(), std::min<int>(m_identity.identifier.size(), 6),
+                    card.mac.begin());
+        card.version = {{m_identity.version[0], 0, 0}};
+        card.identifier = m_identity.cardId;
+        return asBox(PlayerBoxFrames::w1Package(m_identity.cardAddress, 0, 0, card));
+    }
     QByteArray block(kCardBlockSize, '\0');
     block[kBlockCommand] = 2;
     block[kBlockCommand + 1] = char(m_identity.version[0]);
     if (subCode == 3) {
         block = QByteArray(16, '\0');
         block[0] = char(m_identity.cardCount);
-    } else if (subCode == 5) {
-        put(block, kW1CardMac, m_identity.identifier.left(6));
-        put(block, kW1CardId, m_identity.cardId.leftJustified(16, '\0', true));
     } else {
         put(block, kCardMac, m_identity.identifier.left(6));
     }
-    return answerFrame(kCardReply, subCode, block);
+    return asBox(replyFrame(m_identity.cardAddress, kCardReply, subCode, block));
 }
 
-QByteArray SimulatedPlayerBox::answerFrame(uchar code, uchar subCode, const QByteArray& data) const
+QByteArray SimulatedPlayerBox::asBox(const QByteArray& direct) const
 {
-    if (!m_identity.wrapped)
-        return replyFrame(m_identity.cardAddress, code, subCode, data);
-    const QByteArray id = m_identity.identifier.leftJustified(8, '\0', true);
-    return replyFrame(0, kWrapped, uchar(id.at(0)), id.mid(1) + char(code) + char(subCode) + data);
+    return m_identity.wrapped ? PlayerBoxFrames::wrapped(direct, m_identity.identifier) : direct;
 }
 
 void SimulatedPlayerBox::send(const QByteArray& answer, const std::function<void(const QByteArray&)>& write)

@@ -88,8 +88,8 @@ private:
     void readTcp();
     void answer(const QByteArray& frame);
     void answerAsBox(const QByteArray& frame);
-    // A direct answer from the box's address, or one wrapped behind its identifier.
-    QByteArray answerFrame(uchar code, uchar subCode, const QByteArray& data) const;
+    // A direct answer as the box sends it: as it is, or wrapped behind its identifier.
+    QByteArray asBox(const QByteArray& direct) const;
     // Writes an answer of the box with an identity, through its fault.
     void send(const QByteArray& answer, const std::function<void(const QByteArray&)>& write);
 

@@ -5,9 +5,14 @@
 #include "NetnsScope.h"
 #include "ReplyFrame.h"
 #include "SimulatedPlayerBox.h"
+#include "TwoPlayerBoxesOnVeth.h"
 #include "VethFixture.h"
 
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -175,7 +180,7 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     runBatch({frameBytes(0x85, "x")});
     ASSERT_TRUE(failed.wait(kDeadlineMs));
-    EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting";
+    EXPECT_EQ(finished.count(), 0) << "the link names the silent box at the end of its run instead";
     EXPECT_EQ(link->getPlayerBoxSendState(), -1);
     QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
     while (box->tcpFrames.size() < 5)
@@ -199,6 +204,168 @@ TEST_F(SocketLinkTest, FrameThatDoesNotFitTheBatchIsRefused)
     while (send(*link, big, false) == 0)
         ++accepted;
     EXPECT_EQ(accepted, 524288 / big.size());
+}
+
+// The link in one namespace, two boxes in the other.
+class SocketLinkRouteTest : public TwoPlayerBoxesOnVeth {
+protected:
+    void TearDown() override
+    {
+        link.reset();
+        TwoPlayerBoxesOnVeth::TearDown();
+    }
+
+    void makeLink(const SupervisorPeriods& periods)
+    {
+        SocketLinkSettings settings;
+        settings.periods = periods;
+        link = std::make_unique<SocketLink>(settings);
+    }
+
+    void startBatch(const QList<QByteArray>& frames, const QStringList& route = {})
+    {
+        link->setStartPos(0);
+        for (const QByteArray& f : frames)
+            ASSERT_EQ(send(*link, f, false), 0);
+        link->setBatchRoute(route);
+        link->networkOpt()->slotSendPackage(0, 1);
+    }
+
+    std::unique_ptr<SocketLink> link;
+};
+
+TEST_F(SocketLinkRouteTest, ARoutedBatchReachesEachBoxWholeAndTheLinkGoesBackToItsBox)
+{
+    makeLink(fast);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, QByteArray(1, 0))};
+    startBatch(batch, {host(1), host(0)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpFrames(0), batch);
+    EXPECT_EQ(boxes->tcpFrames(1), batch);
+    EXPECT_EQ(finished.count(), 1) << "one end, after the last box";
+    EXPECT_EQ(link->getPlayerBoxSendState(), 0);
+
+    // Without a route the next batch goes to the box the link was set to.
+    boxes->forgetFrames();
+    startBatch({frameBytes(0x91, "ab")}, {host(1)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    startBatch({frameBytes(0x92, "cd")});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), QList<uchar>{0x92});
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x91});
+    EXPECT_EQ(link->currentBoxAddress(), host(0));
+}
+
+TEST_F(SocketLinkRouteTest, ABatchStartedWhileAnotherRunsGoesAfterItWhole)
+{
+    makeLink(fast);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    const QList<QByteArray> first{frameBytes(0x8C, "block"), frameBytes(0x8D, "sizes"), frameBytes(0x8E, "go")};
+    startBatch(first, {host(0), host(1)});
+    // Its first frame waits for an answer while the next batch is built and started.
+    startBatch({frameBytes(0x91, QByteArray::fromHex("00ff"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0 && boxes->tcpFrames(0).size() == 4; }, kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8D, 0x8E, 0x91}));
+    EXPECT_EQ(boxes->tcpCommands(1), (QList<uchar>{0x8C, 0x8D, 0x8E}));
+}
+
+TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(1));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SocketLink::signalInformation);
+    const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, "go")};
+    startBatch(batch, {host(0), host(1)});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+
+    EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
+    EXPECT_EQ(boxes->tcpFrames(1), batch) << "the box after the silent one";
+    // The first frame, written once and re-sent four times; nothing after it.
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8C, 0x8C, 0x8C, 0x8C}));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(link->getPlayerBoxSendState(), -1);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->isLinked(1); }, kDeadlineMs)) << "back to the box it was on";
+}
+
+// Batches started for a box that then proves silent are not each waited out:
+// they go with it, and the other box's batch still runs.
+TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QElapsedTimer taken;
+    taken.start();
+    for (uchar command : {0x91, 0x92, 0x93})
+        startBatch({frameBytes(command, "ab")});
+    startBatch({frameBytes(0x94, "cd")}, {host(1)});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    EXPECT_LT(taken.elapsed(), 2 * (ReplySupervisor::kMaxResends + 1) * fast.replyMs) << "each batch waited out";
+    EXPECT_EQ(silent.count(), 1);
+    EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x91, 0x91, 0x91, 0x91, 0x91}));
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x94});
+}
+
+// A link taken down with batches out to a silent box and more waiting, again and
+// again: nothing of a run outlives it (sanitizer builds check).
+TEST_F(SocketLinkRouteTest, ALinkTakenDownMidRunLeavesNothingBehind)
+{
+    boxes->setSilent(1, true);
+    for (int round = 0; round < 20; ++round) {
+        boxes->forgetFrames();
+        makeLink(SupervisorPeriods{5, 5, 1});
+        link->setCurrectIpAddr(host(0));
+        startBatch({frameBytes(0x8C, "block"), frameBytes(0x8E, "go")}, {host(1), host(0)});
+        startBatch({frameBytes(0x91, "ab")});
+        // Down after the silent box's first write, after some of its re-sends, or after its turn.
+        const int sent = round % 5;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes->tcpFrames(1).size() > sent; }, kDeadlineMs)) << round;
+        link.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The answer comes at once, far inside the supervisor's wait: a frame held while
+// the link was being made must not wait for its re-send.
+TEST_F(SocketLinkRouteTest, AFrameMetWhileTheLinkIsMadeGoesOutWhenItStands)
+{
+    makeLink(SupervisorPeriods{60000, 60000, 20});
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    link->setCurrectIpAddr(host(1));
+    startBatch({frameBytes(0x8C, "block"), frameBytes(0x8E, "go")}, {host(0)});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x8C, 0x8E}));
+}
+
+TEST(SocketLinkSettings, TheReplyWaitComesFromTheSettingsWhenItIsAPositiveNumber)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        QVariant value;
+        int replyMs;
+    } cases[] = {{QVariant(), 20000}, {2500, 2500}, {0, 20000}, {-4, 20000}, {QStringLiteral("soon"), 20000}};
+    for (const auto& c : cases) {
+        QSettings settings(folder.filePath(QStringLiteral("link.ini")), QSettings::IniFormat);
+        settings.clear();
+        if (c.value.isValid())
+            settings.setValue(QStringLiteral("playerBoxLink/replyMs"), c.value);
+        const SocketLinkSettings read = SocketLinkSettings::fromSettings(settings);
+        EXPECT_EQ(read.periods.replyMs, c.replyMs) << c.value.toString().toStdString();
+        EXPECT_EQ(read.periods.longWaitMs, SupervisorPeriods().longWaitMs);
+        EXPECT_EQ(read.tcpPort, 20003);
+    }
 }
 
 TEST(TcpSendManager, BoxThatKeepsAnsweringTheSearchOtherwiseIsAskedAgain)

@@ -1,0 +1,80 @@
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program's main window, active, away from the screen's corner.
+class WindowPlacementTest : public ::testing::Test {
+protected:
+    WindowPlacementTest()
+    {
+        main.setGeometry(300, 200, 800, 600);
+        main.show();
+        main.activateWindow();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+    }
+
+    static QPoint centreOf(const QWidget& window) { return window.frameGeometry().center(); }
+
+    QWidget main;
+};
+
+TEST_F(WindowPlacementTest, AWindowWithoutAPlaceOpensCentredOnTheWindowItBelongsTo)
+{
+    QWidget parentless; // opened from the active main window
+    parentless.resize(600, 400);
+    QWidget child(&main, Qt::Window);
+    child.resize(200, 100);
+    QWidget placedByItsCode;
+    placedByItsCode.setGeometry(10, 20, 100, 50);
+    for (QWidget* window : {&parentless, &child, &placedByItsCode})
+        window->show();
+    EXPECT_EQ(parentless.size(), QSize(600, 400));
+    EXPECT_EQ(centreOf(parentless), centreOf(main));
+    EXPECT_EQ(centreOf(child), centreOf(main));
+    EXPECT_EQ(placedByItsCode.geometry().topLeft(), QPoint(10, 20));
+
+    // Placed once: shown again after the user moved it, it stays there.
+    parentless.hide();
+    parentless.move(5, 6);
+    parentless.setAttribute(Qt::WA_Moved, false);
+    parentless.show();
+    EXPECT_EQ(parentless.pos(), QPoint(5, 6));
+}
+
+TEST_F(WindowPlacementTest, AWindowTooSmallForItsTextsGrowsUnlessItsSizeIsFixed)
+{
+    const auto window = [](QWidget& owner) {
+        auto* layout = new QVBoxLayout(&owner);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->addWidget(new QLabel(QStringLiteral("A long text that needs more than forty pixels")));
+    };
+    QWidget free;
+    window(free);
+    free.resize(40, 10);
+    QWidget fixed;
+    window(fixed);
+    fixed.setFixedSize(40, 10);
+    free.show();
+    fixed.show();
+    EXPECT_GE(free.width(), free.minimumSizeHint().width());
+    EXPECT_GE(free.height(), free.minimumSizeHint().height());
+    EXPECT_EQ(fixed.size(), QSize(40, 10));
+    EXPECT_EQ(centreOf(free), centreOf(main));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    WindowPlacement::install(application);
+    return RUN_ALL_TESTS();
+}
