@@ -334,6 +334,70 @@ TEST_F(WorkbookReaderTest, MoreMergedAreasThanASheetCanHoldMakeItUnreadable)
     }
 }
 
+// Merged areas that overlap come only from a damaged or hostile file: the sheet is
+// unreadable, however many of them pile up; areas that only touch are read.
+TEST_F(WorkbookReaderTest, OverlappingMergedAreasMakeTheSheetUnreadable)
+{
+    QByteArray copies;
+    for (int i = 0; i < 500000; ++i)
+        copies += R"(<mergeCell ref="A1:J100000"/>)";
+    const struct {
+        const char* what;
+        QByteArray merges;
+        bool readable;
+    } cases[] = {
+        {"touching", R"(<mergeCell ref="A1:B2"/><mergeCell ref="C1:D2"/><mergeCell ref="A3:D3"/>)", true},
+        {"sharing a corner", R"(<mergeCell ref="A1:B2"/><mergeCell ref="B2:C3"/>)", false},
+        {"half a million copies of one area", copies, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("overlap.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + c.merges);
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
+        EXPECT_EQ(sheet.cell(2, 2).mergeCells, c.readable);
+    }
+}
+
+// A small package may write millions of empty cells: the reader stops at the table
+// editor's limit instead of keeping them all, and the sheet it was given stays as it was.
+TEST_F(WorkbookReaderTest, MoreCellsThanTheEditorTakesMakeTheSheetUnreadable)
+{
+    const auto columnName = [](int column) {
+        QByteArray name;
+        for (; column > 0; column = (column - 1) / 26)
+            name.prepend(char('A' + (column - 1) % 26));
+        return name;
+    };
+    QByteArray rows;
+    for (int row = 1; row <= 1000; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        rows += "<row r=\"" + number + "\">";
+        for (int column = 1; column <= 1000; ++column)
+            rows += "<c r=\"" + columnName(column) + number + "\"/>";
+        rows += "</row>";
+    }
+    const struct {
+        int cells;
+        bool readable;
+    } cases[] = {{1000000, true}, {1000001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        const QString path = dir_.filePath(QStringLiteral("cells%1.xlsx").arg(c.cells));
+        writeOneSheetPackage(path, rows + (c.cells > 1000000 ? R"(<row r="1001"><c r="A1001"/></row>)" : ""));
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        sheet.rowCount = -1;
+        ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
+        EXPECT_EQ(sheet.rowCount, c.readable ? 1000 : -1);
+    }
+}
+
 // The shades of Excel's colour chooser: a theme or plain colour with a tint.
 TEST_F(WorkbookReaderTest, TintedColoursAreTheShadesExcelShows)
 {
