@@ -180,9 +180,12 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     EXPECT_TRUE(matchesFramePattern(read, 5));
 
     std::vector<unsigned char> firstRows;
-    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const unsigned char* first) {
+    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const FrameBlockReader::PixelReader& pixels) {
         EXPECT_EQ(frame.height, 1080);
-        firstRows.assign(first, first + 2 * frame.widthBytes);
+        firstRows.resize(2 * size_t(frame.widthBytes));
+        EXPECT_TRUE(pixels(0, firstRows.data(), firstRows.size()));
+        unsigned char past = 0;
+        EXPECT_FALSE(pixels(frame.pixelBytes(), &past, 1)) << "nothing is read past the frame";
     }));
     EXPECT_EQ(std::vector<unsigned char>(read.begin(), read.begin() + 2 * 1920 * 4), firstRows);
 }
@@ -370,5 +373,33 @@ TEST(FrameBlockReader, ABlockCutShortIsNoLongerRead)
     EXPECT_FALSE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
     writer.setInterval(0);
     EXPECT_EQ(writer.interval(), 0);
+    writer.close();
+}
+
+// A process of the same user cuts the block short while a frame is copied out: the
+// copy comes out of the block itself, so the read fails instead of ending the
+// reader with SIGBUS.
+TEST(FrameBlockReader, ABlockCutShortWhileAFrameIsCopiedFailsTheRead)
+{
+    BlockNames names;
+    FrameBlockWriter writer(names.block);
+    ASSERT_TRUE(writer.open(64 * 64 * 4));
+    const auto pixels = framePattern(64 * 64 * 4, 4);
+    ASSERT_TRUE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
+    FrameBlockReader reader(names.block);
+    ASSERT_TRUE(reader.open()) << reader.errorString();
+
+    const int fd = ::shm_open(("/" + names.block).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    std::vector<unsigned char> rows(2 * 64 * 4);
+    bool copied = true;
+    FrameBitmap bitmap;
+    EXPECT_FALSE(reader.readFrame(bitmap, 1000, [&](const FrameBitmap&, const FrameBlockReader::PixelReader& read) {
+        ASSERT_EQ(::ftruncate(fd, FrameBlockLayout::PixelOffset + 64 * 4), 0);
+        copied = read(0, rows.data(), rows.size());
+    }));
+    ::close(fd);
+    EXPECT_FALSE(copied);
+    EXPECT_NE(reader.errorString().find("cut shorter"), std::string::npos) << reader.errorString();
     writer.close();
 }
