@@ -76,7 +76,6 @@ int main(int argc, char** argv)
 
     topMainWidget::releaseInstance();
     delete globalPlayer;
-    process::killHelpViewer();
     process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
     process::killProcessByName(QStringLiteral("KitInspector.exe"));
     return 0;
