@@ -1,5 +1,7 @@
 #include "Calibrex.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
+#include "QtDialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,9 +12,13 @@ int main(int argc, char* argv[])
     // One copy at a time: a second one leaves at once, without a window, before
     // the window system is even reached.
     ipc::LockFile running("QuenmarV5");
-    if (!running.tryLock())
+    if (!running.tryLock() && ipc::LockFile::isHeld(running.key()))
         return 0;
     QApplication app(argc, argv);
+    if (!running.isLocked()) {
+        dialogs::QtDialogs dialogs;
+        return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs);
+    }
     QTranslator qtTexts;
     if (qtTexts.load(":qt_zh_CN.qm"))
         QApplication::installTranslator(&qtTexts);

@@ -5,8 +5,10 @@
 #include "HardwareSetting.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
+#include "QtDialogs.h"
 #include "ScreenDisplayList.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
@@ -36,8 +38,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     ipc::LockFile instanceGuard("orvexa");
-    if (!instanceGuard.tryLock())
-        return 0;
+    if (!instanceGuard.tryLock()) {
+        dialogs::QtDialogs dialogs;
+        return dialogs::leaveWithoutPresenceLock(instanceGuard, QStringLiteral("Orvexa"), dialogs);
+    }
 
     runCheckerWhenFlagged();
     // A checker or configuration program left over from an earlier run.
