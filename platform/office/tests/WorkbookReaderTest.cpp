@@ -173,6 +173,15 @@ void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QBy
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
+// A column's letters: 1 is A, 27 AA.
+QByteArray columnName(int column)
+{
+    QByteArray name;
+    for (; column > 0; column = (column - 1) / 26)
+        name.prepend(char('A' + (column - 1) % 26));
+    return name;
+}
+
 // Cell addresses count within Excel's grid; one beyond it makes the sheet unreadable
 // instead of a used range of millions of cells (or an overflowing column number).
 TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
@@ -266,12 +275,6 @@ TEST_F(WorkbookReaderTest, ManyMergedAreasAreEachFound)
 {
     QByteArray merges;
     // Areas of 2 columns by 2 rows in a chequer; rows 1 to 400, column pairs from A.
-    const auto columnName = [](int column) {
-        QByteArray name;
-        for (; column > 0; column = (column - 1) / 26)
-            name.prepend(char('A' + (column - 1) % 26));
-        return name;
-    };
     for (int row = 1; row <= 400; row += 2) {
         for (int column = (row % 4 == 1) ? 1 : 3; column <= 60; column += 4)
             merges += "<mergeCell ref=\"" + columnName(column) + QByteArray::number(row) + ":" +
@@ -367,12 +370,6 @@ TEST_F(WorkbookReaderTest, OverlappingMergedAreasMakeTheSheetUnreadable)
 // editor's limit instead of keeping them all, and the sheet it was given stays as it was.
 TEST_F(WorkbookReaderTest, MoreCellsThanTheEditorTakesMakeTheSheetUnreadable)
 {
-    const auto columnName = [](int column) {
-        QByteArray name;
-        for (; column > 0; column = (column - 1) / 26)
-            name.prepend(char('A' + (column - 1) % 26));
-        return name;
-    };
     QByteArray rows;
     for (int row = 1; row <= 1000; ++row) {
         const QByteArray number = QByteArray::number(row);
