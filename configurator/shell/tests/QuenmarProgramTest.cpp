@@ -86,7 +86,8 @@ protected:
 
     // Starts the program without a session folder, in a mount namespace of its own
     // whose /tmp is new and holds another user's "orvexa-<uid>", as one of its home
-    // "/tmp/home" after homeSetup (shell commands) ran there. Needs root.
+    // "/tmp/home" after homeSetup (shell commands) ran there. A build lying in /tmp
+    // is mounted back into the new one at its place. Needs root.
     QProcess* startWithSharedFolderTaken(const QString& homeSetup)
     {
         auto* process = new QProcess;
@@ -98,8 +99,12 @@ protected:
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         const QString script = QStringLiteral(
-            "mount -t tmpfs orvexa-tmp /tmp && shared=/tmp/orvexa-$(id -u) && mkdir -m 700 $shared && "
-            "chown nobody $shared && mkdir -m 700 /tmp/home && cd /tmp/home && %1 && exec \"$0\"").arg(homeSetup);
+            "top=; case $0 in /tmp/*) rest=${0#/tmp/}; top=/tmp/${rest%%/*}; cd \"$top\" || exit 1;; esac; "
+            "mount -t tmpfs orvexa-tmp /tmp || exit 1; "
+            "if [ -n \"$top\" ]; then mkdir \"$top\" && mount --no-canonicalize --bind /proc/self/cwd \"$top\" "
+            "|| exit 1; fi; "
+            "shared=/tmp/orvexa-$(id -u) && mkdir -m 700 $shared && chown nobody $shared && "
+            "mkdir -m 700 /tmp/home && cd /tmp/home && %1 && exec \"$0\"").arg(homeSetup);
         process->start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, QUENMAR_PROGRAM});
         started.append(process);
         return process;
