@@ -7,6 +7,8 @@
 //                                index's memory
 //   BM_ImportedMerges/100000     the table editor recording that many merged areas of
 //                                2 by 5 cells while it walks their 1,000,000 cells
+//   BM_BuildMergeIndex/500000    indexing that many areas of 2 cells, the most a sheet
+//                                is read with, the check that none overlap included
 #include "FlatSheetReader.h"
 #include "MergeIndex.h"
 #include "TableSpanRecord.h"
@@ -94,6 +96,21 @@ void BM_ImportedMerges(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * qint64(rows) * columns);
 }
 BENCHMARK(BM_ImportedMerges)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildMergeIndex(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QVector<QRect> areas;
+    areas.reserve(count);
+    for (int i = 0; i < count; ++i)
+        areas.append(QRect(1 + (i % 500) * 2, 1 + i / 500, 2, 1));
+    for (auto _ : state) {
+        MergeIndex index;
+        benchmark::DoNotOptimize(index.build(areas));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BuildMergeIndex)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 QByteArray manyColumnSheet(int columns)
 {

@@ -2,6 +2,7 @@
 #include "CheckProcess.h"
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
 #include "QtDialogs.h"
 #include "ToolsListPanel.h"
 
@@ -14,14 +15,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     // The player probes this key to see whether a checker runs; a second one leaves quietly.
+    dialogs::QtDialogs dialogs;
     ipc::LockFile presence("KitInspector");
     if (!presence.tryLock())
-        return 0;
+        return dialogs::leaveWithoutPresenceLock(presence, QStringLiteral("KitInspector"), dialogs);
 
     ProbeSetup setup;
     setup.rawSocketProgram = QApplication::applicationDirPath() + QStringLiteral("/QuenmarV5");
     LinuxProbeBackend backend(setup);
-    dialogs::QtDialogs dialogs;
     CheckProcess checks(backend, dialogs);
     auto panel = std::make_unique<ToolsListPanel>(checks);
     panel->listenForPlayer();

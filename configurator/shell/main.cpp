@@ -1,6 +1,8 @@
 #include "Calibrex.h"
 #include "ExitLog.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
+#include "QtDialogs.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -14,11 +16,17 @@ int main(int argc, char* argv[])
     // One copy at a time: a second one leaves at once, without a window, before
     // the window system is even reached.
     ipc::LockFile running("QuenmarV5");
-    if (!running.tryLock()) {
+    if (!running.tryLock() && ipc::LockFile::isHeld(running.key())) {
         process::ExitLog::ending(QStringLiteral("another copy runs"));
         return 0;
     }
     QApplication app(argc, argv);
+    if (!running.isLocked()) {
+        dialogs::QtDialogs dialogs;
+        const int code = dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs);
+        process::ExitLog::ending(QStringLiteral("without its presence lock"));
+        return code;
+    }
     WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

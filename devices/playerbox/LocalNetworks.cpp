@@ -15,6 +15,16 @@ QList<QNetworkAddressEntry> machineNetworks()
     return entries;
 }
 
+// Whether the address is the network's own or its broadcast address: all host bits
+// clear or all set. Networks of two addresses or one (/31, /32) have neither, only hosts.
+bool namesTheNetworkItself(quint32 address, quint32 mask)
+{
+    const quint32 hostBits = ~mask;
+    if (hostBits < 3)
+        return false;
+    return (address & hostBits) == 0 || (address & hostBits) == hostBits;
+}
+
 } // namespace
 
 LocalNetworks::LocalNetworks()
@@ -32,7 +42,7 @@ bool LocalNetworks::contains(const QString& host) const
     bool ok = false;
     const QHostAddress given(host);
     const quint32 address = given.toIPv4Address(&ok);
-    if (!ok || given.isLoopback())
+    if (!ok || given.isLoopback() || given.isMulticast() || given == QHostAddress::Broadcast)
         return false;
     const QList<QNetworkAddressEntry> entries = m_source();
     bool onNetwork = false;
@@ -44,7 +54,11 @@ bool LocalNetworks::contains(const QString& host) const
         if (own == address)
             return false;
         const quint32 mask = entry.netmask().toIPv4Address();
-        onNetwork = onNetwork || (own & mask) == (address & mask);
+        if ((own & mask) != (address & mask))
+            continue;
+        if (namesTheNetworkItself(address, mask))
+            return false;
+        onNetwork = true;
     }
     return onNetwork;
 }

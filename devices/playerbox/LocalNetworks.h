@@ -18,7 +18,9 @@ public:
     explicit LocalNetworks(Source source);
 
     // Whether host is an IPv4 address of another machine on one of the networks:
-    // loopback and the PC's own addresses are not, since any local user can answer from them.
+    // loopback and the PC's own addresses are not, since any local user can answer from
+    // them; nor are a network's own and broadcast addresses and multicast addresses,
+    // which name many machines: what is sent there reaches every one of them.
     bool contains(const QString& host) const;
 
 private:

@@ -42,10 +42,14 @@ QImage FrameBlockPicture::take(int printWidth, int printHeight, const std::funct
     preparePicture(printWidth, printHeight);
     QSize shown;
     const bool read = m_reader.readFrame(m_bitmap, kMutexWaitMs,
-        [&](const ipc::FrameBitmap& frame, const unsigned char* pixels) { shown = copyShown(frame, pixels); });
+        [&](const ipc::FrameBitmap& frame, const ipc::FrameBlockReader::PixelReader& pixels) {
+            shown = copyShown(frame, pixels);
+        });
     if (!read || shown.isEmpty())
         return {};
-    if (m_bitmap.bitsPixel != 32)
+    if (m_bitmap.bitsPixel == 32)
+        copyRows(m_staged.data(), m_bitmap.widthBytes, shown);
+    else
         convertStaged(shown);
     blackenBeyond(shown);
     if (adjust)
@@ -71,17 +75,14 @@ void FrameBlockPicture::preparePicture(int printWidth, int printHeight)
     m_picture.bits();
 }
 
-QSize FrameBlockPicture::copyShown(const ipc::FrameBitmap& frame, const unsigned char* pixels)
+QSize FrameBlockPicture::copyShown(const ipc::FrameBitmap& frame, const ipc::FrameBlockReader::PixelReader& pixels)
 {
     if (formatOf(frame.bitsPixel) == QImage::Format_Invalid || frame.width < 1
         || int64_t(frame.width) * bytesPerPixel(frame.bitsPixel) > frame.widthBytes)
         return {};
     const QSize shown(std::min(frame.width, m_picture.width()), std::min(frame.height, m_picture.height()));
-    if (frame.bitsPixel == 32)
-        copyRows(pixels, frame.widthBytes, shown);
-    else
-        m_staged.assign(pixels, pixels + size_t(shown.height()) * size_t(frame.widthBytes));
-    return shown;
+    m_staged.resize(size_t(shown.height()) * size_t(frame.widthBytes));
+    return pixels(0, m_staged.data(), m_staged.size()) ? shown : QSize();
 }
 
 void FrameBlockPicture::convertStaged(QSize shown)

@@ -11,11 +11,11 @@
 // Pictures of the print size from the player's shared frame block, one per call.
 // The block is opened on the first call and kept open until its writer marks it
 // closed or is gone, or until close(); a later call opens the block again. Under
-// the block's mutex only the part of the frame that shows is copied, straight
-// into the picture when the frame has 32 bits per pixel; other depths are
-// converted after the mutex is released. So the writer waits as little as
-// possible. Size and pixel format come from the block's own header. A mutex that
-// stays held (a hung writer) costs one empty picture, never a hang.
+// the block's mutex only the rows of the frame that show are copied, in one move;
+// they are cut to the picture and converted after the mutex is released. So the
+// writer waits as little as possible. Size and pixel format come from the block's
+// own header. A mutex that stays held (a hung writer) costs one empty picture,
+// never a hang, and so does a block cut short while it is copied.
 // The picture's memory is kept from call to call. Not thread-safe: one thread
 // takes the pictures.
 class FrameBlockPicture {
@@ -38,15 +38,15 @@ private:
     // died, perhaps with a successor writing a new block under its name.
     bool writerGone() const;
     void preparePicture(int printWidth, int printHeight);
-    // Under the mutex: copies the part of the frame that shows; its size, empty
-    // when the frame cannot be shown.
-    QSize copyShown(const ipc::FrameBitmap& frame, const unsigned char* pixels);
+    // Under the mutex: copies the rows of the frame that show; the size that
+    // shows, empty when the frame cannot be shown or was not copied whole.
+    QSize copyShown(const ipc::FrameBitmap& frame, const ipc::FrameBlockReader::PixelReader& pixels);
     void convertStaged(QSize shown);
     void copyRows(const unsigned char* from, int bytesPerLine, QSize shown);
     void blackenBeyond(QSize shown);
 
     ipc::FrameBlockReader m_reader;
     ipc::FrameBitmap m_bitmap;
-    std::vector<unsigned char> m_staged; // frames of other depths, before conversion
+    std::vector<unsigned char> m_staged; // the rows that show, before they are cut and converted
     QImage m_picture;
 };

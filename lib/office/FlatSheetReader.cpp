@@ -23,6 +23,9 @@ const double kPixelsPerPoint = 96.0 / 72.0;
 const int kMaxStyleDepth = 16;
 // The most spaces one "text:s" stands for: a space run is no way to fill memory.
 const int kMaxSpaceRun = 4096;
+// The most characters a cell's text keeps, as a spreadsheet cell holds: neither
+// many runs nor many paragraphs are a way to fill memory either.
+const int kMaxCellText = 32767;
 
 // A cell style as written: only what it sets itself, the rest comes from its parent.
 struct CellStyle {
@@ -87,6 +90,12 @@ int positiveNumber(const QXmlStreamAttributes& attributes, const QString& ns, co
 {
     const int value = attributes.value(ns, name).toInt();
     return value > 0 ? value : 1;
+}
+
+// Appends count copies of c, as many as the cell's limit leaves room for.
+void appendCapped(QString& text, int count, QChar c)
+{
+    text += QString(std::min(count, kMaxCellText - text.size()), c);
 }
 
 // Whether count places from first (counted from 0) stay within the limit's places.
@@ -207,7 +216,8 @@ private:
     ColumnRun readRun(const QString& repeatAttribute, int& next, int limit);
     void readRow();
     CellRun readCell();
-    QString readParagraph();
+    // Appends the paragraph's text to the cell's, as far as the cell's limit allows.
+    void readParagraph(QString& text);
     CellStyle resolveStyle(const QString& name) const;
     QString cellStyleAt(const RowRun& row, const CellRun* cell, int column) const;
     const ColumnRun* columnAt(int column) const;
@@ -379,37 +389,41 @@ CellRun Parser::readCell()
     // The stored number, as the spreadsheet's own value is; other types as shown.
     cell.numeric = type == QLatin1String("float") || type == QLatin1String("percentage") ||
                    type == QLatin1String("currency");
-    QStringList paragraphs;
+    QString text;
+    bool first = true;
     while (xml_.readNextStartElement()) {
-        if (xml_.namespaceUri() == kTextNs && xml_.name() == QLatin1String("p"))
-            paragraphs.append(readParagraph());
-        else
+        if (xml_.namespaceUri() == kTextNs && xml_.name() == QLatin1String("p")) {
+            if (!first)
+                appendCapped(text, 1, QLatin1Char('\n'));
+            first = false;
+            readParagraph(text);
+        } else {
             xml_.skipCurrentElement(); // annotations, drawings
+        }
     }
     cell.text = cell.numeric ? QString::number(a.value(kOfficeNs, QStringLiteral("value")).toDouble(), 'g', 15)
-                             : paragraphs.join(QLatin1Char('\n'));
+                             : text;
     cell.hasValue = !type.isEmpty() || !cell.text.isEmpty();
     return cell;
 }
 
-QString Parser::readParagraph()
+void Parser::readParagraph(QString& text)
 {
-    QString text;
     int depth = 1;
     while (depth > 0 && !xml_.atEnd()) {
         switch (xml_.readNext()) {
         case QXmlStreamReader::Characters:
-            text += xml_.text();
+            text += xml_.text().left(kMaxCellText - text.size());
             break;
         case QXmlStreamReader::StartElement:
             ++depth;
             if (xml_.name() == QLatin1String("s"))
-                text += QString(std::min(positiveNumber(xml_.attributes(), kTextNs, QStringLiteral("c")), kMaxSpaceRun),
-                                QLatin1Char(' '));
+                appendCapped(text, std::min(positiveNumber(xml_.attributes(), kTextNs, QStringLiteral("c")), kMaxSpaceRun),
+                             QLatin1Char(' '));
             else if (xml_.name() == QLatin1String("tab"))
-                text += QLatin1Char('\t');
+                appendCapped(text, 1, QLatin1Char('\t'));
             else if (xml_.name() == QLatin1String("line-break"))
-                text += QLatin1Char('\n');
+                appendCapped(text, 1, QLatin1Char('\n'));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -418,7 +432,6 @@ QString Parser::readParagraph()
             break;
         }
     }
-    return text;
 }
 
 CellStyle Parser::resolveStyle(const QString& name) const

@@ -57,7 +57,13 @@ int32_t FrameBlockReader::interval() const
 
 int32_t FrameBlockReader::headerInt(size_t offset) const
 {
-    return isOpen() && memory_.intact() ? FrameBlockLayout::loadInt(memory_.data(), offset) : 0;
+    int32_t value = 0;
+    return copyOut(offset, &value, sizeof value) ? value : 0;
+}
+
+bool FrameBlockReader::copyOut(size_t offset, void* to, size_t bytes) const
+{
+    return isOpen() && memory_.readAt(offset, to, bytes) == bytes;
 }
 
 bool FrameBlockReader::writerAlive() const
@@ -72,8 +78,13 @@ bool FrameBlockReader::waitForFrame(int timeoutMs)
 
 bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs)
 {
-    return readFrame(bitmap, timeoutMs,
-        [&pixels](const FrameBitmap& frame, const unsigned char* first) { pixels.assign(first, first + frame.pixelBytes()); });
+    const bool read = readFrame(bitmap, timeoutMs, [&pixels](const FrameBitmap& frame, const PixelReader& reader) {
+        pixels.resize(frame.pixelBytes());
+        reader(0, pixels.data(), pixels.size());
+    });
+    if (!read)
+        pixels.clear();
+    return read;
 }
 
 bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy)
@@ -82,24 +93,30 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const Frame
         return fail("frame block " + name_ + " is not open");
     if (!mutex_.tryLockFor(timeoutMs))
         return fail("frame block " + name_ + " stayed locked");
-    if (!memory_.intact()) {
-        mutex_.unlock();
-        return fail("frame block " + name_ + " was cut shorter than its mapping");
-    }
-    std::memcpy(&bitmap, memory_.data() + FrameBlockLayout::BitmapOffset, sizeof bitmap);
+    bool cutShort = !copyOut(FrameBlockLayout::BitmapOffset, &bitmap, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
-    const bool fits = bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
-    if (fits)
-        copy(bitmap, memory_.data() + FrameBlockLayout::PixelOffset);
+    const bool fits = !cutShort && bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
+    if (fits) {
+        copy(bitmap, [&](size_t offset, unsigned char* to, size_t count) {
+            if (offset > bytes || count > bytes - offset)
+                return false; // outside the frame: not read
+            cutShort = cutShort || !copyOut(FrameBlockLayout::PixelOffset + offset, to, count);
+            return !cutShort;
+        });
+    }
     mutex_.unlock();
+    if (cutShort)
+        return fail("frame block " + name_ + " was cut shorter than its mapping");
     return fits || fail("frame block " + name_ + " holds no frame that fits it");
 }
 
 bool FrameBlockReader::readName(size_t offset, std::string& name)
 {
-    const char* field = reinterpret_cast<const char*>(memory_.data() + offset);
-    const size_t length = ::strnlen(field, FrameBlockLayout::NameFieldSize);
-    if (length == FrameBlockLayout::NameFieldSize)
+    char field[FrameBlockLayout::NameFieldSize];
+    if (!copyOut(offset, field, sizeof field))
+        return false;
+    const size_t length = ::strnlen(field, sizeof field);
+    if (length == sizeof field)
         return false;
     name.assign(field, length);
     return isSafeName(name);

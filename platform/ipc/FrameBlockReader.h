@@ -12,11 +12,12 @@
 namespace ipc {
 
 // The reading side of a shared frame block, for the process that sends the
-// player's frames on. It maps the block read-only and never writes into it. It
+// player's frames on. It opens the block read-only and never writes into it. It
 // trusts nothing in the block: names must be terminated and safe, and every size
-// is checked against the real size of the mapping, which is checked again before
-// each read. Block, mutex and event must be this user's own with mode 0600 (see
-// SharedMemory).
+// is checked against the block's size when it was opened. Everything is copied
+// out of the block rather than read through a mapping, so that a process cutting
+// the block short meanwhile makes a read fail, never a SIGBUS. Block, mutex and
+// event must be this user's own with mode 0600 (see SharedMemory).
 class FrameBlockReader {
 public:
     explicit FrameBlockReader(std::string name);
@@ -41,12 +42,16 @@ public:
 
     // Waits at most timeoutMs for the next frame signal.
     bool waitForFrame(int timeoutMs);
-    // Called under the mutex with the frame's description and its pixels
+    // Copies bytes of the frame's pixels from offset on into to; false when the
+    // block no longer holds them all, which fails the read.
+    using PixelReader = std::function<bool(size_t offset, unsigned char* to, size_t bytes)>;
+    // Called under the mutex with the frame's description and a reader of its pixels
     // (bitmap.pixelBytes() of them, checked to lie inside the block).
-    using FrameCopy = std::function<void(const FrameBitmap& bitmap, const unsigned char* pixels)>;
+    using FrameCopy = std::function<void(const FrameBitmap& bitmap, const PixelReader& pixels)>;
 
     // Copies the last frame out under the mutex, waiting at most timeoutMs for it.
-    // False when there is no frame yet or its description does not fit the block.
+    // False, with no pixels, when there is no frame yet, its description does not
+    // fit the block or the block was cut short.
     bool readFrame(FrameBitmap& bitmap, std::vector<unsigned char>& pixels, int timeoutMs);
     // The same, with the copy left to copy, for a reader that takes only part of
     // the frame; it should be quick, as the writer waits meanwhile.
@@ -58,6 +63,8 @@ private:
     bool openParts();
     // Reads an int of the header, 0 when the block is not open or was cut short.
     int32_t headerInt(size_t offset) const;
+    // Copies bytes of the block from offset; false when it no longer holds them.
+    bool copyOut(size_t offset, void* to, size_t bytes) const;
     bool readName(size_t offset, std::string& name);
     bool fail(const std::string& what);
 

@@ -25,6 +25,7 @@ public:
     bool tryLock();
     void unlock();
     bool isLocked() const { return fd_ >= 0; }
+    const std::string& key() const { return key_; }
     const std::string& errorString() const { return error_; }
 
     // Whether anybody, this process included, holds the lock of key right now.

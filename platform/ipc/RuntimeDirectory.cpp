@@ -5,31 +5,102 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ipc {
 
+namespace {
+
+std::string withSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    std::vector<char> buffer(4096);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string folderName()
+{
+    return "orvexa-" + std::to_string(::getuid());
+}
+
+// The folder in the user's cache folder, made there (and the cache folder too) when missing.
+std::string cacheRuntimeDirectory(const std::string& cache, std::string& error)
+{
+    if (cache.empty()) {
+        error = "no cache folder: neither XDG_CACHE_HOME nor a home folder is known";
+        return {};
+    }
+    if (::mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = "cannot create cache folder " + cache + ": " + std::strerror(errno);
+        return {};
+    }
+    return fallbackRuntimeDirectory(cache, error);
+}
+
+} // namespace
+
+RuntimePlaces RuntimePlaces::ofThisUser()
+{
+    RuntimePlaces places;
+    if (const char* session = std::getenv("XDG_RUNTIME_DIR"))
+        places.session = session;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/')
+        places.cache = withSlash(cache);
+    else if (const std::string home = homeFolder(); !home.empty())
+        places.cache = withSlash(home) + ".cache/";
+    return places;
+}
+
 std::string runtimeDirectory(std::string* error)
 {
-    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st {};
-    if (xdg && *xdg && ::stat(xdg, &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::string dir(xdg);
-        if (dir.back() != '/')
-            dir += '/';
+    return runtimeDirectoryAmong(RuntimePlaces::ofThisUser(), error);
+}
+
+std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* error)
+{
+    if (isFolder(places.session))
+        return withSlash(places.session);
+    // One made in the cache before stays the user's folder, whatever /tmp holds now.
+    const std::string kept = places.cache + folderName();
+    std::string notKept;
+    if (!places.cache.empty() && isOwnPrivatePath(kept, S_IFDIR, 0700, "runtime folder " + kept, notKept))
+        return kept + "/";
+    std::string sharedWhy;
+    std::string dir = fallbackRuntimeDirectory(places.shared, sharedWhy);
+    if (!dir.empty())
         return dir;
-    }
-    std::string why;
-    std::string dir = fallbackRuntimeDirectory("/tmp/", why);
-    if (error)
-        *error = why;
+    std::string cacheWhy;
+    dir = cacheRuntimeDirectory(places.cache, cacheWhy);
+    if (dir.empty() && error)
+        *error = "no safe runtime folder: " + sharedWhy + "; " + cacheWhy;
     return dir;
 }
 
 std::string fallbackRuntimeDirectory(const std::string& parent, std::string& error)
 {
-    const std::string dir = parent + "orvexa-" + std::to_string(::getuid());
+    const std::string dir = parent + folderName();
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create runtime folder " + dir + ": " + std::strerror(errno);
         return {};

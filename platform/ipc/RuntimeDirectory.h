@@ -4,10 +4,27 @@
 
 namespace ipc {
 
-// The per-user folder for lock files and sockets: $XDG_RUNTIME_DIR, or
-// /tmp/orvexa-<uid>/ when that is not set. Always ends with '/'. Empty when the
-// fallback folder cannot be had safely; error (when given) then says why.
+// Where a user's runtime folder may lie, in the order they are tried.
+struct RuntimePlaces {
+    // The session's own folder ($XDG_RUNTIME_DIR); empty when there is none.
+    std::string session;
+    // The folder every local user may create names in, ending with '/'.
+    std::string shared = "/tmp/";
+    // The user's cache folder ($XDG_CACHE_HOME, or ~/.cache), ending with '/'; made
+    // with user-only access when missing.
+    std::string cache;
+
+    // The places of this process's user and environment.
+    static RuntimePlaces ofThisUser();
+};
+
+// The per-user folder for lock files and sockets, always ending with '/':
+// $XDG_RUNTIME_DIR when it is a folder; else "orvexa-<uid>" in the shared /tmp when
+// it is safe, or in the user's cache folder when another user took that name (a
+// cache folder made so once is kept, so that every program of the user finds the
+// same one). Empty when no safe folder can be had; error (when given) then says why.
 std::string runtimeDirectory(std::string* error = nullptr);
+std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* error = nullptr);
 
 // The fallback folder "orvexa-<uid>" under parent (which ends with '/'), made with
 // user-only access when missing. Anybody may create names in /tmp, so whatever

@@ -81,6 +81,21 @@ bool SharedMemory::intact() const
     return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size >= 0 && static_cast<size_t>(st.st_size) >= size_;
 }
 
+size_t SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
+{
+    auto* into = static_cast<unsigned char*>(to);
+    size_t done = 0;
+    while (fd_ >= 0 && done < bytes) {
+        const ssize_t got = ::pread(fd_, into + done, bytes - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
 bool SharedMemory::isNamed(const std::string& name) const
 {
     struct stat mapped {};

@@ -10,9 +10,10 @@ namespace ipc {
 // mapping lives until close or destruction; the name lives until remove.
 //
 // Only objects of this user with mode 0600 are opened: any local user can make
-// an object under a name we use. The object stays open while mapped, so that a
-// reader can check before each read that nobody cut it shorter than the mapping
-// (touching a page past its end would end the process with SIGBUS).
+// an object under a name we use. The object stays open while mapped: touching a
+// page of the mapping past the object's end ends the process with SIGBUS, so a
+// reader that must survive a process cutting the object short meanwhile copies
+// out of the object itself (readAt) rather than the mapping.
 class SharedMemory {
 public:
     enum class Access { ReadWrite, ReadOnly };
@@ -34,6 +35,9 @@ public:
 
     // Whether the object is still as large as the mapping.
     bool intact() const;
+    // Copies bytes from the object at offset into to, as far as the object goes
+    // now: the number copied, short when it was cut shorter, never a fault.
+    size_t readAt(size_t offset, void* to, size_t bytes) const;
     // Whether name still stands for the mapped object, not removed nor made anew.
     bool isNamed(const std::string& name) const;
 

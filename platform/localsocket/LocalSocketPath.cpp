@@ -9,7 +9,8 @@ QString localSocketPath(const QString& name)
     const std::string plain = name.toStdString();
     if (!ipc::isSafeName(plain))
         return {};
-    return QString::fromStdString(ipc::runtimeDirectory() + plain);
+    const std::string folder = ipc::runtimeDirectory();
+    return folder.empty() ? QString() : QString::fromStdString(folder + plain);
 }
 
 } // namespace localsocket

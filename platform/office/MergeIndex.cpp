@@ -1,6 +1,9 @@
 #include "MergeIndex.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <queue>
 
 namespace {
 
@@ -25,46 +28,75 @@ quint32 nodeOf(int level, int row)
     return levelStart + (quint32(row) >> level);
 }
 
+// Whether any two of the filed areas share a cell. A sweep down the rows keeps the
+// areas that hold the current row by first column; while none overlap their column
+// spans are apart, so a new area need only be compared with its two neighbours.
+bool anyOverlap(const QVector<QRect>& areas, const std::vector<std::pair<quint32, int>>& filed)
+{
+    std::vector<int> byTop;
+    byTop.reserve(filed.size());
+    for (const auto& f : filed)
+        byTop.push_back(f.second);
+    std::sort(byTop.begin(), byTop.end(), [&areas](int a, int b) { return areas[a].top() < areas[b].top(); });
+    std::map<int, int> open; // first column to last column
+    // The open areas by last row, the first to end on top.
+    using Ending = std::pair<int, int>; // last row, first column
+    std::priority_queue<Ending, std::vector<Ending>, std::greater<Ending>> ending;
+    for (int i : byTop) {
+        const QRect& area = areas[i];
+        for (; !ending.empty() && ending.top().first < area.top(); ending.pop())
+            open.erase(ending.top().second);
+        const auto next = open.lower_bound(area.left());
+        if (next != open.end() && next->first <= area.right())
+            return true;
+        if (next != open.begin() && std::prev(next)->second >= area.left())
+            return true;
+        open.emplace(area.left(), area.right());
+        ending.emplace(area.bottom(), area.left());
+    }
+    return false;
+}
+
 } // namespace
 
-void MergeIndex::build(const QVector<QRect>& areas)
+bool MergeIndex::build(const QVector<QRect>& areas)
 {
-    entries_.clear();
+    areas_.clear();
     groups_.clear();
     occupied_.clear();
     levels_ = 0;
 
     std::vector<std::pair<quint32, int>> filed;
     filed.reserve(std::size_t(areas.size()));
+    quint32 levels = 0;
     for (int i = 0; i < areas.size(); ++i) {
         const QRect& area = areas[i];
         if (area.top() < 1 || area.bottom() > kTreeRows || area.top() > area.bottom())
             continue;
         const int level = partingLevel(area.top() - 1, area.bottom() - 1);
         filed.emplace_back(nodeOf(level, area.top() - 1), i);
-        levels_ |= 1u << level;
+        levels |= 1u << level;
     }
+    if (filed.empty())
+        return true;
+    if (anyOverlap(areas, filed))
+        return false;
     std::sort(filed.begin(), filed.end(), [&areas](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        const int left = areas[a.second].left();
-        const int otherLeft = areas[b.second].left();
-        return left != otherLeft ? left < otherLeft : a.second < b.second;
+        return a.first != b.first ? a.first < b.first : areas[a.second].left() < areas[b.second].left();
     });
-    if (!filed.empty())
-        group(areas, filed);
+    levels_ = levels;
+    group(areas, filed);
+    return true;
 }
 
 void MergeIndex::group(const QVector<QRect>& areas, const std::vector<std::pair<quint32, int>>& filed)
 {
     occupied_.assign((kTreeNodes + 63) / 64, Word());
-    entries_.reserve(filed.size());
+    areas_.reserve(filed.size());
     for (std::size_t i = 0; i < filed.size(); ++i) {
         const QRect& area = areas[filed[i].second];
-        const bool opens = i == 0 || filed[i].first != filed[i - 1].first;
-        entries_.push_back(
-            Entry{area, filed[i].second, opens ? area.right() : std::max(entries_.back().reach, area.right())});
-        if (opens) {
+        areas_.push_back(area);
+        if (i == 0 || filed[i].first != filed[i - 1].first) {
             groups_.push_back(Group{int(i), area.top(), area.bottom()});
             occupied_[filed[i].first / 64].bits |= quint64(1) << (filed[i].first % 64);
         } else {
@@ -89,36 +121,30 @@ int MergeIndex::groupOf(quint32 node) const
     return int(word.before) + __builtin_popcountll(word.bits & (bit - 1));
 }
 
-// The entry of the first in file order of the group's areas holding the cell, or -1. All of
-// them hold the parting row and the one below it, so for a row above the line an
-// area need only start at or above it, for a row below only end at or below it.
-int MergeIndex::firstHolding(int group, int row, int column, int parting) const
+// The group's area holding the cell, or nullptr. All of them hold the parting row and
+// the one below it, so only the last starting at or left of the column can hold it;
+// for a row above the line it need only start at or above it, for a row below only
+// end at or below it.
+const QRect* MergeIndex::holding(int group, int row, int column, int parting) const
 {
     const Group& g = groups_[std::size_t(group)];
     if (row < g.top || row > g.bottom)
-        return -1;
-    const auto begin = entries_.cbegin() + g.begin;
-    auto at = std::upper_bound(begin, entries_.cbegin() + groups_[std::size_t(group) + 1].begin, column,
-                               [](int c, const Entry& e) { return c < e.area.left(); });
-    int first = -1;
-    // Those starting further left reach the column only while the reach says so:
-    // in a sound sheet that is the one entry just before.
-    while (at != begin && (at - 1)->reach >= column) {
-        --at;
-        const QRect& area = at->area;
-        const bool holdsRow = row <= parting ? area.top() <= row : area.bottom() >= row;
-        if (area.right() >= column && holdsRow && (first < 0 || at->index < entries_[std::size_t(first)].index))
-            first = int(at - entries_.cbegin());
-    }
-    return first;
+        return nullptr;
+    const auto begin = areas_.cbegin() + g.begin;
+    const auto at = std::upper_bound(begin, areas_.cbegin() + groups_[std::size_t(group) + 1].begin, column,
+                                     [](int c, const QRect& area) { return c < area.left(); });
+    if (at == begin)
+        return nullptr;
+    const QRect& area = *(at - 1);
+    const bool holdsRow = row <= parting ? area.top() <= row : area.bottom() >= row;
+    return area.right() >= column && holdsRow ? &area : nullptr;
 }
 
 const QRect* MergeIndex::find(int row, int column) const
 {
-    if (entries_.empty() || row < 1 || row > kTreeRows)
+    if (areas_.empty() || row < 1 || row > kTreeRows)
         return nullptr;
     const int at = row - 1;
-    int first = -1;
     for (quint32 levels = levels_; levels != 0; levels &= levels - 1) {
         const int level = __builtin_ctz(levels);
         const int group = groupOf(nodeOf(level, at));
@@ -126,9 +152,8 @@ const QRect* MergeIndex::find(int row, int column) const
             continue;
         // The last row above the line where this node's areas part.
         const int parting = level == 0 ? row : ((at >> level) << level) + (1 << (level - 1));
-        const int found = firstHolding(group, row, column, parting);
-        if (found >= 0 && (first < 0 || entries_[std::size_t(found)].index < entries_[std::size_t(first)].index))
-            first = found;
+        if (const QRect* area = holding(group, row, column, parting))
+            return area;
     }
-    return first < 0 ? nullptr : &entries_[std::size_t(first)].area;
+    return nullptr;
 }

@@ -15,15 +15,16 @@ namespace {
 
 constexpr int kLastColumn = 16384;
 constexpr int kLastRow = 1048576;
-// No reader of ours takes a sheet of more than a million cells (the table editor's
-// limit), and the merged areas of a sound sheet do not overlap and merge two cells
-// at least: a sheet listing more areas than this is hostile, refused before they
+// The merged areas of a sound sheet do not overlap and merge two cells at least: a
+// sheet listing more areas than its cells can hold is hostile, refused before they
 // are kept and indexed.
-constexpr int kMostMergedAreas = 500000;
+constexpr int kMostMergedAreas = WorkbookReader::kMostCells / 2;
 
+// Row and column side by side in the low bits, where Qt's hash of a 64-bit key
+// looks: with the row in the high word, whole sheets hashed to a few thousand buckets.
 quint64 cellKey(int row, int column)
 {
-    return (quint64(quint32(row)) << 32) | quint32(column);
+    return (quint64(quint32(row)) << 15) | quint32(column);
 }
 
 // "AB12" to sheet row 12, column 28; false for anything outside Excel's grid
@@ -238,14 +239,15 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
     return Status::Opened;
 }
 
-bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
+bool WorkbookReader::readSheet(int index, Worksheet& result) const
 {
     if (index < 0 || index >= sheetParts_.size())
         return false;
     const QByteArray data = part(sheetParts_[index]);
     if (data.isEmpty())
         return false;
-    sheet = Worksheet();
+    // Read aside: a sheet refused half-way leaves the caller's as it was.
+    Worksheet sheet;
     sheet.styles_ = &styles_;
     // The cells written, not the stored dimension: LibreOffice counts empty rows into that.
     QRect used;
@@ -316,18 +318,21 @@ bool WorkbookReader::readSheet(int index, Worksheet& sheet) const
                 cell.value2 = raw;
             }
             sheet.cells_.insert(cellKey(row, column), cell);
+            // Refused as it grows: a small package can list millions of empty cells.
+            if (sheet.cells_.size() > WorkbookReader::kMostCells)
+                return false;
             used = used.isNull() ? QRect(column, row, 1, 1) : used.united(QRect(column, row, 1, 1));
         }
     }
-    if (xml.hasError())
+    if (xml.hasError() || !sheet.merges_.build(merges))
         return false;
-    sheet.merges_.build(merges);
     if (!used.isNull()) {
         sheet.firstRow = used.top();
         sheet.firstColumn = used.left();
         sheet.rowCount = used.height();
         sheet.columnCount = used.width();
     }
+    result = std::move(sheet);
     return true;
 }
 

@@ -54,11 +54,16 @@ class WorkbookReader {
 public:
     enum class Status { Opened, NotConverted, Damaged };
 
+    // No reader of ours takes a sheet of more cells (the table editor's limit).
+    static constexpr int kMostCells = 1000000;
+
     explicit WorkbookReader(ConverterSettings converter = ConverterSettings());
 
     Status open(const QString& path);
     QStringList sheetNames() const { return sheetNames_; }
-    // False when the sheet is missing or its part cannot be read.
+    // False when the sheet is missing, its part cannot be read, or it is damaged:
+    // merged areas overlap, or it writes more than kMostCells cells. sheet is left
+    // as it was then.
     bool readSheet(int index, Worksheet& sheet) const;
 
 private:

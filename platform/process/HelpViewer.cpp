@@ -22,16 +22,31 @@ void openAndCloseHelpViewer(const QString& helpFile)
     viewer.start(helpViewerPath(), {helpFile});
     if (!viewer.waitForStarted())
         return;
-    killHelpViewer();
-    // A viewer that is a script runs under its interpreter's name: end the child itself too.
     viewer.kill();
     viewer.waitForFinished();
 }
 
-bool killHelpViewer()
+HelpViewer::HelpViewer() = default;
+
+HelpViewer::~HelpViewer()
 {
-    const QFileInfo viewer(helpViewerPath());
-    return killProgramIn(viewer.absolutePath(), viewer.fileName());
+    end();
+}
+
+void HelpViewer::show(const QString& helpFile)
+{
+    end();
+    viewer_ = std::make_unique<QProcess>();
+    viewer_->start(helpViewerPath(), {helpFile}, QIODevice::ReadWrite);
+}
+
+void HelpViewer::end()
+{
+    if (!viewer_)
+        return;
+    viewer_->kill();
+    viewer_->waitForFinished();
+    viewer_.reset();
 }
 
 } // namespace process

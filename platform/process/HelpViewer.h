@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QProcess;
+
 namespace process {
 
 // The program that shows help files: the setting "helpViewer" of the player's
@@ -14,7 +18,23 @@ QString helpViewerPath();
 // child of the caller: the viewer is loaded once at start-up.
 void openAndCloseHelpViewer(const QString& helpFile);
 
-// Ends the first running help viewer of this user, by its executable.
-bool killHelpViewer();
+// The help viewer the player shows its manual in. Showing a file ends the viewer
+// this object showed before, and the last one ends with it. Only viewers started
+// here are ever ended: the user's own, even of the same program, are left alone.
+class HelpViewer {
+public:
+    HelpViewer();
+    ~HelpViewer();
+
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    void show(const QString& helpFile);
+
+private:
+    void end();
+
+    std::unique_ptr<QProcess> viewer_;
+};
 
 } // namespace process

@@ -12,14 +12,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-namespace {
-
-// A used range beyond this many cells (a sheet with one far-off cell) is refused
-// rather than filled with millions of empty items.
-constexpr qint64 kMaxImportCells = 1000000;
-
-} // namespace
-
 void TableEdit::clearTable(QTableWidget* table)
 {
     table->clear();
@@ -95,8 +87,10 @@ bool TableEdit::chooseWorksheet(const QString& path, Worksheet& sheet)
     const int index = chooseTableItem(names, 0);
     if (index < 0)
         return false;
+    // A used range of more cells (a sheet with one far-off cell) is refused rather
+    // than filled with millions of empty items.
     if (!workbookReader_->readSheet(index, sheet) ||
-        qint64(sheet.rowCount) * sheet.columnCount > kMaxImportCells) {
+        qint64(sheet.rowCount) * sheet.columnCount > WorkbookReader::kMostCells) {
         dialogs_.information(nullptr, tr("warning !"), damaged);
         return false;
     }

@@ -5,8 +5,10 @@
 #include "HardwareSetting.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
+#include "QtDialogs.h"
 #include "ScreenDisplayList.h"
 #include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
@@ -38,8 +40,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     WindowPlacement::install(application);
     ipc::LockFile instanceGuard("orvexa");
-    if (!instanceGuard.tryLock())
-        return 0;
+    if (!instanceGuard.tryLock()) {
+        dialogs::QtDialogs dialogs;
+        return dialogs::leaveWithoutPresenceLock(instanceGuard, QStringLiteral("Orvexa"), dialogs);
+    }
 
     runCheckerWhenFlagged();
     // A checker or configuration program left over from an earlier run.
@@ -78,7 +82,6 @@ int main(int argc, char** argv)
 
     topMainWidget::releaseInstance();
     delete globalPlayer;
-    process::killHelpViewer();
     process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
     process::killProcessByName(QStringLiteral("KitInspector.exe"));
     return 0;

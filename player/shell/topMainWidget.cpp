@@ -10,7 +10,6 @@
 #include "DisplayScreenWidget.h"
 #include "EventWait.h"
 #include "DlgHotkeysAwoke.h"
-#include "HelpViewer.h"
 #include "IDriveList.h"
 #include "HubScoreBoardHost.h"
 #include "IpcFrameCodec.h"
@@ -375,11 +374,8 @@ void topMainWidget::stopRemote()
 
 void topMainWidget::slotOpenUsingFile()
 {
-    process::killHelpViewer();
-    auto* viewer = new QProcess(this);
-    // A viewer that ends is dropped; one still running ends with the player.
-    connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer, &QObject::deleteLater);
-    viewer->start(process::helpViewerPath(), {getManualFilePath()}, QIODevice::ReadWrite);
+    // In place of the viewer opened before; the user's own viewers are left alone.
+    m_helpViewer.show(getManualFilePath());
 }
 
 void topMainWidget::sendExitRecords()

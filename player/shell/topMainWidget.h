@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackupState.h"
+#include "HelpViewer.h"
 #include "HotkeyPlayInfo.h"
 #include "ItemType.h"
 #include "MonitorInfo.h"
@@ -739,6 +740,8 @@ private:
     bool m_cursorOverridden = false;
     StartSettingPanel* m_startSettingPanel = nullptr;
     std::unique_ptr<QProcess> m_steerwellProcess;
+    // The manual's viewer the Help command started; it ends with the main window.
+    process::HelpViewer m_helpViewer;
     // Services for the editors and the menu.
     void runEditorCommand(void (IEditorCommands::*command)());
     IEditorCommands* m_editorCommands = nullptr;

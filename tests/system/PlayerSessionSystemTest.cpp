@@ -246,7 +246,7 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     ASSERT_TRUE(waitUntil([&] { return user.shownPopups() > popups; })) << "no insert menu";
     type(user, XK_Down);
     type(user, XK_Return);
-    ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QStringLiteral("Notice Setting")).has_value(); }))
+    ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QStringLiteral("通知设置")).has_value(); }))
         << "no notice window";
     // The window opens on "StartX:"; two fields on, "StartY:" takes 96, the lower band of the screens.
     type(user, XK_Tab);

@@ -74,7 +74,7 @@ const char* const kAccessCode = "361";
 const char* const kMainWindowTitle = "显示屏配置";
 const char* const kHardwareSettingTitle = "显示屏设置";
 const char* const kPanelTitle = "参数设置";
-const char* const kProgressTitle = "Dialog";
+const char* const kProgressTitle = "对话框";
 const QString kBoxTitle = QStringLiteral("Zerur");
 // The progress window, shown while the cards are written to, bears the program's name.
 const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");

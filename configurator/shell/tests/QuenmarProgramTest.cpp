@@ -84,6 +84,38 @@ protected:
         return process;
     }
 
+    // Starts the program without a session folder, in a mount namespace of its own
+    // whose /tmp is new and holds another user's "orvexa-<uid>", as one of its home
+    // "/tmp/home" after homeSetup (shell commands) ran there. A build lying in /tmp
+    // is mounted back into the new one at its place. Needs root.
+    QProcess* startWithSharedFolderTaken(const QString& homeSetup)
+    {
+        auto* process = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("XDG_RUNTIME_DIR");
+        env.remove("XDG_CACHE_HOME");
+        env.insert("HOME", "/tmp/home");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        const QString script = QStringLiteral(
+            "top=; case $0 in /tmp/*) rest=${0#/tmp/}; top=/tmp/${rest%%/*}; cd \"$top\" || exit 1;; esac; "
+            "mount -t tmpfs orvexa-tmp /tmp || exit 1; "
+            "if [ -n \"$top\" ]; then mkdir \"$top\" && mount --no-canonicalize --bind /proc/self/cwd \"$top\" "
+            "|| exit 1; fi; "
+            "shared=/tmp/orvexa-$(id -u) && mkdir -m 700 $shared && chown nobody $shared && "
+            "mkdir -m 700 /tmp/home && cd /tmp/home && %1 && exec \"$0\"").arg(homeSetup);
+        process->start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script, QUENMAR_PROGRAM});
+        started.append(process);
+        return process;
+    }
+
+    // A path as the process sees it, through its own mounts.
+    static QString seenBy(const QProcess* process, const QString& path)
+    {
+        return QStringLiteral("/proc/%1/root%2").arg(process->processId()).arg(path);
+    }
+
     QTemporaryDir home;
     QTemporaryDir runtime;
     QList<QProcess*> started;
@@ -193,4 +225,31 @@ TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTake
     log += quenmar->readAllStandardError();
     ASSERT_TRUE(got) << log.constData();
     EXPECT_EQ(static_cast<quint8>(link->read(PlayerLinkFrame::kSize).at(0)), 0xA0);
+}
+
+// Without a session folder, another user's "orvexa-<uid>" in /tmp used to make the
+// program leave without a word: it now keeps its lock in a folder of its user's
+// cache, and says why when no safe folder can be had at all.
+TEST_F(QuenmarProgramTest, AnotherUsersSharedRuntimeFolderDoesNotKeepItFromStarting)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root for a mount namespace and a folder of another user";
+    const QString lock = QStringLiteral("/tmp/home/.cache/orvexa-%1/QuenmarV5.lock").arg(::getuid());
+    QProcess* quenmar = startWithSharedFolderTaken("true");
+    ASSERT_TRUE(quenmar->waitForStarted(kLongWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(seenBy(quenmar, lock)); }, kLongWaitMs))
+        << quenmar->readAllStandardError().constData();
+    EXPECT_EQ(quenmar->state(), QProcess::Running);
+
+    QProcess* refused =
+        startWithSharedFolderTaken("mkdir -m 700 .cache .cache/orvexa-$(id -u) && chown nobody .cache/orvexa-$(id -u)");
+    QByteArray log;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log += refused->readAllStandardError();
+            return log.contains("QuenmarV5 does not start: no safe runtime folder");
+        },
+        kLongWaitMs))
+        << log.constData();
+    EXPECT_TRUE(log.contains("orvexa-" + QByteArray::number(::getuid()) + " belongs to user nobody")) << log.constData();
 }

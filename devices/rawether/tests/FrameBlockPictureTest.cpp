@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <fcntl.h>
+#include <iostream>
 #include <mutex>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -188,4 +193,46 @@ TEST(FrameBlockPicture, AWriterThatDiedHoldingTheMutexDoesNotStopTheReader)
     EXPECT_TRUE(block.reader.take(32, 32).isNull()) << "held: this tick gives up";
     holder.killHard();
     EXPECT_EQ(block.reader.take(32, 32), expectedPicture(32, 32, 2, 32, 32));
+}
+
+// A process of the same user cuts the block short and makes it whole again, over and
+// over, while pictures are taken: each picture is whole or empty, and the reader
+// never ends with SIGBUS for touching what was cut off.
+TEST(FrameBlockPicture, ABlockCutShortWhileAPictureIsTakenCostsThatPicture)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(1920, 1080, 5));
+    const QImage whole = expectedPicture(1920, 1080, 5, 1920, 1080);
+    ASSERT_EQ(block.reader.take(1920, 1080), whole);
+
+    const int fd = ::shm_open(("/" + block.name).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> cuts{0};
+    std::thread cutter([&] {
+        while (!done) {
+            // Only the pixels are cut: the header stays, so the reader keeps the block open.
+            if (::ftruncate(fd, ipc::FrameBlockLayout::PixelOffset + 4096) == 0 && ::ftruncate(fd, st.st_size) == 0)
+                ++cuts;
+        }
+    });
+    // Until the block was cut many times under the reader, or so many pictures were taken.
+    int taken = 0;
+    int empty = 0;
+    for (; taken < 2000 && cuts < 100; ++taken) {
+        const QImage picture = block.reader.take(1920, 1080);
+        if (picture.isNull())
+            ++empty;
+        else
+            EXPECT_EQ(picture.size(), QSize(1920, 1080));
+    }
+    done = true;
+    cutter.join();
+    ::close(fd);
+    EXPECT_GT(cuts, 0);
+    EXPECT_EQ(block.reader.take(1920, 1080).size(), QSize(1920, 1080)) << "whole again, the block is read again";
+    std::cout << "[          ] " << empty << " of " << taken << " pictures empty over " << cuts << " cuts\n";
 }

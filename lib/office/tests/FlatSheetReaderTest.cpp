@@ -249,6 +249,47 @@ TEST(FlatSheetReaderTest, ASpaceRunIsCapped)
     EXPECT_EQ(sheet.cells.first().text, QLatin1Char('a') + QString(4096, QLatin1Char(' ')) + QLatin1Char('b'));
 }
 
+// A cell keeps at most the 32,767 characters a spreadsheet cell holds, however its
+// text is made up: space runs, paragraphs or plain characters. The cell after it is
+// read as usual.
+TEST(FlatSheetReaderTest, ACellsTextIsCappedInTotal)
+{
+    const auto repeated = [](const QByteArray& piece, int times) {
+        QByteArray text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const QString longest(32767, QLatin1Char('x'));
+    const struct {
+        const char* what;
+        QByteArray paragraphs;
+        QString text;
+    } cases[] = {
+        {"space runs", "<text:p>" + repeated("<text:s text:c=\"4096\"/>", 100) + "</text:p>",
+         QString(32767, QLatin1Char(' '))},
+        {"paragraphs", repeated("<text:p>ab</text:p>", 20000), QString("ab\n").repeated(10923).left(32767)},
+        {"characters", "<text:p>" + QByteArray(40000, 'x') + "</text:p>", longest},
+        {"a full cell's next paragraph", "<text:p>" + longest.toLatin1() + "</text:p><text:p>y</text:p>", longest},
+        {"tabs and line breaks", "<text:p>" + repeated("<text:tab/><text:line-break/>", 20000) + "</text:p>",
+         QString("\t\n").repeated(16384).left(32767)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetData sheet;
+        ASSERT_EQ(read(workbook("<table:table><table:table-row><table:table-cell office:value-type=\"string\">" +
+                                c.paragraphs +
+                                "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>next"
+                                "</text:p></table:table-cell></table:table-row></table:table>"),
+                       &sheet),
+                  FlatSheetReader::Status::Read);
+        ASSERT_EQ(sheet.cells.size(), 2);
+        EXPECT_EQ(cellAt(sheet, 0, 0).text.size(), c.text.size());
+        EXPECT_EQ(cellAt(sheet, 0, 0).text, c.text);
+        EXPECT_EQ(cellAt(sheet, 0, 1).text, QStringLiteral("next"));
+    }
+}
+
 // Columns and cells of many runs are each found: a sheet of many sized columns.
 TEST(FlatSheetReaderTest, EveryColumnOfManyRunsKeepsItsWidthAndCell)
 {

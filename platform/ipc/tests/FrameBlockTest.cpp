@@ -180,9 +180,12 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     EXPECT_TRUE(matchesFramePattern(read, 5));
 
     std::vector<unsigned char> firstRows;
-    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const unsigned char* first) {
+    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const FrameBlockReader::PixelReader& pixels) {
         EXPECT_EQ(frame.height, 1080);
-        firstRows.assign(first, first + 2 * frame.widthBytes);
+        firstRows.resize(2 * size_t(frame.widthBytes));
+        EXPECT_TRUE(pixels(0, firstRows.data(), firstRows.size()));
+        unsigned char past = 0;
+        EXPECT_FALSE(pixels(frame.pixelBytes(), &past, 1)) << "nothing is read past the frame";
     }));
     EXPECT_EQ(std::vector<unsigned char>(read.begin(), read.begin() + 2 * 1920 * 4), firstRows);
 }
@@ -345,30 +348,67 @@ TEST(FrameBlockReader, RefusesObjectsOthersMayOpen)
     }
 }
 
+namespace {
+
+// A block with a 64 x 64 frame, an open writer and reader, and a way in for another
+// process of the same user to cut it short.
+struct CutShortBlock {
+    void open()
+    {
+        ASSERT_TRUE(writer.open(64 * 64 * 4));
+        ASSERT_TRUE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
+        ASSERT_TRUE(reader.open()) << reader.errorString();
+        fd = ::shm_open(("/" + names.block).c_str(), O_RDWR, 0);
+        ASSERT_GE(fd, 0);
+    }
+    ~CutShortBlock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        writer.close();
+    }
+
+    BlockNames names;
+    FrameBlockWriter writer{names.block};
+    FrameBlockReader reader{names.block};
+    const std::vector<unsigned char> pixels = framePattern(64 * 64 * 4, 4);
+    int fd = -1;
+};
+
+} // namespace
+
 // A block cut short under an open reader and writer: touching pages past its end
 // would end either with SIGBUS; both check the size first.
 TEST(FrameBlockReader, ABlockCutShortIsNoLongerRead)
 {
-    BlockNames names;
-    FrameBlockWriter writer(names.block);
-    ASSERT_TRUE(writer.open(64 * 64 * 4));
-    const auto pixels = framePattern(64 * 64 * 4, 4);
-    ASSERT_TRUE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
-    FrameBlockReader reader(names.block);
-    ASSERT_TRUE(reader.open()) << reader.errorString();
-
-    const int fd = ::shm_open(("/" + names.block).c_str(), O_RDWR, 0);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, 0), 0);
-    ::close(fd);
+    CutShortBlock block;
+    ASSERT_NO_FATAL_FAILURE(block.open());
+    ASSERT_EQ(::ftruncate(block.fd, 0), 0);
     FrameBitmap bitmap;
     std::vector<unsigned char> read;
-    EXPECT_FALSE(reader.readFrame(bitmap, read, 1000));
-    EXPECT_NE(reader.errorString().find("cut shorter"), std::string::npos) << reader.errorString();
-    EXPECT_EQ(reader.state(), 0);
-    EXPECT_EQ(reader.interval(), 0);
-    EXPECT_FALSE(writer.publish(bitmap32(64, 64), pixels.data(), pixels.size()));
-    writer.setInterval(0);
-    EXPECT_EQ(writer.interval(), 0);
-    writer.close();
+    EXPECT_FALSE(block.reader.readFrame(bitmap, read, 1000));
+    EXPECT_NE(block.reader.errorString().find("cut shorter"), std::string::npos) << block.reader.errorString();
+    EXPECT_EQ(block.reader.state(), 0);
+    EXPECT_EQ(block.reader.interval(), 0);
+    EXPECT_FALSE(block.writer.publish(bitmap32(64, 64), block.pixels.data(), block.pixels.size()));
+    block.writer.setInterval(0);
+    EXPECT_EQ(block.writer.interval(), 0);
+}
+
+// A process of the same user cuts the block short while a frame is copied out: the
+// copy comes out of the block itself, so the read fails instead of ending the
+// reader with SIGBUS.
+TEST(FrameBlockReader, ABlockCutShortWhileAFrameIsCopiedFailsTheRead)
+{
+    CutShortBlock block;
+    ASSERT_NO_FATAL_FAILURE(block.open());
+    std::vector<unsigned char> rows(2 * 64 * 4);
+    bool copied = true;
+    FrameBitmap bitmap;
+    EXPECT_FALSE(block.reader.readFrame(bitmap, 1000, [&](const FrameBitmap&, const FrameBlockReader::PixelReader& read) {
+        ASSERT_EQ(::ftruncate(block.fd, FrameBlockLayout::PixelOffset + 64 * 4), 0);
+        copied = read(0, rows.data(), rows.size());
+    }));
+    EXPECT_FALSE(copied);
+    EXPECT_NE(block.reader.errorString().find("cut shorter"), std::string::npos) << block.reader.errorString();
 }

@@ -4,13 +4,9 @@
 //                           "state", "quit"
 //   write <block> <bytes>   open the block as a writer and wait until killed or stdin closes
 //   holdlock <mutex>        lock a named mutex and wait until killed or stdin closes
-//   create block|mutex|event <name>
-//                           make one named object and leave it behind (the tests run
-//                           this as another user)
 #include "FrameBlockReader.h"
 #include "FrameBlockWriter.h"
 #include "FramePattern.h"
-#include "NamedEvent.h"
 #include "NamedMutex.h"
 
 #include <algorithm>
@@ -133,19 +129,6 @@ int holdLock(const std::string& name)
     return 0;
 }
 
-int createObject(const std::string& kind, const std::string& name)
-{
-    ipc::SharedMemory block;
-    ipc::NamedMutex mutex;
-    ipc::NamedEvent event;
-    const bool made = kind == "block" ? block.create(name, 4096)
-        : kind == "mutex"             ? mutex.create(name)
-        : kind == "event"             ? event.create(name)
-                                      : false;
-    say(made ? "created" : "create-failed");
-    return made ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -157,9 +140,6 @@ int main(int argc, char** argv)
         return writeBlock(argv[2], std::strtoul(argv[3], nullptr, 10));
     if (mode == "holdlock" && argc == 3)
         return holdLock(argv[2]);
-    if (mode == "create" && argc == 4)
-        return createObject(argv[2], argv[3]);
-    std::cerr << "usage: ipc_probe read <block> | write <block> <bytes> | holdlock <mutex>"
-                 " | create block|mutex|event <name>\n";
+    std::cerr << "usage: ipc_probe read <block> | write <block> <bytes> | holdlock <mutex>\n";
     return 2;
 }

@@ -151,3 +151,83 @@ TEST(RuntimeDirectory, FallbackFolderIsUsedOnlyWhenItIsOursRealAndPrivate)
         }
     }
 }
+
+// Without a session folder, another user's "orvexa-<uid>" in /tmp no longer leaves
+// the user without one: a folder of the user's own cache takes its place, and stays
+// the user's folder once made, so every program of the user finds the same one.
+TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
+{
+    const std::string name = "orvexa-" + std::to_string(::getuid());
+    const auto takenByNobody = [](const std::string& dir) {
+        ::mkdir(dir.c_str(), 0700);
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(::chown(dir.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const ipc::RuntimePlaces&)> prepare;
+        const char* chosen; // "session", "shared", "cache", or nullptr for none
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"the session's folder first", [](const ipc::RuntimePlaces&) {}, "session", false},
+        {"else the shared one, made", [](const ipc::RuntimePlaces& p) { ::rmdir(p.session.c_str()); }, "shared", false},
+        {"a plain file in the shared one's place", [&](const ipc::RuntimePlaces& p) {
+             ::rmdir(p.session.c_str());
+             QFile(QString::fromStdString(p.shared + name)).open(QIODevice::WriteOnly);
+         }, "cache", false},
+        {"another user's shared folder", [&](const ipc::RuntimePlaces& p) {
+             ::rmdir(p.session.c_str());
+             takenByNobody(p.shared + name);
+         }, "cache", true},
+        {"the cache's folder kept once made", [&](const ipc::RuntimePlaces& p) {
+             ::rmdir(p.session.c_str());
+             ::mkdir(p.cache.c_str(), 0700);
+             ::mkdir((p.cache + name).c_str(), 0700);
+         }, "cache", false},
+        {"both taken", [&](const ipc::RuntimePlaces& p) {
+             ::rmdir(p.session.c_str());
+             takenByNobody(p.shared + name);
+             ::mkdir(p.cache.c_str(), 0700);
+             takenByNobody(p.cache + name);
+         }, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !runningAsRoot())
+            continue;
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string base = folder.path().toStdString() + "/";
+        ipc::RuntimePlaces places;
+        places.session = base + "session";
+        places.shared = base + "shared/";
+        places.cache = base + "home/.cache/";
+        ASSERT_EQ(::mkdir(places.session.c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir(places.shared.c_str(), 01777), 0);
+        ASSERT_EQ(::mkdir((base + "home").c_str(), 0700), 0);
+        c.prepare(places);
+
+        std::string error;
+        const std::string got = ipc::runtimeDirectoryAmong(places, &error);
+        if (!c.chosen) {
+            EXPECT_EQ(got, "");
+            EXPECT_NE(error.find(places.shared + name + " belongs to user nobody"), std::string::npos) << error;
+            EXPECT_NE(error.find(places.cache + name + " belongs to user nobody"), std::string::npos) << error;
+            continue;
+        }
+        const std::string chosen = c.chosen;
+        const std::string expected = chosen == "session" ? places.session + "/"
+            : chosen == "shared"                        ? places.shared + name + "/"
+                                                        : places.cache + name + "/";
+        EXPECT_EQ(got, expected) << error;
+        struct stat st {};
+        ASSERT_EQ(::lstat(got.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        if (chosen == "cache") {
+            ASSERT_EQ(::lstat(places.cache.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << "the cache folder, made for the user alone";
+        }
+    }
+}

@@ -173,6 +173,15 @@ void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QBy
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
+// A column's letters: 1 is A, 27 AA.
+QByteArray columnName(int column)
+{
+    QByteArray name;
+    for (; column > 0; column = (column - 1) / 26)
+        name.prepend(char('A' + (column - 1) % 26));
+    return name;
+}
+
 // Cell addresses count within Excel's grid; one beyond it makes the sheet unreadable
 // instead of a used range of millions of cells (or an overflowing column number).
 TEST_F(WorkbookReaderTest, CellAddressesOutsideTheGridMakeTheSheetUnreadable)
@@ -266,12 +275,6 @@ TEST_F(WorkbookReaderTest, ManyMergedAreasAreEachFound)
 {
     QByteArray merges;
     // Areas of 2 columns by 2 rows in a chequer; rows 1 to 400, column pairs from A.
-    const auto columnName = [](int column) {
-        QByteArray name;
-        for (; column > 0; column = (column - 1) / 26)
-            name.prepend(char('A' + (column - 1) % 26));
-        return name;
-    };
     for (int row = 1; row <= 400; row += 2) {
         for (int column = (row % 4 == 1) ? 1 : 3; column <= 60; column += 4)
             merges += "<mergeCell ref=\"" + columnName(column) + QByteArray::number(row) + ":" +
@@ -331,6 +334,64 @@ TEST_F(WorkbookReaderTest, MoreMergedAreasThanASheetCanHoldMakeItUnreadable)
         if (c.readable) {
             EXPECT_EQ(sheet.cell(c.areas, 2).mergeColumn, 1);
         }
+    }
+}
+
+// Merged areas that overlap come only from a damaged or hostile file: the sheet is
+// unreadable, however many of them pile up; areas that only touch are read.
+TEST_F(WorkbookReaderTest, OverlappingMergedAreasMakeTheSheetUnreadable)
+{
+    QByteArray copies;
+    for (int i = 0; i < 500000; ++i)
+        copies += R"(<mergeCell ref="A1:J100000"/>)";
+    const struct {
+        const char* what;
+        QByteArray merges;
+        bool readable;
+    } cases[] = {
+        {"touching", R"(<mergeCell ref="A1:B2"/><mergeCell ref="C1:D2"/><mergeCell ref="A3:D3"/>)", true},
+        {"sharing a corner", R"(<mergeCell ref="A1:B2"/><mergeCell ref="B2:C3"/>)", false},
+        {"half a million copies of one area", copies, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("overlap.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, R"(<row r="1"><c r="A1"><v>1</v></c></row>)" + c.merges);
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
+        EXPECT_EQ(sheet.cell(2, 2).mergeCells, c.readable);
+    }
+}
+
+// A small package may write millions of empty cells: the reader stops at the table
+// editor's limit instead of keeping them all, and the sheet it was given stays as it was.
+TEST_F(WorkbookReaderTest, MoreCellsThanTheEditorTakesMakeTheSheetUnreadable)
+{
+    QByteArray rows;
+    for (int row = 1; row <= 1000; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        rows += "<row r=\"" + number + "\">";
+        for (int column = 1; column <= 1000; ++column)
+            rows += "<c r=\"" + columnName(column) + number + "\"/>";
+        rows += "</row>";
+    }
+    const struct {
+        int cells;
+        bool readable;
+    } cases[] = {{1000000, true}, {1000001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        const QString path = dir_.filePath(QStringLiteral("cells%1.xlsx").arg(c.cells));
+        writeOneSheetPackage(path, rows + (c.cells > 1000000 ? R"(<row r="1001"><c r="A1001"/></row>)" : ""));
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        sheet.rowCount = -1;
+        ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
+        EXPECT_EQ(sheet.rowCount, c.readable ? 1000 : -1);
     }
 }
 

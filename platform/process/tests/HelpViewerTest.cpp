@@ -1,10 +1,12 @@
 #include "HelpViewer.h"
 #include "ProcessFixture.h"
 #include "ProcessFunctions.h"
+#include "SystemProcessControl.h"
+#include "WaitUntil.h"
 
 #include <QSettings>
 
-namespace {
+#include <algorithm>
 
 // The player's settings under a configuration folder of the test's own.
 class HelpViewerFixture : public ProcessFixture {
@@ -34,6 +36,17 @@ protected:
     QByteArray savedConfig_;
 };
 
+namespace {
+
+// The pid a viewer copy wrote to its file, once it has.
+qint64 pidWritten(const QString& file)
+{
+    QFile pid(file);
+    if (!waitUntil([&] { return pid.exists(); }))
+        return 0;
+    return pid.open(QIODevice::ReadOnly) ? pid.readAll().toLongLong() : 0;
+}
+
 } // namespace
 
 TEST_F(HelpViewerFixture, TheViewerIsTheSettingNeverASearchedName)
@@ -45,17 +58,36 @@ TEST_F(HelpViewerFixture, TheViewerIsTheSettingNeverASearchedName)
     EXPECT_EQ(process::helpViewerPath(), QStringLiteral("/opt/viewer"));
 }
 
-TEST_F(HelpViewerFixture, TheViewerIsEndedByItsOwnExecutable)
+// Only viewers started here are ended: the user's own viewer of the same program,
+// started apart from the player, runs on through the open and close at start-up,
+// every Help and the end of the player's viewer.
+TEST_F(HelpViewerFixture, OnlyTheViewersItStartedAreEnded)
 {
     const QString viewer = copyAs(QStringLiteral("Viewer"));
     setViewer(viewer);
-    const QString other = copyAs(QStringLiteral("Viewerx"));
-    startChild(other);
-    startChild(viewer);
-    EXPECT_TRUE(process::killHelpViewer());
-    EXPECT_FALSE(process::killHelpViewer()) << "only the viewer was running under its name";
+    const qint64 own = startChild(viewer);
+    ASSERT_GT(own, 0);
+    process::SystemProcessControl processes;
+    const auto running = [&] {
+        QVector<qint64> pids;
+        for (const process::ProcessEntry& entry : processes.find(named("Viewer")))
+            pids << entry.pid;
+        std::sort(pids.begin(), pids.end());
+        return pids;
+    };
 
-    // Opened and closed at once: nothing is left running.
-    process::openAndCloseHelpViewer(folder_.filePath(QStringLiteral("help.pid")));
-    EXPECT_FALSE(process::killHelpViewer());
+    process::openAndCloseHelpViewer(folder_.filePath(QStringLiteral("start.pid")));
+    EXPECT_EQ(running(), QVector<qint64>{own}) << "opened and closed at once";
+    {
+        process::HelpViewer help;
+        help.show(folder_.filePath(QStringLiteral("first.pid")));
+        const qint64 first = pidWritten(folder_.filePath(QStringLiteral("first.pid")));
+        ASSERT_GT(first, 0);
+        help.show(folder_.filePath(QStringLiteral("second.pid")));
+        const qint64 second = pidWritten(folder_.filePath(QStringLiteral("second.pid")));
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(running(), (QVector<qint64>{std::min(own, second), std::max(own, second)}))
+            << "the first viewer gave way to the second";
+    }
+    EXPECT_EQ(running(), QVector<qint64>{own}) << "the last viewer ended with its owner";
 }

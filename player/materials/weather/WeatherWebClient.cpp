@@ -2,6 +2,7 @@
 
 #include "HttpGet.h"
 #include "IKeyValue.h"
+#include "JsonNesting.h"
 
 #include <json/json.h>
 
@@ -13,13 +14,26 @@ namespace {
 
 constexpr char kSuccess[] = "Sucess"; // the service's own spelling
 
+// The service's answers nest a few levels. Anybody who can answer in its place
+// (any local user on the default address) could send one nested past jsoncpp's
+// stack limit, where it throws: such an answer is refused before it is parsed.
+constexpr int kMostNesting = 500;
+
 bool parseJson(const std::string& text, Json::Value& root)
 {
+    if (!jsonNestsWithin(text, kMostNesting))
+        return false;
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
+    builder["stackLimit"] = kMostNesting + 1;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const Json::Exception&) {
+        // Not expected after the count; an answer is never worth the process.
+        return false;
+    }
 }
 
 // A value as JSON text. UTF-8 stays as it is, so answers in Chinese keep their text.

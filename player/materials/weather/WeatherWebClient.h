@@ -33,7 +33,8 @@ public:
     bool cityList(IKeyValue* sink, const std::string& firstKey = {}, const std::string& secondKey = {}) const;
 
     // Checks a reply body and flattens its "data" into the sink; false, with the sink
-    // untouched, for anything but an object whose "msg" is "Sucess".
+    // untouched, for anything but an object whose "msg" is "Sucess", and for a body
+    // nested deeper than any answer of the service (500 levels).
     static bool acceptAnswer(const std::string& body, IKeyValue& sink);
     static bool isPlaceKey(const std::string& key);
 

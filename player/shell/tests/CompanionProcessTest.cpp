@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -202,6 +203,8 @@ TEST_F(CompanionFixture, SteerwellRunsAsAChildThatEachStartReplacesAndTheExitEnd
     EXPECT_FALSE(isRunning(second));
 }
 
+// The user's own viewer of the same program, started apart from the player, runs on
+// through every Help and the player's end.
 TEST_F(CompanionFixture, TheHelpCommandLeavesOneViewerShowingTheManual)
 {
     QTemporaryDir viewerFolder;
@@ -210,6 +213,10 @@ TEST_F(CompanionFixture, TheHelpCommandLeavesOneViewerShowingTheManual)
     ASSERT_TRUE(QFile::copy(QStringLiteral(COMPANION_STUB_PATH), viewer));
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvexa"), QStringLiteral("Orvexa"))
         .setValue(QStringLiteral("helpViewer"), viewer);
+    QProcess usersOwn;
+    usersOwn.start(viewer, QStringList());
+    const qint64 own = takeStarted(viewer + QStringLiteral(".pid"));
+    ASSERT_NE(own, 0);
     makeHub();
     takeStarted(configuratorPidFile());
 
@@ -224,9 +231,10 @@ TEST_F(CompanionFixture, TheHelpCommandLeavesOneViewerShowingTheManual)
     hub->slotOpenUsingFile();
     const qint64 second = takeStarted(viewer + QStringLiteral(".pid"));
     ASSERT_NE(second, 0);
-    EXPECT_TRUE(waitUntil([&] { return !isRunning(first); })) << "the first viewer is ended by name";
+    EXPECT_TRUE(waitUntil([&] { return !isRunning(first); })) << "the first viewer gives way to the second";
     EXPECT_TRUE(isRunning(second));
 
     topMainWidget::releaseInstance();
     EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }));
+    EXPECT_TRUE(isRunning(own)) << "the user's own viewer is none of the player's";
 }

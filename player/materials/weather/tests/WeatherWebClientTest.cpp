@@ -92,6 +92,45 @@ TEST_F(WeatherWebClientTest, OnlyTheServicesOwnSpellingOfSuccessIsAccepted)
     }
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Anybody answering in the service's place may nest an answer past what the JSON
+// parser takes: the answer is refused, the sink keeps what it had, and the process
+// goes on to take the next answer.
+TEST_F(WeatherWebClientTest, AnswersNestedPastTheParsersLimitAreRefused)
+{
+    const std::string envelope = R"({"msg":"Sucess","data":)";
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"1,001 open brackets", repeated("[", 1001)},
+        {"5,000 closed arrays", envelope + repeated("[", 5000) + repeated("]", 5000) + "}"},
+        {"5,000 objects", envelope + repeated(R"({"n":)", 5000) + "1" + repeated("}", 5000) + "}"},
+        {"after a comment holding a quote", "/* \" */" + envelope + repeated("[", 1001) + "}"},
+        {"501 levels", envelope + repeated("[", 500) + repeated("]", 500) + "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerBody("observe?cityId=3", c.body);
+        Weather_Base sink;
+        std::string old = "old";
+        sink.put(0, -1, "tq", old);
+        EXPECT_FALSE(client.observe(&sink, "3"));
+        EXPECT_EQ(valueOf(sink, "tq"), "old");
+    }
+    answerBody("observe?cityId=3", envelope + R"({"tq":"晴","deep":)" + repeated("[", 498) + repeated("]", 498) + "}}");
+    Weather_Base sink;
+    EXPECT_TRUE(client.observe(&sink, "3")) << "500 levels, the envelope's two among them";
+    EXPECT_EQ(valueOf(sink, "tq"), "晴");
+}
+
 TEST_F(WeatherWebClientTest, ArrayAnswerFillsOneMapPerElement)
 {
     answer("citylist", R"([{"cityId":"01","name":"北京"},{"cityId":"02","name":"上海"}])");

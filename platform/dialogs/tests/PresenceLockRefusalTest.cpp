@@ -1,0 +1,52 @@
+#include "LockFile.h"
+#include "MessageLog.h"
+#include "PresenceLockRefusal.h"
+#include "RecordingDialogs.h"
+#include "TemporaryRuntimeDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using dialogs::RecordingDialogs;
+
+// A second copy leaves quietly beside the one that holds the lock.
+TEST(PresenceLockRefusal, ASecondCopyLeavesQuietly)
+{
+    TemporaryRuntimeDir runtime;
+    ipc::LockFile first("Program");
+    ASSERT_TRUE(first.tryLock());
+    ipc::LockFile second("Program");
+    ASSERT_FALSE(second.tryLock());
+    RecordingDialogs dialogs;
+    MessageLog log;
+    EXPECT_EQ(dialogs::leaveWithoutPresenceLock(second, QStringLiteral("Program"), dialogs), 0);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
+// A lock that cannot be had at all (here a link planted in its place) is no second
+// copy: the program says why, in the log and to the user, and leaves with 1.
+TEST(PresenceLockRefusal, ALockThatCannotBeHadIsLoggedAndShown)
+{
+    TemporaryRuntimeDir runtime;
+    ASSERT_EQ(::symlink("/nowhere", QFile::encodeName(runtime.filePath(QStringLiteral("Program.lock"))).constData()), 0);
+    ipc::LockFile lock("Program");
+    ASSERT_FALSE(lock.tryLock());
+    const QString why = QString::fromStdString(lock.errorString());
+    ASSERT_FALSE(why.isEmpty());
+    RecordingDialogs dialogs;
+    MessageLog log;
+    EXPECT_EQ(dialogs::leaveWithoutPresenceLock(lock, QStringLiteral("Program"), dialogs), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Warning);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Program"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Program cannot start: ") + why);
+    EXPECT_TRUE(log.mentions(QStringLiteral("Program does not start: ") + why)) << log.lines().join('\n').toStdString();
+}
+
+} // namespace

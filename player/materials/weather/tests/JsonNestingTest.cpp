@@ -1,0 +1,53 @@
+#include "weather/JsonNesting.h"
+#include "weather/tests/WeatherAnswerFuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(JsonNesting, CountsOnlyBracketsTheParserReads)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool within; // at most two levels
+    };
+    const Case cases[] = {
+        {"two levels", R"({"a":[1,2],"b":{}})", true},
+        {"three levels", R"({"a":[{"b":1}]})", false},
+        {"siblings do not add up", "[[],[],{},[]]", true},
+        {"brackets in a string", R"(["[[[{{{"])", true},
+        {"an escaped quote keeps the string open", R"(["\"[[[", "]"])", true},
+        {"an escaped backslash ends before the quote", R"(["\\", [[1]]])", false},
+        {"brackets in a block comment", "[/* [[[ */ 1]", true},
+        {"brackets in a line comment", "[// [[[\n 1]", true},
+        {"a quote in a comment hides nothing", "/* \" */ [[[1]]]", false},
+        {"a quote in a line comment hides nothing", "// \"\r[[[1]]]", false},
+        {"a lone slash is no comment", "[1 / [[2]]]", false},
+        {"unfinished", "[[", true},
+        {"an unfinished string", R"(["[[[)", true},
+        {"an unfinished comment", "[/* [[[", true},
+        {"a NUL does not end the text", std::string("[\0[[1]]]", 8), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jsonNestsWithin(c.text, 2), c.within) << c.name;
+        EXPECT_TRUE(jsonNestingCheckHolds(c.text, 2)) << c.name << ": jsoncpp nests it deeper";
+    }
+}
+
+// Counting needs no recursion: a million open brackets are refused, a million
+// shallow ones taken, in one pass.
+TEST(JsonNesting, DeepTextsAreCountedInOnePass)
+{
+    EXPECT_FALSE(jsonNestsWithin(std::string(1000000, '['), 500));
+    std::string shallow;
+    for (int i = 0; i < 500000; ++i)
+        shallow += "[]";
+    EXPECT_TRUE(jsonNestsWithin(shallow, 1));
+    EXPECT_TRUE(jsonNestsWithin(std::string(500, '[') + std::string(500, ']'), 500));
+    EXPECT_FALSE(jsonNestsWithin(std::string(501, '[') + std::string(501, ']'), 500));
+}
+
+} // namespace
