@@ -64,12 +64,14 @@ void publishFrame(benchmark::State& state)
 
 class Window : public IFrameSink {
 public:
-    Window(int width, int height) : rect_(0, 0, width, height) {}
+    Window(int width, int height, QPoint place = {}) : rect_(0, 0, width, height), place_(place) {}
     QRect clientRect() const override { return rect_; }
     void showFrame(const QImage&) override {}
+    QPoint placeInParent() const override { return place_; }
 
 private:
     QRect rect_;
+    QPoint place_;
 };
 
 // Fills its window once and keeps showing it.
@@ -100,7 +102,7 @@ void frameRoad(benchmark::State& state)
     MessageEngine engine(clock);
     Window parent(Width, Height);
     Window left(Width / 2, Height);
-    Window right(Width / 2, Height);
+    Window right(Width / 2, Height, QPoint(Width / 2, 0));
     DisplayDeviceManager manager;
     manager.init(nullptr, &engine);
     manager.setOutputParent(&parent);

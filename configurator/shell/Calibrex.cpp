@@ -523,6 +523,7 @@ void Calibrex::quitAfterShutDownFrame()
     if (m_quitting)
         return;
     m_quitting = true;
+    qCInfo(lcController) << "the player asked it to quit";
     if (LedScreenBase* manager = m_hub->getLedScreenBase())
         manager->setShurtDownBack();
     // The frame leaves through the event loop: ending it at once would drop it.

@@ -1,4 +1,5 @@
 #include "Calibrex.h"
+#include "ExitLog.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
 #include "QtDialogs.h"
@@ -9,15 +10,22 @@
 
 int main(int argc, char* argv[])
 {
+    // The player drives the hardware through this program: whatever ends it, its
+    // log tells why.
+    process::ExitLog::install("QuenmarV5");
     // One copy at a time: a second one leaves at once, without a window, before
     // the window system is even reached.
     ipc::LockFile running("QuenmarV5");
-    if (!running.tryLock() && ipc::LockFile::isHeld(running.key()))
+    if (!running.tryLock() && ipc::LockFile::isHeld(running.key())) {
+        process::ExitLog::ending(QStringLiteral("another copy runs"));
         return 0;
+    }
     QApplication app(argc, argv);
     if (!running.isLocked()) {
         dialogs::QtDialogs dialogs;
-        return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs);
+        const int code = dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs);
+        process::ExitLog::ending(QStringLiteral("without its presence lock"));
+        return code;
     }
     WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
@@ -29,7 +37,8 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    QApplication::exec();
+    const int code = QApplication::exec();
     Calibrex::destroyInstance();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;
 }

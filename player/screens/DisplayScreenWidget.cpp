@@ -105,7 +105,7 @@ void DisplayScreenWidget::setScreenRect(const QRect& rect)
     setGeometry(rect);
     width_ = rect.width();
     height_ = rect.height();
-    frameSink_.setClientSize(rect.size());
+    frameSink_.setPlacement(rect);
     if (!propagate_)
         return;
     fitWindowsToScreen(rect);

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-ViewFrameSink::ViewFrameSink(QWidget& view) : view_(view), client_(QPoint(0, 0), view.size()) {}
+ViewFrameSink::ViewFrameSink(QWidget& view) : view_(view), client_(QPoint(0, 0), view.size()), place_(view.pos()) {}
 
 QRect ViewFrameSink::clientRect() const
 {
@@ -40,10 +40,17 @@ void ViewFrameSink::keep(const QImage& frame)
         std::memcpy(latest_.scanLine(y), frame.constScanLine(y), rowBytes);
 }
 
-void ViewFrameSink::setClientSize(const QSize& size)
+QPoint ViewFrameSink::placeInParent() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    client_ = QRect(QPoint(0, 0), size);
+    return place_;
+}
+
+void ViewFrameSink::setPlacement(const QRect& placed)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    client_ = QRect(QPoint(0, 0), placed.size());
+    place_ = placed.topLeft();
 }
 
 void ViewFrameSink::clear()

@@ -24,9 +24,10 @@ public:
 
     QRect clientRect() const override;
     void showFrame(const QImage& frame) override;
+    QPoint placeInParent() const override;
 
-    // GUI thread: the view's size changed.
-    void setClientSize(const QSize& size);
+    // GUI thread: the view was laid out at placed, in the window that holds it.
+    void setPlacement(const QRect& placed);
     // GUI thread: forgets the last frame, so the view shows its own background again.
     // The engine presents nothing once its screen stops, so the owner calls this then.
     void clear();
@@ -40,6 +41,7 @@ private:
     QWidget& view_;
     mutable std::mutex mutex_;
     QRect client_;
+    QPoint place_;
     QImage latest_;
     // A repaint is on its way; further frames need not ask again.
     std::atomic<bool> repaintQueued_{false};

@@ -77,6 +77,12 @@ void ConfiguratorLink::serverNewConnectionHandler()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         m_socket = socket;
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Its own log says why it ended, unless nothing could (a SIGKILL): this says when.
+        // A command that finds it gone starts it again.
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            if (socket == m_socket)
+                qWarning() << "The configuration program closed its link";
+        });
         auto* reader = new localsocket::RecordReader(socket, LinkRecords::everyCodeAs(LinkRecords::kConfiguratorSize));
         connect(reader, &localsocket::RecordReader::recordReceived, this, [this, socket](const QByteArray& record) {
             // A replaced connection may still deliver; only the current one counts.

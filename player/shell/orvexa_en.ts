@@ -102,6 +102,10 @@
         <translation>warning</translation>
     </message>
     <message>
+        <source>The frames for the LED screens cannot be published: %1</source>
+        <translation>The frames for the LED screens cannot be published: %1</translation>
+    </message>
+    <message>
         <source>Loaded failed!</source>
         <translation>Loaded failed!</translation>
     </message>

@@ -102,6 +102,10 @@
         <translation>警告</translation>
     </message>
     <message>
+        <source>The frames for the LED screens cannot be published: %1</source>
+        <translation>无法发布LED屏幕的画面：%1</translation>
+    </message>
+    <message>
         <source>Loaded failed!</source>
         <translation>加载失败!</translation>
     </message>

@@ -102,6 +102,10 @@
         <translation>警告</translation>
     </message>
     <message>
+        <source>The frames for the LED screens cannot be published: %1</source>
+        <translation>無法發佈LED螢幕的畫面：%1</translation>
+    </message>
+    <message>
         <source>Loaded failed!</source>
         <translation>載入失敗!</translation>
     </message>

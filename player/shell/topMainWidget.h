@@ -706,6 +706,8 @@ private:
     QString m_dataDir;
     QString m_unnamedDir;
     bool m_screensHidden = false;
+    // The reason of the output failure last shown; empty once the output started.
+    QString m_outputFailureShown;
     bool m_closing = false;
     bool m_playing = false;
     QSystemTrayIcon* m_trayIcon = nullptr;
@@ -764,6 +766,9 @@ private:
     void initPlayControl();
     void outputOn();
     void outputOff();
+    // Starts the screen manager's output. A failure is logged with its reason on
+    // every try and shown once, until a start succeeds or the reason changes.
+    void startFrameOutput();
     void showOutputs();
     void hideOutputs();
     void moveOutput(const QPoint& position);

@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -129,8 +130,25 @@ void topMainWidget::outputOn()
     if (m_workingMode != 0 || !m_deviceManager)
         return;
     if (!m_deviceManager->isOutputStarted())
-        m_deviceManager->startOutput();
+        startFrameOutput();
     sendPlayModeGeometry(2);
+}
+
+void topMainWidget::startFrameOutput()
+{
+    if (m_deviceManager->startOutput() == 0) {
+        m_outputFailureShown.clear();
+        return;
+    }
+    const QString reason = m_deviceManager->outputError();
+    qWarning().noquote() << "The frames for the LED screens are not published:" << reason;
+    if (reason == m_outputFailureShown)
+        return;
+    m_outputFailureShown = reason;
+    // After the play step that tried: the box waits for the user, play goes on.
+    QTimer::singleShot(0, this, [this, reason] {
+        m_dialogs->warning(this, tr("warning"), tr("The frames for the LED screens cannot be published: %1").arg(reason));
+    });
 }
 
 void topMainWidget::outputOff()
@@ -534,7 +552,7 @@ void topMainWidget::allScreenVisible()
     m_screensHidden = !m_screensHidden;
     if (m_playing && m_deviceManager) {
         if (m_workingMode == 0 && !m_deviceManager->isOutputStarted())
-            m_deviceManager->startOutput();
+            startFrameOutput();
         else if (m_workingMode == 1 && m_deviceManager->isOutputStarted())
             m_deviceManager->stopOutput();
     }

@@ -46,6 +46,11 @@ void BlockWatch::watch()
             continue;
         }
         state_ = reader.state();
+        // A block left live by a player that was ended: the next player makes a new one under the name.
+        if (state_ != ipc::FrameBlockLayout::StateClosed && !reader.isCurrent()) {
+            reader.close();
+            continue;
+        }
         ipc::FrameBitmap bitmap;
         if (!reader.waitForFrame(kWaitMs) || !reader.readFrame(bitmap, pixels, kWaitMs))
             continue;

@@ -53,6 +53,7 @@ constexpr int kLeastPicturesPerSecond = 24;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
 
+// One screen, its container at the desktop's corner.
 const SavedSession::Screen kScreen{
     QPoint(0, 0), QSize(320, 160), QRect(0, 0, 160, 160), QRect(160, 0, 160, 80), QRect(160, 80, 160, 80)};
 
@@ -95,6 +96,22 @@ QByteArray pictureOf(const QImage& image)
                                    kScreen.size);
 }
 
+// Whether the frame shows every screen's picture at its place in the container:
+// looked at near the outer corners of its quarters, which the other windows leave free.
+bool showsPictures(const QImage& frame, const QList<SavedSession::Screen>& screens)
+{
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect picture = screens[i].pictureWindow.translated(SavedSession::placeInContainer(screens, i));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
+                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
+            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
+                return false;
+        }
+    }
+    return true;
+}
+
 class FrameRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,16 +131,23 @@ protected:
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
-        // The player lives in the local end's namespace, and the configurator it starts with it.
-        const QString failure = SavedSession::write(kScreen, bed->localInterface());
+    }
+
+    void TearDown() override { endPrograms(); }
+
+    // The player lives in the local end's namespace, and the configurator it starts with it.
+    void writeSession(const QList<SavedSession::Screen>& screens)
+    {
+        const QString failure = SavedSession::write(screens, bed->localInterface());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    void TearDown() override
+    // Every program started here, and every one they started, but the X server.
+    void endPrograms()
     {
         if (!x)
             return;
-        killProcessesStartedHere(static_cast<pid_t>(x->processId()));
+        EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
         player.waitForFinished(5000);
     }
 
@@ -156,6 +180,7 @@ protected:
 
 TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfiguratorAndStopWithIt)
 {
+    ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}));
     RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
@@ -167,19 +192,8 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // Playing in working mode 0: the block is live and carries the program.
     ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
         << "no frame block while playing; state " << block.state();
-    const auto showsPicture = [&block] {
-        const QImage frame = block.lastFrame();
-        const QRect picture = kScreen.pictureWindow;
-        // Near the outer corners of the quarters, which the other windows leave free.
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
-                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
-            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(waitUntil(showsPicture, kLongWaitMs)) << "the frames show no picture of the known colours";
+    EXPECT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), {kScreen}); }, kLongWaitMs))
+        << "the frames show no picture of the known colours";
     // The text is drawn in its own window, not at the screen's corner.
     TextPixels text;
     EXPECT_TRUE(waitUntil(
@@ -247,5 +261,51 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
                           kLongWaitMs))
         << "the configurator's hardware setting window is not on screen";
 }
+
+// The first screen's start X and Y say where the screens' container stands on the
+// desktop: wherever that is, the block's frames, and the pictures on the wire, show
+// each screen from its own corner in the container.
+TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverTheContainerStands)
+{
+    SavedSession::Screen first = kScreen;
+    first.position = QPoint(100, 50);
+    SavedSession::Screen second = kScreen;
+    second.position = QPoint(kScreen.size.width(), 0);
+    second.name = QStringLiteral("LED2");
+    const struct {
+        const char* what;
+        QList<SavedSession::Screen> screens;
+    } cases[] = {
+        {"one screen", {first}},
+        {"two screens side by side", {first, second}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(writeSession(c.screens));
+        const QSize print = SavedSession::printArea(c.screens);
+        RowCapture capture(bed->peerNamespace(), bed->peerInterface(), print);
+        ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+        BlockWatch block(print);
+        ASSERT_NO_FATAL_FAILURE(startPlayer());
+
+        ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+            << "no frame block while playing; state " << block.state();
+        ASSERT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), c.screens); }, kLongWaitMs))
+            << "the frames do not show each screen's picture at its place";
+        // The picture stays; from here every frame shows it, and so must what is sent.
+        const int64_t shown = RowCapture::nowMs();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
+                return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
+                    return received.receivedMs > shown && block.madePicture(received.key);
+                });
+            },
+            2 * kLongWaitMs))
+            << capture.framesReceived() << " frames but no picture of a frame of the block";
+        endPrograms();
+    }
+}
+
 
 } // namespace

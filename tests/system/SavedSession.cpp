@@ -167,7 +167,7 @@ QString writeStartSettings()
 }
 
 // The configurator's own file, as it saves it after the adapter was chosen.
-QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
+QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 {
     const QString path = getDataDirPath() + QStringLiteral("ledconfig.kvprj");
     QSaveFile file(path);
@@ -186,8 +186,8 @@ QString writeHardwareConfiguration(const Screen& screen, const QString& adapter)
     xml.writeTextElement(QStringLiteral("netdevname"), adapter);
     xml.writeTextElement(QStringLiteral("PrintX"), QStringLiteral("0"));
     xml.writeTextElement(QStringLiteral("PrintY"), QStringLiteral("0"));
-    xml.writeTextElement(QStringLiteral("PrintWidth"), QString::number(screen.size.width()));
-    xml.writeTextElement(QStringLiteral("PrintHeight"), QString::number(screen.size.height()));
+    xml.writeTextElement(QStringLiteral("PrintWidth"), QString::number(print.width()));
+    xml.writeTextElement(QStringLiteral("PrintHeight"), QString::number(print.height()));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -211,8 +211,21 @@ QString write(const QList<Screen>& screens, const QString& adapter)
     if (failure.isEmpty())
         failure = writeStartSettings();
     if (failure.isEmpty() && !adapter.isEmpty())
-        failure = writeHardwareConfiguration(screens.first(), adapter);
+        failure = writeHardwareConfiguration(printArea(screens), adapter);
     return failure;
+}
+
+QPoint placeInContainer(const QList<Screen>& screens, int i)
+{
+    return i == 0 ? QPoint(0, 0) : screens[i].position;
+}
+
+QSize printArea(const QList<Screen>& screens)
+{
+    QRect container;
+    for (int i = 0; i < screens.size(); ++i)
+        container |= QRect(placeInContainer(screens, i), screens[i].size);
+    return container.size();
 }
 
 } // namespace SavedSession

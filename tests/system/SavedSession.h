@@ -10,13 +10,16 @@
 // else: the default project (screens with a picture of known colours, and on the
 // first a text and a clock), the player's start settings (play at start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
-// print area of the first screen's size). Written through the programs' own file
+// print area of the screens' container). Written through the programs' own file
 // code where the test links it, the windows and materials filled as the player's
 // editor fills them. Call with HOME pointing at the user's home.
 namespace SavedSession {
 
 struct Screen {
-    QPoint position; // on the desktop
+    // The start the player keeps: for the first screen where the container of the
+    // screens stands on the desktop (the screen takes its corner), for a later one
+    // its place in the container.
+    QPoint position;
     QSize size;
     QRect pictureWindow; // inside the screen, the picture's four quarters below
     QRect textWindow;    // none when empty
@@ -33,5 +36,10 @@ constexpr QRgb kTextColour = 0xFF00FF;
 // configurator keeps its own defaults.
 QString write(const Screen& screen, const QString& adapter);
 QString write(const QList<Screen>& screens, const QString& adapter);
+
+// Where screen i lies in the screens' container.
+QPoint placeInContainer(const QList<Screen>& screens, int i);
+// The container's size, the print area the configurator sends.
+QSize printArea(const QList<Screen>& screens);
 
 } // namespace SavedSession

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 constexpr const char* kCaptureCaching = ":live-caching=300";
@@ -49,6 +50,7 @@ void VideoVlc::setCaptureDevice(const std::string& name)
 
 void VideoVlc::setPosition(float fraction)
 {
+    std::lock_guard<std::mutex> guard(playerLock_);
     if (player_)
         libvlc_media_player_set_position(player_, fraction);
 }
@@ -56,6 +58,7 @@ void VideoVlc::setPosition(float fraction)
 void VideoVlc::setVolume(int volume)
 {
     data().Volume = volume;
+    std::lock_guard<std::mutex> guard(playerLock_);
     if (player_)
         libvlc_audio_set_volume(player_, volume);
 }
@@ -63,6 +66,7 @@ void VideoVlc::setVolume(int volume)
 void VideoVlc::setMute(bool muted)
 {
     data().IsMuted = muted;
+    std::lock_guard<std::mutex> guard(playerLock_);
     if (player_)
         libvlc_audio_set_mute(player_, muted ? 1 : 0);
 }
@@ -105,7 +109,10 @@ bool VideoVlc::open(int& delayMs)
             libvlc_media_release(media);
         return false;
     }
-    player_ = libvlc_media_player_new_from_media(media);
+    {
+        std::lock_guard<std::mutex> guard(playerLock_);
+        player_ = libvlc_media_player_new_from_media(media);
+    }
     libvlc_media_release(media);
     if (!player_)
         return false;
@@ -161,10 +168,15 @@ libvlc_media_t* VideoVlc::openCapture(int& delayMs, bool& deviceMissing)
 
 void VideoVlc::closePlayer()
 {
-    if (player_) {
-        libvlc_media_player_stop(player_);
-        libvlc_media_player_release(player_);
-        player_ = nullptr;
+    libvlc_media_player_t* player = nullptr;
+    {
+        // A pause under way ends first; later ones find no player.
+        std::lock_guard<std::mutex> guard(playerLock_);
+        std::swap(player, player_);
+    }
+    if (player) {
+        libvlc_media_player_stop(player);
+        libvlc_media_player_release(player);
     }
     frames_.reset();
     if (instance_) {
@@ -203,12 +215,14 @@ void VideoVlc::stop()
 
 void VideoVlc::pause()
 {
+    std::lock_guard<std::mutex> guard(playerLock_);
     if (player_)
         libvlc_media_player_set_pause(player_, 1);
 }
 
 void VideoVlc::resume()
 {
+    std::lock_guard<std::mutex> guard(playerLock_);
     if (player_)
         libvlc_media_player_set_pause(player_, 0);
 }

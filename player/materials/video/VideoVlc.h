@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ struct libvlc_media_t;
 //
 // Each start makes a libvlc instance and player of its own; stop releases both,
 // waiting for libvlc's threads, so no callback outlives the play. Pause and resume
-// act on the player only.
+// act on the player only; they come from the GUI thread too (a screen paused
+// there), so they and the settings reach the player under a lock of its own,
+// which its release also takes.
 //
 // A camera's record names its device by card name ("Capture::" + name); only a name
 // of the listed capture devices is opened, through V4L2 with the device node as an
@@ -82,7 +85,9 @@ private:
     static void endReached(const libvlc_event_t* event, void* opaque);
 
     libvlc_instance_t* instance_ = nullptr;
+    // Written on the engine's thread under playerLock_; read there without it.
     libvlc_media_player_t* player_ = nullptr;
+    std::mutex playerLock_;
     std::unique_ptr<VlcFrameTarget> frames_;
     float lastPosition_ = 0.0f;
 };

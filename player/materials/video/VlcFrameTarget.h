@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <vector>
 
 class DisplaySub;
 struct libvlc_media_player_t;
@@ -15,6 +16,11 @@ struct libvlc_media_player_t;
 // while frames are not to be shown. The surface lock is held only across that one
 // copy, so the compositor never reads a half-written frame. The target must outlive
 // the player's playback (stop the player before dropping it).
+//
+// libvlc writes every frame at the size it was told when attached. A surface laid
+// out at another size since (the window changed while the old player decodes on,
+// until the engine stops it) takes none of them: such a frame goes to a spare
+// buffer of the told size and is dropped.
 class VlcFrameTarget {
 public:
     explicit VlcFrameTarget(DisplaySub& surface) : surface_(surface) {}
@@ -35,4 +41,7 @@ public:
 private:
     DisplaySub& surface_;
     std::atomic<bool> showing_{true};
+    QSize told_;
+    // Only libvlc's video thread touches it, one picture at a time.
+    std::vector<unsigned char> spare_;
 };

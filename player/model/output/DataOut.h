@@ -13,10 +13,18 @@ class IMessageEngine;
 // Where a frame output's queued frames go: the shared frame block (NetOut) or a
 // recording file (FileOut). Registered with the message engine while its
 // VideoOut runs; work writes the ready frames of the queue it was opened with.
+//
+// Its VideoOut opens and closes it, in the caller's thread and never while the
+// engine runs its work; the engine's stop only drops the reference start took, so
+// a stop that runs late never ends a target opened after it.
 class DataOut : public LedBase<DataOut> {
 public:
-    // Makes the target for frames of frameBytes; 0 on success, -1 on failure.
+    // Makes the target for frames of frameBytes; 0 on success, -1 on failure
+    // (errorString says why).
     virtual int open(IMessageEngine* engine, FrameQueue* queue, const QString& name, int64_t frameBytes) = 0;
+    // Ends the target; nothing when none is open.
+    virtual void close() = 0;
+    virtual QString errorString() const = 0;
     // New frames are ready.
     virtual void kick() = 0;
     virtual bool isFile() const = 0;

@@ -57,13 +57,7 @@ void FileOut::kick()
         engine_->resume(this, 0);
 }
 
-void FileOut::stop()
-{
-    finish();
-    release();
-}
-
-void FileOut::finish()
+void FileOut::close()
 {
     if (!file_)
         return;
@@ -101,6 +95,7 @@ bool FileOut::createFile(const QString& path)
     const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && rewriteHeader()
         && file_->write(zeros) == zeros.size() && file_->flush();
     if (!ok) {
+        error_ = QStringLiteral("cannot write %1: %2").arg(file_->fileName(), file_->errorString());
         file_->remove();
         file_.reset();
     }

@@ -36,14 +36,13 @@ public:
     int work() override;
     // Resumes the write pass in the engine unless one is running.
     void kick() override;
-    // Writes what is still queued, finishes the file, then drops the reference start took.
-    void stop() override;
+    // Writes what is still queued and finishes the file; nothing when none is open.
+    void close() override;
+    QString errorString() const override { return error_; }
     bool isFile() const override { return true; }
     void setInterval(int) override {}
     int interval() const override { return FrameInterval; }
 
-    // Writes what is still queued and finishes the file; nothing when none is open.
-    void finish();
     bool isOpen() const { return file_ != nullptr; }
 
 private:
@@ -72,4 +71,5 @@ private:
     QString basePath_;
     int segment_ = 1;
     std::vector<uint8_t> converted_;
+    QString error_;
 };

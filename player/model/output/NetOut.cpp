@@ -70,12 +70,6 @@ bool NetOut::writeFrom(DisplaySub& surface)
     return true;
 }
 
-void NetOut::stop()
-{
-    close();
-    release();
-}
-
 void NetOut::setInterval(int ms)
 {
     if (writer_)
@@ -85,6 +79,11 @@ void NetOut::setInterval(int ms)
 int NetOut::interval() const
 {
     return writer_ ? writer_->interval() : 0;
+}
+
+QString NetOut::errorString() const
+{
+    return writer_ ? QString::fromStdString(writer_->errorString()) : QString();
 }
 
 void NetOut::close()

@@ -17,15 +17,15 @@ public:
     // Copies every ready frame into the block, at once in the caller's thread.
     int work() override;
     void kick() override { work(); }
-    // Closes the block, then drops the reference start took.
-    void stop() override;
+    // Marks the block closed and removes it.
+    void close() override;
+    QString errorString() const override;
     bool isFile() const override { return false; }
     void setInterval(int ms) override;
     int interval() const override;
     // Publishes the surface's new frame straight from its front picture.
     bool writeFrom(DisplaySub& surface) override;
 
-    void close();
     bool isOpen() const { return writer_ && writer_->isOpen(); }
     size_t blockSize() const { return writer_ ? writer_->blockSize() : 0; }
 

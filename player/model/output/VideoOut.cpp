@@ -22,6 +22,7 @@ VideoOut::~VideoOut()
 
 int VideoOut::open()
 {
+    std::lock_guard<std::mutex> run(runLock_);
     if (open_)
         return 0;
     QString target = blockName_;
@@ -39,6 +40,27 @@ int VideoOut::open()
     return 0;
 }
 
+void VideoOut::close()
+{
+    std::lock_guard<std::mutex> run(runLock_);
+    if (!open_)
+        return;
+    open_ = false;
+    // Once unregistered, no work of either runs; a start of this output that has
+    // not run yet never will, so its data output is registered or never will be.
+    engine_->unregisterObject(this, 0);
+    engine_->unregisterObject(dataOut_, 0);
+    dataOut_->close();
+}
+
+QString VideoOut::errorString() const
+{
+    std::lock_guard<std::mutex> run(runLock_);
+    if (!engine_)
+        return QStringLiteral("no message engine");
+    return dataOut_ ? dataOut_->errorString() : QString();
+}
+
 void VideoOut::ensureDataOut(bool file)
 {
     if (dataOut_ && dataOut_->isFile() != file) {
@@ -53,6 +75,7 @@ void VideoOut::ensureDataOut(bool file)
 
 void VideoOut::pause()
 {
+    std::lock_guard<std::mutex> run(runLock_);
     if (!dataOut_)
         return;
     savedInterval_ = dataOut_->interval();
@@ -61,6 +84,7 @@ void VideoOut::pause()
 
 void VideoOut::resume()
 {
+    std::lock_guard<std::mutex> run(runLock_);
     if (!dataOut_ || !open_ || dataOut_->interval() != 0)
         return;
     dataOut_->setInterval(savedInterval_);
@@ -86,15 +110,6 @@ int VideoOut::work()
         queue_.putFree(spare);
     }
     return dataOut_->interval();
-}
-
-void VideoOut::stop()
-{
-    // Opened again before this stop came through: the data output stays open and
-    // registered for the new run instead of closing under it.
-    if (!open_)
-        engine_->unregisterObject(dataOut_, 0);
-    release();
 }
 
 QString VideoOut::defaultRecordingPath()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class DataOut;
 class DisplaySub;
@@ -17,6 +18,11 @@ struct RECORD_INFO;
 // data output: the shared frame block when no recording settings are given, a
 // recording file otherwise. Registered with the engine while open; its data
 // output is registered while it runs.
+//
+// Runs: open and close take one lock and do all their work in the caller's
+// thread, so a run ends whole before the next begins. The engine's stop, which
+// may come long after (behind a slow start of a material), only drops references:
+// it never touches the data output of a later run.
 class VideoOut final : public LedBase<VideoOut> {
 public:
     static constexpr int DefaultInterval = 40;
@@ -25,11 +31,14 @@ public:
 
     // Opens the output and registers it with the engine; nothing while it is open.
     // 0 when open, -1 when the data output could not be opened (it stays closed,
-    // so a later call tries again).
+    // so a later call tries again; errorString says why).
     int open();
+    // Unregisters the output and its data output, waiting for work of theirs under
+    // way, and ends the data output's target (the frame block is marked closed, the
+    // recording finished). Nothing while closed.
+    void close();
     bool isOpen() const { return open_; }
-    // The owner stopped the output and unregisters it.
-    void markClosed() { open_ = false; }
+    QString errorString() const;
 
     // Pausing sets the output interval to 0, which ends the periodic work; a
     // recording file keeps its interval, so a recording goes on.
@@ -46,9 +55,6 @@ public:
     // surface when the output reads it there, else queued with a kick. Returns the
     // output interval.
     int work() override;
-    // Unregisters the data output, unless the output was opened again meanwhile,
-    // and drops the reference start took.
-    void stop() override;
 
     static QString defaultRecordingPath();
 
@@ -63,7 +69,9 @@ private:
     const RECORD_INFO* recording_;
     FrameQueue queue_;
     DataOut* dataOut_ = nullptr;
-    std::atomic<bool> open_{false}; // set on the GUI thread, read on the engine's
+    // Orders open, close, pause and resume, from whichever thread they come.
+    mutable std::mutex runLock_;
+    std::atomic<bool> open_{false}; // read without the lock by isOpen
     int savedInterval_ = DefaultInterval;
     QString blockName_ = QString::fromLatin1(ipc::FrameBlockLayout::DefaultName);
 };

@@ -82,7 +82,7 @@ void DisplayDevice::attachWindow(IFrameSink* window)
     window_ = window;
     attached_ = true;
     const LEDScreenData& d = data();
-    surface_.open(window, false, QRect(d.screenStartX, d.screenStartY, d.screenWidth, d.screenHeight));
+    surface_.open(window, false, QRect(window->placeInParent(), QSize(d.screenWidth, d.screenHeight)));
     engine_->registerObject(this, 0);
 }
 
@@ -99,10 +99,16 @@ void DisplayDevice::FrameFanOut::showFrame(const QImage& frame)
 
 void DisplayDevice::updateWindowRect()
 {
-    // The window's size, at the screen's own place: the merged output draws each
-    // screen's surface where its rectangle says.
     if (window_)
-        surface_.resize(false, QRect(QPoint(data().screenStartX, data().screenStartY), window_->clientRect().size()));
+        surface_.resize(false, QRect(window_->placeInParent(), window_->clientRect().size()));
+}
+
+// The first screen's start X and Y say where the container of the screens' windows
+// stands on the desktop, not where the screen lies in it; the windows know their
+// places, whatever moved them.
+QRect DisplayDevice::placeInOutput()
+{
+    return QRect(window_ ? window_->placeInParent() : QPoint(), surface_.rect().size());
 }
 
 int DisplayDevice::start()
@@ -461,8 +467,7 @@ void DisplayDevice::closeRecorder()
 {
     if (!recorder_ || !recorder_->isOpen())
         return;
-    recorder_->markClosed();
-    engine_->unregisterObject(recorder_, 0);
+    recorder_->close();
     if (UIControlPanel* host = systemHost())
         host->recordingStopped();
 }

@@ -32,8 +32,12 @@ public:
     void init(IMessageEngine* engine, IFrameSink* window);
     // Opens the surface on the window and starts the frame loop.
     void attachWindow(IFrameSink* window);
-    // Follows the output window's size, the surface staying at the screen's place.
+    // Follows the output window's size and place.
     void updateWindowRect();
+    // Where the screen's picture lies in the screens' merged output: its output
+    // window's place in the window that holds them all (the first screen's at its
+    // corner), at the surface's size.
+    QRect placeInOutput();
     IFrameSink* outputWindow() const { return window_; }
     IThreadLock& treeLock() { return lock(); }
     DisplaySub& surface() { return surface_; }

@@ -65,6 +65,8 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
     if (sizeChanged) {
         front_.fill(PixelOps::kBlack);
         back_.fill(PixelOps::kBlack);
+        // A picture drawn at the old size waited in the buffer just replaced.
+        pending_ = false;
     } else if (!memoryMode) {
         back_.fill(PixelOps::kBlack);
         staleFront_ = true;

@@ -79,6 +79,9 @@ public:
     // shows nothing yet (black after a layout or a clear); a picture waiting stays
     // waiting.
     void endDrawIfNew(bool drew) { endDraw(drew || pending_ || blank_); }
+    // endDraw for an owner that dropped what it meant to draw: the back buffer and
+    // a picture waiting for its commit stay as they were.
+    void endDrawDropped() { surfaceLock_.unlock(); }
 
     // The front picture itself, with the surface lock held until endDrawFront, for
     // an owner that composes in place: what it does not draw keeps the last picture.

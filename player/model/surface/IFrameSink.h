@@ -13,4 +13,8 @@ public:
     // The client area a surface opened on this sink covers when it is given no rectangle.
     virtual QRect clientRect() const = 0;
     virtual void showFrame(const QImage& frame) = 0;
+    // Where this window lies in the window that holds it, for a screen's output
+    // window: the screens' merged output draws each screen's picture there. The
+    // origin for any other sink.
+    virtual QPoint placeInParent() const { return {}; }
 };

@@ -102,7 +102,9 @@ int CommandTimer::serialize(ILedFile& archive, bool save)
             }
         }
     }
-    s.field("m_isValide", m_isValide, ILedFile::FlagLast);
+    int32_t valide = m_isValide;
+    s.field("m_isValide", valide, ILedFile::FlagLast);
+    m_isValide = valide;
     return 0;
 }
 
@@ -114,7 +116,7 @@ void CommandTimer::takeTasks(CommandTimer& other)
         append(task);
         other.remove(task);
     }
-    m_isValide = other.m_isValide;
+    m_isValide = other.m_isValide.load();
 }
 
 void CommandTimer::checkTimedPrograms(int64_t time)

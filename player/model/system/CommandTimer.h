@@ -4,6 +4,7 @@
 #include "runtime/LedBase.h"
 #include "system/TimingTask.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
 
     ElementManager<DisplayDevice>& screens_;
     IMessageEngine* engine_ = nullptr;
-    bool stopMark_ = false;
-    int32_t m_isValide = 0;
+    // Set on the GUI thread (the timing panel, a loaded project), read by work.
+    std::atomic<bool> stopMark_{false};
+    std::atomic<int32_t> m_isValide{0};
 };

@@ -94,19 +94,29 @@ void DisplayDeviceManager::stopAll()
 int DisplayDeviceManager::startOutput()
 {
     prepareMergedSurface();
-    if (!merged_ || !engine_)
-        return -1;
+    if (!engine_)
+        return failOutput(QStringLiteral("no message engine"));
+    if (!merged_)
+        return failOutput(QStringLiteral("no window holds the screens' output windows"));
     if (!output_) {
         output_ = new VideoOut(engine_, merged_.get());
         output_->addRef();
         output_->setBlockName(blockName_);
     }
-    const int opened = output_->open();
+    if (output_->open() != 0)
+        return failOutput(output_->errorString());
+    outputError_.clear();
     if (!looping_) {
         looping_ = true;
         engine_->registerObject(this, 0);
     }
-    return opened;
+    return 0;
+}
+
+int DisplayDeviceManager::failOutput(const QString& reason)
+{
+    outputError_ = reason;
+    return -1;
 }
 
 bool DisplayDeviceManager::isOutputStarted() const
@@ -120,10 +130,8 @@ int DisplayDeviceManager::stopOutput()
         looping_ = false;
         engine_->unregisterObject(this, 0);
     }
-    if (isOutputStarted()) {
-        output_->markClosed();
-        engine_->unregisterObject(output_, 0);
-    }
+    if (output_)
+        output_->close();
     return 0;
 }
 
@@ -174,7 +182,10 @@ void DisplayDeviceManager::mergeScreens()
     // Composed in place: the area of a screen that does not draw keeps its last picture.
     QImage& merged = merged_->beginDrawFront();
     forEachIn<DisplayDevice>(*this, [&merged, &drew](DisplayDevice* screen) {
-        if (screen->isPlaying() && screen->surface().present(&merged) == 1)
+        if (!screen->isPlaying())
+            return;
+        const QRect place = screen->placeInOutput();
+        if (screen->surface().present(&merged, &place) == 1)
             drew = true;
     });
     merged_->endDrawFront(drew);

@@ -52,10 +52,14 @@ public:
     void setOutputBlockName(const QString& name) { blockName_ = name; }
     // Prepares the merged surface, opens the output and starts the frame loop. 0
     // when the output is open; -1 when there is nothing to merge into or the
-    // output could not be opened (a later call tries again).
+    // output could not be opened: then no frame loop runs, outputError says why,
+    // and a later call tries again.
     int startOutput();
     bool isOutputStarted() const;
+    // Ends the frame loop and closes the output, its frame block marked closed.
     int stopOutput();
+    // Why the last start of the output failed; empty after one that succeeded.
+    const QString& outputError() const { return outputError_; }
     DisplaySub* mergedSurface() const { return merged_.get(); }
     VideoOut* output() const { return output_; }
 
@@ -77,6 +81,8 @@ protected:
 
 private:
     void prepareMergedSurface();
+    // Keeps the reason; -1.
+    int failOutput(const QString& reason);
     void mergeScreens();
 
     UIControlPanel* host_ = nullptr;
@@ -90,4 +96,5 @@ private:
     bool looping_ = false;
     IFrameSink* outputParent_ = nullptr;
     QString blockName_;
+    QString outputError_;
 };

@@ -5,6 +5,7 @@
 #include "Externaldisk.h"
 #include "FixedDisplayList.h"
 #include "FrameBlockReader.h"
+#include "FrameBlockWriter.h"
 #include "GlobalPlayerWidget.h"
 #include "HubFixture.h"
 #include "IAssistantScreens.h"
@@ -16,6 +17,7 @@
 #include "LinkRecords.h"
 #include "LocalHttpServer.h"
 #include "MaterialFactory.h"
+#include "MessageLog.h"
 #include "PlayerBkPro.h"
 #include "RecordMediaWidget.h"
 #include "RecordingHost.h"
@@ -107,6 +109,40 @@ TEST_F(HubPlayTest, PlayMergesTheFramesOverTheScreensContainer)
 
     EXPECT_EQ(whileShown, QRect(0, 0, 640, 320));
     EXPECT_EQ(whileHidden, QRect(0, 0, 800, 400));
+}
+
+// Another writer holds the frame block's name (another user can make its objects
+// first): each Play logs why nothing reaches the LED screens, the user is told
+// once, and the Play after the name came free starts the output.
+TEST_F(HubPlayTest, AnOutputThatCannotStartIsLoggedEachPlayShownOnceAndTriedAgain)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    MessageLog log;
+    const auto failuresLogged = [&] { return log.lines().filter(QStringLiteral("not published")).size(); };
+    const auto warningsShown = [&] {
+        QCoreApplication::processEvents();
+        return std::count_if(dialogs.shown.begin(), dialogs.shown.end(), [&](const auto& shown) {
+            return shown.kind == dialogs::RecordingDialogs::Kind::Warning && shown.text.contains(blockName);
+        });
+    };
+    {
+        ipc::FrameBlockWriter other(blockName.toStdString());
+        ASSERT_TRUE(other.open(64));
+        for (int play = 1; play <= 2; ++play) {
+            hub->allScreenPlay();
+            EXPECT_TRUE(hub->isPlaying());
+            EXPECT_FALSE(manager.isOutputStarted());
+            EXPECT_EQ(failuresLogged(), play);
+            EXPECT_EQ(warningsShown(), 1) << "play " << play;
+            hub->allScreenStop();
+        }
+    }
+    hub->allScreenPlay();
+    EXPECT_TRUE(manager.isOutputStarted());
+    EXPECT_EQ(failuresLogged(), 2);
+    EXPECT_EQ(warningsShown(), 1);
+    hub->allScreenStop();
 }
 
 TEST_F(HubPlayTest, InWorkingModeOneNoFrameGoesOut)

@@ -34,7 +34,7 @@ public:
 };
 
 // A FileOut driven as its VideoOut drives it: registered with a manual engine,
-// kicked when frames are ready, finished when unregistered.
+// kicked when frames are ready, unregistered and finished when it stops.
 struct Recording {
     explicit Recording(int64_t limit = FileOut::DefaultSegmentLimit) : out(new FileOut(limit))
     {
@@ -67,6 +67,7 @@ struct Recording {
     void stop()
     {
         engine.unregisterObject(out, 0);
+        out->close();
         engine.runPending();
     }
 
@@ -257,6 +258,7 @@ TEST(FileOut, AFileThatCannotBeMadeFailsTheOpen)
     Recording rec;
     EXPECT_EQ(rec.open(dir.filePath("missing/folder/x.bp")), -1);
     EXPECT_FALSE(rec.out->isOpen());
+    EXPECT_TRUE(rec.out->errorString().contains(dir.filePath("missing/folder/x.bp"))) << rec.out->errorString().toStdString();
 }
 
 // A real write failure: the file size limit of the process makes write fail.

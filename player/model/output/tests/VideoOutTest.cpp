@@ -48,8 +48,7 @@ struct SurfaceOutput {
     }
     void stop()
     {
-        out->markClosed();
-        engine.unregisterObject(out, 0);
+        out->close();
         engine.runPending();
     }
 
@@ -152,13 +151,15 @@ TEST(VideoOut, OpenedAgainBeforeItsStopCameThroughItKeepsPublishing)
     SurfaceOutput o;
     ASSERT_EQ(o.out->open(), 0);
     o.engine.runPending();
+    ipc::FrameBlockReader first(o.blockName);
+    ASSERT_TRUE(first.open());
+
+    o.out->close();
+    EXPECT_EQ(first.state(), ipc::FrameBlockLayout::StateClosed) << "closed at once, not by the engine later";
+    ASSERT_EQ(o.out->open(), 0); // the stops are still queued
+    o.engine.runPending();
     ipc::FrameBlockReader reader(o.blockName);
     ASSERT_TRUE(reader.open());
-
-    o.out->markClosed();
-    o.engine.unregisterObject(o.out, 0);
-    ASSERT_EQ(o.out->open(), 0); // the stop is still queued
-    o.engine.runPending();
     EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateLive);
     o.draw(3);
     o.engine.advance(1);

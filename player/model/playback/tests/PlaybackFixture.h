@@ -29,8 +29,9 @@
 // An output or assistant window: keeps a copy of the last frame and counts them.
 class RecordingSink : public IFrameSink {
 public:
-    RecordingSink(int width, int height) : client_(0, 0, width, height) {}
+    RecordingSink(int width, int height, QPoint place = {}) : client_(0, 0, width, height), place_(place) {}
     QRect clientRect() const override { return client_; }
+    QPoint placeInParent() const override { return place_; }
     void showFrame(const QImage& frame) override
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -71,6 +72,7 @@ public:
 
 private:
     QRect client_;
+    QPoint place_;
     std::mutex mutex_;
     std::condition_variable shown_;
     QImage last_;
@@ -145,6 +147,17 @@ private:
     LedSysConfig config_;
 };
 
+// A window of the act at the rectangle, in the screen's coordinates.
+inline ActContent* addWindowAt(Act& act, const QRect& rect)
+{
+    ActContent* window = act.createActContent();
+    window->data().LeftBorder = rect.left();
+    window->data().TopBorder = rect.top();
+    window->data().width = rect.width();
+    window->data().height = rect.height();
+    return window;
+}
+
 // A screen of 1024 x 128 on a manual engine.
 class PlaybackFixture : public ::testing::Test {
 protected:
@@ -174,15 +187,7 @@ protected:
         act->data().playMode = playMode;
         return act;
     }
-    ActContent* addWindow(Act* act, const QRect& rect)
-    {
-        ActContent* window = act->createActContent();
-        window->data().LeftBorder = rect.left();
-        window->data().TopBorder = rect.top();
-        window->data().width = rect.width();
-        window->data().height = rect.height();
-        return window;
-    }
+    ActContent* addWindow(Act* act, const QRect& rect) { return addWindowAt(*act, rect); }
     SolidMaterial* addSolid(ActContent* window, QRgb colour, int showMs, int enter = 0, int leave = 0)
     {
         auto* material = new SolidMaterial(colour, showMs);

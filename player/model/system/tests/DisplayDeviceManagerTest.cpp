@@ -1,4 +1,5 @@
 #include "FrameBlockReader.h"
+#include "FrameBlockWriter.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "surface/DisplaySub.h"
 #include "system/DisplayDeviceManager.h"
@@ -14,16 +15,18 @@ namespace {
 // Two 1024 x 128 screens side by side in one parent window of 2048 x 128.
 class ManagerTest : public ::testing::Test {
 protected:
-    ManagerTest() : engine(clock), parent(2048, 128), left(1024, 128), right(1024, 128)
+    ManagerTest() : engine(clock), parent(2048, 128), left(1024, 128), right(1024, 128, {1024, 0})
     {
         manager.setOutputBlockName(QString::fromStdString(blockName));
     }
     ~ManagerTest() override { manager.clear(); }
 
-    DisplayDevice* addScreen(RecordingSink& window, int x, QRgb colour)
+    // A screen whose record starts at x, y, in an output window at the window's place.
+    DisplayDevice* addScreen(RecordingSink& window, int x, QRgb colour, int y = 0)
     {
         DisplayDevice* screen = manager.createDisplayDevice(nullptr);
         screen->data().screenStartX = x;
+        screen->data().screenStartY = y;
         screen->attachWindow(&window);
         Act* act = screen->createAct(false);
         act->data().playMode = Act::EndsAfterOnePass;
@@ -33,6 +36,16 @@ protected:
         w->addMaterial(new SolidMaterial(colour, 100000));
         return screen;
     }
+    // The frame last published, as the configurator copies it out; null when none.
+    static QImage publishedFrame(ipc::FrameBlockReader& reader)
+    {
+        ipc::FrameBitmap bitmap;
+        std::vector<unsigned char> pixels;
+        if (!reader.readFrame(bitmap, pixels, 1000))
+            return QImage();
+        return QImage(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, QImage::Format_RGB32).copy();
+    }
+
     TestRoot root;
     ManualClock clock;
     MessageEngine engine;
@@ -200,15 +213,44 @@ TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
     manager.playAll();
     engine.advance(100);
     ASSERT_TRUE(reader.waitForFrame(0));
-    ipc::FrameBitmap bitmap;
-    std::vector<unsigned char> pixels;
-    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
-    const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
+    const QImage frame = publishedFrame(reader);
+    ASSERT_EQ(frame.size(), QSize(2048, 128));
     EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed);
     EXPECT_EQ(frame.pixel(1034, 64) & 0xFFFFFF, kGreen);
     manager.stopAll();
     manager.stopOutput();
     engine.runPending();
+}
+
+// The first screen's start X and Y say where the screens' container stands on the
+// desktop: its window takes the container's corner, and so does its picture in the
+// published frame, before and after a layout. The second lies where its window does.
+TEST_F(ManagerTest, EachScreenIsMergedWhereItsWindowLiesInTheContainer)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    DisplayDevice* first = addScreen(left, 100, kRed, 50);
+    DisplayDevice* second = addScreen(right, 1024, kGreen);
+    ASSERT_EQ(manager.startOutput(), 0);
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+    manager.playAll();
+    for (const bool laidOut : {false, true}) {
+        if (laidOut) {
+            first->updateWindowRect();
+            second->updateWindowRect();
+        }
+        engine.advance(100);
+        ASSERT_TRUE(reader.waitForFrame(0));
+        const QImage frame = publishedFrame(reader);
+        ASSERT_EQ(frame.size(), QSize(2048, 128));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 127)})
+            EXPECT_EQ(frame.pixel(corner) & 0xFFFFFF, kRed) << corner.x() << "," << corner.y() << " laid out " << laidOut;
+        for (const QPoint corner : {QPoint(1024, 0), QPoint(2047, 127)})
+            EXPECT_EQ(frame.pixel(corner) & 0xFFFFFF, kGreen) << corner.x() << "," << corner.y() << " laid out " << laidOut;
+    }
+    manager.stopAll();
+    manager.stopOutput();
 }
 
 TEST_F(ManagerTest, WithNothingPlayingTheLoopDrawsNothingAndKeepsTheFramePeriod)
@@ -231,6 +273,7 @@ TEST_F(ManagerTest, StoppingTheOutputEndsTheLoopAndStartingAgainReopensIt)
 {
     manager.init(&root, &engine);
     EXPECT_EQ(manager.startOutput(), -1) << "no parent window to merge into";
+    EXPECT_FALSE(manager.outputError().isEmpty());
     manager.setOutputParent(&parent);
     addScreen(left, 0, kRed);
     ASSERT_EQ(manager.startOutput(), 0);
@@ -243,6 +286,27 @@ TEST_F(ManagerTest, StoppingTheOutputEndsTheLoopAndStartingAgainReopensIt)
     EXPECT_TRUE(manager.isOutputStarted());
     ipc::FrameBlockReader reader(blockName);
     EXPECT_TRUE(reader.open());
+}
+
+// Another writer holds the block's name: nothing would be published, so no frame
+// loop runs, and the reason is kept for the user; the next start tries again.
+TEST_F(ManagerTest, AnOutputThatCannotOpenRunsNoFrameLoopUntilAStartSucceeds)
+{
+    manager.init(&root, &engine);
+    manager.setOutputParent(&parent);
+    addScreen(left, 0, kRed);
+    {
+        ipc::FrameBlockWriter other(blockName);
+        ASSERT_TRUE(other.open(64));
+        EXPECT_EQ(manager.startOutput(), -1);
+        EXPECT_FALSE(manager.isOutputStarted());
+        EXPECT_FALSE(engine.isRegistered(&manager)) << "a frame loop that publishes nothing";
+        EXPECT_TRUE(manager.outputError().contains(QString::fromStdString(blockName)))
+            << manager.outputError().toStdString();
+    }
+    ASSERT_EQ(manager.startOutput(), 0);
+    EXPECT_TRUE(engine.isRegistered(&manager));
+    EXPECT_TRUE(manager.outputError().isEmpty());
 }
 
 TEST_F(ManagerTest, RemovingAPlayingScreenStopsItFirst)

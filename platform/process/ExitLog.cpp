@@ -1,0 +1,153 @@
+#include "ExitLog.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <unistd.h>
+
+namespace process {
+
+namespace {
+
+// Every signal whose default action ends the program, SIGKILL and SIGSTOP aside.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,     SIGPWR,  SIGSYS};
+
+// Faults the kernel raises at an instruction: returning runs it again under the
+// default action, so a core dump shows where it happened.
+bool isFault(int signal)
+{
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL || signal == SIGTRAP
+        || signal == SIGSYS;
+}
+
+char prefix[96];
+std::atomic<bool> saidEnd{false};
+// A handler of a stack overflow needs a stack of its own.
+alignas(16) char signalStack[64 * 1024];
+
+// A line built without allocating, for the signal handler.
+class Line {
+public:
+    Line& operator<<(const char* text)
+    {
+        while (*text && length_ + 1 < sizeof text_)
+            text_[length_++] = *text++;
+        return *this;
+    }
+    Line& operator<<(long number)
+    {
+        char digits[24];
+        size_t count = 0;
+        const bool negative = number < 0;
+        unsigned long value = negative ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        if (negative)
+            *this << "-";
+        while (count > 0 && length_ + 1 < sizeof text_)
+            text_[length_++] = digits[--count];
+        return *this;
+    }
+    void write()
+    {
+        text_[length_++] = '\n';
+        ssize_t ignored = ::write(STDERR_FILENO, text_, length_);
+        (void)ignored;
+    }
+
+private:
+    char text_[512];
+    size_t length_ = 0;
+};
+
+bool sentByAProcess(const siginfo_t* info)
+{
+    return info && (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+}
+
+void onSignal(int signal, siginfo_t* info, void*)
+{
+    saidEnd = true;
+    Line line;
+    line << prefix << "signal " << long(signal);
+    if (const char* name = sigabbrev_np(signal))
+        line << " (SIG" << name << ")";
+    if (sentByAProcess(info)) {
+        if (info->si_pid == ::getpid())
+            line << ", raised by the program itself";
+        else
+            line << ", sent by process " << long(info->si_pid) << " of user " << long(info->si_uid);
+    }
+    line.write();
+    // The default action is back (SA_RESETHAND) and not blocked (SA_NODEFER).
+    if (!isFault(signal) || sentByAProcess(info))
+        ::raise(signal);
+}
+
+[[noreturn]] void onTerminate()
+{
+    std::string what = "no exception";
+    if (std::exception_ptr thrown = std::current_exception()) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception& exception) {
+            what = exception.what();
+        } catch (...) {
+            what = "an exception of an unknown type";
+        }
+    }
+    Line line;
+    line << prefix << "terminate called: " << what.c_str();
+    line.write();
+    std::abort();
+}
+
+void onExit()
+{
+    if (saidEnd.exchange(true))
+        return;
+    Line line;
+    line << prefix << "exit() was called before its normal end";
+    line.write();
+}
+
+} // namespace
+
+void ExitLog::install(const char* program)
+{
+    std::snprintf(prefix, sizeof prefix, "%s ends: ", program);
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    ::sigaltstack(&stack, nullptr);
+    struct sigaction action {};
+    action.sa_sigaction = &onSignal;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kEndingSignals) {
+        // A signal the program ignores stays ignored.
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+            ::sigaction(signal, &action, nullptr);
+    }
+    std::set_terminate(&onTerminate);
+    std::atexit(&onExit);
+}
+
+void ExitLog::ending(const QString& reason)
+{
+    saidEnd = true;
+    Line line;
+    line << prefix << reason.toLocal8Bit().constData();
+    line.write();
+}
+
+} // namespace process

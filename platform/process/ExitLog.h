@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace process {
+
+// Leaves in a program's log (its standard error) the reason the program ends,
+// whatever ends it: a signal, with the process that sent it when one did (the
+// signal then takes its course, so a core dump and the exit status stay as they
+// were); an exception nobody caught; exit() called from anywhere; or the normal
+// end with the reason the program gives. Only SIGKILL, which no program can
+// catch, ends one without a word.
+class ExitLog {
+public:
+    // Once, early in main: program names the program in every line.
+    static void install(const char* program);
+    // The program ends normally now, for this reason.
+    static void ending(const QString& reason);
+};
+
+} // namespace process

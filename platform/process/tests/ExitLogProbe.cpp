@@ -1,0 +1,39 @@
+// A program that ends the way its argument names, with its end logged
+// (ExitLog), for the tests to read what it said and how it ended. "wait" waits
+// for a signal after telling "ready" on standard output.
+#include "ExitLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+volatile int* nowhere = nullptr;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    process::ExitLog::install("Probe");
+    const char* how = argc > 1 ? argv[1] : "";
+    if (!std::strcmp(how, "return")) {
+        process::ExitLog::ending(QStringLiteral("it was asked to"));
+        return 0;
+    }
+    if (!std::strcmp(how, "exit"))
+        std::exit(3);
+    if (!std::strcmp(how, "segv"))
+        *nowhere = 1;
+    if (!std::strcmp(how, "throw"))
+        throw std::runtime_error("nobody catches this");
+    if (!std::strcmp(how, "wait")) {
+        std::puts("ready");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    return 2;
+}

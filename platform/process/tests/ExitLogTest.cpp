@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The probe, run with its standard output and error on pipes; no core file.
+class Probe {
+public:
+    explicit Probe(const char* how)
+    {
+        int out[2];
+        int err[2];
+        if (::pipe(out) != 0 || ::pipe(err) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(err[1], STDERR_FILENO);
+            ::execl(EXIT_LOG_PROBE_PATH, EXIT_LOG_PROBE_PATH, how, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        ::close(err[1]);
+        out_ = out[0];
+        err_ = err[0];
+    }
+    ~Probe()
+    {
+        if (pid_ > 0 && status_ < 0)
+            ::kill(pid_, SIGKILL), finish();
+        ::close(out_);
+        ::close(err_);
+    }
+
+    pid_t pid() const { return pid_; }
+    // Waits for its first line on standard output.
+    std::string firstLine()
+    {
+        std::string line;
+        char c;
+        while (::read(out_, &c, 1) == 1 && c != '\n')
+            line += c;
+        return line;
+    }
+    // Waits for its end; what it wrote on standard error.
+    std::string finish()
+    {
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(err_, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, size_t(n));
+        ::waitpid(pid_, &status_, 0);
+        return text;
+    }
+    int status() const { return status_; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    int status_ = -1;
+};
+
+} // namespace
+
+TEST(ExitLog, EveryEndOfTheProgramLeavesItsReasonAndEndsAsItWouldHave)
+{
+    const struct {
+        const char* how;
+        const char* said;
+        int signal; // that ended it, or 0
+        int code;   // its exit code when no signal ended it
+    } cases[] = {
+        {"return", "Probe ends: it was asked to\n", 0, 0},
+        {"exit", "Probe ends: exit() was called before its normal end\n", 0, 3},
+        {"segv", "Probe ends: signal 11 (SIGSEGV)\n", SIGSEGV, 0},
+        {"throw", "Probe ends: terminate called: nobody catches this\nProbe ends: signal 6 (SIGABRT), raised by the program itself\n",
+         SIGABRT, 0},
+    };
+    for (const auto& c : cases) {
+        Probe probe(c.how);
+        ASSERT_GT(probe.pid(), 0);
+        EXPECT_EQ(probe.finish(), c.said) << c.how;
+        if (c.signal) {
+            EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == c.signal) << c.how;
+        } else {
+            EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == c.code) << c.how;
+        }
+    }
+}
+
+TEST(ExitLog, ASignalFromAnotherProcessNamesTheSenderAndStillEndsTheProgram)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGPIPE, SIGSEGV}) {
+        Probe probe("wait");
+        ASSERT_EQ(probe.firstLine(), "ready");
+        ASSERT_EQ(::kill(probe.pid(), signal), 0);
+        const std::string expected = "Probe ends: signal " + std::to_string(signal) + " (SIG" + sigabbrev_np(signal)
+            + "), sent by process " + std::to_string(::getpid()) + " of user " + std::to_string(::getuid()) + "\n";
+        EXPECT_EQ(probe.finish(), expected);
+        EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal) << signal;
+    }
+}
