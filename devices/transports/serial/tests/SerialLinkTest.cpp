@@ -3,6 +3,7 @@
 
 #include "CmdPackage.h"
 #include "FrameLog.h"
+#include "MessageLog.h"
 #include "PtyPair.h"
 #include "ReplyFrame.h"
 #include "SendingCardSimulator.h"
@@ -293,10 +294,11 @@ TEST_F(SerialLinkTest, EveryRoadLooksForTheCardAgainAfterALoss)
         EXPECT_EQ(cardGot.commands().mid(0, 2), (QList<uchar>{road.probeCommand, road.probeCommand}))
             << "the probe, on and off";
         const QByteArray sent = cardGot.frames.at(2);
-        if (road.sent.isEmpty())
+        if (road.sent.isEmpty()) {
             EXPECT_EQ(uchar(sent.at(11)), 0xC5) << "the wrapped command";
-        else
+        } else {
             EXPECT_EQ(sent, road.sent);
+        }
         link->stopFind();
         card->setReply(Reply::Answer);
         cardGot.frames.clear();
@@ -334,26 +336,102 @@ INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Repl
                          });
 
 // Unless quiet, the operator is told of every batch given up but the searches and
-// link tests, whose findings show what answered; a failed send is told even when quiet.
-TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOn)
+// link tests, whose findings show what answered, in words that say what failed; a
+// failed send is told even when quiet.
+TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
 {
     ensureCoreApplication();
     const struct {
         int cmd;
+        int mode;
         bool quiet;
-        bool told;
-    } rows[] = {{0x8E, false, true}, {0x8E, true, true},   {0x81, false, true}, {0x88, false, true},
-                {0x8F, false, true}, {0x88, true, false},  {0x80, false, false}, {0x9F, false, false}};
+        const char* told; // null: nothing
+    } rows[] = {
+        {0x8E, 1, false, "Send Error!"},
+        {0x8E, 1, true, "Send Error!"},
+        {0x8C, 0, false, "Send Error!"},
+        {0x8F, 1, false, "Save Error!"},
+        {0x81, 1, false, "Read back Error!"},
+        {0x91, 0, false, "The brightness was not set: the sending card did not answer!"},
+        {0x96, 0, false, "The screen was not switched on or off: the sending card did not answer!"},
+        {0x88, 0, false, "The colour order was not set: the sending card did not answer!"},
+        {0x88, 0, true, nullptr},
+        {0x80, 1, false, nullptr},
+        {0x9F, 1, false, nullptr},
+    };
     for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << row.cmd << " quiet " << row.quiet);
         ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
         supervisor.setQuiet(row.quiet);
         QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
         QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
-        supervisor.slotStartTime(0, 12, 10000, row.cmd, 1, 0x0F);
+        supervisor.slotStartTime(0, 12, 10000, row.cmd, row.mode, 0x0F);
         while (failed.isEmpty())
             ASSERT_TRUE(failed.wait(kDeadlineMs));
-        EXPECT_EQ(told.count(), row.told ? 1 : 0) << std::hex << row.cmd << " quiet " << row.quiet;
+        ASSERT_EQ(told.count(), row.told ? 1 : 0);
+        if (row.told) {
+            EXPECT_EQ(told.at(0).at(1).toString(), row.told);
+        }
     }
+}
+
+// A send whose closing frame was answered went through, also when a command
+// queued behind it then gets no answer: the send is reported, then what failed.
+TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReported)
+{
+    ensureCoreApplication();
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "told");
+        ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+        supervisor.setQuiet(quiet);
+        QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+        QSignalSpy sent(&supervisor, &ReplySupervisor::signalSendOK);
+        QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+        supervisor.slotStartTime(0, 12, 10000, 0x8E, 1, 0xF3);
+        supervisor.slotReceEnter(0x8E, 1, 11, 0x03);
+        supervisor.slotStartTime(12, 13, 10000, 0x91, 0, 0xFF);
+        while (failed.isEmpty())
+            ASSERT_TRUE(failed.wait(kDeadlineMs));
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        if (quiet) {
+            EXPECT_EQ(sent.count(), 1);
+            EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(texts, QStringList({"Send Succeed!",
+                                          "The brightness was not set: the sending card did not answer!"}));
+        }
+    }
+}
+
+// The player's commands come with no operator waiting in this program: their
+// batches show no progress and a failure is logged, never put up in a box. A
+// batch started after them is the operator's again.
+TEST(ComSendManagerTest, BatchesStartedForThePlayerAreLoggedNotTold)
+{
+    ensureCoreApplication();
+    ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+    QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+    QSignalSpy progress(&supervisor, &ReplySupervisor::signalProcessRatio);
+    QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(&supervisor, &ReplySupervisor::signalProcessFinished);
+    MessageLog log;
+    supervisor.setUnattended(true);
+    supervisor.slotStartTime(0, 13, 10000, 0x91, 0, 0xFF);
+    supervisor.setUnattended(false);
+    supervisor.slotReceEnter(0x91, 0, 11, 0x03);
+    supervisor.slotStartTime(13, 13, 10000, 0x96, 0, 0xFF);
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(progress.count(), 0) << "no wait is shown";
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(log.mentions("0x96")) << log.lines().join("\n").toStdString();
+
+    supervisor.slotStartTime(0, 13, 10000, 0x91, 0, 0xFF);
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(progress.count(), 1) << "the operator's batch shows its wait";
+    EXPECT_EQ(told.count(), 1);
 }
 
 TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)
