@@ -237,6 +237,17 @@ RecvCardPosInfo placed(int sendNum, int num, int x, int y)
     return placedCard(num, x, y, 128, 64, 1, sendNum);
 }
 
+// Two cards side by side on port 0 of sending card 0, one below them on sending card 1.
+QList<RecvCardPosInoListInSend> twoSendingCardsMap()
+{
+    RecvCardPosInoListInSend port0;
+    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
+    RecvCardPosInoListInSend card1;
+    card1.sendNum = 1;
+    card1.recvCardList = {placed(1, 0, 0, 64)};
+    return {port0, card1};
+}
+
 TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
 {
     connectCards(twoCards());
@@ -244,18 +255,13 @@ TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
     QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
     const int before = cardsGot.frames.size();
 
-    RecvCardPosInoListInSend port0;
-    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
-    RecvCardPosInoListInSend card1;
-    card1.sendNum = 1;
-    card1.recvCardList = {placed(1, 0, 0, 64)};
     // A list replaced before it was sent: its card order never goes out.
     RecvCardPosInoListInSend dropped;
     dropped.portNum = 3;
     dropped.recvCardList = {placed(0, 9, 0, 0)};
     deck.addUnitBoxInfoList({dropped});
     deck.clearUnitBoxInfoList();
-    deck.addUnitBoxInfoList({port0, card1});
+    deck.addUnitBoxInfoList(twoSendingCardsMap());
     EXPECT_EQ(started.count(), 0) << "the card-order frames wait in the batch";
     deck.setRecvCardPosition();
     EXPECT_EQ(started.count(), 1);
@@ -299,13 +305,8 @@ TEST_F(TransmitterDeckLine, SendingCardBlocksGoOutBehindTheCardOrderWaitingForTh
     connectCards(acknowledgingCardsAt({0, 1}));
     findCards(2);
     const int before = cardsGot.frames.size();
-    RecvCardPosInoListInSend port0;
-    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
-    RecvCardPosInoListInSend card1;
-    card1.sendNum = 1;
-    card1.recvCardList = {placed(1, 0, 0, 64)};
     deck.clearUnitBoxInfoList();
-    deck.addUnitBoxInfoList({port0, card1});
+    deck.addUnitBoxInfoList(twoSendingCardsMap());
     QSignalSpy told(link.get(), &SerialLink::signalInformation);
 
     deck.setSendCardParameter();
