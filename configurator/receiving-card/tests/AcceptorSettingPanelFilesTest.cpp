@@ -285,7 +285,7 @@ TEST_F(AcceptorSettingPanelFilesTest, ConnectionFilesStayInTheirFolderWhateverTh
     panel->savePlayerBoxConnect(folder);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
     int files = 0;
-    for (const QString id : {QStringLiteral("../escape"), QStringLiteral(".."), QString::fromLatin1("a\0b", 3)}) {
+    for (const QString& id : {QStringLiteral("../escape"), QStringLiteral(".."), QString::fromLatin1("a\0b", 3)}) {
         crate->setCurrectPlayerBoxId(id);
         panel->savePlayerBoxConnect(folder);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), ++files) << id.toStdString();
