@@ -1767,6 +1767,13 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
+    <name>PlayerBoxTexts</name>
+    <message>
+        <source>%1 is not an IP address!</source>
+        <translation>%1 不是有效的 IP 地址！</translation>
+    </message>
+</context>
+<context>
     <name>PowerCustomEditDialog</name>
     <message>
         <source>Add Task Error</source>
@@ -2645,6 +2652,17 @@ your password to  reset the password!</source>
     <message>
         <source>Width of Module:</source>
         <translation>模组宽度：</translation>
+    </message>
+</context>
+<context>
+    <name>SocketLink</name>
+    <message>
+        <source>The player box %1 did not answer!</source>
+        <translation>播放盒 %1 没有应答！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

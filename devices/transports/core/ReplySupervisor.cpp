@@ -61,7 +61,9 @@ void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
         answerArrived(par);
     if (!addressAnswers(m_address, address))
         return;
-    if (enter == kAcknowledge && par == m_cmd) {
+    // An acknowledgement names a command in its sub-code; whichever it names, the
+    // card has the frame in hand, and sending it again would start it anew.
+    if (enter == kAcknowledge) {
         if (isSupervising())
             acknowledged();
     } else if (enter == m_cmd && m_cmd != NoCommand) {
