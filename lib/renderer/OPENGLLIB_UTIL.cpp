@@ -43,9 +43,15 @@ void setLights()
 
 }  // namespace
 
-OPENGLLIB_UTIL::OPENGLLIB_UTIL()
+// An object made on the GUI thread makes its surface (and the process its GL
+// information) there and then, and never asks that thread again: a Start on the
+// player's engine thread then never waits for the GUI thread, which may itself be
+// waiting for the engine thread to get through that Start (a stop or a clear).
+OPENGLLIB_UTIL::OPENGLLIB_UTIL() : madeOnGuiThread_(RenderWindow::onGuiThread())
 {
     resetPlayState();
+    if (madeOnGuiThread_)
+        window_.createSurface(GLProcess::contextFormat());
 }
 
 OPENGLLIB_UTIL::~OPENGLLIB_UTIL() = default;
@@ -83,7 +89,7 @@ int OPENGLLIB_UTIL::Start(int x, int y, int width, int height)
         debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @IniOPENGLWindow32"));
         return 0;
     }
-    if (!window_.hasSurface() && !window_.createSurface(GLProcess::contextFormat())) {
+    if (!window_.hasSurface() && (madeOnGuiThread_ || !window_.createSurface(GLProcess::contextFormat()))) {
         debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @m_bSucCreateWin32"));
         return 0;
     }

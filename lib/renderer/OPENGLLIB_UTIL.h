@@ -28,8 +28,10 @@ class QThread;
 // the context is handed to that thread while it runs and handed back when it ends.
 //
 // The threads meet through atomics; every wait has a time limit, so a Stop after a
-// failed Start, or a thread that never answers, never hangs the host. The context
-// is current only around each use, on the thread that holds it.
+// failed Start, or a thread that never answers, never hangs the host. An object
+// made on the GUI thread has its surface from then on, so its host waits for that
+// thread at no time. The context is current only around each use, on the thread
+// that holds it.
 class OPENGLLIB_UTIL final : public IExportOpenGLLib {
 public:
     OPENGLLIB_UTIL();
@@ -92,6 +94,7 @@ private:
     bool stopRenderThread();
     void resetPlayState();
 
+    const bool madeOnGuiThread_;
     std::atomic<bool> started_{false};
     std::atomic<bool> stopRequest_{false};
     std::atomic<bool> manual_{true};

@@ -14,11 +14,6 @@ namespace {
 // Long enough for a busy GUI thread, short enough that a dead one is noticed.
 constexpr std::chrono::milliseconds kGuiThreadWait{5000};
 
-bool onGuiThread()
-{
-    return QThread::currentThread() == qApp->thread();
-}
-
 QOffscreenSurface* newSurface(const QSurfaceFormat& format)
 {
     auto* surface = new QOffscreenSurface;
@@ -44,7 +39,7 @@ QOffscreenSurface* newSurfaceOnGuiThread(const QSurfaceFormat& format)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return nullptr;
-    if (onGuiThread())
+    if (RenderWindow::onGuiThread())
         return newSurface(format);
     auto request = std::make_shared<SurfaceRequest>();
     QMetaObject::invokeMethod(qApp, [request, format] {
@@ -70,6 +65,12 @@ QOffscreenSurface* newSurfaceOnGuiThread(const QSurfaceFormat& format)
 
 RenderWindow::RenderWindow() = default;
 
+bool RenderWindow::onGuiThread()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == qApp->thread();
+}
+
 RenderWindow::~RenderWindow()
 {
     deleteContext();
@@ -78,7 +79,7 @@ RenderWindow::~RenderWindow()
 void RenderWindow::SurfaceDeleter::operator()(QOffscreenSurface* surface) const
 {
     // The surface lives on the GUI thread and goes away there.
-    if (QCoreApplication::instance() && !onGuiThread())
+    if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread())
         surface->deleteLater();
     else
         delete surface;

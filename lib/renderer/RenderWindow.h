@@ -20,6 +20,8 @@ public:
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;
 
+    // True on the thread of the GUI application, where a surface is made without a wait.
+    static bool onGuiThread();
     // Makes the surface; false without a GUI application or when it did not answer.
     bool createSurface(const QSurfaceFormat& format);
     bool hasSurface() const { return surface_ != nullptr; }

@@ -1,12 +1,18 @@
 #include "ExitLog.h"
 
+#include "RuntimeDirectory.h"
+
+#include <QDateTime>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace process {
@@ -26,7 +32,13 @@ bool isFault(int signal)
         || signal == SIGSYS;
 }
 
+// A file that grows by a line or two a run starts again once it is this long.
+constexpr off_t kFileLimit = 64 * 1024;
+
 char prefix[96];
+// The same for the file, which every run adds to: with the process and its start.
+char filePrefix[160];
+int fileDescriptor = -1;
 std::atomic<bool> saidEnd{false};
 // A handler of a stack overflow needs a stack of its own.
 alignas(16) char signalStack[64 * 1024];
@@ -56,14 +68,36 @@ public:
             text_[length_++] = digits[--count];
         return *this;
     }
+    // To the file first: standard error may lead nowhere any more.
     void write()
     {
         text_[length_++] = '\n';
-        ssize_t ignored = ::write(STDERR_FILENO, text_, length_);
-        (void)ignored;
+        if (fileDescriptor >= 0)
+            writeWith(fileDescriptor, filePrefix);
+        // A reader of standard error that is gone must not end the program with
+        // SIGPIPE in place of what ends it.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction before {};
+        ::sigaction(SIGPIPE, &ignore, &before);
+        writeWith(STDERR_FILENO, prefix);
+        ::sigaction(SIGPIPE, &before, nullptr);
     }
 
 private:
+    // One write, so that the lines of two copies of the program never mix.
+    void writeWith(int descriptor, const char* lead) const
+    {
+        char whole[sizeof filePrefix + sizeof text_];
+        size_t length = 0;
+        while (*lead)
+            whole[length++] = *lead++;
+        for (size_t i = 0; i < length_; ++i)
+            whole[length++] = text_[i];
+        ssize_t ignored = ::write(descriptor, whole, length);
+        (void)ignored;
+    }
+
     char text_[512];
     size_t length_ = 0;
 };
@@ -77,7 +111,7 @@ void onSignal(int signal, siginfo_t* info, void*)
 {
     saidEnd = true;
     Line line;
-    line << prefix << "signal " << long(signal);
+    line << "signal " << long(signal);
     if (const char* name = sigabbrev_np(signal))
         line << " (SIG" << name << ")";
     if (sentByAProcess(info)) {
@@ -105,7 +139,7 @@ void onSignal(int signal, siginfo_t* info, void*)
         }
     }
     Line line;
-    line << prefix << "terminate called: " << what.c_str();
+    line << "terminate called: " << what.c_str();
     line.write();
     std::abort();
 }
@@ -115,8 +149,22 @@ void onExit()
     if (saidEnd.exchange(true))
         return;
     Line line;
-    line << prefix << "exit() was called before its normal end";
+    line << "exit() was called before its normal end";
     line.write();
+}
+
+// "<program>-ends.log" in the runtime folder, which only this user may reach.
+void openFile(const char* program)
+{
+    const std::string folder = ipc::runtimeDirectory();
+    const std::string name = std::string(program) + "-ends.log";
+    if (folder.empty() || !ipc::isSafeName(name))
+        return;
+    const std::string path = folder + name;
+    struct stat st {};
+    const bool tooLong = ::stat(path.c_str(), &st) == 0 && st.st_size > kFileLimit;
+    fileDescriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | (tooLong ? O_TRUNC : 0),
+                            0600);
 }
 
 } // namespace
@@ -124,6 +172,10 @@ void onExit()
 void ExitLog::install(const char* program)
 {
     std::snprintf(prefix, sizeof prefix, "%s ends: ", program);
+    const QByteArray started = QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
+    std::snprintf(filePrefix, sizeof filePrefix, "%s (process %ld, started %s) ends: ", program, long(::getpid()),
+                  started.constData());
+    openFile(program);
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
@@ -146,7 +198,7 @@ void ExitLog::ending(const QString& reason)
 {
     saidEnd = true;
     Line line;
-    line << prefix << reason.toLocal8Bit().constData();
+    line << reason.toLocal8Bit().constData();
     line.write();
 }
 

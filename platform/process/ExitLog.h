@@ -9,7 +9,9 @@ namespace process {
 // signal then takes its course, so a core dump and the exit status stay as they
 // were); an exception nobody caught; exit() called from anywhere; or the normal
 // end with the reason the program gives. Only SIGKILL, which no program can
-// catch, ends one without a word.
+// catch, ends one without a word. Each line also goes, with the process and the
+// time it started, to "<program>-ends.log" in the user's runtime folder, which
+// keeps it when standard error leads nowhere (a reader gone, a closed terminal).
 class ExitLog {
 public:
     // Once, early in main: program names the program in every line.

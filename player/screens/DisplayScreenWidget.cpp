@@ -112,6 +112,11 @@ void DisplayScreenWidget::setScreenRect(const QRect& rect)
     host_.changeSaveFlag();
 }
 
+QRect DisplayScreenWidget::placeInContainer(int screenNumber, const QRect& screenRect)
+{
+    return screenNumber == 1 ? QRect(QPoint(0, 0), screenRect.size()) : screenRect;
+}
+
 void DisplayScreenWidget::setAssistantMode(bool on)
 {
     notEditable_ = on;

@@ -47,6 +47,11 @@ public:
     void setBackgroundPixmap(const QString& path);
     // Places the view; with propagate set, also fits the current screen's windows into it.
     void setScreenRect(const QRect& rect);
+    // Where the view of the screen with this number and rectangle (start X and Y,
+    // width, height) lies in the screens' container: the first screen's start X and
+    // Y are the container's place on the desktop, so its view sits at the corner;
+    // any other at its start X and Y.
+    static QRect placeInContainer(int screenNumber, const QRect& screenRect);
     // The size last given by setScreenRect.
     QSize screenSize() const { return {width_, height_}; }
     void setPropagate(bool on) { propagate_ = on; }

@@ -15,6 +15,7 @@
 #include "archive/UserFolders.h"
 #include "menuWidget.h"
 #include "topMainWidget.h"
+#include "video/VlcProcessInstance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         return dialogs::leaveWithoutPresenceLock(instanceGuard, QStringLiteral("Orvexa"), dialogs);
     }
 
+    // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.
+    VlcProcessInstance vlc;
     runCheckerWhenFlagged();
     // A checker or configuration program left over from an earlier run.
     process::killProcessByName(QStringLiteral("KitInspector.exe"));

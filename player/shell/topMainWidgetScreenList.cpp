@@ -102,10 +102,8 @@ int topMainWidget::createScreenView(DisplayDevice* device)
 {
     DisplayScreenWidget* view = newScreenView();
     const LEDScreenData& data = device->data();
-    const QSize size(data.screenWidth, data.screenHeight);
-    // The first screen always sits at the container's corner.
-    view->setScreenRect(data.screenId == 1 ? QRect(QPoint(0, 0), size)
-                                            : QRect(QPoint(data.screenStartX, data.screenStartY), size));
+    view->setScreenRect(DisplayScreenWidget::placeInContainer(
+        data.screenId, QRect(data.screenStartX, data.screenStartY, data.screenWidth, data.screenHeight)));
     view->setScreenNumber(data.screenId);
     view->setBackColor(QColor(QRgb(data.backcolor)));
     // A loaded screen keeps the name its file gives it.
@@ -136,8 +134,9 @@ void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
         rect = QRect(QPoint(0, 0), m_pendingFirstScreenSize);
         m_pendingFirstScreenSize = QSize();
     }
-    view->setScreenRect(rect);
-    view->setScreenNumber(m_screenViews.size() + 1);
+    const int number = m_screenViews.size() + 1;
+    view->setScreenRect(DisplayScreenWidget::placeInContainer(number, rect));
+    view->setScreenNumber(number);
     view->setBackColor(Qt::white);
     view->setName(m_defaultScreenName);
     view->show();
@@ -153,8 +152,9 @@ void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
     data.screenWidth = view->screenSize().width();
     data.screenHeight = view->screenSize().height();
     data.screenId = view->screenNumber();
-    data.screenStartX = view->x();
-    data.screenStartY = view->y();
+    // The first screen's start is the container's place, not its view's.
+    data.screenStartX = rect.x();
+    data.screenStartY = rect.y();
     data.uid = view->screenId().toStdString();
     data.screenIsMove = m_screensDraggable;
     data.topScreen = startSettings().topMost;
@@ -163,7 +163,8 @@ void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
 
     if (!path.isEmpty()) {
         loadScreenConfigBeside(path);
-        view->setScreenRect(QRect(data.screenStartX, data.screenStartY, data.screenWidth, data.screenHeight));
+        view->setScreenRect(DisplayScreenWidget::placeInContainer(
+            number, QRect(data.screenStartX, data.screenStartY, data.screenWidth, data.screenHeight)));
     }
     m_editWidget->copyAndPaste()->setCurrentScreen(device);
     giveViewsToContainer();
@@ -193,7 +194,8 @@ void topMainWidget::prepareScreens(const QString& path, ColorLedScreen* first)
         m_currentDevice = m_deviceList.first();
     loadScreenConfigBeside(path);
     if (m_currentScreenView)
-        m_currentScreenView->setScreenRect(first ? first->screenRect() : kDefaultScreenRect);
+        m_currentScreenView->setScreenRect(DisplayScreenWidget::placeInContainer(
+            m_currentScreenView->screenNumber(), first ? first->screenRect() : kDefaultScreenRect));
     for (DisplayDevice* screen : qAsConst(m_deviceList))
         fitWindowsIntoScreen(*screen);
 }

@@ -53,9 +53,8 @@ void topMainWidget::resizeWindowSize(QList<ColorLedScreen*>* list)
     for (int k = 0; k < list->size(); ++k) {
         const QRect rect = list->at(k)->screenRect();
         DisplayScreenWidget* view = m_screenViews[k];
-        // The first view always starts at the container's corner.
         view->setPropagate(true);
-        view->setScreenRect(k == 0 ? QRect(QPoint(0, 0), rect.size()) : rect);
+        view->setScreenRect(DisplayScreenWidget::placeInContainer(k + 1, rect));
         view->setPropagate(false);
     }
 }

@@ -1,5 +1,10 @@
+#include "TemporaryRuntimeDir.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
@@ -8,15 +13,20 @@
 
 namespace {
 
-// The probe, run with its standard output and error on pipes; no core file.
+// The probe, run with its standard output and error on pipes; no core file. The
+// error pipe may have no reader from the start, as when the one who read it is gone.
 class Probe {
 public:
-    explicit Probe(const char* how)
+    explicit Probe(const char* how, bool errorReaderGone = false)
     {
         int out[2];
         int err[2];
         if (::pipe(out) != 0 || ::pipe(err) != 0)
             return;
+        if (errorReaderGone) {
+            ::close(err[0]);
+            err[0] = -1;
+        }
         pid_ = ::fork();
         if (pid_ == 0) {
             const rlimit noCore{0, 0};
@@ -36,7 +46,8 @@ public:
         if (pid_ > 0 && status_ < 0)
             ::kill(pid_, SIGKILL), finish();
         ::close(out_);
-        ::close(err_);
+        if (err_ >= 0)
+            ::close(err_);
     }
 
     pid_t pid() const { return pid_; }
@@ -54,7 +65,7 @@ public:
     {
         std::string text;
         char buffer[512];
-        for (ssize_t n; (n = ::read(err_, buffer, sizeof buffer)) > 0;)
+        for (ssize_t n; err_ >= 0 && (n = ::read(err_, buffer, sizeof buffer)) > 0;)
             text.append(buffer, size_t(n));
         ::waitpid(pid_, &status_, 0);
         return text;
@@ -72,6 +83,7 @@ private:
 
 TEST(ExitLog, EveryEndOfTheProgramLeavesItsReasonAndEndsAsItWouldHave)
 {
+    TemporaryRuntimeDir runtime;
     const struct {
         const char* how;
         const char* said;
@@ -98,6 +110,7 @@ TEST(ExitLog, EveryEndOfTheProgramLeavesItsReasonAndEndsAsItWouldHave)
 
 TEST(ExitLog, ASignalFromAnotherProcessNamesTheSenderAndStillEndsTheProgram)
 {
+    TemporaryRuntimeDir runtime;
     for (const int signal : {SIGTERM, SIGHUP, SIGPIPE, SIGSEGV}) {
         Probe probe("wait");
         ASSERT_EQ(probe.firstLine(), "ready");
@@ -106,5 +119,43 @@ TEST(ExitLog, ASignalFromAnotherProcessNamesTheSenderAndStillEndsTheProgram)
             + "), sent by process " + std::to_string(::getpid()) + " of user " + std::to_string(::getuid()) + "\n";
         EXPECT_EQ(probe.finish(), expected);
         EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal) << signal;
+    }
+}
+
+// Standard error that leads nowhere loses nothing: every end is in the file of the
+// runtime folder, with the process, and the program still ends as it would have.
+TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchanged)
+{
+    TemporaryRuntimeDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
+    const struct {
+        const char* how;
+        int signal; // sent once it is ready, and that ends it; 0: none
+        const char* said;
+    } cases[] = {
+        {"return", 0, "it was asked to"},
+        {"wait", SIGTERM, "signal 15 (SIGTERM), sent by process "},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        Probe probe(c.how, true);
+        ASSERT_GT(probe.pid(), 0);
+        if (c.signal) {
+            ASSERT_EQ(probe.firstLine(), "ready");
+            ASSERT_EQ(::kill(probe.pid(), c.signal), 0);
+        }
+        probe.finish();
+        if (c.signal) {
+            EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == c.signal) << c.how;
+        } else {
+            EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0) << c.how;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.how;
+        const std::string kept = file.readAll().toStdString();
+        const std::string lead = "Probe (process " + std::to_string(probe.pid()) + ", started ";
+        EXPECT_EQ(kept.rfind(lead, 0), 0u) << kept;
+        EXPECT_NE(kept.find(std::string(") ends: ") + c.said), std::string::npos) << kept;
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1) << kept;
     }
 }

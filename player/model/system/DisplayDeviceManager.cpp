@@ -33,6 +33,9 @@ void DisplayDeviceManager::shutdown()
         engine_->unregisterObject(&logManager_, 0);
         engine_->shutdown();
     }
+    // The host embeds this manager and is being destroyed: what the screens' stop
+    // would tell it (a recording closed) has no one to go to.
+    host_ = nullptr;
     clear();
     if (output_)
         output_->release();

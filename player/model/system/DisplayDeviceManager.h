@@ -75,8 +75,8 @@ public:
     int work() override;
 
 protected:
-    // Ends the frame loop and the engine and drops every screen and the output;
-    // what is left is safe to destroy in any order.
+    // Ends the frame loop and the engine, forgets the host and drops every screen
+    // and the output; what is left is safe to destroy in any order.
     void shutdown();
 
 private:

@@ -12,10 +12,13 @@
 class EngineGate : public IWorkEvent {
 public:
     explicit EngineGate(IMessageEngine& engine) : engine_(engine) { engine_.registerObject(this, 0); }
+    // The engine may run on: its stop of this gate has run before the gate goes.
     ~EngineGate() override
     {
         release();
         engine_.unregisterObject(this, 0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !started_ || stopped_; });
     }
 
     // Holds the engine in a call queued now; returns once its thread waits there.
@@ -37,7 +40,12 @@ public:
         changed_.notify_all();
     }
 
-    int start() override { return 0; }
+    int start() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        started_ = true;
+        return 0;
+    }
     int work() override { return 0; }
     bool onEvent(int type, void* param) override
     {
@@ -50,7 +58,12 @@ public:
         changed_.wait(lock, [&] { return holding_ != id; });
         return true;
     }
-    void stop() override {}
+    void stop() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
 
 private:
     static constexpr int kHold = 0x7E57;
@@ -61,4 +74,6 @@ private:
     int posted_ = 0;
     int holding_ = 0;
     int entered_ = 0;
+    bool started_ = false;
+    bool stopped_ = false;
 };

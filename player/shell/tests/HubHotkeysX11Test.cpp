@@ -9,6 +9,9 @@
 namespace {
 
 // The main window's hot keys grabbed on the X server, typed by another client.
+// That client stays connected until the process ends: each test makes an
+// application of its own, and an X server whose last client goes resets, so the
+// next test's application would find no display while it does.
 class HubHotkeysX11Test : public HubPlayTest {
 protected:
     void SetUp() override
@@ -26,7 +29,12 @@ protected:
 
     bool popupVisible() const { return hub->hotkeyPopup() && hub->hotkeyPopup()->isVisible(); }
 
-    OtherXClient keyboard;
+    static OtherXClient& keptClient()
+    {
+        static OtherXClient client;
+        return client;
+    }
+    OtherXClient& keyboard = keptClient();
 };
 
 TEST_F(HubHotkeysX11Test, CtrlF12TypedTwiceShowsThePopUpWithTheActThenHidesIt)

@@ -169,7 +169,10 @@ TEST_F(LedStartTest, NoScreenInTheProgramMakesOneFromTheConfigurationsFirstRecta
     configuration() = list;
     hub->initLedSystem();
     ASSERT_EQ(hub->screenWidgetList()->size(), 1);
-    EXPECT_EQ(viewRects(), (std::vector<QRect>{{30, 40, 320, 160}}));
+    // The rectangle's start is the container's place; the view sits at its corner.
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 320, 160}}));
+    const LEDScreenData& first = hub->deviceList().first()->data();
+    EXPECT_EQ(QPoint(first.screenStartX, first.screenStartY), QPoint(30, 40));
     EXPECT_EQ(hub->currentScreenWidget(), hub->screenWidgetList()->first());
     EXPECT_EQ(hub->currentDevice(), hub->deviceList().first());
     configuration().clear();
@@ -191,6 +194,24 @@ TEST_F(LedStartTest, ModifyingScreensFollowsTheCountAndTheStartUpResult)
     hub->modifyScreens(3, &list);
     EXPECT_TRUE(hub->screenWidgetList()->isEmpty());
     EXPECT_TRUE(hub->deviceList().isEmpty());
+}
+
+// The first screen's start X and Y are where the container stands on the desktop:
+// its view, and its picture in the merged output, sit at the container's corner;
+// the next screen's at its place inside the container.
+TEST_F(LedStartTest, ScreensMadeFromTheConfigurationPutTheFirstAtTheContainersCorner)
+{
+    QList<ColorLedScreen*> list = rectangles({{100, 50, 200, 100}, {200, 0, 300, 150}});
+    hub->modifyScreens(1, &list);
+    hub->modifyScreens(2, &list);
+    engine.runPending();
+    EXPECT_EQ(viewRects(), (std::vector<QRect>{{0, 0, 200, 100}, {200, 0, 300, 150}}));
+    ASSERT_EQ(hub->deviceList().size(), 2);
+    DisplayDevice* first = hub->deviceList()[0];
+    EXPECT_EQ(QPoint(first->data().screenStartX, first->data().screenStartY), QPoint(100, 50));
+    EXPECT_EQ(output.geometry().topLeft(), QPoint(100, 50));
+    EXPECT_EQ(first->placeInOutput(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(hub->deviceList()[1]->placeInOutput(), QRect(200, 0, 300, 150));
 }
 
 TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAligned)

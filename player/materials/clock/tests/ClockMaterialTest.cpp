@@ -1,6 +1,9 @@
 #include "clock/CClock.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ClockMaterial : public PlaybackFixture {
@@ -59,6 +62,53 @@ TEST_F(ClockMaterial, OnePeriodOrNoneEndsWithTheFirstPeriod)
         EXPECT_EQ(window->currentMaterial(), after) << periods;
         screen->clear();
         engine.runPending();
+    }
+}
+
+// A screen that a running engine plays, as in the player: a material's start runs
+// on the engine's thread while the GUI thread (this one) stops and clears.
+class ClockOnEngineThread : public ::testing::Test {
+protected:
+    ClockOnEngineThread() { engine.init(0); }
+    ~ClockOnEngineThread() override { engine.shutdown(); }
+
+    TestRoot root;
+    MessageEngine engine;
+    RecordingSink sink{128, 128};
+};
+
+TEST_F(ClockOnEngineThread, StopAndClearDuringTheClocksStartTakeWellUnderASecond)
+{
+    const std::pair<const char*, void (*)(DisplayDevice&)> ends[] = {
+        {"stop", [](DisplayDevice& screen) { screen.stopPlay(); }},
+        {"clear", [](DisplayDevice& screen) { screen.clear(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        auto* screen = new DisplayDevice();
+        screen->addRef();
+        screen->init(&engine, &sink);
+        Act* act = screen->createAct(false);
+        // Made here, on the GUI thread, as the player makes its materials.
+        auto* clock = new CClock();
+        clock->addRef();
+        addWindowAt(*act, {0, 0, 128, 128})->addMaterial(clock);
+        const int32_t listed = clock->refCount();
+        ASSERT_EQ(screen->play(act), 0);
+        // The window's reference and the one its start takes: the start is under way
+        // (or done). No events of this thread run meanwhile, as in a stop from a menu.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (clock->refCount() < listed + 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_EQ(clock->refCount(), listed + 2);
+        const auto began = std::chrono::steady_clock::now();
+        end(*screen);
+        const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - began).count();
+        EXPECT_LT(tookMs, 1000);
+        screen->clear();
+        clock->release();
+        screen->release();
     }
 }
 

@@ -2,13 +2,17 @@
 #include "VideoClips.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "video/VideoVlc.h"
+#include "tests/EngineGate.h"
 #include "video/VlcFrameTarget.h"
+#include "video/VlcProcessInstance.h"
 
 #include <vlc/vlc.h>
 
+#include <QFile>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -152,6 +156,39 @@ TEST_F(VideoMaterial, CropMarginsCutTheFrameAndTheRestIsCentred)
     EXPECT_EQ(sink.pixel(50, 5), 0u);
     EXPECT_TRUE(isNear(sink.pixel(50, 85), kRed));
     EXPECT_EQ(sink.pixel(50, 95), 0u);
+}
+
+// Mappings of libvlc's plugin files in this process.
+int vlcPluginMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("/vlc/plugins/"));
+}
+
+TEST_F(VideoMaterial, WhileThePlayersInstanceLivesAVideosStopUnloadsNoPlugin)
+{
+    EngineGate gate(engine);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the player's instance held" : "no instance of the player's");
+        std::unique_ptr<VlcProcessInstance> vlc;
+        if (held) {
+            vlc = std::make_unique<VlcProcessInstance>();
+            ASSERT_TRUE(vlc->isValid());
+        }
+        play(clips->red());
+        ASSERT_TRUE(sink.waitUntil([&] { return isNear(sink.pixel(50, 50), kRed); }));
+        const int playing = vlcPluginMappings();
+        screen->stopPlay();
+        // The video's stop, queued to the engine, has run.
+        gate.hold();
+        gate.release();
+        if (held)
+            EXPECT_EQ(vlcPluginMappings(), playing);
+        else
+            EXPECT_LT(vlcPluginMappings(), playing);
+    }
 }
 
 TEST(VideoCrop, NoCropWithoutTheSwitchOrWithoutMargins)

@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -340,4 +343,42 @@ TEST(LedSystem, ReadsItsConfigurationAndWritesItBackAtTheEnd)
     EXPECT_EQ(systemRoot(), nullptr);
     LedSystem again(path);
     EXPECT_EQ(again.framePeriod(), 40);
+}
+
+// The main window embeds the system and is its host, so by the time the system
+// shuts down what the window holds after it is gone. A recording still open then,
+// with nothing playing, is finished without a word to that host.
+TEST(LedSystem, ShutsDownWithARecordingOpenWithoutTellingTheWindowItIsPartOf)
+{
+    struct Window : UIControlPanel {
+        Window(const QString& configPath, int& told) : system(configPath), told(told) {}
+        void screenCreated(DisplayDevice*) override {}
+        int actPlayStateChanged(Act*, bool) override { return 0; }
+        void recordingStopped() override
+        {
+            ++*stopped;
+            ++told;
+        }
+        void runTimedCommand(timingtask_data*) override {}
+
+        LedSystem system;
+        int& told;
+        std::unique_ptr<int> stopped = std::make_unique<int>(0); // gone before the system
+    };
+    QTemporaryDir dir;
+    const QString recording = dir.filePath("screens.bp");
+    ManualClock clock;
+    MessageEngine engine(clock);
+    RecordingSink sink(64, 32);
+    int told = 0;
+    {
+        Window window(dir.filePath("Orvexa.cfg"), told);
+        window.system.config().recordInfo.outputPath = recording.toStdString();
+        window.system.init(&window, &engine);
+        DisplayDevice* screen = window.system.createDisplayDevice(&sink);
+        ASSERT_EQ(screen->startRecord(), 0);
+        engine.advance(100);
+    }
+    EXPECT_EQ(told, 0);
+    EXPECT_GE(QFileInfo(recording).size(), 1024) << "the recording is finished";
 }
