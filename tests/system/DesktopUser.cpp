@@ -1,5 +1,7 @@
 #include "DesktopUser.h"
 
+#include "ShownText.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -113,6 +115,46 @@ QImage DesktopUser::look(const QRect& rect) const
     }
     XDestroyImage(image);
     return seen;
+}
+
+std::optional<QRect> DesktopUser::shownText(const QRect& area, const QString& text) const
+{
+    const std::optional<QRect> found = ShownText::find(look(area), text);
+    return found ? std::optional<QRect>(found->translated(area.topLeft())) : std::nullopt;
+}
+
+QString DesktopUser::focusedTitle() const
+{
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    const Window root = DefaultRootWindow(display_);
+    if (focus == PointerRoot) {
+        Window under = None;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(display_, root, &focus, &under, &rootX, &rootY, &x, &y, &buttons);
+        focus = under;
+    }
+    // The focus may rest on a window inside the titled one.
+    while (focus != None && focus != root) {
+        const QString title = titleOf(display_, focus);
+        if (!title.isEmpty())
+            return title;
+        Window top = None;
+        Window up = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, focus, &top, &up, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        focus = up;
+    }
+    return QString();
 }
 
 QStringList DesktopUser::shownTitles() const

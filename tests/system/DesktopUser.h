@@ -29,6 +29,11 @@ public:
     QStringList shownTitles() const;
     // What the screen shows in rect.
     QImage look(const QRect& rect) const;
+    // The on-screen box of the text's first showing in area, in reading order (ShownText).
+    std::optional<QRect> shownText(const QRect& area, const QString& text) const;
+    // The title of the window that keys go to: the one holding the focus, or the
+    // one under the pointer while the focus follows it.
+    QString focusedTitle() const;
 
     void click(const QPoint& at, int button);
     // Presses the button at from, moves to to in small steps and lets go there.

@@ -7,11 +7,11 @@
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
+#include "ShownText.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
-#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -33,51 +33,57 @@ namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
 constexpr int kLeftButton = 1;
-constexpr int kKeyPaceMs = 150;
+constexpr int kWheelDown = 5;
 constexpr int kClickTries = 10;
 constexpr int kLogTail = 6000;
 constexpr int kClickAnswerMs = 2000;
 
-// Places in the windows, from their top-left corners: the main window's "Screen
-// Config" button; the hardware dialog's "Find SendingCard" and "Screen Setting"
-// buttons; the search progress's "Close"; the parameter panel's tab, the
-// luminance slider and its buttons; the send
-// dialog's list of sending cards and its button.
-const QPoint kScreenConfig(54, 70);
-const QPoint kFindSendingCard(627, 249);
-const QPoint kScreenSetting(486, 450);
-const QPoint kProgressClose(358, 172);
-const QPoint kScanBoardTab(181, 18);
-// The luminance slider's handle at full brightness, and a place further left to
-// drag it to. (Its arrows step by nothing, and a click beside the handle repeats
-// its page step until the button is let go, which the progress window that the
-// first step shows never passes on.)
-const QPoint kLuminanceHandle(330, 232);
-const QPoint kLuminanceLower(250, 232);
-const QPoint kParaReadback(316, 587);
-const QPoint kLoadFromFile(468, 591);
-const QPoint kSaveToFile(612, 591);
-const QPoint kSendToHW(756, 591);
-const QRect kLuminanceSlider(152, 224, 204, 16);
-const QPoint kSendCardList(204, 98);
-const QPoint kSendButton(282, 317);
-// A message box's OK, from its lower right corner; a spot inside a dialog that holds no control.
-const QPoint kBoxOkFromCorner(42, 24);
+// The windows' titles and the controls clicked, by their captions, as the first
+// start shows them (in Chinese): the main window and its "Screen Config"; the
+// hardware dialog, its "Find SendingCard" (the first line) and "Screen Setting";
+// the search progress and its "Close"; the password window.
+const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
+const QString kScreenConfig = QString::fromUtf8("显示屏配置");
+const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
+const QString kFindSendingCard = QString::fromUtf8("查找");
+const QString kScreenSetting = QString::fromUtf8("显示屏设置");
+const QString kProgressTitle = QString::fromUtf8("对话框");
+const QString kProgressClose = QString::fromUtf8("关闭");
+const QString kPasswordTitle = QString::fromUtf8("密码窗口");
+// The parameter panel, its "Scan Board" tab, the label of its luminance slider
+// and its buttons.
+const QString kPanelTitle = QString::fromUtf8("参数设置");
+const QString kScanBoardTab = QString::fromUtf8("接收卡");
+const QString kLuminanceLabel = QString::fromUtf8("亮度等级");
+const QString kParaReadback = QString::fromUtf8("参数回读");
+const QString kLoadFromFile = QString::fromUtf8("从文件加载");
+const QString kSaveToFile = QString::fromUtf8("保存到文件");
+const QString kSendToHW = QString::fromUtf8("发送到硬件");
+// The send dialog; the label of its list of sending cards and the card chosen
+// there; its button.
+const QString kSendTitle = QString::fromUtf8("发送");
+const QString kSendCardLabel = QString::fromUtf8("Send Card");
+const QString kSendCardThree = QString::number(SendingCardSimulator::kAddress);
+const QString kSendButton = QString::fromUtf8("发送");
+// The read-back dialog.
+const QString kReadbackTitle = QString::fromUtf8("参数回读");
+// The message boxes that tell how a send or a read went, and their button.
+const QString kBoxTitle = QString::fromUtf8("提示");
+const QString kBoxOk = QString::fromUtf8("确定");
+// How the file dialogs' titles for the panel's files end ("Save ...", "Load ...").
+const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
+// The progress window, shown while the cards are written to, bears the program's name.
+const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");
+// How wide the luminance slider's handle is at least, and how far it is dragged.
+constexpr int kLeastHandleWidth = 8;
+constexpr int kLuminanceDrag = 80;
+// A spot inside a dialog that holds no control.
 const QPoint kNeutralSpot(3, 3);
 
 constexpr int kCommand = 8;
 // The brightness in the 109-byte parameter block: record offset 52.
 constexpr int kBlockBrightness = 52 - 22;
 const char* const kAccessCode = "361";
-// The windows' titles at the first start: the main window and the hardware dialog
-// in Chinese, the others as their libraries name them.
-const char* const kMainWindowTitle = "显示屏配置";
-const char* const kHardwareSettingTitle = "显示屏设置";
-const char* const kPanelTitle = "参数设置";
-const char* const kProgressTitle = "对话框";
-const QString kBoxTitle = QStringLiteral("Zerur");
-// The progress window, shown while the cards are written to, bears the program's name.
-const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");
 
 using Card = SendingCardSimulator::Card;
 using RecvCard = SendingCardSimulator::ReceivingCard;
@@ -105,7 +111,7 @@ class SerialRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureCoreApplication();
+        ShownText::ensureApplication();
         if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
@@ -158,18 +164,39 @@ protected:
     QRect windowTitled(const QString& title)
     {
         std::optional<QRect> shown;
-        EXPECT_TRUE(waitUntil([&] { return (shown = user->shownWindow(title)).has_value(); }, kLongWaitMs))
-            << "no window titled " << title.toStdString() << "; shown: "
-            << user->shownTitles().join(QStringLiteral(", ")).toStdString();
+        if (!waitUntil([&] { return (shown = user->shownWindow(title)).has_value(); }, kLongWaitMs)) {
+            snapshot(QStringLiteral("no-window-") + title);
+            ADD_FAILURE() << "no window titled " << title.toStdString() << "; shown: "
+                          << user->shownTitles().join(QStringLiteral(", ")).toStdString();
+        }
         return shown.value_or(QRect());
     }
 
-    // Clicks until a window with the title shows: while the cards are written to,
+    // The on-screen box of the text where the window shows it, once it shows.
+    QRect textIn(const QRect& window, const QString& text)
+    {
+        std::optional<QRect> shown;
+        if (!waitUntil([&] { return (shown = user->shownText(window, text)).has_value(); }, kLongWaitMs)) {
+            snapshot(QStringLiteral("not-shown-") + text);
+            ADD_FAILURE() << "no \"" << text.toStdString() << "\" shown";
+        }
+        return shown.value_or(QRect());
+    }
+
+    // Clicks the text once the window shows it.
+    void clickText(const QRect& window, const QString& text)
+    {
+        const QRect shown = textIn(window, text);
+        ASSERT_FALSE(shown.isEmpty());
+        user->click(shown.center(), kLeftButton);
+    }
+
+    // Clicks the text until what it opens shows: while the cards are written to,
     // the progress window takes no input, and a person clicks again.
-    void clickUntilShown(const QRect& window, const QPoint& at, const std::function<bool()>& shown)
+    void clickTextUntil(const QRect& window, const QString& text, const std::function<bool()>& shown)
     {
         for (int tries = 0; tries < kClickTries; ++tries) {
-            click(window, at);
+            ASSERT_NO_FATAL_FAILURE(clickText(window, text));
             if (waitUntil(shown, kClickAnswerMs))
                 return;
         }
@@ -181,70 +208,144 @@ protected:
         return [this, title] { return user->shownWindow(title).has_value(); };
     }
 
-    // A click, at a person's pace: a window just shown or changed takes it.
-    void click(const QRect& window, const QPoint& at)
-    {
-        watchFor(kKeyPaceMs);
-        user->click(window.topLeft() + at, kLeftButton);
-    }
-
     // The operator finds the sending card in the hardware dialog and opens the
     // parameter panel behind its access code.
     void findTheCardAndOpenThePanel()
     {
-        const QRect main = windowTitled(QString::fromUtf8(kMainWindowTitle));
-        click(main, kScreenConfig);
-        const QRect hardware = windowTitled(QString::fromUtf8(kHardwareSettingTitle));
-        click(hardware, kFindSendingCard);
-        const QRect progress = windowTitled(QString::fromUtf8(kProgressTitle));
+        const QRect main = windowTitled(kMainWindowTitle);
+        ASSERT_NO_FATAL_FAILURE(clickText(main, kScreenConfig));
+        const QRect hardware = windowTitled(kHardwareSettingTitle);
+        ASSERT_NO_FATAL_FAILURE(clickText(hardware, kFindSendingCard));
+        const QRect progress = windowTitled(kProgressTitle);
         ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x80).isEmpty(); }, kLongWaitMs))
             << "no search reached the card";
         snapshot("01-found");
-        click(progress, kProgressClose);
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(QString::fromUtf8(kProgressTitle)); }));
-        click(hardware, kScreenSetting);
-        ASSERT_NO_FATAL_FAILURE(pointInto(QStringLiteral("密码窗口")));
-        typeText(QString::fromLatin1(kAccessCode));
-        type(XK_Return);
-        panel = windowTitled(QString::fromUtf8(kPanelTitle));
+        ASSERT_NO_FATAL_FAILURE(clickText(progress, kProgressClose));
+        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressTitle); }));
+        ASSERT_NO_FATAL_FAILURE(clickText(hardware, kScreenSetting));
+        ASSERT_NO_FATAL_FAILURE(pointInto(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+        panel = windowTitled(kPanelTitle);
         ASSERT_FALSE(panel.isEmpty());
         snapshot("02-panel");
+    }
+
+    // The luminance slider on the Scan Board page: the row of its label, and its
+    // handle there, once the page shows.
+    void findLuminanceSlider()
+    {
+        luminanceLabel = textIn(panel, kLuminanceLabel);
+        ASSERT_FALSE(luminanceLabel.isEmpty());
+        std::optional<QRect> handle;
+        ASSERT_TRUE(waitUntil([&] { return (handle = luminanceHandle()).has_value(); }))
+            << "no handle right of the luminance slider's label";
+        // At full brightness the handle ends the track.
+        luminanceTrack = QRect(QPoint(luminanceLabel.right() + 1, luminanceLabel.top()),
+                               QPoint(handle->right(), luminanceLabel.bottom()));
+    }
+
+    // Where the luminance slider's handle shows: on the row through its label's
+    // middle, a run of light pixels between two of the scroll bar's grey borders,
+    // with its darker groove beyond one of them.
+    std::optional<QRect> luminanceHandle() const
+    {
+        const int y = luminanceLabel.center().y();
+        const QImage row = user->look(QRect(luminanceLabel.right() + 1, y, panel.right() - luminanceLabel.right(), 1));
+        const auto grey = [&](int x) { return x >= 0 && x < row.width() ? qGray(row.pixel(x, 0)) : 0; };
+        const auto border = [](int level) { return level >= 0x90 && level < 0xD8; };
+        const auto groove = [](int level) { return level >= 0xD8 && level < 0xF0; };
+        for (int x = 0; x < row.width(); ++x) {
+            if (!border(grey(x)) || grey(x + 1) < 0xF0)
+                continue;
+            int end = x + 1;
+            while (end < row.width() && grey(end) >= 0xF0)
+                ++end;
+            if (end - x - 1 >= kLeastHandleWidth && border(grey(end)) && (groove(grey(x - 1)) || groove(grey(end + 1))))
+                return QRect(luminanceLabel.right() + 2 + x, luminanceLabel.top(), end - x - 1, luminanceLabel.height());
+            x = end - 1;
+        }
+        return std::nullopt;
+    }
+
+    // Drags the luminance slider's handle a stretch towards the far end of its track.
+    // (Its arrows step by nothing, and a click beside the handle repeats its page
+    // step until the button is let go, which the progress window that the first
+    // step shows never passes on.)
+    void dragLuminance()
+    {
+        std::optional<QRect> handle;
+        ASSERT_TRUE(waitUntil([&] { return (handle = luminanceHandle()).has_value(); })) << "no luminance handle";
+        const QPoint from = handle->center();
+        const int towards = from.x() > luminanceTrack.center().x() ? -1 : 1;
+        user->drag(from, from + QPoint(towards * kLuminanceDrag, 0), kLeftButton);
     }
 
     // SendToHW, "All Parameters" to the card listed as 3.
     void sendAllParametersToCardThree()
     {
-        ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kSendToHW, titled(QStringLiteral("Send"))));
-        const QRect send = windowTitled(QStringLiteral("Send"));
+        ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kSendToHW, titled(kSendTitle)));
+        const QRect send = windowTitled(kSendTitle);
         ASSERT_FALSE(send.isEmpty());
-        click(send, kSendCardList);
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > 0; })) << "the list did not open";
-        type(XK_Down);
-        type(XK_Return);
+        const QRect label = textIn(send, kSendCardLabel);
+        ASSERT_FALSE(label.isEmpty());
+        // The list fills the label's row right of it and shows what was chosen last;
+        // the wheel over it goes down the list, "All" and then the cards. (A progress
+        // window that shows meanwhile takes the turn: the wheel turns again.)
+        const QRect row(QPoint(label.right() + 1, label.top() - label.height()),
+                        QPoint(send.right(), label.bottom() + label.height()));
+        const auto chosen = [&] { return user->shownText(row, kSendCardThree).has_value(); };
+        for (int tries = 0; tries < kClickTries && !chosen(); ++tries) {
+            user->click(row.center(), kWheelDown);
+            waitUntil(chosen, kClickAnswerMs);
+        }
+        ASSERT_TRUE(chosen()) << "card 3 is not chosen";
         snapshot("03-send-dialog");
-        click(send, kSendButton);
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(QStringLiteral("Send")); }));
+        ASSERT_NO_FATAL_FAILURE(clickTextUntil(send, kSendButton, [&] { return !user->shownWindow(kSendTitle); }));
     }
 
-    // Waits for a message box with this title and presses its OK, at its lower right.
+    // Waits for a message box with this title and presses its OK.
     void closeBox(const QString& title)
     {
         const QRect box = windowTitled(title);
         ASSERT_FALSE(box.isEmpty());
+        const QRect ok = textIn(box, kBoxOk);
+        ASSERT_FALSE(ok.isEmpty());
+        // The box tells that the card answered the last frame it asked for: every
+        // frame it got before is queued to this thread already.
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        framesAtBox = got.frames.size();
         snapshot(QStringLiteral("box-%1").arg(++boxes));
-        click(box, QPoint(box.width(), box.height()) - kBoxOkFromCorner);
+        user->click(ok.center(), kLeftButton);
         const bool closed = waitUntil([&] { return !user->shownWindow(title); });
         snapshot(QStringLiteral("box-%1-after").arg(boxes));
         ASSERT_TRUE(closed) << "the box stays";
     }
 
-    // Keys go to the window under the pointer, as no window manager gives the focus.
+    // A click inside the window, and a wait until keys go to it: a window just
+    // shown may not have the focus yet, and no window manager gives it.
     void pointInto(const QString& title)
     {
         const QRect window = windowTitled(title);
         ASSERT_FALSE(window.isEmpty());
-        click(window, kNeutralSpot);
+        user->click(window.topLeft() + kNeutralSpot, kLeftButton);
+        ASSERT_TRUE(waitUntil([&] { return user->focusedTitle() == title; }))
+            << "the keys go to " << user->focusedTitle().toStdString();
     }
+
+    // Until the program has the card's answers to what it sent: its progress window
+    // is gone, and every frame the card got is here.
+    void waitUntilWritten()
+    {
+        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressWindowTitle); }, kLongWaitMs))
+            << "the card is still being written to";
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    }
+
+    // What the card got from the frame at since until the last box showed: what
+    // the program sends once the box is answered (the panel showing what it read
+    // back sends its colour order) belongs to the next step.
+    QList<QByteArray> framesUntilBox(int since) const { return got.frames.mid(since, framesAtBox - since); }
 
     // Types a file name into the file dialog that shows and accepts it.
     void answerFileDialog(const QString& name)
@@ -253,34 +354,21 @@ protected:
             << user->shownTitles().join(QStringLiteral(", ")).toStdString();
         ASSERT_NO_FATAL_FAILURE(pointInto(fileDialogTitle()));
         // The name it proposes goes first.
-        type(XK_End);
+        user->press(XK_End);
         for (int i = 0; i < 64; ++i)
             user->press(XK_BackSpace);
-        typeText(name);
+        user->type(name);
         snapshot(QStringLiteral("file-%1").arg(name));
-        type(XK_Return);
+        user->press(XK_Return);
         ASSERT_TRUE(waitUntil([&] { return fileDialogTitle().isEmpty(); })) << "the file dialog stays";
     }
 
     QString fileDialogTitle() const
     {
         for (const QString& title : user->shownTitles())
-            if (title.endsWith(QStringLiteral("led screen parameters file")))
+            if (title.endsWith(kParametersFileTitleEnd))
                 return title;
         return QString();
-    }
-
-    // A key, at a person's pace: a window just shown takes each key before the next.
-    void type(unsigned long keySym)
-    {
-        watchFor(kKeyPaceMs);
-        user->press(keySym);
-    }
-
-    void typeText(const QString& text)
-    {
-        watchFor(kKeyPaceMs);
-        user->type(text);
     }
 
     bool logged(const QString& text) const
@@ -322,7 +410,11 @@ protected:
     std::unique_ptr<DesktopUser> user;
     QProcess program;
     QRect panel;
+    QRect luminanceLabel;
+    // The luminance slider's label to the right end of its track.
+    QRect luminanceTrack;
     int boxes = 0;
+    int framesAtBox = 0;
 };
 
 TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALostLine)
@@ -331,18 +423,20 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
 
     // A brightness change first, then all parameters to card 3 from the send dialog.
-    click(panel, kScanBoardTab);
-    watchFor(kKeyPaceMs);
-    user->drag(panel.topLeft() + kLuminanceHandle, panel.topLeft() + kLuminanceLower, kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    snapshot("03-scan-board");
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
     ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
         << "the slider sent no brightness";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
     const int brightness = uchar(payloadsWith(got.frames, 0x91).last().at(1));
     EXPECT_LT(brightness, 255);
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     snapshot("10-sent");
-    const QList<QByteArray> sent = got.frames.mid(beforeSend);
+    const QList<QByteArray> sent = framesUntilBox(beforeSend);
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().mid(kCommand, 3).toHex(), "9100ff") << "full brightness, after the batch";
     const QList<uchar> commands = commandsOf(sent);
@@ -368,37 +462,39 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
 
     // Read back from card 3: its register block, then its row table.
     const int beforeReadBack = got.frames.size();
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kParaReadback, titled(QStringLiteral("Para Readback"))));
+    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
     // The first card listed is 3; Enter presses the dialog's "Readback".
-    ASSERT_NO_FATAL_FAILURE(pointInto(QStringLiteral("Para Readback")));
-    type(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(pointInto(kReadbackTitle));
+    user->press(XK_Return);
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> asked = payloadsWith(got.frames.mid(beforeReadBack), 0x81);
-    EXPECT_EQ(asked, (QList<QByteArray>{QByteArray::fromHex("01000002"), QByteArray::fromHex("01000003")}));
-    for (const QByteArray& frame : got.frames.mid(beforeReadBack))
+    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    EXPECT_EQ(payloadsWith(readBack, 0x81),
+              (QList<QByteArray>{QByteArray::fromHex("01000002"), QByteArray::fromHex("01000003")}));
+    for (const QByteArray& frame : readBack)
         EXPECT_EQ(uchar(frame.at(4)), SendingCardSimulator::kAddress) << "asked at its address, port 1";
 
     // Saved under a bare name, the file gets its kind's suffix; loaded, it brings the values back.
-    const QRect luminance(panel.topLeft() + kLuminanceSlider.topLeft(), kLuminanceSlider.size());
-    const QImage savedLuminance = user->look(luminance);
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    const QImage savedLuminance = user->look(luminanceTrack);
+    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel")));
     const QString saved = home.path(QStringLiteral("Documents/KVLEDDataV5/panel.kvattr"));
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(saved); })) << "nothing at " << saved.toStdString();
-    user->drag(panel.topLeft() + kLuminanceHandle, panel.topLeft() + kLuminanceLower, kLeftButton);
-    EXPECT_TRUE(waitUntil([&] { return user->look(luminance) != savedLuminance; })) << "the slider did not move";
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) != savedLuminance; })) << "the slider did not move";
+    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel.kvattr")));
-    EXPECT_TRUE(waitUntil([&] { return user->look(luminance) == savedLuminance; }))
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == savedLuminance; }))
         << "the loaded file did not bring the saved brightness back";
     snapshot("11-loaded");
 
     // The card falls silent during a send, and its line is unplugged: the window says
     // so at once and takes input again; plugged in, the next send finds the card and goes out.
-    ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressWindowTitle); }, kLongWaitMs))
-        << "what the load sent is still being written";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten()) << "what the load sent";
     card->setReply(SendingCardSimulator::Reply::Silent);
+    const int beforeSilence = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
+    ASSERT_TRUE(waitUntil([&] { return commandsOf(got.frames.mid(beforeSilence)).contains(0x82); }, kLongWaitMs))
+        << "the send did not start";
     card.reset();
     line.unplug();
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
@@ -408,7 +504,7 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     const int afterReplug = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> again = got.frames.mid(afterReplug);
+    const QList<QByteArray> again = framesUntilBox(afterReplug);
     EXPECT_EQ(payloadsWith(again, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
         << "the card was looked for again";
     EXPECT_EQ(commandsOf(again).count(0x8E), 1) << linesOf(again).toStdString();
