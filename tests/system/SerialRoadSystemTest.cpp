@@ -34,9 +34,7 @@ namespace {
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
 constexpr int kLeftButton = 1;
 constexpr int kWheelDown = 5;
-constexpr int kClickTries = 10;
 constexpr int kLogTail = 6000;
-constexpr int kClickAnswerMs = 2000;
 
 // The windows' titles and the controls clicked, by their captions, as the first
 // start shows them (in Chinese): the main window and its "Screen Config"; the
@@ -74,11 +72,8 @@ const QString kBoxOk = QString::fromUtf8("确定");
 const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
 // The progress window, shown while the cards are written to, bears the program's name.
 const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");
-// How wide the luminance slider's handle is at least, and how far it is dragged.
-constexpr int kLeastHandleWidth = 8;
+// How far the luminance slider's handle is dragged.
 constexpr int kLuminanceDrag = 80;
-// A spot inside a dialog that holds no control.
-const QPoint kNeutralSpot(3, 3);
 
 constexpr int kCommand = 8;
 // The brightness in the 109-byte parameter block: record offset 52.
@@ -160,49 +155,6 @@ protected:
         ASSERT_TRUE(program.waitForStarted(kLongWaitMs));
     }
 
-    // The on-screen place of the window with this title, once it shows.
-    QRect windowTitled(const QString& title)
-    {
-        std::optional<QRect> shown;
-        if (!waitUntil([&] { return (shown = user->shownWindow(title)).has_value(); }, kLongWaitMs)) {
-            snapshot(QStringLiteral("no-window-") + title);
-            ADD_FAILURE() << "no window titled " << title.toStdString() << "; shown: "
-                          << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-        }
-        return shown.value_or(QRect());
-    }
-
-    // The on-screen box of the text where the window shows it, once it shows.
-    QRect textIn(const QRect& window, const QString& text)
-    {
-        std::optional<QRect> shown;
-        if (!waitUntil([&] { return (shown = user->shownText(window, text)).has_value(); }, kLongWaitMs)) {
-            snapshot(QStringLiteral("not-shown-") + text);
-            ADD_FAILURE() << "no \"" << text.toStdString() << "\" shown";
-        }
-        return shown.value_or(QRect());
-    }
-
-    // Clicks the text once the window shows it.
-    void clickText(const QRect& window, const QString& text)
-    {
-        const QRect shown = textIn(window, text);
-        ASSERT_FALSE(shown.isEmpty());
-        user->click(shown.center(), kLeftButton);
-    }
-
-    // Clicks the text until what it opens shows: while the cards are written to,
-    // the progress window takes no input, and a person clicks again.
-    void clickTextUntil(const QRect& window, const QString& text, const std::function<bool()>& shown)
-    {
-        for (int tries = 0; tries < kClickTries; ++tries) {
-            ASSERT_NO_FATAL_FAILURE(clickText(window, text));
-            if (waitUntil(shown, kClickAnswerMs))
-                return;
-        }
-        FAIL() << "nothing opened; shown: " << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-    }
-
     std::function<bool()> titled(const QString& title) const
     {
         return [this, title] { return user->shownWindow(title).has_value(); };
@@ -212,31 +164,36 @@ protected:
     // parameter panel behind its access code.
     void findTheCardAndOpenThePanel()
     {
-        const QRect main = windowTitled(kMainWindowTitle);
-        ASSERT_NO_FATAL_FAILURE(clickText(main, kScreenConfig));
-        const QRect hardware = windowTitled(kHardwareSettingTitle);
-        ASSERT_NO_FATAL_FAILURE(clickText(hardware, kFindSendingCard));
-        const QRect progress = windowTitled(kProgressTitle);
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickText(*main, kScreenConfig));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickText(*hardware, kFindSendingCard));
+        const std::optional<QRect> progress = user->waitForWindow(kProgressTitle);
+        ASSERT_TRUE(progress);
         ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x80).isEmpty(); }, kLongWaitMs))
             << "no search reached the card";
-        snapshot("01-found");
-        ASSERT_NO_FATAL_FAILURE(clickText(progress, kProgressClose));
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressTitle); }));
-        ASSERT_NO_FATAL_FAILURE(clickText(hardware, kScreenSetting));
-        ASSERT_NO_FATAL_FAILURE(pointInto(kPasswordTitle));
+        user->snapshot("01-found");
+        ASSERT_TRUE(user->clickText(*progress, kProgressClose));
+        ASSERT_TRUE(user->waitForNoWindow(kProgressTitle));
+        ASSERT_TRUE(user->clickText(*hardware, kScreenSetting));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
         user->type(QString::fromLatin1(kAccessCode));
         user->press(XK_Return);
-        panel = windowTitled(kPanelTitle);
-        ASSERT_FALSE(panel.isEmpty());
-        snapshot("02-panel");
+        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
+        ASSERT_TRUE(shown);
+        panel = *shown;
+        user->snapshot("02-panel");
     }
 
     // The luminance slider on the Scan Board page: the row of its label, and its
     // handle there, once the page shows.
     void findLuminanceSlider()
     {
-        luminanceLabel = textIn(panel, kLuminanceLabel);
-        ASSERT_FALSE(luminanceLabel.isEmpty());
+        const std::optional<QRect> label = user->waitForText(panel, kLuminanceLabel);
+        ASSERT_TRUE(label);
+        luminanceLabel = *label;
         std::optional<QRect> handle;
         ASSERT_TRUE(waitUntil([&] { return (handle = luminanceHandle()).has_value(); }))
             << "no handle right of the luminance slider's label";
@@ -245,27 +202,10 @@ protected:
                                QPoint(handle->right(), luminanceLabel.bottom()));
     }
 
-    // Where the luminance slider's handle shows: on the row through its label's
-    // middle, a run of light pixels between two of the scroll bar's grey borders,
-    // with its darker groove beyond one of them.
     std::optional<QRect> luminanceHandle() const
     {
-        const int y = luminanceLabel.center().y();
-        const QImage row = user->look(QRect(luminanceLabel.right() + 1, y, panel.right() - luminanceLabel.right(), 1));
-        const auto grey = [&](int x) { return x >= 0 && x < row.width() ? qGray(row.pixel(x, 0)) : 0; };
-        const auto border = [](int level) { return level >= 0x90 && level < 0xD8; };
-        const auto groove = [](int level) { return level >= 0xD8 && level < 0xF0; };
-        for (int x = 0; x < row.width(); ++x) {
-            if (!border(grey(x)) || grey(x + 1) < 0xF0)
-                continue;
-            int end = x + 1;
-            while (end < row.width() && grey(end) >= 0xF0)
-                ++end;
-            if (end - x - 1 >= kLeastHandleWidth && border(grey(end)) && (groove(grey(x - 1)) || groove(grey(end + 1))))
-                return QRect(luminanceLabel.right() + 2 + x, luminanceLabel.top(), end - x - 1, luminanceLabel.height());
-            x = end - 1;
-        }
-        return std::nullopt;
+        const std::optional<DesktopUser::Handle> shown = user->shownHandleRightOf(luminanceLabel, panel.right());
+        return shown ? std::optional<QRect>(shown->place) : std::nullopt;
     }
 
     // Drags the luminance slider's handle a stretch towards the far end of its track.
@@ -284,61 +224,43 @@ protected:
     // SendToHW, "All Parameters" to the card listed as 3.
     void sendAllParametersToCardThree()
     {
-        ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kSendToHW, titled(kSendTitle)));
-        const QRect send = windowTitled(kSendTitle);
-        ASSERT_FALSE(send.isEmpty());
-        const QRect label = textIn(send, kSendCardLabel);
-        ASSERT_FALSE(label.isEmpty());
+        ASSERT_TRUE(user->clickTextUntil(panel, kSendToHW, titled(kSendTitle)));
+        const std::optional<QRect> send = user->waitForWindow(kSendTitle);
+        ASSERT_TRUE(send);
+        const std::optional<QRect> label = user->waitForText(*send, kSendCardLabel);
+        ASSERT_TRUE(label);
         // The list fills the label's row right of it and shows what was chosen last;
         // the wheel over it goes down the list, "All" and then the cards. (A progress
         // window that shows meanwhile takes the turn: the wheel turns again.)
-        const QRect row(QPoint(label.right() + 1, label.top() - label.height()),
-                        QPoint(send.right(), label.bottom() + label.height()));
+        const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
+                        QPoint(send->right(), label->bottom() + label->height()));
         const auto chosen = [&] { return user->shownText(row, kSendCardThree).has_value(); };
-        for (int tries = 0; tries < kClickTries && !chosen(); ++tries) {
-            user->click(row.center(), kWheelDown);
-            waitUntil(chosen, kClickAnswerMs);
-        }
-        ASSERT_TRUE(chosen()) << "card 3 is not chosen";
-        snapshot("03-send-dialog");
-        ASSERT_NO_FATAL_FAILURE(clickTextUntil(send, kSendButton, [&] { return !user->shownWindow(kSendTitle); }));
+        ASSERT_TRUE(user->clickUntil(row.center(), kWheelDown, chosen)) << "card 3 is not chosen";
+        user->snapshot("03-send-dialog");
+        ASSERT_TRUE(user->clickTextUntil(*send, kSendButton, [&] { return !user->shownWindow(kSendTitle); }));
     }
 
     // Waits for a message box with this title and presses its OK.
     void closeBox(const QString& title)
     {
-        const QRect box = windowTitled(title);
-        ASSERT_FALSE(box.isEmpty());
-        const QRect ok = textIn(box, kBoxOk);
-        ASSERT_FALSE(ok.isEmpty());
+        const std::optional<QRect> box = user->waitForWindow(title);
+        ASSERT_TRUE(box);
+        const std::optional<QRect> ok = user->waitForText(*box, kBoxOk);
+        ASSERT_TRUE(ok);
         // The box tells that the card answered the last frame it asked for: every
         // frame it got before is queued to this thread already.
         QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
         framesAtBox = got.frames.size();
-        snapshot(QStringLiteral("box-%1").arg(++boxes));
-        user->click(ok.center(), kLeftButton);
-        const bool closed = waitUntil([&] { return !user->shownWindow(title); });
-        snapshot(QStringLiteral("box-%1-after").arg(boxes));
-        ASSERT_TRUE(closed) << "the box stays";
-    }
-
-    // A click inside the window, and a wait until keys go to it: a window just
-    // shown may not have the focus yet, and no window manager gives it.
-    void pointInto(const QString& title)
-    {
-        const QRect window = windowTitled(title);
-        ASSERT_FALSE(window.isEmpty());
-        user->click(window.topLeft() + kNeutralSpot, kLeftButton);
-        ASSERT_TRUE(waitUntil([&] { return user->focusedTitle() == title; }))
-            << "the keys go to " << user->focusedTitle().toStdString();
+        user->snapshot(QStringLiteral("box-%1").arg(++boxes));
+        user->click(ok->center(), kLeftButton);
+        ASSERT_TRUE(user->waitForNoWindow(title)) << "the box stays";
     }
 
     // Until the program has the card's answers to what it sent: its progress window
     // is gone, and every frame the card got is here.
     void waitUntilWritten()
     {
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressWindowTitle); }, kLongWaitMs))
-            << "the card is still being written to";
+        ASSERT_TRUE(user->waitForNoWindow(kProgressWindowTitle)) << "the card is still being written to";
         QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
     }
 
@@ -352,13 +274,13 @@ protected:
     {
         ASSERT_TRUE(waitUntil([&] { return !fileDialogTitle().isEmpty(); }, kLongWaitMs))
             << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-        ASSERT_NO_FATAL_FAILURE(pointInto(fileDialogTitle()));
+        ASSERT_TRUE(user->focusWindow(fileDialogTitle()));
         // The name it proposes goes first.
         user->press(XK_End);
         for (int i = 0; i < 64; ++i)
             user->press(XK_BackSpace);
         user->type(name);
-        snapshot(QStringLiteral("file-%1").arg(name));
+        user->snapshot(QStringLiteral("file-%1").arg(name));
         user->press(XK_Return);
         ASSERT_TRUE(waitUntil([&] { return fileDialogTitle().isEmpty(); })) << "the file dialog stays";
     }
@@ -393,14 +315,6 @@ protected:
         return lines.join(QLatin1Char('\n'));
     }
 
-    // Saves what the screen shows, when a folder for that is named.
-    void snapshot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("ORVEXA_SYSTEM_TEST_SNAPSHOTS");
-        if (!folder.isEmpty())
-            user->look(QRect(0, 0, 1280, 900)).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
     PtyPair line;
@@ -423,9 +337,9 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
 
     // A brightness change first, then all parameters to card 3 from the send dialog.
-    ASSERT_NO_FATAL_FAILURE(clickText(panel, kScanBoardTab));
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
     ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
-    snapshot("03-scan-board");
+    user->snapshot("03-scan-board");
     ASSERT_NO_FATAL_FAILURE(dragLuminance());
     ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
         << "the slider sent no brightness";
@@ -435,7 +349,7 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    snapshot("10-sent");
+    user->snapshot("10-sent");
     const QList<QByteArray> sent = framesUntilBox(beforeSend);
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().mid(kCommand, 3).toHex(), "9100ff") << "full brightness, after the batch";
@@ -462,9 +376,9 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
 
     // Read back from card 3: its register block, then its row table.
     const int beforeReadBack = got.frames.size();
-    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
+    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
     // The first card listed is 3; Enter presses the dialog's "Readback".
-    ASSERT_NO_FATAL_FAILURE(pointInto(kReadbackTitle));
+    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
     user->press(XK_Return);
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
@@ -475,17 +389,17 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
 
     // Saved under a bare name, the file gets its kind's suffix; loaded, it brings the values back.
     const QImage savedLuminance = user->look(luminanceTrack);
-    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_TRUE(user->clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel")));
     const QString saved = home.path(QStringLiteral("Documents/KVLEDDataV5/panel.kvattr"));
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(saved); })) << "nothing at " << saved.toStdString();
     ASSERT_NO_FATAL_FAILURE(dragLuminance());
     EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) != savedLuminance; })) << "the slider did not move";
-    ASSERT_NO_FATAL_FAILURE(clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_TRUE(user->clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel.kvattr")));
     EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == savedLuminance; }))
         << "the loaded file did not bring the saved brightness back";
-    snapshot("11-loaded");
+    user->snapshot("11-loaded");
 
     // The card falls silent during a send, and its line is unplugged: the window says
     // so at once and takes input again; plugged in, the next send finds the card and goes out.

@@ -8,17 +8,28 @@
 #include <QPainter>
 #include <QVector>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
 
 constexpr int kPixelSize = 13;
-// A pixel of the screen below this grey is dark.
+// A pixel of the screen below this grey is dark; one of light text on a dark
+// ground (a selected row's white on blue) is above the other grey.
 constexpr int kDarkBelow = 128;
+constexpr int kLightTextAbove = 200;
 // A pixel of the drawn text counts where it is plainly dark or plainly light: its
-// edges, half covered, fall either way on another background.
+// edges, half covered, fall either way on another background, and the X server's
+// programs draw them a little otherwise.
 constexpr int kDrawnDarkBelow = 64;
 constexpr int kDrawnLightAbove = 192;
+// A column with a stroke in it (a drawn pixel below the first grey) shows at
+// least a trace of it, so that a thin stroke that has no plainly dark pixel, such
+// as an "I", still counts.
+constexpr int kDrawnStrokeBelow = 150;
+constexpr int kTraceBelow = 200;
+constexpr int kLightTraceAbove = 150;
 // Qt places letters at quarters of a pixel across, each drawn apart: a text
 // centred in a control starts at any of them.
 constexpr int kQuarters = 4;
@@ -37,6 +48,7 @@ struct Pattern {
     QVector<QPoint> dark;
     QVector<QPoint> light;
     QVector<QPoint> space;
+    QVector<int> strokeColumns;
 };
 
 Pattern patternOf(const QString& text, qreal shift)
@@ -69,19 +81,31 @@ Pattern patternOf(const QString& text, qreal shift)
                 pattern.dark << at;
             else if (grey > kDrawnLightAbove)
                 pattern.light << at;
+            if (box.contains(x, y) && grey < kDrawnStrokeBelow && !pattern.strokeColumns.contains(at.x()))
+                pattern.strokeColumns << at.x();
         }
     }
     return pattern;
 }
 
-// The screen's pixels, dark or not.
-class DarkPixels {
+// Which of the screen's pixels a text's strokes would be: the dark ones, or for
+// light text on a dark ground (a selected row) the light ones.
+class InkPixels {
 public:
-    explicit DarkPixels(const QImage& picture) : width_(picture.width()), dark_(size_t(width_) * size_t(picture.height()))
+    InkPixels(const QImage& picture, bool lightText)
+        : width_(picture.width())
+        , height_(picture.height())
+        , lightText_(lightText)
+        , ink_(size_t(width_) * size_t(picture.height()))
+        , trace_(ink_.size())
     {
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < width_; ++x)
-                dark_[index(x, y)] = qGray(picture.pixel(x, y)) < kDarkBelow;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const int grey = qGray(picture.pixel(x, y));
+                ink_[index(x, y)] = lightText ? grey > kLightTextAbove : grey < kDarkBelow;
+                trace_[index(x, y)] = lightText ? grey > kLightTraceAbove : grey < kTraceBelow;
+            }
+        }
     }
 
     // Whether the pattern shows with its top left at the place.
@@ -90,23 +114,79 @@ public:
         const int loose = pattern.dark.size() / kLooseOneIn;
         int otherwise = 0;
         for (const QPoint& p : pattern.dark)
-            if (!dark_[index(at.x() + p.x(), at.y() + p.y())] && ++otherwise > loose)
+            if (!inkAt(at + p) && ++otherwise > loose)
                 return false;
         for (const QPoint& p : pattern.light)
-            if (dark_[index(at.x() + p.x(), at.y() + p.y())] && ++otherwise > loose)
+            if (inkAt(at + p) && ++otherwise > loose)
                 return false;
-        for (const QPoint& p : pattern.space)
-            if (dark_[index(at.x() + p.x(), at.y() + p.y())])
+        const auto blank = [&](const QPoint& p) { return !inkAt(at + p); };
+        const auto traced = [&](int x) { return tracedIn(at.x() + x, at.y(), pattern.size.height()); };
+        return std::all_of(pattern.space.cbegin(), pattern.space.cend(), blank)
+               && std::all_of(pattern.strokeColumns.cbegin(), pattern.strokeColumns.cend(), traced)
+               && (!lightText_ || onDarkGround(pattern, at));
+    }
+
+private:
+    bool tracedIn(int x, int top, int height) const
+    {
+        for (int y = top; y < top + height; ++y)
+            if (trace_[index(x, y)])
+                return true;
+        return false;
+    }
+
+    // Light text stands on a ground that goes on above and below it (a selected
+    // row), where the strokes of dark text beside each other would not.
+    bool onDarkGround(const Pattern& pattern, const QPoint& at) const
+    {
+        if (at.y() < 1 || at.y() + pattern.size.height() >= height_)
+            return false;
+        for (int x = 0; x < pattern.size.width(); ++x)
+            if (inkAt(at + QPoint(x, -1)) || inkAt(at + QPoint(x, pattern.size.height())))
                 return false;
         return true;
     }
 
-private:
+
     size_t index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    bool inkAt(const QPoint& p) const { return ink_[index(p.x(), p.y())]; }
 
     int width_;
-    std::vector<bool> dark_;
+    int height_;
+    bool lightText_;
+    std::vector<bool> ink_;
+    std::vector<bool> trace_;
 };
+
+// Up to most showings of the text, in reading order, none overlapping another.
+QVector<QRect> showings(const QImage& picture, const QString& text, int most)
+{
+    QVector<Pattern> patterns;
+    for (int quarter = 0; quarter < kQuarters; ++quarter) {
+        patterns << patternOf(text, qreal(quarter) / kQuarters);
+        if (patterns.last().dark.isEmpty())
+            return {};
+    }
+    const InkPixels darkInk(picture, false);
+    const InkPixels lightInk(picture, true);
+    QVector<QRect> found;
+    const auto overlapsFound = [&](const QRect& box) {
+        return std::any_of(found.cbegin(), found.cend(), [&](const QRect& other) { return other.intersects(box); });
+    };
+    for (int top = 0; top < picture.height() && found.size() < most; ++top) {
+        for (int left = 0; left < picture.width() && found.size() < most; ++left) {
+            for (const Pattern& pattern : patterns) {
+                const QRect box = QRect(QPoint(left, top), pattern.size);
+                if (picture.rect().contains(box) && !overlapsFound(box)
+                    && (darkInk.shows(pattern, box.topLeft()) || lightInk.shows(pattern, box.topLeft()))) {
+                    found << box.adjusted(kSpaceAround, 0, -kSpaceAround, 0);
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
 
 } // namespace
 
@@ -121,23 +201,13 @@ void ensureApplication()
 
 std::optional<QRect> find(const QImage& picture, const QString& text)
 {
-    QVector<Pattern> patterns;
-    for (int quarter = 0; quarter < kQuarters; ++quarter) {
-        patterns << patternOf(text, qreal(quarter) / kQuarters);
-        if (patterns.last().dark.isEmpty())
-            return std::nullopt;
-    }
-    const DarkPixels screen(picture);
-    for (int top = 0; top < picture.height(); ++top) {
-        for (int left = 0; left < picture.width(); ++left) {
-            for (const Pattern& pattern : patterns) {
-                const QRect box(QPoint(left, top), pattern.size);
-                if (picture.rect().contains(box) && screen.shows(pattern, box.topLeft()))
-                    return box.adjusted(kSpaceAround, 0, -kSpaceAround, 0);
-            }
-        }
-    }
-    return std::nullopt;
+    const QVector<QRect> first = showings(picture, text, 1);
+    return first.isEmpty() ? std::nullopt : std::optional<QRect>(first.first());
+}
+
+QVector<QRect> findAll(const QImage& picture, const QString& text)
+{
+    return showings(picture, text, std::numeric_limits<int>::max());
 }
 
 } // namespace ShownText
