@@ -25,8 +25,9 @@ constexpr int kLightTextAbove = 200;
 constexpr int kDrawnDarkBelow = 64;
 constexpr int kDrawnLightAbove = 192;
 // A column with a stroke in it (a drawn pixel below the first grey) shows at
-// least a trace of it, so that a thin stroke that has no plainly dark pixel, such
-// as an "I", still counts.
+// least a trace of it on screen (below the second grey, or for light text above
+// the third), so that a thin stroke that has no plainly dark pixel, such as an
+// "I", still counts.
 constexpr int kDrawnStrokeBelow = 150;
 constexpr int kTraceBelow = 200;
 constexpr int kLightTraceAbove = 150;
@@ -42,7 +43,7 @@ constexpr int kSpaceAround = 2;
 
 // The text as drawn, cut to the box of its pixels that are not plainly light:
 // the dark ones first, as they tell a place apart soonest; the light space
-// around it, all of which shows so.
+// around it, all of which shows so; the columns that hold a stroke.
 struct Pattern {
     QSize size;
     QVector<QPoint> dark;
@@ -146,7 +147,6 @@ private:
                 return false;
         return true;
     }
-
 
     size_t index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
     bool inkAt(const QPoint& p) const { return ink_[index(p.x(), p.y())]; }
