@@ -2253,6 +2253,28 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
+    <name>SerialLink</name>
+    <message>
+        <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
+        <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>SocketLink</name>
+    <message>
+        <source>The player box %1 did not answer!</source>
+        <translation>播放盒 %1 没有应答！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>ScreenConnectSetting</name>
     <message>
         <source>Display Connect</source>

@@ -1,5 +1,9 @@
 #include "DesktopUser.h"
 
+#include "ScrollBarHandle.h"
+#include "ShownText.h"
+#include "WaitUntil.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -10,6 +14,12 @@
 #include <functional>
 
 namespace {
+
+// A spot inside a window's corner that holds no control.
+const QPoint kNeutralSpot(3, 3);
+// How often a click is tried, and how long each may take to be answered.
+constexpr int kClickTries = 10;
+constexpr int kClickAnswerMs = 2000;
 
 QString titleOf(Display* display, Window window)
 {
@@ -115,6 +125,158 @@ QImage DesktopUser::look(const QRect& rect) const
     return seen;
 }
 
+std::optional<QRect> DesktopUser::shownText(const QRect& area, const QString& text) const
+{
+    const std::optional<QRect> found = ShownText::find(look(area), text);
+    return found ? std::optional<QRect>(found->translated(area.topLeft())) : std::nullopt;
+}
+
+QVector<QRect> DesktopUser::shownTexts(const QRect& area, const QString& text) const
+{
+    QVector<QRect> found = ShownText::findAll(look(area), text);
+    for (QRect& box : found)
+        box.translate(area.topLeft());
+    return found;
+}
+
+std::optional<QRect> DesktopUser::waitForWindow(const QString& title) const
+{
+    std::optional<QRect> shown;
+    if (!waitUntil([&] { return (shown = shownWindow(title)).has_value(); }, kLongWaitMs))
+        snapshot(QStringLiteral("no-window-") + title);
+    return shown;
+}
+
+bool DesktopUser::waitForNoWindow(const QString& title) const
+{
+    const bool gone = waitUntil([&] { return !shownWindow(title).has_value(); }, kLongWaitMs);
+    if (!gone)
+        snapshot(QStringLiteral("still-") + title);
+    return gone;
+}
+
+std::optional<QRect> DesktopUser::waitForText(const QRect& area, const QString& text, int nth) const
+{
+    // The first showing is looked for alone: it is found soonest.
+    const auto showing = [&]() -> std::optional<QRect> {
+        if (nth == 1)
+            return shownText(area, text);
+        const QVector<QRect> shown = shownTexts(area, text);
+        return shown.size() >= nth ? std::optional<QRect>(shown.at(nth - 1)) : std::nullopt;
+    };
+    std::optional<QRect> found;
+    if (!waitUntil([&] { return (found = showing()).has_value(); }, kLongWaitMs))
+        snapshot(QStringLiteral("not-shown-") + text);
+    return found;
+}
+
+bool DesktopUser::clickText(const QRect& area, const QString& text, int nth)
+{
+    const std::optional<QRect> shown = waitForText(area, text, nth);
+    if (shown)
+        click(shown->center(), Button1);
+    return shown.has_value();
+}
+
+bool DesktopUser::focusWindow(const QString& title)
+{
+    const std::optional<QRect> window = waitForWindow(title);
+    return window && focus(title, window->topLeft() + kNeutralSpot);
+}
+
+bool DesktopUser::focus(const QString& title, const QPoint& at)
+{
+    click(at, Button1);
+    if (waitUntil([&] { return focusedTitle() == title; }))
+        return true;
+    snapshot(QStringLiteral("unfocused-") + title);
+    return false;
+}
+
+bool DesktopUser::clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered)
+{
+    return tryUntil([&] { return clickText(area, text); }, answered, text);
+}
+
+bool DesktopUser::clickUntil(const QPoint& at, int button, const std::function<bool()>& answered)
+{
+    return tryUntil(
+        [&] {
+            click(at, button);
+            return true;
+        },
+        answered, QStringLiteral("click"));
+}
+
+bool DesktopUser::tryUntil(const std::function<bool()>& act, const std::function<bool()>& answered, const QString& what)
+{
+    for (int tries = 0; tries < kClickTries && !answered(); ++tries) {
+        if (!act())
+            return false;
+        if (waitUntil(answered, kClickAnswerMs))
+            return true;
+    }
+    if (answered())
+        return true;
+    snapshot(QStringLiteral("unanswered-") + what);
+    return false;
+}
+
+std::optional<DesktopUser::Handle> DesktopUser::shownHandleRightOf(const QRect& label, int right) const
+{
+    const QPoint start(label.right() + 1, label.center().y());
+    const std::optional<ScrollBarHandle::Shown> shown =
+        ScrollBarHandle::find(look(QRect(start, QSize(right - label.right(), 1))));
+    if (!shown)
+        return std::nullopt;
+    return Handle{QRect(QPoint(start.x() + shown->first, label.top()), QPoint(start.x() + shown->last, label.bottom())),
+                  shown->roomBefore, shown->roomAfter};
+}
+
+void DesktopUser::snapshot(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("ORVEXA_SYSTEM_TEST_SNAPSHOTS");
+    const int screen = DefaultScreen(display_);
+    if (!folder.isEmpty())
+        look(QRect(0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)))
+            .save(folder + QLatin1Char('/') + QString(name).replace(QLatin1Char('/'), QLatin1Char('-'))
+                  + QStringLiteral(".png"));
+}
+
+QString DesktopUser::focusedTitle() const
+{
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    const Window root = DefaultRootWindow(display_);
+    if (focus == PointerRoot) {
+        Window under = None;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(display_, root, &focus, &under, &rootX, &rootY, &x, &y, &buttons);
+        focus = under;
+    }
+    // The focus may rest on a window inside the titled one.
+    while (focus != None && focus != root) {
+        const QString title = titleOf(display_, focus);
+        if (!title.isEmpty())
+            return title;
+        Window top = None;
+        Window up = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, focus, &top, &up, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        focus = up;
+    }
+    return QString();
+}
+
 QStringList DesktopUser::shownTitles() const
 {
     QStringList titles;
@@ -126,11 +288,16 @@ QStringList DesktopUser::shownTitles() const
     return titles;
 }
 
-void DesktopUser::click(const QPoint& at, int button)
+void DesktopUser::click(const QPoint& at, int button, unsigned long held)
 {
+    const KeyCode modifier = held ? XKeysymToKeycode(display_, held) : 0;
     XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x(), at.y(), CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
     XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XFlush(display_);
 }
 

@@ -3,20 +3,20 @@
 // test is the player on the local socket), its windows under an X server of the
 // test's own, in a network namespace whose veth end leads to two simulated
 // player boxes (192.0.2.2 and 192.0.2.3; 192.0.2.23 free for a box to move to).
-// The places clicked are those of the windows' own layouts, as the install
-// script's fonts lay them out.
+// The controls are found by the captions the windows show in English, and the
+// test waits on what the windows and the boxes show, not on time.
 #include "DesktopUser.h"
 #include "LocalServer.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
 #include "SendCardInfo.h"
+#include "ShownText.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
-#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -36,10 +36,12 @@ namespace {
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLinkFrameSize = 128;
 constexpr int kLeftButton = 1;
-// A person's pace between keys and clicks: each is taken before the next.
-constexpr int kPaceMs = 150;
+// A turn of the wheel up and down: over a scroll bar, a step towards its start
+// and its end (a page with Ctrl held).
+constexpr int kBrightnessDown = 4;
+constexpr int kBrightnessUp = 5;
 // The program's wait window while a batch is out: it takes every click.
-const char* const kWaitWindow = "QuenmarV5";
+const QString kWaitWindow = QStringLiteral("QuenmarV5");
 // How long a box is given to answer a frame (the program's setting): five sends
 // of a frame to a silent box take five times this.
 constexpr int kReplyMs = 1500;
@@ -56,54 +58,69 @@ constexpr uchar kBrightness = 0x91;
 constexpr uchar kSettings = 0xF1;
 constexpr uchar kFullBrightness = 255;
 
-// Places in the windows, from their top left corners.
+// The windows' titles and the captions of the controls clicked, as the program
+// shows them in English. Where a caption is also the first word of another one
+// above it, the control's is the window's second showing of it.
+const QString kPasswordTitle = QStringLiteral("Password Window");
 namespace hardware {
-const QPoint kFind(627, 248);
-const QPoint kRow[2] = {QPoint(80, 132), QPoint(80, 163)};
-const QPoint kScreenSetting(486, 450);
-const QPoint kClose(623, 450);
+const QString kTitle = QStringLiteral("Screen Setting");
+// "Find MediaCrate" or "Find W1".
+const QString kFind = QStringLiteral("Find");
+const QString kScreenSetting = QStringLiteral("Screen Setting");
+const QString kClose = QStringLiteral("Close");
 } // namespace hardware
 namespace search {
-const QPoint kClose(358, 173);
-}
+const QString kTitle = QStringLiteral("Dialog");
+const QString kClose = QStringLiteral("Close");
+} // namespace search
 namespace panel {
-const QPoint kSendingBoardTab(71, 18);
-const QPoint kScanBoardTab(181, 18);
-const QPoint kBoxRow[2] = {QPoint(123, 125), QPoint(123, 156)};
-const QPoint kScreenSize(866, 70);
-const QPoint kScreenWidth(455, 412);
-const QPoint kSet(947, 552);
-// Just left of the brightness slider's handle at 80 %: one page down.
-const QPoint kBrightnessTrack(270, 232);
-const QPoint kSendToHw(757, 591);
-const QPoint kClose(902, 629);
+const QString kTitle = QStringLiteral("parameters setting");
+const QString kScanBoardTab = QStringLiteral("Scan Board");
+// Each box's row on the sending-board page shows its version.
+const QString kBoxVersion = QStringLiteral("2:3:1");
+const QString kScreenSize = QStringLiteral("Screen Size");
+// The field with the width of the box's screen.
+const QString kScreenWidth = QStringLiteral("320");
+// The second: "Set the board display mode" is above it.
+const QString kSet = QStringLiteral("Set");
+const QString kLuminance = QStringLiteral("Luminance grade");
+const QString kSendToHw = QStringLiteral("Send to Hardware");
+const QString kClose = QStringLiteral("Close");
 } // namespace panel
-// In working mode 13 the panel lists the W1 boxes above its only tab.
+// In working mode 13 the panel lists the W1 boxes, by their addresses, above its only tab.
 namespace panelW1 {
-const QPoint kBoxRow[2] = {QPoint(120, 40), QPoint(120, 71)};
-const QPoint kScanMode(656, 234);
-constexpr int kScanModeQuarter = 3; // "1/4", below "Static", "1/2" and "1/3"
-// Right of the brightness slider's handle at 0 %: up; and near the slider's top.
-const QPoint kBrightnessTrack(206, 358);
-const QPoint kBrightnessTrackHigh(356, 358);
+const QString kScanMode = QStringLiteral("Scan mode");
+// The first scan mode, and one the W1 card can drive, below "1/2" and "1/3".
+const QString kStatic = QStringLiteral("Static");
+const QString kQuarterScan = QStringLiteral("1/4");
+constexpr int kItemsToQuarterScan = 3;
 } // namespace panelW1
 namespace sendDialog {
-const QPoint kSend(282, 317);
-}
+const QString kTitle = QStringLiteral("Send");
+// The second: "Send Card" is above it.
+const QString kSend = QStringLiteral("Send");
+} // namespace sendDialog
 namespace closeQuestion {
-const QPoint kNo(355, 61);
-}
+const QString kTitle = QStringLiteral("WARAING");
+const QString kNo = QStringLiteral("No");
+} // namespace closeQuestion
 namespace management {
-const QPoint kRelevancy(722, 30);
-}
+const QString kTitle = QStringLiteral("Cluster Management");
+// The second line of "Facility Relevancy" ("Facility Refresh" is beside it).
+const QString kRelevancy = QStringLiteral("Relevancy");
+} // namespace management
 namespace relevance {
-const QPoint kRow[2] = {QPoint(74, 47), QPoint(74, 78)};
-const QPoint kName(838, 48);
-const QPoint kApplyName(804, 110);
-const QPoint kAdvance(837, 149);
-const QPoint kAddress(836, 166);
-const QPoint kApplyAddress(804, 247);
+const QString kTitle = QStringLiteral("Cluster Relevance");
+// The fields' labels; the first "Apply" applies the name, the second the address.
+const QString kName = QStringLiteral("Name");
+const QString kAddress = QStringLiteral("IP");
+const QString kApply = QStringLiteral("Apply");
+const QString kAdvance = QStringLiteral("Advance");
 } // namespace relevance
+namespace notice {
+const QString kTitle = QStringLiteral("Zerur");
+const QString kOk = QStringLiteral("OK");
+} // namespace notice
 
 QList<uchar> commandsOf(const QList<QByteArray>& frames)
 {
@@ -134,7 +151,7 @@ class PlayerBoxRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureCoreApplication();
+        ShownText::ensureApplication();
         const QString reason = systemTestUnavailableReason();
         if (!reason.isEmpty())
             GTEST_SKIP() << reason.toStdString();
@@ -213,7 +230,9 @@ protected:
         link = player.nextPendingConnection();
         command(QByteArray::fromHex("1200"));
         command(QByteArray::fromHex("1501"));
-        ASSERT_TRUE(waitForWindow("Screen Setting", &hardwareWindow)) << "no hardware setting window";
+        const std::optional<QRect> hardwareShown = user->waitForWindow(hardware::kTitle);
+        ASSERT_TRUE(hardwareShown) << "no hardware setting window";
+        hardwareWindow = *hardwareShown;
     }
 
     // One 128-byte command of the player.
@@ -233,52 +252,44 @@ protected:
     }
     int logged(const QString& text) const { return logText().count(text); }
 
-    bool waitForWindow(const char* title, QRect* rect = nullptr) const
-    {
-        std::optional<QRect> shown;
-        const bool found = waitUntil(
-            [&] { return (shown = user->shownWindow(QString::fromUtf8(title))).has_value(); }, kLongWaitMs);
-        if (found && rect)
-            *rect = *shown;
-        return found;
-    }
-    bool waitForNoWindow(const char* title) const
-    {
-        return waitUntil([&] { return !user->shownWindow(QString::fromUtf8(title)).has_value(); }, kLongWaitMs);
-    }
     // Until the program has taken the answers to what was sent: its wait window is gone.
     void settle()
     {
-        ASSERT_TRUE(waitForNoWindow(kWaitWindow)) << "the program still waits for an answer";
-        watchFor(kPaceMs);
+        ASSERT_TRUE(user->waitForNoWindow(kWaitWindow)) << "the program still waits for an answer";
     }
-    void clickAt(const QPoint& at)
+    // Replaces the text of the field at the place, in the window with the title, with text.
+    void typeInto(const QString& title, const QPoint& field, const QString& text)
     {
-        user->click(at, kLeftButton);
-        watchFor(kPaceMs);
-    }
-    void key(unsigned long keySym, unsigned long modifier = 0)
-    {
-        user->press(keySym, modifier);
-        watchFor(kPaceMs);
-    }
-    // Replaces the text of the field at the place with text.
-    void typeInto(const QPoint& field, const QString& text)
-    {
-        clickAt(field);
-        key(XK_a, XK_Control_L);
+        ASSERT_TRUE(user->focus(title, field));
+        user->press(XK_a, XK_Control_L);
         user->type(text);
-        watchFor(kPaceMs);
     }
-    // Whether the screen shows text (dark pixels) in the rectangle.
-    bool showsText(const QRect& rect) const
+    // Types the access code into the password window once it has the keys.
+    void enterAccessCode(const QString& code)
     {
-        const QImage seen = user->look(rect);
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                if (qGray(seen.pixel(x, y)) < 96)
-                    return true;
-        return false;
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(code);
+        user->press(XK_Return);
+    }
+    // One page of the brightness slider right of its label, down unless it is at
+    // its lowest: the wheel over its handle with Ctrl held, which the panel takes
+    // as one step even while its wait window shows (a click beside the handle steps
+    // on until the button is let go, and the wait window may take that).
+    void stepBrightness(const QRect& label)
+    {
+        std::optional<DesktopUser::Handle> handle;
+        ASSERT_TRUE(
+            waitUntil([&] { return (handle = user->shownHandleRightOf(label, panelWindow.right())).has_value(); }))
+            << "no brightness slider";
+        user->click(handle->place.center(), handle->roomBefore ? kBrightnessDown : kBrightnessUp, XK_Control_L);
+    }
+    // The notice about a silent box, answered.
+    void answerNotice()
+    {
+        const std::optional<QRect> box = user->waitForWindow(notice::kTitle);
+        ASSERT_TRUE(box) << "nothing said of the silent box";
+        ASSERT_TRUE(user->clickText(*box, notice::kOk));
+        ASSERT_TRUE(user->waitForNoWindow(notice::kTitle));
     }
     bool heardSearch(int box) const
     {
@@ -293,42 +304,79 @@ protected:
     // Find, the boxes listed and the progress window closed.
     void searchBoxes(bool w1)
     {
-        clickAt(hardwareWindow.topLeft() + hardware::kFind);
-        QRect progress;
-        ASSERT_TRUE(waitForWindow("Dialog", &progress)) << "no search progress";
+        ASSERT_TRUE(user->clickText(hardwareWindow, hardware::kFind));
+        const std::optional<QRect> progress = user->waitForWindow(search::kTitle);
+        ASSERT_TRUE(progress) << "no search progress";
         ASSERT_TRUE(waitUntil([this] { return heardSearch(0) && heardSearch(1); }, kLongWaitMs));
         // A W1 search asks each box in turn for its receiving card.
-        if (w1)
+        if (w1) {
             ASSERT_TRUE(waitUntil([this] { return countOf(0, kCardSearch) > 0 && countOf(1, kCardSearch) > 0; },
                                   kLongWaitMs));
-        watchFor(1000);
-        clickAt(progress.topLeft() + search::kClose);
-        ASSERT_TRUE(waitForNoWindow("Dialog"));
+        }
+        // The progress lists each box it found by its address.
+        for (const QHostAddress& address : {bed->peerAddress(), second})
+            ASSERT_TRUE(user->waitForText(*progress, QStringLiteral("Com:") + address.toString()));
+        ASSERT_TRUE(user->clickText(*progress, search::kClose));
+        ASSERT_TRUE(user->waitForNoWindow(search::kTitle));
         // Both rows of the list hold their box.
-        for (const QPoint& row : hardware::kRow)
-            EXPECT_TRUE(showsText(QRect(hardwareWindow.topLeft() + row - QPoint(40, 8), QSize(80, 16))))
-                << "no box in the row at " << row.y();
+        for (const QHostAddress& address : {bed->peerAddress(), second})
+            EXPECT_TRUE(user->waitForText(hardwareWindow, address.toString())) << address.toString().toStdString();
     }
 
-    // "Screen Setting" with its access code: the receiving-card panel.
+    // "Screen Setting" with its access code: the receiving-card panel, once it shows its pages.
     void openPanel()
     {
-        clickAt(hardwareWindow.topLeft() + hardware::kScreenSetting);
-        ASSERT_TRUE(waitForWindow("Password Window"));
-        user->type(QStringLiteral("361"));
-        key(XK_Return);
-        ASSERT_TRUE(waitForWindow("parameters setting", &panelWindow)) << "no receiving-card panel";
-        watchFor(500);
+        ASSERT_TRUE(user->clickText(hardwareWindow, hardware::kScreenSetting));
+        ASSERT_NO_FATAL_FAILURE(enterAccessCode(QStringLiteral("361")));
+        const std::optional<QRect> shown = user->waitForWindow(panel::kTitle);
+        ASSERT_TRUE(shown) << "no receiving-card panel";
+        panelWindow = *shown;
+        ASSERT_TRUE(user->waitForText(panelWindow, panel::kScanBoardTab));
     }
 
-    // The brightness slider one step down, then "SendToHW" with "All Parameters" to every box.
-    void brightnessThenAllParameters()
+    // A page of the brightness slider, which the boxes reached take, then "SendToHW"
+    // with "All Parameters".
+    void brightnessThenAllParameters(const QList<int>& reached)
     {
-        clickAt(panelWindow.topLeft() + panel::kBrightnessTrack);
-        clickAt(panelWindow.topLeft() + panel::kSendToHw);
-        QRect send;
-        ASSERT_TRUE(waitForWindow("Send", &send)) << "no send dialog";
-        clickAt(send.topLeft() + sendDialog::kSend);
+        const std::optional<QRect> label = user->waitForText(panelWindow, panel::kLuminance);
+        ASSERT_TRUE(label);
+        ASSERT_NO_FATAL_FAILURE(stepBrightness(*label));
+        const auto took = [&](int box) { return countOf(box, kBrightness) > 0; };
+        ASSERT_TRUE(waitUntil([&] { return std::all_of(reached.cbegin(), reached.cend(), took); }, kLongWaitMs))
+            << "no brightness";
+        ASSERT_NO_FATAL_FAILURE(sendAllParameters());
+    }
+
+    // In working mode 13, "1/4" from the scan modes right of their label, which
+    // start with "Static".
+    void chooseQuarterScan()
+    {
+        const std::optional<QRect> label = user->waitForText(panelWindow, panelW1::kScanMode);
+        ASSERT_TRUE(label);
+        const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
+                        QPoint(panelWindow.right(), label->bottom() + label->height()));
+        const int popups = user->shownPopups();
+        ASSERT_TRUE(user->clickText(row, panelW1::kStatic));
+        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; })) << "the list did not open";
+        for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item)
+            user->press(XK_Down);
+        user->press(XK_Return);
+        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() == popups; })) << "the list stays open";
+        ASSERT_TRUE(user->waitForText(row, panelW1::kQuarterScan));
+    }
+
+    // "SendToHW" and, in the send dialog as it opens, "Send".
+    void sendAllParameters()
+    {
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSendToHw,
+                                         [this] { return user->shownWindow(sendDialog::kTitle).has_value(); }));
+        const std::optional<QRect> send = user->waitForWindow(sendDialog::kTitle);
+        ASSERT_TRUE(send);
+        const std::optional<QRect> button = user->waitForText(*send, sendDialog::kSend, 2);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(user->clickUntil(button->center(), kLeftButton,
+                                     [this] { return !user->shownWindow(sendDialog::kTitle).has_value(); }));
     }
 
     // The box took the brightness, then the parameters in one batch, then the full brightness.
@@ -353,13 +401,13 @@ protected:
     // The panel closed without saving, and the hardware window too.
     void closePanelAndHardware()
     {
-        clickAt(panelWindow.topLeft() + panel::kClose);
-        QRect question;
-        ASSERT_TRUE(waitForWindow("WARAING", &question));
-        clickAt(question.topLeft() + closeQuestion::kNo);
-        ASSERT_TRUE(waitForNoWindow("parameters setting"));
-        clickAt(hardwareWindow.topLeft() + hardware::kClose);
-        ASSERT_TRUE(waitForNoWindow("Screen Setting"));
+        ASSERT_TRUE(user->clickText(panelWindow, panel::kClose));
+        const std::optional<QRect> question = user->waitForWindow(closeQuestion::kTitle);
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(user->clickText(*question, closeQuestion::kNo));
+        ASSERT_TRUE(user->waitForNoWindow(panel::kTitle));
+        ASSERT_TRUE(user->clickText(hardwareWindow, hardware::kClose));
+        ASSERT_TRUE(user->waitForNoWindow(hardware::kTitle));
     }
 
     // The player's cluster command, "Facility Relevancy" and its access code.
@@ -367,22 +415,60 @@ protected:
     {
         command(QByteArray::fromHex("1801") + QByteArray("Front").leftJustified(10, '\0')
                 + QByteArray::fromHex("0100000000"));
-        QRect managementWindow;
-        ASSERT_TRUE(waitForWindow("Cluster Management", &managementWindow));
-        watchFor(500);
-        clickAt(managementWindow.topLeft() + management::kRelevancy);
-        ASSERT_TRUE(waitForWindow("Password Window"));
-        user->type(QStringLiteral("735"));
-        key(XK_Return);
-        ASSERT_TRUE(waitForWindow("Cluster Relevance", &relevanceWindow));
+        const std::optional<QRect> managementWindow = user->waitForWindow(management::kTitle);
+        ASSERT_TRUE(managementWindow);
+        ASSERT_TRUE(user->clickText(*managementWindow, management::kRelevancy));
+        ASSERT_NO_FATAL_FAILURE(enterAccessCode(QStringLiteral("735")));
+        const std::optional<QRect> relevanceShown = user->waitForWindow(relevance::kTitle);
+        ASSERT_TRUE(relevanceShown);
+        relevanceWindow = *relevanceShown;
         ASSERT_TRUE(waitUntil([this] { return boxes->isLinked(0); }, kLongWaitMs)) << "the first box is linked";
     }
 
-    void rename(int row, const QString& name)
+    // The middle of the field right of its label, the last showing of it in the
+    // part of the window (the list's column of that name, when it shows, is above).
+    std::optional<QPoint> fieldOf(const QRect& part, const QString& label) const
     {
-        clickAt(relevanceWindow.topLeft() + relevance::kRow[row]);
-        typeInto(relevanceWindow.topLeft() + relevance::kName, name);
-        clickAt(relevanceWindow.topLeft() + relevance::kApplyName);
+        if (!user->waitForText(part, label))
+            return std::nullopt;
+        const QRect shown = user->shownTexts(part, label).last();
+        return QPoint((shown.right() + relevanceWindow.right()) / 2, shown.center().y());
+    }
+
+    // The part of the relevance window above its nth "Apply", down from the one before.
+    std::optional<QRect> partAboveApply(int nth) const
+    {
+        const std::optional<QRect> apply = user->waitForText(relevanceWindow, relevance::kApply, nth);
+        if (!apply)
+            return std::nullopt;
+        const int top = nth > 1 ? user->shownTexts(relevanceWindow, relevance::kApply).at(nth - 2).bottom()
+                                : relevanceWindow.top();
+        return QRect(QPoint(relevanceWindow.left(), top), QPoint(relevanceWindow.right(), apply->top()));
+    }
+
+    // The row of the box at the address chosen, its name replaced and applied.
+    void rename(const QHostAddress& address, const QString& name)
+    {
+        ASSERT_TRUE(user->clickText(relevanceWindow, address.toString()));
+        const std::optional<QRect> form = partAboveApply(1);
+        ASSERT_TRUE(form);
+        const std::optional<QPoint> field = fieldOf(*form, relevance::kName);
+        ASSERT_TRUE(field);
+        ASSERT_NO_FATAL_FAILURE(typeInto(relevance::kTitle, *field, name));
+        ASSERT_TRUE(user->clickText(relevanceWindow, relevance::kApply, 1));
+    }
+
+    // The chosen box's wired address, as typed, applied: the advanced view shows
+    // it between the name's "Apply" and its own.
+    void moveTo(const QString& typed)
+    {
+        ASSERT_TRUE(user->clickText(relevanceWindow, relevance::kAdvance));
+        const std::optional<QRect> wired = partAboveApply(2);
+        ASSERT_TRUE(wired) << "no wired address";
+        const std::optional<QPoint> field = fieldOf(*wired, relevance::kAddress);
+        ASSERT_TRUE(field);
+        ASSERT_NO_FATAL_FAILURE(typeInto(relevance::kTitle, *field, typed));
+        ASSERT_TRUE(user->clickText(relevanceWindow, relevance::kApply, 2));
     }
 
     const QHostAddress second{QStringLiteral("192.0.2.3")};
@@ -407,74 +493,73 @@ TEST_F(PlayerBoxRoadSystemTest, PlayerBoxesInWorkingMode2GetWhatTheWindowsSendEa
     ASSERT_NO_FATAL_FAILURE(searchBoxes(false));
 
     // The chosen box's link, and the panel.
-    clickAt(hardwareWindow.topLeft() + hardware::kRow[1]);
+    ASSERT_TRUE(user->clickText(hardwareWindow, second.toString()));
     ASSERT_TRUE(waitUntil([this] { return boxes->isLinked(1); }, kLongWaitMs)) << "the link follows the chosen row";
     ASSERT_NO_FATAL_FAILURE(openPanel());
 
     // The screen size on the sending-board page: the second box shows its own
     // screen, which "Set" sends back as it stands; then a new width.
-    clickAt(panelWindow.topLeft() + panel::kBoxRow[1]);
-    clickAt(panelWindow.topLeft() + panel::kScreenSize);
-    clickAt(panelWindow.topLeft() + panel::kSet);
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kBoxVersion, 2));
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kScreenSize));
+    const std::optional<QRect> width = user->waitForText(panelWindow, panel::kScreenWidth);
+    ASSERT_TRUE(width) << "the page does not show the box's screen";
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kSet, 2));
     ASSERT_TRUE(waitUntil([this] { return countOf(1, kBoxParameters) == 1 && countOf(0, kBoxParameters) == 1; },
                           kLongWaitMs));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
     SendCardParameterBlock shown = blockOf(boxes->box(1).record.parameterBlock);
     EXPECT_EQ((QList<int>{shown.screen_xpos, shown.screen_ypos, shown.screen_width, shown.screen_height}),
               (QList<int>{32, 8, 320, 160}))
         << "the page showed the box's screen";
-    typeInto(panelWindow.topLeft() + panel::kScreenWidth, QStringLiteral("640"));
-    key(XK_Tab);
-    clickAt(panelWindow.topLeft() + panel::kSet);
+    ASSERT_NO_FATAL_FAILURE(typeInto(panel::kTitle, width->center(), QStringLiteral("640")));
+    user->press(XK_Tab);
+    ASSERT_TRUE(user->waitForText(panelWindow, QStringLiteral("640")));
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kSet, 2));
     ASSERT_TRUE(waitUntil([this] { return countOf(1, kBoxParameters) == 2; }, kLongWaitMs));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
     shown = blockOf(boxes->box(1).record.parameterBlock);
     EXPECT_EQ(shown.screen_width, 640);
     EXPECT_EQ(shown.screen_height, 160);
     EXPECT_EQ(blockOf(boxes->box(0).record.parameterBlock).screen_xpos, 16) << "the first box keeps its own";
 
     // The brightness first, then "All Parameters" with "Send Card: All": both boxes.
-    clickAt(panelWindow.topLeft() + panel::kScanBoardTab);
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kScanBoardTab));
     boxes->forgetFrames();
-    ASSERT_NO_FATAL_FAILURE(brightnessThenAllParameters());
+    ASSERT_NO_FATAL_FAILURE(brightnessThenAllParameters({0, 1}));
     ASSERT_TRUE(waitUntil([this] { return commands(0).endsWith(kBrightness) && commands(1).endsWith(kBrightness)
                                           && countOf(0, kApply) > 0 && countOf(1, kApply) > 0; },
                           kLongWaitMs))
         << "box 1: " << commands(0).size() << " frames, box 2: " << commands(1).size();
     for (int box : {0, 1})
         expectParametersAfterTheBrightness(box);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(closePanelAndHardware());
 
     // The cluster settings go to the box of the chosen row.
     ASSERT_NO_FATAL_FAILURE(openClusterRelevance());
     boxes->forgetFrames();
-    rename(1, QStringLiteral("Lobby"));
+    ASSERT_NO_FATAL_FAILURE(rename(second, QStringLiteral("Lobby")));
     ASSERT_TRUE(waitUntil([this] { return boxes->box(1).record.playerName == "Lobby"; }, kLongWaitMs));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(countOf(0, kSettings), 0) << "the first box got the second's name";
     EXPECT_EQ(boxes->box(0).record.playerName, QByteArray("Player 1"));
 
     // A wired address typed with the field's zeros: the box moves there and the
     // link follows it, in decimal.
-    clickAt(relevanceWindow.topLeft() + relevance::kAdvance);
-    typeInto(relevanceWindow.topLeft() + relevance::kAddress, QStringLiteral("192.000.002.023"));
-    clickAt(relevanceWindow.topLeft() + relevance::kApplyAddress);
+    ASSERT_NO_FATAL_FAILURE(moveTo(QStringLiteral("192.000.002.023")));
     ASSERT_TRUE(waitUntil([this] { return boxes->box(1).record.address == moved; }, kLongWaitMs));
     ASSERT_TRUE(waitUntil([this] { return boxes->isLinked(1); }, kLongWaitMs)) << "not linked at 192.0.2.23";
-    rename(1, QStringLiteral("Moved"));
+    ASSERT_NO_FATAL_FAILURE(rename(moved, QStringLiteral("Moved")));
     ASSERT_TRUE(waitUntil([this] { return boxes->box(1).record.playerName == "Moved"; }, kLongWaitMs));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
 
     // A box that falls silent: the window says so and stays usable.
     boxes->setSilent(0, true);
-    rename(0, QStringLiteral("Quiet"));
-    ASSERT_TRUE(waitForWindow("Zerur")) << "nothing said of the silent box";
+    ASSERT_NO_FATAL_FAILURE(rename(bed->peerAddress(), QStringLiteral("Quiet")));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
     EXPECT_EQ(logged(QStringLiteral("no answer from the player box (\"192.0.2.2\")")), 1);
-    key(XK_Return);
-    ASSERT_TRUE(waitForNoWindow("Zerur"));
-    settle();
-    rename(1, QStringLiteral("Again"));
+    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(rename(moved, QStringLiteral("Again")));
     EXPECT_TRUE(waitUntil([this] { return boxes->box(1).record.playerName == "Again"; }, kSilenceMs));
 }
 
@@ -482,44 +567,37 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
 {
     ASSERT_NO_FATAL_FAILURE(start(13, "KV-W1"));
     ASSERT_NO_FATAL_FAILURE(searchBoxes(true));
-    clickAt(hardwareWindow.topLeft() + hardware::kRow[1]);
+    ASSERT_TRUE(user->clickText(hardwareWindow, second.toString()));
     ASSERT_TRUE(waitUntil([this] { return boxes->isLinked(1); }, kLongWaitMs)) << "the link follows the chosen row";
     ASSERT_NO_FATAL_FAILURE(openPanel());
 
     // A scan mode the W1 card can drive, the brightness, then "All Parameters":
     // the chosen box's card takes them, the other box nothing.
     boxes->forgetFrames();
-    clickAt(panelWindow.topLeft() + panelW1::kScanMode);
-    for (int item = 0; item < panelW1::kScanModeQuarter; ++item)
-        key(XK_Down);
-    key(XK_Return);
-    clickAt(panelWindow.topLeft() + panelW1::kBrightnessTrack);
-    clickAt(panelWindow.topLeft() + panel::kSendToHw);
-    QRect send;
-    ASSERT_TRUE(waitForWindow("Send", &send)) << "no send dialog";
-    clickAt(send.topLeft() + sendDialog::kSend);
+    ASSERT_NO_FATAL_FAILURE(chooseQuarterScan());
+    ASSERT_NO_FATAL_FAILURE(brightnessThenAllParameters({1}));
     ASSERT_TRUE(waitUntil([this] { return countOf(1, kApply) > 0 && commands(1).endsWith(kBrightness); },
                           kLongWaitMs))
         << "box 2: " << commands(1).size() << " frames";
     expectParametersAfterTheBrightness(1);
     EXPECT_TRUE(boxes->tcpFrames(0).isEmpty()) << "the other box";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(settle());
 
     // The chosen box falls silent: the window says so, and the other box is
     // still reached once chosen in the panel.
     boxes->setSilent(1, true);
     boxes->forgetFrames();
-    clickAt(panelWindow.topLeft() + panelW1::kBrightnessTrack);
-    ASSERT_TRUE(waitForWindow("Zerur")) << "nothing said of the silent box";
+    const std::optional<QRect> brightness = user->waitForText(panelWindow, panel::kLuminance);
+    ASSERT_TRUE(brightness);
+    ASSERT_NO_FATAL_FAILURE(stepBrightness(*brightness));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
     EXPECT_EQ(logged(QStringLiteral("no answer from the player box (\"192.0.2.3\")")), 1);
-    key(XK_Return);
-    ASSERT_TRUE(waitForNoWindow("Zerur"));
-    clickAt(panelWindow.topLeft() + panelW1::kBoxRow[0]);
+    ASSERT_TRUE(user->clickText(panelWindow, bed->peerAddress().toString()));
     // The panel shows that box's card and sends its colour order; the wait it
     // shows meanwhile takes every click.
     ASSERT_TRUE(waitUntil([this] { return countOf(0, kColourOrder) > 0; }, kSilenceMs));
-    settle();
-    clickAt(panelWindow.topLeft() + panelW1::kBrightnessTrackHigh);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(stepBrightness(*brightness));
     EXPECT_TRUE(waitUntil([this] { return countOf(0, kBrightness) > 0; }, kSilenceMs));
 }
 

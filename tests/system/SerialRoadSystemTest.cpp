@@ -7,11 +7,11 @@
 #include "FrameLog.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
+#include "ShownText.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
-#include "WatchFor.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -33,51 +33,52 @@ namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
 constexpr int kLeftButton = 1;
-constexpr int kKeyPaceMs = 150;
-constexpr int kClickTries = 10;
+constexpr int kWheelDown = 5;
 constexpr int kLogTail = 6000;
-constexpr int kClickAnswerMs = 2000;
 
-// Places in the windows, from their top-left corners: the main window's "Screen
-// Config" button; the hardware dialog's "Find SendingCard" and "Screen Setting"
-// buttons; the search progress's "Close"; the parameter panel's tab, the
-// luminance slider and its buttons; the send
-// dialog's list of sending cards and its button.
-const QPoint kScreenConfig(54, 70);
-const QPoint kFindSendingCard(627, 249);
-const QPoint kScreenSetting(486, 450);
-const QPoint kProgressClose(358, 172);
-const QPoint kScanBoardTab(181, 18);
-// The luminance slider's handle at full brightness, and a place further left to
-// drag it to. (Its arrows step by nothing, and a click beside the handle repeats
-// its page step until the button is let go, which the progress window that the
-// first step shows never passes on.)
-const QPoint kLuminanceHandle(330, 232);
-const QPoint kLuminanceLower(250, 232);
-const QPoint kParaReadback(316, 587);
-const QPoint kLoadFromFile(468, 591);
-const QPoint kSaveToFile(612, 591);
-const QPoint kSendToHW(756, 591);
-const QRect kLuminanceSlider(152, 224, 204, 16);
-const QPoint kSendCardList(204, 98);
-const QPoint kSendButton(282, 317);
-// A message box's OK, from its lower right corner; a spot inside a dialog that holds no control.
-const QPoint kBoxOkFromCorner(42, 24);
-const QPoint kNeutralSpot(3, 3);
+// The windows' titles and the controls clicked, by their captions, as the first
+// start shows them (in Chinese): the main window and its "Screen Config"; the
+// hardware dialog, its "Find SendingCard" (the first line) and "Screen Setting";
+// the search progress and its "Close"; the password window.
+const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
+const QString kScreenConfig = QString::fromUtf8("显示屏配置");
+const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
+const QString kFindSendingCard = QString::fromUtf8("查找");
+const QString kScreenSetting = QString::fromUtf8("显示屏设置");
+const QString kProgressTitle = QString::fromUtf8("对话框");
+const QString kProgressClose = QString::fromUtf8("关闭");
+const QString kPasswordTitle = QString::fromUtf8("密码窗口");
+// The parameter panel, its "Scan Board" tab, the label of its luminance slider
+// and its buttons.
+const QString kPanelTitle = QString::fromUtf8("参数设置");
+const QString kScanBoardTab = QString::fromUtf8("接收卡");
+const QString kLuminanceLabel = QString::fromUtf8("亮度等级");
+const QString kParaReadback = QString::fromUtf8("参数回读");
+const QString kLoadFromFile = QString::fromUtf8("从文件加载");
+const QString kSaveToFile = QString::fromUtf8("保存到文件");
+const QString kSendToHW = QString::fromUtf8("发送到硬件");
+// The send dialog; the label of its list of sending cards and the card chosen
+// there; its button.
+const QString kSendTitle = QString::fromUtf8("发送");
+const QString kSendCardLabel = QString::fromUtf8("Send Card");
+const QString kSendCardThree = QString::number(SendingCardSimulator::kAddress);
+const QString kSendButton = QString::fromUtf8("发送");
+// The read-back dialog.
+const QString kReadbackTitle = QString::fromUtf8("参数回读");
+// The message boxes that tell how a send or a read went, and their button.
+const QString kBoxTitle = QString::fromUtf8("提示");
+const QString kBoxOk = QString::fromUtf8("确定");
+// How the file dialogs' titles for the panel's files end ("Save ...", "Load ...").
+const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
+// The progress window, shown while the cards are written to, bears the program's name.
+const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");
+// How far the luminance slider's handle is dragged.
+constexpr int kLuminanceDrag = 80;
 
 constexpr int kCommand = 8;
 // The brightness in the 109-byte parameter block: record offset 52.
 constexpr int kBlockBrightness = 52 - 22;
 const char* const kAccessCode = "361";
-// The windows' titles at the first start: the main window and the hardware dialog
-// in Chinese, the others as their libraries name them.
-const char* const kMainWindowTitle = "显示屏配置";
-const char* const kHardwareSettingTitle = "显示屏设置";
-const char* const kPanelTitle = "参数设置";
-const char* const kProgressTitle = "对话框";
-const QString kBoxTitle = QStringLiteral("Zerur");
-// The progress window, shown while the cards are written to, bears the program's name.
-const QString kProgressWindowTitle = QStringLiteral("QuenmarV5");
 
 using Card = SendingCardSimulator::Card;
 using RecvCard = SendingCardSimulator::ReceivingCard;
@@ -105,7 +106,7 @@ class SerialRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureCoreApplication();
+        ShownText::ensureApplication();
         if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
@@ -154,133 +155,142 @@ protected:
         ASSERT_TRUE(program.waitForStarted(kLongWaitMs));
     }
 
-    // The on-screen place of the window with this title, once it shows.
-    QRect windowTitled(const QString& title)
-    {
-        std::optional<QRect> shown;
-        EXPECT_TRUE(waitUntil([&] { return (shown = user->shownWindow(title)).has_value(); }, kLongWaitMs))
-            << "no window titled " << title.toStdString() << "; shown: "
-            << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-        return shown.value_or(QRect());
-    }
-
-    // Clicks until a window with the title shows: while the cards are written to,
-    // the progress window takes no input, and a person clicks again.
-    void clickUntilShown(const QRect& window, const QPoint& at, const std::function<bool()>& shown)
-    {
-        for (int tries = 0; tries < kClickTries; ++tries) {
-            click(window, at);
-            if (waitUntil(shown, kClickAnswerMs))
-                return;
-        }
-        FAIL() << "nothing opened; shown: " << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-    }
-
     std::function<bool()> titled(const QString& title) const
     {
         return [this, title] { return user->shownWindow(title).has_value(); };
-    }
-
-    // A click, at a person's pace: a window just shown or changed takes it.
-    void click(const QRect& window, const QPoint& at)
-    {
-        watchFor(kKeyPaceMs);
-        user->click(window.topLeft() + at, kLeftButton);
     }
 
     // The operator finds the sending card in the hardware dialog and opens the
     // parameter panel behind its access code.
     void findTheCardAndOpenThePanel()
     {
-        const QRect main = windowTitled(QString::fromUtf8(kMainWindowTitle));
-        click(main, kScreenConfig);
-        const QRect hardware = windowTitled(QString::fromUtf8(kHardwareSettingTitle));
-        click(hardware, kFindSendingCard);
-        const QRect progress = windowTitled(QString::fromUtf8(kProgressTitle));
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickText(*main, kScreenConfig));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickText(*hardware, kFindSendingCard));
+        const std::optional<QRect> progress = user->waitForWindow(kProgressTitle);
+        ASSERT_TRUE(progress);
         ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x80).isEmpty(); }, kLongWaitMs))
             << "no search reached the card";
-        snapshot("01-found");
-        click(progress, kProgressClose);
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(QString::fromUtf8(kProgressTitle)); }));
-        click(hardware, kScreenSetting);
-        ASSERT_NO_FATAL_FAILURE(pointInto(QStringLiteral("密码窗口")));
-        typeText(QString::fromLatin1(kAccessCode));
-        type(XK_Return);
-        panel = windowTitled(QString::fromUtf8(kPanelTitle));
-        ASSERT_FALSE(panel.isEmpty());
-        snapshot("02-panel");
+        user->snapshot("01-found");
+        ASSERT_TRUE(user->clickText(*progress, kProgressClose));
+        ASSERT_TRUE(user->waitForNoWindow(kProgressTitle));
+        ASSERT_TRUE(user->clickText(*hardware, kScreenSetting));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
+        ASSERT_TRUE(shown);
+        panel = *shown;
+        user->snapshot("02-panel");
+    }
+
+    // The luminance slider on the Scan Board page: the row of its label, and its
+    // handle there, once the page shows.
+    void findLuminanceSlider()
+    {
+        const std::optional<QRect> label = user->waitForText(panel, kLuminanceLabel);
+        ASSERT_TRUE(label);
+        luminanceLabel = *label;
+        std::optional<QRect> handle;
+        ASSERT_TRUE(waitUntil([&] { return (handle = luminanceHandle()).has_value(); }))
+            << "no handle right of the luminance slider's label";
+        // At full brightness the handle ends the track.
+        luminanceTrack = QRect(QPoint(luminanceLabel.right() + 1, luminanceLabel.top()),
+                               QPoint(handle->right(), luminanceLabel.bottom()));
+    }
+
+    std::optional<QRect> luminanceHandle() const
+    {
+        const std::optional<DesktopUser::Handle> shown = user->shownHandleRightOf(luminanceLabel, panel.right());
+        return shown ? std::optional<QRect>(shown->place) : std::nullopt;
+    }
+
+    // Drags the luminance slider's handle a stretch towards the far end of its track.
+    // (Its arrows step by nothing, and a click beside the handle repeats its page
+    // step until the button is let go, which the progress window that the first
+    // step shows never passes on.)
+    void dragLuminance()
+    {
+        std::optional<QRect> handle;
+        ASSERT_TRUE(waitUntil([&] { return (handle = luminanceHandle()).has_value(); })) << "no luminance handle";
+        const QPoint from = handle->center();
+        const int towards = from.x() > luminanceTrack.center().x() ? -1 : 1;
+        user->drag(from, from + QPoint(towards * kLuminanceDrag, 0), kLeftButton);
     }
 
     // SendToHW, "All Parameters" to the card listed as 3.
     void sendAllParametersToCardThree()
     {
-        ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kSendToHW, titled(QStringLiteral("Send"))));
-        const QRect send = windowTitled(QStringLiteral("Send"));
-        ASSERT_FALSE(send.isEmpty());
-        click(send, kSendCardList);
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > 0; })) << "the list did not open";
-        type(XK_Down);
-        type(XK_Return);
-        snapshot("03-send-dialog");
-        click(send, kSendButton);
-        ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(QStringLiteral("Send")); }));
+        ASSERT_TRUE(user->clickTextUntil(panel, kSendToHW, titled(kSendTitle)));
+        const std::optional<QRect> send = user->waitForWindow(kSendTitle);
+        ASSERT_TRUE(send);
+        const std::optional<QRect> label = user->waitForText(*send, kSendCardLabel);
+        ASSERT_TRUE(label);
+        // The list fills the label's row right of it and shows what was chosen last;
+        // the wheel over it goes down the list, "All" and then the cards. (A progress
+        // window that shows meanwhile takes the turn: the wheel turns again.)
+        const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
+                        QPoint(send->right(), label->bottom() + label->height()));
+        const auto chosen = [&] { return user->shownText(row, kSendCardThree).has_value(); };
+        ASSERT_TRUE(user->clickUntil(row.center(), kWheelDown, chosen)) << "card 3 is not chosen";
+        user->snapshot("03-send-dialog");
+        ASSERT_TRUE(user->clickTextUntil(*send, kSendButton, [&] { return !user->shownWindow(kSendTitle); }));
     }
 
-    // Waits for a message box with this title and presses its OK, at its lower right.
+    // Waits for a message box with this title and presses its OK.
     void closeBox(const QString& title)
     {
-        const QRect box = windowTitled(title);
-        ASSERT_FALSE(box.isEmpty());
-        snapshot(QStringLiteral("box-%1").arg(++boxes));
-        click(box, QPoint(box.width(), box.height()) - kBoxOkFromCorner);
-        const bool closed = waitUntil([&] { return !user->shownWindow(title); });
-        snapshot(QStringLiteral("box-%1-after").arg(boxes));
-        ASSERT_TRUE(closed) << "the box stays";
+        const std::optional<QRect> box = user->waitForWindow(title);
+        ASSERT_TRUE(box);
+        const std::optional<QRect> ok = user->waitForText(*box, kBoxOk);
+        ASSERT_TRUE(ok);
+        // The box tells that the card answered the last frame it asked for: every
+        // frame it got before is queued to this thread already.
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        framesAtBox = got.frames.size();
+        user->snapshot(QStringLiteral("box-%1").arg(++boxes));
+        user->click(ok->center(), kLeftButton);
+        ASSERT_TRUE(user->waitForNoWindow(title)) << "the box stays";
     }
 
-    // Keys go to the window under the pointer, as no window manager gives the focus.
-    void pointInto(const QString& title)
+    // Until the program has the card's answers to what it sent: its progress window
+    // is gone, and every frame the card got is here.
+    void waitUntilWritten()
     {
-        const QRect window = windowTitled(title);
-        ASSERT_FALSE(window.isEmpty());
-        click(window, kNeutralSpot);
+        ASSERT_TRUE(user->waitForNoWindow(kProgressWindowTitle)) << "the card is still being written to";
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
     }
+
+    // What the card got from the frame at since until the last box showed: what
+    // the program sends once the box is answered (the panel showing what it read
+    // back sends its colour order) belongs to the next step.
+    QList<QByteArray> framesUntilBox(int since) const { return got.frames.mid(since, framesAtBox - since); }
 
     // Types a file name into the file dialog that shows and accepts it.
     void answerFileDialog(const QString& name)
     {
         ASSERT_TRUE(waitUntil([&] { return !fileDialogTitle().isEmpty(); }, kLongWaitMs))
             << user->shownTitles().join(QStringLiteral(", ")).toStdString();
-        ASSERT_NO_FATAL_FAILURE(pointInto(fileDialogTitle()));
+        ASSERT_TRUE(user->focusWindow(fileDialogTitle()));
         // The name it proposes goes first.
-        type(XK_End);
+        user->press(XK_End);
         for (int i = 0; i < 64; ++i)
             user->press(XK_BackSpace);
-        typeText(name);
-        snapshot(QStringLiteral("file-%1").arg(name));
-        type(XK_Return);
+        user->type(name);
+        user->snapshot(QStringLiteral("file-%1").arg(name));
+        user->press(XK_Return);
         ASSERT_TRUE(waitUntil([&] { return fileDialogTitle().isEmpty(); })) << "the file dialog stays";
     }
 
     QString fileDialogTitle() const
     {
         for (const QString& title : user->shownTitles())
-            if (title.endsWith(QStringLiteral("led screen parameters file")))
+            if (title.endsWith(kParametersFileTitleEnd))
                 return title;
         return QString();
-    }
-
-    // A key, at a person's pace: a window just shown takes each key before the next.
-    void type(unsigned long keySym)
-    {
-        watchFor(kKeyPaceMs);
-        user->press(keySym);
-    }
-
-    void typeText(const QString& text)
-    {
-        watchFor(kKeyPaceMs);
-        user->type(text);
     }
 
     bool logged(const QString& text) const
@@ -305,14 +315,6 @@ protected:
         return lines.join(QLatin1Char('\n'));
     }
 
-    // Saves what the screen shows, when a folder for that is named.
-    void snapshot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("ORVEXA_SYSTEM_TEST_SNAPSHOTS");
-        if (!folder.isEmpty())
-            user->look(QRect(0, 0, 1280, 900)).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
     PtyPair line;
@@ -322,7 +324,11 @@ protected:
     std::unique_ptr<DesktopUser> user;
     QProcess program;
     QRect panel;
+    QRect luminanceLabel;
+    // The luminance slider's label to the right end of its track.
+    QRect luminanceTrack;
     int boxes = 0;
+    int framesAtBox = 0;
 };
 
 TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALostLine)
@@ -331,18 +337,20 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
 
     // A brightness change first, then all parameters to card 3 from the send dialog.
-    click(panel, kScanBoardTab);
-    watchFor(kKeyPaceMs);
-    user->drag(panel.topLeft() + kLuminanceHandle, panel.topLeft() + kLuminanceLower, kLeftButton);
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    user->snapshot("03-scan-board");
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
     ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
         << "the slider sent no brightness";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
     const int brightness = uchar(payloadsWith(got.frames, 0x91).last().at(1));
     EXPECT_LT(brightness, 255);
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    snapshot("10-sent");
-    const QList<QByteArray> sent = got.frames.mid(beforeSend);
+    user->snapshot("10-sent");
+    const QList<QByteArray> sent = framesUntilBox(beforeSend);
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().mid(kCommand, 3).toHex(), "9100ff") << "full brightness, after the batch";
     const QList<uchar> commands = commandsOf(sent);
@@ -368,37 +376,39 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
 
     // Read back from card 3: its register block, then its row table.
     const int beforeReadBack = got.frames.size();
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kParaReadback, titled(QStringLiteral("Para Readback"))));
+    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
     // The first card listed is 3; Enter presses the dialog's "Readback".
-    ASSERT_NO_FATAL_FAILURE(pointInto(QStringLiteral("Para Readback")));
-    type(XK_Return);
+    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
+    user->press(XK_Return);
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> asked = payloadsWith(got.frames.mid(beforeReadBack), 0x81);
-    EXPECT_EQ(asked, (QList<QByteArray>{QByteArray::fromHex("01000002"), QByteArray::fromHex("01000003")}));
-    for (const QByteArray& frame : got.frames.mid(beforeReadBack))
+    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    EXPECT_EQ(payloadsWith(readBack, 0x81),
+              (QList<QByteArray>{QByteArray::fromHex("01000002"), QByteArray::fromHex("01000003")}));
+    for (const QByteArray& frame : readBack)
         EXPECT_EQ(uchar(frame.at(4)), SendingCardSimulator::kAddress) << "asked at its address, port 1";
 
     // Saved under a bare name, the file gets its kind's suffix; loaded, it brings the values back.
-    const QRect luminance(panel.topLeft() + kLuminanceSlider.topLeft(), kLuminanceSlider.size());
-    const QImage savedLuminance = user->look(luminance);
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    const QImage savedLuminance = user->look(luminanceTrack);
+    ASSERT_TRUE(user->clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel")));
     const QString saved = home.path(QStringLiteral("Documents/KVLEDDataV5/panel.kvattr"));
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(saved); })) << "nothing at " << saved.toStdString();
-    user->drag(panel.topLeft() + kLuminanceHandle, panel.topLeft() + kLuminanceLower, kLeftButton);
-    EXPECT_TRUE(waitUntil([&] { return user->look(luminance) != savedLuminance; })) << "the slider did not move";
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) != savedLuminance; })) << "the slider did not move";
+    ASSERT_TRUE(user->clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("panel.kvattr")));
-    EXPECT_TRUE(waitUntil([&] { return user->look(luminance) == savedLuminance; }))
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == savedLuminance; }))
         << "the loaded file did not bring the saved brightness back";
-    snapshot("11-loaded");
+    user->snapshot("11-loaded");
 
     // The card falls silent during a send, and its line is unplugged: the window says
     // so at once and takes input again; plugged in, the next send finds the card and goes out.
-    ASSERT_TRUE(waitUntil([&] { return !user->shownWindow(kProgressWindowTitle); }, kLongWaitMs))
-        << "what the load sent is still being written";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten()) << "what the load sent";
     card->setReply(SendingCardSimulator::Reply::Silent);
+    const int beforeSilence = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
+    ASSERT_TRUE(waitUntil([&] { return commandsOf(got.frames.mid(beforeSilence)).contains(0x82); }, kLongWaitMs))
+        << "the send did not start";
     card.reset();
     line.unplug();
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
@@ -408,7 +418,7 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     const int afterReplug = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> again = got.frames.mid(afterReplug);
+    const QList<QByteArray> again = framesUntilBox(afterReplug);
     EXPECT_EQ(payloadsWith(again, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
         << "the card was looked for again";
     EXPECT_EQ(commandsOf(again).count(0x8E), 1) << linesOf(again).toStdString();

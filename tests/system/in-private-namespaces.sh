@@ -4,11 +4,16 @@
 # namespaces (named in a /run/netns of its own) and interfaces, and every process
 # they leave behind end with it, apart from every other run on the machine. In
 # there every run has the same pid, so names made from it no longer differ between
-# runs. Without root the test runs as it is and skips what needs root.
+# runs. The X servers' sockets get a folder of their own too: an X server finds a
+# free display by its socket in its own network namespace, so two in different
+# namespaces both take the first display, and the later one replaces the earlier
+# one's socket file, which the programs in another network namespace go through.
+# Without root the test runs as it is and skips what needs root.
 if [ "$(id -u)" -ne 0 ] || [ -n "$ORVEXA_PRIVATE_NAMESPACES" ]; then
   exec "$@"
 fi
 mkdir -p /run/netns
 exec unshare --pid --mount --ipc --net --fork --kill-child --mount-proc --propagation private \
   sh -c 'mount -t tmpfs -o mode=1777 orvexa-shm /dev/shm && mount -t tmpfs -o mode=0755 orvexa-netns /run/netns &&
+    mkdir -p -m 1777 /tmp/.X11-unix && mount -t tmpfs -o mode=1777 orvexa-x11 /tmp/.X11-unix &&
     ORVEXA_PRIVATE_NAMESPACES=1 exec "$@"' sh "$@"

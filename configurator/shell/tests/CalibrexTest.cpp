@@ -165,8 +165,8 @@ TEST_F(CalibrexTest, QtOwnDialogTextsFollowTheLanguage)
     EXPECT_EQ(qtLookIn(), QStringLiteral("Look in:"));
 }
 
-// The brightness window, the output-area picker and the overlay it opens, and the
-// receiving-card panel read in Chinese.
+// The brightness window, the output-area picker and the overlay it opens, the
+// receiving-card panel and the links' notices read in Chinese.
 TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheirTexts)
 {
     controller->slotChangeCurrentLanguage(1);
@@ -185,7 +185,14 @@ TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheir
                  {"SelectedScreenSettingForm", "Scan Board", "接收卡"},
                  {"SelectedScreenSettingForm", "Screen Connection", "屏幕连接"},
                  {"SelectedScreenSettingForm", "Scan Board Size", "接收卡尺寸"},
-                 {"StandardSetting", "Scan Board Columns:", "接收卡列数："}};
+                 {"StandardSetting", "Scan Board Columns:", "接收卡列数："},
+                 // What the links tell: a serial line lost, a player box silent.
+                 {"SerialLink", "Zerur", "提示"},
+                 {"SerialLink",
+                  "The connection to the sending card was lost. Plug it in again: the next command looks for the card.",
+                  "与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。"},
+                 {"SocketLink", "Zerur", "提示"},
+                 {"SocketLink", "The player box %1 did not answer!", "播放盒 %1 没有应答！"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.chinese));
