@@ -21,6 +21,24 @@ void ProjectState::setProjectPath(const QString& path)
     projectPath_ = path.isEmpty() ? getUnnamedDirPath() : path;
 }
 
+void ProjectState::setSaveTarget(const QString& path)
+{
+    setProjectPath(path);
+    targetDropped_ = false;
+}
+
+QString ProjectState::fileToSaveWithoutAsking() const
+{
+    if (!targetDropped_ && QFileInfo(projectPath_).isFile())
+        return projectPath_;
+    return mayWriteDefaultProject() ? defaultProjectPath() : QString();
+}
+
+bool ProjectState::mayWriteDefaultProject() const
+{
+    return !targetDropped_ || !QFileInfo::exists(defaultProjectPath());
+}
+
 bool ProjectState::isAcceptedProgramPath(const QString& path)
 {
     if (path.isEmpty())

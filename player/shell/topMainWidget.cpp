@@ -567,12 +567,16 @@ void topMainWidget::slotPlayerClose()
 {
     setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
     show();
-    if (startSettings().NeedToSavePro) {
+    // Changes to a program that belongs to no file are saved where the user says.
+    const bool fileToChoose = m_projectState && m_projectState->fileToSaveWithoutAsking().isEmpty();
+    if (startSettings().NeedToSavePro && !(fileToChoose && m_projectState->hasUnsavedChanges())) {
         saveAssistantsAndExit();
         return;
     }
     switch (askToClose()) {
     case CloseAnswer::SaveAndExit:
+        if (fileToChoose && !m_menu->saveToDefaultTarget())
+            break;
         saveAssistantsAndExit();
         break;
     case CloseAnswer::ExitWithoutSaving:
