@@ -44,5 +44,7 @@ bool ProjectState::isAcceptedProgramPath(const QString& path)
     if (path.isEmpty())
         return true;
     const QFileInfo info(path);
-    return info.suffix() == QLatin1String("kvpro") && !info.completeBaseName().isEmpty() && !info.isDir();
+    // Save Project as keeps a suffix typed in capitals ("WALL1.KVPRO").
+    return info.suffix().compare(QLatin1String("kvpro"), Qt::CaseInsensitive) == 0
+           && !info.completeBaseName().isEmpty() && !info.isDir();
 }

@@ -47,7 +47,7 @@ public:
     static QString defaultProjectPath();
 
     // Whether a path read from a file may become the project path: empty, or naming
-    // a ".kvpro" file. Anything else would later decide where saves write.
+    // a ".kvpro" file (in any case). Anything else would later decide where saves write.
     static bool isAcceptedProgramPath(const QString& path);
 
 private:

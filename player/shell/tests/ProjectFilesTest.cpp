@@ -221,25 +221,33 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(state->projectPath(), QDir::toNativeSeparators(saved));
 }
 
-// Save Project As "wall1", Open Project of it, exit, start again: the player starts with "wall1".
+// Save Project As "wall1", Open Project of it, exit, start again: the player starts
+// with "wall1". A suffix typed in capitals is the project's suffix all the same.
 TEST_F(ProjectFilesFixture, AProjectSavedAsANameWithoutSuffixIsTheStartUpProjectNextTime)
 {
-    addScreen("wall", 640);
-    const QString typed = QDir::toNativeSeparators(dataFolder() + QStringLiteral("wall1"));
-    const QString wall = typed + QStringLiteral(".kvpro");
-    dialogs.fileAnswers.enqueue(typed);
-    hub->menu()->saveas();
-    ASSERT_TRUE(QFileInfo(wall).isFile());
-    ASSERT_TRUE(hub->loadProject(wall));
-    hub->saveBeforeExit(true);
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {{"wall1", "wall1.kvpro"}, {"WALL1.KVPRO", "WALL1.KVPRO"}};
+    for (const Case& c : cases) {
+        manager.clear();
+        addScreen(c.saved, 640);
+        const QString wall = QDir::toNativeSeparators(dataFolder() + QString::fromUtf8(c.saved));
+        dialogs.fileAnswers.enqueue(QDir::toNativeSeparators(dataFolder() + QString::fromUtf8(c.typed)));
+        hub->menu()->saveas();
+        ASSERT_TRUE(QFileInfo(wall).isFile()) << c.typed;
+        ASSERT_TRUE(hub->loadProject(wall)) << c.typed;
+        hub->saveBeforeExit(true);
 
-    manager.clear();
-    state->setProjectPath(QString());
-    EXPECT_EQ(hub->loadStartupProject(), 0);
-    EXPECT_EQ(state->projectPath(), wall);
-    EXPECT_EQ(hub->startupProjectPath(), wall);
-    ASSERT_EQ(manager.count(), 1);
-    EXPECT_EQ(manager.at(0)->data().uid, "wall");
+        manager.clear();
+        state->setProjectPath(QString());
+        EXPECT_EQ(hub->loadStartupProject(), 0) << c.typed;
+        EXPECT_EQ(state->projectPath(), wall) << c.typed;
+        EXPECT_EQ(hub->startupProjectPath(), wall) << c.typed;
+        ASSERT_EQ(manager.count(), 1) << c.typed;
+        EXPECT_EQ(manager.at(0)->data().uid, c.saved) << c.typed;
+    }
 }
 
 // Every load empties the screen configuration's rectangles before it makes one per
