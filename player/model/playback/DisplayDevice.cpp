@@ -360,6 +360,11 @@ int DisplayDevice::play(Act* act, bool repeatOne)
 {
     CThreadLockHandle tree(&treeLock(), true);
     playRequested_ = true;
+    // One act played into a playing program (hot keys, timed tasks) keeps its standing.
+    if (!act)
+        playsProgram_ = true;
+    else if (repeatOne)
+        playsProgram_ = false;
     if (!attached_)
         return -1;
     repeatOne_ = repeatOne;
@@ -431,6 +436,7 @@ void DisplayDevice::stopPlay()
     } resetfinish;
     forEach(resetfinish);
     playRequested_ = false;
+    playsProgram_ = false;
 }
 
 void DisplayDevice::pause()

@@ -727,10 +727,12 @@ TEST_F(HubPlayTest, TheCurrentScreenPlaysAndStopsAloneAmongSeveral)
 
     hub->playCurrentScreen();
     EXPECT_TRUE(screens[0]->isPlaying());
+    EXPECT_TRUE(screens[0]->playsProgram()) << "a play for the audience, logged as one";
     EXPECT_FALSE(screens[1]->isPlaying());
     EXPECT_FALSE(hub->isPlaying()) << "one screen does not change the play state";
     hub->stopCurrentScreen();
     EXPECT_FALSE(screens[0]->isPlaying());
+    EXPECT_FALSE(screens[0]->playsProgram());
     expectNothingSent("one screen of several");
     EXPECT_TRUE(statuses.isEmpty());
 }
