@@ -687,7 +687,7 @@ void topMainWidget::setViewsPlayState(bool playing)
 void topMainWidget::clearScreenPictures()
 {
     for (DisplayScreenWidget* view : qAsConst(m_screenViews))
-        view->frameSink()->clear();
+        view->frameSink()->showNoFrame();
 }
 
 void topMainWidget::slotPlayMusic(Act* cur)

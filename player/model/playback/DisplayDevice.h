@@ -106,6 +106,8 @@ private:
     ~DisplayDevice() override;
 
     int switchToRequested();
+    // Engine thread, under the tree lock.
+    void noticeStop();
     bool holds(Act* act);
     void loadActBackground(Act* act);
     void drawActBackground(QImage& back);
@@ -118,6 +120,8 @@ private:
     bool playRequested_ = false;
     // Read by the materials' play log in the engine's thread.
     std::atomic<bool> playsProgram_{false};
+    // Whether the screen played at the last frame (noticeStop).
+    bool wasPlaying_ = false;
     IFrameSink* window_ = nullptr;
     DisplaySub surface_;
     AssistantList assistants_;

@@ -46,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QUuid>
 
@@ -320,6 +322,27 @@ TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
     screens[0]->stopPlay();
     hub->setEditorPlayState(false, false, false);
     EXPECT_EQ(shown(), 0x0000FFu) << "after the editor's preview";
+
+    // The editor previews a window, then the operator clicks the act in the program
+    // tree: the editor stops the screen's acts, and nothing tells the play state.
+    act->data().type = GlobalPlayerWidget::Episodes;
+    controlEditWidget* editor = hub->editWidget();
+    editor->slotRefershTree();
+    auto* tree = editor->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    QTreeWidgetItem* actNode = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == QString::fromStdString(act->data().uid))
+            actNode = *it;
+    }
+    ASSERT_TRUE(actNode);
+    ActContent* window = act->at(0);
+    window->playMaterial(nullptr, 2);
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    editor->slotClickedNode(actNode, 0);
+    engine.advance(100);
+    EXPECT_FALSE(screens[0]->isPlaying());
+    EXPECT_EQ(shown(), 0x0000FFu) << "after a click on the act";
 }
 
 // The weather materials of the program at start, of one opened later and of one
