@@ -481,7 +481,11 @@ void topMainWidget::changeEvent(QEvent* event)
 void topMainWidget::retranslateTitle()
 {
     setWindowTitle(tr("Orvexa"));
-    m_defaultScreenName = tr("LED") + QLatin1Char('1');
+}
+
+QString topMainWidget::numberedScreenName(int number) const
+{
+    return tr("LED") + QString::number(number);
 }
 
 void topMainWidget::slotChangeTheme(SYSTEM_THEME_TYPE theme)

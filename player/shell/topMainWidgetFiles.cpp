@@ -194,7 +194,7 @@ bool topMainWidget::loadProject(const QString& path)
     rebuildDeviceList();
     if (!m_deviceList.contains(m_currentDevice))
         m_currentDevice = m_deviceList.value(0);
-    refillScreenConfiguration(ScreenNames::Own);
+    refillScreenConfiguration();
     takeLoadedProject(file);
     showWindowsOfCurrentScreen();
     allScreenPlay();
@@ -212,7 +212,7 @@ void topMainWidget::takeLoadedProject(const QString& path)
     m_projectState->setSaved(true);
 }
 
-void topMainWidget::refillScreenConfiguration(ScreenNames names)
+void topMainWidget::refillScreenConfiguration()
 {
     LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
     if (!manager || !manager->screenList())
@@ -222,8 +222,7 @@ void topMainWidget::refillScreenConfiguration(ScreenNames names)
     QList<ColorLedScreen*>* list = manager->screenList();
     for (DisplayDevice* screen : qAsConst(m_deviceList)) {
         LedScreenInfo info = toLedScreenInfo(screen->data());
-        if (names == ScreenNames::Numbered)
-            info.ledName = (tr("LED") + QString::number(info.screenId)).toStdString();
+        info.ledName = nameOf(*screen).toStdString();
         list->append(newColorLedScreen(info, manager));
     }
 }
