@@ -346,7 +346,8 @@ TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
 }
 
 // The weather materials of the program at start, of one opened later and of one
-// added since the last play all get their sinks; one attached already keeps what it has.
+// added since the last play all get their sinks, their icons and the size of their
+// window, also one the editor attached first; one attached already keeps what it has.
 TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 {
     LocalHttpServer service;
@@ -362,13 +363,24 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
     auto* weather = new WeatherItem;
     weather->data().itemtype = 28;
     window->addMaterial(weather);
+    // One in a window of its own, attached first by the editor's weather page.
+    ActContent* small = forecast->createActContent();
+    small->data().width = 90;
+    small->data().height = 30;
+    auto* clicked = new WeatherItem;
+    clicked->data().itemtype = 28;
+    small->addMaterial(clicked);
+    WeatherDataTransfer::instance()->attachItem(clicked);
     hub->editWidget()->setCurrentAct(forecast);
 
     hub->allScreenPlay();
     EXPECT_NE(weather->sinks().forecast, nullptr) << "the start-up play";
-    EXPECT_EQ(weather->iconFolder(), getAppDirPath().toStdString());
+    for (WeatherItem* item : {weather, clicked})
+        EXPECT_EQ(item->iconFolder(), getAppDirPath().toStdString());
     EXPECT_EQ(weather->data().drawWidth, 120);
     EXPECT_EQ(weather->data().drawHeight, 60);
+    EXPECT_EQ(clicked->data().drawWidth, 90) << "the size of its own window";
+    EXPECT_EQ(clicked->data().drawHeight, 30);
 
     hub->setSystemStarted(true);
     window->data().width = 200;
@@ -396,7 +408,7 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
             }
         }
     }
-    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(loaded, 3);
 }
 
 TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
