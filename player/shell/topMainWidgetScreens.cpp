@@ -1,6 +1,7 @@
 #include "topMainWidget.h"
 
 #include "ColorLedScreen.h"
+#include "ControlScheduling.h"
 #include "DisplayScreenWidget.h"
 #include "GlobalPlayerWidget.h"
 #include "LedScreenManager.h"
@@ -232,6 +233,7 @@ void topMainWidget::removeScreenFromModel(DisplayDevice* screen)
         m_spots->detachDevice(screen);
     if (m_pptPlayer)
         m_pptPlayer->detachDevice(screen);
+    ControlScheduling::instance()->forgetScreen(screen);
     m_deviceManager->removeDisplayDevice(screen);
 }
 

@@ -339,6 +339,43 @@ TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTh
     noScreenDrawsTheBoard("the main window gone");
 }
 
+// Screens that go while they show the score board (New Project, Open Project, fewer
+// screens) give it up and are forgotten: the board's stop later touches only the
+// screens it was given, never a new screen made where a gone one was.
+TEST_F(HubInsertsTest, AScreenThatGoesWhileItShowsTheScoreBoardIsForgotten)
+{
+    addScreens(2);
+    hub->CreateSportScore();
+    DlgScoreManager* board = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        board = board ? board : qobject_cast<DlgScoreManager*>(window);
+    ASSERT_NE(board, nullptr);
+    board->findChild<QPushButton*>(QStringLiteral("btnPlayAll"))->click();
+    ASSERT_NE(ControlScheduling::instance()->currentView(), nullptr);
+
+    DisplayDevice* gone = manager.at(1);
+    gone->addRef();
+    hub->removeAllScreens();
+    // A new screen made in the memory of the gone one: here that object, made anew.
+    gone->init(&engine, &sink);
+    manager.append(gone);
+    gone->release();
+    hub->selectScreenByIndex(-1);
+    ASSERT_EQ(hub->deviceList(), QList<DisplayDevice*>{gone});
+    // It plays its own act, which the operator paused.
+    Act* act = gone->createAct(false);
+    ActContent* window = act->createActContent();
+    window->data().width = 200;
+    window->data().height = 100;
+    window->addMaterial(new SolidMaterial(kGreen, 600000));
+    gone->play(act);
+    engine.advance(50);
+    gone->pause();
+
+    board->close();
+    EXPECT_TRUE(gone->isPaused()) << "a screen that never had the board is left as it is";
+}
+
 TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeMovesIt)
 {
     addScreens(1);
