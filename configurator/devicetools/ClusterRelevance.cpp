@@ -393,14 +393,22 @@ void ClusterRelevance::slotBtnApplyIPClicked()
         return;
     // Read once, without the mask's leading zeros, for the box, the cell and the link alike.
     const QString address = FormParts::addressText(m_editIP);
+    const QString gateway = FormParts::addressText(m_editGateway);
+    const QString mask = FormParts::addressText(m_editSubnet);
     m_editIP->setText(address);
+    const QString refusal = PlayerBoxTexts::addressRefusal({address, gateway, mask});
+    if (!refusal.isEmpty()) {
+        const dialogs::NestedLoopDeletion::Loop wait(m_deletion);
+        m_dialogs->information(nullptr, tr("Zerur"), refusal);
+        return;
+    }
     // The cell shows what was typed, whether or not the box then takes it.
     m_table->item(row, ColumnIp)->setText(address);
     PlayerBoxInfo box = m_boxes.at(row);
     if (!passGate(box))
         return;
     box.PlocalPwd = box.Ppassword;
-    parseInto(wiredBlock(box), address, FormParts::addressText(m_editGateway), FormParts::addressText(m_editSubnet));
+    parseInto(wiredBlock(box), address, gateway, mask);
     storeBox(row, box);
     sendSetting(ClusterAddresses, box);
     WiteProgress::instance()->show();

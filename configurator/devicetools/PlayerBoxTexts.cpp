@@ -2,7 +2,9 @@
 
 #include "MediaCrate.h"
 
-#include <QStringList>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace PlayerBoxTexts {
 
@@ -22,22 +24,42 @@ QString facilityId(const PlayerBoxInfo& box, const QString& defaultName)
     return prefix + QLatin1Char('-') + QString::number(sum & 0xFFFF, 16);
 }
 
+namespace {
+
+constexpr int kParts = 4;
+
+QStringList partsOf(const QString& text)
+{
+    return text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+}
+
+// The masked fields show a missing part as an empty one. A part that is no number
+// reads 0; one beyond a byte would send the box elsewhere.
+bool isByte(const QString& part)
+{
+    return !part.isEmpty() && part.toUInt() <= 255;
+}
+
+} // namespace
+
 bool parseAddress(const QString& text, uint8_t (&block)[4])
 {
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() != 4)
+    const QStringList parts = partsOf(text);
+    if (parts.size() != kParts || !std::all_of(parts.cbegin(), parts.cend(), isByte))
         return false;
-    uint8_t parsed[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        // The masked fields show a missing part as an empty one. A part that is no
-        // number reads 0; one beyond a byte would have sent the box elsewhere.
-        const uint value = parts.at(i).toUInt();
-        if (parts.at(i).isEmpty() || value > 255)
-            return false;
-        parsed[i] = uint8_t(value);
-    }
-    std::copy(std::begin(parsed), std::end(parsed), std::begin(block));
+    for (int i = 0; i < kParts; ++i)
+        block[i] = uint8_t(parts.at(i).toUInt());
     return true;
+}
+
+QString addressRefusal(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        const QStringList parts = partsOf(text);
+        if (parts.size() == kParts && !std::all_of(parts.cbegin(), parts.cend(), isByte))
+            return QCoreApplication::translate("PlayerBoxTexts", "%1 is not an IP address!").arg(text);
+    }
+    return {};
 }
 
 } // namespace PlayerBoxTexts

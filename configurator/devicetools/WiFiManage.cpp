@@ -1,6 +1,7 @@
 #include "WiFiManage.h"
 
 #include "DeviceTextValidator.h"
+#include "PlayerBoxTexts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -47,7 +48,16 @@ void WiFiManage::setModel(const QString& model)
 
 void WiFiManage::slotBtnOkClicked()
 {
-    acceptUnless(m_wifi.wifiEnabled() ? m_wifi.refusal() : QString());
+    acceptUnless(m_wifi.wifiEnabled() ? refusal() : QString());
+}
+
+QString WiFiManage::refusal() const
+{
+    const QString form = m_wifi.refusal();
+    // The box takes the router address it is given only when it gets none by itself.
+    if (!form.isEmpty() || !m_wifi.routerTabCurrent() || m_wifi.autoAddress())
+        return form;
+    return PlayerBoxTexts::addressRefusal({m_wifi.address(), m_wifi.gateway(), m_wifi.subnet()});
 }
 
 void WiFiManage::editPlyerSSIDChange(const QString& text)

@@ -25,5 +25,9 @@ public slots:
     void editPlyerSSIDChange(const QString& text);
 
 private:
+    // Why the settings cannot go to the box, empty when they can; a fixed router
+    // address must be whole.
+    QString refusal() const;
+
     QString m_prefix = QStringLiteral("KV-WX2");
 };

@@ -32,7 +32,6 @@
 namespace {
 
 const QString kParameterFile = QStringLiteral("LED.kvattr");
-const QString kConnectionFileSuffix = QStringLiteral(".kvcxml");
 
 void startLedDocument(QXmlStreamWriter& xml)
 {
@@ -335,14 +334,7 @@ void AcceptorSettingPanel::saveTo()
 
 QString AcceptorSettingPanel::playerBoxConnectFile(const QString& dir) const
 {
-    const QString id = m_hub->getMediaCrateManager()->getCurrectPlayerBoxId();
-    if (id.isEmpty())
-        return {};
-    if (!BoxFileName::isUsable(id)) {
-        qWarning() << "Player-box connection file refused: the identifier" << id << "is no file name";
-        return {};
-    }
-    return dir + id + kConnectionFileSuffix;
+    return BoxFileName::path(dir, m_hub->getMediaCrateManager()->getCurrectPlayerBoxId());
 }
 
 void AcceptorSettingPanel::savePlayerBoxConnect(const QString& dir)

@@ -59,6 +59,28 @@ const char* const kCloseFirstTexts[] = {
     QT_TRANSLATE_NOOP("Calibrex", "Please close \"Adjust Brightness/Power Management\" interface!"),
 };
 
+// The player's commands have no operator waiting in this program: on the serial
+// line their batches show no progress and a failure is logged, not put up in a box.
+class PlayerCommandScope {
+public:
+    explicit PlayerCommandScope(const CentralHub& hub)
+        : m_link(hub.getWorkingMode() == WorkingSendingCard ? hub.getSerialLink() : nullptr)
+    {
+        if (m_link)
+            m_link->setUnattended(true);
+    }
+    ~PlayerCommandScope()
+    {
+        if (m_link)
+            m_link->setUnattended(false);
+    }
+    PlayerCommandScope(const PlayerCommandScope&) = delete;
+    PlayerCommandScope& operator=(const PlayerCommandScope&) = delete;
+
+private:
+    SerialLink* m_link;
+};
+
 QString themeStyleSheet(int theme)
 {
     return QString(":theme/Theme%1/Theme-Dialog.qss").arg(theme);
@@ -562,6 +584,7 @@ ICommunication* Calibrex::activeTransport() const
 // whatever the previous command still had running.
 void Calibrex::readOpenDevice(int value)
 {
+    const PlayerCommandScope unattended(*m_hub);
     BrighManage* window = playerBrightnessWindow();
     if (value == 1)
         window->btnOpenClicked();
@@ -569,6 +592,7 @@ void Calibrex::readOpenDevice(int value)
 
 void Calibrex::readCloseDevice(int value)
 {
+    const PlayerCommandScope unattended(*m_hub);
     BrighManage* window = playerBrightnessWindow();
     if (value == 0)
         window->btnShutDownClicked();
@@ -576,6 +600,7 @@ void Calibrex::readCloseDevice(int value)
 
 void Calibrex::readBrightness(int value)
 {
+    const PlayerCommandScope unattended(*m_hub);
     playerBrightnessWindow()->ScrollRelease(value);
 }
 

@@ -1,6 +1,7 @@
 #include "HardwareSetting.h"
 
 #include "AdapterChoice.h"
+#include "BoxFileName.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "DisplayAllList.h"
@@ -473,8 +474,9 @@ UnitBoxPara* HardwareSetting::playerBoxRecordToShow(const QList<UnitBoxPara*>& c
 
 bool HardwareSetting::playerBoxConnectFileExists() const
 {
-    const QString id = m_hub->getMediaCrateManager()->getCurrectPlayerBoxId();
-    return !id.isEmpty() && QFileInfo::exists(m_hub->getPlayerBoxConnectDir() + id + QStringLiteral(".kvcxml"));
+    const QString path =
+        BoxFileName::path(m_hub->getPlayerBoxConnectDir(), m_hub->getMediaCrateManager()->getCurrectPlayerBoxId());
+    return !path.isEmpty() && QFileInfo::exists(path);
 }
 
 void HardwareSetting::slotReloadRecvParaW1(int item)

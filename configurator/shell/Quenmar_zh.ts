@@ -1767,6 +1767,13 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
+    <name>PlayerBoxTexts</name>
+    <message>
+        <source>%1 is not an IP address!</source>
+        <translation>%1 不是有效的 IP 地址！</translation>
+    </message>
+</context>
+<context>
     <name>PowerCustomEditDialog</name>
     <message>
         <source>Add Task Error</source>
@@ -2207,6 +2214,45 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
+    <name>ComSendManager</name>
+    <message>
+        <source>Save Error!</source>
+        <translation>保存出错！</translation>
+    </message>
+    <message>
+        <source>Read back Error!</source>
+        <translation>回读出错！</translation>
+    </message>
+    <message>
+        <source>The sending card parameters were not set: the sending card did not answer!</source>
+        <translation>发送卡参数未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The colour temperature was not set: the sending card did not answer!</source>
+        <translation>色温未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The colour order was not set: the sending card did not answer!</source>
+        <translation>颜色顺序未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The brightness was not set: the sending card did not answer!</source>
+        <translation>亮度未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The gamma was not set: the sending card did not answer!</source>
+        <translation>伽马未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The grey level was not set: the sending card did not answer!</source>
+        <translation>灰度等级未设置：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>The screen was not switched on or off: the sending card did not answer!</source>
+        <translation>屏幕开关未执行：发送卡无应答！</translation>
+    </message>
+</context>
+<context>
     <name>ScreenConnectSetting</name>
     <message>
         <source>Display Connect</source>
@@ -2606,6 +2652,17 @@ your password to  reset the password!</source>
     <message>
         <source>Width of Module:</source>
         <translation>模组宽度：</translation>
+    </message>
+</context>
+<context>
+    <name>SocketLink</name>
+    <message>
+        <source>The player box %1 did not answer!</source>
+        <translation>播放盒 %1 没有应答！</translation>
+    </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

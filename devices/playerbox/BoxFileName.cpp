@@ -1,27 +1,37 @@
 #include "BoxFileName.h"
 
-#include <QDebug>
-
-#include <algorithm>
-
 namespace BoxFileName {
 
-bool isUsable(const QString& identifier)
+namespace {
+
+bool keeps(QChar c, bool first)
 {
-    if (identifier.isEmpty() || identifier == QLatin1String(".") || identifier == QLatin1String(".."))
-        return false;
-    return std::none_of(identifier.cbegin(), identifier.cend(), [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
-    });
+    if (c == QLatin1Char('.'))
+        return !first;
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':');
 }
 
-QString unitBoxFile(const QString& folder, const QString& identifier)
+} // namespace
+
+QString reduced(const QString& identifier)
 {
-    if (!isUsable(identifier)) {
-        qWarning() << "Unit-box file refused: the identifier" << identifier << "is no file name";
-        return {};
+    QString name;
+    name.reserve(identifier.size());
+    for (int i = 0; i < identifier.size(); ++i) {
+        const QChar c = identifier.at(i);
+        if (keeps(c, i == 0))
+            name += c;
+        else
+            name += QStringLiteral("%%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     }
-    return folder + identifier + QStringLiteral(".kvcxml");
+    return name;
+}
+
+QString path(const QString& folder, const QString& identifier)
+{
+    if (identifier.isEmpty())
+        return {};
+    return folder + reduced(identifier) + QStringLiteral(".kvcxml");
 }
 
 } // namespace BoxFileName

@@ -525,7 +525,6 @@ private:
     int m_boxTimeoutMsW1;
     int m_retryMsW1;
     ushort m_fpgaVersionW1 = 0;
-    bool m_searchingBoxes = false;
     QString m_localPassword = QStringLiteral("90906161");
     LocalNetworks m_localNetworks;
     IClock& m_clock;

@@ -50,13 +50,11 @@ void MediaCrate::findSendCard(int)
         m_boxIndexW1 = 0;
         m_findingW1 = false;
     }
-    m_searchingBoxes = true;
     sendCmdPackage(kFindSendCardCommand, &kFindSendCardStart, 1, ComSendNow, kDiscoveryAddress, 0, 0);
 }
 
 void MediaCrate::stopFindSendCard()
 {
-    m_searchingBoxes = false;
     if (m_workingMode == WorkingPlayerBoxW1) {
         if (auto* socket = dynamic_cast<SocketLink*>(m_sender.communication()))
             socket->setNeedFindRecvCardFlagW1(false);

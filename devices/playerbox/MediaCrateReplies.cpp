@@ -110,7 +110,7 @@ uint8_t MediaCrate::replyAddress(const PlayerBoxReply& reply) const
 
 void MediaCrate::takeBoxRecord(const PlayerBoxReply& reply, uint8_t address, const QString& host)
 {
-    if (reply.length() < BoxRecordReader::kMinLength || !m_searchingBoxes)
+    if (reply.length() < BoxRecordReader::kMinLength)
         return;
     if (!m_sendCards) {
         dropBoxTimersW1();

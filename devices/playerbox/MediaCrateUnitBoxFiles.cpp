@@ -55,7 +55,7 @@ bool MediaCrate::savePlayerBoxUnitBox(const QString& folder)
 {
     if (m_currentPlayerBoxId.isEmpty())
         return false;
-    const QString path = BoxFileName::unitBoxFile(folder, m_currentPlayerBoxId);
+    const QString path = BoxFileName::path(folder, m_currentPlayerBoxId);
     if (!m_unitBoxes)
         return writeUnitBoxFile(path, nullptr);
     const QList<const UnitBoxPara*> cards(m_unitBoxes->cbegin(), m_unitBoxes->cend());
@@ -68,7 +68,7 @@ void MediaCrate::savePlayerBoxUnitBoxW1(const QString& folder)
         return;
     for (const UnitBoxPara* card : qAsConst(*m_unitBoxes)) {
         const QList<const UnitBoxPara*> own{card};
-        writeUnitBoxFile(BoxFileName::unitBoxFile(folder, w1Identifier(*card)), &own);
+        writeUnitBoxFile(BoxFileName::path(folder, w1Identifier(*card)), &own);
     }
 }
 
@@ -102,7 +102,7 @@ void MediaCrate::loadCurrectPlayerUnitBox(const QString& folder)
 {
     if (m_currentPlayerBoxId.isEmpty())
         return;
-    QFile file(BoxFileName::unitBoxFile(folder, m_currentPlayerBoxId));
+    QFile file(BoxFileName::path(folder, m_currentPlayerBoxId));
     if (!openForReading(file))
         return;
     const bool w1 = m_workingMode == WorkingPlayerBoxW1;
@@ -123,7 +123,7 @@ void MediaCrate::loadCurrectPlayerUnitBoxW1(const QString& folder)
         return;
     qDebug() << "loadCurrectPlayerUnitBoxW1:" << m_sendCards->size();
     for (int i = 0; i < m_sendCards->size(); ++i) {
-        QFile file(BoxFileName::unitBoxFile(folder, m_sendCards->at(i)->playerBox.Pmac_addr));
+        QFile file(BoxFileName::path(folder, m_sendCards->at(i)->playerBox.Pmac_addr));
         if (!openForReading(file))
             continue;
         if (i == 0)
@@ -137,7 +137,7 @@ void MediaCrate::loadCurrectPlayerUnitBoxW1(const QString& folder)
 void MediaCrate::getPlayerUnitBoxInfo(const QString& boxIdentifier, QList<QString>& lines) const
 {
     const QString folder = m_defaultPath + kUnitBoxFolder + QDir::separator();
-    QFile file(BoxFileName::unitBoxFile(folder, boxIdentifier));
+    QFile file(BoxFileName::path(folder, boxIdentifier));
     if (!openForReading(file))
         return;
     lines.clear();

@@ -5,6 +5,7 @@
 #include "IRawEtherControl.h"
 #include "ScreenDesktopGrab.h"
 #include "UnitBoxDefaults.h"
+#include "UnitBoxTemplate.h"
 
 #include <QColor>
 #include <QDebug>
@@ -223,6 +224,13 @@ void LedScreenManager::deleteUnitBoxList()
     clearUnitBoxList();
     delete m_unitBoxes;
     m_unitBoxes = nullptr;
+}
+
+QList<UnitBoxPara*>* LedScreenManager::getUniboxList()
+{
+    QList<UnitBoxPara*>* list = unitBoxList();
+    UnitBoxTemplate::refresh(*list, *m_current);
+    return list;
 }
 
 QList<UnitBoxPara*>* LedScreenManager::unitBoxList()

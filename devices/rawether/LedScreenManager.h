@@ -170,10 +170,11 @@ public:
     void setShurtDownBack() override;
 
     // Records.
-    QList<UnitBoxPara*>* getUniboxList() override { return m_unitBoxes; }
+    // The receiving-card list with the current record copied into its first element; never null.
+    QList<UnitBoxPara*>* getUniboxList() override;
     // Deletes the records; the list itself stays.
     void clearUnitBoxList() override;
-    // Deletes the records and the list: the next search starts without one.
+    // Deletes the records and the list: the next search or getUniboxList makes a new one.
     void loadclear() override;
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
     const UnitBoxReadback& readback() const { return m_readback; }

@@ -2,6 +2,7 @@
 
 #include "IRawEtherControl.h"
 #include "RegisterMatching.h"
+#include "UnitBoxTemplate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +66,7 @@ void LedScreenManager::recordCard(const uchar* reply)
     QList<UnitBoxPara*>* list = unitBoxList();
     // The list starts with the template the cards were set up from.
     if (m_queryCard == 0 && list->isEmpty())
-        list->append(new UnitBoxPara(*m_current));
+        UnitBoxTemplate::refresh(*list, *m_current);
     list->append(card);
     ++m_queryCard;
 }

@@ -5,6 +5,7 @@
 #include "ScanPointFile.h"
 #include "SerialLink.h"
 #include "UnitBoxDefaults.h"
+#include "UnitBoxTemplate.h"
 
 #include <QColor>
 
@@ -95,10 +96,7 @@ ICommunication* TransmitterDeck::getCommunicationInterface() const
 QList<UnitBoxPara*>* TransmitterDeck::getUniboxList()
 {
     QList<UnitBoxPara*>* list = unitBoxList();
-    if (list->isEmpty())
-        list->append(new UnitBoxPara(*m_current));
-    else
-        *list->first() = *m_current;
+    UnitBoxTemplate::refresh(*list, *m_current);
     return list;
 }
 

@@ -120,7 +120,8 @@ void TransmitterDeck::setSendCardParameterByAddr(int position)
     if (!m_sendCards || position < 0 || position >= m_sendCards->size())
         return;
     const SendCardInfo* card = m_sendCards->at(position);
-    m_sender.newBatch();
+    // Joins what waits in the batch (the card order of the connection map) or
+    // runs: neither is thrown away, both go out before it.
     appendFrame(kSendCardParameters, reinterpret_cast<const uchar*>(&card->parameterBlock()),
                 int(SendCardParameterBlock::kSize), card->card_addr, kEveryPort, CmdPackage::kEveryRecvCard);
     emit signalSendPagea(0, 1);

@@ -13,7 +13,8 @@
 
 // The hub's serial transport on the host end of a pty pair and simulated sending
 // cards on the device end, with a log of the frames the cards got. Waits are long
-// enough that nothing is sent twice within a test. For tests that link CentralHub.
+// enough that nothing is sent twice within a test unless a test shortens them.
+// For tests that link CentralHub.
 class HubSendingCardLine {
 public:
     ~HubSendingCardLine() { CentralHub::setTransportMakers({}); }
@@ -33,8 +34,8 @@ public:
     {
         CentralHub::TransportMakers makers;
         makers.serial = [this] {
-            return std::make_unique<SerialLink>(SerialPortProvider({{4, m_pty.hostEnd()}}, false),
-                                                SupervisorPeriods{60000, 120000, 1000}, AckWaits{1000, 1000, 1000});
+            return std::make_unique<SerialLink>(SerialPortProvider({{4, m_pty.hostEnd()}}, false), periods,
+                                                AckWaits{1000, 1000, 1000});
         };
         CentralHub::setTransportMakers(makers);
         m_cards = cards.isEmpty() ? std::make_unique<SendingCardSimulator>(m_pty.deviceEnd())
@@ -50,6 +51,8 @@ public:
     SendingCardSimulator* cards() const { return m_cards.get(); }
 
     FrameLog got;
+    // The supervisor's waits of the transports made from now on.
+    SupervisorPeriods periods{60000, 120000, 1000};
 
 private:
     PtyPair m_pty;

@@ -303,7 +303,7 @@ void PlayerBoxSimulator::takeTcp(int i, QTcpSocket* connection, const QByteArray
         m_boxes[i].record.parameterBlock = boxPayload(frame).leftJustified(105, '\0', true);
     else if (command == RecvCardCommands::kParameterBlock)
         keepParameterBlock(i, frame);
-    if (m_silent.value(i))
+    if (m_silent.value(i) || m_silentOn.value(i, -1) == command)
         return;
     const uchar address = m_boxes.at(i).cardAddress;
     const QList<QByteArray> answers = command == PlayerBoxFrames::kCardSearch

@@ -33,7 +33,8 @@ class QUdpSocket;
 //   0x8C parameter block: kept by the cards it addresses (card 255: every card);
 //   anything else: a 9-byte answer echoing the command.
 // A box moved to a new address answers there once the test has given the peer's
-// interface that address. A silent box takes frames and answers nothing.
+// interface that address. A silent box takes frames and answers nothing; a box
+// silent on a command answers every frame but those of that command.
 class PlayerBoxSimulator : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ public:
     // Whether box i has a TCP link open at its present address.
     bool isLinked(int i) const;
     void setSilent(int i, bool silent) { m_silent[i] = silent; }
+    void setSilentOn(int i, uchar command) { m_silentOn[i] = command; }
     void forgetFrames();
 
 signals:
@@ -102,6 +104,7 @@ private:
 
     QList<Box> m_boxes;
     QMap<int, bool> m_silent;
+    QMap<int, int> m_silentOn;
     QMap<int, QList<QByteArray>> m_tcpFrames;
     QMap<int, QList<QByteArray>> m_datagrams;
     QUdpSocket* m_udp;

@@ -398,10 +398,10 @@ void DisplayTesting::fillMenu()
         addMenuAction(m_menu, tr(text), key);
     addMenuAction(m_menu, tr("Other"), KeyPicture, QStringLiteral("Home"));
     m_menu->addSeparator();
-    addMenuAction(m_menu, tr("Up"), KeyNext, QStringLiteral("PgUp"));
-    addMenuAction(m_menu, tr("Down"), KeyPrevious, QStringLiteral("PgDown"));
+    addMenuAction(m_menu, tr("Up"), KeyNext, QStringLiteral("Page Up"));
+    addMenuAction(m_menu, tr("Down"), KeyPrevious, QStringLiteral("Page Down"));
     addMenuAction(m_menu, tr("Auto switch"), ActionAutoSwitch, QStringLiteral("Space"));
-    addMenuAction(m_menu, tr("Gradual change"), ActionGradualChange, QStringLiteral("Ins"));
+    addMenuAction(m_menu, tr("Gradual change"), ActionGradualChange, QStringLiteral("Insert"));
     m_menu->addSeparator();
     addMenuAction(m_menu, tr("Options"), KeyOptions);
     addMenuAction(m_menu, tr("Hide information window"), ActionHideTips, QStringLiteral("Tab"));
@@ -411,7 +411,7 @@ void DisplayTesting::fillMenu()
                       QStringLiteral("F%1").arg(monitor + 1));
     m_menu->addMenu(m_desktopMenu);
     m_menu->addSeparator();
-    addMenuAction(m_menu, tr("Exit"), KeyExit, QStringLiteral("Esc"));
+    addMenuAction(m_menu, tr("Exit"), KeyExit, QStringLiteral("Escape"));
 }
 
 void DisplayTesting::contextMenuEvent(QContextMenuEvent* event)

@@ -212,27 +212,46 @@ TEST_F(ClusterRelevanceOnTheWire, TheGateAsksForAnUnprovedPasswordOnceUntilTheNe
     EXPECT_FALSE(*askedAgain);
 }
 
-TEST_F(ClusterRelevanceOnTheWire, AMalformedAddressLeavesTheBlockButTheSettingStillGoes)
+// An address with an empty part or a part beyond a byte is no address: the operator
+// is told, nothing is sent and the row keeps the box's address.
+TEST_F(ClusterRelevanceOnTheWire, AnAddressWithAnEmptyOrTooLargePartIsRefusedAndNothingIsSent)
 {
     SimulatedPlayerBox::Identity identity;
     identity.password = kDefaultPassword;
     openWithBox(identity);
-    auto* address = child<QLineEdit>("editIP");
-    int sent = 0;
-    for (const char* typed : {"10.0.0.300", "10.0.0"}) {
-        address->setText(QString::fromLatin1(typed));
+    const QString boxAddress = relevance->table()->item(0, 2)->text();
+    const struct {
+        const char* field;
+        const char* typed;
+    } refused[] = {
+        {"editIP", "10.0.0.300"},
+        {"editIP", "10.0.0."},
+        {"editGateway", "192.0.2.256"},
+        {"editSubnet", "255.255..0"},
+    };
+    for (const auto& c : refused) {
+        for (const char* name : {"editIP", "editGateway", "editSubnet"})
+            child<QLineEdit>(name)->setText(QStringLiteral("192.0.2.2"));
+        auto* edit = child<QLineEdit>(c.field);
+        edit->setText(QString::fromLatin1(c.typed));
+        const int told = dialogs.shown.size();
         relevance->slotBtnApplyIPClicked();
-        ++sent;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return udpSettings(ClusterAddresses).size() == sent; }, kDeadlineMs));
-        EXPECT_EQ(relevance->table()->item(0, 2)->text(), address->text()) << typed;
-        const QByteArray frame = udpSettings(ClusterAddresses).last().data();
-        EXPECT_EQ(field(frame, 0, 4), QByteArray("\xC0\x00\x02\x02", 4)) << typed;
-        EXPECT_EQ(field(frame, 12, 20), padded(kIdentifier, 20));
+        ASSERT_EQ(dialogs.shown.size(), told + 1) << c.typed;
+        EXPECT_EQ(dialogs.shown.last().text, QStringLiteral("%1 is not an IP address!").arg(edit->text())) << c.typed;
+        EXPECT_EQ(relevance->table()->item(0, 2)->text(), boxAddress) << c.typed;
+        EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible()) << c.typed;
     }
+
+    child<QLineEdit>("editSubnet")->setText(QStringLiteral("255.255.255.0"));
+    auto* address = child<QLineEdit>("editIP");
     address->setText(QStringLiteral("192.0.2.9"));
     relevance->slotBtnApplyIPClicked();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return udpSettings(ClusterAddresses).size() == 3; }, kDeadlineMs));
-    EXPECT_EQ(field(udpSettings(ClusterAddresses).last().data(), 0, 4), QByteArray("\xC0\x00\x02\x09", 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return udpSettings(ClusterAddresses).size() == 1; }, kDeadlineMs))
+        << "the refused ones never went";
+    const QByteArray frame = udpSettings(ClusterAddresses).last().data();
+    EXPECT_EQ(field(frame, 0, 4), QByteArray("\xC0\x00\x02\x09", 4));
+    EXPECT_EQ(field(frame, 12, 20), padded(kIdentifier, 20));
+    EXPECT_EQ(relevance->table()->item(0, 2)->text(), QStringLiteral("192.0.2.9"));
 }
 
 TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsGoToTheBoxAloneAndTheListIsLoadedAgain)

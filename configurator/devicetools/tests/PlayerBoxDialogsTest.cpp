@@ -59,27 +59,33 @@ TEST(PlayerBoxTextsTest, TheShownAddressIsTheWirelessOneWhenTheBoxIsReachedThere
     EXPECT_EQ(PlayerBoxTexts::shownAddress(box), QStringLiteral("10.0.0.9"));
 }
 
+// An address text the box cannot take leaves the block as it was; one that has the
+// four parts of an address and still is none is refused to the operator.
 TEST(PlayerBoxTextsTest, OnlyFourPartsOfAByteEachAreAnAddress)
 {
     const struct {
         const char* text;
         bool taken;
         std::array<uint8_t, 4> block;
+        bool refused;
     } cases[] = {
-        {"10.1.2.3", true, {10, 1, 2, 3}},
-        {"255.255.255.0", true, {255, 255, 255, 0}},
-        {"10.x.0.1", true, {10, 0, 0, 1}},  // a part that is no number reads 0
-        {"10.0.0.", false, {1, 2, 3, 4}},    // three parts, as the masked field shows them
-        {"10.0.0.300", false, {1, 2, 3, 4}}, // above a byte: would have been .44
-        {"10.0.0.256", false, {1, 2, 3, 4}},
-        {"10.0.0", false, {1, 2, 3, 4}},
-        {"10.0.0.1.5", false, {1, 2, 3, 4}},
-        {"", false, {1, 2, 3, 4}},
+        {"10.1.2.3", true, {10, 1, 2, 3}, false},
+        {"255.255.255.0", true, {255, 255, 255, 0}, false},
+        {"10.x.0.1", true, {10, 0, 0, 1}, false},  // a part that is no number reads 0
+        {"10.0.0.", false, {1, 2, 3, 4}, true},    // three parts, as the masked field shows them
+        {"10.0.0.300", false, {1, 2, 3, 4}, true}, // above a byte: would have been .44
+        {"10.0.0.256", false, {1, 2, 3, 4}, true},
+        {"10.0.0", false, {1, 2, 3, 4}, false},
+        {"10.0.0.1.5", false, {1, 2, 3, 4}, false},
+        {"", false, {1, 2, 3, 4}, false},
     };
     for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
         uint8_t block[4] = {1, 2, 3, 4};
-        EXPECT_EQ(PlayerBoxTexts::parseAddress(QString::fromLatin1(c.text), block), c.taken) << c.text;
+        EXPECT_EQ(PlayerBoxTexts::parseAddress(text, block), c.taken) << c.text;
         EXPECT_EQ((std::array<uint8_t, 4>{block[0], block[1], block[2], block[3]}), c.block) << c.text;
+        const QString refusal = PlayerBoxTexts::addressRefusal({QStringLiteral("192.0.2.1"), text});
+        EXPECT_EQ(refusal, c.refused ? QStringLiteral("%1 is not an IP address!").arg(text) : QString()) << c.text;
     }
 }
 
@@ -216,6 +222,43 @@ TEST_F(WiFiManageTest, OkChecksTheCurrentTabOnlyWhileWiFiIsOn)
             EXPECT_EQ(shown.shown.at(0).title, QStringLiteral("Zerur"));
             EXPECT_EQ(shown.shown.at(0).text, refusal);
         }
+    }
+}
+
+// A fixed router address with an empty part or a part beyond a byte is no address:
+// the dialog says so and stays open, where the box would have kept its old one.
+TEST_F(WiFiManageTest, AFixedRouterAddressIsTakenOnlyWhole)
+{
+    const struct {
+        bool automatic;
+        const char* address;
+        const char* gateway;
+        const char* subnet;
+        const char* refused; // the text named, empty: accepted
+    } cases[] = {
+        {false, "192.168.2.30", "192.168.2.1", "255.255.255.0", ""},
+        {false, "192.168.002.030", "192.168.2.1", "255.255.255.0", ""},
+        {false, "192.168.2.300", "192.168.2.1", "255.255.255.0", "192.168.2.300"},
+        {false, "192.168.2.30", "192.168..1", "255.255.255.0", "192.168..1"},
+        {false, "192.168.2.30", "192.168.2.1", "255.255.256.0", "255.255.256.0"},
+        {true, "192.168.2.300", "192.168..1", "", ""},
+    };
+    for (const auto& c : cases) {
+        dialogs::RecordingDialogs shown;
+        WiFiManage dialog(shown);
+        dialog.wifi().setWifiEnabled(true);
+        dialog.wifi().setRouterTabCurrent(true);
+        dialog.wifi().setRouteSsid(QStringLiteral("router"));
+        dialog.wifi().setAutoAddress(c.automatic);
+        dialog.wifi().editIP->setText(QString::fromLatin1(c.address));
+        dialog.wifi().editGateway->setText(QString::fromLatin1(c.gateway));
+        dialog.wifi().editSubnet->setText(QString::fromLatin1(c.subnet));
+        dialog.slotBtnOkClicked();
+        const QString refused = QString::fromLatin1(c.refused);
+        EXPECT_EQ(dialog.result(), refused.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.address;
+        ASSERT_EQ(shown.shown.size(), refused.isEmpty() ? 0 : 1) << c.address;
+        if (!refused.isEmpty())
+            EXPECT_EQ(shown.shown.at(0).text, QStringLiteral("%1 is not an IP address!").arg(refused));
     }
 }
 

@@ -273,17 +273,22 @@ TEST_F(AcceptorSettingPanelFilesTest, TheLoadSizeComesFromTheFileOnlyWhenItHasOn
     EXPECT_EQ(ui().editloadW->value(), 300);
 }
 
-TEST_F(AcceptorSettingPanelFilesTest, ConnectionFilesNeedAUsablePlayerBoxIdentifier)
+// A box identifier that is no file name still gets its file, inside the folder and
+// under one name of its own; a box without one gets none.
+TEST_F(AcceptorSettingPanelFilesTest, ConnectionFilesStayInTheirFolderWhateverTheBoxIdentifier)
 {
     open(WorkingPlayerBox);
     const QString folder = path("connect/");
     QDir().mkpath(folder);
     MediaCrate* crate = CentralHub::instance()->getMediaCrateManager();
-    for (const QString id : {QString(), QStringLiteral("../escape"), QStringLiteral("..")}) {
+    crate->setCurrectPlayerBoxId(QString());
+    panel->savePlayerBoxConnect(folder);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    int files = 0;
+    for (const QString& id : {QStringLiteral("../escape"), QStringLiteral(".."), QString::fromLatin1("a\0b", 3)}) {
         crate->setCurrectPlayerBoxId(id);
         panel->savePlayerBoxConnect(folder);
-        panel->loadPlayerBoxConnect(folder);
-        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << id.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), ++files) << id.toStdString();
         EXPECT_FALSE(QFile::exists(path("escape.kvcxml")));
     }
     crate->setCurrectPlayerBoxId("box-7");

@@ -186,6 +186,27 @@ TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersAfterABrightnessChangeRe
     EXPECT_EQ(frames.last().mid(kCommand, 3), QByteArray::fromHex("9100ff")) << "then full brightness";
 }
 
+// With the sending-card page the card gets its own block too: behind the card
+// order of the connection map and before the receiving cards' parameters.
+TEST_F(AcceptorSettingPanelSendDialogTest, AllParametersWithTheSendingCardPageKeepTheCardOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToSendAllParameters());
+    panel->initSendingBoardSetting();
+    const int before = line.got.frames.size();
+    sendKind(SendParaDlg::AllParameters);
+    panel->form().btnSendCard->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kDeadlineMs)) << "the send ends";
+    EXPECT_EQ(boxes.shown.last().text, "Send Succeed!");
+    QList<uchar> commands;
+    for (const QByteArray& frame : line.got.frames.mid(before))
+        commands << uchar(frame.at(kCommand));
+    const int order = commands.indexOf(0x90);
+    ASSERT_GE(order, 0) << "the card order went out";
+    EXPECT_LT(order, commands.indexOf(0x82)) << "before the sending card's block";
+    EXPECT_LT(commands.indexOf(0x82), commands.indexOf(0x8C)) << "and that before the receiving cards' block";
+    EXPECT_EQ(commands.count(0x8E), 1);
+}
+
 // The card hangs at address 3: choosing it in the dialog addresses the frames to it.
 TEST_F(AcceptorSettingPanelSendDialogTest, TheChosenCardIsSentToAtItsAddress)
 {

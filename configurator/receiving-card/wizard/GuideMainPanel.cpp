@@ -30,6 +30,17 @@ constexpr int kFullColour = 0;
 constexpr int kSingleColour = 1;
 constexpr int kBlack = 3;
 
+// The status colours the quick guide shows for a record's colour order (0 to 5,
+// others as 0). For orders 1 and 2 this is not the colour step's table
+// (ColorOrderTable): the two read each other's colours.
+Step4ColorData quickGuideColours(int order)
+{
+    static constexpr Step4ColorData kColours[ColorOrderTable::kSequences] = {
+        {{2, 1, 0, kBlack}}, {{1, 2, 0, kBlack}}, {{2, 0, 1, kBlack}},
+        {{0, 2, 1, kBlack}}, {{0, 1, 2, kBlack}}, {{1, 0, 2, kBlack}}};
+    return order >= 0 && order < ColorOrderTable::kSequences ? kColours[order] : kColours[0];
+}
+
 // The width or height a box of this size gets for the test, in module columns (or
 // rows) of unit: 128 for a size outside 64 to 256, and a size that is no multiple
 // of unit rounded down to one (two units when it is smaller than one).
@@ -327,8 +338,7 @@ void GuideMainPanel::nextStep()
         dataInverted = false;
         emit signalGuidSetIndex(DataPolarity);
     } else {
-        const ColorOrderTable::Positions positions = ColorOrderTable::positionsOf(m_curPara->chipType >> 4);
-        colours = Step4ColorData{{positions[0], positions[1], positions[2], kBlack}};
+        colours = quickGuideColours(m_curPara->chipType >> 4);
         emit signalGuidSetIndex(Tracing);
     }
     UnitBoxPara record = setUpRecord(module, dataInverted, oeHigh, colours);

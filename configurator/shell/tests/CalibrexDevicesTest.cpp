@@ -2,12 +2,15 @@
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "HubSendingCardLine.h"
+#include "MessageLog.h"
+#include "RecordingDialogs.h"
 #include "RecvCardCommands.h"
 #include "TransmitterDeck.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +104,54 @@ TEST_F(CalibrexOnTheSerialLine, TwoBrightnessCommandsLeaveOneHiddenBrightnessWin
     EXPECT_FALSE(windows.first()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return payloadsOf(kBrightness).size() == 2; }, kCardDeadlineMs));
     EXPECT_EQ(payloadsOf(kBrightness).last(), QByteArray::fromHex("0050"));
+}
+
+// The card falls silent and the supervisor gives up soon.
+class CalibrexOnASilentLine : public CalibrexOnTheSerialLine {
+protected:
+    void SetUp() override
+    {
+        line.periods = SupervisorPeriods{50, 100, 10};
+        CalibrexOnTheSerialLine::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CentralHub::instance()->setDialogs(&boxes);
+        line.cards()->setReply(SendingCardSimulator::Reply::Silent);
+    }
+
+    dialogs::RecordingDialogs boxes;
+};
+
+// Nobody waits in this program on what the player asks for: no wait is shown and
+// a card that does not answer is logged, not put up in a box over the player.
+// The operator's own command is told.
+TEST_F(CalibrexOnASilentLine, ThePlayersCommandsShowNoWaitAndAreLoggedNotTold)
+{
+    SerialLink* link = CentralHub::instance()->getSerialLink();
+    QSignalSpy progress(link, &SerialLink::signalProcessRatio);
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    MessageLog log;
+    const std::function<void(Calibrex&)> commands[] = {
+        [](Calibrex& c) { c.readBrightness(40); },
+        [](Calibrex& c) { c.readOpenDevice(1); },
+        [](Calibrex& c) { c.readCloseDevice(0); },
+    };
+    for (const auto& command : commands) {
+        failed.clear();
+        command(*controller);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, kCardDeadlineMs));
+    }
+    EXPECT_EQ(progress.count(), 0);
+    EXPECT_EQ(boxes.shown.size(), 0) << "no box";
+    EXPECT_TRUE(log.mentions("0x91")) << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(log.mentions("0x96"));
+
+    failed.clear();
+    CentralHub::instance()->getLedScreenBase()->setBrightness(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, kCardDeadlineMs));
+    EXPECT_EQ(progress.count(), 1) << "the operator's command shows its wait";
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown.first().text, "The brightness was not set: the sending card did not answer!");
 }
 
 // The quit request ends the event loop with 0 once the card has the close-display choice.

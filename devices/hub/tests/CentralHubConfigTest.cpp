@@ -2,11 +2,14 @@
 
 #include "LedScreenManager.h"
 #include "MediaCrate.h"
+#include "PatternStage.h"
 #include "ScanPointFile.h"
 #include "SendCardInfo.h"
+#include "TestWidget.h"
 #include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 
 #include <cstring>
@@ -14,6 +17,16 @@
 namespace {
 
 using CentralHubConfig = HubFixture;
+
+QList<TestWidget*> testWindows()
+{
+    QList<TestWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TestWidget*>(widget); window && window->isVisible())
+            found << window;
+    }
+    return found;
+}
 
 QByteArray config(const QByteArray& children, const QByteArray& version = "1.0")
 {
@@ -224,6 +237,31 @@ TEST_F(CentralHubConfig, CustomScanTableIsReadFromTheDataRoot)
 
         EXPECT_EQ(h->getWorkingMode(), c.mode);
         EXPECT_EQ(std::memcmp(c.manager->getUnitBoxPapr(), &record, sizeof record), 0) << "mode " << c.mode;
+    }
+}
+
+// After a load the test window covers what the active manager's receiving cards
+// cover, the template record first among them, whichever manager it is.
+TEST_F(CentralHubConfig, ALoadedConfigurationPlacesTheTestWindowOverTheCards)
+{
+    CentralHub* h = hub();
+    for (const WorkingMode mode : {WorkingRawEthernet, WorkingSendingCard}) {
+        h->setWorkingMode(mode, mode == WorkingRawEthernet ? CommRawEthernet : CommSerialDirect);
+        UnitBoxPara* record = h->getLedScreenBase()->getCurrentUnitboxPara();
+        record->boxStartX = 32;
+        record->boxStartY = 16;
+        record->boxWidth = 192;
+        record->boxHeight = 96;
+        h->saveConfig(root() + "ledconfig.kvprj");
+        h->getPatternStage()->setTestWindowGeometry(QRect());
+
+        h->loadConfig(root() + "ledconfig.kvprj");
+
+        h->getPatternStage()->slotAddTestWindow(TestSolidColor);
+        const QList<TestWidget*> shown = testWindows();
+        ASSERT_EQ(shown.size(), 1) << "mode " << mode;
+        EXPECT_EQ(shown.first()->geometry(), QRect(32, 16, 192, 96)) << "mode " << mode;
+        h->getPatternStage()->removeTestWindow();
     }
 }
 

@@ -84,13 +84,15 @@ inline LocalNetworks testNetworks()
 
 // A manager in this working mode on a recording transport, searching for boxes.
 struct Searching {
-    explicit Searching(int mode = WorkingPlayerBox)
+    enum Start { SearchStarted, NoSearch };
+    explicit Searching(int mode = WorkingPlayerBox, Start start = SearchStarted)
     {
         ensureCoreApplication();
         crate.setCurrWorkingMode(mode);
         crate.setLocalNetworks(testNetworks());
         crate.setupCommunicationInterface(&link);
-        crate.findSendCard(0);
+        if (start == SearchStarted)
+            crate.findSendCard(0);
     }
     void receive(std::vector<uint8_t> bytes, const QString& host)
     {

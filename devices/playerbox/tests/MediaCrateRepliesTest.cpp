@@ -42,7 +42,7 @@ TEST(MediaCrateReplies, ShortRecordsHaveNoIdentifierSoASecondIsDropped)
     EXPECT_TRUE(search.crate.getSendCardList()->at(0)->playerBox.Pmac_addr.isEmpty());
 }
 
-TEST(MediaCrateReplies, RecordsFromElsewhereOrOutsideASearchAddNoBox)
+TEST(MediaCrateReplies, RecordsFromElsewhereAddNoBox)
 {
     Searching search;
     search.crate.setDefaultLocalPassword(QStringLiteral("changed"));
@@ -53,10 +53,32 @@ TEST(MediaCrateReplies, RecordsFromElsewhereOrOutsideASearchAddNoBox)
     ASSERT_EQ(search.crate.getSendCardList()->size(), 1) << "from its second address";
     EXPECT_EQ(search.crate.getSendCardList()->at(0)->playerBox.PlocalPwd, QStringLiteral("changed"));
     EXPECT_EQ(MediaCrate::boxAddressText(*search.crate.getSendCardList()->at(0)), QStringLiteral("10.0.0.7"));
+}
 
-    search.crate.stopFindSendCard();
-    search.receive(boxReply(10).bytes, hostOf(10));
-    EXPECT_EQ(search.crate.getSendCardList()->size(), 1) << "after the stop";
+// A box that answers late, or speaks up on its own, is a box on our networks all
+// the same: its record is taken whenever it comes, and the link is pointed as
+// after any record.
+TEST(MediaCrateReplies, ABoxRecordIsTakenWheneverItArrives)
+{
+    Searching idle(WorkingPlayerBox, Searching::NoSearch);
+    MediaCrate& crate = idle.crate;
+    QSignalSpy found(&crate, &MediaCrate::signalFoundSendCard);
+    QList<int> address;
+    QObject::connect(&crate, &MediaCrate::setSendCardIpAddr, [&address](unsigned char* ip) { address << ip[3]; });
+
+    idle.receive(boxReply(20).bytes, hostOf(20));
+    ASSERT_NE(crate.getSendCardList(), nullptr) << "before any search";
+    EXPECT_EQ(crate.getSendCardList()->size(), 1);
+
+    crate.findSendCard(0);
+    idle.receive(boxReply(21).bytes, hostOf(21));
+    crate.stopFindSendCard();
+    idle.receive(boxReply(22).bytes, hostOf(22));
+    idle.receive(boxReply(21).bytes, hostOf(21));
+    ASSERT_EQ(crate.getSendCardList()->size(), 2) << "after the stop, and once only";
+    EXPECT_EQ(crate.getSendCardList()->at(1)->playerBox.Pmac_addr, QStringLiteral("BOX-0022"));
+    EXPECT_EQ(found.size(), 3);
+    EXPECT_EQ(address, (QList<int>{20, 21, 21, 21}));
 }
 
 // A direct record must come from the address it states; a wrapped one may be relayed

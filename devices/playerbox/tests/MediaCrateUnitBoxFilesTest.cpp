@@ -1,5 +1,6 @@
 #include "MediaCrate.h"
 
+#include "BoxFileName.h"
 #include "DirectoryCopy.h"
 #include "TemporaryHome.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -237,29 +239,77 @@ TEST_F(UnitBoxFiles, ReadOnlyFileIsReportedAndKept)
     EXPECT_EQ(QFile::permissions(path) & QFileDevice::WriteOwner, 0);
 }
 
-TEST_F(UnitBoxFiles, IdentifiersThatWouldLeaveTheFolderWriteAndReadNothing)
+// Boxes and cards report identifiers that are no file names (a W1 card's is 16 raw
+// bytes, zeros included): each becomes a name of its own inside the folder, the
+// one a later load looks for, and nothing outside the folder is written.
+TEST_F(UnitBoxFiles, IdentifiersThatAreNoFileNamesBecomeOwnNamesInTheFolderThatLoadFinds)
 {
     const QString outside = home.path(QStringLiteral("KVLEDDataV5/x.kvcxml"));
     writeText(outside, document("config", "1.0", "<UnitBoxList><UnitBox><boxNum>5</boxNum></UnitBox></UnitBoxList>"));
     const QStringList before = filesBelow(home.path(QString()));
     const QString identifiers[] = {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                                   QString::fromLatin1("ab\0cd", 5), QStringLiteral("a\nb"), QStringLiteral(".."),
-                                   QStringLiteral("."), QString()};
+                                   QStringLiteral("a_b"), QStringLiteral("a%2Fb"), QString::fromLatin1("ab\0cd", 5),
+                                   QStringLiteral("a\nb"), QStringLiteral(".."), QStringLiteral("."),
+                                   QStringLiteral(".hidden"), QStringLiteral("\u5C4F-1")};
     for (const QString& id : identifiers) {
         SCOPED_TRACE(id.toStdString());
         MediaCrate crate;
         fill(crate, kPlainMode, {card(1, "a", 1)});
         crate.setCurrectPlayerBoxId(id);
-        EXPECT_FALSE(crate.savePlayerBoxUnitBox(folder()));
-        crate.loadCurrectPlayerUnitBox(folder());
-        EXPECT_EQ(crate.getUniboxList()->first()->boxNum, 1001) << "nothing read under it";
+        ASSERT_TRUE(crate.savePlayerBoxUnitBox(folder()));
+        MediaCrate loaded;
+        loaded.setCurrWorkingMode(kPlainMode);
+        loaded.setCurrectPlayerBoxId(id);
+        loaded.loadCurrectPlayerUnitBox(folder());
+        ASSERT_NE(loaded.getUniboxList(), nullptr);
+        ASSERT_EQ(loaded.getUniboxList()->size(), 1);
+        EXPECT_EQ(loaded.getUniboxList()->first()->boxNum, 1001);
 
         crate.setCurrWorkingMode(kW1Mode);
-        std::memset(crate.getUniboxList()->first()->cpuidStr, 0, 16);
-        std::memcpy(crate.getUniboxList()->first()->cpuidStr, id.toLatin1().constData(), size_t(id.size()));
+        UnitBoxPara* w1 = crate.getUniboxList()->first();
+        std::memset(w1->cpuidStr, 0, 16);
+        const QByteArray raw = id.toUtf8();
+        std::memcpy(w1->cpuidStr, raw.constData(), std::min<size_t>(size_t(raw.size()), 16));
         crate.savePlayerBoxUnitBoxW1(folder());
-        EXPECT_EQ(filesBelow(home.path(QString())), before);
     }
+    const QStringList after = filesBelow(home.path(QString()));
+    QStringList added;
+    std::copy_if(after.cbegin(), after.cend(), std::back_inserter(added),
+                 [&before](const QString& file) { return !before.contains(file); });
+    EXPECT_EQ(added.size(), 2 * int(std::size(identifiers))) << "a file of its own for each box and each card";
+    for (const QString& file : qAsConst(added)) {
+        const QFileInfo info(home.path(QString()) + file);
+        EXPECT_EQ(info.absolutePath() + '/', folder()) << file.toStdString();
+        EXPECT_FALSE(info.fileName().startsWith('.')) << "the folder copy would pass over it";
+    }
+    EXPECT_EQ(bytesOf(outside),
+              document("config", "1.0", "<UnitBoxList><UnitBox><boxNum>5</boxNum></UnitBox></UnitBoxList>"));
+
+    MediaCrate none;
+    fill(none, kPlainMode, {card(1, "a", 1)});
+    none.setCurrectPlayerBoxId(QString());
+    EXPECT_FALSE(none.savePlayerBoxUnitBox(folder())) << "a box without an identifier has no file";
+}
+
+// Files saved under the usual identifiers keep their names; the others are spelt out.
+TEST(BoxFileNameTest, UsualIdentifiersKeepTheirNamesOthersAreSpeltOut)
+{
+    const struct {
+        QString identifier;
+        const char* name;
+    } cases[] = {
+        {QStringLiteral("00:1A:2B:3C:4D:5E"), "00:1A:2B:3C:4D:5E"},
+        {QStringLiteral("W1-CARD-0000001A"), "W1-CARD-0000001A"},
+        {QStringLiteral("box_01.v2"), "box_01.v2"},
+        {QStringLiteral("a/b"), "a%002Fb"},
+        {QStringLiteral("a%b"), "a%0025b"},
+        {QStringLiteral(".."), "%002E."},
+        {QString::fromLatin1("ab\0\0", 4), "ab%0000%0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxFileName::reduced(c.identifier), QString::fromLatin1(c.name)) << c.name;
+    EXPECT_EQ(BoxFileName::path(QStringLiteral("/data/"), QStringLiteral("a b")), QStringLiteral("/data/a%0020b.kvcxml"));
+    EXPECT_TRUE(BoxFileName::path(QStringLiteral("/data/"), QString()).isEmpty());
 }
 
 TEST_F(UnitBoxFiles, SummaryCountsTheVersionsOfTheWholeIdentifiersFile)

@@ -247,10 +247,18 @@ TEST_F(LedScreenManagerTest, CardAnswersFillTheListAfterTheTemplate)
     EXPECT_EQ(reported.count(), 0) << "found cards are listed, not reported";
 
     manager->clearUnitBoxList();
-    EXPECT_EQ(manager->getUniboxList(), list) << "clearing keeps the list a caller may hold";
     EXPECT_TRUE(list->isEmpty());
+    EXPECT_EQ(manager->getUniboxList(), list) << "clearing keeps the list a caller may hold";
     manager->findRecvCard(3);
-    EXPECT_EQ(manager->getUniboxList(), nullptr) << "a new search starts without a list";
+    manager->getCurrentUnitboxPara()->boxWidth = 80;
+    for (int call = 0; call < 2; ++call) {
+        QList<UnitBoxPara*>* fresh = manager->getUniboxList();
+        ASSERT_TRUE(fresh) << "a new search drops the cards, and the list is made again on demand";
+        ASSERT_EQ(fresh->size(), 1) << "the template alone, however often it is asked for";
+        EXPECT_EQ(int(fresh->first()->boxWidth), 80) << "a copy of the current record as it is now";
+    }
+    answer(reply(0, 0x28, 1));
+    EXPECT_EQ(manager->getUniboxList()->size(), 2) << "the first card follows the template";
 }
 
 TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesOnce)
@@ -322,7 +330,8 @@ TEST_F(LedScreenManagerTest, ASearchAsksEveryCardFromTheFirstWhateverRanBefore)
         link.commands.clear();
 
         manager->startFindRecvCard();
-        EXPECT_EQ(manager->getUniboxList(), nullptr) << before.before;
+        ASSERT_TRUE(manager->getUniboxList()) << before.before;
+        EXPECT_EQ(manager->getUniboxList()->size(), 1) << before.before << ": the cards found before are gone";
         ticks(2);
         ASSERT_FALSE(link.commands.empty()) << before.before;
         EXPECT_EQ(link.commands.back(), (Command{0x28, 0, 1, 1024})) << before.before;

@@ -142,7 +142,10 @@ TEST_F(ManagerConfigTest, FoundCardsTakeTheAdaptersAddressAfterReading)
     QXmlStreamReader reader(QByteArray("<DeviceInterface/>"));
     reader.readNextStartElement();
     manager->LoadFromFile(&reader);
-    for (const UnitBoxPara* record : *manager->getUniboxList())
+    // The first record is the template, a copy of the current record made on each call.
+    const QList<UnitBoxPara*> found = manager->getUniboxList()->mid(1);
+    ASSERT_EQ(found.size(), 1);
+    for (const UnitBoxPara* record : found)
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record->mHostMac), 6),
             QByteArray(reinterpret_cast<const char*>(link.mac), 6));
 }

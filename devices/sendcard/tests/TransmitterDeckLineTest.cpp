@@ -237,6 +237,17 @@ RecvCardPosInfo placed(int sendNum, int num, int x, int y)
     return placedCard(num, x, y, 128, 64, 1, sendNum);
 }
 
+// Two cards side by side on port 0 of sending card 0, one below them on sending card 1.
+QList<RecvCardPosInoListInSend> twoSendingCardsMap()
+{
+    RecvCardPosInoListInSend port0;
+    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
+    RecvCardPosInoListInSend card1;
+    card1.sendNum = 1;
+    card1.recvCardList = {placed(1, 0, 0, 64)};
+    return {port0, card1};
+}
+
 TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
 {
     connectCards(twoCards());
@@ -244,18 +255,13 @@ TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
     QSignalSpy started(&deck, &TransmitterDeck::signalSendPagea);
     const int before = cardsGot.frames.size();
 
-    RecvCardPosInoListInSend port0;
-    port0.recvCardList = {placed(0, 0, 0, 0), placed(0, 1, 128, 0)};
-    RecvCardPosInoListInSend card1;
-    card1.sendNum = 1;
-    card1.recvCardList = {placed(1, 0, 0, 64)};
     // A list replaced before it was sent: its card order never goes out.
     RecvCardPosInoListInSend dropped;
     dropped.portNum = 3;
     dropped.recvCardList = {placed(0, 9, 0, 0)};
     deck.addUnitBoxInfoList({dropped});
     deck.clearUnitBoxInfoList();
-    deck.addUnitBoxInfoList({port0, card1});
+    deck.addUnitBoxInfoList(twoSendingCardsMap());
     EXPECT_EQ(started.count(), 0) << "the card-order frames wait in the batch";
     deck.setRecvCardPosition();
     EXPECT_EQ(started.count(), 1);
@@ -289,6 +295,37 @@ TEST_F(TransmitterDeckLine, PositionsWaitInTheBatchUntilTheyAreSent)
     const QByteArray apply = sentNow().at(4);
     EXPECT_EQ(apply.size(), 12);
     EXPECT_EQ(apply.mid(5, 5), QByteArray::fromHex("ff00008e02"));
+}
+
+// "All Parameters" with the sending-card page: the card order queued from the
+// connection map, then each sending card its own block, then the receiving cards'
+// parameters. A sending card's block joins what waits, it never throws it away.
+TEST_F(TransmitterDeckLine, SendingCardBlocksGoOutBehindTheCardOrderWaitingForThem)
+{
+    connectCards(acknowledgingCardsAt({0, 1}));
+    findCards(2);
+    const int before = cardsGot.frames.size();
+    deck.clearUnitBoxInfoList();
+    deck.addUnitBoxInfoList(twoSendingCardsMap());
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+
+    deck.setSendCardParameter();
+    ASSERT_NE(deck.SetUnitBoxPara(), -1);
+    ASSERT_TRUE(told.wait(kDeadlineMs)) << dump().toStdString();
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Succeed!");
+
+    QList<uchar> commands;
+    QList<uchar> addresses;
+    for (const QByteArray& f : cardsGot.frames.mid(before)) {
+        commands << uchar(f.at(8));
+        addresses << uchar(f.at(4));
+    }
+    ASSERT_GE(commands.size(), 4) << dump().toStdString();
+    EXPECT_EQ(commands.mid(0, 4), (QList<uchar>{0x90, 0x90, 0x82, 0x82})) << dump().toStdString();
+    EXPECT_EQ(addresses.mid(0, 4), (QList<uchar>{0x00, 0x01, 0xF0, 0xF1}));
+    EXPECT_EQ(commands.count(0x90), 2) << "each once";
+    EXPECT_EQ(commands.count(0x82), 2);
+    EXPECT_EQ(sentTo(0x8E, 1, 0xF0) + sentTo(0x8E, 1, 0xF1), 2) << "and the receiving cards' parameters after them";
 }
 
 TEST_F(TransmitterDeckLine, RowTableGoesToTheSelectedCardsThenIsApplied)

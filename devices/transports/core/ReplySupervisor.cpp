@@ -33,10 +33,15 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
 {
     m_cmd = cmd;
     m_mode = mode;
-    if (start == 0)
+    if (start == 0) {
         m_batchClose = NoCommand;
-    if (cmd == SendAll || cmd == SaveAll)
+        m_closeAnswered = false;
+        m_batchUnattended = m_unattended;
+    }
+    if (cmd == SendAll || cmd == SaveAll) {
         m_batchClose = cmd;
+        m_closeAnswered = false;
+    }
     if (reportsProgress())
         emit signalProcessRatio(0, 0);
     m_start = start;
@@ -56,7 +61,9 @@ void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
         answerArrived(par);
     if (!addressAnswers(m_address, address))
         return;
-    if (enter == kAcknowledge && par == m_cmd) {
+    // An acknowledgement names a command in its sub-code; whichever it names, the
+    // card has the frame in hand, and sending it again would start it anew.
+    if (enter == kAcknowledge) {
         if (isSupervising())
             acknowledged();
     } else if (enter == m_cmd && m_cmd != NoCommand) {
@@ -74,23 +81,26 @@ void ReplySupervisor::slotReceFinish()
                  << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) << "enterMode:" << m_mode;
     const int closing = m_batchClose;
     m_batchClose = NoCommand;
-    switch (closing) {
-    case SendAll:
-        if (m_quiet)
-            emit signalSendOK();
-        else
+    m_closeAnswered = false;
+    if (closing != NoCommand) {
+        reportClose(closing);
+        m_cmd = NoCommand;
+    }
+}
+
+void ReplySupervisor::reportClose(int closing)
+{
+    const bool told = !m_quiet && !m_batchUnattended;
+    if (closing == SendAll) {
+        if (told)
             emit signalInformation(tr("Zerur"), tr("Send Succeed!"));
-        m_cmd = NoCommand;
-        break;
-    case SaveAll:
-        if (m_quiet)
-            emit signalSaveOK();
         else
+            emit signalSendOK();
+    } else {
+        if (told)
             emit signalInformation(tr("Zerur"), tr("Save Succeed!"));
-        m_cmd = NoCommand;
-        break;
-    default:
-        break;
+        else
+            emit signalSaveOK();
     }
 }
 
@@ -110,6 +120,8 @@ void ReplySupervisor::timerEvent(QTimerEvent* event)
 
 bool ReplySupervisor::reportsProgress() const
 {
+    if (m_batchUnattended)
+        return false;
     switch (m_cmd) {
     case Test:
         return m_mode == 1 || m_mode == 2;
@@ -160,6 +172,8 @@ void ReplySupervisor::answered(int len)
     if (m_cmd == SearchRecvCard && m_mode == 2 && len != 9 && len != 18)
         return;
     m_timer.stop();
+    if (m_cmd == m_batchClose)
+        m_closeAnswered = true;
     emit signalSendPagea(m_start + m_pageLen, 1);
 }
 
@@ -178,20 +192,31 @@ void ReplySupervisor::giveUp(bool tell)
 {
     m_timer.stop();
     m_resendCount = 0;
-    m_batchClose = NoCommand;
     const int cmd = m_cmd;
+    // A send or save whose closing frame was answered went through all the same.
+    const int closed = m_closeAnswered && giveUpEndsBatch() ? m_batchClose : NoCommand;
+    m_batchClose = NoCommand;
+    m_closeAnswered = false;
+    qWarning("%s: no answer to command 0x%02x (mode %d), given up", metaObject()->className(), cmd, m_mode);
     emit signalSendErr(cmd);
     // The batch is over: the progress window hides, so that the message is seen
     // and the window takes input again.
     if (giveUpEndsBatch())
         emit signalProcessFinished();
-    if (tell && failureIsTold(cmd))
-        emit signalInformation(tr("Zerur"), tr("Send Error!"));
+    if (closed != NoCommand)
+        reportClose(closed);
+    if (tell && !m_batchUnattended && failureIsTold(cmd))
+        emit signalInformation(tr("Zerur"), failureText(cmd));
 }
 
 bool ReplySupervisor::failureIsTold(int cmd) const
 {
     return cmd == SendAll;
+}
+
+QString ReplySupervisor::failureText(int /*cmd*/) const
+{
+    return tr("Send Error!");
 }
 
 void ReplySupervisor::restartTimer(int periodMs)

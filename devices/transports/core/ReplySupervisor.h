@@ -14,7 +14,9 @@
 // re-send. Only an answer to the last supervised command (and, where the link
 // tells it, from the addressed card) moves the batch on, even once it is idle.
 // A send or save batch is reported as such when it ends, also when short
-// commands queued behind its closing frame went out after it.
+// commands queued behind its closing frame went out after it, and when one of
+// them then got no answer. A batch started unattended has no operator waiting
+// in this program: it shows no progress and a failure is only logged.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
     void setUnitBoxCount(int count) { m_unitBoxCount = count; }
     int unitBoxCount() const { return m_unitBoxCount; }
     bool isSupervising() const { return m_timer.isActive(); }
+    // While set, the batches that start are unattended (the player's commands).
+    void setUnattended(bool unattended) { m_unattended = unattended; }
 
     // Whether a reply from reply address comes from the card a request to
     // request address went to: the low nibble names the sending card, 0xF every
@@ -65,9 +69,11 @@ protected:
 
     // Every answer naming the last supervised command, also after its batch ended.
     virtual void answerArrived(int /*par*/) {}
-    // Whether the operator is told "Send Error!" when a batch given up on cmd:
-    // here a failed send alone.
+    // Whether the operator is told when a batch is given up on cmd: here a failed
+    // send alone.
     virtual bool failureIsTold(int cmd) const;
+    // What he is told then.
+    virtual QString failureText(int cmd) const;
     // Whether a batch given up on is over, so that the progress window stops
     // waiting; a transport that goes on to other peers tells the end itself.
     virtual bool giveUpEndsBatch() const { return true; }
@@ -83,6 +89,7 @@ private:
     void answered(int len);
     void resendOrGiveUp();
     void giveUp(bool tell);
+    void reportClose(int closing);
     void restartTimer(int periodMs);
 
     SupervisorPeriods m_periods;
@@ -90,8 +97,12 @@ private:
     int m_start = 0;
     int m_pageLen = 0;
     int m_address = kAnyAddress;
-    // The send or save command met in the batch now written, reported at its end.
+    // The send or save command met in the batch now written, reported at its end,
+    // and whether its frame was answered.
     int m_batchClose = 0;
+    bool m_closeAnswered = false;
+    bool m_unattended = false;
+    bool m_batchUnattended = false;
     bool m_resendAllowed = true;
     int m_unitBoxCount = 1;
     bool m_quiet = false;

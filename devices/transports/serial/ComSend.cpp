@@ -70,13 +70,15 @@ int ComSend::openCom()
     return m_foundPort;
 }
 
+// A line that went away is not looked for again only to be closed.
 void ComSend::stopFind()
 {
     if (m_port)
         disconnect(m_port, &QSerialPort::readyRead, this, &ComSend::readMyCom);
     const uchar flag = 0x00;
     const int length = m_frame.build(kSearchSendCard, &flag, 1, 0x00, 0x00);
-    writeAndWaitAck(m_frame.data(), length, kSearchSendCard, false);
+    if (m_foundPort != -1 && isOpen())
+        writeBytes(m_frame.data(), length);
     closePort();
 }
 
@@ -87,27 +89,32 @@ bool ComSend::isOpen() const
 
 int ComSend::sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, int address, int port, int cardIndex)
 {
+    return sendIn(m_frame, m_wrappedFrame, cmd, data, len, sync, address, port, cardIndex);
+}
+
+int ComSend::sendIn(CmdPackage& frame, MultiFunctionFrame& wrappedFrame, uchar cmd, const uchar* data, int len,
+                    bool sync, int address, int port, int cardIndex)
+{
     const uchar addressByte = CmdPackage::address(address, port);
     const bool wrapped = m_workingMode == WorkingAuxCard && m_commMode == CommSerialDirect;
     if (wrapped) {
-        const int length = m_wrappedFrame.build(cmd, data, len, addressByte, uchar(cardIndex));
-        return length < 0 ? -1 : writeMultiFunction(m_wrappedFrame.data(), length, cmd, sync);
+        const int length = wrappedFrame.build(cmd, data, len, addressByte, uchar(cardIndex));
+        return length < 0 ? -1 : writeMultiFunction(wrappedFrame.data(), length, cmd, sync);
     }
     const bool plain = m_workingMode == WorkingSendingCard
                        || (m_workingMode == WorkingAuxCard && m_commMode == CommSerialViaSendCard);
     // No framing for this pair: nothing goes out, and callers read that as no failure.
     if (!plain)
         return 0;
-    const int length = m_frame.build(cmd, data, len, addressByte, uchar(cardIndex));
+    const int length = frame.build(cmd, data, len, addressByte, uchar(cardIndex));
     if (length < 0)
         return -1;
-    return sync ? writeAndWaitAck(m_frame.data(), length, cmd, true) : appendToBatch(m_frame.data(), length);
+    return sync ? writeAndWaitAck(frame.data(), length, cmd, true) : appendToBatch(frame.data(), length);
 }
 
 int ComSend::writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait)
 {
-    if (wait)
-        openAgainIfLost();
+    openAgainIfLost();
     if (m_foundPort == -1)
         return -1;
     ReaderPause pause(*this);
@@ -130,6 +137,7 @@ int ComSend::writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait)
 
 int ComSend::writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait)
 {
+    openAgainIfLost();
     ReaderPause pause(*this);
     if (!isOpen())
         return -1;
@@ -178,12 +186,14 @@ void ComSend::slotSendPackage(int start, int mode)
         emit signalReceFinish();
         return;
     }
-    writeBytes(frame, length);
-    qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
+    // Supervised before it is written: a line found gone by the write then ends
+    // the batch as failed at once, and nothing waits for an answer to it.
     if (mode) {
         m_batch.setRunning();
         emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[4]);
     }
+    qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
+    writeBytes(frame, length);
 }
 
 void ComSend::slotSendErr(int /*err*/)
@@ -239,13 +249,15 @@ int ComSend::probePorts()
     return -1;
 }
 
+// Built in buffers of its own: a probe may run while a caller's frame waits in
+// the others to be written.
 int ComSend::sendProbe(uchar flag)
 {
     if (m_workingMode == WorkingAuxCard && m_commMode == CommSerialDirect) {
         const uchar payload[2] = {kMultiFunctionSearch, flag};
-        return sendCmdPackage(kMultiFunctionSearch, payload, 2, true, kEveryCard, 0, 0);
+        return sendIn(m_probeFrame, m_probeWrappedFrame, kMultiFunctionSearch, payload, 2, true, kEveryCard, 0, 0);
     }
-    return sendCmdPackage(kSearchSendCard, &flag, 1, true, kEveryCard, 0, 0);
+    return sendIn(m_probeFrame, m_probeWrappedFrame, kSearchSendCard, &flag, 1, true, kEveryCard, 0, 0);
 }
 
 bool ComSend::openPort(const QString& path)

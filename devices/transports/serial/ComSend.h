@@ -44,6 +44,7 @@ public:
     // pair with no framing sends nothing and returns 0.
     int sendCmdPackage(uchar cmd, const uchar* data, int len, bool sync, int address, int port, int cardIndex);
     // Writes the bytes; with wait, returns cmd once a card acknowledges them, or -1.
+    // Like every road to the card, it looks for the card first after a lost line.
     int writeAndWaitAck(const uchar* data, int len, uchar cmd, bool wait);
     // The same for multi-function cards, whose acknowledgement is 0xC0.
     int writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait);
@@ -71,6 +72,8 @@ public slots:
 private:
     class ReaderPause;
 
+    int sendIn(CmdPackage& frame, MultiFunctionFrame& wrappedFrame, uchar cmd, const uchar* data, int len, bool sync,
+               int address, int port, int cardIndex);
     void portError(int error);
     // After a lost line: probes the ports again; whether one is open now.
     bool openAgainIfLost();
@@ -89,6 +92,8 @@ private:
     QString m_portPath; // the device file m_port was opened on
     CmdPackage m_frame;
     MultiFunctionFrame m_wrappedFrame;
+    CmdPackage m_probeFrame;
+    MultiFunctionFrame m_probeWrappedFrame;
     FrameBatch m_batch;
     FrameReassembler m_reader;
     FrameReassembler m_replyPoll;

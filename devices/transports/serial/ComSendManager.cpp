@@ -3,7 +3,27 @@
 namespace {
 
 constexpr int kSendingCardSearch = 0x80;
+constexpr int kReceivingCardSearch = 0x81;
+constexpr int kReadBackRequest = 0x01;
+constexpr int kSave = 0x8F;
 constexpr int kLinkTestCommand = 0x9F;
+
+// What failed, for the commands that do one thing the operator asked for; the
+// others are part of a send.
+struct FailureText {
+    int cmd;
+    const char* text;
+};
+constexpr FailureText kFailureTexts[] = {
+    {kSave, QT_TRANSLATE_NOOP("ComSendManager", "Save Error!")},
+    {0x82, QT_TRANSLATE_NOOP("ComSendManager", "The sending card parameters were not set: the sending card did not answer!")},
+    {0x87, QT_TRANSLATE_NOOP("ComSendManager", "The colour temperature was not set: the sending card did not answer!")},
+    {0x88, QT_TRANSLATE_NOOP("ComSendManager", "The colour order was not set: the sending card did not answer!")},
+    {0x91, QT_TRANSLATE_NOOP("ComSendManager", "The brightness was not set: the sending card did not answer!")},
+    {0x92, QT_TRANSLATE_NOOP("ComSendManager", "The gamma was not set: the sending card did not answer!")},
+    {0x93, QT_TRANSLATE_NOOP("ComSendManager", "The grey level was not set: the sending card did not answer!")},
+    {0x96, QT_TRANSLATE_NOOP("ComSendManager", "The screen was not switched on or off: the sending card did not answer!")},
+};
 
 } // namespace
 
@@ -11,6 +31,17 @@ constexpr int kLinkTestCommand = 0x9F;
 bool ComSendManager::failureIsTold(int cmd) const
 {
     return ReplySupervisor::failureIsTold(cmd) || (!quiet() && cmd != kSendingCardSearch && cmd != kLinkTestCommand);
+}
+
+QString ComSendManager::failureText(int cmd) const
+{
+    if (cmd == kReceivingCardSearch && m_mode == kReadBackRequest)
+        return tr("Read back Error!");
+    for (const FailureText& entry : kFailureTexts) {
+        if (entry.cmd == cmd)
+            return tr(entry.text);
+    }
+    return ReplySupervisor::failureText(cmd);
 }
 
 #include "moc_ComSendManager.cpp"

@@ -4,8 +4,9 @@
 
 // The reply supervisor of the serial link. The sending-card manager makes it
 // quiet so that finished sends and saves arrive as signals, not as messages.
-// Unless quiet, every batch the operator waits on that is given up is told, so
-// that a card that fell silent never goes unnoticed.
+// Unless quiet, every batch the operator waits on that is given up is told, in
+// words that say what failed, so that a card that fell silent never goes
+// unnoticed; the player's commands are unattended and only logged.
 class ComSendManager : public ReplySupervisor {
     Q_OBJECT
 public:
@@ -16,4 +17,5 @@ public:
 
 protected:
     bool failureIsTold(int cmd) const override;
+    QString failureText(int cmd) const override;
 };

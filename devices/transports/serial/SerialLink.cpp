@@ -75,4 +75,9 @@ void SerialLink::setUnitBoxCount(int count)
     m_comSend->supervisor()->setUnitBoxCount(count);
 }
 
+void SerialLink::setUnattended(bool unattended)
+{
+    m_comSend->supervisor()->setUnattended(unattended);
+}
+
 #include "moc_SerialLink.cpp"

@@ -43,6 +43,9 @@ public:
     int sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint);
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
     void setUnitBoxCount(int count);
+    // While set, the batches that start have no operator waiting in this program
+    // (the player's commands): they show no progress and a failure is only logged.
+    void setUnattended(bool unattended);
 
     ComSend* comSend() const { return m_comSend; }
 

@@ -4,8 +4,9 @@
 
 // The reply supervisor of the TCP link to a player box. A box that keeps
 // answering the receiving-card search in mode 6 with another sub-code is
-// asked to search again. A box given up on ends no batch here: the link passes
-// over it to the next box of its route and tells the end of the run itself.
+// asked to search again. A box given up on ends no batch here and is not told
+// here either: the link passes over it to the next box of its route, and names the
+// boxes that did not answer, a failed send among them, when the run ends.
 class TcpSendManager : public ReplySupervisor {
     Q_OBJECT
 public:
@@ -16,5 +17,6 @@ signals:
 
 protected:
     void answerArrived(int par) override;
+    bool failureIsTold(int /*cmd*/) const override { return false; }
     bool giveUpEndsBatch() const override { return false; }
 };

@@ -244,8 +244,8 @@ TEST_F(DisplayTestingTest, TheMenuShowsTheKeysButLeavesThemToTheWindow)
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
         texts << action->text();
     }
-    for (const char* shown : {"Other\tHome", "Up\tPgUp", "Down\tPgDown", "Auto switch\tSpace",
-                              "Gradual change\tIns", "Hide information window\tTab", "3\tF3", "Exit\tEsc"})
+    for (const char* shown : {"Other\tHome", "Up\tPage Up", "Down\tPage Down", "Auto switch\tSpace",
+                              "Gradual change\tInsert", "Hide information window\tTab", "3\tF3", "Exit\tEscape"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(shown))) << shown;
 
     QTest::keyClick(menu, Qt::Key_Home);

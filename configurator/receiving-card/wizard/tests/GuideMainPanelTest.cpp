@@ -61,7 +61,10 @@ TEST_F(Guide, TheQuickGuideTakesItsStatusColoursFromTheColourOrder)
         int chipType;
         Step4ColorData colours;
     };
-    const Case cases[] = {{0x40, {{0, 1, 2, 3}}}, {0x90, {{2, 1, 0, 3}}}, {0x10, {{2, 0, 1, 3}}}};
+    // Orders 1 and 2 show other colours than the colour step reads them back as.
+    const Case cases[] = {{0x00, {{2, 1, 0, 3}}}, {0x10, {{1, 2, 0, 3}}}, {0x20, {{2, 0, 1, 3}}},
+                          {0x30, {{0, 2, 1, 3}}}, {0x40, {{0, 1, 2, 3}}}, {0x50, {{1, 0, 2, 3}}},
+                          {0x90, {{2, 1, 0, 3}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chipType);
         record().chipType = uint8_t(c.chipType);

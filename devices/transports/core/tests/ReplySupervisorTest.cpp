@@ -21,8 +21,8 @@ qint64 atLeast(int ms)
 
 class Supervisor : public ReplySupervisor {
 public:
-    Supervisor()
-        : ReplySupervisor(fast)
+    explicit Supervisor(const SupervisorPeriods& periods = fast)
+        : ReplySupervisor(periods)
     {
     }
     using ReplySupervisor::setQuietMode;
@@ -158,6 +158,26 @@ TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
     EXPECT_GE(clock.elapsed(), atLeast(fast.longWaitMs));
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
+}
+
+// A card that acknowledges names some command in the sub-code; whichever it names,
+// the card has taken the frame and works on it: sending it again would start it anew.
+TEST_F(ReplySupervisorTest, AnyAcknowledgementStopsTheResendsAndWaitsAsLongAsTheCommandNeeds)
+{
+    const SupervisorPeriods periods{40, 400, 50};
+    for (int subCode : {0x8E, 0x00, 0x81, 0xFF}) {
+        SCOPED_TRACE(subCode);
+        Supervisor s(periods);
+        Port port(s, {{0x8E, 0, 12}});
+        QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
+        port.send(0, 1);
+        QElapsedTimer clock;
+        clock.start();
+        s.slotReceEnter(0x98, subCode, 11, 0x00);
+        ASSERT_TRUE(error.wait(5000));
+        EXPECT_GE(clock.elapsed(), atLeast(periods.longWaitMs));
+        EXPECT_EQ(port.written, (std::vector<int>{0})) << "never sent again";
+    }
 }
 
 TEST_F(ReplySupervisorTest, OnlyTheAnswerToTheSupervisedCommandAndCardMovesOn)

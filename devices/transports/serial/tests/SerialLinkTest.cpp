@@ -3,6 +3,7 @@
 
 #include "CmdPackage.h"
 #include "FrameLog.h"
+#include "MessageLog.h"
 #include "PtyPair.h"
 #include "ReplyFrame.h"
 #include "SendingCardSimulator.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -27,12 +29,12 @@ constexpr int kDeadlineMs = 10000;
 
 using Reply = SendingCardSimulator::Reply;
 
-QByteArray frameBytes(uchar command, const QByteArray& payload)
+QByteArray frameBytes(uchar command, const QByteArray& payload, int port = 0)
 {
     const int payloadLength = payload.size();
     CmdPackage package;
     package.build(command, reinterpret_cast<const uchar*>(payload.constData()), payloadLength,
-                  CmdPackage::address(SendingCardSimulator::kAddress, 0), 0xFF);
+                  CmdPackage::address(SendingCardSimulator::kAddress, port), 0xFF);
     return QByteArray(reinterpret_cast<const char*>(package.data()), package.length());
 }
 
@@ -90,6 +92,35 @@ protected:
     }
 
     void start() { link->comSend()->slotSendPackage(0, 1); }
+
+    // Unplugs the adapter and waits until the link has noticed.
+    void unplugAndNotice()
+    {
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        card.reset();
+        cardLine.unplug();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+        EXPECT_TRUE(told.at(0).at(1).toString().contains("lost")) << told.at(0).at(1).toString().toStdString();
+    }
+
+    // The adapter comes back, with a card that answers as reply says.
+    void plugInAgain(Reply reply = Reply::Answer)
+    {
+        ASSERT_TRUE(cardLine.plugIn()) << cardLine.error().toStdString();
+        card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
+        ASSERT_TRUE(card->isOpen());
+        card->setReply(reply);
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        cardGot.frames.clear();
+    }
+
+    // Waits until the card has seen count frames.
+    void awaitFrames(int count)
+    {
+        QSignalSpy got(&cardGot, &FrameLog::added);
+        while (cardGot.frames.size() < count)
+            ASSERT_TRUE(got.wait(kDeadlineMs)) << cardGot.frames.size() << " of " << count;
+    }
 
     PtyPair cardLine;
     PtyPair deadLine;
@@ -182,11 +213,7 @@ TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
     EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(second.constData()), uint(second.size()), 0x86, 0, 0), -1)
         << "away, the card is looked for and not found";
 
-    ASSERT_TRUE(cardLine.plugIn()) << cardLine.error().toStdString();
-    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
-    ASSERT_TRUE(card->isOpen());
-    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
-    cardGot.frames.clear();
+    plugInAgain();
     queue({second});
     EXPECT_EQ(link->comSend()->foundPort(), 3);
     start();
@@ -194,6 +221,88 @@ TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
     EXPECT_EQ(payloadsWith(cardGot.frames, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
         << "the probe found the card";
     EXPECT_EQ(cardGot.frames.last(), second);
+}
+
+// The adapter went while nothing was written: the write of the next batch finds
+// the line gone. The batch ends there, failed, without waiting for an answer that
+// cannot come, and once the adapter is back the next batch goes out.
+TEST_F(SerialLinkTest, ALineFoundGoneByTheWriteEndsItsBatchAtOnce)
+{
+    openAndQueue({frameBytes(0x85, 3)});
+    QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    card.reset();
+    cardLine.unplug();
+    start();
+    ASSERT_EQ(told.count(), 1) << "the write noticed the loss";
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("lost")) << told.at(0).at(1).toString().toStdString();
+    EXPECT_FALSE(link->comSend()->supervisor()->isSupervising()) << "no answer is waited for";
+    EXPECT_FALSE(link->isBatchRunning());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting at once";
+
+    plugInAgain();
+    const QByteArray second = frameBytes(0x86, 3);
+    queue({second});
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs)) << "the batch after the replug is not held back";
+    EXPECT_EQ(cardGot.frames.last(), second);
+    EXPECT_EQ(told.count(), 1) << "and nothing more is told";
+}
+
+// Every road to the card looks for it again after a loss, and what it was asked
+// to send goes out whole behind the probe: a waited command, a link test and a
+// command to a multi-function card wrapped for the serial line.
+TEST_F(SerialLinkTest, EveryRoadLooksForTheCardAgainAfterALoss)
+{
+    uchar block[16];
+    for (int i = 0; i < 16; ++i)
+        block[i] = uchar(0x40 + i);
+    const QByteArray linkTest = frameBytes(0x9F, QByteArray::fromHex("ff9f8001"));
+    const struct {
+        const char* road;
+        WorkingMode mode;
+        std::function<int()> send;
+        int result;
+        QByteArray sent;      // what the card must get behind the probe
+        uchar probeCommand;   // byte 8 of the probe's frames
+    } roads[] = {
+        {"a waited command", WorkingSendingCard,
+         [&] { return link->sendCmdPackage(0xA0, block, 16, true, SendingCardSimulator::kAddress, 0xF, 0xFF); },
+         0xA0, frameBytes(0xA0, QByteArray(reinterpret_cast<const char*>(block), 16), 0xF), 0x80},
+        {"a link test", WorkingSendingCard,
+         [&] {
+             return link->sendCommTestPackage(reinterpret_cast<const uchar*>(linkTest.constData()),
+                                              uint(linkTest.size()), 0x9F, 0, 0);
+         },
+         linkTest.size(), linkTest, 0x80},
+        {"a multi-function card", WorkingAuxCard,
+         [&] { return link->sendCmdPackage(0xC5, block, 2, true, 0x0F, 0, 0); }, 0xC5, QByteArray(), 0xF2},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        link->setCurrentCommMode(road.mode, CommSerialDirect);
+        link->openCom();
+        ASSERT_EQ(link->comSend()->foundPort(), 3);
+        awaitFrames(2);
+        unplugAndNotice();
+        plugInAgain(Reply::AcknowledgeThenAnswer);
+
+        EXPECT_EQ(road.send(), road.result);
+        awaitFrames(3);
+        EXPECT_EQ(cardGot.commands().mid(0, 2), (QList<uchar>{road.probeCommand, road.probeCommand}))
+            << "the probe, on and off";
+        const QByteArray sent = cardGot.frames.at(2);
+        if (road.sent.isEmpty()) {
+            EXPECT_EQ(uchar(sent.at(11)), 0xC5) << "the wrapped command";
+        } else {
+            EXPECT_EQ(sent, road.sent);
+        }
+        link->stopFind();
+        card->setReply(Reply::Answer);
+        cardGot.frames.clear();
+    }
 }
 
 class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
@@ -227,26 +336,102 @@ INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Repl
                          });
 
 // Unless quiet, the operator is told of every batch given up but the searches and
-// link tests, whose findings show what answered; a failed send is told even when quiet.
-TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOn)
+// link tests, whose findings show what answered, in words that say what failed; a
+// failed send is told even when quiet.
+TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
 {
     ensureCoreApplication();
     const struct {
         int cmd;
+        int mode;
         bool quiet;
-        bool told;
-    } rows[] = {{0x8E, false, true}, {0x8E, true, true},   {0x81, false, true}, {0x88, false, true},
-                {0x8F, false, true}, {0x88, true, false},  {0x80, false, false}, {0x9F, false, false}};
+        const char* told; // null: nothing
+    } rows[] = {
+        {0x8E, 1, false, "Send Error!"},
+        {0x8E, 1, true, "Send Error!"},
+        {0x8C, 0, false, "Send Error!"},
+        {0x8F, 1, false, "Save Error!"},
+        {0x81, 1, false, "Read back Error!"},
+        {0x91, 0, false, "The brightness was not set: the sending card did not answer!"},
+        {0x96, 0, false, "The screen was not switched on or off: the sending card did not answer!"},
+        {0x88, 0, false, "The colour order was not set: the sending card did not answer!"},
+        {0x88, 0, true, nullptr},
+        {0x80, 1, false, nullptr},
+        {0x9F, 1, false, nullptr},
+    };
     for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << row.cmd << " quiet " << row.quiet);
         ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
         supervisor.setQuiet(row.quiet);
         QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
         QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
-        supervisor.slotStartTime(0, 12, 10000, row.cmd, 1, 0x0F);
+        supervisor.slotStartTime(0, 12, 10000, row.cmd, row.mode, 0x0F);
         while (failed.isEmpty())
             ASSERT_TRUE(failed.wait(kDeadlineMs));
-        EXPECT_EQ(told.count(), row.told ? 1 : 0) << std::hex << row.cmd << " quiet " << row.quiet;
+        ASSERT_EQ(told.count(), row.told ? 1 : 0);
+        if (row.told) {
+            EXPECT_EQ(told.at(0).at(1).toString(), row.told);
+        }
     }
+}
+
+// A send whose closing frame was answered went through, also when a command
+// queued behind it then gets no answer: the send is reported, then what failed.
+TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReported)
+{
+    ensureCoreApplication();
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "told");
+        ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+        supervisor.setQuiet(quiet);
+        QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+        QSignalSpy sent(&supervisor, &ReplySupervisor::signalSendOK);
+        QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+        supervisor.slotStartTime(0, 12, 10000, 0x8E, 1, 0xF3);
+        supervisor.slotReceEnter(0x8E, 1, 11, 0x03);
+        supervisor.slotStartTime(12, 13, 10000, 0x91, 0, 0xFF);
+        while (failed.isEmpty())
+            ASSERT_TRUE(failed.wait(kDeadlineMs));
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        if (quiet) {
+            EXPECT_EQ(sent.count(), 1);
+            EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(texts, QStringList({"Send Succeed!",
+                                          "The brightness was not set: the sending card did not answer!"}));
+        }
+    }
+}
+
+// The player's commands come with no operator waiting in this program: their
+// batches show no progress and a failure is logged, never put up in a box. A
+// batch started after them is the operator's again.
+TEST(ComSendManagerTest, BatchesStartedForThePlayerAreLoggedNotTold)
+{
+    ensureCoreApplication();
+    ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
+    QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+    QSignalSpy progress(&supervisor, &ReplySupervisor::signalProcessRatio);
+    QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
+    QSignalSpy finished(&supervisor, &ReplySupervisor::signalProcessFinished);
+    MessageLog log;
+    supervisor.setUnattended(true);
+    supervisor.slotStartTime(0, 13, 10000, 0x91, 0, 0xFF);
+    supervisor.setUnattended(false);
+    supervisor.slotReceEnter(0x91, 0, 11, 0x03);
+    supervisor.slotStartTime(13, 13, 10000, 0x96, 0, 0xFF);
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(progress.count(), 0) << "no wait is shown";
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(log.mentions("0x96")) << log.lines().join("\n").toStdString();
+
+    supervisor.slotStartTime(0, 13, 10000, 0x91, 0, 0xFF);
+    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    EXPECT_EQ(progress.count(), 1) << "the operator's batch shows its wait";
+    EXPECT_EQ(told.count(), 1);
 }
 
 TEST_F(SerialLinkTest, SplitAndJoinedRepliesAreAllDelivered)

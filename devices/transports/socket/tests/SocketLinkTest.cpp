@@ -295,6 +295,25 @@ TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->isLinked(1); }, kDeadlineMs)) << "back to the box it was on";
 }
 
+// A box that takes the parameters and then falls silent on the send frame is told
+// once, by name, not also as a failed send.
+TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
+{
+    makeLink(fast);
+    boxes->setSilentOn(0, 0x8E);
+    link->setCurrectIpAddr(host(1));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QSignalSpy told(link.get(), &SocketLink::signalInformation);
+    const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, "go")};
+    startBatch(batch, {host(0), host(1)});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+
+    EXPECT_EQ(boxes->tcpCommands(0).count(0x8E), ReplySupervisor::kMaxResends + 1);
+    EXPECT_EQ(boxes->tcpFrames(1), batch);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
+}
+
 // Batches started for a box that then proves silent are not each waited out:
 // they go with it, and the other box's batch still runs.
 TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
