@@ -143,6 +143,15 @@ protected:
         dialogs.filesAnswers.enqueue(files);
         dialog->addImageButton()->click();
     }
+    // Insert Sport Score: the score dialog the main window made, or null.
+    DlgScoreManager* openScoreBoard()
+    {
+        hub->CreateSportScore();
+        DlgScoreManager* board = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            board = board ? board : qobject_cast<DlgScoreManager*>(window);
+        return board;
+    }
     QString next()
     {
         QString path;
@@ -308,10 +317,7 @@ TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
 TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTheBoardGoes)
 {
     addScreens(2);
-    hub->CreateSportScore();
-    DlgScoreManager* board = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        board = board ? board : qobject_cast<DlgScoreManager*>(window);
+    DlgScoreManager* board = openScoreBoard();
     ASSERT_NE(board, nullptr);
     ControlScheduling* scheduler = ControlScheduling::instance();
     // Screens without acts of their own show a frame only while they draw the board.
@@ -345,10 +351,7 @@ TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTh
 TEST_F(HubInsertsTest, AScreenThatGoesWhileItShowsTheScoreBoardIsForgotten)
 {
     addScreens(2);
-    hub->CreateSportScore();
-    DlgScoreManager* board = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        board = board ? board : qobject_cast<DlgScoreManager*>(window);
+    DlgScoreManager* board = openScoreBoard();
     ASSERT_NE(board, nullptr);
     board->findChild<QPushButton*>(QStringLiteral("btnPlayAll"))->click();
     ASSERT_NE(ControlScheduling::instance()->currentView(), nullptr);
@@ -364,10 +367,7 @@ TEST_F(HubInsertsTest, AScreenThatGoesWhileItShowsTheScoreBoardIsForgotten)
     ASSERT_EQ(hub->deviceList(), QList<DisplayDevice*>{gone});
     // It plays its own act, which the operator paused.
     Act* act = gone->createAct(false);
-    ActContent* window = act->createActContent();
-    window->data().width = 200;
-    window->data().height = 100;
-    window->addMaterial(new SolidMaterial(kGreen, 600000));
+    addWindowAt(*act, QRect(0, 0, 200, 100))->addMaterial(new SolidMaterial(kGreen, 600000));
     gone->play(act);
     engine.advance(50);
     gone->pause();

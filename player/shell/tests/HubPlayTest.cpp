@@ -357,19 +357,22 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
     addScreens(1);
     addAct(screens[0], true);
     Act* forecast = addAct(screens[0], false);
-    ActContent* window = forecast->createActContent();
-    window->data().width = 120;
-    window->data().height = 60;
-    auto* weather = new WeatherItem;
-    weather->data().itemtype = 28;
-    window->addMaterial(weather);
+    const auto weatherWindow = [&](int width, int height) {
+        ActContent* window = forecast->createActContent();
+        window->data().width = width;
+        window->data().height = height;
+        return window;
+    };
+    const auto newWeather = [](ActContent* window) {
+        auto* item = new WeatherItem;
+        item->data().itemtype = 28;
+        window->addMaterial(item);
+        return item;
+    };
+    ActContent* window = weatherWindow(120, 60);
+    WeatherItem* weather = newWeather(window);
     // One in a window of its own, attached first by the editor's weather page.
-    ActContent* small = forecast->createActContent();
-    small->data().width = 90;
-    small->data().height = 30;
-    auto* clicked = new WeatherItem;
-    clicked->data().itemtype = 28;
-    small->addMaterial(clicked);
+    WeatherItem* clicked = newWeather(weatherWindow(90, 30));
     WeatherDataTransfer::instance()->attachItem(clicked);
     hub->editWidget()->setCurrentAct(forecast);
 
@@ -384,9 +387,7 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 
     hub->setSystemStarted(true);
     window->data().width = 200;
-    auto* added = new WeatherItem;
-    added->data().itemtype = 28;
-    window->addMaterial(added);
+    WeatherItem* added = newWeather(window);
     hub->allScreenPlay();
     EXPECT_NE(added->sinks().forecast, nullptr) << "a later play";
     EXPECT_EQ(added->data().drawWidth, 200);

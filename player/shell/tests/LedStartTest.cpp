@@ -91,6 +91,17 @@ protected:
         return rects;
     }
 
+    // Insert Sport Score: the score dialog's screen choice, or null.
+    QComboBox* scoreBoardScreenChoice()
+    {
+        hub->CreateSportScore();
+        QComboBox* choice = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* board = qobject_cast<DlgScoreManager*>(window))
+                choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+        return choice;
+    }
+
     // Moves the clock and lets the backup timer look at it.
     void pass(int ms)
     {
@@ -231,11 +242,7 @@ TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAl
 TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
 {
     makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
-    hub->CreateSportScore();
-    QComboBox* choice = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* board = qobject_cast<DlgScoreManager*>(window))
-            choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+    QComboBox* choice = scoreBoardScreenChoice();
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 3);
 
@@ -260,11 +267,7 @@ TEST_F(LedStartTest, EachScreenHasOneNameEverywhere)
     hub->setSystemStarted(false);
     hub->initLedSystem();
     engine.runPending();
-    hub->CreateSportScore();
-    QComboBox* boardChoice = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* board = qobject_cast<DlgScoreManager*>(window))
-            boardChoice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+    QComboBox* boardChoice = scoreBoardScreenChoice();
     ASSERT_NE(boardChoice, nullptr);
 
     auto* editorChoice = hub->editWidget()->findChild<QComboBox*>(QStringLiteral("ledSelectComboBox"));
