@@ -50,7 +50,8 @@ packages=(
   fonts-wqy-zenhei
   # the fonts projects name by their Windows names: Liberation's metric-compatible faces
   # stand in for Arial, Times New Roman and Courier New (fontconfig's own aliases), the
-  # AR PL Ming and Kai faces for 宋体 and 楷体 (aliases in scripts/fonts, installed below)
+  # AR PL Ming and Kai faces for 宋体, 仿宋, 楷体 and 隶书 (aliases in scripts/fonts,
+  # installed below)
   fonts-liberation2
   fonts-arphic-uming
   fonts-arphic-ukai

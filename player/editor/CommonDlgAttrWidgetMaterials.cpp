@@ -7,7 +7,6 @@
 #include "NewMaterialDefaults.h"
 #include "TreeNodeTypes.h"
 #include "archive/DataFolder.h"
-#include "archive/ProgramFolder.h"
 #include "clock/CClock.h"
 #include "colourtext/DynamicText.h"
 #include "controlEditWidget.h"
@@ -212,7 +211,6 @@ Material* CommonDlgAttrWidget::createNewMaterial(const QString& text, int kind, 
     case WeatherKind: {
         topMainWidget::instance()->setEditControlsDisabled(true);
         auto* weather = NewMaterialDefaults::make<WeatherItem>(kind);
-        weather->setIconFolder(QDir::toNativeSeparators(getAppDirPath() + QLatin1Char('/')).toStdString());
         NewMaterialDefaults::setWeather(weather->data(),
                                         m_windowData ? QSize(m_windowData->width, m_windowData->height) : QSize());
         weather->data().MaterialBase::name = weather->data().name = QObject::tr("Weather").toStdString();

@@ -375,7 +375,7 @@ private:
     // A document's or presentation's pages, made in a new folder named after name, as a material of window.
     void addOfficePages(ActContent* window, int kind, const QString& file, const QString& name);
     void insertTable(int ruleKind);
-    void newTableEditor();
+    void newTableEditor(const ActContent& window);
     void addPagedMaterial(ActContent* window, int kind, const QStringList& pictures, const QString& source);
     void showEditedPages(ActContent* window, Material* pages);
 

@@ -17,7 +17,6 @@
 #include "SystemClock.h"
 #include "WeatherSettingWidget.h"
 #include "archive/DataFolder.h"
-#include "archive/ProgramFolder.h"
 #include "clock/CClock.h"
 #include "colourtext/DynamicText.h"
 #include "flash/VideoFlash.h"
@@ -526,7 +525,6 @@ void controlEditWidget::slotAddWeather(WeatherItem* weather)
     topMainWidget::instance()->setEditControlsDisabled(true);
     insertMaterial(weather, WeatherKind, kTimeFinish, [this](ActContent& window) -> Material* {
         auto* made = NewMaterialDefaults::make<WeatherItem>(WeatherKind);
-        made->setIconFolder(getAppDirPath().toStdString());
         NewMaterialDefaults::setWeather(made->data(), QSize(window.data().width, window.data().height));
         attachNewWeather(made);
         return made;

@@ -144,12 +144,14 @@ void controlEditWidget::slotInsertExcel()
     insertTable(SpreadsheetKind);
 }
 
-void controlEditWidget::newTableEditor()
+void controlEditWidget::newTableEditor(const ActContent& window)
 {
     // The editor goes before the file steps it uses.
     m_tableEditor.reset();
     m_tableFileSteps = std::make_unique<TableFileSteps>(*m_dialogs);
     m_tableEditor = std::make_unique<TableEdit>(*m_dialogs, *this, *m_tableFileSteps);
+    // The table is cut into pages of the window it is for.
+    m_tableEditor->setTextEditSize(QSize(window.data().width, window.data().height));
 }
 
 void controlEditWidget::insertTable(int ruleKind)
@@ -157,7 +159,7 @@ void controlEditWidget::insertTable(int ruleKind)
     ActContent* window = windowFor(ruleKind);
     if (!window)
         return;
-    newTableEditor();
+    newTableEditor(*window);
     m_tableEditor->setModified(true);
     // The table's pages come from its editor.
     if (m_tableEditor->exec() == QDialog::Accepted)
@@ -201,7 +203,7 @@ void controlEditWidget::slotEditTableByPath(const QString& path)
     ActContent* window = editedWindow();
     if (!window)
         return;
-    newTableEditor();
+    newTableEditor(*window);
     m_tableEditor->setModified(false);
     m_tableEditor->openTableFile(path);
     if (m_tableEditor->exec() != QDialog::Accepted)

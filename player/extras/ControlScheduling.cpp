@@ -106,6 +106,12 @@ void ControlScheduling::stop()
     view = nullptr;
 }
 
+void ControlScheduling::forgetScreen(DisplayDevice* screen)
+{
+    if (given_.removeAll(screen) > 0)
+        screen->resetPickPixmap();
+}
+
 void ControlScheduling::showContent()
 {
     if (view)

@@ -30,6 +30,9 @@ public:
     void changeScreen();
     // The screens that had the board get their own acts back; the view is deleted.
     void stop();
+    // A screen that leaves the program gets its own acts back, if it had the board,
+    // and is forgotten: a screen made later in its place never counts as given.
+    void forgetScreen(DisplayDevice* screen);
     void showContent();
     // The record changed: the view re-reads it and every listed screen shows it.
     void refresh();

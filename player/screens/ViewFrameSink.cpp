@@ -20,6 +20,20 @@ void ViewFrameSink::showFrame(const QImage& frame)
         std::lock_guard<std::mutex> guard(mutex_);
         keep(frame);
     }
+    askRepaint();
+}
+
+void ViewFrameSink::showNoFrame()
+{
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        latest_ = QImage();
+    }
+    askRepaint();
+}
+
+void ViewFrameSink::askRepaint()
+{
     if (!repaintQueued_.exchange(true))
         QMetaObject::invokeMethod(&view_, "update", Qt::QueuedConnection);
 }
@@ -51,15 +65,6 @@ void ViewFrameSink::setPlacement(const QRect& placed)
     std::lock_guard<std::mutex> guard(mutex_);
     client_ = QRect(QPoint(0, 0), placed.size());
     place_ = placed.topLeft();
-}
-
-void ViewFrameSink::clear()
-{
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        latest_ = QImage();
-    }
-    view_.update();
 }
 
 void ViewFrameSink::paint(QPainter& painter)

@@ -28,15 +28,16 @@ public:
 
     // GUI thread: the view was laid out at placed, in the window that holds it.
     void setPlacement(const QRect& placed);
-    // GUI thread: forgets the last frame, so the view shows its own background again.
-    // The engine presents nothing once its screen stops, so the owner calls this then.
-    void clear();
+    // Any thread: forgets the last frame, so the view shows its own background again.
+    void showNoFrame() override;
     // GUI thread: draws the latest frame at the view's origin, if one came.
     void paint(QPainter& painter);
 
 private:
     // Under the lock: the frame into latest_, into its own buffer while it fits.
     void keep(const QImage& frame);
+    // Asks the view, through its event queue, to repaint, unless a repaint is on its way.
+    void askRepaint();
 
     QWidget& view_;
     mutable std::mutex mutex_;

@@ -10,6 +10,7 @@
 #include "archive/DataFolder.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -268,7 +269,7 @@ void menuWidget::newProject()
         return;
     m_host.removeAllContent();
     emit buttonsEnable(true);
-    m_state.setProjectPath(QString());
+    m_state.setSaveTarget(QString());
     m_state.setUntitled(true);
     m_host.resetScreensForNewProject();
     m_state.setSaved(false);
@@ -298,7 +299,7 @@ void menuWidget::openPro()
         m_state.setUntitled(wasUntitled);
         return;
     }
-    m_state.setProjectPath(path);
+    m_state.setSaveTarget(path);
     m_host.reloadScreens();
     if (!m_host.playFirstAct())
         m_host.addFragmentFromMain();
@@ -312,16 +313,27 @@ void menuWidget::slotDefaultSave()
 
 bool menuWidget::saveToDefaultTarget()
 {
-    QString target = ProjectState::defaultProjectPath();
-    const QString current = m_state.projectPath();
-    if (!current.isEmpty() && QFileInfo(current).isFile())
-        target = current;
-    target = QDir::toNativeSeparators(target);
+    const QString target = m_state.fileToSaveWithoutAsking();
+    return target.isEmpty() ? saveUnderChosenName() : saveTo(target);
+}
+
+bool menuWidget::saveWithoutAsking()
+{
+    const QString target = m_state.fileToSaveWithoutAsking();
+    if (!target.isEmpty())
+        return saveTo(target);
+    qWarning() << "Not saved: the program belongs to no project file";
+    return false;
+}
+
+bool menuWidget::saveTo(const QString& path)
+{
+    const QString target = QDir::toNativeSeparators(path);
     if (!m_host.saveProject(target)) {
         m_dialogs->warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(target));
         return false;
     }
-    m_state.setProjectPath(target);
+    m_state.setSaveTarget(target);
     m_state.setUntitled(false);
     m_state.setSaved(true);
     m_host.savePathConfig(m_state.projectPath());
@@ -331,33 +343,37 @@ bool menuWidget::saveToDefaultTarget()
 
 void menuWidget::saveas()
 {
+    saveUnderChosenName();
+}
+
+bool menuWidget::saveUnderChosenName()
+{
     // A project file ends in ".kvpro": the path file names no other as the project to start with.
     const QString chosen =
         dialogs::saveFileNameWithSuffix(*m_dialogs, nullptr, tr("Save The Project"), ProjectState::defaultProjectPath(),
                                         tr("Projects (*.kvpro)"), QStringLiteral(".kvpro"));
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString path = QDir::toNativeSeparators(chosen);
     if (!canWrite(path)) {
         m_state.setProjectPath(path);
         const QString text = tr("The file or folder: %1; can't be written,\n%2")
                                  .arg(path, tr("Do you want to change a file path ?"));
-        if (m_dialogs->choice(nullptr, tr("hint"), text, {tr("Yes"), tr("Cancel")}) == 0)
-            saveas();
-        return;
+        return m_dialogs->choice(nullptr, tr("hint"), text, {tr("Yes"), tr("Cancel")}) == 0 && saveUnderChosenName();
     }
     // The old file stays until the new one is complete: the program is written
     // beside it and renamed over it.
     if (!m_host.saveProject(path)) {
         m_dialogs->warning(nullptr, tr("warning"), tr("The project could not be saved to %1.").arg(path));
-        return;
+        return false;
     }
-    m_state.setProjectPath(path);
+    m_state.setSaveTarget(path);
     m_state.setSaved(true);
     m_host.savePathConfig(path);
     if (path.contains(QDir::separator()))
         m_host.saveCurrentScreenConfig(QFileInfo(path).absolutePath());
     m_state.setUntitled(false);
+    return true;
 }
 
 void menuWidget::open()

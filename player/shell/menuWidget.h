@@ -42,6 +42,15 @@ public:
     QString projectPath() const { return m_state.projectPath(); }
     QString lastLoadedPath() const { return m_state.lastLoadedPath(); }
     void setProjectPath(const QString& path) { m_state.setProjectPath(path); }
+    // Save Project: the project's own file, or the default project for a new one; a
+    // program that belongs to no file asks for one as Save Project as does. False
+    // when nothing was saved (cancelled, or reported).
+    bool saveToDefaultTarget();
+    // Save Project where it writes without asking; a program that belongs to no file
+    // is not saved (logged).
+    bool saveWithoutAsking();
+    // Save Project as; false when cancelled or nothing could be written.
+    bool saveUnderChosenName();
     // Kind 39 loads a template act; any other kind a project file. False when
     // nothing could be loaded.
     bool loadProjectFile(const QString& path, int kind);
@@ -104,8 +113,9 @@ private:
     void retranslateMenus();
     // Asks whether to save the current project first; false when the user cancels.
     bool offerToSave();
-    // Save Project; false, with a warning, when the program could not be written.
-    bool saveToDefaultTarget();
+    // Saves to the file and makes it the project's; false, with a warning, when the
+    // program could not be written.
+    bool saveTo(const QString& target);
     void startFirstAct();
     QString sourceTextOfSender() const;
 

@@ -481,7 +481,11 @@ void topMainWidget::changeEvent(QEvent* event)
 void topMainWidget::retranslateTitle()
 {
     setWindowTitle(tr("Orvexa"));
-    m_defaultScreenName = tr("LED") + QLatin1Char('1');
+}
+
+QString topMainWidget::numberedScreenName(int number) const
+{
+    return tr("LED") + QString::number(number);
 }
 
 void topMainWidget::slotChangeTheme(SYSTEM_THEME_TYPE theme)
@@ -567,12 +571,16 @@ void topMainWidget::slotPlayerClose()
 {
     setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
     show();
-    if (startSettings().NeedToSavePro) {
+    // Changes to a program that belongs to no file are saved where the user says.
+    const bool fileToChoose = m_projectState && m_projectState->fileToSaveWithoutAsking().isEmpty();
+    if (startSettings().NeedToSavePro && !(fileToChoose && m_projectState->hasUnsavedChanges())) {
         saveAssistantsAndExit();
         return;
     }
     switch (askToClose()) {
     case CloseAnswer::SaveAndExit:
+        if (fileToChoose && !m_menu->saveToDefaultTarget())
+            break;
         saveAssistantsAndExit();
         break;
     case CloseAnswer::ExitWithoutSaving:

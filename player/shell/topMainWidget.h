@@ -171,7 +171,9 @@ public:
 
     int languageId() const { return m_languageId; }
     QString languageCode() const { return m_languageCode; }
-    QString defaultScreenName() const { return m_defaultScreenName; }
+    // The name of a new screen of this number: "LED" and the number.
+    QString numberedScreenName(int number) const;
+    QString defaultScreenName() const { return numberedScreenName(1); }
     LEDGlobalData& startSettings();
     bool isClosing() const { return m_closing; }
 
@@ -592,7 +594,7 @@ public:
     NoticeSettingWidget* noticeDialog() const { return m_noticeDialog; }
     // Shows one inserted file of a kind on the screen number (-1 all), attaching the screens first when asked.
     void showInsertedFile(int type, const QString& path, int screen, bool attach);
-    // "LED1", "LED2", ... one per screen.
+    // The screens' names, in order.
     QStringList screenNameList();
     // The output window, the current screen view on top, and the assistant screens shown.
     void showAllScreen();
@@ -671,17 +673,20 @@ private:
     // The recording window takes the system configuration's recording settings.
     void giveRecordSettings();
     void showReadError(const QString& path, const QString& error);
-    // The screen configuration's rectangles become one per screen, named as the
-    // screens are or "LED" and the screen's number.
-    enum class ScreenNames { Own, Numbered };
-    void refillScreenConfiguration(ScreenNames names);
+    // The screen configuration's rectangles become one per screen, under the screens' names.
+    void refillScreenConfiguration();
+    // The name the screen goes by everywhere: its own, or its numbered name when it has none.
+    QString nameOf(const DisplayDevice& screen) const;
+    // The view and the screen at this index take the name.
+    void nameScreenAt(int index, const QString& name);
     // The start's screens: from the screen configuration when the program has none,
     // else the configuration from the program's screens.
     void makeScreensFromConfiguration();
     void takeScreensOfProgram();
     // Writes the whole program; a failure is logged and returns false.
     bool writeProgram(const QString& path);
-    // The project's own file when it has one, else the default project.
+    // The project's own file when it has one, else the default project; a program
+    // that belongs to no file only where the user chooses (not silent).
     void saveForExit(bool silent);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
@@ -702,7 +707,6 @@ private:
     DisplayScreenWidget* m_currentScreenView = nullptr;
     QList<DisplayDevice*> m_deviceList;
     QList<DisplayScreenWidget*> m_screenViews;
-    QString m_defaultScreenName;
     QString m_dataDir;
     QString m_unnamedDir;
     bool m_screensHidden = false;

@@ -40,8 +40,14 @@ void topMainWidget::initExport()
         BackupPathDlg dialog;
         return dialog.exec() == QDialog::Accepted ? dialog.backupFolderPath() : QString();
     };
-    m_periodicBackup = new PeriodicBackup([this] { m_defaultSave(); },
-                                          [](const QString& folder) { BackupServer::instance()->backup(folder); }, this);
+    // Nobody is asked in the middle of a backup period: a program that belongs to no
+    // file is backed up without being saved.
+    m_periodicBackup = new PeriodicBackup(
+        [this] {
+            if (m_menu)
+                m_menu->saveWithoutAsking();
+        },
+        [](const QString& folder) { BackupServer::instance()->backup(folder); }, this);
 }
 
 bool topMainWidget::runPeriodicBackup()

@@ -101,9 +101,14 @@ int topMainWidget::loadStartupProject()
         m_startupProjectPath = path;
         result = programFileOf(*m_deviceManager).load(path);
     }
-    // Without a program there is nothing to record.
-    if (result != 0)
+    if (result != 0) {
+        // Without a program there is nothing to record.
         startSettings().recordInfo.recordType = 0;
+        // The program left on the screens is neither the file that failed nor the
+        // default project: no save writes it over either unasked.
+        if (m_projectState)
+            m_projectState->dropSaveTarget();
+    }
     giveRecordSettings();
     return result;
 }
@@ -130,7 +135,7 @@ bool topMainWidget::saveProject(const QString& path, bool silent)
         return false;
     }
     if (m_projectState) {
-        m_projectState->setProjectPath(target);
+        m_projectState->setSaveTarget(target);
         m_projectState->setSaved(true);
     }
     return true;
@@ -138,16 +143,24 @@ bool topMainWidget::saveProject(const QString& path, bool silent)
 
 void topMainWidget::defaultSaveForAttrs()
 {
+    if (m_projectState && !m_projectState->mayWriteDefaultProject())
+        return;
     writeProgram(ProjectState::defaultProjectPath());
 }
 
 void topMainWidget::saveForExit(bool silent)
 {
-    QString path = m_projectState->projectPath();
-    if (!QFileInfo(path).isFile())
-        path = ProjectState::defaultProjectPath();
-    if (saveProject(path, silent))
-        savePathConfig(path);
+    const QString path = m_projectState->fileToSaveWithoutAsking();
+    if (!path.isEmpty()) {
+        if (saveProject(path, silent))
+            savePathConfig(path);
+        return;
+    }
+    // A program that belongs to no file goes where the user says, or nowhere.
+    if (!silent && m_menu)
+        m_menu->saveToDefaultTarget();
+    else
+        qWarning() << "Not saved at exit: the program belongs to no project file";
 }
 
 void topMainWidget::warnLoadFailed(const QString& text)
@@ -181,7 +194,7 @@ bool topMainWidget::loadProject(const QString& path)
     rebuildDeviceList();
     if (!m_deviceList.contains(m_currentDevice))
         m_currentDevice = m_deviceList.value(0);
-    refillScreenConfiguration(ScreenNames::Own);
+    refillScreenConfiguration();
     takeLoadedProject(file);
     showWindowsOfCurrentScreen();
     allScreenPlay();
@@ -194,12 +207,12 @@ void topMainWidget::takeLoadedProject(const QString& path)
     // to its own file, never over the project it replaced.
     if (!m_projectState)
         return;
-    m_projectState->setProjectPath(path);
+    m_projectState->setSaveTarget(path);
     m_projectState->setUntitled(false);
     m_projectState->setSaved(true);
 }
 
-void topMainWidget::refillScreenConfiguration(ScreenNames names)
+void topMainWidget::refillScreenConfiguration()
 {
     LedScreenManager* manager = LedScreenProcess::instance()->ledScreenManager();
     if (!manager || !manager->screenList())
@@ -209,8 +222,7 @@ void topMainWidget::refillScreenConfiguration(ScreenNames names)
     QList<ColorLedScreen*>* list = manager->screenList();
     for (DisplayDevice* screen : qAsConst(m_deviceList)) {
         LedScreenInfo info = toLedScreenInfo(screen->data());
-        if (names == ScreenNames::Numbered)
-            info.ledName = (tr("LED") + QString::number(info.screenId)).toStdString();
+        info.ledName = nameOf(*screen).toStdString();
         list->append(newColorLedScreen(info, manager));
     }
 }

@@ -121,8 +121,8 @@ QStringList topMainWidget::screenNameList()
 {
     rebuildDeviceList();
     QStringList names;
-    for (int i = 1; i <= m_deviceList.size(); ++i)
-        names << QCoreApplication::translate("QObject", "LED") + QString::number(i);
+    for (const DisplayDevice* screen : qAsConst(m_deviceList))
+        names << nameOf(*screen);
     return names;
 }
 

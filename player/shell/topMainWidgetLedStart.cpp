@@ -82,7 +82,7 @@ void topMainWidget::takeScreensOfProgram()
     giveViewsToContainer();
     m_editWidget->insertComboxItem(&m_deviceList);
     m_currentDevice = m_deviceList.last();
-    refillScreenConfiguration(ScreenNames::Numbered);
+    refillScreenConfiguration();
 }
 
 void topMainWidget::showViewsAtStart()

@@ -16,7 +16,6 @@
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "archive/DataFolder.h"
-#include "archive/ProgramFolder.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "overlay/MaterialSpots.h"
@@ -332,19 +331,13 @@ void topMainWidget::allScreenPlay()
 void topMainWidget::prepareWeatherItems()
 {
     WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
-    const ActContent* window = m_editWidget->currentOrFirstWindow();
     for (Material* material : m_editWidget->collectWeatherItems()) {
         auto* weather = dynamic_cast<WeatherItem*>(material);
-        // One already attached keeps its sinks and its place.
+        // One attached already, by a play or by the editor, keeps what it has and its place.
         if (!weather || weather->sinks().forecast)
             continue;
-        weather->setIconFolder(getAppDirPath().toStdString());
-        WeatherData& data = weather->data();
-        if (window) {
-            data.drawWidth = window->data().width;
-            data.drawHeight = window->data().height;
-        }
         transfer->attachItem(weather);
+        const WeatherData& data = weather->data();
         transfer->setLocation(data.cityId, data.preCityId, data.dirctCityId);
     }
     // The materials keep what the client gave them; the client keeps no record of a
@@ -687,7 +680,7 @@ void topMainWidget::setViewsPlayState(bool playing)
 void topMainWidget::clearScreenPictures()
 {
     for (DisplayScreenWidget* view : qAsConst(m_screenViews))
-        view->frameSink()->clear();
+        view->frameSink()->showNoFrame();
 }
 
 void topMainWidget::slotPlayMusic(Act* cur)

@@ -107,7 +107,7 @@ int topMainWidget::createScreenView(DisplayDevice* device)
     view->setScreenNumber(data.screenId);
     view->setBackColor(QColor(QRgb(data.backcolor)));
     // A loaded screen keeps the name its file gives it.
-    view->setName(data.name.empty() ? m_defaultScreenName : QString::fromStdString(data.name));
+    view->setName(nameOf(*device));
     view->setBackPixPath(QString::fromStdString(data.BackPixPath));
     view->setScreenId(QString::fromStdString(data.uid));
     m_screensDraggable = data.screenIsMove;
@@ -138,7 +138,7 @@ void topMainWidget::createScreen(const QString& path, ColorLedScreen* screen)
     view->setScreenRect(DisplayScreenWidget::placeInContainer(number, rect));
     view->setScreenNumber(number);
     view->setBackColor(Qt::white);
-    view->setName(m_defaultScreenName);
+    view->setName(numberedScreenName(view->screenNumber()));
     view->show();
     view->raise();
     m_screenViews.append(view);
@@ -253,8 +253,10 @@ void topMainWidget::modifyScreens(int count, QList<ColorLedScreen*>* list)
         addScreensUpTo(count, list);
     else
         renewScreens(list);
-    if (list && !list->isEmpty())
+    if (list && !list->isEmpty()) {
         nameViewsAndFitContainer(*list);
+        m_editWidget->retitleScreenCombo(m_deviceList);
+    }
     giveViewsToContainer();
     if (m_scoreDialog)
         m_scoreDialog->setScreenNames(screenNameList());
@@ -323,8 +325,9 @@ void topMainWidget::nameViewsAndFitContainer(const QList<ColorLedScreen*>& list)
 {
     QList<QRect> placed;
     for (int index = 0; index < list.size() && index < m_screenViews.size(); ++index) {
+        // The settings dialog names the screens: the screen is saved under the name its view shows.
+        nameScreenAt(index, list[index]->ledName());
         DisplayScreenWidget* view = m_screenViews[index];
-        view->setName(list[index]->ledName());
         view->raise();
         view->show();
         placed.append(view->geometry());

@@ -1,6 +1,7 @@
 #include "topMainWidget.h"
 
 #include "ColorLedScreen.h"
+#include "ControlScheduling.h"
 #include "DisplayScreenWidget.h"
 #include "GlobalPlayerWidget.h"
 #include "LedScreenManager.h"
@@ -89,12 +90,22 @@ int topMainWidget::viewIndexById(const QString& uid) const
 
 void topMainWidget::setScreenName(const QString& uid, const QString& name)
 {
-    const int index = viewIndexById(uid);
-    if (index < 0)
+    nameScreenAt(viewIndexById(uid), name);
+}
+
+void topMainWidget::nameScreenAt(int index, const QString& name)
+{
+    if (index < 0 || index >= m_screenViews.size())
         return;
     m_screenViews[index]->setName(name);
     if (index < m_deviceList.size())
         m_deviceList[index]->data().name = name.toStdString();
+}
+
+QString topMainWidget::nameOf(const DisplayDevice& screen) const
+{
+    const std::string& name = screen.data().name;
+    return name.empty() ? numberedScreenName(screen.data().screenId) : QString::fromStdString(name);
 }
 
 void topMainWidget::renameDefaultScreens(const QString& previousPrefix, const QString& prefix)
@@ -221,6 +232,7 @@ void topMainWidget::removeScreenFromModel(DisplayDevice* screen)
         m_spots->detachDevice(screen);
     if (m_pptPlayer)
         m_pptPlayer->detachDevice(screen);
+    ControlScheduling::instance()->forgetScreen(screen);
     m_deviceManager->removeDisplayDevice(screen);
 }
 

@@ -7,6 +7,7 @@
 #include "RowMouse.h"
 #include "WeatherSettingWidget.h"
 #include "archive/DataFolder.h"
+#include "archive/ProgramFolder.h"
 #include "records/ImageData.h"
 #include "records/MediaData.h"
 #include "records/TableData.h"
@@ -453,6 +454,10 @@ TEST_F(MaterialListTest, AChosenWeatherIsDrawnAtItsWindowsPresentSize)
     EXPECT_EQ(record.drawWidth, 320);
     EXPECT_EQ(record.drawHeight, 96);
     EXPECT_EQ(editor.currentMaterial(), &record);
+    // Attached for the page, it is ready to play too: the next play leaves it as it is.
+    auto* item = static_cast<WeatherItem*>(weather);
+    EXPECT_NE(item->sinks().forecast, nullptr);
+    EXPECT_EQ(item->iconFolder(), getAppDirPath().toStdString());
 }
 
 // The weather page edits its record in place and redraws from it on a language change:

@@ -217,6 +217,24 @@ TEST_F(OfficeInsertionTest, AcceptedTableWithoutFileIsNamedTable)
     EXPECT_EQ(pane->currentMaterial(), nullptr) << "paged materials leave the current material";
 }
 
+// A new table and an edited one are cut into pages of the window they are for,
+// from before the table editor comes up.
+TEST_F(OfficeInsertionTest, ATablesPagesAreTheSizeOfItsWindow)
+{
+    std::vector<QSize> seen;
+    const auto noteAndClose = [&] {
+        TableEdit* editor = pane->tableEditor();
+        seen.emplace_back(editor->pageWidth(), editor->pageHeight());
+        seen.push_back(editor->currentWindowSize());
+        editor->done(QDialog::Rejected);
+    };
+    QTimer::singleShot(0, noteAndClose);
+    pane->slotAddTable();
+    QTimer::singleShot(0, noteAndClose);
+    pane->slotEditTableByPath(media.filePath(QStringLiteral("table.kvtbs")));
+    EXPECT_EQ(seen, std::vector<QSize>(4, QSize(320, 96)));
+}
+
 TEST_F(OfficeInsertionTest, EditingATableWithoutCurrentMaterialChangesNothing)
 {
     dialogs().fileAnswers.enqueue(inFolder(QStringLiteral("one"), QStringLiteral("report.docx")));

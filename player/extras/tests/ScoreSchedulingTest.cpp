@@ -95,6 +95,24 @@ TEST_F(ScoreScheduling, TheScreenNumberChoosesTheScreensAndTheNextRefreshTakesTh
     }
 }
 
+// A screen that leaves the program gets its own acts back and is forgotten: when
+// the same object is listed again, as a new screen made at a freed address would
+// be, the board's stop leaves it alone.
+TEST_F(ScoreScheduling, AScreenThatLeavesIsGivenBackAndForgotten)
+{
+    data.screenNumber = 0;
+    scheduler->playAll(&data);
+    EXPECT_EQ(paused(), std::vector<bool>({true, true, true}));
+    DisplayDevice* leaving = screens.takeLast();
+    scheduler->forgetScreen(leaving);
+    EXPECT_EQ(paused(), std::vector<bool>({true, true, false}));
+
+    leaving->pause();
+    screens.append(leaving);
+    scheduler->stop();
+    EXPECT_EQ(paused(), std::vector<bool>({false, false, true}));
+}
+
 TEST_F(ScoreScheduling, PlayingWithoutScreensMakesNothing)
 {
     QList<DisplayDevice*> none;

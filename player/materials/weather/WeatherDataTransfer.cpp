@@ -2,6 +2,8 @@
 
 #include "WeatherIconName.h"
 #include "WeatherItem.h"
+#include "archive/ProgramFolder.h"
+#include "playback/ActContent.h"
 #include "records/WeatherData.h"
 
 #include <QCoreApplication>
@@ -243,6 +245,14 @@ void WeatherDataTransfer::attachItem(WeatherItem* item)
         return;
     record_ = &item->data();
     item->setServiceToken(serviceToken_);
+    if (item->sinks().forecast)
+        return;
+    // The first attach, by the editor or by a play, makes the material ready to play.
+    item->setIconFolder(getAppDirPath().toStdString());
+    if (const ActContent* window = item->window()) {
+        record_->drawWidth = window->data().width;
+        record_->drawHeight = window->data().height;
+    }
     item->setForecastSink(sinks_.forecast);
     item->setObserveSink(sinks_.observe);
     item->setIndexSink(sinks_.index);

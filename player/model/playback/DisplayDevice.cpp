@@ -125,9 +125,25 @@ int DisplayDevice::work()
         CThreadLockHandle tree(&treeLock(), true);
         if (source_->pick(&surface_) != -1 && window_)
             surface_.present(fanOut_);
+        noticeStop();
     }
     const int spent = static_cast<int>(engine_->clock().tickMs() - began);
     return std::max(1, period - spent);
+}
+
+// However its acts stopped (the screen stopped, the editor stopped them one by one,
+// the last one ended), a screen that no longer plays no longer plays its program,
+// and its window drops the last picture: the view shows its own background again.
+// A picture another source gives the screen (the score board) stays.
+void DisplayDevice::noticeStop()
+{
+    const bool playing = isPlaying();
+    if (wasPlaying_ && !playing) {
+        playsProgram_ = false;
+        if (window_ && source_ == this)
+            window_->showNoFrame();
+    }
+    wasPlaying_ = playing;
 }
 
 int DisplayDevice::pick(DisplaySub* target)
@@ -360,6 +376,11 @@ int DisplayDevice::play(Act* act, bool repeatOne)
 {
     CThreadLockHandle tree(&treeLock(), true);
     playRequested_ = true;
+    // One act played into a playing program (hot keys, timed tasks) keeps its standing.
+    if (!act)
+        playsProgram_ = true;
+    else if (repeatOne)
+        playsProgram_ = false;
     if (!attached_)
         return -1;
     repeatOne_ = repeatOne;
@@ -431,6 +452,7 @@ void DisplayDevice::stopPlay()
     } resetfinish;
     forEach(resetfinish);
     playRequested_ = false;
+    playsProgram_ = false;
 }
 
 void DisplayDevice::pause()

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+
 class Act;
 class IMessageEngine;
 class VideoOut;
@@ -59,6 +61,9 @@ public:
     bool isPlaying();
     bool isPaused();
     bool playRequested();
+    // The screen plays its program, for the audience: from a play of the program
+    // (no act named) until it stops, or until the editor previews one act on it.
+    bool playsProgram() const { return playsProgram_; }
 
     Act* createAct(bool global);
     // An act of this screen that is in no list yet, for the caller to fill and then
@@ -101,6 +106,8 @@ private:
     ~DisplayDevice() override;
 
     int switchToRequested();
+    // Engine thread, under the tree lock.
+    void noticeStop();
     bool holds(Act* act);
     void loadActBackground(Act* act);
     void drawActBackground(QImage& back);
@@ -111,6 +118,10 @@ private:
 
     bool attached_ = false;
     bool playRequested_ = false;
+    // Read by the materials' play log in the engine's thread.
+    std::atomic<bool> playsProgram_{false};
+    // Whether the screen played at the last frame (noticeStop).
+    bool wasPlaying_ = false;
     IFrameSink* window_ = nullptr;
     DisplaySub surface_;
     AssistantList assistants_;

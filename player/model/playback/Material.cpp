@@ -1,6 +1,7 @@
 #include "playback/Material.h"
 
 #include "IMessageEngine.h"
+#include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/LogManager.h"
 #include "playback/PlaybackEvent.h"
@@ -8,6 +9,18 @@
 #include "runtime/CThreadLockHandle.h"
 
 #include <algorithm>
+
+namespace {
+
+// The screen the material plays on; none while it is in no window of a screen.
+DisplayDevice* screenOf(const Material& material)
+{
+    ActContent* window = material.window();
+    Act* act = window ? window->act() : nullptr;
+    return act ? act->screen() : nullptr;
+}
+
+} // namespace
 
 Material::~Material()
 {
@@ -56,7 +69,7 @@ void Material::finish()
     {
         CThreadLockHandle guard(&lock_, true);
         endTime_ = now();
-        if (playIsLogged())
+        if (playIsLogged(screenOf(*this)))
             playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_});
     }
     if (engine_ && window_) {

@@ -35,10 +35,10 @@ bool playLogEnabled()
     return r && r->config().mEnblelayerlog;
 }
 
-bool playIsLogged()
+bool playIsLogged(DisplayDevice* screen)
 {
     ISystemRoot* r = root;
-    return r && r->config().mEnblelayerlog && r->playsOnScreens();
+    return r && r->config().mEnblelayerlog && r->playsOnScreen(screen);
 }
 
 int recordType()

@@ -1,5 +1,6 @@
 #pragma once
 
+class DisplayDevice;
 class UIControlPanel;
 struct LedSysConfig;
 
@@ -10,9 +11,10 @@ public:
     virtual ~ISystemRoot() = default;
     virtual UIControlPanel* host() = 0;
     virtual LedSysConfig& config() = 0;
-    // Whether what plays now plays on the screens rather than in the editor's
-    // preview of a stopped player. A root without screens counts every play.
-    virtual bool playsOnScreens() { return true; }
+    // Whether what plays now on the screen (none for a material on no screen)
+    // plays for the audience rather than in the editor's preview. A root without
+    // screens counts every play.
+    virtual bool playsOnScreen(DisplayDevice*) { return true; }
 };
 
 void setSystemRoot(ISystemRoot* root);
@@ -21,8 +23,9 @@ ISystemRoot* systemRoot();
 // The configured frame period: 0 to 60 ms as set, any other value 30 ms.
 int framePeriodMs();
 bool playLogEnabled();
-// A finished play goes into the play log: logging is on and the play was on the screens.
-bool playIsLogged();
+// A finished play on the screen goes into the play log: logging is on and the
+// play was for the audience.
+bool playIsLogged(DisplayDevice* screen);
 // 2 makes a screen open its recorder whenever it switches to an act.
 int recordType();
 // The host, or null when none is set.

@@ -13,6 +13,9 @@ public:
     // The client area a surface opened on this sink covers when it is given no rectangle.
     virtual QRect clientRect() const = 0;
     virtual void showFrame(const QImage& frame) = 0;
+    // The surface's source no longer plays: the window drops the last frame and
+    // shows what it shows without one.
+    virtual void showNoFrame() {}
     // Where this window lies in the window that holds it, for a screen's output
     // window: the screens' merged output draws each screen's picture there. The
     // origin for any other sink.

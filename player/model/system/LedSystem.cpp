@@ -1,5 +1,7 @@
 #include "system/LedSystem.h"
 
+#include "playback/DisplayDevice.h"
+
 LedSystem::LedSystem(const QString& configPath) : configPath_(configPath)
 {
     setSystemRoot(this);
@@ -14,6 +16,11 @@ LedSystem::~LedSystem()
     config_.save(configPath_);
     if (systemRoot() == this)
         setSystemRoot(nullptr);
+}
+
+bool LedSystem::playsOnScreen(DisplayDevice* screen)
+{
+    return screen && screen->playsProgram();
 }
 
 int LedSystem::setFramePeriod(int ms)

@@ -16,8 +16,9 @@ public:
 
     UIControlPanel* host() override { return DisplayDeviceManager::host(); }
     LedSysConfig& config() override { return config_; }
-    // The player plays its screens; a stopped player's plays are the editor's previews.
-    bool playsOnScreens() override { return allScreensPlay(); }
+    // A screen plays for the audience while it plays its program; other plays are
+    // the editor's previews.
+    bool playsOnScreen(DisplayDevice* screen) override;
 
     // Sets "mFrequency", the frame period in ms; returns the previous value.
     int setFramePeriod(int ms);

@@ -24,6 +24,14 @@ TEST_F(FontFamilyChoiceTest, WindowsFontNamesShowTheFaceTheTextIsDrawnWith)
         {"Arial", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},  {"宋体", "AR PL UMing CN"},
         {"楷体", "AR PL UKai CN"},           {"微软雅黑", "WenQuanYi Micro Hei"},
+        // The default faces of the single-line text and of the renderer's text, brush-written.
+        {"隶书", "AR PL UKai CN"},           {"LiSu", "AR PL UKai CN"},
+        {"华文隶书", "AR PL UKai CN"},       {"STLiti", "AR PL UKai CN"},
+        // Other Chinese faces of Windows, each by the installed face of its style.
+        {"黑体", "WenQuanYi Zen Hei"},       {"SimHei", "WenQuanYi Zen Hei"},
+        {"仿宋", "AR PL UMing CN"},          {"FangSong", "AR PL UMing CN"},
+        {"新宋体", "AR PL UMing CN"},        {"NSimSun", "AR PL UMing CN"},
+        {"幼圆", "WenQuanYi Micro Hei"},     {"YouYuan", "WenQuanYi Micro Hei"},
     };
     QFontComboBox box;
     for (const Case& c : cases) {

@@ -231,7 +231,7 @@ TEST_F(ScreenViewTest, WhileEditingTheViewDrawsItsWindowsOverTheBackground)
 
     // Once the screens stop, the background shows again.
     view().setBackgroundPixmap(pictureFile(Qt::red));
-    view().frameSink()->clear();
+    view().frameSink()->showNoFrame();
     shown = view().grab().toImage();
     EXPECT_EQ(shown.pixel(10, 50) & 0xFFFFFF, 0xFF0000u);
 }

@@ -199,6 +199,8 @@ TEST_F(ConfigFilesFixture, PathFileReaderTable)
          QString()},
         {"a project, unknown skipped", layoutWith("<x><Language>2</Language></x><LoadPath>/a.kvpro</LoadPath>", "led"),
          -1, QStringLiteral("/a.kvpro")},
+        {"a project's suffix in capitals", layoutWith("<LoadPath>/WALL1.KVPRO</LoadPath>", "led"), -1,
+         QStringLiteral("/WALL1.KVPRO")},
     };
     for (const Case& c : cases) {
         writeBytes("kvcolorled.kvpth", c.content);

@@ -143,6 +143,15 @@ protected:
         dialogs.filesAnswers.enqueue(files);
         dialog->addImageButton()->click();
     }
+    // Insert Sport Score: the score dialog the main window made, or null.
+    DlgScoreManager* openScoreBoard()
+    {
+        hub->CreateSportScore();
+        DlgScoreManager* board = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            board = board ? board : qobject_cast<DlgScoreManager*>(window);
+        return board;
+    }
     QString next()
     {
         QString path;
@@ -308,10 +317,7 @@ TEST_F(HubInsertsTest, TheInsertedContentNoLongerAsksTheHubOnceTheHubEnds)
 TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTheBoardGoes)
 {
     addScreens(2);
-    hub->CreateSportScore();
-    DlgScoreManager* board = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        board = board ? board : qobject_cast<DlgScoreManager*>(window);
+    DlgScoreManager* board = openScoreBoard();
     ASSERT_NE(board, nullptr);
     ControlScheduling* scheduler = ControlScheduling::instance();
     // Screens without acts of their own show a frame only while they draw the board.
@@ -337,6 +343,37 @@ TEST_F(HubInsertsTest, EveryScreenGivenTheScoreBoardDrawsItsOwnActsAgainBeforeTh
     playAndDraw();
     topMainWidget::releaseInstance();
     noScreenDrawsTheBoard("the main window gone");
+}
+
+// Screens that go while they show the score board (New Project, Open Project, fewer
+// screens) give it up and are forgotten: the board's stop later touches only the
+// screens it was given, never a new screen made where a gone one was.
+TEST_F(HubInsertsTest, AScreenThatGoesWhileItShowsTheScoreBoardIsForgotten)
+{
+    addScreens(2);
+    DlgScoreManager* board = openScoreBoard();
+    ASSERT_NE(board, nullptr);
+    board->findChild<QPushButton*>(QStringLiteral("btnPlayAll"))->click();
+    ASSERT_NE(ControlScheduling::instance()->currentView(), nullptr);
+
+    DisplayDevice* gone = manager.at(1);
+    gone->addRef();
+    hub->removeAllScreens();
+    // A new screen made in the memory of the gone one: here that object, made anew.
+    gone->init(&engine, &sink);
+    manager.append(gone);
+    gone->release();
+    hub->selectScreenByIndex(-1);
+    ASSERT_EQ(hub->deviceList(), QList<DisplayDevice*>{gone});
+    // It plays its own act, which the operator paused.
+    Act* act = gone->createAct(false);
+    addWindowAt(*act, QRect(0, 0, 200, 100))->addMaterial(new SolidMaterial(kGreen, 600000));
+    gone->play(act);
+    engine.advance(50);
+    gone->pause();
+
+    board->close();
+    EXPECT_TRUE(gone->isPaused()) << "a screen that never had the board is left as it is";
 }
 
 TEST_F(HubInsertsTest, TheNoticeOfOneScreenGoesToItsFirstPositionAndADataChangeMovesIt)

@@ -46,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QUuid>
 
@@ -320,10 +322,32 @@ TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
     screens[0]->stopPlay();
     hub->setEditorPlayState(false, false, false);
     EXPECT_EQ(shown(), 0x0000FFu) << "after the editor's preview";
+
+    // The editor previews a window, then the operator clicks the act in the program
+    // tree: the editor stops the screen's acts, and nothing tells the play state.
+    act->data().type = GlobalPlayerWidget::Episodes;
+    controlEditWidget* editor = hub->editWidget();
+    editor->slotRefershTree();
+    auto* tree = editor->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    QTreeWidgetItem* actNode = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == QString::fromStdString(act->data().uid))
+            actNode = *it;
+    }
+    ASSERT_TRUE(actNode);
+    ActContent* window = act->at(0);
+    window->playMaterial(nullptr, 2);
+    engine.advance(200);
+    EXPECT_EQ(shown(), kRed);
+    editor->slotClickedNode(actNode, 0);
+    engine.advance(100);
+    EXPECT_FALSE(screens[0]->isPlaying());
+    EXPECT_EQ(shown(), 0x0000FFu) << "after a click on the act";
 }
 
 // The weather materials of the program at start, of one opened later and of one
-// added since the last play all get their sinks; one attached already keeps what it has.
+// added since the last play all get their sinks, their icons and the size of their
+// window, also one the editor attached first; one attached already keeps what it has.
 TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 {
     LocalHttpServer service;
@@ -333,25 +357,37 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
     addScreens(1);
     addAct(screens[0], true);
     Act* forecast = addAct(screens[0], false);
-    ActContent* window = forecast->createActContent();
-    window->data().width = 120;
-    window->data().height = 60;
-    auto* weather = new WeatherItem;
-    weather->data().itemtype = 28;
-    window->addMaterial(weather);
+    const auto weatherWindow = [&](int width, int height) {
+        ActContent* window = forecast->createActContent();
+        window->data().width = width;
+        window->data().height = height;
+        return window;
+    };
+    const auto newWeather = [](ActContent* window) {
+        auto* item = new WeatherItem;
+        item->data().itemtype = 28;
+        window->addMaterial(item);
+        return item;
+    };
+    ActContent* window = weatherWindow(120, 60);
+    WeatherItem* weather = newWeather(window);
+    // One in a window of its own, attached first by the editor's weather page.
+    WeatherItem* clicked = newWeather(weatherWindow(90, 30));
+    WeatherDataTransfer::instance()->attachItem(clicked);
     hub->editWidget()->setCurrentAct(forecast);
 
     hub->allScreenPlay();
     EXPECT_NE(weather->sinks().forecast, nullptr) << "the start-up play";
-    EXPECT_EQ(weather->iconFolder(), getAppDirPath().toStdString());
+    for (WeatherItem* item : {weather, clicked})
+        EXPECT_EQ(item->iconFolder(), getAppDirPath().toStdString());
     EXPECT_EQ(weather->data().drawWidth, 120);
     EXPECT_EQ(weather->data().drawHeight, 60);
+    EXPECT_EQ(clicked->data().drawWidth, 90) << "the size of its own window";
+    EXPECT_EQ(clicked->data().drawHeight, 30);
 
     hub->setSystemStarted(true);
     window->data().width = 200;
-    auto* added = new WeatherItem;
-    added->data().itemtype = 28;
-    window->addMaterial(added);
+    WeatherItem* added = newWeather(window);
     hub->allScreenPlay();
     EXPECT_NE(added->sinks().forecast, nullptr) << "a later play";
     EXPECT_EQ(added->data().drawWidth, 200);
@@ -373,7 +409,7 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
             }
         }
     }
-    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(loaded, 3);
 }
 
 TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
@@ -727,10 +763,12 @@ TEST_F(HubPlayTest, TheCurrentScreenPlaysAndStopsAloneAmongSeveral)
 
     hub->playCurrentScreen();
     EXPECT_TRUE(screens[0]->isPlaying());
+    EXPECT_TRUE(screens[0]->playsProgram()) << "a play for the audience, logged as one";
     EXPECT_FALSE(screens[1]->isPlaying());
     EXPECT_FALSE(hub->isPlaying()) << "one screen does not change the play state";
     hub->stopCurrentScreen();
     EXPECT_FALSE(screens[0]->isPlaying());
+    EXPECT_FALSE(screens[0]->playsProgram());
     expectNothingSent("one screen of several");
     EXPECT_TRUE(statuses.isEmpty());
 }

@@ -91,6 +91,17 @@ protected:
         return rects;
     }
 
+    // Insert Sport Score: the score dialog's screen choice, or null.
+    QComboBox* scoreBoardScreenChoice()
+    {
+        hub->CreateSportScore();
+        QComboBox* choice = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* board = qobject_cast<DlgScoreManager*>(window))
+                choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+        return choice;
+    }
+
     // Moves the clock and lets the backup timer look at it.
     void pass(int ms)
     {
@@ -252,11 +263,7 @@ TEST_F(LedStartTest, ModifyingToFewerScreensRemovesTheLastOnesAndKeepsThePairsAl
 TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
 {
     makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
-    hub->CreateSportScore();
-    QComboBox* choice = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* board = qobject_cast<DlgScoreManager*>(window))
-            choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
+    QComboBox* choice = scoreBoardScreenChoice();
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 3);
 
@@ -264,7 +271,70 @@ TEST_F(LedStartTest, ModifyingScreensRefillsTheScoreBoardsScreenChoice)
     hub->modifyScreens(1, &list);
     engine.runPending();
     ASSERT_EQ(choice->count(), 2);
-    EXPECT_EQ(choice->itemText(1), QCoreApplication::translate("QObject", "LED") + QLatin1Char('1'));
+    EXPECT_EQ(choice->itemText(1), QString::fromStdString(hub->deviceList().first()->data().name));
+}
+
+// A screen has one name in every window that names it: its view, the screen
+// configuration the settings dialog shows, the score board's and the editor's
+// choices (the editor shortens it), and the project file; from the start, through
+// the settings dialog's changes and a reopen.
+TEST_F(LedStartTest, EachScreenHasOneNameEverywhere)
+{
+    makeScreens({{0, 0, 100, 50}, {100, 0, 100, 50}});
+    hub->setScreenName(hub->screenWidgetList()->at(0)->screenId(), QStringLiteral("Hall"));
+    hub->setScreenName(hub->screenWidgetList()->at(1)->screenId(), QStringLiteral("Gate"));
+    ASSERT_TRUE(hub->saveProject(ProjectState::defaultProjectPath(), true));
+    hub->removeAllScreens();
+    hub->setSystemStarted(false);
+    hub->initLedSystem();
+    engine.runPending();
+    QComboBox* boardChoice = scoreBoardScreenChoice();
+    ASSERT_NE(boardChoice, nullptr);
+
+    auto* editorChoice = hub->editWidget()->findChild<QComboBox*>(QStringLiteral("ledSelectComboBox"));
+    ASSERT_NE(editorChoice, nullptr);
+    struct Names {
+        QStringList views, screens, configured, board, editor;
+    };
+    const auto names = [&] {
+        Names found;
+        for (const DisplayScreenWidget* view : *hub->screenWidgetList())
+            found.views << view->name();
+        for (const DisplayDevice* screen : hub->deviceList())
+            found.screens << QString::fromStdString(screen->data().name);
+        for (const ColorLedScreen* screen : configuration())
+            found.configured << screen->ledName();
+        for (int i = 1; i < boardChoice->count(); ++i)
+            found.board << boardChoice->itemText(i);
+        for (int i = 0; i < editorChoice->count(); ++i)
+            found.editor << editorChoice->itemText(i);
+        return found;
+    };
+    const auto expectEverywhere = [&](const QStringList& expected, const QStringList& shortened, const char* when) {
+        const Names found = names();
+        EXPECT_EQ(found.views, expected) << when;
+        EXPECT_EQ(found.screens, expected) << when;
+        EXPECT_EQ(found.configured, expected) << when;
+        EXPECT_EQ(found.board, expected) << when;
+        EXPECT_EQ(found.editor, shortened) << when;
+    };
+    expectEverywhere({"Hall", "Gate"}, {"Hal1", "Gat2"}, "at the start");
+
+    // The settings dialog adds a third screen under its own name and renames the first.
+    ScreenSettingCallBack* settings = ScreenSettingCallBack::instance();
+    QList<LedScreenInfo> records = *settings->addScreen(QStringLiteral("LED3"));
+    ASSERT_EQ(records.size(), 3);
+    records.first().ledName = "Front";
+    settings->applyScreenInfoList(records);
+    settings->slotModifyScreens();
+    engine.runPending();
+    expectEverywhere({"Front", "Gate", "LED3"}, {"Fro1", "Gat2", "LED3"}, "after the settings dialog");
+
+    const QString project = QDir(home()).filePath(QStringLiteral("named.kvpro"));
+    ASSERT_TRUE(hub->saveProject(project, true));
+    ASSERT_TRUE(hub->loadProject(project));
+    engine.runPending();
+    expectEverywhere({"Front", "Gate", "LED3"}, {"Fro1", "Gat2", "LED3"}, "after a reopen");
 }
 
 TEST_F(LedStartTest, AnEqualCountOnlyRenewsTheScreensRectangles)

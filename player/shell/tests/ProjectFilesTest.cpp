@@ -221,25 +221,33 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(state->projectPath(), QDir::toNativeSeparators(saved));
 }
 
-// Save Project As "wall1", Open Project of it, exit, start again: the player starts with "wall1".
+// Save Project As "wall1", Open Project of it, exit, start again: the player starts
+// with "wall1". A suffix typed in capitals is the project's suffix all the same.
 TEST_F(ProjectFilesFixture, AProjectSavedAsANameWithoutSuffixIsTheStartUpProjectNextTime)
 {
-    addScreen("wall", 640);
-    const QString typed = QDir::toNativeSeparators(dataFolder() + QStringLiteral("wall1"));
-    const QString wall = typed + QStringLiteral(".kvpro");
-    dialogs.fileAnswers.enqueue(typed);
-    hub->menu()->saveas();
-    ASSERT_TRUE(QFileInfo(wall).isFile());
-    ASSERT_TRUE(hub->loadProject(wall));
-    hub->saveBeforeExit(true);
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {{"wall1", "wall1.kvpro"}, {"WALL1.KVPRO", "WALL1.KVPRO"}};
+    for (const Case& c : cases) {
+        manager.clear();
+        addScreen(c.saved, 640);
+        const QString wall = QDir::toNativeSeparators(dataFolder() + QString::fromUtf8(c.saved));
+        dialogs.fileAnswers.enqueue(QDir::toNativeSeparators(dataFolder() + QString::fromUtf8(c.typed)));
+        hub->menu()->saveas();
+        ASSERT_TRUE(QFileInfo(wall).isFile()) << c.typed;
+        ASSERT_TRUE(hub->loadProject(wall)) << c.typed;
+        hub->saveBeforeExit(true);
 
-    manager.clear();
-    state->setProjectPath(QString());
-    EXPECT_EQ(hub->loadStartupProject(), 0);
-    EXPECT_EQ(state->projectPath(), wall);
-    EXPECT_EQ(hub->startupProjectPath(), wall);
-    ASSERT_EQ(manager.count(), 1);
-    EXPECT_EQ(manager.at(0)->data().uid, "wall");
+        manager.clear();
+        state->setProjectPath(QString());
+        EXPECT_EQ(hub->loadStartupProject(), 0) << c.typed;
+        EXPECT_EQ(state->projectPath(), wall) << c.typed;
+        EXPECT_EQ(hub->startupProjectPath(), wall) << c.typed;
+        ASSERT_EQ(manager.count(), 1) << c.typed;
+        EXPECT_EQ(manager.at(0)->data().uid, c.saved) << c.typed;
+    }
 }
 
 // Every load empties the screen configuration's rectangles before it makes one per
@@ -519,6 +527,114 @@ TEST_F(ProjectFilesFixture, AFailedOpenKeepsTheProgramAndItsFileThroughTheExitSa
     hub->saveBeforeExit(true);
     EXPECT_EQ(bytes(kept), keptBytes);
     EXPECT_EQ(bytes(damaged), keptBytes.left(keptBytes.size() / 2));
+}
+
+// A start-up project that cannot be loaded leaves the editor with a program no file
+// was chosen for. The saves nobody is asked about (the exit save with "Save Project
+// When Exit" on, the daemon's exit order, the periodic backup, the save before the
+// configuration program's first page) write over neither the
+// file that failed nor the default project; at a first start, with nothing to write
+// over, the program becomes the default project as before.
+TEST_F(ProjectFilesFixture, AStartUpProjectThatCannotBeLoadedIsNeverWrittenOverUnasked)
+{
+    ProjectState& session = hub->menu()->projectState();
+    hub->setProjectState(&session);
+    hub->startSettings().NeedToSavePro = true;
+    addScreen("shown", 320);
+    const QString unnamed = QDir::toNativeSeparators(unnamedFolder() + "unnamed.kvpro");
+    const QString wall = QDir::toNativeSeparators(dataFolder() + "wall1.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(unnamed));
+    const QByteArray good = bytes(unnamed);
+    const QByteArray damaged = good.left(good.size() / 2);
+    manager.clear();
+
+    struct Case {
+        const char* what;
+        QString pathFileNames; // none when empty
+        QByteArray wallBytes;  // no such file when empty
+        QByteArray unnamedBytes;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"a damaged project named by the path file", wall, damaged, good, -1},
+        {"the path file names a project that is gone", wall, {}, good, -2},
+        {"a damaged default project", {}, {}, damaged, -1},
+        {"a first start", {}, {}, {}, -2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        if (!c.pathFileNames.isEmpty())
+            hub->savePathConfig(c.pathFileNames);
+        if (!c.wallBytes.isEmpty())
+            writeBytes(wall, c.wallBytes);
+        if (!c.unnamedBytes.isEmpty())
+            writeBytes(unnamed, c.unnamedBytes);
+        const QByteArray pathFile = bytes(dataFolder() + "kvcolorled.kvpth");
+        session = ProjectState();
+        EXPECT_EQ(hub->loadStartupProject(), c.loaded) << c.what;
+        session.setSaved(true);
+
+        EXPECT_TRUE(hub->runPeriodicBackup()) << c.what;
+        hub->defaultSaveForAttrs();
+        hub->saveBeforeExit(true);
+        EXPECT_EQ(bytes(wall), c.wallBytes) << c.what;
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << c.what;
+        if (c.unnamedBytes.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(unnamed).isFile()) << c.what;
+            EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(unnamed.toUtf8() + "</LoadPath>")) << c.what;
+        } else {
+            EXPECT_EQ(bytes(unnamed), c.unnamedBytes) << c.what;
+            EXPECT_EQ(bytes(dataFolder() + "kvcolorled.kvpth"), pathFile) << c.what;
+        }
+    }
+}
+
+// After a start-up project that could not be loaded, the saves a user asks for ask
+// where the program goes: closing the window with "Save Project When Exit" on once
+// the program changed, and Save Project. The file chosen is then the project's own.
+TEST_F(ProjectFilesFixture, AfterAFailedStartUpASaveTheUserAsksForAsksForTheFile)
+{
+    ProjectState& session = hub->menu()->projectState();
+    hub->setProjectState(&session);
+    hub->startSettings().NeedToSavePro = true;
+    DisplayDevice* screen = addScreen("shown", 320);
+    const QString unnamed = QDir::toNativeSeparators(unnamedFolder() + "unnamed.kvpro");
+    const QString wall = QDir::toNativeSeparators(dataFolder() + "wall1.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(unnamed));
+    const QByteArray good = bytes(unnamed);
+    writeBytes(wall, good.left(good.size() / 2));
+    hub->savePathConfig(wall);
+    manager.clear();
+    session = ProjectState();
+    ASSERT_EQ(hub->loadStartupProject(), -1);
+    session.setSaved(true);
+
+    screen = addScreen("made after the start", 640);
+    session.setSaved(false);
+    dialogs.choiceAnswers.enqueue(0);
+    dialogs.fileAnswers.enqueue(QString());
+    hub->slotPlayerClose();
+    EXPECT_FALSE(hub->isClosing()) << "the file dialog was cancelled";
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text, hubText("Whether to save and exit?"));
+    EXPECT_EQ(dialogs.shown[1].kind, dialogs::RecordingDialogs::Kind::SaveFile);
+
+    const QString chosen = QDir::toNativeSeparators(dataFolder() + "evening.kvpro");
+    dialogs.shown.clear();
+    dialogs.fileAnswers.enqueue(chosen);
+    hub->menu()->slotDefaultSave();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::SaveFile);
+    EXPECT_EQ(session.projectPath(), chosen);
+    EXPECT_TRUE(bytes(chosen).contains("made after the start"));
+
+    hub->saveBeforeExit(true);
+    EXPECT_EQ(bytes(unnamed), good);
+    EXPECT_EQ(bytes(wall), good.left(good.size() / 2));
+    EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(chosen.toUtf8() + "</LoadPath>"));
+    EXPECT_EQ(screen->data().uid, "made after the start");
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)

@@ -39,6 +39,11 @@ public:
         ++frames_;
         shown_.notify_all();
     }
+    void showNoFrame() override
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        last_ = QImage();
+    }
     // Waits (up to a deadline) until more than `count` frames were shown.
     bool waitForFramesAbove(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10))
     {

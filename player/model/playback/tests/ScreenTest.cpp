@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 using ScreenTest = PlaybackFixture;
@@ -183,6 +185,37 @@ TEST_F(ScreenTest, StoppingForgetsTheActsPlay)
     EXPECT_EQ(root.actStates.back(), std::make_pair(a, false));
     a->stopPlay(); // already stopped: the host hears nothing more
     EXPECT_EQ(root.actStates.size(), 2u);
+}
+
+// However its acts stop (the screen stopped, or its acts one by one as the editor
+// does when it shows another act), a screen that no longer plays has its window drop
+// the last picture, and its program no longer plays. A paused screen keeps both.
+TEST_F(ScreenTest, AScreenThatNoLongerPlaysHasItsWindowDropTheLastPicture)
+{
+    attach();
+    Act* act = addSolidAct(kRed, 60000);
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+    };
+    const Case cases[] = {
+        {"the screen stopped", [&] { screen->stopPlay(); }},
+        {"its acts stopped one by one", [&] { act->stopPlay(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(screen->play(), 0) << c.what;
+        run(100);
+        EXPECT_EQ(sink.pixel(50, 50), kRed) << c.what;
+        screen->pause();
+        run(100);
+        EXPECT_FALSE(sink.last().isNull()) << c.what;
+        EXPECT_TRUE(screen->playsProgram()) << c.what;
+        screen->resume();
+        c.stop();
+        run(100);
+        EXPECT_TRUE(sink.last().isNull()) << c.what;
+        EXPECT_FALSE(screen->playsProgram()) << c.what;
+    }
 }
 
 TEST_F(ScreenTest, AnOverActThatWasStoppedMeanwhileDoesNotRestartTheScreen)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,43 +93,75 @@ TEST(LedSystem, TheFramePeriodChangesWhileAScreenPlays)
     screen->release();
 }
 
-// The editor previews a stopped player's windows on its screens: the play log
-// counts only what plays while the player plays its screens.
-TEST(LedSystem, OnlyPlaysOfThePlayingPlayerAreLogged)
-{
-    QTemporaryDir dir;
-    ManualClock clock;
-    MessageEngine engine(clock);
-    LedSystem system(dir.filePath("Orvexa.cfg"));
-    system.config().mEnblelayerlog = true;
-    system.config().mplayerlogpath = dir.path();
-    system.init(nullptr, &engine);
-    RecordingSink sink(64, 32);
-    DisplayDevice* screen = system.createDisplayDevice(&sink);
-    screen->data().screenWidth = 64;
-    screen->data().screenHeight = 32;
-    Act* act = screen->createAct(false);
-    ActContent* window = act->createActContent();
-    window->data().width = 64;
-    window->data().height = 32;
-    auto* picture = new SolidMaterial(kRed, 1000);
-    window->addMaterial(picture);
-    // The plays logged so far, once the log manager has written what it holds.
-    const auto loggedPlays = [&] {
+// A player system logging its plays into a folder of its own, with screens of one
+// act of one picture each.
+class PlayLogSystem : public ::testing::Test {
+protected:
+    PlayLogSystem() : engine(clock), system(dir.filePath("Orvexa.cfg"))
+    {
+        system.config().mEnblelayerlog = true;
+        system.config().mplayerlogpath = dir.path();
+        system.init(nullptr, &engine);
+    }
+    ~PlayLogSystem() override
+    {
+        system.stopAll();
+        system.clear();
+        engine.shutdown();
+    }
+
+    struct Screen {
+        DisplayDevice* screen;
+        Act* act;
+        SolidMaterial* picture;
+    };
+    Screen addScreen(const std::string& name)
+    {
+        sinks.push_back(std::make_unique<RecordingSink>(64, 32));
+        DisplayDevice* screen = system.createDisplayDevice(sinks.back().get());
+        screen->data().name = name;
+        screen->data().screenWidth = 64;
+        screen->data().screenHeight = 32;
+        Act* act = screen->createAct(false);
+        ActContent* window = act->createActContent();
+        window->data().width = 64;
+        window->data().height = 32;
+        auto* picture = new SolidMaterial(kRed, 1000);
+        window->addMaterial(picture);
+        return {screen, act, picture};
+    }
+    // What the log files hold once the log manager has written what it kept.
+    QByteArray loggedText()
+    {
         system.logManager().writePending();
-        int records = 0;
+        QByteArray text;
         for (const QString& name : QDir(dir.path()).entryList({"REC_*.log"})) {
             QFile file(dir.filePath(name));
-            records += file.open(QIODevice::ReadOnly) ? int(file.readAll().count("<LOG_RECORD>")) : 0;
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
         }
-        return records;
-    };
+        return text;
+    }
+    int loggedPlays() { return int(loggedText().count("<LOG_RECORD>")); }
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    MessageEngine engine;
+    LedSystem system;
+    std::vector<std::unique_ptr<RecordingSink>> sinks;
+};
+
+// The editor previews a stopped player's windows on its screens: the play log
+// counts only what plays while the player plays its screens.
+TEST_F(PlayLogSystem, OnlyPlaysOfThePlayingPlayerAreLogged)
+{
+    const Screen one = addScreen("one");
     const auto preview = [&] {
-        const int starts = picture->starts;
-        screen->play(act, true);
+        const int starts = one.picture->starts;
+        one.screen->play(one.act, true);
         engine.advance(2500);
         system.stopAll();
-        return picture->starts - starts;
+        return one.picture->starts - starts;
     };
 
     EXPECT_GE(preview(), 2);
@@ -142,6 +175,29 @@ TEST(LedSystem, OnlyPlaysOfThePlayingPlayerAreLogged)
 
     EXPECT_GE(preview(), 2);
     EXPECT_EQ(loggedPlays(), played) << "a preview after the player stopped";
+}
+
+// The screen menu's Play plays one screen's program on the LED screen while the
+// player as a whole stays stopped: its plays are logged, and the editor's preview
+// on another screen at the same time is not.
+TEST_F(PlayLogSystem, OneScreensProgramIsLoggedAndAPreviewBesideItIsNot)
+{
+    const Screen stage = addScreen("stage");
+    const Screen edited = addScreen("edited");
+    stage.screen->play(nullptr, false);
+    edited.screen->play(edited.act, true);
+    engine.advance(2500);
+    EXPECT_GE(edited.picture->starts, 2);
+    const QByteArray logged = loggedText();
+    EXPECT_GE(logged.count("<LOG_RECORD>"), 2);
+    EXPECT_TRUE(logged.contains("stage"));
+    EXPECT_FALSE(logged.contains("edited"));
+
+    // A preview of an act in its place ends the program's standing on that screen.
+    stage.screen->play(stage.act, true);
+    const int played = loggedPlays();
+    engine.advance(2500);
+    EXPECT_EQ(loggedPlays(), played);
 }
 
 } // namespace
