@@ -459,3 +459,27 @@ TEST(FrameBlockWriter, ABlockCutShortBeforeAFrameIsCopiedInNeverEndsTheWriter)
     EXPECT_TRUE(child.wait().succeeded()) << child.describe();
     ::close(fd);
 }
+
+// A process of the same user cuts the block's mutex short: locking it through its
+// mapping ended the player's writer and the configurator's reader with SIGBUS. Each
+// looks at the mutex's size first, and the copy fails instead.
+TEST(FrameBlock, AMutexCutShortFailsTheCopyInsteadOfEndingEitherSide)
+{
+    CutShortBlock block;
+    ASSERT_NO_FATAL_FAILURE(block.open());
+    const int mutexFd = ::shm_open(("/" + block.writer.mutexName()).c_str(), O_RDWR, 0);
+    ASSERT_GE(mutexFd, 0);
+    ASSERT_EQ(::ftruncate(mutexFd, 0), 0);
+    BoundedChild child(
+        [&block] {
+            FrameBitmap bitmap;
+            std::vector<unsigned char> read;
+            return !block.writer.publish(bitmap32(64, 64), block.pixels.data(), block.pixels.size())
+                && block.writer.errorString().find("cut short") != std::string::npos
+                && !block.reader.readFrame(bitmap, read, 1000)
+                && block.reader.errorString().find("cut short") != std::string::npos;
+        },
+        {20, 512});
+    EXPECT_TRUE(child.wait().succeeded()) << child.describe();
+    ::close(mutexFd);
+}
