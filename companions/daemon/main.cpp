@@ -3,12 +3,13 @@
 #include "GuardProcess.h"
 #include "GuardTray.h"
 #include "LockFile.h"
+#include "PresenceLockRefusal.h"
+#include "QtDialogs.h"
 #include "SystemGuardClock.h"
 #include "SystemProcessControl.h"
 #include "UnixSignalNotifier.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -35,13 +36,12 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));
 
     // The presence key tells the player that the daemon runs; a second daemon leaves
-    // quietly, one that cannot have the key at all (its runtime folder refused) says why.
+    // quietly, one that cannot have the key at all (its runtime folder refused) says
+    // why, in its log and to the user.
     ipc::LockFile presence("OrvexaDeamonV5");
     if (!presence.tryLock()) {
-        if (ipc::LockFile::isHeld("OrvexaDeamonV5"))
-            return 0;
-        qCritical().noquote() << "OrvexaDeamonV5 does not start:" << QString::fromStdString(presence.errorString());
-        return 1;
+        dialogs::QtDialogs dialogs;
+        return dialogs::leaveWithoutPresenceLock(presence, QStringLiteral("OrvexaDeamonV5"), dialogs);
     }
 
     // Ending the session ends the daemon the normal way, as "Exit (&Q)" does.

@@ -1,5 +1,7 @@
 #include "FlatSheetReader.h"
 
+#include "SheetTextLimits.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -24,8 +26,9 @@ const int kMaxStyleDepth = 16;
 // The most spaces one "text:s" stands for: a space run is no way to fill memory.
 const int kMaxSpaceRun = 4096;
 // The most characters a cell's text keeps, as a spreadsheet cell holds: neither
-// many runs nor many paragraphs are a way to fill memory either.
-const int kMaxCellText = 32767;
+// many runs nor many paragraphs are a way to fill memory either, nor many cells
+// (the sheet's text is capped in total).
+const int kMaxCellText = SheetTextLimits::kMostCellCharacters;
 
 // A cell style as written: only what it sets itself, the rest comes from its parent.
 struct CellStyle {
@@ -215,6 +218,9 @@ private:
     // Marks the sheet past its limits when the copies would run beyond limit places.
     ColumnRun readRun(const QString& repeatAttribute, int& next, int limit);
     void readRow();
+    // Counts a cell's text in every copy the sheet shows; marks the sheet too large past the cap.
+    void countText(const CellRun& cell, const RowRun& row);
+    bool stopped() const { return pastLimits_ || tooLarge_; }
     CellRun readCell();
     // Appends the paragraph's text to the cell's, as far as the cell's limit allows.
     void readParagraph(QString& text);
@@ -235,7 +241,9 @@ private:
     QVector<RowRun> rows_;
     int nextColumn_ = 0;
     int nextRow_ = 0;
+    qint64 sheetText_ = 0;
     bool pastLimits_ = false;
+    bool tooLarge_ = false;
 };
 
 FlatSheetReader::Status Parser::run(SheetData* sheet)
@@ -262,6 +270,8 @@ FlatSheetReader::Status Parser::run(SheetData* sheet)
             xml_.skipCurrentElement();
         }
     }
+    if (tooLarge_)
+        return FlatSheetReader::Status::TooLarge;
     if (!sawDocument || xml_.hasError() || pastLimits_)
         return FlatSheetReader::Status::Unreadable;
     if (!sawTable)
@@ -270,7 +280,7 @@ FlatSheetReader::Status Parser::run(SheetData* sheet)
     int top = 0, left = 0, bottom = -1, right = -1;
     if (usedRange(&top, &left, &bottom, &right)) {
         if (qint64(bottom - top + 1) * (right - left + 1) > FlatSheetReader::kMaxCells)
-            return FlatSheetReader::Status::Unreadable;
+            return FlatSheetReader::Status::TooLarge;
         fill(sheet, top, left, bottom, right);
     }
     return FlatSheetReader::Status::Read;
@@ -317,7 +327,7 @@ void Parser::readStyle(bool isDefault)
 void Parser::readTable()
 {
     int depth = 1;
-    while (depth > 0 && !pastLimits_ && !xml_.atEnd()) {
+    while (depth > 0 && !stopped() && !xml_.atEnd()) {
         const QXmlStreamReader::TokenType token = xml_.readNext();
         if (token == QXmlStreamReader::EndElement)
             --depth;
@@ -357,7 +367,7 @@ void Parser::readRow()
     RowRun run;
     static_cast<ColumnRun&>(run) = readRun(QStringLiteral("number-rows-repeated"), nextRow_, FlatSheetReader::kMaxRows);
     int column = 0;
-    while (!pastLimits_ && xml_.readNextStartElement()) {
+    while (!stopped() && xml_.readNextStartElement()) {
         if (xml_.namespaceUri() == kTableNs &&
             (xml_.name() == QLatin1String("table-cell") || xml_.name() == QLatin1String("covered-table-cell"))) {
             CellRun cell = readCell();
@@ -368,6 +378,7 @@ void Parser::readRow()
                           !fits(run.first + run.repeat - 1, cell.rowSpan, FlatSheetReader::kMaxRows);
             if (pastLimits_)
                 return;
+            countText(cell, run);
             column += cell.repeat;
             run.cells.append(cell);
         } else {
@@ -375,6 +386,13 @@ void Parser::readRow()
         }
     }
     rows_.append(run);
+}
+
+void Parser::countText(const CellRun& cell, const RowRun& row)
+{
+    // Within the sheet's limits: at most 32,767 × 16,384 × 1,048,576, well inside 64 bits.
+    sheetText_ += qint64(cell.text.size()) * cell.repeat * row.repeat;
+    tooLarge_ = sheetText_ > SheetTextLimits::kMostSheetCharacters;
 }
 
 CellRun Parser::readCell()

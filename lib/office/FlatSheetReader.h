@@ -14,7 +14,8 @@ public:
     enum class Status {
         Read,
         NoSheet,    // a readable workbook without worksheets
-        Unreadable, // not a flat spreadsheet, a used range too large to draw, or runs past the sheet's limits
+        Unreadable, // not a flat spreadsheet, or runs past the sheet's limits
+        TooLarge,   // a used range of more than kMaxCells cells, or more text than SheetTextLimits allow
     };
 
     static Status readFirstSheet(QIODevice& device, SheetData* sheet);

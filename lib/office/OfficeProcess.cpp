@@ -6,6 +6,7 @@
 #include "PdfPages.h"
 #include "SavePicture.h"
 #include "SheetTable.h"
+#include "SheetTextLimits.h"
 #include "WordPages.h"
 
 #include <QGuiApplication>
@@ -202,6 +203,10 @@ QStringList OfficeProcess::excelToImages(const QString& file, const QString& out
         finish(100);
         if (status == FlatSheetReader::Status::Unreadable)
             warn(importFailed);
+        else if (status == FlatSheetReader::Status::TooLarge)
+            warn(tr("The worksheet is too large to show: it holds more than %L1 cells or %L2 characters of text.")
+                     .arg(FlatSheetReader::kMaxCells)
+                     .arg(SheetTextLimits::kMostSheetCharacters));
         return QStringList();
     }
 

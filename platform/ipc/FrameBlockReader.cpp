@@ -92,7 +92,7 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const Frame
     if (!isOpen())
         return fail("frame block " + name_ + " is not open");
     if (!mutex_.tryLockFor(timeoutMs))
-        return fail("frame block " + name_ + " stayed locked");
+        return fail("frame block " + name_ + (mutex_.errorString().empty() ? " stayed locked" : ": " + mutex_.errorString()));
     bool cutShort = !copyOut(FrameBlockLayout::BitmapOffset, &bitmap, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
     const bool fits = !cutShort && bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;

@@ -2,19 +2,10 @@
 
 #include "RuntimeDirectory.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace ipc {
-
-namespace {
-
-void writeName(unsigned char* field, const std::string& text)
-{
-    std::memset(field, 0, FrameBlockLayout::NameFieldSize);
-    std::memcpy(field, text.data(), text.size());
-}
-
-} // namespace
 
 FrameBlockWriter::FrameBlockWriter(std::string name) : name_(std::move(name)), writerLock_(name_) {}
 
@@ -52,18 +43,35 @@ bool FrameBlockWriter::create(size_t frameBytes)
         return fail(event_.errorString());
     if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
         return fail(memory_.errorString());
-    writeHeader();
+    if (!writeHeader())
+        return fail("cannot write the header of frame block " + name_ + ": " + std::strerror(errno));
     return true;
 }
 
-void FrameBlockWriter::writeHeader()
+bool FrameBlockWriter::writeHeader()
 {
-    unsigned char* block = memory_.data();
-    FrameBlockLayout::storeInt(block, FrameBlockLayout::IntervalOffset, FrameBlockLayout::DefaultInterval);
-    writeName(block + FrameBlockLayout::EventNameOffset, eventName());
-    writeName(block + FrameBlockLayout::MutexNameOffset, mutexName());
     // Live last: a reader that sees 1 finds the names, mutex and event ready.
-    FrameBlockLayout::storeInt(block, FrameBlockLayout::StateOffset, FrameBlockLayout::StateLive);
+    return writeInt(FrameBlockLayout::IntervalOffset, FrameBlockLayout::DefaultInterval)
+        && writeName(FrameBlockLayout::EventNameOffset, eventName())
+        && writeName(FrameBlockLayout::MutexNameOffset, mutexName())
+        && writeInt(FrameBlockLayout::StateOffset, FrameBlockLayout::StateLive);
+}
+
+bool FrameBlockWriter::writeBlock(size_t offset, const void* from, size_t bytes)
+{
+    return memory_.writeAt(offset, from, bytes) == bytes;
+}
+
+bool FrameBlockWriter::writeInt(size_t offset, int32_t value)
+{
+    return writeBlock(offset, &value, sizeof value);
+}
+
+bool FrameBlockWriter::writeName(size_t offset, const std::string& name)
+{
+    char field[FrameBlockLayout::NameFieldSize] = {};
+    std::memcpy(field, name.data(), name.size());
+    return writeBlock(offset, field, sizeof field);
 }
 
 void FrameBlockWriter::close()
@@ -71,7 +79,7 @@ void FrameBlockWriter::close()
     if (!writerLock_.isLocked())
         return;
     if (blockIntact())
-        FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::StateOffset, FrameBlockLayout::StateClosed);
+        writeInt(FrameBlockLayout::StateOffset, FrameBlockLayout::StateClosed);
     memory_.close();
     mutex_.close();
     event_.close();
@@ -91,9 +99,14 @@ bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, si
     header.bits = 0;
     if (!mutex_.lock())
         return fail(mutex_.errorString());
-    std::memcpy(memory_.data() + FrameBlockLayout::BitmapOffset, &header, sizeof header);
-    std::memcpy(memory_.data() + FrameBlockLayout::PixelOffset, pixels, pixelBytes);
+    // Into the block itself, not the mapping: a block cut short since the look at its
+    // size makes the copy grow it again, where the mapping would fault.
+    const bool written = writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header)
+        && writeBlock(FrameBlockLayout::PixelOffset, pixels, pixelBytes);
+    const int writeError = errno;
     mutex_.unlock();
+    if (!written)
+        return fail("frame block " + name_ + " cannot be written: " + std::strerror(writeError));
     event_.set();
     return true;
 }
@@ -101,12 +114,13 @@ bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, si
 void FrameBlockWriter::setInterval(int32_t ms)
 {
     if (blockIntact())
-        FrameBlockLayout::storeInt(memory_.data(), FrameBlockLayout::IntervalOffset, ms);
+        writeInt(FrameBlockLayout::IntervalOffset, ms);
 }
 
 int32_t FrameBlockWriter::interval() const
 {
-    return blockIntact() ? FrameBlockLayout::loadInt(memory_.data(), FrameBlockLayout::IntervalOffset) : 0;
+    int32_t ms = 0;
+    return blockIntact() && memory_.readAt(FrameBlockLayout::IntervalOffset, &ms, sizeof ms) == sizeof ms ? ms : 0;
 }
 
 bool FrameBlockWriter::blockIntact() const

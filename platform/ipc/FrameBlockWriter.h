@@ -55,7 +55,12 @@ private:
     bool removeStaleNames();
     // Open, and not cut shorter than the mapping by anybody since.
     bool blockIntact() const;
-    void writeHeader();
+    bool writeHeader();
+    // Into the block itself, never through the mapping: a process of the same user
+    // may cut the block short at any time, and the mapping would then fault.
+    bool writeBlock(size_t offset, const void* from, size_t bytes);
+    bool writeInt(size_t offset, int32_t value);
+    bool writeName(size_t offset, const std::string& name);
     bool fail(const std::string& what);
 
     std::string name_;

@@ -56,14 +56,30 @@ bool NamedMutex::open(const std::string& name)
     return true;
 }
 
+bool NamedMutex::usable()
+{
+    if (!isOpen())
+        return false;
+    // A process of the same user may cut the object short: touching the mutex then
+    // would end this one with SIGBUS. (One that does so between this look and the
+    // touch, or while the mutex is held, still can: a process-shared mutex lives in
+    // a mapping.)
+    if (memory_.intact())
+        return true;
+    error_ = "mutex cut short";
+    return false;
+}
+
 bool NamedMutex::lock()
 {
-    return isOpen() && acquired(pthread_mutex_lock(&cell()->mutex));
+    error_.clear();
+    return usable() && acquired(pthread_mutex_lock(&cell()->mutex));
 }
 
 bool NamedMutex::tryLockFor(int timeoutMs)
 {
-    if (!isOpen())
+    error_.clear();
+    if (!usable())
         return false;
     // Trying first also spares the timed wait when the holder is gone already.
     const int rc = pthread_mutex_trylock(&cell()->mutex);
@@ -78,6 +94,9 @@ void NamedMutex::unlock()
     if (!isOpen() || !held_)
         return;
     held_ = false;
+    // Whatever happened to the object meanwhile: a held robust mutex stays linked
+    // into this thread's list until unlocked, and a link left into a lost mapping
+    // would fault later, far from here, or write into whatever is mapped there then.
     pthread_mutex_unlock(&cell()->mutex);
 }
 

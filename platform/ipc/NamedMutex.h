@@ -31,16 +31,20 @@ public:
     }
 
     bool isOpen() const { return memory_.isOpen(); }
-    // Waits as long as it takes; false only when the mutex is unusable.
+    // Waits as long as it takes; false only when the mutex is unusable (also when
+    // another process cut its object short).
     bool lock();
     // Waits at most timeoutMs.
     bool tryLockFor(int timeoutMs);
     void unlock();
+    // Why the last lock failed; empty when it only waited in vain.
     const std::string& errorString() const { return error_; }
 
 private:
     struct Cell;
     Cell* cell() const;
+    // Open, and not cut shorter than its mapping since; error says so when not.
+    bool usable();
     bool acquired(int rc);
 
     SharedMemory memory_;

@@ -44,6 +44,16 @@ std::string folderName()
     return "orvexa-" + std::to_string(::getuid());
 }
 
+// Whether folder (ending with '/') is short enough to hold the sockets; error says why not.
+bool holdsSockets(const std::string& folder, std::string& error)
+{
+    if (folder.size() <= kMostRuntimeFolderLength)
+        return true;
+    error = "runtime folder " + folder + " is too long for a local socket (" + std::to_string(folder.size())
+        + " bytes, at most " + std::to_string(kMostRuntimeFolderLength) + ")";
+    return false;
+}
+
 // The folder in the user's cache folder, made there (and the cache folder too) when missing.
 std::string cacheRuntimeDirectory(const std::string& cache, std::string& error)
 {
@@ -80,12 +90,13 @@ std::string runtimeDirectory(std::string* error)
 
 std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* error)
 {
-    if (isFolder(places.session))
+    std::string notUsed;
+    if (isFolder(places.session) && holdsSockets(withSlash(places.session), notUsed))
         return withSlash(places.session);
     // One made in the cache before stays the user's folder, whatever /tmp holds now.
     const std::string kept = places.cache + folderName();
-    std::string notKept;
-    if (!places.cache.empty() && isOwnPrivatePath(kept, S_IFDIR, 0700, "runtime folder " + kept, notKept))
+    if (!places.cache.empty() && holdsSockets(kept + "/", notUsed)
+        && isOwnPrivatePath(kept, S_IFDIR, 0700, "runtime folder " + kept, notUsed))
         return kept + "/";
     std::string sharedWhy;
     std::string dir = fallbackRuntimeDirectory(places.shared, sharedWhy);
@@ -101,6 +112,8 @@ std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* erro
 std::string fallbackRuntimeDirectory(const std::string& parent, std::string& error)
 {
     const std::string dir = parent + folderName();
+    if (!holdsSockets(dir + "/", error))
+        return {};
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
         error = "cannot create runtime folder " + dir + ": " + std::strerror(errno);
         return {};

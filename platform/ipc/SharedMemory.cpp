@@ -12,6 +12,27 @@
 
 namespace ipc {
 
+namespace {
+
+// Repeats a positioned read or write, given how much is done, until all bytes are,
+// the object ends or the call fails; how many were done.
+template <typename Transfer>
+size_t transferAll(size_t bytes, Transfer transfer)
+{
+    size_t done = 0;
+    while (done < bytes) {
+        const ssize_t moved = transfer(done);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            break;
+        done += static_cast<size_t>(moved);
+    }
+    return done;
+}
+
+} // namespace
+
 SharedMemory::~SharedMemory()
 {
     close();
@@ -84,16 +105,17 @@ bool SharedMemory::intact() const
 size_t SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
 {
     auto* into = static_cast<unsigned char*>(to);
-    size_t done = 0;
-    while (fd_ >= 0 && done < bytes) {
-        const ssize_t got = ::pread(fd_, into + done, bytes - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<size_t>(got);
-    }
-    return done;
+    return transferAll(bytes, [&](size_t done) {
+        return ::pread(fd_, into + done, bytes - done, static_cast<off_t>(offset + done));
+    });
+}
+
+size_t SharedMemory::writeAt(size_t offset, const void* from, size_t bytes)
+{
+    const auto* out = static_cast<const unsigned char*>(from);
+    return transferAll(bytes, [&](size_t done) {
+        return ::pwrite(fd_, out + done, bytes - done, static_cast<off_t>(offset + done));
+    });
 }
 
 bool SharedMemory::isNamed(const std::string& name) const

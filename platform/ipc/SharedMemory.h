@@ -12,8 +12,8 @@ namespace ipc {
 // Only objects of this user with mode 0600 are opened: any local user can make
 // an object under a name we use. The object stays open while mapped: touching a
 // page of the mapping past the object's end ends the process with SIGBUS, so a
-// reader that must survive a process cutting the object short meanwhile copies
-// out of the object itself (readAt) rather than the mapping.
+// side that must survive a process cutting the object short meanwhile copies out
+// of and into the object itself (readAt, writeAt) rather than the mapping.
 class SharedMemory {
 public:
     enum class Access { ReadWrite, ReadOnly };
@@ -38,6 +38,9 @@ public:
     // Copies bytes from the object at offset into to, as far as the object goes
     // now: the number copied, short when it was cut shorter, never a fault.
     size_t readAt(size_t offset, void* to, size_t bytes) const;
+    // Copies bytes from from into the object at offset, never a fault: past the end
+    // of an object cut shorter it grows again. The number copied, short on an error.
+    size_t writeAt(size_t offset, const void* from, size_t bytes);
     // Whether name still stands for the mapped object, not removed nor made anew.
     bool isNamed(const std::string& name) const;
 

@@ -7,7 +7,7 @@ namespace localsocket {
 QString localSocketPath(const QString& name)
 {
     const std::string plain = name.toStdString();
-    if (!ipc::isSafeName(plain))
+    if (!ipc::isSafeName(plain) || plain.size() > ipc::kMostSocketNameLength)
         return {};
     const std::string folder = ipc::runtimeDirectory();
     return folder.empty() ? QString() : QString::fromStdString(folder + plain);

@@ -1,5 +1,7 @@
 #include "WorkbookReader.h"
 
+#include "SheetTextLimits.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QVariant>
@@ -78,19 +80,33 @@ QDateTime dateOfSerial(double serial, bool date1904)
     return QDateTime(base, QTime(0, 0), Qt::UTC).addMSecs(qRound64(serial * 86400000.0));
 }
 
-// The text of a string item: plain, or the runs of rich text, without phonetic hints.
+// The text as a cell keeps it: at most the characters an Excel cell holds.
+QString cellText(const QString& text)
+{
+    return text.left(SheetTextLimits::kMostCellCharacters);
+}
+
+// The text of a string item: plain, or the runs of rich text, without phonetic
+// hints; at most a cell's characters. A sound item does not nest its runs; a
+// damaged one may nest them without end, and is walked without recursion.
 QString readStringItem(QXmlStreamReader& xml)
 {
     QString text;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("t"))
-            text += xml.readElementText();
-        else if (xml.name() == QLatin1String("r"))
-            text += readStringItem(xml);
-        else
-            xml.skipCurrentElement();
+    int openRuns = 0;
+    for (;;) {
+        if (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("t"))
+                text = cellText(text + xml.readElementText());
+            else if (xml.name() == QLatin1String("r"))
+                ++openRuns;
+            else
+                xml.skipCurrentElement();
+        } else if (openRuns > 0 && !xml.hasError()) {
+            --openRuns; // past the end of a run, back in the one around it
+        } else {
+            return text;
+        }
     }
-    return text;
 }
 
 // The open part as far as it really goes: the size its header claims is not
@@ -230,13 +246,31 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
     if (workbook.hasError() || sheetNames_.isEmpty())
         return Status::Damaged;
 
-    styles_.load(part(QStringLiteral("xl/styles.xml")), part(QStringLiteral("xl/theme/theme1.xml")));
-    QXmlStreamReader strings(part(QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd()) {
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("si"))
-            sharedStrings_.append(readStringItem(strings));
+    if (!styles_.load(part(QStringLiteral("xl/styles.xml")), part(QStringLiteral("xl/theme/theme1.xml")))
+        || !readSharedStrings()) {
+        sheetNames_.clear();
+        sheetParts_.clear();
+        sharedStrings_.clear();
+        return Status::Damaged;
     }
     return Status::Opened;
+}
+
+bool WorkbookReader::readSharedStrings()
+{
+    QXmlStreamReader strings(part(QStringLiteral("xl/sharedStrings.xml")));
+    qint64 characters = 0;
+    while (!strings.atEnd()) {
+        if (strings.readNext() != QXmlStreamReader::StartElement || strings.name() != QLatin1String("si"))
+            continue;
+        if (sharedStrings_.size() == kMostCells)
+            return false;
+        sharedStrings_.append(readStringItem(strings));
+        characters += sharedStrings_.constLast().size();
+        if (characters > SheetTextLimits::kMostSheetCharacters)
+            return false;
+    }
+    return true;
 }
 
 bool WorkbookReader::readSheet(int index, Worksheet& result) const
@@ -252,6 +286,7 @@ bool WorkbookReader::readSheet(int index, Worksheet& result) const
     // The cells written, not the stored dimension: LibreOffice counts empty rows into that.
     QRect used;
     QVector<QRect> merges; // x column, y row
+    qint64 ownText = 0;    // of the cells that hold no shared string
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -315,7 +350,12 @@ bool WorkbookReader::readSheet(int index, Worksheet& result) const
                 if (cell.isNumber && cell.format.isDateFormat)
                     cell.dateValue = dateOfSerial(cell.number, date1904_);
             } else {
-                cell.value2 = raw;
+                cell.value2 = cellText(raw);
+            }
+            if (type != QLatin1String("s")) {
+                ownText += cell.value2.size();
+                if (ownText > SheetTextLimits::kMostSheetCharacters)
+                    return false;
             }
             sheet.cells_.insert(cellKey(row, column), cell);
             // Refused as it grows: a small package can list millions of empty cells.

@@ -59,15 +59,20 @@ public:
 
     explicit WorkbookReader(ConverterSettings converter = ConverterSettings());
 
+    // Damaged also for a workbook that lists more shared strings than kMostCells,
+    // more text in them than a sheet may hold (SheetTextLimits), or more formats
+    // than Excel keeps. A cell's text is cut to the characters an Excel cell holds.
     Status open(const QString& path);
     QStringList sheetNames() const { return sheetNames_; }
     // False when the sheet is missing, its part cannot be read, or it is damaged:
-    // merged areas overlap, or it writes more than kMostCells cells. sheet is left
-    // as it was then.
+    // merged areas overlap, or it writes more than kMostCells cells, or more text of
+    // its own (not shared strings) than a sheet may hold. sheet is left as it was then.
     bool readSheet(int index, Worksheet& sheet) const;
 
 private:
     QByteArray part(const QString& name) const;
+    // False for more strings or text than a workbook may hold.
+    bool readSharedStrings();
 
     // Kept across opens: LibreOffice starts much faster on a profile it made before.
     OfficeConverter converter_;

@@ -23,11 +23,14 @@ QString builtInNumberFormat(int id)
 // text, escapes and bracketed colours or conditions ("[h]" still counts).
 bool isDateFormat(QString code)
 {
-    code.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\\\.|_.|\\*.")));
-    code.remove(QRegularExpression(QStringLiteral("\\[(?![hms]+\\])[^\\]]*\\]"),
-                                   QRegularExpression::CaseInsensitiveOption));
-    return code.contains(QRegularExpression(QStringLiteral("[dmyhs]"),
-                                            QRegularExpression::CaseInsensitiveOption));
+    // Made once: a workbook may list tens of thousands of formats.
+    static const QRegularExpression literal(QStringLiteral("\"[^\"]*\"|\\\\.|_.|\\*."));
+    static const QRegularExpression bracketed(QStringLiteral("\\[(?![hms]+\\])[^\\]]*\\]"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dateOrTime(QStringLiteral("[dmyhs]"), QRegularExpression::CaseInsensitiveOption);
+    code.remove(literal);
+    code.remove(bracketed);
+    return code.contains(dateOrTime);
 }
 
 // The legacy 64-colour palette, as 0xRRGGBB; 64 and 65 are the system's text and window colours.
@@ -112,11 +115,11 @@ int intAttribute(const QXmlStreamReader& xml, const char* name, int fallback = 0
 
 } // namespace
 
-void XlsxStyles::load(const QByteArray& stylesXml, const QByteArray& themeXml)
+bool XlsxStyles::load(const QByteArray& stylesXml, const QByteArray& themeXml)
 {
     loadTheme(themeXml);
     QXmlStreamReader xml(stylesXml);
-    while (xml.readNextStartElement()) {
+    while (!tooMany_ && xml.readNextStartElement()) {
         const QStringRef name = xml.name();
         if (name == QLatin1String("styleSheet"))
             continue;
@@ -135,6 +138,7 @@ void XlsxStyles::load(const QByteArray& stylesXml, const QByteArray& themeXml)
     }
     if (!fonts_.isEmpty())
         default_.font = fonts_[0];
+    return !tooMany_;
 }
 
 const WorkbookCellFormat& XlsxStyles::format(int styleIndex) const
@@ -200,9 +204,15 @@ void XlsxStyles::loadTheme(const QByteArray& themeXml)
     }
 }
 
+bool XlsxStyles::roomAfter(int count)
+{
+    tooMany_ = tooMany_ || count >= kMostRecords;
+    return !tooMany_;
+}
+
 void XlsxStyles::readNumberFormats(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
+    while (xml.readNextStartElement() && roomAfter(numberFormats_.size())) {
         numberFormats_.insert(intAttribute(xml, "numFmtId"),
                               xml.attributes().value(QStringLiteral("formatCode")).toString());
         xml.skipCurrentElement();
@@ -211,7 +221,7 @@ void XlsxStyles::readNumberFormats(QXmlStreamReader& xml)
 
 void XlsxStyles::readFonts(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
+    while (xml.readNextStartElement() && roomAfter(fonts_.size())) {
         WorkbookFont font;
         while (xml.readNextStartElement()) {
             const QStringRef name = xml.name();
@@ -235,7 +245,7 @@ void XlsxStyles::readFonts(QXmlStreamReader& xml)
 
 void XlsxStyles::readFills(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
+    while (xml.readNextStartElement() && roomAfter(fills_.size())) {
         int color = ExcelCode::NoFill;
         while (xml.readNextStartElement()) {
             if (xml.name() == QLatin1String("patternFill")
@@ -256,7 +266,7 @@ void XlsxStyles::readFills(QXmlStreamReader& xml)
 void XlsxStyles::readBorders(QXmlStreamReader& xml)
 {
     // The colour of the first drawn edge; a cell without edges reports black.
-    while (xml.readNextStartElement()) {
+    while (xml.readNextStartElement() && roomAfter(borders_.size())) {
         int color = -1;
         while (xml.readNextStartElement()) {
             const bool drawn = xml.attributes().hasAttribute(QStringLiteral("style"));
@@ -272,11 +282,15 @@ void XlsxStyles::readBorders(QXmlStreamReader& xml)
 
 void XlsxStyles::readCellFormats(QXmlStreamReader& xml)
 {
-    while (xml.readNextStartElement()) {
+    QHash<int, bool> dateFormats; // by number format, each looked at once
+    while (xml.readNextStartElement() && roomAfter(formats_.size())) {
         WorkbookCellFormat format;
         const int numberFormatId = intAttribute(xml, "numFmtId");
         format.numberFormat = numberFormats_.value(numberFormatId, builtInNumberFormat(numberFormatId));
-        format.isDateFormat = isDateFormat(format.numberFormat);
+        auto known = dateFormats.constFind(numberFormatId);
+        if (known == dateFormats.cend())
+            known = dateFormats.insert(numberFormatId, isDateFormat(format.numberFormat));
+        format.isDateFormat = *known;
         format.font = fonts_.value(intAttribute(xml, "fontId"));
         format.interiorColor = fills_.value(intAttribute(xml, "fillId"), ExcelCode::NoFill);
         format.borderColor = borders_.value(intAttribute(xml, "borderId"), 0);

@@ -12,8 +12,14 @@ class QXmlStreamReader;
 // indexed by a cell's style number.
 class XlsxStyles {
 public:
-    // Either part may be empty: missing formats read as Excel's defaults.
-    void load(const QByteArray& stylesXml, const QByteArray& themeXml);
+    // Excel keeps at most this many cell formats, and fewer fonts, fills, borders and
+    // number formats: a styles part listing more of any is no workbook of Excel's.
+    static constexpr int kMostRecords = 65490;
+
+    // Either part may be empty: missing formats read as Excel's defaults. False, with
+    // what was read so far kept, for a styles part listing more than kMostRecords of
+    // a kind: it is refused before it is all kept.
+    bool load(const QByteArray& stylesXml, const QByteArray& themeXml);
 
     const WorkbookCellFormat& format(int styleIndex) const;
 
@@ -27,6 +33,8 @@ private:
     void readFills(QXmlStreamReader& xml);
     void readBorders(QXmlStreamReader& xml);
     void readCellFormats(QXmlStreamReader& xml);
+    // Whether a list of count records may take one more; marks the part refused when not.
+    bool roomAfter(int count);
 
     QVector<int> themeColors_;
     QHash<int, QString> numberFormats_;
@@ -35,4 +43,5 @@ private:
     QVector<int> borders_;
     QVector<WorkbookCellFormat> formats_;
     WorkbookCellFormat default_;
+    bool tooMany_ = false;
 };

@@ -232,16 +232,17 @@ TEST_F(DaemonEndToEnd, ASecondDaemonEndsAtOnceAndTheFirstKeepsItsKey)
     EXPECT_FALSE(ipc::LockFile::isHeld("OrvexaDeamonV5"));
 }
 
-// A daemon that cannot have its key for any other reason than a running daemon says why.
+// A daemon that cannot have its key for any other reason than a running daemon says
+// why, in its log and in a warning it then waits on (the system test sees the window).
 TEST_F(DaemonEndToEnd, ADaemonRefusedItsLockFileSaysWhy)
 {
     ASSERT_TRUE(QFile::link(root_.filePath("home"), root_.filePath("run/OrvexaDeamonV5.lock")));
     QProcess* daemon = runDaemon(suite_);
-    ASSERT_TRUE(daemon->waitForFinished(kLongWaitMs));
-    EXPECT_EQ(daemon->exitCode(), 1);
-    const QByteArray output = outputOf(daemon);
-    EXPECT_TRUE(output.contains("OrvexaDeamonV5 does not start: cannot open lock file")) << output.toStdString();
-    EXPECT_TRUE(output.contains("OrvexaDeamonV5.lock")) << output.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return outputOf(daemon).contains("OrvexaDeamonV5 does not start: cannot open lock file"); },
+                          kLongWaitMs))
+        << outputOf(daemon).toStdString();
+    EXPECT_TRUE(outputOf(daemon).contains("OrvexaDeamonV5.lock")) << outputOf(daemon).toStdString();
+    EXPECT_FALSE(outputOf(daemon).contains("Run Guard Server ok"));
 }
 
 TEST_F(DaemonEndToEnd, WatchesRestartsAfterACrashNotAfterANormalCloseAndSaysGoodbye)

@@ -1,5 +1,6 @@
 #include "FlatSheetReader.h"
 
+#include "BoundedChild.h"
 #include "CorpusReplay.h"
 #include "FlatSheetFuzz.h"
 
@@ -146,7 +147,7 @@ TEST(FlatSheetReaderTest, WorkbooksWithoutSheetsOrValues)
          workbook("<table:table><table:table-row table:number-rows-repeated=\"100000\">"
                   "<table:table-cell table:number-columns-repeated=\"100\" office:value-type=\"float\""
                   " office:value=\"1\"/></table:table-row></table:table>"),
-         FlatSheetReader::Status::Unreadable, 0},
+         FlatSheetReader::Status::TooLarge, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +289,59 @@ TEST(FlatSheetReaderTest, ACellsTextIsCappedInTotal)
         EXPECT_EQ(cellAt(sheet, 0, 0).text, c.text);
         EXPECT_EQ(cellAt(sheet, 0, 1).text, QStringLiteral("next"));
     }
+}
+
+// A sheet's cells hold at most 32 M characters together, counted as the sheet shows
+// them (a repeated cell's text in each copy): a small file of cells full of space
+// runs is refused as too large, not read into gigabytes.
+TEST(FlatSheetReaderTest, ASheetsTextIsCappedInTotal)
+{
+    const auto fullCells = [](int cells, int repeat) {
+        QByteArray cell = "<table:table-cell office:value-type=\"string\" table:number-columns-repeated=\""
+            + QByteArray::number(repeat) + "\"><text:p>";
+        for (int run = 0; run < 8; ++run)
+            cell += "<text:s text:c=\"4096\"/>";
+        cell += "</text:p></table:table-cell>";
+        return workbook("<table:table><table:table-row>" + cell.repeated(cells) + "</table:table-row></table:table>");
+    };
+    const struct {
+        const char* what;
+        QByteArray xml;
+        FlatSheetReader::Status status;
+    } cases[] = {
+        {"1,024 full cells", fullCells(1024, 1), FlatSheetReader::Status::Read},
+        {"1,025 full cells", fullCells(1025, 1), FlatSheetReader::Status::TooLarge},
+        {"a full cell repeated 1,025 times", fullCells(1, 1025), FlatSheetReader::Status::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetData sheet;
+        EXPECT_EQ(read(c.xml, &sheet), c.status);
+        qint64 characters = 0;
+        for (const SheetCell& cell : sheet.cells)
+            characters += cell.text.size();
+        EXPECT_EQ(characters, c.status == FlatSheetReader::Status::Read ? 1024 * 32767 : 0);
+    }
+}
+
+// The shape a reviewer measured: 10,000 cells of space runs in a 2.6 MB file grew to
+// 327 M characters and 679 MB. It is refused before it costs much.
+TEST(FlatSheetReaderTest, ASmallFileOfSpaceRunsIsRefusedCheaply)
+{
+    QByteArray cell = "<table:table-cell office:value-type=\"string\"><text:p>";
+    for (int run = 0; run < 11; ++run)
+        cell += "<text:s text:c=\"4096\"/>";
+    cell += "</text:p></table:table-cell>";
+    const QByteArray row = "<table:table-row>" + cell.repeated(1000) + "</table:table-row>";
+    const QByteArray xml = workbook("<table:table>" + row.repeated(10) + "</table:table>");
+    BoundedChild child(
+        [&xml] {
+            SheetData sheet;
+            return read(xml, &sheet) == FlatSheetReader::Status::TooLarge;
+        },
+        {20, 1024});
+    ASSERT_TRUE(child.wait().succeeded()) << child.describe();
+    EXPECT_LT(child.peakGrowthMb(), 200) << child.describe();
 }
 
 // Columns and cells of many runs are each found: a sheet of many sized columns.

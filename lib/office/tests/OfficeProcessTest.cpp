@@ -150,6 +150,22 @@ TEST_F(OfficeProcessTest, SheetPagesWithAStripOfTheirHeight)
     EXPECT_EQ(sizeOf(folders_.resourceFolder() + QStringLiteral("excel.png")), QSize(400, 900));
 }
 
+// A sheet too large to show is refused saying so, not as a file that may be damaged.
+TEST_F(OfficeProcessTest, ASheetTooLargeToShowIsRefusedSayingSo)
+{
+    QDir().mkpath(folders_.path(QStringLiteral("huge")));
+    const QString huge = folders_.writeFile(
+        QStringLiteral("huge/source.fods"),
+        sheetXml().replace("<table:table>", "<table:table><table:table-row table:number-rows-repeated=\"100000\">"
+                                            "<table:table-cell table:number-columns-repeated=\"100\""
+                                            " office:value-type=\"float\" office:value=\"1\"/></table:table-row>"));
+    OfficeProcess process(folders_.settings(folders_.fakeConverter(huge)));
+    EXPECT_TRUE(convert(process, Route::Excel, source_, folders_.outDir(QStringLiteral("sheet"))).isEmpty());
+    ASSERT_EQ(folders_.messages.size(), 1);
+    EXPECT_TRUE(folders_.messages.front().startsWith(QStringLiteral("The worksheet is too large to show: it holds more than")))
+        << folders_.messages.front().toStdString();
+}
+
 TEST_F(OfficeProcessTest, PicturesAreListedUnderTheOutputFolderAsTheCallerNamedIt)
 {
     // The documents reached through a link, as a user's may be.

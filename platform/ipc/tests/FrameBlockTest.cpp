@@ -1,3 +1,4 @@
+#include "BoundedChild.h"
 #include "FrameBlockReader.h"
 #include "FrameBlockWriter.h"
 #include "FramePattern.h"
@@ -5,10 +6,12 @@
 #include "OtherUser.h"
 #include "ProbeProcess.h"
 #include "UniqueName.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -411,4 +414,72 @@ TEST(FrameBlockReader, ABlockCutShortWhileAFrameIsCopiedFailsTheRead)
     }));
     EXPECT_FALSE(copied);
     EXPECT_NE(block.reader.errorString().find("cut shorter"), std::string::npos) << block.reader.errorString();
+}
+
+namespace {
+
+// Whether the process sleeps, waiting on something (its state in /proc is "S").
+bool isAsleep(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && line.compare(nameEnd, 3, ") S") == 0;
+}
+
+} // namespace
+
+// A process of the same user cuts the block short after the writer looked at its
+// size and before it copies a frame in, here while the writer waits for the mutex:
+// a copy into the mapping then ended the player with SIGBUS. The frame goes into
+// the block itself now, and the writer goes on.
+TEST(FrameBlockWriter, ABlockCutShortBeforeAFrameIsCopiedInNeverEndsTheWriter)
+{
+    BlockNames names;
+    FrameBlockWriter writer(names.block);
+    const std::vector<unsigned char> pixels = framePattern(64 * 64 * 4, 4);
+    ASSERT_TRUE(writer.open(pixels.size())) << writer.errorString();
+    ipc::NamedMutex held;
+    ASSERT_TRUE(held.open(writer.mutexName())) << held.errorString();
+    ASSERT_TRUE(held.lock());
+    BoundedChild child(
+        [&] {
+            writer.publish(bitmap32(64, 64), pixels.data(), pixels.size());
+            writer.setInterval(20);
+            writer.interval();
+            return true;
+        },
+        {20, 512});
+    ASSERT_TRUE(waitUntil([&] { return isAsleep(child.pid()) || child.hasEnded(); }));
+    const int fd = ::shm_open(("/" + names.block).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    held.unlock();
+    EXPECT_TRUE(child.wait().succeeded()) << child.describe();
+    ::close(fd);
+}
+
+// A process of the same user cuts the block's mutex short: locking it through its
+// mapping ended the player's writer and the configurator's reader with SIGBUS. Each
+// looks at the mutex's size first, and the copy fails instead.
+TEST(FrameBlock, AMutexCutShortFailsTheCopyInsteadOfEndingEitherSide)
+{
+    CutShortBlock block;
+    ASSERT_NO_FATAL_FAILURE(block.open());
+    const int mutexFd = ::shm_open(("/" + block.writer.mutexName()).c_str(), O_RDWR, 0);
+    ASSERT_GE(mutexFd, 0);
+    ASSERT_EQ(::ftruncate(mutexFd, 0), 0);
+    BoundedChild child(
+        [&block] {
+            FrameBitmap bitmap;
+            std::vector<unsigned char> read;
+            return !block.writer.publish(bitmap32(64, 64), block.pixels.data(), block.pixels.size())
+                && block.writer.errorString().find("cut short") != std::string::npos
+                && !block.reader.readFrame(bitmap, read, 1000)
+                && block.reader.errorString().find("cut short") != std::string::npos;
+        },
+        {20, 512});
+    EXPECT_TRUE(child.wait().succeeded()) << child.describe();
+    ::close(mutexFd);
 }

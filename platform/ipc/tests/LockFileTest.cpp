@@ -4,6 +4,7 @@
 #include "UniqueName.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,19 @@ TEST(RuntimeDirectory, FallbackFolderIsUsedOnlyWhenItIsOursRealAndPrivate)
     }
 }
 
+namespace {
+
+// The runtime folder expected in one of the places: "session", "shared" or "cache".
+std::string folderAmong(const ipc::RuntimePlaces& places, const std::string& chosen)
+{
+    const std::string name = "orvexa-" + std::to_string(::getuid());
+    return chosen == "session" ? places.session + "/"
+        : chosen == "shared"   ? places.shared + name + "/"
+                               : places.cache + name + "/";
+}
+
+} // namespace
+
 // Without a session folder, another user's "orvexa-<uid>" in /tmp no longer leaves
 // the user without one: a folder of the user's own cache takes its place, and stays
 // the user's folder once made, so every program of the user finds the same one.
@@ -218,10 +232,7 @@ TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
             continue;
         }
         const std::string chosen = c.chosen;
-        const std::string expected = chosen == "session" ? places.session + "/"
-            : chosen == "shared"                        ? places.shared + name + "/"
-                                                        : places.cache + name + "/";
-        EXPECT_EQ(got, expected) << error;
+        EXPECT_EQ(got, folderAmong(places, chosen)) << error;
         struct stat st {};
         ASSERT_EQ(::lstat(got.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, ::geteuid());
@@ -229,5 +240,80 @@ TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
             ASSERT_EQ(::lstat(places.cache.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0700u) << "the cache folder, made for the user alone";
         }
+    }
+}
+
+// A socket's path must fit sun_path: a runtime folder too long to hold one gives way
+// to the next place, and when every place is too long or taken no folder is had,
+// the error saying why.
+TEST(RuntimeDirectory, FoldersTooLongForASocketGiveWayToTheNextPlace)
+{
+    const std::string name = "orvexa-" + std::to_string(::getuid());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string base = folder.path().toStdString() + "/";
+    ASSERT_LT(base.size() + name.size() + 8, ipc::kMostRuntimeFolderLength) << "the temporary folder is too long";
+    // A folder under base whose path with its '/' is length bytes long, made.
+    const auto folderOf = [&](const std::string& first, size_t length) {
+        const std::string path = base + first + std::string(length - base.size() - first.size() - 1, 'x');
+        ::mkdir(path.c_str(), 0700);
+        return path;
+    };
+    const size_t most = ipc::kMostRuntimeFolderLength;
+    struct Case {
+        const char* what;
+        std::function<ipc::RuntimePlaces()> places;
+        const char* chosen; // "session", "shared", "cache", or nullptr for none
+    };
+    const auto sharedTaken = [&] {
+        const std::string shared = base + "shared/";
+        ::mkdir(shared.c_str(), 01777);
+        QFile(QString::fromStdString(shared + name)).open(QIODevice::WriteOnly);
+        return shared;
+    };
+    const Case cases[] = {
+        {"a session folder just short enough", [&] {
+             ipc::RuntimePlaces p;
+             p.session = folderOf("s", most);
+             p.shared = base;
+             return p;
+         }, "session"},
+        {"a session folder a byte too long", [&] {
+             ipc::RuntimePlaces p;
+             p.session = folderOf("s", most + 1);
+             p.shared = base;
+             return p;
+         }, "shared"},
+        {"a cache just short enough", [&] {
+             ipc::RuntimePlaces p;
+             p.shared = sharedTaken();
+             p.cache = folderOf("c", most - name.size() - 1) + "/";
+             return p;
+         }, "cache"},
+        {"a cache a byte too long", [&] {
+             ipc::RuntimePlaces p;
+             p.shared = sharedTaken();
+             p.cache = folderOf("c", most - name.size()) + "/";
+             return p;
+         }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ipc::RuntimePlaces places = c.places();
+        std::string error;
+        const std::string got = ipc::runtimeDirectoryAmong(places, &error);
+        if (!c.chosen) {
+            EXPECT_EQ(got, "");
+            EXPECT_NE(error.find(places.cache + name + "/ is too long for a local socket ("
+                                 + std::to_string(most + 1) + " bytes, at most " + std::to_string(most) + ")"),
+                      std::string::npos)
+                << error;
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(places.cache + name))) << "nothing is made";
+            continue;
+        }
+        const std::string chosen = c.chosen;
+        EXPECT_EQ(got, folderAmong(places, chosen)) << error;
+        EXPECT_LE(got.size(), most);
+        ::rmdir((places.shared + name).c_str());
     }
 }

@@ -2,9 +2,12 @@
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "RecordReader.h"
+#include "RuntimeDirectory.h"
+#include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -96,6 +99,34 @@ TEST_F(LocalServerFixture, RefusesNamesThatAreNoPlainFileName)
         EXPECT_FALSE(server.listenOn(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(localSocketPath(QString::fromLatin1(name)).isEmpty()) << name;
     }
+}
+
+// A socket's path must fit sun_path: a runtime folder too long for one (a long home
+// holding the cache's folder, a long session folder) used to leave every server
+// without its socket and without a word. Such a folder gives way to a shorter one,
+// where the server listens and is reached; names too long for any folder are refused.
+TEST(LocalServer, ARuntimeFolderTooLongForASocketGivesWayToAShorterOne)
+{
+    ensureApplication();
+    TemporaryRuntimeDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString base = runtime.filePath(QString());
+    const QString longFolder = runtime.filePath(QString(100 - base.size(), QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkdir(longFolder));
+    qputenv("XDG_RUNTIME_DIR", longFolder.toLocal8Bit());
+    const QString name = QStringLiteral("Reached%1").arg(::getpid());
+    LocalServer server;
+    ASSERT_TRUE(server.listenOn(name));
+    const QString path = localSocketPath(name);
+    EXPECT_EQ(server.fullServerName(), path);
+    EXPECT_FALSE(path.startsWith(longFolder)) << path.toStdString();
+    QLocalSocket client;
+    client.connectToServer(path);
+    EXPECT_TRUE(client.waitForConnected(10000)) << client.errorString().toStdString();
+
+    const QString tooLong(int(ipc::kMostSocketNameLength) + 1, QLatin1Char('n'));
+    EXPECT_TRUE(localSocketPath(tooLong).isEmpty());
+    EXPECT_FALSE(LocalServer().listenOn(tooLong));
 }
 
 TEST_F(LocalServerFixture, ClosesPeersOfAnotherUserEvenWhenTheFileLetsThemIn)

@@ -1,3 +1,4 @@
+#include "BoundedChild.h"
 #include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 
@@ -134,12 +135,12 @@ TEST_F(WorkbookReaderTest, OtherWorkbookFormatsReadAsTheirXlsx)
     }
 }
 
-// A package of one worksheet "S" holding the given rows (and the styles part, when
-// given): workbooks as other programs, or a damaged or hostile file, may write them.
-// A sheet part claimed larger than it is (by claimedSheetSize bytes, when given) is
-// stored as it is with that size in its headers.
+// A package of one worksheet "S" holding the given rows (and the styles and shared
+// strings parts, when given): workbooks as other programs, or a damaged or hostile
+// file, may write them. A sheet part claimed larger than it is (by claimedSheetSize
+// bytes, when given) is stored as it is with that size in its headers.
 void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QByteArray& styles = {},
-                          quint64 claimedSheetSize = 0)
+                          quint64 claimedSheetSize = 0, const QByteArray& sharedStrings = {})
 {
     const QVector<QPair<const char*, QByteArray>> parts = {
         {"xl/workbook.xml",
@@ -154,7 +155,8 @@ void writeOneSheetPackage(const QString& path, const QByteArray& rows, const QBy
         {"xl/worksheets/sheet1.xml",
          R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" + rows +
              "</sheetData></worksheet>"},
-        {"xl/styles.xml", styles}};
+        {"xl/styles.xml", styles},
+        {"xl/sharedStrings.xml", sharedStrings.isEmpty() ? QByteArray() : R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" + sharedStrings + "</sst>"}};
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     for (const auto& part : parts) {
@@ -392,6 +394,129 @@ TEST_F(WorkbookReaderTest, MoreCellsThanTheEditorTakesMakeTheSheetUnreadable)
         sheet.rowCount = -1;
         ASSERT_EQ(reader.readSheet(0, sheet), c.readable);
         EXPECT_EQ(sheet.rowCount, c.readable ? 1000 : -1);
+    }
+}
+
+// Rich text runs do not nest in a sound file; a small package nesting them a million
+// deep, in a shared or an inline string, overflowed the stack of the player. A
+// styles part of a million formats took three regular expressions each and froze
+// the editor for 42 s. Each is read, or refused, in little time and memory.
+TEST_F(WorkbookReaderTest, HostileNestingAndFormatsCostLittle)
+{
+    const QByteArray deep = QByteArray("<r>").repeated(1000000) + "<t>x</t>" + QByteArray("</r>").repeated(1000000);
+    const QByteArray million = R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+                               "<cellXfs>" + QByteArray("<xf/>").repeated(1000000) + "</cellXfs></styleSheet>";
+    const struct {
+        const char* what;
+        QByteArray rows;
+        QByteArray styles;
+        QByteArray sharedStrings;
+        const char* value; // nullptr: the workbook is refused
+    } cases[] = {
+        {"runs nested in a shared string", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", {}, "<si>" + deep + "</si>",
+         "x"},
+        {"runs nested in an inline string", R"(<row r="1"><c r="A1" t="inlineStr"><is>)" + deep + "</is></c></row>", {},
+         {}, "x"},
+        {"a million cell formats", R"(<row r="1"><c r="A1"><v>1</v></c></row>)", million, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("hostile.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, c.rows, c.styles, 0, c.sharedStrings);
+        BoundedChild child(
+            [&] {
+                WorkbookReader reader;
+                if (reader.open(path) != WorkbookReader::Status::Opened)
+                    return !c.value;
+                Worksheet sheet;
+                return c.value && reader.readSheet(0, sheet) && sheet.cell(1, 1).value2 == QLatin1String(c.value);
+            },
+            {10, 1024});
+        ASSERT_TRUE(child.wait().succeeded()) << child.describe();
+        EXPECT_LT(child.peakGrowthMb(), 200) << child.describe();
+    }
+}
+
+// A cell keeps at most the 32,767 characters an Excel cell holds, whichever way its
+// text comes: a shared string, an inline one, rich text runs or a formula's string.
+TEST_F(WorkbookReaderTest, ACellKeepsTheCharactersAnExcelCellHolds)
+{
+    const QByteArray longText(40000, 'x');
+    const QByteArray run = "<r><t>" + QByteArray(20000, 'x') + "</t></r>";
+    const struct {
+        const char* what;
+        QByteArray cell;
+        QByteArray sharedStrings;
+    } cases[] = {
+        {"a shared string", R"(<c r="A1" t="s"><v>0</v></c>)", "<si><t>" + longText + "</t></si>"},
+        {"an inline string", R"(<c r="A1" t="inlineStr"><is><t>)" + longText + "</t></is></c>", {}},
+        {"rich text runs", R"(<c r="A1" t="inlineStr"><is>)" + run.repeated(3) + "</is></c>", {}},
+        {"a formula's string", R"(<c r="A1" t="str"><f>A2</f><v>)" + longText + "</v></c>", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("long.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, "<row r=\"1\">" + c.cell + R"(<c r="B1" t="inlineStr"><is><t>next</t></is></c></row>)",
+                             {}, 0, c.sharedStrings);
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), WorkbookReader::Status::Opened);
+        Worksheet sheet;
+        ASSERT_TRUE(reader.readSheet(0, sheet));
+        EXPECT_EQ(sheet.cell(1, 1).value2, QString(32767, QLatin1Char('x')));
+        EXPECT_EQ(sheet.cell(1, 2).value2, QStringLiteral("next"));
+    }
+}
+
+// What a small package may list without end is refused before it is all kept: more
+// shared strings than the editor takes cells, more text in them or in a sheet's own
+// cells than a sheet may hold, more formats than Excel keeps.
+TEST_F(WorkbookReaderTest, WorkbooksListingMoreThanTheyMayHoldAreRefused)
+{
+    const QByteArray full = "<si><t>" + QByteArray(32767, 'x') + "</t></si>";
+    const QByteArray inlineFull = R"(<is><t>)" + QByteArray(32767, 'x') + "</t></is>";
+    const auto inlineCells = [&](int count) {
+        QByteArray row = "<row r=\"1\">";
+        for (int column = 1; column <= count; ++column)
+            row += "<c r=\"" + columnName(column) + "1\" t=\"inlineStr\">" + inlineFull + "</c>";
+        return row + "</row>";
+    };
+    const auto styles = [](const char* list, const char* record, int count) {
+        return R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><)" + QByteArray(list)
+            + ">" + QByteArray(record).repeated(count) + "</" + list + "></styleSheet>";
+    };
+    const QByteArray oneCell = R"(<row r="1"><c r="A1"><v>1</v></c></row>)";
+    const struct {
+        const char* what;
+        QByteArray rows;
+        QByteArray styles;
+        QByteArray sharedStrings;
+        WorkbookReader::Status opened;
+        bool readable;
+    } cases[] = {
+        {"a million shared strings", oneCell, {}, QByteArray("<si/>").repeated(1000000), WorkbookReader::Status::Opened,
+         true},
+        {"one more", oneCell, {}, QByteArray("<si/>").repeated(1000001), WorkbookReader::Status::Damaged, false},
+        {"32 M characters of shared strings", oneCell, {}, full.repeated(1024), WorkbookReader::Status::Opened, true},
+        {"one string more", oneCell, {}, full.repeated(1025), WorkbookReader::Status::Damaged, false},
+        {"32 M characters of a sheet's own", inlineCells(1024), {}, {}, WorkbookReader::Status::Opened, true},
+        {"one cell more", inlineCells(1025), {}, {}, WorkbookReader::Status::Opened, false},
+        {"as many cell formats as Excel keeps", oneCell, styles("cellXfs", "<xf/>", 65490),
+         {}, WorkbookReader::Status::Opened, true},
+        {"one more cell format", oneCell, styles("cellXfs", "<xf/>", 65491), {}, WorkbookReader::Status::Damaged, false},
+        {"one more font", oneCell, styles("fonts", "<font/>", 65491), {}, WorkbookReader::Status::Damaged, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("many.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, c.rows, c.styles, 0, c.sharedStrings);
+        WorkbookReader reader;
+        ASSERT_EQ(reader.open(path), c.opened);
+        EXPECT_EQ(reader.sheetNames().isEmpty(), c.opened == WorkbookReader::Status::Damaged);
+        Worksheet sheet;
+        EXPECT_EQ(reader.readSheet(0, sheet), c.readable);
     }
 }
 

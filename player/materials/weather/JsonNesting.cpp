@@ -1,5 +1,7 @@
 #include "JsonNesting.h"
 
+#include <limits>
+
 namespace {
 
 constexpr size_t kEnd = std::string_view::npos;
@@ -34,9 +36,11 @@ size_t pastComment(std::string_view text, size_t at)
 
 } // namespace
 
-bool jsonNestsWithin(std::string_view text, int maxDepth)
+bool jsonFitsWithin(std::string_view text, int maxDepth, size_t maxValues)
 {
     int depth = 0;
+    // Each value but the first opens an array or an object or follows a comma.
+    size_t values = 1;
     size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
@@ -51,12 +55,20 @@ bool jsonNestsWithin(std::string_view text, int maxDepth)
                 continue;
             }
         } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
+            if (++depth > maxDepth || ++values > maxValues)
+                return false;
+        } else if (c == ',') {
+            if (++values > maxValues)
                 return false;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
         ++at;
     }
-    return true;
+    return values <= maxValues;
+}
+
+bool jsonNestsWithin(std::string_view text, int maxDepth)
+{
+    return jsonFitsWithin(text, maxDepth, std::numeric_limits<size_t>::max());
 }

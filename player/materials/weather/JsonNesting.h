@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Whether the arrays and objects of a JSON text nest at most maxDepth deep, counted
@@ -13,3 +14,8 @@
 // bracket counts, also where the parser would stop before it: a text is never counted
 // shallower than it nests, only, in a broken one, deeper.
 bool jsonNestsWithin(std::string_view text, int maxDepth);
+
+// The same, and whether the text holds at most maxValues values (arrays, objects and
+// what they hold): each value's tree costs jsoncpp about a hundred bytes. Counted as
+// one more than the commas and opening brackets, never fewer than jsoncpp builds.
+bool jsonFitsWithin(std::string_view text, int maxDepth, size_t maxValues);

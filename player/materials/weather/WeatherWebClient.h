@@ -33,8 +33,9 @@ public:
     bool cityList(IKeyValue* sink, const std::string& firstKey = {}, const std::string& secondKey = {}) const;
 
     // Checks a reply body and flattens its "data" into the sink; false, with the sink
-    // untouched, for anything but an object whose "msg" is "Sucess", and for a body
-    // nested deeper than any answer of the service (500 levels).
+    // untouched, for anything but an object whose "msg" is "Sucess", for a body nested
+    // deeper (32 levels) or holding more values (100,000) than any answer of the
+    // service, and for one that would hand the sink more than 4 MiB of text.
     static bool acceptAnswer(const std::string& body, IKeyValue& sink);
     static bool isPlaceKey(const std::string& key);
 

@@ -33,7 +33,31 @@ TEST(JsonNesting, CountsOnlyBracketsTheParserReads)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(jsonNestsWithin(c.text, 2), c.within) << c.name;
-        EXPECT_TRUE(jsonNestingCheckHolds(c.text, 2)) << c.name << ": jsoncpp nests it deeper";
+        EXPECT_TRUE(jsonCountsHold(c.text, 2, c.text.size() + 1)) << c.name << ": jsoncpp nests it deeper";
+    }
+}
+
+TEST(JsonNesting, ValuesAreNeverCountedFewerThanTheParserBuilds)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t values; // the fewest the count takes
+    };
+    const Case cases[] = {
+        {"a number", "1", 1},
+        {"an array of three", "[1,2,3]", 4},
+        {"members", R"({"a":1,"b":[2]})", 4},
+        {"commas in a string", R"(["a,b,c"])", 2},
+        {"commas in comments", "[1 /* ,,, */, 2 // ,,\n]", 3},
+        {"empty arrays count a value more", "[[],[]]", 5},
+        {"a trailing comma counts", "[1,]", 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(jsonFitsWithin(c.text, 2, c.values)) << c.name;
+        EXPECT_FALSE(jsonFitsWithin(c.text, 2, c.values - 1)) << c.name;
+        for (size_t most = 1; most <= c.values; ++most)
+            EXPECT_TRUE(jsonCountsHold(c.text, 2, most)) << c.name << ": jsoncpp builds more than " << most;
     }
 }
 

@@ -10,9 +10,21 @@
 #include <memory>
 #include <string>
 
-bool jsonNestingCheckHolds(std::string_view text, int maxDepth)
+namespace {
+
+size_t valuesIn(const Json::Value& value)
 {
-    if (!jsonNestsWithin(text, maxDepth))
+    size_t count = 1;
+    for (const Json::Value& inner : value)
+        count += valuesIn(inner);
+    return count;
+}
+
+} // namespace
+
+bool jsonCountsHold(std::string_view text, int maxDepth, size_t maxValues)
+{
+    if (!jsonFitsWithin(text, maxDepth, maxValues))
         return true;
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
@@ -21,8 +33,7 @@ bool jsonNestingCheckHolds(std::string_view text, int maxDepth)
     Json::Value root;
     std::string errors;
     try {
-        reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-        return true;
+        return !reader->parse(text.data(), text.data() + text.size(), &root, &errors) || valuesIn(root) <= maxValues;
     } catch (const Json::Exception&) {
         return false;
     }
@@ -35,8 +46,9 @@ void fuzzWeatherAnswer(const uint8_t* data, size_t size)
     WeatherWebClient::acceptAnswer(body, list);
     Weather_Base map;
     WeatherWebClient::acceptAnswer(body, map);
-    // A small depth, so that short inputs reach the limit the count guards.
+    // Small limits, so that short inputs reach the limits the counts guard.
     constexpr int kSmallDepth = 4;
-    if (!jsonNestingCheckHolds(body, kSmallDepth))
+    constexpr size_t kFewValues = 8;
+    if (!jsonCountsHold(body, kSmallDepth, kFewValues))
         std::abort();
 }

@@ -1,5 +1,6 @@
 #include "weather/tests/WeatherAnswerFuzz.h"
 #include "weather/tests/WeatherServiceFixture.h"
+#include "BoundedChild.h"
 #include "CorpusReplay.h"
 #include "weather/Weather_ListData.h"
 
@@ -101,8 +102,8 @@ std::string repeated(const std::string& piece, int times)
 }
 
 // Anybody answering in the service's place may nest an answer past what the JSON
-// parser takes: the answer is refused, the sink keeps what it had, and the process
-// goes on to take the next answer.
+// parser takes, or past the few levels the service's answers nest: the answer is
+// refused, the sink keeps what it had, and the process goes on to take the next one.
 TEST_F(WeatherWebClientTest, AnswersNestedPastTheParsersLimitAreRefused)
 {
     const std::string envelope = R"({"msg":"Sucess","data":)";
@@ -115,6 +116,7 @@ TEST_F(WeatherWebClientTest, AnswersNestedPastTheParsersLimitAreRefused)
         {"5,000 objects", envelope + repeated(R"({"n":)", 5000) + "1" + repeated("}", 5000) + "}"},
         {"after a comment holding a quote", "/* \" */" + envelope + repeated("[", 1001) + "}"},
         {"501 levels", envelope + repeated("[", 500) + repeated("]", 500) + "}"},
+        {"33 levels", envelope + repeated("[", 32) + repeated("]", 32) + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,9 +127,9 @@ TEST_F(WeatherWebClientTest, AnswersNestedPastTheParsersLimitAreRefused)
         EXPECT_FALSE(client.observe(&sink, "3"));
         EXPECT_EQ(valueOf(sink, "tq"), "old");
     }
-    answerBody("observe?cityId=3", envelope + R"({"tq":"晴","deep":)" + repeated("[", 498) + repeated("]", 498) + "}}");
+    answerBody("observe?cityId=3", envelope + R"({"tq":"晴","deep":)" + repeated("[", 30) + repeated("]", 30) + "}}");
     Weather_Base sink;
-    EXPECT_TRUE(client.observe(&sink, "3")) << "500 levels, the envelope's two among them";
+    EXPECT_TRUE(client.observe(&sink, "3")) << "32 levels, the envelope's two among them";
     EXPECT_EQ(valueOf(sink, "tq"), "晴");
 }
 
@@ -179,14 +181,14 @@ public:
     std::set<std::string> keys;
 };
 
-// An answer nested without end is walked only so deep: the service's never are,
+// An answer nested to the limit is walked only so deep: the service's never are,
 // and every level costs the size of what lies below it.
 TEST(WeatherAnswer, NestingIsFollowedSixteenLevelsDeep)
 {
     const struct {
         int depth;
         int32_t deepest;
-    } cases[] = {{3, 3}, {16, 16}, {17, 16}, {100, 16}};
+    } cases[] = {{3, 3}, {16, 16}, {17, 16}, {30, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
         std::string data = R"({"leaf":1})";
@@ -196,6 +198,82 @@ TEST(WeatherAnswer, NestingIsFollowedSixteenLevelsDeep)
         ASSERT_TRUE(WeatherWebClient::acceptAnswer(R"({"msg":"Sucess","data":)" + data + "}", sink));
         EXPECT_EQ(sink.deepest, c.deepest);
         EXPECT_EQ(sink.keys.count("leaf"), c.depth <= 16 ? 1u : 0u);
+    }
+}
+
+// An answer of nearly the size cap: objects around arrays around as many copies of
+// filler as fit.
+std::string answerOfObjectsAroundArrays(int objects, int arrays, const std::string& filler)
+{
+    constexpr size_t kBody = 4 * 1024 * 1024 - 4096;
+    std::string body = R"({"msg":"Sucess","data":)" + repeated(R"({"a":)", objects) + repeated("[", arrays) + "1";
+    const size_t closing = size_t(arrays + objects) + 1;
+    body.reserve(kBody);
+    while (body.size() + filler.size() + closing <= kBody)
+        body += filler;
+    return body + repeated("]", arrays) + repeated("}", objects) + "}";
+}
+
+// An answer within the size cap could still nest so that each level cost the size
+// of all below it again, first as indented text, then as a copy held while the
+// levels below were walked: 14 objects around arrays 483 deep took a minute and
+// 12 GB. Millions of values cost jsoncpp a hundred bytes each, and a list sink an
+// element each. Whatever an answer holds, it now costs little time and memory, the
+// process goes on, and the sink never keeps more than an answer may bring.
+TEST(WeatherAnswer, AnswersUnderTheSizeCapCostLittleWhateverTheyHold)
+{
+    const std::string numbers = ",1";
+    const std::string strings = ",\"" + std::string(65536, 'x') + "\"";
+    const struct {
+        const char* what;
+        int objects;
+        int arrays;
+        const std::string& filler;
+    } shapes[] = {
+        {"14 objects around arrays 483 deep", 14, 483, numbers},
+        {"14 objects around arrays to the nesting limit", 14, 16, numbers},
+        {"a flat array of two million numbers", 0, 1, numbers},
+        {"14 objects around arrays of long strings", 14, 16, strings},
+        {"objects to the nesting limit around long strings", 29, 1, strings},
+        {"one object around long strings", 1, 1, strings},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        const std::string body = answerOfObjectsAroundArrays(shape.objects, shape.arrays, shape.filler);
+        QElapsedTimer timer;
+        timer.start();
+        BoundedChild child(
+            [&body] {
+                Weather_ListData sink;
+                WeatherWebClient::acceptAnswer(body, sink);
+                std::string kept;
+                return sink.count() <= 100000 && (!sink.get("a", kept) || kept.size() <= body.size());
+            },
+            {20, 1024});
+        ASSERT_TRUE(child.wait().succeeded()) << child.describe();
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(child.peakGrowthMb(), 100) << child.describe();
+    }
+}
+
+// An object's text is handed over at every level it lies under: an answer that would
+// so hand its sink more than an answer may bring (4 MiB) is refused whole.
+TEST(WeatherAnswer, AnswersThatWouldHandOverMoreThanTheyBringAreRefusedWhole)
+{
+    const std::string oneMiB(1024 * 1024, 'x');
+    const struct {
+        int objects;
+        bool accepted;
+    } cases[] = {{3, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objects);
+        const std::string body = R"({"msg":"Sucess","data":{"tq":"new","a":)" + repeated(R"({"a":)", c.objects - 1)
+            + '"' + oneMiB + '"' + repeated("}", c.objects - 1) + "}}";
+        Weather_Base sink;
+        std::string old = "old";
+        sink.put(0, -1, "tq", old);
+        EXPECT_EQ(WeatherWebClient::acceptAnswer(body, sink), c.accepted);
+        EXPECT_EQ(valueOf(sink, "tq"), c.accepted ? "new" : "old");
     }
 }
 
