@@ -607,6 +607,14 @@
         <translation>Orvexa 播放器</translation>
     </message>
     <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
