@@ -21,6 +21,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -172,6 +173,9 @@ public:
     int languageId() const { return m_languageId; }
     QString languageCode() const { return m_languageCode; }
     QString defaultScreenName() const { return m_defaultScreenName; }
+    // A name the player gives a screen: its word for one (tr("LED") in some
+    // language) followed by a number or none, the number captured.
+    static QRegularExpression givenScreenName(const QString& word);
     LEDGlobalData& startSettings();
     bool isClosing() const { return m_closing; }
 

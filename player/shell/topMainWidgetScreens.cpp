@@ -98,11 +98,16 @@ void topMainWidget::setScreenName(const QString& uid, const QString& name)
         m_deviceList[index]->data().name = name.toStdString();
 }
 
+QRegularExpression topMainWidget::givenScreenName(const QString& word)
+{
+    return QRegularExpression(QStringLiteral("^%1(\\d*)$").arg(QRegularExpression::escape(word)));
+}
+
 void topMainWidget::renameDefaultScreens(const QString& previousPrefix, const QString& prefix)
 {
     if (previousPrefix == prefix)
         return;
-    const QRegularExpression defaultName(QStringLiteral("^%1(\\d*)$").arg(QRegularExpression::escape(previousPrefix)));
+    const QRegularExpression defaultName = givenScreenName(previousPrefix);
     const auto renamed = [&](const QString& name) {
         const QRegularExpressionMatch match = defaultName.match(name);
         return match.hasMatch() ? prefix + match.captured(1) : name;
