@@ -218,6 +218,9 @@ ScanCard</source><translation>查找
     <message><source>ScanMode(1/x)</source><translation>扫描方式(1/x)</translation></message>
     <message><source>ModuleType</source><translation>模组类型</translation></message>
     <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Low(10)</source><translation>低(10)</translation></message>
+    <message><source>Standard(25)</source><translation>标准(25)</translation></message>
+    <message><source>High(40)</source><translation>高(40)</translation></message>
     <message><source>Find
 SendingCard</source><translation>查找
 发送卡</translation></message>

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -49,6 +50,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -355,11 +357,27 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
     HardwareSetting* dialog = controller->hardwareSettingDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Screen Setting");
+    // The texts the dialog adds to its form: the refresh rates and the card table's header.
+    const auto addedTexts = [dialog] {
+        QStringList texts;
+        QComboBox* rates = dialog->form().comboBox_RefreshRate;
+        for (int i = 0; i < rates->count(); ++i)
+            texts << rates->itemText(i);
+        for (int column = 0; column < dialog->cardModel()->columnCount(); ++column)
+            texts << dialog->cardModel()->horizontalHeaderItem(column)->text();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    const std::string english = "Low(10)|15|20|Standard(25)|30|35|High(40)|Number|X|Y|Width|Height|ScanMode(1/x)|ModuleType|Version";
+    EXPECT_EQ(addedTexts(), english);
     controller->slotChangeCurrentLanguage(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("显示屏设置"));
     EXPECT_EQ(dialog->form().btnClose->text(), QString::fromUtf8("关闭"));
+    EXPECT_EQ(addedTexts(), "低(10)|15|20|标准(25)|30|35|高(40)|序号|X|Y|宽度|高度|扫描方式(1/x)|模组类型|版本");
+    EXPECT_EQ(dialog->form().comboBox_RefreshRate->currentData().toInt(), 25) << "the choice stays";
     controller->slotChangeCurrentLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(addedTexts(), english);
 }
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
