@@ -75,10 +75,8 @@ ToolsListPanel::ToolsListPanel(CheckProcess& checks, QWidget* parent)
 
 ToolsListPanel::~ToolsListPanel()
 {
-    QCoreApplication::removeTranslator(translator_);
-    delete translator_;
-    QCoreApplication::removeTranslator(qtTranslator_);
-    delete qtTranslator_;
+    // A translator takes itself out of the application when it goes.
+    qDeleteAll(translators_);
 }
 
 int ToolsListPanel::languageFromFlagFiles()
@@ -91,26 +89,29 @@ int ToolsListPanel::languageFromFlagFiles()
     return language;
 }
 
+QStringList ToolsListPanel::translationFiles(int language)
+{
+    if (language < 0 || language >= kLanguageCount)
+        return {};
+    QStringList files;
+    // QTranslator would fall back from "_zh_t" to "_zh": only a file that exists is named.
+    for (const char* file : {kTranslations[language], kQtTranslations[language]}) {
+        if (file && QFile::exists(QLatin1String(file)))
+            files << QLatin1String(file);
+    }
+    return files;
+}
+
 void ToolsListPanel::installTranslation(int language)
 {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
+    qDeleteAll(translators_);
+    translators_.clear();
+    for (const QString& file : translationFiles(language)) {
+        auto* translator = new QTranslator;
+        translator->load(file);
+        QCoreApplication::installTranslator(translator);
+        translators_ << translator;
     }
-    translator_ = new QTranslator(QCoreApplication::instance());
-    // A translation that is missing leaves the source texts. QTranslator would
-    // fall back from "_zh_t" to "_zh", so only the exact file is loaded.
-    const QString file = QString::fromLatin1(kTranslations[language]);
-    if (QFile::exists(file))
-        translator_->load(file);
-    QCoreApplication::installTranslator(translator_);
-
-    if (!qtTranslator_)
-        qtTranslator_ = new QTranslator(QCoreApplication::instance());
-    if (kQtTranslations[language] && qtTranslator_->load(QString::fromLatin1(kQtTranslations[language])))
-        QCoreApplication::installTranslator(qtTranslator_);
-    else
-        QCoreApplication::removeTranslator(qtTranslator_);
 }
 
 void ToolsListPanel::retranslate()

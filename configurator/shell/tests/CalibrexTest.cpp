@@ -55,6 +55,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -378,6 +379,42 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
     controller->slotChangeCurrentLanguage(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(addedTexts(), english);
+}
+
+// What the configurator says before and beside its windows reads in the language it
+// starts in: a refused start, whose message comes before any window, and the links'
+// and the search's messages; English reads its source texts, Qt's own included.
+TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
+{
+    struct Text {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    };
+    const Text texts[] = {
+        {"PresenceLock", "%1 cannot start: %2", "%1 无法启动：%2"},
+        {"HardwareSendSetting", "No player box answered!", "没有播放盒应答！"},
+        {"SocketLink", "The player box %1 did not answer!", "播放盒 %1 没有应答！"},
+        {"SocketLink", "Zerur", "提示"},
+        {"SerialLink", "Zerur", "提示"},
+        {"QPlatformTheme", "&Yes", "是(&Y)"},
+    };
+    ASSERT_EQ(Calibrex::kStartLanguage, 1);
+    const QStringList files = Calibrex::translationFiles(Calibrex::kStartLanguage);
+    ASSERT_EQ(files.size(), 2);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const QString& file : files) {
+        translators.push_back(std::make_unique<QTranslator>());
+        ASSERT_TRUE(translators.back()->load(file)) << file.toStdString();
+    }
+    for (const Text& text : texts) {
+        QString found;
+        for (const auto& translator : translators)
+            found = found.isEmpty() ? translator->translate(text.context, text.source) : found;
+        EXPECT_EQ(found, QString::fromUtf8(text.chinese)) << text.source;
+    }
+    EXPECT_EQ(Calibrex::translationFiles(0).size(), 1) << "English needs no translation of Qt's texts";
+    EXPECT_TRUE(Calibrex::translationFiles(3).isEmpty());
 }
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)
