@@ -190,8 +190,17 @@ void ToolsListPanel::layoutIn(const QRect& rect)
     flagBox_->show();
     recheckButton_->setGeometry(w - 2 * picture.width() - 25, listRect.bottom() + 13, picture.width(), picture.height());
     recheckButton_->show();
+    fitFlagBox();
     closeButton_->setGeometry(w - picture.width() - kMargin, listRect.bottom() + 13, picture.width(), picture.height());
     closeButton_->show();
+}
+
+void ToolsListPanel::fitFlagBox()
+{
+    // The layout's width, wider where the language's text needs it, up to the ReCheck button.
+    const int layoutWidth = list_->width() / 2 - 100;
+    const int room = recheckButton_->x() - kMargin - flagBox_->x();
+    flagBox_->resize(qBound(layoutWidth, flagBox_->sizeHint().width(), qMax(layoutWidth, room)), flagBox_->height());
 }
 
 void ToolsListPanel::showProgress(int progress)
@@ -320,6 +329,7 @@ void ToolsListPanel::switchLanguage(int language)
     language_ = language;
     // The player's choice reaches every text of the window, not only the rows.
     retranslate();
+    fitFlagBox();
     runChecks();
 }
 

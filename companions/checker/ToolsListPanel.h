@@ -67,6 +67,8 @@ private:
     // The window's title, flag box and buttons in the installed language.
     void retranslate();
     void buildUi();
+    // The flag box as wide as its text.
+    void fitFlagBox();
     CButton* makeButton();
     void applyStyleSheet(const QString& name);
     void addRow(int kind, const char* title, const QString& value, int state);

@@ -118,6 +118,24 @@ TEST_F(ToolsListPanelTest, LanguageComesFromTheHighestFlagFile)
     }
 }
 
+// The window's texts show whole in each language: the flag box's among them.
+TEST_F(ToolsListPanelTest, EveryTextOfTheWindowShowsWhole)
+{
+    for (const QStringList& flagFiles : {QStringList{QStringLiteral("0.kvjudg")}, QStringList{}}) {
+        useLanguageFiles(flagFiles);
+        openPanel();
+        EXPECT_EQ(clippedTextsIn(panel_.get()).toStdString(), "") << flagFiles.join(' ').toStdString();
+        EXPECT_LE(panel_->flagBox()->geometry().right(), panel_->recheckButton()->x());
+        EXPECT_GE(panel_->flagBox()->width(), 255);
+        panel_.reset();
+    }
+    // A language the player switches to afterwards too.
+    useLanguageFiles({});
+    openPanel();
+    panel_->switchLanguage(0);
+    EXPECT_EQ(clippedTextsIn(panel_.get()).toStdString(), "");
+}
+
 // A refused start, before the window, speaks the language the window would: the
 // files of the flag files' language, those that exist.
 TEST_F(ToolsListPanelTest, ARefusedStartSpeaksTheLanguageOfTheFlagFiles)
