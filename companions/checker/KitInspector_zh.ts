@@ -135,5 +135,20 @@
         <source>Let your user open the USB serial ports, then log in again:</source>
         <translation>请允许当前用户使用 USB 串口，然后重新登录：</translation>
     </message>
+    <message>
+        <source>Switch the host firewall on:</source>
+        <translation>请打开本机防火墙：</translation>
+    </message>
+    <message>
+        <source>Switch the host firewall off with the tool that runs it:</source>
+        <translation>请用运行防火墙的工具关闭本机防火墙：</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceLock</name>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
 </context>
 </TS>

@@ -75,10 +75,8 @@ ToolsListPanel::ToolsListPanel(CheckProcess& checks, QWidget* parent)
 
 ToolsListPanel::~ToolsListPanel()
 {
-    QCoreApplication::removeTranslator(translator_);
-    delete translator_;
-    QCoreApplication::removeTranslator(qtTranslator_);
-    delete qtTranslator_;
+    // A translator takes itself out of the application when it goes.
+    qDeleteAll(translators_);
 }
 
 int ToolsListPanel::languageFromFlagFiles()
@@ -91,26 +89,29 @@ int ToolsListPanel::languageFromFlagFiles()
     return language;
 }
 
+QStringList ToolsListPanel::translationFiles(int language)
+{
+    if (language < 0 || language >= kLanguageCount)
+        return {};
+    QStringList files;
+    // QTranslator would fall back from "_zh_t" to "_zh": only a file that exists is named.
+    for (const char* file : {kTranslations[language], kQtTranslations[language]}) {
+        if (file && QFile::exists(QLatin1String(file)))
+            files << QLatin1String(file);
+    }
+    return files;
+}
+
 void ToolsListPanel::installTranslation(int language)
 {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
+    qDeleteAll(translators_);
+    translators_.clear();
+    for (const QString& file : translationFiles(language)) {
+        auto* translator = new QTranslator;
+        translator->load(file);
+        QCoreApplication::installTranslator(translator);
+        translators_ << translator;
     }
-    translator_ = new QTranslator(QCoreApplication::instance());
-    // A translation that is missing leaves the source texts. QTranslator would
-    // fall back from "_zh_t" to "_zh", so only the exact file is loaded.
-    const QString file = QString::fromLatin1(kTranslations[language]);
-    if (QFile::exists(file))
-        translator_->load(file);
-    QCoreApplication::installTranslator(translator_);
-
-    if (!qtTranslator_)
-        qtTranslator_ = new QTranslator(QCoreApplication::instance());
-    if (kQtTranslations[language] && qtTranslator_->load(QString::fromLatin1(kQtTranslations[language])))
-        QCoreApplication::installTranslator(qtTranslator_);
-    else
-        QCoreApplication::removeTranslator(qtTranslator_);
 }
 
 void ToolsListPanel::retranslate()
@@ -189,8 +190,17 @@ void ToolsListPanel::layoutIn(const QRect& rect)
     flagBox_->show();
     recheckButton_->setGeometry(w - 2 * picture.width() - 25, listRect.bottom() + 13, picture.width(), picture.height());
     recheckButton_->show();
+    fitFlagBox();
     closeButton_->setGeometry(w - picture.width() - kMargin, listRect.bottom() + 13, picture.width(), picture.height());
     closeButton_->show();
+}
+
+void ToolsListPanel::fitFlagBox()
+{
+    // The layout's width, wider where the language's text needs it, up to the ReCheck button.
+    const int layoutWidth = list_->width() / 2 - 100;
+    const int room = recheckButton_->x() - kMargin - flagBox_->x();
+    flagBox_->resize(qBound(layoutWidth, flagBox_->sizeHint().width(), qMax(layoutWidth, room)), flagBox_->height());
 }
 
 void ToolsListPanel::showProgress(int progress)
@@ -319,6 +329,7 @@ void ToolsListPanel::switchLanguage(int language)
     language_ = language;
     // The player's choice reaches every text of the window, not only the rows.
     retranslate();
+    fitFlagBox();
     runChecks();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class CButton;
@@ -24,6 +26,15 @@ class ToolsListPanel : public QWidget {
 public:
     explicit ToolsListPanel(CheckProcess& checks, QWidget* parent = nullptr);
     ~ToolsListPanel() override;
+
+    // The language the checker starts in (0 English, 1 simplified, 2 traditional
+    // Chinese): the highest of the flag files "0.kvjudg" .. "2.kvjudg" in the
+    // documents folder, simplified Chinese without one.
+    static int languageFromFlagFiles();
+    // The translation files of a language that exist: the checker's own (there is
+    // none of traditional Chinese: its source texts show), then Qt's, which English,
+    // Qt's source language, does without.
+    static QStringList translationFiles(int language);
 
     // Listens for the player's records; false when the socket cannot be had.
     bool listenForPlayer();
@@ -51,12 +62,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static int languageFromFlagFiles();
     // The checker's texts and Qt's own in the language.
     void installTranslation(int language);
     // The window's title, flag box and buttons in the installed language.
     void retranslate();
     void buildUi();
+    // The flag box as wide as its text.
+    void fitFlagBox();
     CButton* makeButton();
     void applyStyleSheet(const QString& name);
     void addRow(int kind, const char* title, const QString& value, int state);
@@ -64,8 +76,7 @@ private:
     void acceptPlayer();
 
     CheckProcess& checks_;
-    QTranslator* translator_ = nullptr;
-    QTranslator* qtTranslator_ = nullptr;
+    QList<QTranslator*> translators_;
     int language_ = 1;
     QString flagPath_;
     int progress_ = 0;

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kValueColumnWidth = 345;
 constexpr int kFrameWidth = 3;
-// Columns of a row, from its left.
+// Columns of a row, from its left; a text keeps this clear of the column line that ends it.
 constexpr int kTitleLeft = 5;
 constexpr int kValueLeft = 242;
+constexpr int kCellGap = 4;
 constexpr int kIconLeft = 585;
 constexpr int kButtonLeft = 631;
 constexpr int kTextAboveBottom = 10;
@@ -21,18 +21,10 @@ constexpr int kButtonAboveBottom = 28;
 constexpr int kButtonAreaHeight = 22;
 const int kColumnLines[] = {220, 580, 611};
 
-QFont valueFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
-
 } // namespace
 
 ToolsListview::ToolsListview(QWidget* parent)
     : AbstractListView(parent)
-    , valueFont_(valueFont())
     , errorIcon_(QStringLiteral(":/images/error_icon.png"))
     , correctIcon_(QStringLiteral(":/images/correct_icon.png"))
     , warningIcon_(QStringLiteral(":/images/waring_icon.png"))
@@ -62,12 +54,46 @@ void ToolsListview::loadButtonPictures(int language)
     pictureLanguage_ = language;
 }
 
-QString ToolsListview::shownValue(const QString& value)
+QStringList ToolsListview::cellLines(const QString& text, const QFont& font, int width)
 {
-    if (QFontMetrics(valueFont()).horizontalAdvance(value) <= kValueColumnWidth)
-        return value;
-    const int half = value.size() / 2;
-    return value.left(half) + QStringLiteral("...") + value.mid(half + half / 3);
+    const QFontMetrics metrics(font);
+    const auto fits = [&](int length) { return metrics.horizontalAdvance(text.left(length)) <= width; };
+    if (fits(int(text.size())))
+        return {text};
+    // The first line ends at the last run of blanks that lets it fit, a run of two or
+    // more (between the parts of a value) before a single one; without a blank that
+    // fits, after as many characters as fit.
+    int wideGap = 0;
+    int gap = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' ') || text.at(i - 1) == QLatin1Char(' ') || !fits(i))
+            continue;
+        gap = i;
+        if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
+            wideGap = i;
+    }
+    int cut = wideGap ? wideGap : gap;
+    if (!cut) {
+        while (fits(cut + 1))
+            ++cut;
+    }
+    const QString rest = text.mid(cut).trimmed();
+    return {text.left(cut), metrics.elidedText(rest, Qt::ElideRight, width)};
+}
+
+void ToolsListview::drawCell(QPainter* painter, const QString& text, int left, int right, const QRect& row)
+{
+    const QStringList lines = cellLines(text, painter->font(), right - left);
+    if (lines.size() == 1) {
+        painter->drawText(QPoint(left, row.bottom() - kTextAboveBottom), text);
+        return;
+    }
+    const QFontMetrics metrics = painter->fontMetrics();
+    int baseline = row.top() + (row.height() - int(lines.size()) * metrics.lineSpacing()) / 2 + metrics.ascent();
+    for (const QString& line : lines) {
+        painter->drawText(QPoint(left, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
 }
 
 const QPixmap* ToolsListview::actionPicture(int kind, int state) const
@@ -94,8 +120,8 @@ void ToolsListview::paintItem(QPainter* painter, SItem* item, const QRect& rect,
     const int bottom = rect.bottom();
     painter->save();
     painter->setPen(Qt::white);
-    painter->drawText(QPoint(x + kTitleLeft, bottom - kTextAboveBottom), row->m_title);
-    painter->drawText(QPoint(x + kValueLeft, bottom - kTextAboveBottom), shownValue(row->m_value));
+    drawCell(painter, row->m_title, x + kTitleLeft, kColumnLines[0] - kCellGap, rect);
+    drawCell(painter, row->m_value, x + kValueLeft, kColumnLines[1] - kCellGap, rect);
     row->setButtonRect(QRect(QPoint(x + kButtonLeft, bottom), QPoint(x + width() - 1, bottom + kButtonAreaHeight)));
 
     const QPixmap* icon = row->m_state == ItemEntry::kFine ? &correctIcon_

@@ -18,7 +18,9 @@ int main(int argc, char** argv)
     dialogs::QtDialogs dialogs;
     ipc::LockFile presence("KitInspector");
     if (!presence.tryLock())
-        return dialogs::leaveWithoutPresenceLock(presence, QStringLiteral("KitInspector"), dialogs);
+        return dialogs::leaveWithoutPresenceLock(
+            presence, QStringLiteral("KitInspector"), dialogs,
+            ToolsListPanel::translationFiles(ToolsListPanel::languageFromFlagFiles()));
 
     ProbeSetup setup;
     setup.rawSocketProgram = QApplication::applicationDirPath() + QStringLiteral("/QuenmarV5");

@@ -117,7 +117,6 @@ Calibrex::Calibrex()
     , m_timer(timerOrQts())
 {
     Q_INIT_RESOURCE(themes);
-    Q_INIT_RESOURCE(qt_translations);
     InterprocessCommunication::instance();
     InterprocessCommunication::setCommandTarget(this);
     m_hub = CentralHub::instance();
@@ -126,7 +125,7 @@ Calibrex::Calibrex()
     connect(m_hub, &CentralHub::signalSendMode, this, &Calibrex::slotSendmode);
     m_translator = new QTranslator(QCoreApplication::instance());
     m_qtTranslator = new QTranslator(QCoreApplication::instance());
-    slotChangeCurrentLanguage(1);
+    slotChangeCurrentLanguage(kStartLanguage);
     PassWordInputBox::setRouter(
         [this](PassWordInputBox* box, AccessTarget target) { return routeAccess(box, target); });
 }
@@ -186,17 +185,29 @@ void Calibrex::setTheme(int theme)
         applyStyleSheet(themeStyleSheet(theme));
 }
 
-void Calibrex::slotChangeCurrentLanguage(int language)
+QStringList Calibrex::translationFiles(int language)
 {
     static const char* const kFiles[] = {"Quenmar_en.qm", "Quenmar_zh.qm", "Quenmar_zh.qm"};
-    // Qt's own dialogs and buttons speak the chosen language too; English is their source.
     static const char* const kQtFiles[] = {nullptr, ":/qt_zh_CN.qm", ":/qt_zh_TW.qm"};
     if (language < 0 || language > 2)
+        return {};
+    Q_INIT_RESOURCE(qt_translations);
+    QStringList files{QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kFiles[language])};
+    if (kQtFiles[language])
+        files << QLatin1String(kQtFiles[language]);
+    return files;
+}
+
+void Calibrex::slotChangeCurrentLanguage(int language)
+{
+    const QStringList files = translationFiles(language);
+    if (files.isEmpty())
         return;
-    if (m_translator && m_translator->load(m_hub->getApplicationPath() + kFiles[language]))
+    if (m_translator && m_translator->load(files.first()))
         QCoreApplication::installTranslator(m_translator);
+    // Qt's own dialogs and buttons speak the chosen language too; English is their source.
     if (m_qtTranslator) {
-        if (kQtFiles[language] && m_qtTranslator->load(QString::fromLatin1(kQtFiles[language])))
+        if (files.size() > 1 && m_qtTranslator->load(files.at(1)))
             QCoreApplication::installTranslator(m_qtTranslator);
         else
             QCoreApplication::removeTranslator(m_qtTranslator);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
@@ -40,6 +41,12 @@ public:
     // Where the controller's delayed steps go (Qt's timers by default); not
     // owned, set before the first instance() and kept until it is destroyed.
     static void setTimer(SingleShotTimer* timer);
+    // The language the configurator speaks until the player tells its own.
+    static constexpr int kStartLanguage = 1;
+    // The translation files of a language (0 English, 1 simplified, 2 traditional
+    // Chinese): the configurator's own beside the program, then Qt's, which
+    // English, Qt's source language, does without. Empty for another number.
+    static QStringList translationFiles(int language);
 
     // The panels that may refuse another one while they are visible.
     enum BusyPanel { ClusterPanel, DisplayPanel, BrightnessPanel, BusyPanelCount };

@@ -56,9 +56,28 @@ struct RefreshRate {
     const char* text;
     int rate;
 };
-constexpr RefreshRate kRefreshRates[] = {{"Low(10)", 10}, {"15", 15},      {"20", 20},       {"Standard(25)", 25},
-                                         {"30", 30},      {"35", 35},      {"High(40)", 40}};
+constexpr RefreshRate kRefreshRates[] = {
+    {QT_TRANSLATE_NOOP("HardwareSetting", "Low(10)"), 10},
+    {"15", 15},
+    {"20", 20},
+    {QT_TRANSLATE_NOOP("HardwareSetting", "Standard(25)"), 25},
+    {"30", 30},
+    {"35", 35},
+    {QT_TRANSLATE_NOOP("HardwareSetting", "High(40)"), 40},
+};
 constexpr int kStandardRate = 3;
+
+// The header of the receiving-card table.
+constexpr const char* kCardColumns[kReceivingColumns] = {
+    QT_TRANSLATE_NOOP("HardwareSetting", "Number"),
+    "X",
+    "Y",
+    QT_TRANSLATE_NOOP("HardwareSetting", "Width"),
+    QT_TRANSLATE_NOOP("HardwareSetting", "Height"),
+    QT_TRANSLATE_NOOP("HardwareSetting", "ScanMode(1/x)"),
+    QT_TRANSLATE_NOOP("HardwareSetting", "ModuleType"),
+    QT_TRANSLATE_NOOP("HardwareSetting", "Version"),
+};
 
 // The colour sequences of the colour orders 1 to 5; any other order is the plain one.
 constexpr int kColorOrders[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 0, 2, 3},
@@ -97,15 +116,14 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
     ui.MediaCrateRadioButton->hide();
     ui.W1RadioButton->hide();
     for (const RefreshRate& rate : kRefreshRates)
-        ui.comboBox_RefreshRate->addItem(QLatin1String(rate.text), rate.rate);
+        ui.comboBox_RefreshRate->addItem(QString(), rate.rate);
     ui.comboBox_RefreshRate->setCurrentIndex(kStandardRate);
 
     m_cardModel = new QStandardItemModel(4, kReceivingColumns, this);
-    const char* const headers[kReceivingColumns] = {"Number", "X",          "Y",          "Width",
-                                                    "Height", "ScanMode(1/x)", "ModuleType", "Version"};
     for (int column = 0; column < kReceivingColumns; ++column)
-        m_cardModel->setHorizontalHeaderItem(column, new QStandardItem(tr(headers[column])));
+        m_cardModel->setHorizontalHeaderItem(column, new QStandardItem);
     m_cardModel->setRowCount(0);
+    retranslateAddedTexts();
     ui.recvCardtableView->setModel(m_cardModel);
     const int widths[kReceivingColumns] = {50, 50, 50, 50, 50, 70, 70, 100};
     for (int column = 0; column < kReceivingColumns; ++column)
@@ -624,9 +642,19 @@ void HardwareSetting::keyPressEvent(QKeyEvent* event)
 
 void HardwareSetting::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        retranslateAddedTexts();
+    }
     QDialog::changeEvent(event);
+}
+
+void HardwareSetting::retranslateAddedTexts()
+{
+    for (int i = 0; i < int(std::size(kRefreshRates)); ++i)
+        ui.comboBox_RefreshRate->setItemText(i, tr(kRefreshRates[i].text));
+    for (int column = 0; column < kReceivingColumns; ++column)
+        m_cardModel->horizontalHeaderItem(column)->setText(tr(kCardColumns[column]));
 }
 
 #include "moc_HardwareSetting.cpp"

@@ -94,6 +94,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The refresh rates and the card table's header, which the form does not hold.
+    void retranslateAddedTexts();
     LedScreenBase* manager() const;
     void showPage(QWidget* page, QWidget* hidden);
     void loadPrintArea(LedScreenBase* source);

@@ -218,6 +218,9 @@ ScanCard</source><translation>查找
     <message><source>ScanMode(1/x)</source><translation>扫描方式(1/x)</translation></message>
     <message><source>ModuleType</source><translation>模组类型</translation></message>
     <message><source>Version</source><translation>版本</translation></message>
+    <message><source>Low(10)</source><translation>低(10)</translation></message>
+    <message><source>Standard(25)</source><translation>标准(25)</translation></message>
+    <message><source>High(40)</source><translation>高(40)</translation></message>
     <message><source>Find
 SendingCard</source><translation>查找
 发送卡</translation></message>
@@ -244,6 +247,7 @@ MediaCrate</source><translation>查找
     <message><source>Stop</source><translation>停止</translation></message>
     <message><source>Find</source><translation>查找</translation></message>
     <message><source>Apply</source><translation>应用</translation></message>
+    <message><source>No player box answered!</source><translation>没有播放盒应答！</translation></message>
 </context>
 <context>
     <name>HardwareSendSettingDialog</name>
@@ -3070,6 +3074,35 @@ your password to  reset the password!</source>
     <message>
         <source>Upgrade File:</source>
         <translation>升级文件：</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLink</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
+        <translation>与发送卡的连接已断开。请重新插上：下一条命令会查找发送卡。</translation>
+    </message>
+</context>
+<context>
+    <name>SocketLink</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The player box %1 did not answer!</source>
+        <translation>播放盒 %1 没有应答！</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceLock</name>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 无法启动：%2</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (!running.isLocked()) {
         dialogs::QtDialogs dialogs;
-        const int code = dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs);
+        const int code = dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,
+                                                           Calibrex::translationFiles(Calibrex::kStartLanguage));
         process::ExitLog::ending(QStringLiteral("without its presence lock"));
         return code;
     }

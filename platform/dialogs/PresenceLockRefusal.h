@@ -3,6 +3,7 @@
 #include "IDialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ipc {
 class LockFile;
@@ -14,7 +15,10 @@ namespace dialogs {
 // code: 0 when another copy holds the lock, which a second copy leaves quietly;
 // otherwise the lock could not be had at all (no safe runtime folder: another user
 // took the shared one and none of the user's own could be made), and why is logged
-// and told the user before the program leaves with 1.
-int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, IDialogs& dialogs);
+// and told the user before the program leaves with 1. The refusal comes before the
+// program has set up its language: translations names the translation files (.qm)
+// of the language it would start in, installed while the user is told.
+int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, IDialogs& dialogs,
+                             const QStringList& translations = {});
 
 } // namespace dialogs

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
 
 namespace process {
@@ -57,12 +58,16 @@ bool killProcessByName(const QString& programName)
 void runCheckerAndWait()
 {
     QProcess checker;
+    QEventLoop waiting;
+    QObject::connect(&checker, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &waiting, &QEventLoop::quit);
     checker.setProgram(programPath(QStringLiteral("KitInspector")));
     checker.start();
-    if (checker.waitForStarted(-1))
-        checker.waitForFinished(-1);
-    else
+    if (!checker.waitForStarted(-1)) {
         qWarning().noquote() << "cannot start" << checker.program();
+        return;
+    }
+    if (checker.state() != QProcess::NotRunning)
+        waiting.exec();
 }
 
 } // namespace process

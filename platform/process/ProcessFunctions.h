@@ -25,8 +25,10 @@ bool killProgramIn(const QString& folder, const QString& programName);
 bool killProcessByName(const QString& programName);
 
 // Runs the prerequisite checker "KitInspector" beside the executable and waits,
-// without a time limit, until it ends. When it cannot be started that is logged
-// with its path, and nothing else happens.
+// without a time limit, until it ends. The caller's timers and sockets are served
+// meanwhile (the player tells the checker its language), in an event loop of the
+// wait's own: call it before any window of the caller is shown. When the checker
+// cannot be started that is logged with its path, and nothing else happens.
 void runCheckerAndWait();
 
 } // namespace process

@@ -33,6 +33,9 @@ const ThemedPicture kThemedPictures[] = {
     {"weather.png", "weather-few-clouds-symbolic"},
     {"refresh_icon.png", "view-refresh"},
     {"all_screen.png", "view-fullscreen"},
+    // The frameless main window's title-bar buttons.
+    {"min_icon.png", "window-minimize-symbolic"},
+    {"close_icon.png", "window-close-symbolic"},
 };
 
 // Without a desktop (a bare X server, the offscreen platform) Qt names no theme

@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -631,6 +632,11 @@ void controlEditWidget::fillScreenCombo(const QList<ScreenEntry>* screens)
 
 QString controlEditWidget::screenEntryText(const QString& name, int number)
 {
+    // A name the player gave is its word for a screen and a number ("LED1"): the
+    // entry keeps the word, however long it is in the language shown.
+    const QString word = topMainWidget::tr("LED");
+    if (topMainWidget::givenScreenName(word).match(name).hasMatch())
+        return word + QString::number(number);
     return (name.size() < 4 ? name : name.left(3)) + QString::number(number);
 }
 

@@ -35,6 +35,11 @@ void CheckerLink::startToolsCheck(int languageId)
     if (!m_hooks.isRunning())
         m_hooks.killStale();
     m_hooks.start();
+    tellLanguage(languageId);
+}
+
+void CheckerLink::tellLanguage(int languageId)
+{
     m_languageId = languageId;
     m_sinceStart.start();
     sendLanguageWhenListening();

@@ -30,6 +30,9 @@ public:
     // 4-byte language record. A checker just started listens only once its window
     // is built: the connection is tried again, without blocking, for up to 6000 ms.
     void startToolsCheck(int languageId);
+    // Tells the checker that runs or is starting the language once it listens,
+    // tried again as above; the caller's event loop carries the tries.
+    void tellLanguage(int languageId);
 
 private:
     void sendLanguageWhenListening();

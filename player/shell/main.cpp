@@ -1,15 +1,18 @@
 // The player: one per user session, guarded by the "orvexa" lock held for the
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
+#include "CheckerLink.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "PlayerLanguage.h"
 #include "PresenceLockRefusal.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
 #include "QtDialogs.h"
 #include "ScreenDisplayList.h"
+#include "ShellResources.h"
 #include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
@@ -25,13 +28,17 @@
 namespace {
 
 // The checker runs at start only once the data folder exists and the flag file
-// lies in the documents folder: never on the very first run.
-void runCheckerWhenFlagged()
+// lies in the documents folder: never on the very first run. It reads in the
+// player's language, told as the menu's checker is.
+void runCheckerWhenFlagged(int language)
 {
     const QString documents = QDir::fromNativeSeparators(getDocumentsDirPath());
-    if (QFileInfo(documents + QStringLiteral("KVLEDDataV5")).isDir()
-        && QFileInfo::exists(documents + QStringLiteral("validate.kvck")))
-        process::runCheckerAndWait();
+    if (!QFileInfo(documents + QStringLiteral("KVLEDDataV5")).isDir()
+        || !QFileInfo::exists(documents + QStringLiteral("validate.kvck")))
+        return;
+    CheckerLink link;
+    link.tellLanguage(language);
+    process::runCheckerAndWait();
 }
 
 } // namespace
@@ -40,15 +47,18 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     WindowPlacement::install(application);
+    ensureShellResources();
+    const int language = PlayerLanguage::saved();
     ipc::LockFile instanceGuard("orvexa");
     if (!instanceGuard.tryLock()) {
         dialogs::QtDialogs dialogs;
-        return dialogs::leaveWithoutPresenceLock(instanceGuard, QStringLiteral("Orvexa"), dialogs);
+        return dialogs::leaveWithoutPresenceLock(instanceGuard, QStringLiteral("Orvexa"), dialogs,
+                                                 PlayerLanguage::translations(language).files());
     }
 
     // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.
     VlcProcessInstance vlc;
-    runCheckerWhenFlagged();
+    runCheckerWhenFlagged(language);
     // A checker or configuration program left over from an earlier run.
     process::killProcessByName(QStringLiteral("KitInspector.exe"));
     process::killProcessByName(QStringLiteral("QuenmarV5.exe"));

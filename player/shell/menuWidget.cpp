@@ -1,5 +1,6 @@
 #include "menuWidget.h"
 
+#include "EditorIcons.h"
 #include "IDialogs.h"
 #include "IMenuHost.h"
 #include "IRendererProbe.h"
@@ -168,11 +169,11 @@ void menuWidget::setUpLook()
     ui.widget_menubar->setFixedWidth(270);
     ui.label_title->setStyleSheet(QStringLiteral(
         "background-color: rgba(255, 255, 255,0);height:35px;font-weight: bold;font-size:14px;color:#FFDE00;"));
-    ui.pBtn_min->setIcon(QIcon(QStringLiteral(":/main_page/images/P7_Icon/min_icon.png")));
+    ui.pBtn_min->setIcon(EditorIcons::icon(QStringLiteral(":/main_page/images/P7_Icon/min_icon.png")));
     ui.pBtn_min->setIconSize(QSize(24, 24));
     ui.pBtn_min->setStyleSheet(
         QStringLiteral("QPushButton{background-color:  rgba(255, 255, 255,0);}QPushButton:hover{padding-bottom: 2px;}"));
-    ui.pBtn_close->setIcon(QIcon(QStringLiteral(":/main_page/images/P7_Icon/close_icon.png")));
+    ui.pBtn_close->setIcon(EditorIcons::icon(QStringLiteral(":/main_page/images/P7_Icon/close_icon.png")));
     ui.pBtn_close->setIconSize(QSize(24, 24));
     ui.pBtn_close->setStyleSheet(
         QStringLiteral("QPushButton{background-color:  rgba(255, 255, 255,0);}QPushButton:hover{padding-bottom: 2px; }"));
@@ -180,6 +181,7 @@ void menuWidget::setUpLook()
     if (!m_logo.isNull())
         ui.label_icon->setPixmap(
             m_logo.scaled(ui.label_icon->width(), ui.label_icon->height(), Qt::IgnoreAspectRatio));
+    fitTitle();
     connect(ui.pBtn_min, &QPushButton::clicked, this, &menuWidget::signalPlayerMinimize);
     connect(ui.pBtn_close, &QPushButton::clicked, this, &menuWidget::signalPlayerClose);
 }
@@ -477,6 +479,16 @@ void menuWidget::saveSettingsAndLayout(bool, int)
     m_host.saveScreenLayout(dataFolder + QLatin1String(ScreenLayoutFile::kFileName));
 }
 
+void menuWidget::fitTitle()
+{
+    // The form's width holds the product's name; a translation may be longer. A
+    // label's size hint is never below its minimum: the form's width first.
+    QLabel* title = ui.label_title;
+    title->ensurePolished();
+    title->setFixedWidth(menuWidgetForm::kTitleWidth);
+    title->setFixedWidth(title->sizeHint().width());
+}
+
 void menuWidget::setCloseDisabled(bool disabled)
 {
     ui.pBtn_close->setDisabled(disabled);
@@ -486,6 +498,7 @@ void menuWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        fitTitle();
         retranslateMenus();
     }
     QWidget::changeEvent(event);

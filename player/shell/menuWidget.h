@@ -108,6 +108,8 @@ private:
     static const QList<Entry>& entries();
 
     void setUpLook();
+    // The title label as wide as its text, at least the form's width.
+    void fitTitle();
     void buildMenus();
     QMenu* menuOf(const Entry& entry);
     void retranslateMenus();

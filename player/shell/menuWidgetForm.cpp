@@ -38,7 +38,7 @@ void menuWidgetForm::setupUi(QWidget* menu)
 
     label_title = new QLabel(menu);
     label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setFixedWidth(80);
+    label_title->setFixedWidth(kTitleWidth);
     label_title->setAlignment(Qt::AlignCenter);
     horizontalLayout->addWidget(label_title);
 
@@ -67,4 +67,6 @@ void menuWidgetForm::setupUi(QWidget* menu)
 void menuWidgetForm::retranslateUi(QWidget*)
 {
     label_title->setText(QCoreApplication::translate("menuWidget", "Orvexa"));
+    pBtn_min->setToolTip(QCoreApplication::translate("menuWidget", "Minimize"));
+    pBtn_close->setToolTip(QCoreApplication::translate("menuWidget", "Close"));
 }

@@ -9,6 +9,9 @@ class QWidget;
 // The form of the title bar: icon, title, the menu area, a filler and the
 // minimise and close buttons, left to right.
 struct menuWidgetForm {
+    // The title's width when its text fits.
+    static constexpr int kTitleWidth = 80;
+
     QHBoxLayout* horizontalLayout = nullptr;
     QLabel* label_icon = nullptr;
     QLabel* label_title = nullptr;

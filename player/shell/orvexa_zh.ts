@@ -607,6 +607,14 @@
         <translation>Orvexa 播放器</translation>
     </message>
     <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -3041,6 +3049,10 @@ manufacturers own software.</source>
         <translation>图片文件(*.jpeg *.jpg *.bmp *.png)</translation>
     </message>
     <message>
+        <source>Video Files(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)</source>
+        <translation>视频文件(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>插入</translation>
     </message>
@@ -4626,6 +4638,58 @@ manufacturers own software.</source>
     <message>
         <source>LED</source>
         <translation>屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;</source>
+        <translation>起点：X:%1 Y:%2；终点：X:%3 Y:%4；</translation>
+    </message>
+</context>
+<context>
+    <name>OdbcSourceDialog</name>
+    <message>
+        <source>Select Data Source</source>
+        <translation>选择数据源</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeProcess</name>
+    <message>
+        <source>Wait please...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>warning !</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Process exception!</source>
+        <translation>处理进程异常！</translation>
+    </message>
+    <message>
+        <source>Importing failed! The reason may be: this file is being editing now or the office version you installed don&apos;t support the operation and perhaps this file had been damaged.</source>
+        <translation>导入失败！原因可能是：该文件正在被编辑，或所安装的 Office 版本不支持此操作，也可能该文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Obtain workbooks has failed!</source>
+        <translation>获取工作簿失败！</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceLock</name>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 无法启动：%2</translation>
     </message>
 </context>
 </TS>

@@ -607,6 +607,14 @@
         <translation>Orvexa 播放器</translation>
     </message>
     <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>檔案</translation>
     </message>
@@ -3041,6 +3049,10 @@ manufacturers own software.</source>
         <translation>圖片檔案(*.jpeg *.jpg *.bmp *.png)</translation>
     </message>
     <message>
+        <source>Video Files(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)</source>
+        <translation>視訊檔案(*.rm *.RM *.rmvb *.RMVB *.asf *.ASF *.avi *.mov *.MOV *.divx *.DIVX *.flv *.FLV *.mpg *.MPG *.mpeg *.MPEG *.mpe *.MPE *.wmv *.WMV *.mp4 *.MP4 *.mkv *.MKV  *.vob *.VOB *.3gp *.3GP *.F4V *.f4v *.mtv *.AVI *.MTV *.amv *.AMV *.m2ts *.M2TS *.m4v *.M4V *.m2v *.M2V *.ts *.TS *.flv *.FLV)</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>插入</translation>
     </message>
@@ -4626,6 +4638,58 @@ manufacturers own software.</source>
     <message>
         <source>LED</source>
         <translation>螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Start Pos: X:%1 Y:%2 ;End Pos: X:%3 Y:%4;</source>
+        <translation>起點：X:%1 Y:%2；終點：X:%3 Y:%4；</translation>
+    </message>
+</context>
+<context>
+    <name>OdbcSourceDialog</name>
+    <message>
+        <source>Select Data Source</source>
+        <translation>選擇資料來源</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeProcess</name>
+    <message>
+        <source>Wait please...</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message>
+        <source>warning !</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Process exception!</source>
+        <translation>處理程序異常！</translation>
+    </message>
+    <message>
+        <source>Importing failed! The reason may be: this file is being editing now or the office version you installed don&apos;t support the operation and perhaps this file had been damaged.</source>
+        <translation>匯入失敗！原因可能是：該檔案正在被編輯，或所安裝的 Office 版本不支援此操作，也可能該檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Obtain workbooks has failed!</source>
+        <translation>取得活頁簿失敗！</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceLock</name>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 無法啟動：%2</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "PeriodicBackup.h"
 #include "ProcessFunctions.h"
 #include "PlayerBkPro.h"
+#include "PlayerLanguage.h"
 #include "ProjectState.h"
 #include "RecordMediaWidget.h"
 #include "ScreenAssistantsLink.h"
@@ -434,28 +435,18 @@ void topMainWidget::installTranslation(QTranslator* translator, const QString& f
 
 void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
 {
-    struct Language {
-        const char* code;
-        const char* appFile;
-        const char* qtFile; // null: Qt's own texts in their source language, English
-    };
-    static const Language languages[] = {
-        {"EN", ":/qm_page/orvexa_en.qm", nullptr},
-        {"CN", ":/qm_page/orvexa_zh.qm", ":/qm_page/qt_zh_CN.qm"},
-        {"CN_T", ":/qm_page/orvexa_zh_t.qm", ":/qm_page/qt_zh_TW.qm"},
-    };
-    if (id < English || id > TraditionalChinese || !m_appTranslator)
+    const PlayerLanguage::Translations language = PlayerLanguage::translations(id);
+    if (language.code.isEmpty() || !m_appTranslator)
         return;
-    const Language& language = languages[id];
-    m_languageCode = QLatin1String(language.code);
+    m_languageCode = language.code;
     m_languageId = id;
     const QString previousScreenName = tr("LED");
-    installTranslation(m_appTranslator, QLatin1String(language.appFile));
-    // Qt's own dialogs and buttons speak the chosen language too.
-    if (m_qtTranslator && !language.qtFile)
+    installTranslation(m_appTranslator, language.player);
+    // Qt's own dialogs and buttons speak the chosen language too; English is their source.
+    if (m_qtTranslator && language.qt.isEmpty())
         QCoreApplication::removeTranslator(m_qtTranslator);
     else
-        installTranslation(m_qtTranslator, QLatin1String(language.qtFile));
+        installTranslation(m_qtTranslator, language.qt);
     // Screens made before the language-change event arrives take the new name.
     retranslateTitle();
     renameDefaultScreens(previousScreenName, tr("LED"));

@@ -21,6 +21,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -174,6 +175,9 @@ public:
     // The name of a new screen of this number: "LED" and the number.
     QString numberedScreenName(int number) const;
     QString defaultScreenName() const { return numberedScreenName(1); }
+    // A name the player gives a screen: its word for one (tr("LED") in some
+    // language) followed by a number or none, the number captured.
+    static QRegularExpression givenScreenName(const QString& word);
     LEDGlobalData& startSettings();
     bool isClosing() const { return m_closing; }
 

@@ -108,11 +108,16 @@ QString topMainWidget::nameOf(const DisplayDevice& screen) const
     return name.empty() ? numberedScreenName(screen.data().screenId) : QString::fromStdString(name);
 }
 
+QRegularExpression topMainWidget::givenScreenName(const QString& word)
+{
+    return QRegularExpression(QStringLiteral("^%1(\\d*)$").arg(QRegularExpression::escape(word)));
+}
+
 void topMainWidget::renameDefaultScreens(const QString& previousPrefix, const QString& prefix)
 {
     if (previousPrefix == prefix)
         return;
-    const QRegularExpression defaultName(QStringLiteral("^%1(\\d*)$").arg(QRegularExpression::escape(previousPrefix)));
+    const QRegularExpression defaultName = givenScreenName(previousPrefix);
     const auto renamed = [&](const QString& name) {
         const QRegularExpressionMatch match = defaultName.match(name);
         return match.hasMatch() ? prefix + match.captured(1) : name;

@@ -116,17 +116,82 @@ TEST_F(ListWidgetsTest, FlingEndsOnARowBoundary)
     EXPECT_GE(animation()->duration(), 0);
 }
 
-TEST_F(ListWidgetsTest, ValuesWiderThanTheColumnAreCutInTheMiddle)
+// A text wider than its column is shown whole on two lines, broken at a blank
+// where there is one; only a text that two lines cannot hold loses its end.
+TEST_F(ListWidgetsTest, TextsWiderThanTheirColumnWrapOntoASecondLine)
 {
-    const QString shortValue = QStringLiteral("Debian GNU/Linux 12 (bookworm) 64-bit");
-    EXPECT_EQ(ToolsListview::shownValue(shortValue), shortValue);
+    const QFont font(QStringLiteral("Arial"), 10);
+    const QFontMetrics metrics(font);
+    constexpr int kWidth = 334;
+    const struct {
+        const char* text;
+        int lines;
+        bool whole;
+        const char* secondLine; // where the break must fall; null: anywhere that fits
+    } cases[] = {
+        {"Debian GNU/Linux 12 (bookworm) 64-bit", 1, true, nullptr},
+        {"Physical Memory:24103 MB   Virtual Memory:24103 MB", 2, true, "Virtual Memory:24103 MB"},
+        {"MS Word 已安装 MS Excel 已安装 MS PowerPoint 未安装 ", 2, true, "未安装"},
+        {"llvmpipe(LLVM15.0.6,256bits)llvmpipe(LLVM15.0.6,256bits)llvmpipe(LLVM15.0.6)", 2, true, nullptr},
+        {"Word: Installed  Excel: Installed  PowerPoint: Not installed  and a great deal more than two lines of "
+         "this column can hold, so that its end has to go",
+         2, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const QStringList lines = ToolsListview::cellLines(text, font, kWidth);
+        ASSERT_EQ(lines.size(), c.lines);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), kWidth) << line.toStdString();
+        if (c.secondLine)
+            EXPECT_EQ(lines.last().toStdString(), c.secondLine);
+        const QString shown = lines.join(QString());
+        if (c.whole) {
+            EXPECT_EQ(QString(shown).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+        } else {
+            // The first line whole, the second as far as it goes, its cut marked.
+            EXPECT_TRUE(text.startsWith(lines[0]));
+            EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+            EXPECT_TRUE(text.mid(lines[0].size()).trimmed().startsWith(lines[1].chopped(1))) << lines[1].toStdString();
+        }
+    }
+}
 
-    const QString longValue = QStringLiteral("Word: Installed  Excel: Installed  PowerPoint: Not installed  and more");
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    ASSERT_GT(QFontMetrics(font).horizontalAdvance(longValue), 345);
-    const int half = longValue.size() / 2;
-    EXPECT_EQ(ToolsListview::shownValue(longValue), longValue.left(half) + "..." + longValue.mid(half + half / 3));
+// Nothing a row writes reaches past its column: the status icon and the button
+// beside a long value stay clear of it.
+TEST_F(ListWidgetsTest, ALongValueStaysInsideItsColumn)
+{
+    const auto picture = [this](const QString& title, const QString& value) {
+        fill(0);
+        auto* row = new ItemEntry;
+        row->m_state = 0; // neither icon nor button: the row's texts alone
+        row->m_title = title;
+        row->m_value = value;
+        list_->addItem(row);
+        return list_->grab().toImage();
+    };
+    const QImage empty = picture(QString(), QString());
+    const QImage written = picture(QStringLiteral("Visual C++ 32-bit runtime library and a longer title"),
+                                   QStringLiteral("Physical Memory:24103 MB   Virtual Memory:24103 MB and more, and more"));
+    ASSERT_EQ(written.size(), empty.size());
+    int inside = 0;
+    QList<QPoint> outside;
+    for (int y = 0; y < kRowHeight; ++y) {
+        for (int x = 0; x < written.width(); ++x) {
+            if (written.pixel(x, y) == empty.pixel(x, y))
+                continue;
+            const bool inTitle = x >= 5 && x < 220;
+            const bool inValue = x >= 242 && x < 580;
+            if (inTitle || inValue)
+                ++inside;
+            else
+                outside << QPoint(x, y);
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_TRUE(outside.isEmpty()) << outside.size() << " pixels, the first at " << outside.value(0).x() << ", "
+                                   << outside.value(0).y();
 }
 
 TEST_F(ListWidgetsTest, ActionPicturesKeepTheirLetteringInside)

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProgressBar>
+#include <QTranslator>
 
 namespace {
 
@@ -117,6 +118,52 @@ TEST_F(ToolsListPanelTest, LanguageComesFromTheHighestFlagFile)
     }
 }
 
+// The window's texts show whole in each language: the flag box's among them.
+TEST_F(ToolsListPanelTest, EveryTextOfTheWindowShowsWhole)
+{
+    for (const QStringList& flagFiles : {QStringList{QStringLiteral("0.kvjudg")}, QStringList{}}) {
+        useLanguageFiles(flagFiles);
+        openPanel();
+        EXPECT_EQ(clippedTextsIn(panel_.get()).toStdString(), "") << flagFiles.join(' ').toStdString();
+        EXPECT_LE(panel_->flagBox()->geometry().right(), panel_->recheckButton()->x());
+        EXPECT_GE(panel_->flagBox()->width(), 255);
+        panel_.reset();
+    }
+    // A language the player switches to afterwards too.
+    useLanguageFiles({});
+    openPanel();
+    panel_->switchLanguage(0);
+    EXPECT_EQ(clippedTextsIn(panel_.get()).toStdString(), "");
+}
+
+// A refused start, before the window, speaks the language the window would: the
+// files of the flag files' language, those that exist.
+TEST_F(ToolsListPanelTest, ARefusedStartSpeaksTheLanguageOfTheFlagFiles)
+{
+    const struct {
+        QStringList flagFiles;
+        QStringList translations;
+        const char* refusal;
+    } cases[] = {
+        {{}, {":KitInspector_zh.qm", ":/qt_zh_CN.qm"}, "%1 无法启动：%2"},
+        {{"0.kvjudg"}, {":KitInspector_en.qm"}, "%1 cannot start: %2"},
+        {{"0.kvjudg", "2.kvjudg"}, {":/qt_zh_TW.qm"}, "%1 cannot start: %2"},
+    };
+    for (const auto& c : cases) {
+        useLanguageFiles(c.flagFiles);
+        const QStringList files = ToolsListPanel::translationFiles(ToolsListPanel::languageFromFlagFiles());
+        EXPECT_EQ(files, c.translations);
+        QString refusal;
+        for (const QString& file : files) {
+            QTranslator translator;
+            ASSERT_TRUE(translator.load(file)) << file.toStdString();
+            if (refusal.isEmpty())
+                refusal = translator.translate("PresenceLock", "%1 cannot start: %2");
+        }
+        EXPECT_EQ(refusal.isEmpty() ? QStringLiteral("%1 cannot start: %2") : refusal, QString::fromUtf8(c.refusal));
+    }
+}
+
 TEST_F(ToolsListPanelTest, OfficeWithoutPowerPointNeedsAttentionInEveryLanguage)
 {
     backend_.missing = {QStringLiteral("libreoffice-impress"), QStringLiteral("libreoffice-impress-nogui")};
@@ -197,7 +244,9 @@ TEST_F(ToolsListPanelTest, TheFirewallButtonNamesTheCommandsThatSwitchItAndCheck
         bool active;
         int state;
         const char* command;
-    } cases[] = {{true, ItemEntry::kAttention, "sudo ufw disable"}, {false, ItemEntry::kFine, "sudo ufw enable"}};
+        const char* advice; // in the language of the first start
+    } cases[] = {{true, ItemEntry::kAttention, "sudo ufw disable", "请用运行防火墙的工具关闭本机防火墙："},
+                 {false, ItemEntry::kFine, "sudo ufw enable", "请打开本机防火墙："}};
     for (const auto& c : cases) {
         backend_.firewallActive = c.active;
         panel_.reset();
@@ -209,6 +258,7 @@ TEST_F(ToolsListPanelTest, TheFirewallButtonNamesTheCommandsThatSwitchItAndCheck
         MouseEvents::click(panel_->list(), buttonPoint(6), buttonPoint(6));
         ASSERT_EQ(dialogs_.shown.size(), 1) << c.command;
         EXPECT_TRUE(dialogs_.shown[0].text.contains(QString::fromLatin1(c.command))) << c.command;
+        EXPECT_TRUE(dialogs_.shown[0].text.startsWith(QString::fromUtf8(c.advice))) << dialogs_.shown[0].text.toStdString();
         EXPECT_EQ(backend_.runs, runs + 1) << "checked again";
     }
 }

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -49,10 +50,12 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -362,11 +365,63 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
     HardwareSetting* dialog = controller->hardwareSettingDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Screen Setting");
+    // The texts the dialog adds to its form: the refresh rates and the card table's header.
+    const auto addedTexts = [dialog] {
+        QStringList texts;
+        QComboBox* rates = dialog->form().comboBox_RefreshRate;
+        for (int i = 0; i < rates->count(); ++i)
+            texts << rates->itemText(i);
+        for (int column = 0; column < dialog->cardModel()->columnCount(); ++column)
+            texts << dialog->cardModel()->horizontalHeaderItem(column)->text();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    const std::string english = "Low(10)|15|20|Standard(25)|30|35|High(40)|Number|X|Y|Width|Height|ScanMode(1/x)|ModuleType|Version";
+    EXPECT_EQ(addedTexts(), english);
     controller->slotChangeCurrentLanguage(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("显示屏设置"));
     EXPECT_EQ(dialog->form().btnClose->text(), QString::fromUtf8("关闭"));
+    EXPECT_EQ(addedTexts(), "低(10)|15|20|标准(25)|30|35|高(40)|序号|X|Y|宽度|高度|扫描方式(1/x)|模组类型|版本");
+    EXPECT_EQ(dialog->form().comboBox_RefreshRate->currentData().toInt(), 25) << "the choice stays";
     controller->slotChangeCurrentLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(addedTexts(), english);
+}
+
+// What the configurator says before and beside its windows reads in the language it
+// starts in: a refused start, whose message comes before any window, and the links'
+// and the search's messages; English reads its source texts, Qt's own included.
+TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
+{
+    struct Text {
+        const char* context;
+        const char* source;
+        const char* chinese;
+    };
+    const Text texts[] = {
+        {"PresenceLock", "%1 cannot start: %2", "%1 无法启动：%2"},
+        {"HardwareSendSetting", "No player box answered!", "没有播放盒应答！"},
+        {"SocketLink", "The player box %1 did not answer!", "播放盒 %1 没有应答！"},
+        {"SocketLink", "Zerur", "提示"},
+        {"SerialLink", "Zerur", "提示"},
+        {"QPlatformTheme", "&Yes", "是(&Y)"},
+    };
+    ASSERT_EQ(Calibrex::kStartLanguage, 1);
+    const QStringList files = Calibrex::translationFiles(Calibrex::kStartLanguage);
+    ASSERT_EQ(files.size(), 2);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const QString& file : files) {
+        translators.push_back(std::make_unique<QTranslator>());
+        ASSERT_TRUE(translators.back()->load(file)) << file.toStdString();
+    }
+    for (const Text& text : texts) {
+        QString found;
+        for (const auto& translator : translators)
+            found = found.isEmpty() ? translator->translate(text.context, text.source) : found;
+        EXPECT_EQ(found, QString::fromUtf8(text.chinese)) << text.source;
+    }
+    EXPECT_EQ(Calibrex::translationFiles(0).size(), 1) << "English needs no translation of Qt's texts";
+    EXPECT_TRUE(Calibrex::translationFiles(3).isEmpty());
 }
 
 TEST_F(CalibrexTest, ThePlayerBoxListOfTheClusterDialogTakesItsScreens)

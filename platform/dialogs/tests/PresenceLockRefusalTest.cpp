@@ -4,6 +4,7 @@
 #include "RecordingDialogs.h"
 #include "TemporaryRuntimeDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,27 @@ TEST(PresenceLockRefusal, ALockThatCannotBeHadIsLoggedAndShown)
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Program"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Program cannot start: ") + why);
     EXPECT_TRUE(log.mentions(QStringLiteral("Program does not start: ") + why)) << log.lines().join('\n').toStdString();
+}
+
+// Before the program has set up its language the refusal speaks the one it would
+// start in, and leaves no translation behind; a file that does not load is passed over.
+TEST(PresenceLockRefusal, TheRefusalSpeaksTheLanguageTheProgramWouldStartIn)
+{
+    int argc = 1;
+    char name[] = "presence_lock_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    TemporaryRuntimeDir runtime;
+    ASSERT_EQ(::symlink("/nowhere", QFile::encodeName(runtime.filePath(QStringLiteral("Program.lock"))).constData()), 0);
+    ipc::LockFile lock("Program");
+    ASSERT_FALSE(lock.tryLock());
+    RecordingDialogs dialogs;
+    EXPECT_EQ(dialogs::leaveWithoutPresenceLock(lock, QStringLiteral("Program"), dialogs,
+                                                {QStringLiteral("/nowhere/missing.qm"), QStringLiteral(PRESENCE_LOCK_TEST_QM)}),
+              1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Program 无法启动：") + QString::fromStdString(lock.errorString()));
+    EXPECT_EQ(QCoreApplication::translate("PresenceLock", "%1 cannot start: %2"), QStringLiteral("%1 cannot start: %2"));
 }
 
 } // namespace

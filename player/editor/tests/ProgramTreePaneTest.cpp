@@ -149,6 +149,48 @@ TEST_F(PaneFixture, ComboEntriesAreShortNamesWithTheirNumber)
     EXPECT_EQ(combo()->count(), 0);
 }
 
+// The player names a screen by its word for one and a number; in Chinese that word
+// is shorter than the three characters the list keeps of other names. Each entry
+// shows its own number, once.
+TEST_F(PaneFixture, ScreensThePlayerNamedShowTheirNumberOnceInEveryLanguage)
+{
+    struct Case {
+        const char* translation;
+        QStringList names;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {nullptr, {"LED1", "LED1", "LED3", "Hall"}, {"LED1", "LED2", "LED3", "Hal4"}},
+        {":/qm_page/orvexa_zh.qm",
+         {"屏幕1", "屏幕1", "屏幕3", "大厅"},
+         {"屏幕1", "屏幕2", "屏幕3", "大厅4"}},
+        {":/qm_page/orvexa_zh_t.qm",
+         {"螢幕1", "螢幕", "螢幕12", "Hall"},
+         {"螢幕1", "螢幕2", "螢幕3", "Hal4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.translation ? c.translation : "source texts");
+        QTranslator language;
+        if (c.translation) {
+            ASSERT_TRUE(language.load(QString::fromLatin1(c.translation)));
+            QCoreApplication::installTranslator(&language);
+        }
+        QList<DisplayDevice*> screens;
+        for (int i = 0; i < c.names.size(); ++i)
+            screens << addScreen("s" + std::to_string(i), c.names[i].toStdString(), i + 1);
+        pane->insertComboxItem(&screens);
+        QStringList texts;
+        for (int i = 0; i < combo()->count(); ++i)
+            texts << combo()->itemText(i);
+        EXPECT_EQ(texts.join(QStringLiteral(", ")).toStdString(), c.entries.join(QStringLiteral(", ")).toStdString());
+        QCoreApplication::removeTranslator(&language);
+        mainWindow->screenWidgetList()->clear();
+        views.clear();
+        for (DisplayDevice* screen : screens)
+            manager.removeDisplayDevice(screen);
+    }
+}
+
 // A lookup by uid changes no current screen; an unknown uid gives the current one.
 TEST_F(ProgramTreeTest, AScreenIsFoundByItsUid)
 {

@@ -4,6 +4,7 @@
 #include "RecordingDialogs.h"
 #include "RecordingMenuHost.h"
 #include "ShellResources.h"
+#include "ShownTexts.h"
 #include "TemporaryHome.h"
 #include "archive/DataFolder.h"
 #include "menuWidget.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,6 +147,56 @@ TEST_F(MenuWidgetTest, TitleBarButtonsRaiseTheirSignals)
 
     menu->setCloseDisabled(true);
     EXPECT_FALSE(menu->closeButton()->isEnabled());
+}
+
+// The frameless window's only way to be minimised or closed: each button shows a
+// picture and names what it does.
+TEST_F(MenuWidgetTest, TitleBarButtonsShowAPictureAndATip)
+{
+    auto menu = makeMenu();
+    for (QPushButton* button : {menu->minimizeButton(), menu->closeButton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        ASSERT_FALSE(picture.isNull()) << "no picture";
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(drawn, 10) << "a transparent picture";
+    }
+    const QImage minimize = menu->minimizeButton()->icon().pixmap(24, 24).toImage();
+    EXPECT_NE(minimize, menu->closeButton()->icon().pixmap(24, 24).toImage());
+}
+
+// The title shows whole, in Chinese too, where it is longer than the product's name.
+TEST_F(MenuWidgetTest, TheTitleShowsWholeInEveryLanguage)
+{
+    auto menu = makeMenu();
+    ensureShellResources();
+    menu->resize(800, 50);
+    menu->show();
+    auto* title = menu->findChild<QLabel*>(QStringLiteral("label_title"));
+    ASSERT_TRUE(title);
+    // The application hands the change on to its windows, whose layouts then follow.
+    const auto changeLanguage = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        menu->layout()->activate();
+    };
+    for (const char* file : {":/qm_page/orvexa_en.qm", ":/qm_page/orvexa_zh.qm", ":/qm_page/orvexa_zh_t.qm"}) {
+        SCOPED_TRACE(file);
+        QTranslator language;
+        ASSERT_TRUE(language.load(QLatin1String(file)));
+        QCoreApplication::installTranslator(&language);
+        changeLanguage();
+        EXPECT_EQ(clippedTextsIn(menu.get()).toStdString(), "");
+        EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text())) << title->text().toStdString();
+        EXPECT_GE(title->width(), 80);
+        QCoreApplication::removeTranslator(&language);
+        changeLanguage();
+    }
+    EXPECT_EQ(title->width(), 80) << "the source title keeps its place";
 }
 
 TEST_F(MenuWidgetTest, NodeKindDecidesTheResourceEntries)
@@ -435,12 +489,15 @@ TEST_F(MenuWidgetTest, ALanguageChangeRenewsEveryMenuAndEntry)
     QCoreApplication::installTranslator(&chinese);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QStringList translated = menuTree(*menu);
+    const QStringList tips{menu->minimizeButton()->toolTip(), menu->closeButton()->toolTip()};
     QCoreApplication::removeTranslator(&chinese);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     EXPECT_TRUE(translated.contains(QStringLiteral("文件/新建工程 [Ctrl+N]")));
     EXPECT_TRUE(translated.contains(QStringLiteral("设置/语言/繁體中文")));
+    EXPECT_EQ(tips, QStringList({QStringLiteral("最小化"), QStringLiteral("关闭")}));
     EXPECT_EQ(menuTree(*menu), kFullTree);
+    EXPECT_EQ(menu->closeButton()->toolTip(), QStringLiteral("Close"));
 }
 
 } // namespace

@@ -71,13 +71,15 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(COMPANION_STUB_PATH), folder_.filePath(name)));
     }
 
-    // The pid the companion wrote, or 0 while it has not run.
+    // The pid the companion wrote, beside itself or in the runtime folder, or 0 while it has not run.
     pid_t companionPid(const QString& name) const
     {
-        QFile pidFile(folder_.filePath(name + QStringLiteral(".pid")));
-        if (!pidFile.open(QIODevice::ReadOnly))
-            return 0;
-        return static_cast<pid_t>(pidFile.readAll().toLongLong());
+        for (const QString& folder : {folder_.path(), runtime()}) {
+            QFile pidFile(folder + QLatin1Char('/') + name + QStringLiteral(".pid"));
+            if (pidFile.open(QIODevice::ReadOnly))
+                return static_cast<pid_t>(pidFile.readAll().toLongLong());
+        }
+        return 0;
     }
 
     QTemporaryDir folder_;
@@ -126,4 +128,49 @@ TEST_F(PlayerFixture, TheFlaggedCheckerRunsOnlyOnceTheDataFolderExists)
     EXPECT_FALSE(QFileInfo(dataFolder() + QStringLiteral("/unnamed")).exists()) << "the main window waits for the checker";
     ASSERT_EQ(::kill(companionPid(QStringLiteral("KitInspector")), SIGKILL), 0);
     EXPECT_TRUE(waitUntil([&] { return QFileInfo(dataFolder() + QStringLiteral("/unnamed")).isDir(); }));
+}
+
+// The checker the player runs at its start reads in the player's language, as the
+// one the menu starts does: told over its socket once it listens, the language the
+// path file keeps, else simplified Chinese.
+TEST_F(PlayerFixture, TheCheckerAtTheStartIsToldThePlayersLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_CHECKER_PATH), folder_.filePath(QStringLiteral("KitInspector"))));
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    ASSERT_TRUE(QFile(home() + QStringLiteral("/Documents/validate.kvck")).open(QIODevice::WriteOnly));
+    const QString pathFile = dataFolder() + QStringLiteral("/kvcolorled.kvpth");
+    const QString records = runtime() + QStringLiteral("/KitInspector.records");
+    struct Case {
+        int saved; // -1: no path file
+        QByteArray record;
+    };
+    const Case cases[] = {
+        {-1, QByteArray("\x12\x01\x00\x00", 4)},
+        {0, QByteArray("\x12\x00\x00\x00", 4)},
+        {2, QByteArray("\x12\x02\x00\x00", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        QFile::remove(records);
+        QFile::remove(pathFile);
+        if (c.saved >= 0) {
+            QFile file(pathFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE led>\n<led version=\"1.0\">"
+                                      "<Language>%1</Language><LoadPath></LoadPath></led>\n")
+                           .arg(c.saved)
+                           .toUtf8());
+        }
+        QProcess* player = startPlayer();
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(records); })) << "the checker heard nothing";
+        QFile heard(records);
+        ASSERT_TRUE(heard.open(QIODevice::ReadOnly));
+        EXPECT_EQ(heard.readAll().toHex().toStdString(), c.record.toHex().toStdString());
+        // The checker ends once told; the player then goes on with its start.
+        const pid_t checker = companionPid(QStringLiteral("KitInspector"));
+        EXPECT_TRUE(waitUntil([&] { return ::kill(checker, 0) != 0; })) << "the checker did not end";
+        QFile::remove(runtime() + QStringLiteral("/KitInspector.pid"));
+        player->kill();
+        player->waitForFinished(10000);
+    }
 }
