@@ -6,8 +6,8 @@
 // to the first row of its picture on the wire.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
+#include "BenchPrograms.h"
 #include "BlockWatch.h"
-#include "MediaTool.h"
 #include "PrivateNamespaces.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
@@ -37,7 +37,6 @@ namespace {
 
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kStartWaitMs = 60000;
-constexpr int kVideoFramesPerSecond = 25;
 
 struct Options {
     QSize size{1920, 1080};
@@ -69,37 +68,7 @@ bool parse(Options& options)
     options.seconds = parser.value(seconds).toInt();
     options.settleSeconds = parser.value(settle).toInt();
     return !options.size.isEmpty() && options.seconds > 0 && options.settleSeconds >= 0
-        && (options.program == QLatin1String("mix") || options.program == QLatin1String("video"));
-}
-
-// A clip of distinct frames, long enough to play through the whole measure.
-QString makeClip(const QSize& size, int seconds)
-{
-    const QString path = QDir::home().filePath(QStringLiteral("clip.mp4"));
-    const QString source = QStringLiteral("testsrc2=s=%1x%2:r=%3:d=%4")
-                               .arg(size.width())
-                               .arg(size.height())
-                               .arg(kVideoFramesPerSecond)
-                               .arg(seconds);
-    const bool made = runFfmpeg({"-f", "lavfi", "-i", source, "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
-                                 "yuv420p", path});
-    return made ? path : QString();
-}
-
-SavedSession::Screen screenFor(const Options& options, const QString& clip)
-{
-    const int w = options.size.width();
-    const int h = options.size.height();
-    SavedSession::Screen screen{QPoint(0, 0), options.size, QRect(), QRect(), QRect()};
-    if (options.program == QLatin1String("video")) {
-        screen.videoWindow = QRect(QPoint(0, 0), options.size);
-        screen.videoFile = clip;
-        return screen;
-    }
-    screen.pictureWindow = QRect(QPoint(0, 0), options.size);
-    screen.textWindow = QRect(0, h * 3 / 4, w, h / 8);
-    screen.clockWindow = QRect(w * 3 / 4, 0, w / 4, h / 4);
-    return screen;
+        && BenchPrograms::isKnown(options.program);
 }
 
 // Processor time (user and system) of a process so far, in milliseconds.
@@ -187,7 +156,8 @@ int measure(const Options& options)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString clip;
     if (options.program == QLatin1String("video")) {
-        clip = makeClip(options.size, options.settleSeconds + options.seconds + 30);
+        // Long enough to play through the whole measure.
+        clip = BenchPrograms::makeClip(QDir::home(), options.size, options.settleSeconds + options.seconds + 30);
         if (clip.isEmpty()) {
             std::fprintf(stderr, "ffmpeg could not make the clip\n");
             return 1;
@@ -200,7 +170,7 @@ int measure(const Options& options)
         std::fprintf(stderr, "%s%s\n", qPrintable(x.error()), qPrintable(bed.error()));
         return 1;
     }
-    const QList<SavedSession::Screen> screens{screenFor(options, clip)};
+    const QList<SavedSession::Screen> screens{BenchPrograms::screenFor(options.program, options.size, clip)};
     const QString failure = SavedSession::write(screens, bed.localInterface());
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
