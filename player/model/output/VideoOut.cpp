@@ -3,6 +3,7 @@
 #include "archive/DataFolder.h"
 #include "IMessageEngine.h"
 #include "output/FileOut.h"
+#include "output/IFrameMaker.h"
 #include "output/NetOut.h"
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
@@ -100,6 +101,8 @@ int VideoOut::start()
 
 int VideoOut::work()
 {
+    if (maker_)
+        maker_->makeFrame();
     if (dataOut_->writeFrom(*surface_))
         return dataOut_->interval();
     FrameRecord* spare = queue_.takeFree();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 // Where a surface's finished pictures go in place of a window: a screen's output
 // window, an assistant screen, the parent of the output windows. The sink is called
@@ -13,6 +14,9 @@ public:
     // The client area a surface opened on this sink covers when it is given no rectangle.
     virtual QRect clientRect() const = 0;
     virtual void showFrame(const QImage& frame) = 0;
+    // showFrame, told the region where the frame may differ from the one shown
+    // before; a sink that draws only what changed takes it.
+    virtual void showChangedFrame(const QImage& frame, const QRegion&) { showFrame(frame); }
     // Where this window lies in the window that holds it, for a screen's output
     // window: the screens' merged output draws each screen's picture there. The
     // origin for any other sink.

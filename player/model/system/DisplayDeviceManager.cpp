@@ -7,6 +7,7 @@
 #include "playback/SystemRoot.h"
 #include "runtime/ElementWalk.h"
 #include "surface/DisplaySub.h"
+#include "surface/FrameShortcuts.h"
 #include "surface/IFrameSink.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ int DisplayDeviceManager::startOutput()
         output_ = new VideoOut(engine_, merged_.get());
         output_->addRef();
         output_->setBlockName(blockName_);
+        output_->setFrameMaker(this);
     }
     if (output_->open() != 0)
         return failOutput(output_->errorString());
@@ -170,23 +172,48 @@ int DisplayDeviceManager::work()
 {
     const int period = framePeriodMs();
     const int64_t began = engine_->clock().tickMs();
-    if (merged_)
-        mergeScreens();
+    mergeDue_ = true;
     const int spent = static_cast<int>(engine_->clock().tickMs() - began);
     return std::max(1, period - spent);
 }
 
+void DisplayDeviceManager::makeFrame()
+{
+    if (merged_ && mergeDue_.exchange(false))
+        mergeScreens();
+}
+
 void DisplayDeviceManager::mergeScreens()
 {
-    bool drew = false;
-    // Composed in place: the area of a screen that does not draw keeps its last picture.
-    QImage& merged = merged_->beginDrawFront();
-    forEachIn<DisplayDevice>(*this, [&merged, &drew](DisplayDevice* screen) {
+    FrameComposer::Layers layers;
+    DisplaySub* top = nullptr;
+    forEachIn<DisplayDevice>(*this, [&layers, &top](DisplayDevice* screen) {
         if (!screen->isPlaying())
             return;
+        screen->refresh();
         const QRect place = screen->placeInOutput();
-        if (screen->surface().present(&merged, &place) == 1)
-            drew = true;
+        FrameLayer layer;
+        if (FrameLayer::ofSurface(screen->surface(), &place, 0, layer)) {
+            layers.push_back(std::move(layer));
+            top = &screen->surface();
+        }
     });
-    merged_->endDrawFront(drew);
+    // Nothing drawn: the merged picture stays as it was, and no new frame is made.
+    if (!top || shareScreen(*top, layers.back()))
+        return;
+    // Composed in place: the area of a screen that does not draw keeps its last picture.
+    QImage& merged = merged_->beginDrawFront();
+    composer_.compose(merged, layers);
+    merged_->endDrawFront(true);
+}
+
+bool DisplayDeviceManager::shareScreen(DisplaySub& screen, const FrameLayer& layer)
+{
+    if (!FrameShortcuts::enabled() || !layer.opaque || layer.rect != QRect(QPoint(0, 0), merged_->rect().size()))
+        return false;
+    const QImage picture = screen.shownPicture();
+    if (picture.isNull())
+        return false;
+    merged_->showPicture(picture);
+    return true;
 }
