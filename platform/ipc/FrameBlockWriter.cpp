@@ -2,6 +2,7 @@
 
 #include "RuntimeDirectory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ipc {
@@ -52,6 +53,7 @@ bool FrameBlockWriter::create(size_t frameBytes)
         return fail(event_.errorString());
     if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
         return fail(memory_.errorString());
+    holdsFrame_ = false;
     writeHeader();
     return true;
 }
@@ -81,20 +83,49 @@ void FrameBlockWriter::close()
 
 bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes)
 {
+    return fits(bitmap, pixelBytes) && copyIn(bitmap, pixels, {{0, bitmap.height}});
+}
+
+bool FrameBlockWriter::publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows)
+{
+    if (!fits(bitmap, pixelBytes))
+        return false;
+    const bool sameFrame = holdsFrame_ && held_.width == bitmap.width && held_.height == bitmap.height
+        && held_.widthBytes == bitmap.widthBytes && held_.bitsPixel == bitmap.bitsPixel;
+    return copyIn(bitmap, pixels, sameFrame ? rows : Rows{{0, bitmap.height}});
+}
+
+bool FrameBlockWriter::fits(const FrameBitmap& bitmap, size_t pixelBytes)
+{
     if (!blockIntact())
         return fail("frame block " + name_ + " is not open or was cut short");
     if (pixelBytes == 0 || bitmap.pixelBytes() != pixelBytes)
         return fail("frame description does not match its pixels");
     if (FrameBlockLayout::PixelOffset + pixelBytes > blockSize())
         return fail("frame larger than block " + name_);
+    return true;
+}
+
+bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, const Rows& rows)
+{
     FrameBitmap header = bitmap;
     header.bits = 0;
+    const size_t lineBytes = size_t(bitmap.widthBytes);
     if (!mutex_.lock())
         return fail(mutex_.errorString());
     std::memcpy(memory_.data() + FrameBlockLayout::BitmapOffset, &header, sizeof header);
-    std::memcpy(memory_.data() + FrameBlockLayout::PixelOffset, pixels, pixelBytes);
+    for (const auto& [first, count] : rows) {
+        const int32_t from = std::max(first, 0);
+        const int32_t to = std::min(first + count, bitmap.height);
+        if (from < to)
+            std::memcpy(memory_.data() + FrameBlockLayout::PixelOffset + size_t(from) * lineBytes,
+                        static_cast<const unsigned char*>(pixels) + size_t(from) * lineBytes,
+                        size_t(to - from) * lineBytes);
+    }
     mutex_.unlock();
     event_.set();
+    holdsFrame_ = true;
+    held_ = header;
     return true;
 }
 

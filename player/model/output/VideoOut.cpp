@@ -103,7 +103,7 @@ int VideoOut::work()
 {
     if (maker_)
         maker_->makeFrame();
-    if (dataOut_->writeFrom(*surface_))
+    if (dataOut_->writeFrom(*surface_, maker_))
         return dataOut_->interval();
     FrameRecord* spare = queue_.takeFree();
     if (FrameRecord* frame = surface_->grabFrame(spare)) {

@@ -238,7 +238,7 @@ void ActContent::addBorder(FrameComposer::Layers& layers)
         if (!border_.isLoaded())
             return;
         border.everyTime = true;
-        border.draw = [this](QImage& picture, const QRect&) {
+        border.draw = [this](const FrameLayer&, QImage& picture, const QRect&) {
             const WindowData& w = data();
             border_.draw(picture, w.LeftBorder, w.TopBorder, w.BorderWidth, w.BorderHeight, w.width, w.height,
                          w.BorderSpeed, w.BorderStyle_);
@@ -251,7 +251,8 @@ void ActContent::addBorder(FrameComposer::Layers& layers)
     const int down = d.BorderWidth;
     border.look = uint64_t(pixel) << 32 ^ uint64_t(uint32_t(across)) << 16 ^ uint64_t(uint32_t(down));
     border.pixelByPixel = true;
-    border.draw = [r, pixel, across, down](QImage& picture, const QRect& clip) {
+    border.draw = [pixel, across, down](const FrameLayer& self, QImage& picture, const QRect& clip) {
+        const QRect r = self.rect;
         if (across > 0) {
             PixelOps::fill(picture, QRect(r.left(), r.top(), r.width(), across) & clip, pixel);
             PixelOps::fill(picture, QRect(r.left(), r.bottom() + 1 - across, r.width(), across) & clip, pixel);

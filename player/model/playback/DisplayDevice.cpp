@@ -164,6 +164,12 @@ void DisplayDevice::refresh()
         pick(&surface_);
 }
 
+QRegion DisplayDevice::changedBetween(qint64 before, const QImage& after)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return composer_.changedBetween(before, after);
+}
+
 bool DisplayDevice::anyWindowChangesWhenDrawn()
 {
     bool changes = false;
@@ -184,7 +190,8 @@ void DisplayDevice::addActBackground(FrameComposer::Layers& layers, const QRect&
     picture.rect = all;
     picture.opaque = true;
     picture.pixelByPixel = true;
-    picture.draw = [this, all](QImage& back, const QRect& clip) {
+    picture.draw = [this](const FrameLayer& self, QImage& back, const QRect& clip) {
+        const QRect all = self.rect;
         if (FrameShortcuts::enabled()) {
             PixelOps::copyBlock(back, clip.topLeft(), scaledBackground(all.size()), clip.translated(-all.topLeft()));
             return;

@@ -104,6 +104,9 @@ public:
     // them moves on by being drawn (a transition, a moving border), whose pace is
     // the frame period's. The output window is shown it at the next period.
     void refresh();
+    // Where the picture after may differ from the picture of this screen whose cache
+    // key is before: all of it unless the screen composed both.
+    QRegion changedBetween(qint64 before, const QImage& after);
 
 private:
     friend class LedBase<DisplayDevice>;

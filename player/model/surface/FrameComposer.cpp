@@ -139,13 +139,13 @@ void FrameComposer::compose(QImage& picture, const Layers& layers)
                 return part.from <= i && part.rect.intersects(layer.rect);
             });
             if (touched || layer.everyTime)
-                layer.draw(picture, layer.rect);
+                layer.draw(layer, picture, layer.rect);
             continue;
         }
         for (const Part& part : parts) {
             const QRect clip = part.rect & layer.rect;
             if (part.from <= i && !clip.isEmpty())
-                layer.draw(picture, clip);
+                layer.draw(layer, picture, clip);
         }
     }
     remember(picture, layers);

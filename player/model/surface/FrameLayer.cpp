@@ -16,8 +16,9 @@ bool FrameLayer::ofSurface(DisplaySub& surface, const QRect* rect, uint64_t look
     layer.pixelByPixel = prepared.pixelByPixel;
     layer.everyTime = false;
     layer.surface = &surface;
-    const QRect at = prepared.rect;
-    layer.draw = [&surface, at](QImage& picture, const QRect& clip) { surface.drawPrepared(picture, at, clip); };
+    layer.draw = [](const FrameLayer& self, QImage& picture, const QRect& clip) {
+        self.surface->drawPrepared(picture, self.rect, clip);
+    };
     return true;
 }
 
@@ -30,7 +31,8 @@ FrameLayer FrameLayer::filled(const void* owner, const QRect& rect, uint32_t rgb
     layer.opaque = true;
     layer.pixelByPixel = true;
     // As QImage::fill and QPainter::fillRect write a colour into a 32-bit RGB picture.
-    const uint32_t pixel = PixelOps::kBlack | (rgb & 0xFFFFFFu);
-    layer.draw = [rect, pixel](QImage& picture, const QRect& clip) { PixelOps::fill(picture, rect & clip, pixel); };
+    layer.draw = [](const FrameLayer& self, QImage& picture, const QRect& clip) {
+        PixelOps::fill(picture, self.rect & clip, PixelOps::kBlack | (uint32_t(self.look) & 0xFFFFFFu));
+    };
     return layer;
 }

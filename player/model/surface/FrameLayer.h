@@ -25,8 +25,9 @@ struct FrameLayer {
     bool everyTime = false;
     // The surface whose picture it draws, if that is what it draws.
     DisplaySub* surface = nullptr;
-    // Draws it onto the picture, only inside clip (all of it when it does not draw pixel by pixel).
-    std::function<void(QImage& picture, const QRect& clip)> draw;
+    // Draws the layer onto the picture, only inside clip (all of it when it does not
+    // draw pixel by pixel). Given the layer itself, so that most need hold nothing more.
+    std::function<void(const FrameLayer& layer, QImage& picture, const QRect& clip)> draw;
 
     // The layer of a surface's picture at rect (the surface's own when none), as
     // present would draw it there; false when it would draw nothing. Commits a

@@ -186,7 +186,7 @@ void DisplayDeviceManager::makeFrame()
 void DisplayDeviceManager::mergeScreens()
 {
     FrameComposer::Layers layers;
-    DisplaySub* top = nullptr;
+    DisplayDevice* top = nullptr;
     forEachIn<DisplayDevice>(*this, [&layers, &top](DisplayDevice* screen) {
         if (!screen->isPlaying())
             return;
@@ -195,25 +195,44 @@ void DisplayDeviceManager::mergeScreens()
         FrameLayer layer;
         if (FrameLayer::ofSurface(screen->surface(), &place, 0, layer)) {
             layers.push_back(std::move(layer));
-            top = &screen->surface();
+            top = screen;
         }
     });
     // Nothing drawn: the merged picture stays as it was, and no new frame is made.
-    if (!top || shareScreen(*top, layers.back()))
+    if (!top)
         return;
-    // Composed in place: the area of a screen that does not draw keeps its last picture.
-    QImage& merged = merged_->beginDrawFront();
-    composer_.compose(merged, layers);
-    merged_->endDrawFront(true);
+    lastChange_.from = mergedPicture();
+    if (!shareScreen(*top, layers.back())) {
+        // Composed in place: the area of a screen that does not draw keeps its last picture.
+        QImage& merged = merged_->beginDrawFront();
+        composer_.compose(merged, layers);
+        merged_->endDrawFront(true);
+        lastChange_.to = mergedPicture();
+        lastChange_.where = composer_.changedBetween(lastChange_.from, merged_->shownPicture());
+    }
 }
 
-bool DisplayDeviceManager::shareScreen(DisplaySub& screen, const FrameLayer& layer)
+bool DisplayDeviceManager::shareScreen(DisplayDevice& screen, const FrameLayer& layer)
 {
     if (!FrameShortcuts::enabled() || !layer.opaque || layer.rect != QRect(QPoint(0, 0), merged_->rect().size()))
         return false;
-    const QImage picture = screen.shownPicture();
+    const QImage picture = screen.surface().shownPicture();
     if (picture.isNull())
         return false;
     merged_->showPicture(picture);
+    lastChange_.to = picture.cacheKey();
+    lastChange_.where = screen.changedBetween(lastChange_.from, picture);
     return true;
+}
+
+qint64 DisplayDeviceManager::mergedPicture() const
+{
+    return merged_->shownPicture().cacheKey();
+}
+
+QRegion DisplayDeviceManager::changedSince(qint64 before, const QImage& now) const
+{
+    if (before == lastChange_.from && now.cacheKey() == lastChange_.to)
+        return lastChange_.where;
+    return now.rect();
 }

@@ -82,6 +82,8 @@ public:
     int work() override;
     // The output takes its frame: the merge that is due, if any.
     void makeFrame() override;
+    // What the last merge changed, when before is the picture it started from.
+    QRegion changedSince(qint64 before, const QImage& now) const override;
 
 protected:
     // Ends the frame loop and the engine and drops every screen and the output;
@@ -93,8 +95,10 @@ private:
     // Keeps the reason; -1.
     int failOutput(const QString& reason);
     void mergeScreens();
-    // The merged picture is this screen's picture: shared, with no copy. False when it is not.
-    bool shareScreen(DisplaySub& screen, const FrameLayer& layer);
+    // The merged picture is the picture of the top screen's layer: shared, with no
+    // copy. False when that picture does not cover the whole output.
+    bool shareScreen(DisplayDevice& screen, const FrameLayer& layer);
+    qint64 mergedPicture() const;
 
     UIControlPanel* host_ = nullptr;
     IMessageEngine* engine_ = nullptr;
@@ -108,6 +112,13 @@ private:
     // Set by the frame loop, taken by the output's frame on the engine's thread.
     std::atomic<bool> mergeDue_{false};
     FrameComposer composer_;
+    // The last merge: the merged picture it started from and made, and where they
+    // differ. Engine thread only.
+    struct Change {
+        qint64 from = 0;
+        qint64 to = 0;
+        QRegion where;
+    } lastChange_;
     IFrameSink* outputParent_ = nullptr;
     QString blockName_;
     QString outputError_;
