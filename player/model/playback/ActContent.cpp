@@ -218,12 +218,16 @@ int ActContent::addLayers(FrameComposer::Layers& layers)
     return drew;
 }
 
-bool ActContent::changesWhenDrawn()
+ActContent::EarlyDrawing ActContent::earlyDrawing()
 {
     CThreadLockHandle tree(&treeLock(), true);
+    EarlyDrawing drawing;
+    if (background_ && dataInUse_->bBackGround)
+        drawing = background_->earlyDrawing();
+    drawing.bringsDecodedFrame = drawing.bringsDecodedFrame || (surface_.isMemoryMode() && surface_.isPending());
     const bool movingBorder = data().bBackBorder && data().BorderType != 0 && border_.isLoaded();
-    const bool backgroundMoves = background_ && dataInUse_->bBackGround && background_->changesWhenDrawn();
-    return surface_.transitionType() != 0 || movingBorder || backgroundMoves;
+    drawing.movesOn = drawing.movesOn || surface_.transitionType() != 0 || movingBorder;
+    return drawing;
 }
 
 void ActContent::addBorder(FrameComposer::Layers& layers)

@@ -71,9 +71,14 @@ public:
     int passCount();
     bool isPaused();
     int mode();
-    // The window's next drawing would move something on (a transition, a moving
-    // border), so it is drawn only in the screen's frame period.
-    bool changesWhenDrawn();
+    // What drawing the window now, between its screen's frame periods, would do.
+    struct EarlyDrawing {
+        // A decoder's new frame waits in a surface the decoder fills at its own pace.
+        bool bringsDecodedFrame = false;
+        // Something whose pace is the frame period's would move on: a transition, a moving border.
+        bool movesOn = false;
+    };
+    EarlyDrawing earlyDrawing();
     // Set on the notice window: a material that finishes leaves the list instead of
     // being followed by the next one.
     bool noticeMark() const { return noticeMark_; }

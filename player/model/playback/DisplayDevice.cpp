@@ -160,7 +160,7 @@ int DisplayDevice::pick(DisplaySub* target)
 void DisplayDevice::refresh()
 {
     CThreadLockHandle tree(&treeLock(), true);
-    if (source_ == this && !anyWindowChangesWhenDrawn())
+    if (source_ == this && drawsBetweenPeriods())
         pick(&surface_);
 }
 
@@ -170,12 +170,17 @@ QRegion DisplayDevice::changedBetween(qint64 before, const QImage& after)
     return composer_.changedBetween(before, after);
 }
 
-bool DisplayDevice::anyWindowChangesWhenDrawn()
+bool DisplayDevice::drawsBetweenPeriods()
 {
-    bool changes = false;
-    PlayingWindows windows([&changes](ActContent* window) { changes = changes || window->changesWhenDrawn(); });
+    bool decodedFrame = false;
+    bool movesOn = false;
+    PlayingWindows windows([&decodedFrame, &movesOn](ActContent* window) {
+        const ActContent::EarlyDrawing drawing = window->earlyDrawing();
+        decodedFrame = decodedFrame || drawing.bringsDecodedFrame;
+        movesOn = movesOn || drawing.movesOn;
+    });
     forEach(windows);
-    return changes;
+    return decodedFrame && !movesOn;
 }
 
 void DisplayDevice::addActBackground(FrameComposer::Layers& layers, const QRect& all)

@@ -100,9 +100,11 @@ public:
     bool onEvent(int type, void* param) override;
     int pick(DisplaySub* target) override;
     // Brings the picture in the surface up to date now, between frame periods, for
-    // an output that takes it: when the screen draws its own acts and nothing in
-    // them moves on by being drawn (a transition, a moving border), whose pace is
-    // the frame period's. The output window is shown it at the next period.
+    // an output that takes it, when a decoder's new frame waits in one of its
+    // windows: so a video reaches the output frame by frame. Only when the screen
+    // draws its own acts and nothing in them moves on by being drawn (a transition,
+    // a moving border), whose pace is the frame period's. The output window is
+    // shown the picture at the next period.
     void refresh();
     // Where the picture after may differ from the picture of this screen whose cache
     // key is before: all of it unless the screen composed both.
@@ -118,7 +120,7 @@ private:
     void addActBackground(FrameComposer::Layers& layers, const QRect& all);
     // The act background picture stretched over the surface, as drawn there; made again for another size.
     const QImage& scaledBackground(const QSize& size);
-    bool anyWindowChangesWhenDrawn();
+    bool drawsBetweenPeriods();
     void forgetAct(Act* act);
     void onActOver(Act* act);
     void moveOnFrom(Act* over);
