@@ -60,15 +60,17 @@ bool FrameComposer::difference(const std::vector<Key>& before, const std::vector
         // Another part in this place: another picture altogether.
         if (now[i].owner != before[i].owner)
             return false;
-        if (now[i] != before[i] || now[i].everyTime)
-            changed += now[i].rect.united(before[i].rect);
+        if (now[i] != before[i] || now[i].everyTime) {
+            changed += now[i].rect;
+            changed += before[i].rect;
+        }
     }
     // A layer that draws only whole is drawn whole wherever it is touched, so what
     // lies below it must be there all over it first.
     for (bool grown = true; grown;) {
         grown = false;
         for (const Key& layer : now) {
-            if (!layer.pixelByPixel && changed.intersects(layer.rect) && !changed.contains(layer.rect)) {
+            if (!layer.pixelByPixel && changed.intersects(layer.rect) && !(QRegion(layer.rect) - changed).isEmpty()) {
                 changed += layer.rect;
                 grown = true;
             }

@@ -201,12 +201,14 @@ const std::vector<Program>& programs()
              act->data().colorName = 0x102030;
              Play::addMoving(act, {0, 0, 320, 160}, {0x3060A0, 100000});
              Play::addMoving(act, {0, 110, 320, 30}, {0xFF00FF, 30, true});
+             // Under a part of the see-through window and of the turned one.
+             Play::addMoving(act, {0, 45, 320, 20}, {0x00FFFF, 35, true});
              ActContent* box = Play::addMoving(act, {240, 10, 70, 50}, {0x00C000, 500});
              box->data().bBackBorder = true;
              box->data().BorderColor = 0x00FF00;
              box->data().BorderWidth = 3;
              box->data().BorderHeight = 2;
-             ActContent* seeThrough = Play::addMoving(act, {20, 20, 80, 60}, {0xC0C000, 60});
+             ActContent* seeThrough = Play::addMoving(act, {20, 20, 80, 60}, {0xC0C000, 100000});
              seeThrough->data().IsTransparent = true;
              seeThrough->data().Transparency = 100;
              auto* turned = new MovingPicture({0x8000FF, 100000});
