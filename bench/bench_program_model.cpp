@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -64,24 +63,6 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// One plain copy of a frame, the median of many, in milliseconds.
-double memcpyMs()
-{
-    std::vector<unsigned char> from(kFrameBytes, 0x5A);
-    std::vector<unsigned char> to(kFrameBytes, 0);
-    std::vector<double> took;
-    for (int i = 0; i < 60; ++i) {
-        const auto began = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::ClobberMemory();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
-        if (i >= 10)
-            took.push_back(spent.count());
-    }
-    std::sort(took.begin(), took.end());
-    return took[took.size() / 2];
 }
 
 // Reads the frame block as the configurator would, on a thread of its own: counts
@@ -205,7 +186,7 @@ void programModel(benchmark::State& state, const QString& program)
     {
         BlockCounter block(blockName);
         block.waitForFrames(kSettleFrames);
-        const double floorMs = memcpyMs();
+        const double floorMs = medianCopyMs(kFrameBytes);
         const int framesBefore = block.frames();
         const int distinctBefore = block.distinct();
         const double counterBefore = block.cpuMs();

@@ -8,6 +8,7 @@
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
+#include "FrameCopyFloor.h"
 #include "PrivateNamespaces.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
@@ -29,7 +30,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -110,23 +110,6 @@ pid_t processNamed(const QString& name)
             return pid;
     }
     return 0;
-}
-
-// One plain copy of a frame's bytes, the floor every figure is compared with: the median of many.
-double memcpyMs(size_t bytes)
-{
-    std::vector<unsigned char> from(bytes, 0x5A);
-    std::vector<unsigned char> to(bytes, 0);
-    std::vector<double> took;
-    for (int i = 0; i < 60; ++i) {
-        const auto began = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), from.data(), bytes);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
-        if (i >= 10)
-            took.push_back(spent.count());
-    }
-    std::sort(took.begin(), took.end());
-    return took[took.size() / 2];
 }
 
 double percentile(std::vector<double> values, double fraction)
@@ -227,7 +210,7 @@ int measure(const Options& options)
         if (read >= 0 && received.firstRowMs >= read)
             latencies.push_back(double(received.firstRowMs - read));
     }
-    const double floorMs = memcpyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
+    const double floorMs = medianCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
 
     std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms\n",
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
