@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -17,4 +19,24 @@ inline void copyFrameBytes(benchmark::State& state, size_t frameBytes)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(frameBytes));
+}
+
+// One plain copy of a frame's bytes timed on its own, the median of many, in
+// milliseconds: the floor of a figure measured over a whole program.
+inline double medianCopyMs(size_t frameBytes)
+{
+    std::vector<uint8_t> from(frameBytes, 0x5A);
+    std::vector<uint8_t> to(frameBytes, 0);
+    std::vector<double> took;
+    for (int i = 0; i < 60; ++i) {
+        const auto began = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), frameBytes);
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
+        // The first copies warm the buffers up.
+        if (i >= 10)
+            took.push_back(spent.count());
+    }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
 }

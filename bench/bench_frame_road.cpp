@@ -1,5 +1,6 @@
 // The road of one frame: merge the screens, grab the merged picture, publish it in
-// the shared frame block. Compared with a plain copy of the same bytes.
+// the shared frame block, with pictures that stay or that all change. Compared with
+// a plain copy of the same bytes.
 #include "FrameBlockWriter.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
@@ -74,7 +75,8 @@ private:
     QPoint place_;
 };
 
-// Fills its window once and keeps showing it.
+// Fills its window once and keeps showing it; each further work fills it again in
+// the other of two shades.
 class FlatMaterial : public MaterialKind<ImageData> {
 public:
     explicit FlatMaterial(QRgb colour) : colour_(colour) {}
@@ -85,18 +87,21 @@ public:
     }
     int work() override
     {
-        surface()->beginDraw().fill(colour_);
+        surface()->beginDraw().fill(colour_ ^ (0x10 * (fills_++ % 2)));
         surface()->endDraw(true);
         return 0;
     }
 
 private:
     QRgb colour_;
+    int fills_ = 0;
 };
 
 // Two screens of 960 x 1080 side by side, both playing: each iteration merges
-// them, grabs the merged picture and publishes it.
-void frameRoad(benchmark::State& state)
+// them, grabs the merged picture and publishes it. Changing: each iteration first
+// draws both screens' pictures anew, as a video in each would, and the screens
+// take them.
+void frameRoad(benchmark::State& state, bool changing)
 {
     ManualClock clock;
     MessageEngine engine(clock);
@@ -109,8 +114,11 @@ void frameRoad(benchmark::State& state)
     manager.setOutputBlockName(QString::fromStdString(benchBlockName("ROAD")));
     const QRgb colours[] = {0xFF0000, 0x00FF00};
     Window* windows[] = {&left, &right};
+    std::vector<DisplayDevice*> screens;
+    std::vector<FlatMaterial*> materials;
     for (int i = 0; i < 2; ++i) {
         DisplayDevice* screen = manager.createDisplayDevice(nullptr);
+        screens.push_back(screen);
         screen->data().screenStartX = i * Width / 2;
         screen->data().screenWidth = Width / 2;
         screen->data().screenHeight = Height;
@@ -118,7 +126,8 @@ void frameRoad(benchmark::State& state)
         ActContent* window = screen->createAct(false)->createActContent();
         window->data().width = Width / 2;
         window->data().height = Height;
-        window->addMaterial(new FlatMaterial(colours[i]));
+        materials.push_back(new FlatMaterial(colours[i]));
+        window->addMaterial(materials.back());
     }
     if (manager.startOutput() != 0) {
         state.SkipWithError("the output did not open");
@@ -130,6 +139,10 @@ void frameRoad(benchmark::State& state)
     // The engine stands still from here: the loop below drives the road itself.
     PageFaultCounter faults;
     for (auto _ : state) {
+        for (int i = 0; changing && i < 2; ++i) {
+            materials[size_t(i)]->work();
+            screens[size_t(i)]->work();
+        }
         manager.work();
         manager.output()->work();
     }
@@ -144,7 +157,8 @@ int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", memcpyFrame);
     benchmark::RegisterBenchmark("BM_FrameBlockPublish/1920x1080", publishFrame);
-    benchmark::RegisterBenchmark("BM_FrameRoad/1920x1080/2screens", frameRoad);
+    benchmark::RegisterBenchmark("BM_FrameRoad/1920x1080/2screens", frameRoad, false);
+    benchmark::RegisterBenchmark("BM_FrameRoad/1920x1080/2screens/changing", frameRoad, true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

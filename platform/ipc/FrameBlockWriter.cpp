@@ -2,6 +2,7 @@
 
 #include "RuntimeDirectory.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +44,7 @@ bool FrameBlockWriter::create(size_t frameBytes)
         return fail(event_.errorString());
     if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
         return fail(memory_.errorString());
+    holdsFrame_ = false;
     if (!writeHeader())
         return fail("cannot write the header of frame block " + name_ + ": " + std::strerror(errno));
     return true;
@@ -89,25 +91,54 @@ void FrameBlockWriter::close()
 
 bool FrameBlockWriter::publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes)
 {
+    return fits(bitmap, pixelBytes) && copyIn(bitmap, pixels, {{0, bitmap.height}});
+}
+
+bool FrameBlockWriter::publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows)
+{
+    if (!fits(bitmap, pixelBytes))
+        return false;
+    const bool sameFrame = holdsFrame_ && held_.width == bitmap.width && held_.height == bitmap.height
+        && held_.widthBytes == bitmap.widthBytes && held_.bitsPixel == bitmap.bitsPixel;
+    return copyIn(bitmap, pixels, sameFrame ? rows : Rows{{0, bitmap.height}});
+}
+
+bool FrameBlockWriter::fits(const FrameBitmap& bitmap, size_t pixelBytes)
+{
     if (!blockIntact())
         return fail("frame block " + name_ + " is not open or was cut short");
     if (pixelBytes == 0 || bitmap.pixelBytes() != pixelBytes)
         return fail("frame description does not match its pixels");
     if (FrameBlockLayout::PixelOffset + pixelBytes > blockSize())
         return fail("frame larger than block " + name_);
+    return true;
+}
+
+bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, const Rows& rows)
+{
     FrameBitmap header = bitmap;
     header.bits = 0;
+    const size_t lineBytes = size_t(bitmap.widthBytes);
     if (!mutex_.lock())
         return fail(mutex_.errorString());
     // Into the block itself, not the mapping: a block cut short since the look at its
     // size makes the copy grow it again, where the mapping would fault.
-    const bool written = writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header)
-        && writeBlock(FrameBlockLayout::PixelOffset, pixels, pixelBytes);
+    bool written = writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
+    for (auto row = rows.begin(); written && row != rows.end(); ++row) {
+        const int32_t from = std::max(row->first, 0);
+        const int32_t to = std::min(row->first + row->second, bitmap.height);
+        if (from < to)
+            written = writeBlock(FrameBlockLayout::PixelOffset + size_t(from) * lineBytes,
+                                 static_cast<const unsigned char*>(pixels) + size_t(from) * lineBytes,
+                                 size_t(to - from) * lineBytes);
+    }
     const int writeError = errno;
     mutex_.unlock();
+    holdsFrame_ = written;
     if (!written)
         return fail("frame block " + name_ + " cannot be written: " + std::strerror(writeError));
     event_.set();
+    held_ = header;
     return true;
 }
 

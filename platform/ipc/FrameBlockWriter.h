@@ -7,6 +7,8 @@
 #include "SharedMemory.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ipc {
 
@@ -37,6 +39,12 @@ public:
     // a frame whose description does not match the pixels it brings or that does
     // not fit the block.
     bool publish(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes);
+    // Rows of a frame: the first row and how many follow it.
+    using Rows = std::vector<std::pair<int32_t, int32_t>>;
+    // publish for a frame that differs from the frame published before only in the
+    // rows given: when the block holds that frame, of the same description, only
+    // those rows are copied in; otherwise the whole frame is.
+    bool publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows);
 
     void setInterval(int32_t ms);
     int32_t interval() const;
@@ -62,6 +70,10 @@ private:
     bool writeInt(size_t offset, int32_t value);
     bool writeName(size_t offset, const std::string& name);
     bool fail(const std::string& what);
+    // Checks the frame against its description and the block; false (and why) when it may not go in.
+    bool fits(const FrameBitmap& bitmap, size_t pixelBytes);
+    // Under the mutex: the description and the rows into the block; then the event.
+    bool copyIn(const FrameBitmap& bitmap, const void* pixels, const Rows& rows);
 
     std::string name_;
     LockFile writerLock_;
@@ -69,6 +81,9 @@ private:
     NamedMutex mutex_;
     NamedEvent event_;
     std::string error_;
+    // The frame published last is whole in the block, with this description.
+    bool holdsFrame_ = false;
+    FrameBitmap held_;
 };
 
 } // namespace ipc

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cstring>
-
 ViewFrameSink::ViewFrameSink(QWidget& view) : view_(view), client_(QPoint(0, 0), view.size()), place_(view.pos()) {}
 
 QRect ViewFrameSink::clientRect() const
@@ -16,42 +14,50 @@ QRect ViewFrameSink::clientRect() const
 
 void ViewFrameSink::showFrame(const QImage& frame)
 {
+    showChangedFrame(frame, frame.rect());
+}
+
+void ViewFrameSink::showChangedFrame(const QImage& frame, const QRegion& changed)
+{
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        keep(frame);
+        // A frame of another size changes all there is.
+        changed_ += latest_.size() == frame.size() ? changed : QRegion(frame.rect().united(latest_.rect()));
+        latest_ = frame;
+        if (changed_.isEmpty())
+            return;
     }
-    askRepaint();
+    if (!repaintQueued_.exchange(true))
+        QMetaObject::invokeMethod(&view_, [this] { framesArrived(); }, Qt::QueuedConnection);
 }
 
 void ViewFrameSink::showNoFrame()
 {
+    // No frame: all the last one covered changes back to the background.
+    showChangedFrame(QImage(), QRegion());
+}
+
+QImage ViewFrameSink::latestFrame() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return latest_;
+}
+
+void ViewFrameSink::framesArrived()
+{
+    QImage frame;
+    QRegion changed;
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        latest_ = QImage();
+        repaintQueued_ = false;
+        frame = latest_;
+        changed.swap(changed_);
     }
-    askRepaint();
-}
-
-void ViewFrameSink::askRepaint()
-{
-    if (!repaintQueued_.exchange(true))
-        QMetaObject::invokeMethod(&view_, "update", Qt::QueuedConnection);
-}
-
-void ViewFrameSink::keep(const QImage& frame)
-{
-    // latest_ is only ever drawn under the lock, so it is never shared here unless a
-    // paint engine kept it; then, or for a frame of another size or kind, a new copy.
-    const bool reusable = latest_.size() == frame.size() && latest_.format() == frame.format()
-        && latest_.colorCount() == 0 && frame.colorCount() == 0
-        && latest_.devicePixelRatio() == frame.devicePixelRatio() && latest_.isDetached();
-    if (!reusable) {
-        latest_ = frame.copy();
-        return;
-    }
-    const size_t rowBytes = (size_t(frame.width()) * size_t(frame.depth()) + 7) / 8;
-    for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(latest_.scanLine(y), frame.constScanLine(y), rowBytes);
+    // An opaque frame over all of the view leaves no background to paint.
+    const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.width() >= view_.width()
+        && frame.height() >= view_.height();
+    view_.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    view_.update(changed);
 }
 
 QPoint ViewFrameSink::placeInParent() const
@@ -69,9 +75,8 @@ void ViewFrameSink::setPlacement(const QRect& placed)
 
 void ViewFrameSink::paint(QPainter& painter)
 {
-    repaintQueued_ = false;
-    // Drawn under the lock, so the frame's pixels are never shared between the threads.
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (!latest_.isNull())
-        painter.drawImage(0, 0, latest_);
+    // Drawn from a reference of its own, outside the lock: the engine goes on meanwhile.
+    const QImage frame = latestFrame();
+    if (!frame.isNull())
+        painter.drawImage(0, 0, frame);
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <atomic>
 #include <mutex>
@@ -12,10 +13,12 @@ class QPainter;
 class QWidget;
 
 // A screen view's window handle as the engine sees it. The engine hands each
-// finished frame over on its own thread; the sink copies it under its lock (into
-// the buffer of the last frame while the size stays) and asks the view, through
-// the view's event queue, to repaint. The view paints the
-// latest frame on the GUI thread. The engine never touches the widget itself.
+// finished frame over on its own thread; the sink keeps it under its lock (shared,
+// not copied: the screen draws its next pictures into other buffers, and a picture
+// is never changed while anybody holds it) and asks the view, through the view's
+// event queue, to repaint where the frame changed. The view paints the latest
+// frame on the GUI thread, with no background under a frame that covers it. The
+// engine never touches the widget itself.
 //
 // The owner detaches the screen from the sink before the view goes away.
 class ViewFrameSink : public IFrameSink {
@@ -23,27 +26,30 @@ public:
     explicit ViewFrameSink(QWidget& view);
 
     QRect clientRect() const override;
+    // The whole frame may have changed.
     void showFrame(const QImage& frame) override;
+    void showChangedFrame(const QImage& frame, const QRegion& changed) override;
+    // Forgets the last frame, so the view shows its own background again.
+    void showNoFrame() override;
     QPoint placeInParent() const override;
 
     // GUI thread: the view was laid out at placed, in the window that holds it.
     void setPlacement(const QRect& placed);
-    // Any thread: forgets the last frame, so the view shows its own background again.
-    void showNoFrame() override;
     // GUI thread: draws the latest frame at the view's origin, if one came.
     void paint(QPainter& painter);
 
 private:
-    // Under the lock: the frame into latest_, into its own buffer while it fits.
-    void keep(const QImage& frame);
-    // Asks the view, through its event queue, to repaint, unless a repaint is on its way.
-    void askRepaint();
+    // GUI thread: frames came; the view repaints where they changed.
+    void framesArrived();
+    QImage latestFrame() const;
 
     QWidget& view_;
     mutable std::mutex mutex_;
     QRect client_;
     QPoint place_;
     QImage latest_;
+    // Where the frames that came since the last repaint request differ from the one painted.
+    QRegion changed_;
     // A repaint is on its way; further frames need not ask again.
     std::atomic<bool> repaintQueued_{false};
 };

@@ -3,6 +3,7 @@
 #include "FrameBlockLayout.h"
 #include "FrameBlockReader.h"
 #include "PrintPicture.h"
+#include "RowCapture.h"
 
 #include <chrono>
 #include <cstring>
@@ -26,6 +27,13 @@ bool BlockWatch::madePicture(uint64_t key) const
 {
     std::lock_guard<std::mutex> guard(mutex_);
     return keys_.count(key) != 0;
+}
+
+int64_t BlockWatch::firstReadMs(uint64_t key) const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    const auto found = keys_.find(key);
+    return found == keys_.end() ? -1 : found->second;
 }
 
 QImage BlockWatch::lastFrame() const
@@ -54,14 +62,19 @@ void BlockWatch::watch()
         ipc::FrameBitmap bitmap;
         if (!reader.waitForFrame(kWaitMs) || !reader.readFrame(bitmap, pixels, kWaitMs))
             continue;
+        const int64_t readMs = RowCapture::nowMs();
         const QByteArray picture =
             PrintPicture::fromFrame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, print_);
         QImage frame(bitmap.width, bitmap.height, QImage::Format_RGB32);
         for (int row = 0; row < bitmap.height; ++row)
             std::memcpy(frame.scanLine(row), pixels.data() + static_cast<size_t>(row) * bitmap.widthBytes,
                         static_cast<size_t>(4 * bitmap.width));
+        const uint64_t key = PrintPicture::key(picture);
         std::lock_guard<std::mutex> guard(mutex_);
-        keys_.insert(PrintPicture::key(picture));
+        keys_.emplace(key, readMs);
+        if (frames_ == 0 || key != lastKey_)
+            ++distinctFrames_;
+        lastKey_ = key;
         last_ = frame;
         ++frames_;
     }

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 
 // Watches the player's frame block "SHAREMEM_VIDEO" as the configurator reads it,
 // from its own thread: every frame published is taken under the block's mutex and
-// remembered by the key of the picture it makes (PrintPicture).
+// remembered by the key of the picture it makes (PrintPicture), with the time it
+// was first read there.
 class BlockWatch {
 public:
     explicit BlockWatch(const QSize& print);
@@ -23,8 +24,12 @@ public:
     int32_t state() const { return state_; }
     // Frames published since the block was opened.
     int frames() const { return frames_; }
+    // Of those, the frames that differ from the frame before.
+    int distinctFrames() const { return distinctFrames_; }
     // Whether some frame read makes this picture.
     bool madePicture(uint64_t key) const;
+    // When a frame making this picture was first read (RowCapture::nowMs); -1 for none.
+    int64_t firstReadMs(uint64_t key) const;
     // The last frame read, as the player drew it.
     QImage lastFrame() const;
 
@@ -34,9 +39,11 @@ private:
     const QSize print_;
     std::atomic<int32_t> state_{0};
     std::atomic<int> frames_{0};
+    std::atomic<int> distinctFrames_{0};
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
-    std::unordered_set<uint64_t> keys_;
+    std::unordered_map<uint64_t, int64_t> keys_;
+    uint64_t lastKey_ = 0;
     QImage last_;
     std::thread thread_; // last: it starts once everything above is built
 };

@@ -113,6 +113,7 @@ void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
         current_ = QByteArray(3 * print_.width() * print_.height(), '\0');
         rowsSeen_.assign(static_cast<size_t>(print_.height()), false);
         rowsMissing_ = print_.height();
+        firstRowMs_ = -1;
         return;
     }
     if (length < kHeaderLength || data[0] != kRowFrameMark || rowsMissing_ <= 0)
@@ -123,6 +124,8 @@ void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
     const int count = (data[12] | data[13] << 8) + 1;
     if (row >= print_.height() || first + count > print_.width() || kHeaderLength + 3 * count > length)
         return;
+    if (firstRowMs_ < 0)
+        firstRowMs_ = nowMs;
     std::memcpy(current_.data() + 3 * (static_cast<size_t>(row) * print_.width() + first), data + kHeaderLength,
                 static_cast<size_t>(3 * count));
     // A row is whole with its last part: the parts of a row go out in order.
@@ -130,7 +133,7 @@ void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
         rowsSeen_[static_cast<size_t>(row)] = true;
         if (--rowsMissing_ == 0) {
             std::lock_guard<std::mutex> guard(mutex_);
-            pictures_.push_back({nowMs, PrintPicture::key(current_)});
+            pictures_.push_back({nowMs, PrintPicture::key(current_), firstRowMs_});
         }
     }
 }

@@ -17,8 +17,9 @@
 class RowCapture {
 public:
     struct Picture {
-        int64_t receivedMs; // monotonic
+        int64_t receivedMs; // monotonic, when it was whole
         uint64_t key;
+        int64_t firstRowMs; // when its first row frame came
     };
 
     // The clock of Picture::receivedMs.
@@ -52,5 +53,6 @@ private:
     QByteArray current_;
     std::vector<bool> rowsSeen_;
     int rowsMissing_ = -1;
+    int64_t firstRowMs_ = -1;
     std::thread thread_; // last: it starts once everything above is built
 };

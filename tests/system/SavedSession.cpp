@@ -15,6 +15,7 @@
 #include "runtime/ElementWalk.h"
 #include "runtime/GenerateUid.h"
 #include "text/SimpleText.h"
+#include "video/VideoVlc.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,6 +35,7 @@ constexpr int kShowMs = 3600 * 1000;
 constexpr int kPictureKind = 11;
 constexpr int kSingleLineTextKind = 12;
 constexpr int kClockKind = 15;
+constexpr int kVideoKind = 21;
 
 QString writePicture()
 {
@@ -115,6 +117,16 @@ void addClock(Act& act, const QRect& place)
     clockWindow->addMaterial(clockMaterial);
 }
 
+void addVideo(Act& act, const QRect& place, const QString& videoPath)
+{
+    ActContent* videoWindow = addWindow(act, kMultimediaWindow, place);
+    auto* video = NewMaterialDefaults::make<VideoVlc>(kVideoKind);
+    video->data().name = QFileInfo(videoPath).fileName().toStdString();
+    video->data().parentUid = videoWindow->data().uid;
+    video->setFilePath(videoPath);
+    videoWindow->addMaterial(video);
+}
+
 void addScreen(Model& model, const Screen& screen, int number, const QString& picturePath)
 {
     DisplayDevice* device = model.addScreen("screen-" + std::to_string(number));
@@ -129,7 +141,10 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
     act->data().uid = newUid();
     act->data().type = 4;
     act->data().name = "Act";
-    addPicture(*act, screen.pictureWindow, picturePath);
+    if (!screen.pictureWindow.isEmpty())
+        addPicture(*act, screen.pictureWindow, picturePath);
+    if (!screen.videoWindow.isEmpty())
+        addVideo(*act, screen.videoWindow, screen.videoFile);
     if (!screen.textWindow.isEmpty())
         addText(*act, screen.textWindow);
     if (!screen.clockWindow.isEmpty())

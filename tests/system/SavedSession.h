@@ -7,8 +7,8 @@
 #include <QString>
 
 // The files an earlier session of the user left in the home folder, and nothing
-// else: the default project (screens with a picture of known colours, and on the
-// first a text and a clock), the player's start settings (play at start), and the
+// else: the default project (screens with a picture of known colours, a text, a
+// clock and a video where their windows are given), the player's start settings (play at start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
 // print area of the screens' container). Written through the programs' own file
 // code where the test links it, the windows and materials filled as the player's
@@ -21,10 +21,12 @@ struct Screen {
     // its place in the container.
     QPoint position;
     QSize size;
-    QRect pictureWindow; // inside the screen, the picture's four quarters below
+    QRect pictureWindow; // inside the screen, the picture's four quarters below; none when empty
     QRect textWindow;    // none when empty
     QRect clockWindow;   // none when empty
     QString name = QStringLiteral("LED1");
+    QRect videoWindow{}; // none when empty
+    QString videoFile{}; // what the video window plays
 };
 
 // Top left, top right, bottom left, bottom right.

@@ -209,6 +209,51 @@ TEST(FrameBlock, PublishRefusesFramesThatDoNotFitOrDoNotMatch)
     EXPECT_FALSE(reader.waitForFrame(0)) << "nothing was published";
 }
 
+// A frame that changed in a few rows is published by those rows alone, while the
+// block holds the frame before it whole; a block made again, or a frame of another
+// description, gets the whole frame.
+TEST(FrameBlock, AFrameChangedInSomeRowsIsPublishedByThoseRowsWhereTheBlockHoldsTheOneBefore)
+{
+    const std::string name = uniqueName("FB");
+    FrameBlockWriter writer(name);
+    ASSERT_TRUE(writer.open(64 * 32 * 4));
+    FrameBlockReader reader(name);
+    ASSERT_TRUE(reader.open());
+    const auto readBack = [&reader] {
+        FrameBitmap got;
+        std::vector<unsigned char> read;
+        EXPECT_TRUE(reader.readFrame(got, read, 1000));
+        return read;
+    };
+    const FrameBlockWriter::Rows rows{{3, 2}, {30, 5}};
+    const auto first = framePattern(64 * 32 * 4, 1);
+    EXPECT_TRUE(writer.publishRows(bitmap32(64, 32), first.data(), first.size(), rows));
+    EXPECT_EQ(readBack(), first) << "a fresh block takes the whole frame";
+
+    // Only the rows given are copied: the rest keeps the frame before.
+    const auto second = framePattern(64 * 32 * 4, 2);
+    EXPECT_TRUE(writer.publishRows(bitmap32(64, 32), second.data(), second.size(), rows));
+    std::vector<unsigned char> expected = first;
+    const size_t line = 64 * 4;
+    std::copy(second.begin() + 3 * line, second.begin() + 5 * line, expected.begin() + 3 * line);
+    std::copy(second.begin() + 30 * line, second.end(), expected.begin() + 30 * line);
+    EXPECT_EQ(readBack(), expected) << "rows past the frame's end are left out";
+
+    const auto narrower = framePattern(32 * 32 * 4, 3);
+    EXPECT_TRUE(writer.publishRows(bitmap32(32, 32), narrower.data(), narrower.size(), rows));
+    EXPECT_EQ(readBack(), narrower) << "a frame of another description goes in whole";
+
+    writer.close();
+    ASSERT_TRUE(writer.open(64 * 32 * 4));
+    FrameBlockReader again(name);
+    ASSERT_TRUE(again.open());
+    EXPECT_TRUE(writer.publishRows(bitmap32(64, 32), second.data(), second.size(), rows));
+    FrameBitmap got;
+    std::vector<unsigned char> read;
+    ASSERT_TRUE(again.readFrame(got, read, 1000));
+    EXPECT_EQ(read, second) << "a block made again takes the whole frame";
+}
+
 TEST(FrameBlock, WriterRefusesNamesThatDoNotFitTheNameFields)
 {
     const std::string longest(25, 'N');

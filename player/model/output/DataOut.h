@@ -8,6 +8,7 @@
 
 class DisplaySub;
 class FrameQueue;
+class IFrameMaker;
 class IMessageEngine;
 
 // Where a frame output's queued frames go: the shared frame block (NetOut) or a
@@ -33,8 +34,9 @@ public:
     virtual int interval() const = 0;
     // An output that copies frames straight from the surface, with no queue and no
     // copy of its own between: writes the surface's new frame, if any, and returns
-    // true. An output that takes its frames through the queue returns false.
-    virtual bool writeFrom(DisplaySub&) { return false; }
+    // true; the frame maker, if any, tells where it changed. An output that takes
+    // its frames through the queue returns false.
+    virtual bool writeFrom(DisplaySub&, const IFrameMaker*) { return false; }
 
 protected:
     friend class LedBase<DataOut>;

@@ -1,7 +1,10 @@
 #include "output/NetOut.h"
 
 #include "output/FrameQueue.h"
+#include "output/IFrameMaker.h"
 #include "surface/DisplaySub.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,21 @@ ipc::FrameBitmap bitmapOf(const QImage& picture)
     bitmap.widthBytes = FrameRecord::bytesPerLineFor(picture.width(), DisplaySub::kBitsPerPixel);
     bitmap.bitsPixel = DisplaySub::kBitsPerPixel;
     return bitmap;
+}
+
+// The rows a region touches, each band once, top to bottom.
+ipc::FrameBlockWriter::Rows rowsOf(const QRegion& region)
+{
+    ipc::FrameBlockWriter::Rows rows;
+    for (const QRect& rect : region) {
+        if (!rows.empty() && rows.back().first + rows.back().second >= rect.top()) {
+            const int32_t end = std::max(rows.back().first + rows.back().second, rect.bottom() + 1);
+            rows.back().second = end - rows.back().first;
+        } else {
+            rows.emplace_back(rect.top(), rect.height());
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -61,11 +79,15 @@ int NetOut::work()
     return 0;
 }
 
-bool NetOut::writeFrom(DisplaySub& surface)
+bool NetOut::writeFrom(DisplaySub& surface, const IFrameMaker* maker)
 {
-    surface.readFrame([this](const QImage& picture) {
-        if (isOpen())
-            writer_->publish(bitmapOf(picture), picture.constBits(), size_t(picture.sizeInBytes()));
+    surface.readFrame([this, maker](const QImage& picture) {
+        if (!isOpen())
+            return;
+        const QRegion changed = maker ? maker->changedSince(published_, picture) : QRegion(picture.rect());
+        const bool published =
+            writer_->publishRows(bitmapOf(picture), picture.constBits(), size_t(picture.sizeInBytes()), rowsOf(changed));
+        published_ = published ? picture.cacheKey() : 0;
     });
     return true;
 }

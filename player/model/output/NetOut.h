@@ -23,8 +23,9 @@ public:
     bool isFile() const override { return false; }
     void setInterval(int ms) override;
     int interval() const override;
-    // Publishes the surface's new frame straight from its front picture.
-    bool writeFrom(DisplaySub& surface) override;
+    // Publishes the surface's new frame straight from its front picture: only the
+    // rows where it differs from the frame published before, when the maker knows.
+    bool writeFrom(DisplaySub& surface, const IFrameMaker* maker) override;
 
     bool isOpen() const { return writer_ && writer_->isOpen(); }
     size_t blockSize() const { return writer_ ? writer_->blockSize() : 0; }
@@ -34,4 +35,6 @@ private:
 
     FrameQueue* queue_ = nullptr;
     std::unique_ptr<ipc::FrameBlockWriter> writer_;
+    // The cache key of the picture published last.
+    qint64 published_ = 0;
 };

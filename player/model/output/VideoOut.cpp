@@ -3,6 +3,7 @@
 #include "archive/DataFolder.h"
 #include "IMessageEngine.h"
 #include "output/FileOut.h"
+#include "output/IFrameMaker.h"
 #include "output/NetOut.h"
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
@@ -100,7 +101,9 @@ int VideoOut::start()
 
 int VideoOut::work()
 {
-    if (dataOut_->writeFrom(*surface_))
+    if (maker_)
+        maker_->makeFrame();
+    if (dataOut_->writeFrom(*surface_, maker_))
         return dataOut_->interval();
     FrameRecord* spare = queue_.takeFree();
     if (FrameRecord* frame = surface_->grabFrame(spare)) {

@@ -11,6 +11,7 @@
 
 class DataOut;
 class DisplaySub;
+class IFrameMaker;
 class IMessageEngine;
 struct RECORD_INFO;
 
@@ -47,13 +48,15 @@ public:
 
     // The name of the shared frame block, for outputs that run side by side.
     void setBlockName(const QString& name) { blockName_ = name; }
+    // Asked for the surface's picture before each take; none: the surface is drawn on its own.
+    void setFrameMaker(IFrameMaker* maker) { maker_ = maker; }
     DataOut* dataOut() const { return dataOut_; }
 
     // Registers the data output; returns 1 for the first work at once.
     int start() override;
-    // Hands the surface's new frame, if any, to the data output: straight from the
-    // surface when the output reads it there, else queued with a kick. Returns the
-    // output interval.
+    // Has the frame maker make the surface's picture, then hands the surface's new
+    // frame, if any, to the data output: straight from the surface when the output
+    // reads it there, else queued with a kick. Returns the output interval.
     int work() override;
 
     static QString defaultRecordingPath();
@@ -69,6 +72,7 @@ private:
     const RECORD_INFO* recording_;
     FrameQueue queue_;
     DataOut* dataOut_ = nullptr;
+    IFrameMaker* maker_ = nullptr;
     // Orders open, close, pause and resume, from whichever thread they come.
     mutable std::mutex runLock_;
     std::atomic<bool> open_{false}; // read without the lock by isOpen

@@ -7,6 +7,7 @@
 #include "playback/PlaybackEvent.h"
 #include "records/MaterialBase.h"
 #include "runtime/CThreadLockHandle.h"
+#include "transitions/PixelOps.h"
 
 #include <QPainter>
 #include <QString>
@@ -200,37 +201,72 @@ void ActContent::clear()
         background_->clear();
 }
 
-int ActContent::draw(QImage& target)
+int ActContent::addLayers(FrameComposer::Layers& layers)
 {
     CThreadLockHandle tree(&treeLock(), true);
     int drew = 0;
     if (background_ && dataInUse_->bBackGround)
-        drew |= background_->draw(target);
-    drew |= surface_.present(target) == 1 ? 1 : 0;
+        drew |= background_->addLayers(layers);
+    FrameLayer picture;
+    // The window's transparency, read as its picture is blended, belongs to its look.
+    if (FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture)) {
+        layers.push_back(std::move(picture));
+        drew = 1;
+    }
     if (data().bBackBorder)
-        drawBorder(target);
+        addBorder(layers);
     return drew;
 }
 
-void ActContent::drawBorder(QImage& target)
+ActContent::EarlyDrawing ActContent::earlyDrawing()
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    EarlyDrawing drawing;
+    if (background_ && dataInUse_->bBackGround)
+        drawing = background_->earlyDrawing();
+    drawing.bringsDecodedFrame = drawing.bringsDecodedFrame || (surface_.isMemoryMode() && surface_.isPending());
+    const bool movingBorder = data().bBackBorder && data().BorderType != 0 && border_.isLoaded();
+    drawing.movesOn = drawing.movesOn || surface_.transitionType() != 0 || movingBorder;
+    return drawing;
+}
+
+void ActContent::addBorder(FrameComposer::Layers& layers)
 {
     const WindowData& d = data();
+    const QRect r = windowRect();
+    FrameLayer border;
+    border.owner = &border_;
+    border.rect = r;
     if (d.BorderType != 0) {
-        border_.draw(target, d.LeftBorder, d.TopBorder, d.BorderWidth, d.BorderHeight, d.width, d.height,
-                     d.BorderSpeed, d.BorderStyle_);
+        // A picture border without its picture draws nothing; one with it moves on with every drawing.
+        if (!border_.isLoaded())
+            return;
+        border.everyTime = true;
+        border.draw = [this](const FrameLayer&, QImage& picture, const QRect&) {
+            const WindowData& w = data();
+            border_.draw(picture, w.LeftBorder, w.TopBorder, w.BorderWidth, w.BorderHeight, w.width, w.height,
+                         w.BorderSpeed, w.BorderStyle_);
+        };
+        layers.push_back(std::move(border));
         return;
     }
-    const QRect r = windowRect();
-    const QColor colour(QRgb(d.BorderColor));
-    QPainter painter(&target);
-    if (d.BorderHeight > 0) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), d.BorderHeight), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() + 1 - d.BorderHeight, r.width(), d.BorderHeight), colour);
-    }
-    if (d.BorderWidth > 0) {
-        painter.fillRect(QRect(r.left(), r.top(), d.BorderWidth, r.height()), colour);
-        painter.fillRect(QRect(r.right() + 1 - d.BorderWidth, r.top(), d.BorderWidth, r.height()), colour);
-    }
+    const uint32_t pixel = PixelOps::kBlack | (uint32_t(d.BorderColor) & 0xFFFFFFu);
+    const int across = d.BorderHeight;
+    const int down = d.BorderWidth;
+    border.look = uint64_t(pixel) << 32 ^ uint64_t(uint32_t(across)) << 16 ^ uint64_t(uint32_t(down));
+    border.pixelByPixel = true;
+    border.draw = [pixel, across, down](const FrameLayer& self, QImage& picture, const QRect& clip) {
+        const QRect r = self.rect;
+        if (across > 0) {
+            PixelOps::fill(picture, QRect(r.left(), r.top(), r.width(), across) & clip, pixel);
+            PixelOps::fill(picture, QRect(r.left(), r.bottom() + 1 - across, r.width(), across) & clip, pixel);
+        }
+        if (down > 0) {
+            PixelOps::fill(picture, QRect(r.left(), r.top(), down, r.height()) & clip, pixel);
+            PixelOps::fill(picture, QRect(r.right() + 1 - down, r.top(), down, r.height()) & clip, pixel);
+        }
+    };
+    layers.push_back(std::move(border));
 }
 
 bool ActContent::onEvent(int type, void* param)

@@ -6,6 +6,7 @@
 #include "runtime/ElementManager.h"
 #include "runtime/LedBase.h"
 #include "surface/DisplaySub.h"
+#include "surface/FrameComposer.h"
 #include "surface/WindowBorder.h"
 #include "transitions/ISpecialeffects.h"
 
@@ -55,8 +56,9 @@ public:
     void resume();
     // Ends play, unregisters and drops every material. The caller must not hold the tree lock.
     void clear();
-    // Draws the window into the screen's picture; 1 when its picture was drawn.
-    virtual int draw(QImage& target);
+    // Adds the parts the window draws into the screen's picture (its background,
+    // its picture, its border), bottom first; 1 when its picture is among them.
+    virtual int addLayers(FrameComposer::Layers& layers);
 
     bool onEvent(int type, void* param) override;
     // The leave transition is over: the window moves on, through the engine.
@@ -69,6 +71,14 @@ public:
     int passCount();
     bool isPaused();
     int mode();
+    // What drawing the window now, between its screen's frame periods, would do.
+    struct EarlyDrawing {
+        // A decoder's new frame waits in a surface the decoder fills at its own pace.
+        bool bringsDecodedFrame = false;
+        // Something whose pace is the frame period's would move on: a transition, a moving border.
+        bool movesOn = false;
+    };
+    EarlyDrawing earlyDrawing();
     // Set on the notice window: a material that finishes leaves the list instead of
     // being followed by the next one.
     bool noticeMark() const { return noticeMark_; }
@@ -102,7 +112,7 @@ protected:
 private:
     void advance();
     void layoutFor(Material* material);
-    void drawBorder(QImage& target);
+    void addBorder(FrameComposer::Layers& layers);
 
     WindowBorder border_;
 };

@@ -4,8 +4,6 @@
 #include "playback/Act.h"
 #include "runtime/CThreadLockHandle.h"
 
-#include <QPainter>
-
 void Background::bind(IMessageEngine* engine, Act* act, const WindowData* windowData)
 {
     bindTo(engine, act, windowData);
@@ -47,12 +45,16 @@ Material* Background::nextMaterial()
     return next(current_, wrapped);
 }
 
-int Background::draw(QImage& target)
+int Background::addLayers(FrameComposer::Layers& layers)
 {
     CThreadLockHandle tree(&treeLock(), true);
-    if (!dataInUse_->bBackColorEnable)
-        return surface_.present(target) == 1 ? 1 : 0;
-    QPainter painter(&target);
-    painter.fillRect(windowRect(), QColor(QRgb(dataInUse_->BackColor)));
+    if (dataInUse_->bBackColorEnable) {
+        layers.push_back(FrameLayer::filled(this, windowRect(), uint32_t(dataInUse_->BackColor)));
+        return 1;
+    }
+    FrameLayer picture;
+    if (!FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture))
+        return 0;
+    layers.push_back(std::move(picture));
     return 1;
 }

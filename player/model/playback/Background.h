@@ -14,5 +14,6 @@ public:
     int refresh();
     // Wraps without counting passes and without asking the act.
     Material* nextMaterial() override;
-    int draw(QImage& target) override;
+    // The plain colour, or the looping material's picture.
+    int addLayers(FrameComposer::Layers& layers) override;
 };

@@ -10,44 +10,44 @@
 #include "playback/UIControlPanel.h"
 #include "records/LedSysConfig.h"
 #include "runtime/CThreadLockHandle.h"
+#include "surface/FrameShortcuts.h"
 #include "surface/IFrameSink.h"
+#include "transitions/PixelOps.h"
 
 #include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
-// Draws every window of each playing act; acts are walked last to first so the
-// first act of the list, the global act, lands on top.
-class DrawPlayingActs : public IElement<Act> {
+// Visits every window with a material of each playing act; acts are walked last
+// to first so the first act of the list, the global act, lands on top.
+class PlayingWindows : public IElement<Act> {
 public:
-    explicit DrawPlayingActs(QImage& target) : target_(target) {}
+    explicit PlayingWindows(std::function<void(ActContent*)> visitWindow) : visitWindow_(std::move(visitWindow)) {}
     bool visit(Act* act) override
     {
         if (!act->isPlaying())
             return false;
         foundPlaying = true;
-        struct DrawWindows : IElement<ActContent> {
-            QImage* target;
-            int drew = 0;
+        struct Windows : IElement<ActContent> {
+            const std::function<void(ActContent*)>* visitWindow;
             bool visit(ActContent* window) override
             {
                 if (window->currentMaterial())
-                    drew |= window->draw(*target);
+                    (*visitWindow)(window);
                 return false;
             }
         } windows;
-        windows.target = &target_;
+        windows.visitWindow = &visitWindow_;
         act->forEach(windows);
-        drew |= windows.drew;
         return false;
     }
     bool foundPlaying = false;
-    int drew = 0;
 
 private:
-    QImage& target_;
+    std::function<void(ActContent*)> visitWindow_;
 };
 } // namespace
 
@@ -93,7 +93,9 @@ QRect DisplayDevice::FrameFanOut::clientRect() const
 
 void DisplayDevice::FrameFanOut::showFrame(const QImage& frame)
 {
-    screen_.window_->showFrame(frame);
+    const QRegion changed = screen_.composer_.changedBetween(screen_.shownInWindow_, frame);
+    screen_.shownInWindow_ = frame.cacheKey();
+    screen_.window_->showChangedFrame(frame, changed);
     screen_.assistants_.drawAll(frame, screen_.data().screenWidth, screen_.data().screenHeight);
 }
 
@@ -153,23 +155,87 @@ int DisplayDevice::pick(DisplaySub* target)
     if (!current_ && (!global || global->isStopped()))
         return -1;
     QImage& back = target->beginDraw();
-    drawActBackground(back);
-    DrawPlayingActs draw(back);
-    forEachReverse(draw);
-    target->endDraw(true);
-    return draw.foundPlaying && draw.drew == 1 ? 0 : -1;
+    FrameComposer::Layers layers;
+    addActBackground(layers, back.rect());
+    int drew = 0;
+    PlayingWindows windows([&layers, &drew](ActContent* window) { drew |= window->addLayers(layers); });
+    forEachReverse(windows);
+    const QImage whole = FrameComposer::wholePicture(layers, back.rect());
+    const QImage* shown = target->repeatablePicture();
+    if (!whole.isNull()) {
+        target->endDrawShowing(whole);
+    } else if (shown && composer_.shows(*shown, layers)) {
+        target->endDrawRepeat();
+    } else {
+        composer_.compose(back, layers);
+        target->endDraw(true);
+    }
+    return windows.foundPlaying && drew == 1 ? 0 : -1;
 }
 
-void DisplayDevice::drawActBackground(QImage& back)
+void DisplayDevice::refresh()
 {
-    const QRect all(0, 0, back.width(), back.height());
-    if (backgroundLoaded_) {
+    CThreadLockHandle tree(&treeLock(), true);
+    if (source_ == this && drawsBetweenPeriods())
+        pick(&surface_);
+}
+
+QRegion DisplayDevice::changedBetween(qint64 before, const QImage& after)
+{
+    CThreadLockHandle tree(&treeLock(), true);
+    return composer_.changedBetween(before, after);
+}
+
+bool DisplayDevice::drawsBetweenPeriods()
+{
+    bool decodedFrame = false;
+    bool movesOn = false;
+    PlayingWindows windows([&decodedFrame, &movesOn](ActContent* window) {
+        const ActContent::EarlyDrawing drawing = window->earlyDrawing();
+        decodedFrame = decodedFrame || drawing.bringsDecodedFrame;
+        movesOn = movesOn || drawing.movesOn;
+    });
+    forEach(windows);
+    return decodedFrame && !movesOn;
+}
+
+void DisplayDevice::addActBackground(FrameComposer::Layers& layers, const QRect& all)
+{
+    if (!backgroundLoaded_) {
+        layers.push_back(FrameLayer::filled(&backgroundColour_, all, backgroundColour_));
+        return;
+    }
+    FrameLayer picture;
+    picture.owner = &backgroundPicture_;
+    picture.look = uint64_t(backgroundPicture_.cacheKey());
+    picture.rect = all;
+    picture.opaque = true;
+    picture.pixelByPixel = true;
+    picture.draw = [this](const FrameLayer& self, QImage& back, const QRect& clip) {
+        const QRect all = self.rect;
+        if (FrameShortcuts::enabled()) {
+            PixelOps::copyBlock(back, clip.topLeft(), scaledBackground(all.size()), clip.translated(-all.topLeft()));
+            return;
+        }
         QPainter painter(&back);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(all, backgroundPicture_);
-        return;
+    };
+    layers.push_back(std::move(picture));
+}
+
+// The picture is opaque, so what it is drawn over does not show: drawn once onto
+// a picture of its own, it is what drawing it onto the surface gives.
+const QImage& DisplayDevice::scaledBackground(const QSize& size)
+{
+    if (backgroundScaled_.size() != size) {
+        backgroundScaled_ = QImage(size, DisplaySub::kFormat);
+        backgroundScaled_.fill(PixelOps::kBlack);
+        QPainter painter(&backgroundScaled_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size), backgroundPicture_);
     }
-    back.fill(QColor(QRgb(backgroundColour_)));
+    return backgroundScaled_;
 }
 
 // The picture is read again only when the act names another one.
@@ -185,6 +251,7 @@ void DisplayDevice::loadActBackground(Act* act)
             backgroundPicture_ = backgroundPicture_.convertToFormat(DisplaySub::kFormat);
         if (backgroundPicture_.isNull())
             backgroundPath_.clear();
+        backgroundScaled_ = QImage();
     }
     backgroundLoaded_ = !backgroundPath_.isEmpty();
 }

@@ -7,6 +7,7 @@
 #include "runtime/ElementManager.h"
 #include "runtime/LedBase.h"
 #include "surface/DisplaySub.h"
+#include "surface/FrameComposer.h"
 #include "surface/IFrameSink.h"
 
 #include <QImage>
@@ -20,7 +21,10 @@ class VideoOut;
 
 // One LED screen: owns its acts, chooses the current one, and once per frame
 // period draws the current act and the global act (on top) into its surface and
-// hands the picture to its output window and its assistant screens.
+// hands the picture to its output window and its assistant screens. Its picture is
+// composed of the parts its windows draw (FrameComposer): only what changed since
+// the picture in the buffer at hand is drawn again, and an unchanged picture is
+// shown again as it is.
 //
 // Its act list's lock is the tree lock: every operation on the screen, its acts
 // and their windows holds it, so the engine thread and the GUI thread agree.
@@ -100,6 +104,16 @@ public:
     int work() override;
     bool onEvent(int type, void* param) override;
     int pick(DisplaySub* target) override;
+    // Brings the picture in the surface up to date now, between frame periods, for
+    // an output that takes it, when a decoder's new frame waits in one of its
+    // windows: so a video reaches the output frame by frame. Only when the screen
+    // draws its own acts and nothing in them moves on by being drawn (a transition,
+    // a moving border), whose pace is the frame period's. The output window is
+    // shown the picture at the next period.
+    void refresh();
+    // Where the picture after may differ from the picture of this screen whose cache
+    // key is before: all of it unless the screen composed both.
+    QRegion changedBetween(qint64 before, const QImage& after);
 
 private:
     friend class LedBase<DisplayDevice>;
@@ -110,7 +124,10 @@ private:
     void noticeStop();
     bool holds(Act* act);
     void loadActBackground(Act* act);
-    void drawActBackground(QImage& back);
+    void addActBackground(FrameComposer::Layers& layers, const QRect& all);
+    // The act background picture stretched over the surface, as drawn there; made again for another size.
+    const QImage& scaledBackground(const QSize& size);
+    bool drawsBetweenPeriods();
     void forgetAct(Act* act);
     void onActOver(Act* act);
     void moveOnFrom(Act* over);
@@ -135,6 +152,10 @@ private:
     IPickPixmap* source_;
     bool backgroundLoaded_ = false;
     QImage backgroundPicture_;
+    QImage backgroundScaled_;
+    FrameComposer composer_;
+    // The cache key of the picture the output window was shown last.
+    qint64 shownInWindow_ = 0;
     uint32_t backgroundColour_ = 0;
     QString backgroundPath_;
 

@@ -9,6 +9,9 @@
 namespace {
 // The transparency source of opaque surfaces: screens and the merged output.
 const int32_t kOpaque = 0;
+// Back buffers kept aside while others show them: a view, the merged output and a
+// recording hold one each at most.
+constexpr size_t kMostSpares = 4;
 } // namespace
 
 DisplaySub::DisplaySub(const int32_t* transparency) : DisplaySub(transparency, SystemClock::instance()) {}
@@ -63,6 +66,7 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
     // buffers since the commit exchanges them; the picture on show stays on show
     // until the next one, and is blackened once it stops being shown.
     if (sizeChanged) {
+        frontForeign_ = false;
         front_.fill(PixelOps::kBlack);
         back_.fill(PixelOps::kBlack);
         // A picture drawn at the old size waited in the buffer just replaced.
@@ -72,8 +76,11 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
         staleFront_ = true;
     }
     ensureImage(work_, size, kFormat);
-    if (sizeChanged)
+    if (sizeChanged) {
         work_.fill(PixelOps::kBlack);
+        spares_.clear();
+    }
+    changed();
     memoryMode_ = memoryMode;
     rect_ = rect;
     CThreadLockHandle steps(&stepsLock_, true);
@@ -84,11 +91,13 @@ void DisplaySub::replaceSteps(std::initializer_list<DrawStep::Kind> kinds)
 {
     CThreadLockHandle guard(&stepsLock_, true);
     steps_.assign(kinds.begin(), kinds.end());
+    changed();
 }
 
 void DisplaySub::setMaterial(const MaterialLook& look)
 {
     CThreadLockHandle guard(&stepsLock_, true);
+    changed();
     rotateVal_ = look.rotateVal;
     steps_.clear();
     if (look.cropped) {
@@ -115,7 +124,84 @@ void DisplaySub::setDrawStep(int kind)
 QImage& DisplaySub::beginDraw()
 {
     surfaceLock_.lock();
+    unshareBack();
     return back_;
+}
+
+void DisplaySub::unshareBack()
+{
+    if (back_.isNull() || back_.isDetached())
+        return;
+    const QImage shown = back_;
+    back_ = takeSpare(shown.size());
+    keepSpare(shown);
+}
+
+QImage DisplaySub::takeSpare(const QSize& size)
+{
+    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+        if (spare->isDetached() && spare->size() == size) {
+            QImage taken = *spare;
+            spares_.erase(spare);
+            return taken;
+        }
+    }
+    QImage made(size, kFormat);
+    made.fill(PixelOps::kBlack);
+    return made;
+}
+
+void DisplaySub::keepSpare(const QImage& buffer)
+{
+    if (spares_.size() >= kMostSpares)
+        spares_.erase(spares_.begin());
+    spares_.push_back(buffer);
+}
+
+void DisplaySub::takeForeignFront(const QImage& picture)
+{
+    // The picture on show again: a new frame of it, and nothing changed.
+    if (frontForeign_ && front_.cacheKey() == picture.cacheKey()) {
+        ready_ = true;
+        return;
+    }
+    if (!frontForeign_ && !front_.isNull())
+        keepSpare(front_);
+    front_ = picture;
+    frontForeign_ = true;
+    pending_ = false;
+    staleFront_ = false;
+    ready_ = true;
+    blank_ = false;
+    changed();
+}
+
+void DisplaySub::ownFront(bool copy)
+{
+    if (!frontForeign_)
+        return;
+    QImage own = takeSpare(front_.size());
+    if (copy)
+        PixelOps::copyBlock(own, QPoint(0, 0), front_, front_.rect());
+    front_ = own;
+    frontForeign_ = false;
+}
+
+void DisplaySub::endDrawShowing(const QImage& picture)
+{
+    takeForeignFront(picture);
+    surfaceLock_.unlock();
+}
+
+const QImage* DisplaySub::repeatablePicture() const
+{
+    return pending_ || blank_ || staleFront_ ? nullptr : &front_;
+}
+
+void DisplaySub::endDrawRepeat()
+{
+    ready_ = true;
+    surfaceLock_.unlock();
 }
 
 void DisplaySub::endDraw(bool changed)
@@ -128,6 +214,7 @@ QImage& DisplaySub::beginDrawFront()
 {
     surfaceLock_.lock();
     commitPending();
+    ownFront(true);
     // After a layout the drawing starts on the black back buffer, exchanged in for
     // the time of the drawing, so the old picture is still there if nothing new comes.
     if (staleFront_)
@@ -148,22 +235,36 @@ void DisplaySub::endDrawFront(bool changed)
     if (changed) {
         ready_ = true;
         blank_ = false;
+        this->changed();
     }
     surfaceLock_.unlock();
+}
+
+void DisplaySub::showPicture(const QImage& picture)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    takeForeignFront(picture);
 }
 
 void DisplaySub::commitPending()
 {
     if (!pending_)
         return;
-    // The finished picture changes owner: the old front becomes the next back buffer.
-    if (front_.size() == back_.size())
+    // The finished picture changes owner: the old front becomes the next back buffer,
+    // unless it was another surface's, which goes back to its owner.
+    if (frontForeign_) {
+        front_ = back_;
+        back_ = takeSpare(front_.size());
+        frontForeign_ = false;
+    } else if (front_.size() == back_.size()) {
         front_.swap(back_);
+    }
     if (staleFront_)
         dropStaleFront();
     pending_ = false;
     ready_ = true;
     blank_ = false;
+    changed();
 }
 
 void DisplaySub::dropStaleFront()
@@ -175,7 +276,50 @@ void DisplaySub::dropStaleFront()
 const QImage& DisplaySub::currentPicture()
 {
     // While a transition runs, and for the frame on which it ends, its frame is shown.
-    return drawEffect(work_, front_) ? work_ : front_;
+    const bool effect = drawEffect(work_, front_);
+    // Each frame of a transition is new, and so is the picture that follows it.
+    if (effect || showingEffect_)
+        changed();
+    showingEffect_ = effect;
+    return effect ? work_ : front_;
+}
+
+DisplaySub::Prepared DisplaySub::prepare(const QRect* rect)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    commitPending();
+    Prepared prepared;
+    prepared.rect = rect ? *rect : rect_;
+    if (blank_)
+        return prepared;
+    const QImage& picture = currentPicture();
+    CThreadLockHandle steps(&stepsLock_, true);
+    if (steps_.empty())
+        return prepared;
+    prepared.drawn = true;
+    prepared.version = version_;
+    const bool oneStep = steps_.size() == 1;
+    prepared.pixelByPixel = oneStep && DrawStep::drawsPixelByPixel(steps_.front(), *this);
+    prepared.opaque = oneStep && DrawStep::coversRect(steps_.front(), *this) && picture.size() == prepared.rect.size();
+    return prepared;
+}
+
+void DisplaySub::drawPrepared(QImage& target, const QRect& rect, const QRect& clip)
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    if (blank_)
+        return;
+    const QImage& picture = showingEffect_ ? work_ : front_;
+    {
+        CThreadLockHandle steps(&stepsLock_, true);
+        const bool inParts = !clip.contains(rect) && steps_.size() == 1
+            && DrawStep::drawsPixelByPixel(steps_.front(), *this);
+        if (inParts) {
+            DrawStep::drawPart(steps_.front(), target, picture, *this, rect, clip);
+            return;
+        }
+    }
+    runSteps(target, picture, rect);
 }
 
 int DisplaySub::present(QImage* target, const QRect* rect)
@@ -225,28 +369,39 @@ int DisplaySub::runSteps(QImage& target, const QImage& source, const QRect& dest
     return 1;
 }
 
+QImage DisplaySub::shownPicture() const
+{
+    CThreadLockHandle guard(&surfaceLock_, true);
+    return blank_ || showingEffect_ ? QImage() : front_;
+}
+
 void DisplaySub::fill(uint32_t rgb)
 {
     CThreadLockHandle guard(&surfaceLock_, true);
+    ownFront(false);
     front_.fill(PixelOps::kBlack | (rgb & 0xFFFFFFu));
     pending_ = false;
     staleFront_ = false;
+    changed();
 }
 
 void DisplaySub::clear()
 {
     CThreadLockHandle guard(&surfaceLock_, true);
+    ownFront(false);
     front_.fill(PixelOps::kBlack);
     back_.fill(PixelOps::kBlack);
     staleFront_ = false;
     pending_ = false;
     ready_ = false;
     blank_ = true;
+    changed();
 }
 
 int DisplaySub::beginTransition(int type, int durationMs, ISpecialeffects* callback)
 {
     CThreadLockHandle guard(&surfaceLock_, true);
+    changed();
     return startEffect(rect_, type, durationMs, callback, *clock_);
 }
 

@@ -36,7 +36,14 @@ class ISpecialeffects;
 // instead. Every buffer is made once per size and reused; the exchange happens
 // under the surface lock, so it never takes a buffer from someone reading or
 // drawing it, and a reader of the front picture (present, grabFrame, readFrame)
-// always sees one whole picture.
+// always sees one whole picture. A sink may keep the picture it was shown (a
+// shared QImage, no copy): a back buffer that is still shown somewhere gives way
+// to a spare of the same size that is not, which holds an older picture of this
+// surface (a new one starts black).
+//
+// An owner that composes its picture from other surfaces and redraws only what
+// changed asks each what it would draw (prepare): a version that changes whenever
+// that may change, and whether it may be drawn in parts.
 //
 // Every surface uses one pixel format, 32-bit RGB (B, G, R, A in memory, like a
 // 32-bit DIB). Rectangles are QRects: left, top, width, height.
@@ -82,6 +89,16 @@ public:
     // endDraw for an owner that dropped what it meant to draw: the back buffer and
     // a picture waiting for its commit stay as they were.
     void endDrawDropped() { surfaceLock_.unlock(); }
+    // Between beginDraw and endDraw: the committed picture when it may be shown
+    // again as the next one (nothing waits, and it is no blank and no picture of
+    // an earlier layout); null otherwise.
+    const QImage* repeatablePicture() const;
+    // endDraw for an owner whose new picture is the one repeatablePicture gave: it
+    // is shown again as a new frame, ready for grabFrame and readFrame, with no copy.
+    void endDrawRepeat();
+    // endDraw for an owner whose new picture is another surface's whole picture:
+    // it is shown, shared, at once (as though committed), and the back buffer stays.
+    void endDrawShowing(const QImage& picture);
 
     // The front picture itself, with the surface lock held until endDrawFront, for
     // an owner that composes in place: what it does not draw keeps the last picture.
@@ -94,12 +111,34 @@ public:
     // otherwise nothing was drawn, and the picture on show stays as it was.
     void endDrawFront(bool changed);
 
+    // For an owner that composes in place: the front picture becomes picture,
+    // shared, as a new frame (as endDrawFront(true) after drawing all of it). The
+    // next drawing in place starts on a copy of it.
+    void showPicture(const QImage& picture);
+
     // Commits a changed picture, then draws onto the target at the rectangle (the
     // surface's own when none); 1 when it drew. No target only commits.
     int present(QImage* target, const QRect* rect = nullptr);
     int present(QImage& target, const QRect* rect = nullptr) { return present(&target, rect); }
     // The same onto a window's sink: the sink receives the surface-sized picture.
     int present(IFrameSink& sink);
+
+    // What present would draw at the rectangle (the surface's own when none): the
+    // same commit and transition frame, without drawing. drawPrepared then draws it.
+    struct Prepared {
+        bool drawn = false;        // present would draw something
+        uint64_t version = 0;      // changes whenever what present draws may change
+        bool opaque = false;       // it writes every pixel of the rectangle
+        bool pixelByPixel = false; // a part drawn alone is that part of all of it
+        QRect rect;
+    };
+    Prepared prepare(const QRect* rect = nullptr);
+    // Draws the picture prepare found onto the target at rect, only inside clip;
+    // all of it for a picture that is not drawn pixel by pixel.
+    void drawPrepared(QImage& target, const QRect& rect, const QRect& clip);
+    // The committed picture prepare found, shared; null when it found nothing, or a
+    // transition's frame, which the next prepare draws over.
+    QImage shownPicture() const;
 
     // Fills the front picture with the colour 0xRRGGBB; a waiting back buffer is dropped.
     void fill(uint32_t rgb);
@@ -134,6 +173,16 @@ public:
 
 private:
     void commitPending();
+    // Under the lock: a back buffer still shown elsewhere gives way to a spare.
+    void unshareBack();
+    // A buffer of this surface's own of the size, shown nowhere: a spare, or a new black one.
+    QImage takeSpare(const QSize& size);
+    void keepSpare(const QImage& buffer);
+    // Under the lock: another surface's picture is shown.
+    void takeForeignFront(const QImage& picture);
+    // Under the lock: the front becomes a buffer of this surface's own; with copy, holding the picture shown.
+    void ownFront(bool copy);
+    void changed() { ++version_; }
     // The old front, now the back buffer, turns black: it is no longer on show.
     void dropStaleFront();
     const QImage& currentPicture();
@@ -148,6 +197,7 @@ private:
     QImage back_;
     QImage layer_;  // between two steps, with alpha so the next step keeps transparency
     QImage output_; // what a sink receives when the steps do more than copy
+    std::vector<QImage> spares_; // back buffers put aside while shown elsewhere
     QRect rect_;
     QRect sourceRect_;
     int rotateVal_ = 0;
@@ -159,9 +209,15 @@ private:
     std::atomic<bool> pending_{false};
     std::atomic<bool> blank_{true};
     std::atomic<bool> ready_{false};
+    std::atomic<uint64_t> version_{0};
+    // The last present or prepare showed a transition's frame (work_). Guarded by the surface lock.
+    bool showingEffect_ = false;
     // The front picture dates from before a same-size layout: still shown, but not
     // to be drawn on nor kept as a back buffer. Guarded by the surface lock.
     bool staleFront_ = false;
+    // The front picture is another surface's (showPicture, endDrawShowing): never
+    // drawn on nor taken as a back buffer. Guarded by the surface lock.
+    bool frontForeign_ = false;
 };
 
 template <class Read>

@@ -28,10 +28,45 @@ void DrawStep::draw(Kind kind, QImage& dest, const QImage& source, const Display
         PixelOps::copyKeyed(dest, destRect.topLeft(), source, whole);
         break;
     case CentredCrop:
-        centredCrop(dest, source, surface.sourceRect(), destRect);
+        centredCrop(dest, source, surface.sourceRect(), destRect, destRect);
         break;
     case Rotate:
         rotate(dest, source, surface.rotateVal(), destRect);
+        break;
+    }
+}
+
+// Blending at full opacity is a plain copy (see blend).
+bool DrawStep::drawsPixelByPixel(Kind kind, const DisplaySub& surface)
+{
+    return kind == PlainCopy || kind == Transparent || kind == CentredCrop
+        || (kind == AlphaBlend && surface.transparency() == 0);
+}
+
+bool DrawStep::coversRect(Kind kind, const DisplaySub& surface)
+{
+    return kind == PlainCopy || (kind == AlphaBlend && surface.transparency() == 0);
+}
+
+void DrawStep::drawPart(Kind kind, QImage& dest, const QImage& source, const DisplaySub& surface,
+                        const QRect& destRect, const QRect& clip)
+{
+    const QRect part = destRect.intersected(clip);
+    if (part.isEmpty())
+        return;
+    const QRect from = part.translated(-destRect.topLeft());
+    switch (kind) {
+    case PlainCopy:
+    case AlphaBlend:
+        PixelOps::copyBlock(dest, part.topLeft(), source, from);
+        break;
+    case Transparent:
+        PixelOps::copyKeyed(dest, part.topLeft(), source, from);
+        break;
+    case CentredCrop:
+        centredCrop(dest, source, surface.sourceRect(), destRect, part);
+        break;
+    case Rotate:
         break;
     }
 }
@@ -49,12 +84,13 @@ void DrawStep::blend(QImage& dest, const QImage& source, int alpha, const QRect&
     painter.drawImage(destRect.topLeft(), source, whole);
 }
 
-void DrawStep::centredCrop(QImage& dest, const QImage& source, const QRect& shown, const QRect& destRect)
+void DrawStep::centredCrop(QImage& dest, const QImage& source, const QRect& shown, const QRect& destRect,
+                           const QRect& clip)
 {
     const int marginX = (destRect.width() - shown.width()) / 2;
     const int marginY = (destRect.height() - shown.height()) / 2;
     const QRect placed(destRect.left() + marginX, destRect.top() + marginY, shown.width(), shown.height());
-    const QRect inside = placed.intersected(destRect);
+    const QRect inside = placed.intersected(destRect).intersected(clip);
     PixelOps::copyBlock(dest, inside.topLeft(), source,
                         QRect(shown.topLeft() + (inside.topLeft() - placed.topLeft()), inside.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 // Where a surface's finished pictures go in place of a window: a screen's output
 // window, an assistant screen, the parent of the output windows. The sink is called
@@ -16,6 +17,9 @@ public:
     // The surface's source no longer plays: the window drops the last frame and
     // shows what it shows without one.
     virtual void showNoFrame() {}
+    // showFrame, told the region where the frame may differ from the one shown
+    // before; a sink that draws only what changed takes it.
+    virtual void showChangedFrame(const QImage& frame, const QRegion&) { showFrame(frame); }
     // Where this window lies in the window that holds it, for a screen's output
     // window: the screens' merged output draws each screen's picture there. The
     // origin for any other sink.

@@ -7,6 +7,7 @@
 #include "playback/SystemRoot.h"
 #include "runtime/ElementWalk.h"
 #include "surface/DisplaySub.h"
+#include "surface/FrameShortcuts.h"
 #include "surface/IFrameSink.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ int DisplayDeviceManager::startOutput()
         output_ = new VideoOut(engine_, merged_.get());
         output_->addRef();
         output_->setBlockName(blockName_);
+        output_->setFrameMaker(this);
     }
     if (output_->open() != 0)
         return failOutput(output_->errorString());
@@ -173,23 +175,67 @@ int DisplayDeviceManager::work()
 {
     const int period = framePeriodMs();
     const int64_t began = engine_->clock().tickMs();
-    if (merged_)
-        mergeScreens();
+    mergeDue_ = true;
     const int spent = static_cast<int>(engine_->clock().tickMs() - began);
     return std::max(1, period - spent);
 }
 
+void DisplayDeviceManager::makeFrame()
+{
+    if (merged_ && mergeDue_.exchange(false))
+        mergeScreens();
+}
+
 void DisplayDeviceManager::mergeScreens()
 {
-    bool drew = false;
-    // Composed in place: the area of a screen that does not draw keeps its last picture.
-    QImage& merged = merged_->beginDrawFront();
-    forEachIn<DisplayDevice>(*this, [&merged, &drew](DisplayDevice* screen) {
+    FrameComposer::Layers layers;
+    DisplayDevice* top = nullptr;
+    forEachIn<DisplayDevice>(*this, [&layers, &top](DisplayDevice* screen) {
         if (!screen->isPlaying())
             return;
+        screen->refresh();
         const QRect place = screen->placeInOutput();
-        if (screen->surface().present(&merged, &place) == 1)
-            drew = true;
+        FrameLayer layer;
+        if (FrameLayer::ofSurface(screen->surface(), &place, 0, layer)) {
+            layers.push_back(std::move(layer));
+            top = screen;
+        }
     });
-    merged_->endDrawFront(drew);
+    // Nothing drawn: the merged picture stays as it was, and no new frame is made.
+    if (!top)
+        return;
+    lastChange_.from = mergedPicture();
+    if (!shareScreen(*top, layers.back())) {
+        // Composed in place: the area of a screen that does not draw keeps its last picture.
+        QImage& merged = merged_->beginDrawFront();
+        composer_.compose(merged, layers);
+        merged_->endDrawFront(true);
+        lastChange_.to = mergedPicture();
+        lastChange_.where = composer_.changedBetween(lastChange_.from, merged_->shownPicture());
+    }
+}
+
+bool DisplayDeviceManager::shareScreen(DisplayDevice& screen, const FrameLayer& layer)
+{
+    if (!FrameShortcuts::enabled() || !layer.opaque || layer.rect != QRect(QPoint(0, 0), merged_->rect().size()))
+        return false;
+    const QImage picture = screen.surface().shownPicture();
+    if (picture.isNull())
+        return false;
+    merged_->showPicture(picture);
+    lastChange_.to = picture.cacheKey();
+    lastChange_.where = screen.changedBetween(lastChange_.from, picture);
+    return true;
+}
+
+qint64 DisplayDeviceManager::mergedPicture() const
+{
+    return merged_->shownPicture().cacheKey();
+}
+
+QRegion DisplayDeviceManager::changedSince(qint64 before, const QImage& now) const
+{
+    if (before == lastChange_.from && now.cacheKey() == lastChange_.to)
+        return lastChange_.where;
+    return now.rect();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "output/IFrameMaker.h"
 #include "playback/LogManager.h"
 #include "runtime/ElementManager.h"
 #include "runtime/LedBase.h"
+#include "surface/FrameComposer.h"
 #include "system/CommandTimer.h"
 
 #include <QString>
@@ -21,8 +23,12 @@ class VideoOut;
 // checker and the play-log writer),
 // and runs the frame loop: once per frame period every playing screen is merged
 // into one output surface, whose pictures the frame output publishes in the
-// shared frame block.
-class DisplayDeviceManager : public LedBase<DisplayDeviceManager>, public ElementManager<DisplayDevice> {
+// shared frame block. The merge is made when the output takes its frame, from each
+// screen's newest picture, and only where a screen's picture changed; the picture
+// of one screen that covers the whole output is the merged picture itself, shared.
+class DisplayDeviceManager : public LedBase<DisplayDeviceManager>,
+                             public ElementManager<DisplayDevice>,
+                             public IFrameMaker {
 public:
     DisplayDeviceManager();
     ~DisplayDeviceManager() override;
@@ -70,9 +76,14 @@ public:
     LogManager& logManager() { return logManager_; }
 
     int start() override;
-    // The frame loop: merges the playing screens into the merged picture.
-    // Returns the frame period less the time spent, at least 1.
+    // The frame loop: a merge of the playing screens into the merged picture is
+    // due, for the output's next frame. Returns the frame period less the time
+    // spent, at least 1.
     int work() override;
+    // The output takes its frame: the merge that is due, if any.
+    void makeFrame() override;
+    // What the last merge changed, when before is the picture it started from.
+    QRegion changedSince(qint64 before, const QImage& now) const override;
 
 protected:
     // Ends the frame loop and the engine, forgets the host and drops every screen
@@ -84,6 +95,10 @@ private:
     // Keeps the reason; -1.
     int failOutput(const QString& reason);
     void mergeScreens();
+    // The merged picture is the picture of the top screen's layer: shared, with no
+    // copy. False when that picture does not cover the whole output.
+    bool shareScreen(DisplayDevice& screen, const FrameLayer& layer);
+    qint64 mergedPicture() const;
 
     UIControlPanel* host_ = nullptr;
     IMessageEngine* engine_ = nullptr;
@@ -94,6 +109,16 @@ private:
     // Read by the materials' finish on the engine's thread.
     std::atomic<bool> playAll_{false};
     bool looping_ = false;
+    // Set by the frame loop, taken by the output's frame on the engine's thread.
+    std::atomic<bool> mergeDue_{false};
+    FrameComposer composer_;
+    // The last merge: the merged picture it started from and made, and where they
+    // differ. Engine thread only.
+    struct Change {
+        qint64 from = 0;
+        qint64 to = 0;
+        QRegion where;
+    } lastChange_;
     IFrameSink* outputParent_ = nullptr;
     QString blockName_;
     QString outputError_;

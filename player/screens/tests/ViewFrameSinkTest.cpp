@@ -1,12 +1,14 @@
 #include "DisplayScreenWidget.h"
 #include "RecordingHost.h"
 #include "ViewFrameSink.h"
+#include "surface/DisplaySub.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <atomic>
@@ -88,29 +90,94 @@ protected:
     }
 };
 
-// Frames of one size take turns in one kept buffer; a frame of another size gets
-// a buffer of its size.
-TEST(ViewFrameSink, FramesOfOneSizeAreKeptInOneBuffer)
+// A frame is painted from the picture the engine showed: the view keeps no copy.
+TEST(ViewFrameSink, AFrameIsPaintedFromThePictureShownWithNoCopyOfItsOwn)
 {
     QWidget view;
     ViewFrameSink sink(view);
     NotingDevice device;
-    QImage frame(16, 8, QImage::Format_RGB32);
-    for (int i = 1; i <= 4; ++i) {
-        frame.fill(QColor(10 * i, 0, 0));
+    for (const QSize& size : {QSize(16, 8), QSize(16, 8), QSize(32, 8)}) {
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(QColor(10 * size.width(), 0, 0));
         sink.showFrame(frame);
         QPainter painter(&device);
         sink.paint(painter);
-        EXPECT_EQ(device.last, frame) << i;
+        EXPECT_EQ(device.last, frame) << size.width();
+        EXPECT_TRUE(device.buffers.count(frame.constBits())) << size.width();
     }
-    EXPECT_EQ(device.buffers.size(), 1u);
+}
 
-    QImage larger(32, 8, QImage::Format_RGB32);
-    larger.fill(Qt::blue);
-    sink.showFrame(larger);
-    QPainter painter(&device);
-    sink.paint(painter);
-    EXPECT_EQ(device.last, larger);
+// A screen's surface presents its pictures to the view, which keeps the one it shows
+// until the next: the pictures take turns in a few buffers, none is made per frame.
+TEST(ViewFrameSink, ASurfacesFramesTakeTurnsInAFewBuffers)
+{
+    QWidget view;
+    ViewFrameSink sink(view);
+    NotingDevice device;
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(&sink, false, QRect(0, 0, 16, 8)), 0);
+    for (int i = 1; i <= 20; ++i) {
+        surface.beginDraw().fill(QColor(10 * i, 0, 0));
+        surface.endDraw(true);
+        ASSERT_EQ(surface.present(sink), 1);
+        QPainter painter(&device);
+        sink.paint(painter);
+        EXPECT_EQ(device.last.pixel(3, 3), QColor(10 * i, 0, 0).rgb()) << i;
+    }
+    EXPECT_LE(device.buffers.size(), 3u);
+}
+
+// A view that notes where it was asked to paint.
+class PaintedView : public QWidget {
+public:
+    PaintedView() { setAutoFillBackground(true); }
+    ViewFrameSink sink{*this};
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted += event->region();
+        QPainter painter(this);
+        sink.paint(painter);
+    }
+};
+
+// Only where a frame differs from the one before is painted again, the same frame
+// again paints nothing, and no background is painted under a frame that covers the view.
+TEST(ViewFrameSink, OnlyWhatChangedIsPaintedAndNoBackgroundUnderAFrameThatCoversTheView)
+{
+    PaintedView view;
+    view.resize(32, 16);
+    view.show();
+    // The sink's call, then the repaint it asks for, each through the event queue.
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QApplication::processEvents();
+    };
+    settle();
+    const auto paintedFor = [&view, &settle](const QImage& frame, const QRegion& changed) {
+        view.painted = QRegion();
+        view.sink.showChangedFrame(frame, changed);
+        settle();
+        return view.painted;
+    };
+    QImage first(32, 16, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    EXPECT_EQ(paintedFor(first, QRect(0, 0, 4, 4)), QRegion(view.rect())) << "the first frame is painted whole";
+    EXPECT_TRUE(view.testAttribute(Qt::WA_OpaquePaintEvent));
+    QImage second = first.copy();
+    second.setPixel(10, 5, qRgb(0, 0, 255));
+    EXPECT_EQ(paintedFor(second, QRect(10, 5, 1, 1)), QRegion(10, 5, 1, 1));
+    EXPECT_EQ(view.grab().toImage().pixel(10, 5), qRgb(0, 0, 255));
+    EXPECT_TRUE(paintedFor(second, QRegion()).isEmpty()) << "the same frame again";
+
+    QImage smaller(16, 16, QImage::Format_RGB32);
+    smaller.fill(Qt::green);
+    EXPECT_EQ(paintedFor(smaller, QRegion()), QRegion(view.rect())) << "a frame of another size";
+    EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent)) << "the background shows beside a smaller frame";
+    view.sink.clear();
+    EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 } // namespace

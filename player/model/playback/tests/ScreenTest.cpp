@@ -274,6 +274,33 @@ TEST_F(ScreenTest, TheCurrentActsBackgroundFillsTheScreenUnderItsWindows)
 
 // A background picture is copied as it is, its transparency ignored: nothing of
 // an earlier frame shows through it.
+// A screen where nothing changed shows the picture it has again and draws
+// nothing; a window over all of the screen is the screen's picture itself, shared.
+TEST_F(ScreenTest, AnUnchangedScreenDrawsNothingAndAWindowOverAllOfItIsItsPicture)
+{
+    attach();
+    Act* composed = addAct(false);
+    addSolid(addWindow(composed, {0, 0, 1024, 128}), kRed, 100000);
+    addSolid(addWindow(composed, {10, 10, 20, 20}), kBlue, 100000);
+    ASSERT_EQ(screen->play(composed), 0);
+    run(200);
+    const qint64 picture = screen->surface().shownPicture().cacheKey();
+    const int frames = sink.frames();
+    run(200);
+    EXPECT_GT(sink.frames(), frames) << "the window is shown a frame every period";
+    EXPECT_EQ(screen->surface().shownPicture().cacheKey(), picture) << "and nothing was drawn";
+    EXPECT_EQ(sink.pixel(15, 15), kBlue & 0xFFFFFF);
+    EXPECT_EQ(sink.pixel(500, 100), kRed & 0xFFFFFF);
+
+    Act* whole = addAct(false);
+    ActContent* window = addWindow(whole, {0, 0, 1024, 128});
+    addSolid(window, kGreen, 100000);
+    ASSERT_EQ(screen->play(whole), 0);
+    run(200);
+    EXPECT_EQ(screen->surface().shownPicture().constBits(), window->surface().shownPicture().constBits());
+    EXPECT_EQ(sink.pixel(500, 100), kGreen & 0xFFFFFF);
+}
+
 TEST_F(ScreenTest, ABackgroundPictureIsCopiedOpaque)
 {
     QImage halfRed(8, 8, QImage::Format_ARGB32);

@@ -168,6 +168,123 @@ TEST(DisplaySubBuffers, CommitExchangesTheBuffersAndReadFrameShowsTheFrontItself
     EXPECT_EQ(buffers.size(), 2u) << "the two buffers take turns";
 }
 
+// A picture shown elsewhere (a view or the merged output keeps it) is never drawn
+// over: the surface draws into a spare instead, with no copy, and the spares are
+// few however many frames pass.
+TEST(DisplaySubBuffers, APictureKeptElsewhereIsNeverDrawnOverAndTheSparesAreFew)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(0, 0, 4, 2)), 0);
+    std::set<const uchar*> buffers;
+    QImage kept;
+    for (int i = 0; i < 12; ++i) {
+        QImage& back = surface.beginDraw();
+        ASSERT_TRUE(back.isDetached()) << i;
+        back.fill(opaque(i % 2 ? kRed : kBlue));
+        buffers.insert(back.constBits());
+        surface.endDraw(true);
+        surface.present(nullptr);
+        const QImage shown = surface.shownPicture();
+        // Every third picture is kept for a while, as a slow view keeps its last frame.
+        if (i % 3 == 0) {
+            kept = shown;
+            ASSERT_EQ(kept, solid(4, 2, opaque(i % 2 ? kRed : kBlue)));
+        }
+        EXPECT_EQ(kept.pixel(0, 0), opaque(i / 3 * 3 % 2 ? kRed : kBlue)) << "a kept picture is not drawn over, " << i;
+    }
+    EXPECT_LE(buffers.size(), 3u) << "the surface draws into a few buffers that take turns";
+}
+
+// Another surface's picture shown as this one's (a window over all of a screen)
+// is shown as it is, and a later picture of this surface's own never lands in it.
+TEST(DisplaySubBuffers, AnotherSurfacesPictureIsShownSharedAndNeverDrawnIn)
+{
+    DisplaySub window;
+    DisplaySub screen;
+    ASSERT_EQ(window.open(nullptr, false, QRect(0, 0, 4, 2)), 0);
+    ASSERT_EQ(screen.open(nullptr, false, QRect(0, 0, 4, 2)), 0);
+    commitPicture(window, solid(4, 2, opaque(kGreen)));
+    const QImage windowPicture = window.shownPicture();
+
+    screen.beginDraw();
+    screen.endDrawShowing(windowPicture);
+    EXPECT_EQ(screen.shownPicture().constBits(), windowPicture.constBits()) << "shared, not copied";
+    EXPECT_TRUE(screen.readFrame([&](const QImage& picture) { EXPECT_EQ(picture, windowPicture); }));
+
+    for (uint32_t colour : {opaque(kRed), opaque(kBlue), opaque(kRed)}) {
+        QImage& back = screen.beginDraw();
+        EXPECT_NE(back.constBits(), windowPicture.constBits());
+        back.fill(colour);
+        screen.endDraw(true);
+        screen.present(nullptr);
+        EXPECT_EQ(screen.shownPicture(), solid(4, 2, colour));
+    }
+    EXPECT_EQ(window.shownPicture(), solid(4, 2, opaque(kGreen))) << "the window's picture is its own still";
+
+    // Drawn on in place, it starts from a copy of the picture shown.
+    screen.showPicture(windowPicture);
+    QImage& front = screen.beginDrawFront();
+    EXPECT_NE(front.constBits(), windowPicture.constBits());
+    EXPECT_EQ(front, windowPicture);
+    front.setPixel(0, 0, opaque(kRed));
+    screen.endDrawFront(true);
+    EXPECT_EQ(window.shownPicture(), solid(4, 2, opaque(kGreen)));
+}
+
+// What present would draw is known beforehand: a version that moves with every new
+// picture and with nothing else, and whether the picture may be drawn in parts; a
+// part drawn alone is what drawing all of it gives there.
+TEST(DisplaySubPrepare, AVersionThatMovesWithEachNewPictureAndPartsAsTheWholeDrawsThem)
+{
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, false, QRect(2, 1, 6, 4)), 0);
+    EXPECT_FALSE(surface.prepare().drawn) << "nothing committed yet";
+    commitPicture(surface, coordinates(6, 4));
+    const DisplaySub::Prepared first = surface.prepare();
+    EXPECT_TRUE(first.drawn);
+    EXPECT_EQ(surface.prepare().version, first.version) << "nothing new";
+    EXPECT_TRUE(first.opaque);
+    EXPECT_TRUE(first.pixelByPixel);
+    commitPicture(surface, coordinates(6, 4));
+    EXPECT_NE(surface.prepare().version, first.version) << "a new picture, even of the same pixels";
+
+    struct Case {
+        const char* what;
+        std::function<void(DisplaySub&)> steps;
+        bool opaque;
+        bool pixelByPixel;
+    };
+    const int32_t halfSeen = 128;
+    DisplaySub seeThrough(&halfSeen);
+    ASSERT_EQ(seeThrough.open(nullptr, false, QRect(2, 1, 6, 4)), 0);
+    for (const Case& c : std::vector<Case>{
+             {"plain copy", [](DisplaySub& s) { s.setDrawStep(DrawStep::PlainCopy); }, true, true},
+             {"black as the transparent colour", [](DisplaySub& s) { s.setDrawStep(DrawStep::Transparent); }, false,
+              true},
+             {"see-through", [](DisplaySub& s) { s.setDrawStep(DrawStep::AlphaBlend); }, false, false},
+             {"turned", [](DisplaySub& s) { s.setDrawStep(DrawStep::Rotate); }, false, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        c.steps(seeThrough);
+        const uint64_t before = seeThrough.prepare().version;
+        QImage picture = coordinates(6, 4);
+        picture.setPixel(3, 2, 0xFF000000u);
+        commitPicture(seeThrough, picture);
+        const DisplaySub::Prepared prepared = seeThrough.prepare();
+        EXPECT_NE(prepared.version, before);
+        EXPECT_EQ(prepared.opaque, c.opaque);
+        EXPECT_EQ(prepared.pixelByPixel, c.pixelByPixel);
+        QImage whole = solid(10, 6, kGrey);
+        QImage parts = whole;
+        seeThrough.drawPrepared(whole, prepared.rect, QRect(0, 0, 10, 6));
+        if (prepared.pixelByPixel) {
+            for (const QRect& part : {QRect(0, 0, 5, 3), QRect(5, 0, 5, 3), QRect(0, 3, 10, 3)})
+                seeThrough.drawPrepared(parts, prepared.rect, part);
+            EXPECT_EQ(parts, whole);
+        }
+    }
+}
+
 // A drawn surface starts black in both buffers on every layout: an owner that
 // draws only part of its picture shows black around it, never an older picture.
 TEST(DisplaySubBuffers, ALayoutBlackensBothBuffersOfADrawnSurface)

@@ -256,6 +256,25 @@ TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
 
 // The main window lays the screens out again (their output windows' sizes) after
 // every change of the screen list: each screen stays at its own place in the output.
+// One screen over the whole output is published from its own picture: the merged
+// picture is that picture, shared, not a copy of it.
+TEST_F(ManagerTest, OneScreenOverTheWholeOutputIsPublishedFromItsOwnPicture)
+{
+    manager.init(&root, &engine);
+    RecordingSink container(1024, 128);
+    manager.setOutputParent(&container);
+    DisplayDevice* screen = addScreen(left, 0, kRed);
+    ASSERT_EQ(manager.startOutput(), 0);
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+    manager.playAll();
+    engine.advance(100);
+    EXPECT_EQ(manager.mergedSurface()->shownPicture().constBits(), screen->surface().shownPicture().constBits());
+    const QImage frame = publishedFrame(reader);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame.pixel(500, 60) & 0xFFFFFF, kRed & 0xFFFFFF);
+}
+
 TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
 {
     manager.init(&root, &engine);

@@ -1,0 +1,247 @@
+// The frame road of the built programs as a user runs them, measured: the player on
+// a saved project (AutoPlay, working mode 0) under an X server of its own, the
+// configurator it starts sending on a veth pair, a capture at the far end. Prints
+// each process's processor time per frame and its resident memory, the pictures per
+// second in the frame block and on the wire, and the time from a frame in the block
+// to the first row of its picture on the wire.
+//
+// Runs as root in namespaces of its own: start it through bench/program-road.sh.
+#include "BenchPrograms.h"
+#include "BlockWatch.h"
+#include "FrameCopyFloor.h"
+#include "PrivateNamespaces.h"
+#include "RowCapture.h"
+#include "SavedSession.h"
+#include "StartedProcesses.h"
+#include "TemporaryHome.h"
+#include "TemporaryRuntimeDir.h"
+#include "VethTestbed.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+constexpr int kStartWaitMs = 60000;
+
+struct Options {
+    QSize size{1920, 1080};
+    QString program = QStringLiteral("mix");
+    int seconds = 20;
+    int settleSeconds = 5;
+};
+
+bool parse(Options& options)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Measures the player's frame road with the built programs."));
+    parser.addHelpOption();
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The screen's size."), QStringLiteral("WxH"),
+                                  QStringLiteral("1920x1080"));
+    const QCommandLineOption program(QStringLiteral("program"),
+                                     QStringLiteral("mix: a full-screen picture, a scrolling text and a clock; "
+                                                    "video: a full-screen video of 25 frames a second."),
+                                     QStringLiteral("mix|video"), QStringLiteral("mix"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("How long to measure."),
+                                     QStringLiteral("N"), QStringLiteral("20"));
+    const QCommandLineOption settle(QStringLiteral("settle"), QStringLiteral("Seconds of play before measuring."),
+                                    QStringLiteral("N"), QStringLiteral("5"));
+    parser.addOptions({size, program, seconds, settle});
+    parser.process(*QCoreApplication::instance());
+    const QStringList sides = parser.value(size).split(QLatin1Char('x'));
+    options.size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    options.program = parser.value(program);
+    options.seconds = parser.value(seconds).toInt();
+    options.settleSeconds = parser.value(settle).toInt();
+    return !options.size.isEmpty() && options.seconds > 0 && options.settleSeconds >= 0
+        && BenchPrograms::isKnown(options.program);
+}
+
+// Processor time (user and system) of a process so far, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which may hold blanks: state is the first, utime the 12th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(") ") + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
+long statusKb(pid_t pid, const char* field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+pid_t processNamed(const QString& name)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (number && comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
+            return pid;
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
+}
+
+struct Process {
+    const char* name;
+    pid_t pid = 0;
+    double cpuAtStart = 0;
+};
+
+int measure(const Options& options)
+{
+    const QString unavailable = systemTestUnavailableReason();
+    if (!unavailable.isEmpty()) {
+        std::fprintf(stderr, "cannot run here: %s\n", qPrintable(unavailable));
+        return 2;
+    }
+    TemporaryHome home;
+    TemporaryRuntimeDir runtime;
+    QFile::setPermissions(runtime.filePath(QString()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QString clip;
+    if (options.program == QLatin1String("video")) {
+        // Long enough to play through the whole measure.
+        clip = BenchPrograms::makeClip(QDir::home(), options.size, options.settleSeconds + options.seconds + 30);
+        if (clip.isEmpty()) {
+            std::fprintf(stderr, "ffmpeg could not make the clip\n");
+            return 1;
+        }
+    }
+    // Room for the main window beside the screen's view.
+    XvfbServer x(std::max(1280, options.size.width() + 200), std::max(800, options.size.height() + 200));
+    VethTestbed bed;
+    if (x.display().isEmpty() || !bed.isUp()) {
+        std::fprintf(stderr, "%s%s\n", qPrintable(x.error()), qPrintable(bed.error()));
+        return 1;
+    }
+    const QList<SavedSession::Screen> screens{BenchPrograms::screenFor(options.program, options.size, clip)};
+    const QString failure = SavedSession::write(screens, bed.localInterface());
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return 1;
+    }
+    RowCapture capture(bed.peerNamespace(), bed.peerInterface(), options.size);
+    BlockWatch block(options.size);
+    if (!capture.waitUntilCapturing()) {
+        std::fprintf(stderr, "%s\n", qPrintable(capture.error()));
+        return 1;
+    }
+    QProcess player;
+    player.setProcessEnvironment(x.clientEnvironment());
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    player.setStandardOutputFile(home.path(QStringLiteral("programs.log")));
+    player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed.localNamespace(),
+                                        kProgramDir + QStringLiteral("/Orvexa")});
+    const auto ended = [&](int code) {
+        killProcessesStartedHere(static_cast<pid_t>(x.processId()));
+        player.waitForFinished(5000);
+        return code;
+    };
+    const bool sending = player.waitForStarted(kStartWaitMs)
+        && waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, kStartWaitMs)
+        && waitUntil([&] { return !capture.wholePictures().empty(); }, kStartWaitMs);
+    if (!sending) {
+        std::fprintf(stderr, "the programs did not start sending: block state %d, %d frames, %d on the wire\n",
+                     block.state(), block.frames(), capture.framesReceived());
+        return ended(1);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(options.settleSeconds));
+
+    std::vector<Process> processes{{"Orvexa", static_cast<pid_t>(player.processId())},
+                                   {"QuenmarV5", processNamed(QStringLiteral("QuenmarV5"))},
+                                   {"OrvexaDeamonV5", processNamed(QStringLiteral("OrvexaDeamonV5"))}};
+    for (Process& process : processes)
+        process.cpuAtStart = cpuMs(process.pid);
+    const int framesAtStart = block.frames();
+    const int distinctAtStart = block.distinctFrames();
+    const int64_t from = RowCapture::nowMs();
+    std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+    const int64_t to = RowCapture::nowMs();
+    const int frames = block.frames() - framesAtStart;
+    const int distinct = block.distinctFrames() - distinctAtStart;
+    const double seconds = double(to - from) / 1000.0;
+
+    int pictures = 0;
+    std::vector<double> latencies;
+    for (const RowCapture::Picture& received : capture.wholePictures()) {
+        if (received.receivedMs < from || received.receivedMs >= to)
+            continue;
+        ++pictures;
+        const int64_t read = block.firstReadMs(received.key);
+        if (read >= 0 && received.firstRowMs >= read)
+            latencies.push_back(double(received.firstRowMs - read));
+    }
+    const double floorMs = medianCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
+
+    std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms\n",
+                qPrintable(options.program), options.size.width(), options.size.height(), seconds,
+                options.settleSeconds, floorMs);
+    std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
+    std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
+                pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
+    for (const Process& process : processes) {
+        if (process.pid == 0)
+            continue;
+        const double spent = cpuMs(process.pid) - process.cpuAtStart;
+        // The player's work is per frame it publishes, the configurator's per picture it sends.
+        const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
+        const double perFrame = made > 0 ? spent / made : 0;
+        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; rss %ld MB, peak %ld MB\n",
+                    process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
+                    statusKb(process.pid, "VmRSS") / 1024, statusKb(process.pid, "VmHWM") / 1024);
+    }
+    std::fflush(stdout);
+    return ended(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Options options;
+    if (!parse(options)) {
+        std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video] [--seconds N] [--settle N]\n", argv[0]);
+        return 2;
+    }
+    return measure(options);
+}

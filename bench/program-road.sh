@@ -1,0 +1,40 @@
+#!/bin/sh
+# Measures the frame road of the built programs as a user runs them: the player on a
+# saved project (AutoPlay, working mode 0) under an X server of its own, the
+# configurator it starts sending on a veth pair, a capture at the far end. For each
+# run it prints each process's processor time per frame (and in copies of a frame),
+# its resident memory, the frames per second in the frame block, the pictures per
+# second on the wire and the time from a frame in the block to the first row of its
+# picture (median, p99).
+#
+#   bench/program-road.sh [--runs N] [--build DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
+#
+# mix: a full-screen picture, a scrolling single-line text and a clock; video: a
+# full-screen video of 25 frames a second (made by ffmpeg). Needs root (veth pairs,
+# namespaces of its own) and the build's bench_program_road.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$here/../build
+runs=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --build) build=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+driver=$build/bench/bench_program_road
+if [ ! -x "$driver" ]; then
+  echo "no $driver: build the bench_program_road target first" >&2
+  exit 2
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "needs root for its veth pair and namespaces" >&2
+  exit 2
+fi
+run=1
+while [ "$run" -le "$runs" ]; do
+  echo "== run $run of $runs ($(uptime | sed 's/.*load/load/'))"
+  "$here/../tests/system/in-private-namespaces.sh" "$driver" "$@"
+  run=$((run + 1))
+done
