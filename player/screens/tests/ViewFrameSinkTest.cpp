@@ -176,7 +176,10 @@ TEST(ViewFrameSink, OnlyWhatChangedIsPaintedAndNoBackgroundUnderAFrameThatCovers
     smaller.fill(Qt::green);
     EXPECT_EQ(paintedFor(smaller, QRegion()), QRegion(view.rect())) << "a frame of another size";
     EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent)) << "the background shows beside a smaller frame";
-    view.sink.clear();
+    view.painted = QRegion();
+    view.sink.showNoFrame();
+    settle();
+    EXPECT_EQ(view.painted, QRegion(smaller.rect())) << "no frame: the background again where the last one lay";
     EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
