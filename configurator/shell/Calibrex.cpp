@@ -60,25 +60,33 @@ const char* const kCloseFirstTexts[] = {
 };
 
 // The player's commands have no operator waiting in this program: on the serial
-// line their batches show no progress and a failure is logged, not put up in a box.
+// line and to the player boxes their batches show no progress and a failure is
+// logged, not put up in a box.
 class PlayerCommandScope {
 public:
     explicit PlayerCommandScope(const CentralHub& hub)
-        : m_link(hub.getWorkingMode() == WorkingSendingCard ? hub.getSerialLink() : nullptr)
+        : m_serial(hub.getWorkingMode() == WorkingSendingCard ? hub.getSerialLink() : nullptr)
+        , m_socket(hub.getWorkingMode() == WorkingPlayerBox || hub.getWorkingMode() == WorkingPlayerBoxW1
+                       ? hub.getSocketLink()
+                       : nullptr)
     {
-        if (m_link)
-            m_link->setUnattended(true);
+        setUnattended(true);
     }
-    ~PlayerCommandScope()
-    {
-        if (m_link)
-            m_link->setUnattended(false);
-    }
+    ~PlayerCommandScope() { setUnattended(false); }
     PlayerCommandScope(const PlayerCommandScope&) = delete;
     PlayerCommandScope& operator=(const PlayerCommandScope&) = delete;
 
 private:
-    SerialLink* m_link;
+    void setUnattended(bool unattended)
+    {
+        if (m_serial)
+            m_serial->setUnattended(unattended);
+        if (m_socket)
+            m_socket->setUnattended(unattended);
+    }
+
+    SerialLink* m_serial;
+    SocketLink* m_socket;
 };
 
 QString themeStyleSheet(int theme)

@@ -86,6 +86,18 @@ QString cellText(const QString& text)
     return text.left(SheetTextLimits::kMostCellCharacters);
 }
 
+// A text piece of a string item added to its text, in place. Once the text is a
+// full cell, later pieces are read past, not copied: an item may hold millions.
+void appendPiece(QString& text, QXmlStreamReader& xml)
+{
+    if (text.size() >= SheetTextLimits::kMostCellCharacters) {
+        xml.skipCurrentElement();
+        return;
+    }
+    text += xml.readElementText();
+    text.truncate(SheetTextLimits::kMostCellCharacters);
+}
+
 // The text of a string item: plain, or the runs of rich text, without phonetic
 // hints; at most a cell's characters. A sound item does not nest its runs; a
 // damaged one may nest them without end, and is walked without recursion.
@@ -96,7 +108,7 @@ QString readStringItem(QXmlStreamReader& xml)
     for (;;) {
         if (xml.readNextStartElement()) {
             if (xml.name() == QLatin1String("t"))
-                text = cellText(text + xml.readElementText());
+                appendPiece(text, xml);
             else if (xml.name() == QLatin1String("r"))
                 ++openRuns;
             else

@@ -787,8 +787,8 @@ private:
     void placeOutputWhenNothingPlays();
     void placeOutputOnStop();
     bool anyActHasContent();
-    // Every weather material not yet attached is attached to the weather client
-    // with its icon folder, its size and its place.
+    // Every weather material is attached to the weather client with its window's
+    // size and its place; one not attached before also gets its icons and sinks.
     void prepareWeatherItems();
     void chooseActMusic();
     void applyPlayingLayout();

@@ -333,9 +333,10 @@ void topMainWidget::prepareWeatherItems()
     WeatherDataTransfer* transfer = WeatherDataTransfer::instance();
     for (Material* material : m_editWidget->collectWeatherItems()) {
         auto* weather = dynamic_cast<WeatherItem*>(material);
-        // One attached already, by a play or by the editor, keeps what it has and its place.
-        if (!weather || weather->sinks().forecast)
+        if (!weather)
             continue;
+        // Also one attached already, by a play or by the editor: it takes its
+        // window's size now and asks for its place's weather again.
         transfer->attachItem(weather);
         const WeatherData& data = weather->data();
         transfer->setLocation(data.cityId, data.preCityId, data.dirctCityId);

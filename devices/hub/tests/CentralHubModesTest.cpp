@@ -171,7 +171,8 @@ TEST_F(CentralHubModes, ASilentPlayerBoxEndsTheWaitAndIsNamedToTheOperator)
     ASSERT_NE(wait, windows.end());
     ASSERT_TRUE((*wait)->isVisible());
 
-    emit link->networkOpt()->signalBoxesSilent({QStringLiteral("192.0.2.9"), QStringLiteral("192.0.2.10")});
+    const QStringList silent{QStringLiteral("192.0.2.9"), QStringLiteral("192.0.2.10")};
+    emit link->networkOpt()->signalBoxesSilent(silent, silent);
 
     EXPECT_FALSE((*wait)->isVisible());
     ASSERT_EQ(dialogs.shown.size(), 1);

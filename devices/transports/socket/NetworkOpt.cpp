@@ -128,7 +128,7 @@ void NetworkOpt::queueBuiltBatch()
     const QStringList hosts = m_route.isEmpty() ? QStringList{QString()} : m_route;
     m_route.clear();
     for (const QString& host : hosts)
-        m_jobs.enqueue({frames, host});
+        m_jobs.enqueue({frames, host, m_unattended});
 }
 
 void NetworkOpt::beginRun()
@@ -160,6 +160,9 @@ bool NetworkOpt::takeNextJob()
         return false;
     const Job job = m_jobs.dequeue();
     m_jobHost = job.host;
+    // It starts now, maybe long after the unattended command that started it ended.
+    m_jobUnattended = job.unattended;
+    m_supervisor->setUnattended(job.unattended);
     m_running.setLength(0);
     m_running.append(reinterpret_cast<const uchar*>(job.frames.constData()), job.frames.size());
     if (!job.host.isEmpty()) {
@@ -203,8 +206,10 @@ void NetworkOpt::endRun()
     }
     m_sendState = -1;
     const QStringList silent = m_silentHosts;
+    const QStringList told = m_toldHosts;
     m_silentHosts.clear();
-    emit signalBoxesSilent(silent);
+    m_toldHosts.clear();
+    emit signalBoxesSilent(silent, told);
 }
 
 void NetworkOpt::readBoxInfo()
@@ -288,9 +293,17 @@ void NetworkOpt::slotSendErr(int)
     const QString host = m_jobHost.isEmpty() ? m_linkHost : m_jobHost;
     if (!m_silentHosts.contains(host))
         m_silentHosts << host;
-    // Its batches still waiting would wait as long for nothing: they go too.
-    m_jobs.erase(std::remove_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) { return targetOf(job) == host; }),
-                 m_jobs.end());
+    // Its batches still waiting would wait as long for nothing: they go too. An
+    // operator waiting on any of them is told.
+    bool attended = !m_jobUnattended;
+    const auto gone = std::remove_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) {
+        const bool goes = targetOf(job) == host;
+        attended = attended || (goes && !job.unattended);
+        return goes;
+    });
+    m_jobs.erase(gone, m_jobs.end());
+    if (attended && !m_toldHosts.contains(host))
+        m_toldHosts << host;
     // The rest of this box's turn is dropped; the next box's turn starts once the
     // supervisor has finished giving up on this one.
     m_running.setLength(0);

@@ -24,7 +24,8 @@ class QUdpSocket;
 // the other, the link moving from box to box. A batch started while another runs
 // waits for it. A box that does not answer is passed over with its batches still
 // waiting, and named when the last batch ends (signalBoxesSilent instead of
-// signalReceFinish).
+// signalReceFinish). A batch started unattended keeps that through its wait: its
+// supervision shows no progress, and a box silent to it alone is not told.
 class NetworkOpt : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
     void setBatchLength(int length) { m_batch.setLength(length); }
     // The boxes the next batch started goes to, each in turn; none: the box the link is on.
     void setBatchRoute(const QStringList& hosts) { m_route = hosts; }
+    // While set, the batches started have no operator waiting in this program.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
 
     void setCurrWorkMode(int mode);
     // The box to talk to; the link moves there when it next connects.
@@ -71,8 +74,9 @@ signals:
     void signalFindInfo(uchar* frame, int length, const QString& host);
     void signalReApplyRecvCard(int mode);
     void tcpConnectOk(const QString& host);
-    // The batches started ended, and these boxes did not answer a frame of theirs.
-    void signalBoxesSilent(const QStringList& hosts);
+    // The batches started ended, and these boxes did not answer a frame of theirs;
+    // told: those of them that had a batch an operator waited on.
+    void signalBoxesSilent(const QStringList& hosts, const QStringList& told);
 
 public slots:
     void readNetData();
@@ -89,6 +93,7 @@ private:
     struct Job {
         QByteArray frames;
         QString host;
+        bool unattended = false;
     };
 
     // Takes the built batch as one job per box of its route.
@@ -114,11 +119,14 @@ private:
     FrameBatch m_running;
     QQueue<Job> m_jobs;
     QStringList m_route;
+    bool m_unattended = false;
+    bool m_jobUnattended = false;
     bool m_runActive = false;
     QString m_jobHost;
     // Where the link was when the run started, and the boxes that did not answer.
     QString m_homeHost;
     QStringList m_silentHosts;
+    QStringList m_toldHosts;
     FrameReassembler m_reader;
     std::array<uchar, FrameReassembler::kMaxFrame> m_datagram{};
     QUdpSocket* m_udp;

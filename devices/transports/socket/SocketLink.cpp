@@ -56,6 +56,11 @@ void SocketLink::setBatchRoute(const QStringList& hosts)
     m_networkOpt->setBatchRoute(hosts);
 }
 
+void SocketLink::setUnattended(bool unattended)
+{
+    m_networkOpt->setUnattended(unattended);
+}
+
 QString SocketLink::currentBoxAddress() const
 {
     return m_networkOpt->boxAddress();
@@ -66,11 +71,12 @@ QString SocketLink::linkedBoxAddress() const
     return m_networkOpt->linkedAddress();
 }
 
-void SocketLink::reportSilentBoxes(const QStringList& hosts)
+void SocketLink::reportSilentBoxes(const QStringList& hosts, const QStringList& told)
 {
     qWarning() << "SocketLink: no answer from the player box" << hosts;
     emit signalBoxesSilent(hosts);
-    emit signalInformation(tr("Zerur"), tr("The player box %1 did not answer!").arg(hosts.join(QStringLiteral(", "))));
+    if (!told.isEmpty())
+        emit signalInformation(tr("Zerur"), tr("The player box %1 did not answer!").arg(told.join(QStringLiteral(", "))));
 }
 
 void SocketLink::setSendCardIpAddr(uchar* ip)

@@ -41,6 +41,9 @@ public:
     // The boxes the next batch started goes to, one after the other, each the
     // whole batch; none: the box the link is on.
     void setBatchRoute(const QStringList& hosts);
+    // While set, the batches started are the player's, with no operator waiting
+    // in this program: no progress is shown and a box silent to them is only logged.
+    void setUnattended(bool unattended);
     // The box to talk to, as four address bytes; connects when next needed.
     void setSendCardIpAddr(uchar* ip);
     void setNeedFindRecvCardFlagW1(bool find);
@@ -74,11 +77,12 @@ signals:
     void signalProcessFinished();
     // A message for the operator (title, text); the application shows it.
     void signalInformation(const QString& title, const QString& text);
-    // Batches ended without an answer from these boxes; the operator is told too.
+    // Batches ended without an answer from these boxes; the operator is told of
+    // those he waited on.
     void signalBoxesSilent(const QStringList& hosts);
 
 private:
-    void reportSilentBoxes(const QStringList& hosts);
+    void reportSilentBoxes(const QStringList& hosts, const QStringList& told);
 
     NetworkOpt* m_networkOpt;
     std::unique_ptr<IFtpUploads> m_ftp;

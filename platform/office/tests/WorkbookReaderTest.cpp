@@ -469,6 +469,28 @@ TEST_F(WorkbookReaderTest, ACellKeepsTheCharactersAnExcelCellHolds)
     }
 }
 
+// Text pieces past a full cell cost no more than reading past them: a string item of
+// four million one-character pieces (a 32 MB part, small zipped) copied the whole
+// kept text for each and took some 14 s of CPU, a quarter of a second read in place.
+// The text is cut where it was, and the items after it are read.
+TEST_F(WorkbookReaderTest, PiecesPastAFullCellCostLittle)
+{
+    const QByteArray pieces = QByteArray("<t>x</t>").repeated(4000000);
+    const QString path = dir_.filePath(QStringLiteral("pieces.xlsx"));
+    writeOneSheetPackage(path, R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)", {}, 0,
+                         "<si>" + pieces + "</si><si><t>next</t></si>");
+    BoundedChild child(
+        [&] {
+            WorkbookReader reader;
+            Worksheet sheet;
+            return reader.open(path) == WorkbookReader::Status::Opened && reader.readSheet(0, sheet)
+                   && sheet.cell(1, 1).value2 == QString(32767, QLatin1Char('x'))
+                   && sheet.cell(1, 2).value2 == QLatin1String("next");
+        },
+        {5, 1024});
+    ASSERT_TRUE(child.wait().succeeded()) << child.describe();
+}
+
 // What a small package may list without end is refused before it is all kept: more
 // shared strings than the editor takes cells, more text in them or in a sheet's own
 // cells than a sheet may hold, more formats than Excel keeps.

@@ -245,14 +245,15 @@ void WeatherDataTransfer::attachItem(WeatherItem* item)
         return;
     record_ = &item->data();
     item->setServiceToken(serviceToken_);
-    if (item->sinks().forecast)
-        return;
-    // The first attach, by the editor or by a play, makes the material ready to play.
-    item->setIconFolder(getAppDirPath().toStdString());
+    // Every attach: its window may have been resized since the last.
     if (const ActContent* window = item->window()) {
         record_->drawWidth = window->data().width;
         record_->drawHeight = window->data().height;
     }
+    if (item->sinks().forecast)
+        return;
+    // The first attach, by the editor or by a play, makes the material ready to play.
+    item->setIconFolder(getAppDirPath().toStdString());
     item->setForecastSink(sinks_.forecast);
     item->setObserveSink(sinks_.observe);
     item->setIndexSink(sinks_.index);

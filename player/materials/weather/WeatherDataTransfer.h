@@ -52,9 +52,9 @@ public:
     void setLocation(std::string provinceId, std::string cityId, std::string districtId);
 
     // The material's record becomes the attached one; the material gets the service
-    // (null while not connected). The first time, whoever attaches it, it also gets
-    // the six answer sinks, the player's icons and the size of its window (once it
-    // is in one); later attaches leave those as they are.
+    // (null while not connected) and the size of its window (once it is in one). The
+    // first time, whoever attaches it, it also gets the six answer sinks and the
+    // player's icons; later attaches leave those as they are.
     void attachItem(WeatherItem* item);
     void detachItem() { record_ = nullptr; }
     void setWeatherData(WeatherData* record) { record_ = record; }

@@ -347,7 +347,8 @@ TEST_F(HubPlayTest, AStoppedScreenShowsItsBackgroundPictureAgain)
 
 // The weather materials of the program at start, of one opened later and of one
 // added since the last play all get their sinks, their icons and the size of their
-// window, also one the editor attached first; one attached already keeps what it has.
+// window, also one the editor attached first; one attached already keeps its sinks
+// and takes the size its window has now.
 TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
 {
     LocalHttpServer service;
@@ -391,7 +392,9 @@ TEST_F(HubPlayTest, EveryPlayAttachesTheWeatherMaterialsThatHaveNoneYet)
     hub->allScreenPlay();
     EXPECT_NE(added->sinks().forecast, nullptr) << "a later play";
     EXPECT_EQ(added->data().drawWidth, 200);
-    EXPECT_EQ(weather->data().drawWidth, 120) << "not attached twice";
+    EXPECT_EQ(weather->data().drawWidth, 200) << "its window resized since the last play";
+    EXPECT_EQ(weather->data().drawHeight, 60);
+    EXPECT_EQ(weather->sinks().forecast, added->sinks().forecast) << "its sinks kept";
 
     const QString project = QDir(home()).filePath(QStringLiteral("forecast.kvpro"));
     ASSERT_TRUE(hub->saveProject(project));

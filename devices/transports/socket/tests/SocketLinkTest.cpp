@@ -314,6 +314,43 @@ TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
     EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
 }
 
+// The player's commands have nobody waiting on them here: a box silent to them is
+// named and logged, not told, also when their batch waited behind the operator's
+// and started after the command was over. The operator's own batch to that box is
+// told once, by name.
+TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    QSignalSpy told(link.get(), &SocketLink::signalInformation);
+    QSignalSpy progress(link.get(), &SocketLink::signalProcessRatio);
+    const auto playersBatch = [&](uchar command) {
+        link->setUnattended(true);
+        startBatch({frameBytes(command, "ab")});
+        link->setUnattended(false);
+    };
+
+    playersBatch(0x91);
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    EXPECT_EQ(silent.last().at(0).toStringList(), QStringList{host(0)});
+    EXPECT_TRUE(told.isEmpty()) << "started at once";
+    EXPECT_EQ(progress.count(), 0);
+
+    // The operator's batch to the other box runs; the player's waits behind it.
+    startBatch({frameBytes(0x92, "cd")}, {host(1)});
+    playersBatch(0x93);
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x92});
+    EXPECT_TRUE(told.isEmpty()) << "started after the operator's";
+
+    startBatch({frameBytes(0x94, "ef")});
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
+}
+
 // Batches started for a box that then proves silent are not each waited out:
 // they go with it, and the other box's batch still runs.
 TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
