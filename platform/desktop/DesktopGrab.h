@@ -11,6 +11,7 @@
 // the GUI thread may wait for (grab before taking a surface lock, not inside it).
 // The wait is bounded: a GUI thread that is itself waiting for the caller's thread
 // (joining it at shutdown) gets no picture instead of a hang.
+// A thread the GUI thread may wait for asks with LatestDesktopGrab instead.
 class DesktopGrab {
 public:
     static constexpr int kGuiWaitMs = 1000;

@@ -127,7 +127,7 @@ void ScreenAssitant::applyAssistantSetting(int assistantID, int X, int Y, int Wi
     frame->setScreenNumber(assistantID);
     {
         // The engine reads the angle while drawing, under the list's lock; an assistant
-        // whose screen has gone is drawn by nobody.
+        // whose screen has left is drawn by nobody.
         ElementManager<DisplayAssistant>* list = assistant->owner();
         CThreadLockHandle guard(list ? &list->lock() : nullptr, list != nullptr);
         AssistantScreenData& record = assistant->data();
@@ -167,9 +167,8 @@ bool ScreenAssitant::detachAssistant(int position)
     DisplayScreenWidget* frame = windows_.value(position);
     if (!assistant || !frame || assistant->window() != frame->frameSink())
         return false;
-    // Its own screen's list, found even when the screens were renumbered since it was made;
-    // read once, as the screen may go on another thread. None: the screen has gone and took
-    // it out of its list with it.
+    // Its own screen's list, found even when the screens were renumbered since it was made.
+    // None: the screen has left and let go of it.
     ElementManager<DisplayAssistant>* list = assistant->owner();
     if (!list)
         return true;

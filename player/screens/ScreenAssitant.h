@@ -19,8 +19,8 @@ class IAssistantHost;
 // Entry i of the assistants and of the frames belong together, and to the
 // assistantID i + 1 while the dialog adds and removes at the end only. The source
 // screen's assistant list owns each DisplayAssistant and the manager holds a
-// reference on it, so a screen that goes away takes its assistants out of the
-// engine but leaves their records (and rows) to the manager; the manager owns the frames.
+// reference on it, so a screen that leaves (its clear, on this thread) lets go of its
+// assistants but leaves their records (and rows) to the manager; the manager owns the frames.
 // The engine draws into a frame's sink while it holds that list's lock, so an
 // assistant is filled in and turned only under that lock, and always leaves its
 // list before its frame is deleted. GUI thread only.

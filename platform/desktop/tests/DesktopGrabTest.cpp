@@ -1,4 +1,5 @@
 #include "DesktopGrab.h"
+#include "LatestDesktopGrab.h"
 #include "SolidWindow.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,57 @@ TEST(DesktopGrab, AGuiThreadThatWaitsForTheGrabberGetsItBackWithoutAPicture)
     EXPECT_TRUE(there.isNull());
     EXPECT_GE(took.elapsed(), DesktopGrab::kGuiWaitMs - 50);
     QCoreApplication::processEvents(); // the late grab runs and is dropped
+}
+
+// Runs the call on a thread of its own and returns once it is done, as a thread the
+// GUI thread waits for would make it.
+template <typename Call>
+void onOtherThread(Call call)
+{
+    std::thread(call).join();
+}
+
+// Asked from another thread, the grab is made by the GUI thread's events and picked
+// up later; the asker never waits, and a grab asked before forget() is dropped.
+TEST(LatestDesktopGrab, AnotherThreadAsksWithoutWaitingAndTakesThePictureOnceMade)
+{
+    const auto window = showSolidWindow(QRect(0, 0, 60, 40), Qt::green);
+    ASSERT_TRUE(window);
+    LatestDesktopGrab latest;
+    const QRect rect(0, 0, 60, 40);
+
+    QImage taken(1, 1, QImage::Format_RGB32);
+    QElapsedTimer took;
+    took.start();
+    onOtherThread([&] {
+        latest.request(rect);
+        latest.request(rect); // one grab at a time: dropped
+        taken = latest.newest();
+    });
+    EXPECT_LT(took.elapsed(), DesktopGrab::kGuiWaitMs / 4);
+    EXPECT_TRUE(taken.isNull());
+
+    QCoreApplication::processEvents();
+    QImage again(1, 1, QImage::Format_RGB32);
+    onOtherThread([&] {
+        taken = latest.newest();
+        again = latest.newest();
+    });
+    ASSERT_EQ(taken.size(), rect.size());
+    EXPECT_EQ(taken.pixel(30, 20) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_TRUE(again.isNull());
+
+    onOtherThread([&] {
+        latest.request(rect);
+        latest.forget();
+    });
+    QCoreApplication::processEvents();
+    onOtherThread([&] { taken = latest.newest(); });
+    EXPECT_TRUE(taken.isNull());
+
+    // On the GUI thread the grab is made at once.
+    latest.request(rect);
+    EXPECT_EQ(latest.newest().size(), rect.size());
 }
 
 TEST(DesktopGrab, NothingForAnEmptyRectangle)

@@ -1,6 +1,5 @@
 #include "live/DesktopShotcut.h"
 
-#include "DesktopGrab.h"
 #include "IMessageEngine.h"
 #include "surface/DisplaySub.h"
 
@@ -12,6 +11,7 @@ int DesktopShotcut::start()
     startTick_ = clockOf(engine()).tickMs();
     over_ = false;
     picture_ = QImage();
+    desktop_.forget();
     const WinPrintData& d = data();
     captureRect_ = QRect(d.startX, d.startY, d.width, d.height);
     return 1;
@@ -47,7 +47,11 @@ int DesktopShotcut::work()
     const WinPrintData& d = data();
     DisplaySub* target = surface();
     const QSize window = target->rect().size();
-    const QImage shot = d.grayLevelData.enableGray ? QImage() : DesktopGrab::grab(grabRect(window));
+    QImage shot;
+    if (!d.grayLevelData.enableGray) {
+        desktop_.request(grabRect(window));
+        shot = desktop_.newest();
+    }
     if (picture_.size() != window) {
         picture_ = QImage(window, DisplaySub::kFormat);
         picture_.fill(Qt::black);

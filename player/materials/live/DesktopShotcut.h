@@ -3,6 +3,8 @@
 #include "playback/MaterialKind.h"
 #include "records/WinPrintData.h"
 
+#include "LatestDesktopGrab.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -12,7 +14,9 @@
 // timeLast seconds; it finishes on the first step after that time. With zoom the
 // rectangle is scaled to the window, without it the window's size is copied from
 // the rectangle's corner; with invert the copy is combined by exclusive or; with
-// gray set nothing is drawn. The desktop is grabbed before the surface lock is taken.
+// gray set nothing is drawn. Each step asks the GUI thread for a grab and draws the
+// newest one that has arrived, if any: a step on the engine's thread never waits for
+// the GUI thread, which may be waiting for that step to end (a stop or a clear).
 // The shots are combined in a picture of the material's own, since the surface's
 // back buffer holds an older picture after each commit.
 class DesktopShotcut : public MaterialKind<WinPrintData> {
@@ -32,5 +36,6 @@ private:
     int64_t startTick_ = 0;
     bool over_ = false;
     QRect captureRect_;
+    LatestDesktopGrab desktop_;
     QImage picture_; // what the window shows: the shots so far, combined
 };

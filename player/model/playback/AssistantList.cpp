@@ -2,7 +2,12 @@
 
 AssistantList::~AssistantList()
 {
-    // Whoever still holds an assistant must not reach back into this list.
+    dropAll();
+}
+
+void AssistantList::dropAll()
+{
+    CThreadLockHandle guard(&lock(), true);
     while (DisplayAssistant* assistant = first()) {
         assistant->forgetOwner();
         remove(assistant);

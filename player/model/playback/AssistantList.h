@@ -11,8 +11,13 @@ class IFrameSink;
 class AssistantList : public ElementManager<DisplayAssistant> {
 public:
     AssistantList() = default;
-    // Drops every assistant still listed, which then has no owner.
     ~AssistantList();
+
+    // Drops every assistant, which then has no owner; waits for a frame being drawn
+    // into them. The screen does it as it leaves, on the thread that manages the
+    // assistants: whoever still holds one must not reach back into this list, which
+    // may go with the screen on the engine's thread at any time after.
+    void dropAll();
 
     // A new assistant without a window, owned by this list.
     DisplayAssistant* addAssistant();

@@ -45,7 +45,7 @@ private:
 
     int angle_ = 0;
     IFrameSink* window_ = nullptr;
-    // Cleared by whichever thread drops the screen's last reference.
+    // Cleared as the screen leaves (AssistantList::dropAll).
     std::atomic<ElementManager<DisplayAssistant>*> owner_;
     QImage picture_;
 };

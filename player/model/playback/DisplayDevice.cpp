@@ -388,6 +388,7 @@ void DisplayDevice::clear()
         act->clear();
         act->release();
     }
+    assistants_.dropAll();
 }
 
 bool DisplayDevice::holds(Act* act)

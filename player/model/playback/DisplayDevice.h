@@ -77,7 +77,8 @@ public:
     // act, when it is global and the screen has none; otherwise at the end.
     void addAct(Act* act);
     void removeAct(Act* act);
-    // Stops, leaves the engine and drops every act. The caller must not hold the tree lock.
+    // Stops, leaves the engine and drops every act and assistant. The caller must not
+    // hold the tree lock.
     void clear();
     Act* globalAct();
     Act* currentAct();

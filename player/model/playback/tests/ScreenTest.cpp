@@ -392,4 +392,24 @@ TEST_F(ScreenTest, AssistantsMirrorTheScreenScaledAndTurned)
     EXPECT_EQ(screen->assistants().findAssistant(&turned), nullptr);
 }
 
+// The engine may hold the screen a while after it leaves and drop it on its own
+// thread: an assistant kept by the sub-screen manager must already have no way back
+// into the screen by then.
+TEST_F(ScreenTest, AScreenThatLeavesLetsGoOfItsAssistants)
+{
+    attach();
+    RecordingSink window(64, 64);
+    DisplayAssistant* kept = screen->assistants().addAssistant();
+    kept->addRef();
+    kept->setWindow(&window);
+    screen->assistants().addAssistant();
+    ASSERT_EQ(kept->owner(), &screen->assistants());
+
+    screen->clear();
+    EXPECT_EQ(kept->owner(), nullptr);
+    EXPECT_EQ(screen->assistants().count(), 0);
+    EXPECT_EQ(kept->refCount(), 1);
+    kept->release();
+}
+
 } // namespace

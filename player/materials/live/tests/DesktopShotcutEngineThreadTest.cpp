@@ -1,0 +1,105 @@
+#include "DesktopGrab.h"
+#include "SolidWindow.h"
+#include "live/DesktopShotcut.h"
+#include "playback/tests/PlaybackFixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+// A screen that a running engine plays, as in the player: the capture's steps run on
+// the engine's thread, and this thread, the GUI thread, makes the grabs only while it
+// runs its events. A stop or clear from a menu runs no events until it returns.
+class DesktopCaptureOnEngineThread : public ::testing::Test {
+protected:
+    DesktopCaptureOnEngineThread() { engine.init(0); }
+    ~DesktopCaptureOnEngineThread() override { engine.shutdown(); }
+
+    // A new screen playing a capture of the blue desktop window, a step every millisecond.
+    DisplayDevice* playCapture()
+    {
+        auto* screen = new DisplayDevice();
+        screen->addRef();
+        screen->init(&engine, &sink);
+        Act* act = screen->createAct(false);
+        auto* capture = new DesktopShotcut();
+        WinPrintData& d = capture->data();
+        d.width = 100;
+        d.height = 100;
+        d.zoom = 1;
+        d.timeLast = 600;
+        d.MidAnimationTime = 1;
+        addWindowAt(*act, {0, 0, 100, 100})->addMaterial(capture);
+        EXPECT_EQ(screen->play(act), 0);
+        return screen;
+    }
+    // Runs this thread's events, so grabs are made, until the screen shows the desktop.
+    bool showsTheDesktop()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QImage shown = sink.last();
+                return !shown.isNull() && (shown.pixel(50, 50) & 0xFFFFFF) == kBlue;
+            },
+            30000);
+    }
+    // Runs this thread's events, so grabs are made, while the screen shows a few frames.
+    bool playsAFewFrames()
+    {
+        const int before = sink.frames();
+        return QTest::qWaitFor([&] { return sink.frames() > before + 3; }, 30000);
+    }
+    static void drop(DisplayDevice* screen)
+    {
+        screen->clear();
+        screen->release();
+    }
+
+    const std::unique_ptr<QWidget> desktop = showSolidWindow(QRect(0, 0, 100, 100), Qt::blue);
+    TestRoot root;
+    MessageEngine engine;
+    RecordingSink sink{128, 128};
+};
+
+// Once the capture shows the desktop, its next steps have asked for grabs that only
+// this thread's events make: the stop waits for the step under way, which must not
+// wait for those grabs.
+TEST_F(DesktopCaptureOnEngineThread, StopAndClearDuringAGrabTakeWellUnderTheGrabsWait)
+{
+    ASSERT_TRUE(desktop);
+    const std::pair<const char*, void (*)(DisplayDevice&)> ends[] = {
+        {"stop", [](DisplayDevice& screen) { screen.stopPlay(); }},
+        {"clear", [](DisplayDevice& screen) { screen.clear(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        DisplayDevice* screen = playCapture();
+        ASSERT_TRUE(showsTheDesktop());
+        QElapsedTimer took;
+        took.start();
+        end(*screen);
+        EXPECT_LT(took.elapsed(), DesktopGrab::kGuiWaitMs / 4);
+        drop(screen);
+        QCoreApplication::processEvents(); // the grabs asked for meanwhile come too late and are dropped
+    }
+}
+
+// Plays and stops again and again while grabs are asked for and made; the last
+// screen goes with grabs still to be made, which find their capture gone.
+TEST_F(DesktopCaptureOnEngineThread, PlayingAndStoppingWithGrabsInFlightIsClean)
+{
+    ASSERT_TRUE(desktop);
+    DisplayDevice* screen = playCapture();
+    Act* act = screen->first();
+    ASSERT_TRUE(showsTheDesktop());
+    for (int round = 0; round < 20; ++round) {
+        screen->stopPlay();
+        ASSERT_EQ(screen->play(act), 0);
+        ASSERT_TRUE(playsAFewFrames()) << round;
+    }
+    drop(screen);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
