@@ -5,7 +5,7 @@
 # runs it: a process per case spent more time starting processes (and an X server per
 # GL case) than testing. A binary of many cases runs as a few shards (GoogleTest's
 # own sharding), so that ctest -j can spread it over the cores. Widgets run headless.
-# GL runs the binary under its own Xvfb with Mesa, so OpenGL renders for real.
+# GL runs the binary under its own Xvfb (under-own-xvfb.sh) with Mesa, so OpenGL renders for real.
 # SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
 # devices and processes in real time, or much work under a sanitizer): they start first.
 # LAUNCHER runs the binary through a program of the test's own.
@@ -87,13 +87,12 @@ function(orvexa_add_test name)
     set(launcher ${T_LAUNCHER})
   endif()
   if(T_GL)
-    # xvfb-run -a picks its display by looking for a free one, which two starting
-    # at once can both pick: the lock keeps the GL binaries from starting together.
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    set(launcher ${XVFB_RUN} -a)
+    # The server takes the display it picks at once, whatever else starts one
+    # meanwhile (see the script).
+    find_program(XVFB Xvfb REQUIRED)
+    set(launcher ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/under-own-xvfb.sh)
     # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
     set(env QT_QPA_PLATFORM=xcb ${T_ENV})
-    list(APPEND props RESOURCE_LOCK xvfb)
   endif()
   if(T_SLOW)
     # Without timings of an earlier run ctest starts tests in the order they were

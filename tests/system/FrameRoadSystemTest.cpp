@@ -10,6 +10,7 @@
 #include "PrivateNamespaces.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
+#include "ShownText.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
@@ -41,11 +42,11 @@ constexpr int kRightButton = 3;
 constexpr int kKeyPaceMs = 150;
 // Pixels from the picture's edge where its colours are looked at.
 constexpr int kInset = 6;
-// The main window's title and the menu bar's first title in it, at the first start (in Chinese).
+// The main window's title, its Settings menu with Display Settings, and the
+// configurator's window that shows, at the first start (in Chinese).
 const char* const kMainWindowTitle = "Orvexa 播放器";
-const QPoint kFirstMenuInMainWindow(150, 20);
-// Settings is the fifth menu, Display Settings its first entry.
-constexpr int kMenusToSettings = 4;
+const char* const kSettingsMenu = "设置";
+const char* const kDisplaySettings = "显示屏设置";
 const char* const kHardwareSettingTitle = "显示屏设置";
 // The measured stretch of pictures, and the least that must arrive in it.
 constexpr int kMeasureMs = 20000;
@@ -116,7 +117,8 @@ class FrameRoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureCoreApplication();
+        // Fonts for finding captions on screen; the test itself shows nothing.
+        ShownText::ensureApplication();
         // Only there are the block, the programs and their leftovers this run's alone.
         const QString reason = systemTestUnavailableReason();
         if (!reason.isEmpty())
@@ -250,13 +252,13 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // Settings -> Display Settings in the player shows the configurator's hardware setting window.
     const std::optional<QRect> mainWindow = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
     ASSERT_TRUE(mainWindow.has_value()) << "the player's main window is not shown";
-    ASSERT_TRUE(openMenu(user, mainWindow->topLeft() + kFirstMenuInMainWindow, kLeftButton))
-        << "no menu opens in the main window";
-    for (int menu = 0; menu < kMenusToSettings; ++menu)
-        type(user, XK_Right);
-    // The first entry, whichever the menu bar made active.
-    type(user, XK_Home);
-    type(user, XK_Return);
+    // The menu bar's title comes first: the window's top shows no other.
+    const std::optional<QRect> settings = user.waitForText(*mainWindow, QString::fromUtf8(kSettingsMenu));
+    ASSERT_TRUE(settings.has_value()) << "the main window shows no Settings menu";
+    ASSERT_TRUE(openMenu(user, settings->center(), kLeftButton)) << "no menu opens in the main window";
+    // Display Settings, under the menu's title.
+    const QRect menu(QPoint(mainWindow->left(), settings->bottom() + 1), mainWindow->bottomRight());
+    ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kDisplaySettings))) << "the Settings menu shows no Display Settings";
     EXPECT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
                           kLongWaitMs))
         << "the configurator's hardware setting window is not on screen";

@@ -407,7 +407,8 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     card->setReply(SendingCardSimulator::Reply::Silent);
     const int beforeSilence = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
-    ASSERT_TRUE(waitUntil([&] { return commandsOf(got.frames.mid(beforeSilence)).contains(0x82); }, kLongWaitMs))
+    // The send's first frame, the card order of the connection map, goes unanswered.
+    ASSERT_TRUE(waitUntil([&] { return commandsOf(got.frames.mid(beforeSilence)).contains(0x90); }, kLongWaitMs))
         << "the send did not start";
     card.reset();
     line.unplug();
