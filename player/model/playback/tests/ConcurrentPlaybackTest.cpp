@@ -1,8 +1,85 @@
+#include "output/DataOut.h"
+#include "output/FrameQueue.h"
+#include "output/VideoOut.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <memory>
 #include <random>
+#include <thread>
 
 namespace {
+
+// A recording target whose finishing waits until the test lets it go, as a slow
+// disk would; the frames it is given are dropped.
+class SlowFinishingTarget : public DataOut {
+public:
+    int open(IMessageEngine*, FrameQueue* queue, const QString&, int64_t) override
+    {
+        queue_ = queue;
+        return 0;
+    }
+    void kick() override
+    {
+        while (FrameRecord* frame = queue_->takeReady())
+            queue_->putFree(frame);
+    }
+    void close() override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finishing_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return letGo_; });
+    }
+    QString errorString() const override { return {}; }
+    bool isFile() const override { return true; }
+    void setInterval(int) override {}
+    int interval() const override { return 40; }
+
+    bool waitUntilFinishing()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return finishing_; });
+    }
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        letGo_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    FrameQueue* queue_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool finishing_ = false;
+    bool letGo_ = false;
+};
+
+// A playing screen of its own on a running engine.
+struct PlayingScreen {
+    explicit PlayingScreen(MessageEngine& engine) : sink(64, 32)
+    {
+        screen = new DisplayDevice();
+        screen->addRef();
+        screen->data().screenWidth = 64;
+        screen->data().screenHeight = 32;
+        screen->init(&engine, &sink);
+        ActContent* window = screen->createAct(false)->createActContent();
+        window->data().width = 64;
+        window->data().height = 32;
+        window->addMaterial(new SolidMaterial(kRed, 60000));
+    }
+    ~PlayingScreen()
+    {
+        screen->clear();
+        screen->release();
+    }
+    // Waits until the window was shown a few more frames.
+    bool goesOn() { return sink.waitForFramesAbove(sink.frames() + 2); }
+
+    RecordingSink sink;
+    DisplayDevice* screen;
+};
 
 // The GUI thread drives and edits a playing screen while the engine's thread
 // plays it: nothing may deadlock, crash or race.
@@ -87,6 +164,38 @@ TEST(ConcurrentPlayback, TheGuiThreadDrivesAPlayingScreen)
     engine.shutdown();
     EXPECT_EQ(screen->refCount(), 1);
     screen->release();
+}
+
+// A recording stopped from the GUI thread is finished there, with no lock of the
+// screen held: while its last frames are written, this screen and the others go on.
+TEST(ConcurrentPlayback, ARecordingFinishingSlowlyHoldsUpNoScreen)
+{
+    TestRoot root;
+    MessageEngine engine;
+    engine.init(0);
+    {
+        PlayingScreen recorded(engine);
+        PlayingScreen other(engine);
+        auto* target = new SlowFinishingTarget;
+        recorded.screen->recorder()->setDataOut(target);
+        ASSERT_EQ(recorded.screen->startRecord(), 0);
+        ASSERT_EQ(recorded.screen->play(), 0);
+        ASSERT_EQ(other.screen->play(), 0);
+        ASSERT_TRUE(recorded.goesOn());
+
+        std::thread gui([&recorded] { recorded.screen->stopRecord(); });
+        const bool finishing = target->waitUntilFinishing();
+        const bool othersGoOn = other.goesOn();
+        const bool recordedGoesOn = recorded.goesOn();
+        target->letGo();
+        gui.join();
+        EXPECT_TRUE(finishing);
+        EXPECT_TRUE(othersGoOn);
+        EXPECT_TRUE(recordedGoesOn);
+        EXPECT_FALSE(recorded.screen->isRecording());
+        EXPECT_EQ(root.recordingsStopped, 1);
+    }
+    engine.shutdown();
 }
 
 } // namespace
