@@ -3,6 +3,8 @@
 #include "output/VideoOut.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <QFileInfo>
+
 #include <memory>
 #include <random>
 #include <thread>
@@ -196,6 +198,54 @@ TEST(ConcurrentPlayback, ARecordingFinishingSlowlyHoldsUpNoScreen)
         EXPECT_EQ(root.recordingsStopped, 1);
     }
     engine.shutdown();
+}
+
+// Recordings begin and end from the GUI thread while the engine's thread begins
+// one at every switch of act: a run that ends is finished with no lock held while
+// the next may begin, each with a data output and frames of its own.
+TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
+{
+    TestRoot root;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loop.bp"));
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    MessageEngine engine;
+    engine.init(0);
+    {
+        PlayingScreen screen(engine);
+        for (int i = 0; i < 2; ++i) {
+            ActContent* window = screen.screen->createAct(false)->createActContent();
+            window->data().width = 64;
+            window->data().height = 32;
+            window->addMaterial(new SolidMaterial(kBlue + i, 3));
+        }
+        ASSERT_EQ(screen.screen->play(), 0);
+        std::mt19937 random(11);
+        for (int i = 0; i < 300; ++i) {
+            switch (random() % 4) {
+            case 0:
+                screen.screen->startRecord();
+                break;
+            case 1:
+                screen.screen->stopRecord();
+                break;
+            case 2:
+                screen.screen->stopPlay();
+                break;
+            case 3:
+                screen.screen->play();
+                break;
+            }
+        }
+        screen.screen->play();
+        ASSERT_TRUE(screen.goesOn());
+        screen.screen->stopPlay();
+        EXPECT_FALSE(screen.screen->isRecording());
+    }
+    engine.shutdown();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
+    EXPECT_GT(QFileInfo(path).size(), 1024);
 }
 
 } // namespace
