@@ -57,31 +57,6 @@ private:
     bool letGo_ = false;
 };
 
-// A playing screen of its own on a running engine.
-struct PlayingScreen {
-    explicit PlayingScreen(MessageEngine& engine) : sink(64, 32)
-    {
-        screen = new DisplayDevice();
-        screen->addRef();
-        screen->data().screenWidth = 64;
-        screen->data().screenHeight = 32;
-        screen->init(&engine, &sink);
-        ActContent* window = screen->createAct(false)->createActContent();
-        window->data().width = 64;
-        window->data().height = 32;
-        window->addMaterial(new SolidMaterial(kRed, 60000));
-    }
-    ~PlayingScreen()
-    {
-        screen->clear();
-        screen->release();
-    }
-    // Waits until the window was shown a few more frames.
-    bool goesOn() { return sink.waitForFramesAbove(sink.frames() + 2); }
-
-    RecordingSink sink;
-    DisplayDevice* screen;
-};
 
 // The GUI thread drives and edits a playing screen while the engine's thread
 // plays it: nothing may deadlock, crash or race.
@@ -178,6 +153,8 @@ TEST(ConcurrentPlayback, ARecordingFinishingSlowlyHoldsUpNoScreen)
     {
         PlayingScreen recorded(engine);
         PlayingScreen other(engine);
+        recorded.addAct(kRed, 60000);
+        other.addAct(kRed, 60000);
         auto* target = new SlowFinishingTarget;
         recorded.screen->recorder()->setDataOut(target);
         ASSERT_EQ(recorded.screen->startRecord(), 0);
@@ -214,12 +191,8 @@ TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
     engine.init(0);
     {
         PlayingScreen screen(engine);
-        for (int i = 0; i < 2; ++i) {
-            ActContent* window = screen.screen->createAct(false)->createActContent();
-            window->data().width = 64;
-            window->data().height = 32;
-            window->addMaterial(new SolidMaterial(kBlue + i, 3));
-        }
+        for (int i = 0; i < 3; ++i)
+            screen.addAct(kBlue + i, 3);
         ASSERT_EQ(screen.screen->play(), 0);
         std::mt19937 random(11);
         for (int i = 0; i < 300; ++i) {
