@@ -364,10 +364,14 @@ void DisplayScreenWidget::dragTo(ActContent* window, const QPoint& pointer)
         growBottom();
         break;
     case 4:
+        // The bottom follows this handle only while the window's left is inside the
+        // view, and grows without the view's bound.
         shrinkLeft();
-        shrinkBottom();
+        if (dy < 0 && w.height > kMinimumSize && w.LeftBorder > 0)
+            bottomEdge();
         growLeft();
-        growBottom();
+        if (dy > 0 && w.LeftBorder > 0)
+            bottomEdge();
         break;
     case 5:
         shrinkTop();

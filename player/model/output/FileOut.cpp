@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -17,6 +18,9 @@ QString partPath(const QString& path)
 {
     return path + QStringLiteral(".part");
 }
+
+// How many recordings began in this process: a failure carries the count it saw.
+std::atomic<uint64_t> recordingsBegun{0};
 
 } // namespace
 
@@ -40,6 +44,7 @@ int FileOut::open(IMessageEngine* engine, FrameQueue* queue, const QString& path
         return -1;
     basePath_ = path;
     segment_ = 1;
+    ++recordingsBegun;
     return 0;
 }
 
@@ -181,6 +186,16 @@ void FileOut::continueInNewFile()
 
 void FileOut::reportFailure()
 {
+    const uint64_t begun = recordingsBegun;
     if (engine_)
-        engine_->post(OutputFailedEvent, nullptr, 0, nullptr, 0);
+        engine_->post(OutputFailedEvent, &begun, sizeof begun, nullptr, 0);
+}
+
+bool FileOut::isOutdated(const void* failure)
+{
+    if (!failure)
+        return false;
+    uint64_t begun = 0;
+    std::memcpy(&begun, failure, sizeof begun);
+    return begun < recordingsBegun;
 }

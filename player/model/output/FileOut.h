@@ -25,8 +25,14 @@ public:
     static constexpr int64_t DefaultSegmentLimit = 4080218932;
     // Recordings start from the engine's interval; a file output is never paused.
     static constexpr int FrameInterval = 40;
-    // The event posted to every object when a frame cannot be written.
+    // The event posted to every object when a frame cannot be written or a file
+    // not finished. Its parameter tells when it happened, for isOutdated.
     static constexpr int OutputFailedEvent = 17;
+
+    // A failure that happened before a recording began: a late one of a recording
+    // finished since, which must not end the recordings begun after it. A failure
+    // of a recording still running is reported again at its next frame.
+    static bool isOutdated(const void* failure);
 
     explicit FileOut(int64_t segmentLimit = DefaultSegmentLimit);
 

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 VideoOut::VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording)
     : engine_(engine), surface_(surface), recording_(recording)
 {
@@ -19,6 +21,33 @@ VideoOut::~VideoOut()
 {
     if (dataOut_)
         dataOut_->release();
+}
+
+VideoOut::EndedRun::EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue) : out_(out), queue_(std::move(queue)) {}
+
+VideoOut::EndedRun::EndedRun(EndedRun&& other) noexcept
+    : out_(std::exchange(other.out_, nullptr)), queue_(std::move(other.queue_))
+{
+}
+
+VideoOut::EndedRun& VideoOut::EndedRun::operator=(EndedRun&& other) noexcept
+{
+    if (this != &other) {
+        finish();
+        out_ = std::exchange(other.out_, nullptr);
+        queue_ = std::move(other.queue_);
+    }
+    return *this;
+}
+
+void VideoOut::EndedRun::finish()
+{
+    if (!out_)
+        return;
+    out_->close();
+    out_->release();
+    out_ = nullptr;
+    queue_.reset();
 }
 
 int VideoOut::open()
@@ -33,7 +62,9 @@ int VideoOut::open()
             target = defaultRecordingPath();
     }
     ensureDataOut(recording_ != nullptr);
-    if (!engine_ || dataOut_->open(engine_, &queue_, target, surface_->imageSize()) != 0)
+    if (!queue_)
+        queue_ = std::make_unique<FrameQueue>();
+    if (!engine_ || dataOut_->open(engine_, queue_.get(), target, surface_->imageSize()) != 0)
         return -1;
     dataOut_->setInterval(DefaultInterval);
     engine_->registerObject(this, 0);
@@ -41,17 +72,17 @@ int VideoOut::open()
     return 0;
 }
 
-void VideoOut::close()
+VideoOut::EndedRun VideoOut::end()
 {
     std::lock_guard<std::mutex> run(runLock_);
     if (!open_)
-        return;
+        return {};
     open_ = false;
     // Once unregistered, no work of either runs; a start of this output that has
     // not run yet never will, so its data output is registered or never will be.
     engine_->unregisterObject(this, 0);
     engine_->unregisterObject(dataOut_, 0);
-    dataOut_->close();
+    return EndedRun(std::exchange(dataOut_, nullptr), std::move(queue_));
 }
 
 QString VideoOut::errorString() const
@@ -60,6 +91,17 @@ QString VideoOut::errorString() const
     if (!engine_)
         return QStringLiteral("no message engine");
     return dataOut_ ? dataOut_->errorString() : QString();
+}
+
+void VideoOut::setDataOut(DataOut* out)
+{
+    std::lock_guard<std::mutex> run(runLock_);
+    if (open_)
+        return;
+    out->addRef();
+    if (dataOut_)
+        dataOut_->release();
+    dataOut_ = out;
 }
 
 void VideoOut::ensureDataOut(bool file)
@@ -105,12 +147,12 @@ int VideoOut::work()
         maker_->makeFrame();
     if (dataOut_->writeFrom(*surface_, maker_))
         return dataOut_->interval();
-    FrameRecord* spare = queue_.takeFree();
+    FrameRecord* spare = queue_->takeFree();
     if (FrameRecord* frame = surface_->grabFrame(spare)) {
-        queue_.putReady(frame);
+        queue_->putReady(frame);
         dataOut_->kick();
     } else {
-        queue_.putFree(spare);
+        queue_->putFree(spare);
     }
     return dataOut_->interval();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class DataOut;
@@ -20,13 +21,38 @@ struct RECORD_INFO;
 // recording file otherwise. Registered with the engine while open; its data
 // output is registered while it runs.
 //
-// Runs: open and close take one lock and do all their work in the caller's
-// thread, so a run ends whole before the next begins. The engine's stop, which
-// may come long after (behind a slow start of a material), only drops references:
-// it never touches the data output of a later run.
+// Runs: open and end take one lock and do their work in the caller's thread. An
+// ended run hands over its data output and the frames queued for it, to be
+// finished (a recording writes and syncs what is left) where the caller holds no
+// lock of its own; the next run has a data output and a queue of its own, so it
+// may begin meanwhile. The engine's stop, which may come long after (behind a slow
+// start of a material), only drops references: it never touches the data output
+// of a later run.
 class VideoOut final : public LedBase<VideoOut> {
 public:
     static constexpr int DefaultInterval = 40;
+
+    // The data output of a run that ended, with its frames; finished at the latest
+    // when it goes.
+    class EndedRun {
+    public:
+        EndedRun() = default;
+        EndedRun(EndedRun&& other) noexcept;
+        EndedRun& operator=(EndedRun&& other) noexcept;
+        ~EndedRun() { finish(); }
+
+        explicit operator bool() const { return out_ != nullptr; }
+        // Ends the data output's target: the frame block is marked closed, the
+        // recording written to its end and finished. Nothing the second time.
+        void finish();
+
+    private:
+        friend class VideoOut;
+        EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue);
+
+        DataOut* out_ = nullptr;
+        std::unique_ptr<FrameQueue> queue_;
+    };
 
     VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording = nullptr);
 
@@ -35,9 +61,10 @@ public:
     // so a later call tries again; errorString says why).
     int open();
     // Unregisters the output and its data output, waiting for work of theirs under
-    // way, and ends the data output's target (the frame block is marked closed, the
-    // recording finished). Nothing while closed.
-    void close();
+    // way, and hands them over for finishing. An empty run while closed.
+    EndedRun end();
+    // Ends the run and finishes it at once.
+    void close() { end().finish(); }
     bool isOpen() const { return open_; }
     QString errorString() const;
 
@@ -51,6 +78,9 @@ public:
     // Asked for the surface's picture before each take; none: the surface is drawn on its own.
     void setFrameMaker(IFrameMaker* maker) { maker_ = maker; }
     DataOut* dataOut() const { return dataOut_; }
+    // The data output the next run uses, in place of the one the output makes
+    // itself: a test's slow or failing target. Only while closed.
+    void setDataOut(DataOut* out);
 
     // Registers the data output; returns 1 for the first work at once.
     int start() override;
@@ -70,7 +100,8 @@ private:
     IMessageEngine* engine_;
     DisplaySub* surface_;
     const RECORD_INFO* recording_;
-    FrameQueue queue_;
+    // The run's frames; a new queue for each run.
+    std::unique_ptr<FrameQueue> queue_;
     DataOut* dataOut_ = nullptr;
     IFrameMaker* maker_ = nullptr;
     // Orders open, close, pause and resume, from whichever thread they come.

@@ -2,6 +2,7 @@
 
 #include "archive/ProjectFolder.h"
 #include "IMessageEngine.h"
+#include "output/FileOut.h"
 #include "output/VideoOut.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
@@ -49,6 +50,11 @@ public:
 private:
     std::function<void(ActContent*)> visitWindow_;
 };
+// The act an act's event names.
+Act* actIn(void* param)
+{
+    return param ? *static_cast<Act**>(param) : nullptr;
+}
 } // namespace
 
 // Screens are drawn fully opaque: their surface has no transparency.
@@ -338,21 +344,23 @@ void DisplayDevice::addAct(Act* act)
 }
 
 // The screen keeps no pointer to an act it no longer holds.
-void DisplayDevice::forgetAct(Act* act)
+VideoOut::EndedRun DisplayDevice::forgetAct(Act* act)
 {
+    VideoOut::EndedRun recording;
     if (act == global_) {
         act->stopPlay();
         global_ = nullptr;
         act->release();
     }
     if (act == current_) {
-        stopPlay();
+        recording = stopPlaying();
         current_ = nullptr;
     }
     if (act == previous_)
         previous_ = nullptr;
     if (act == requested_)
         requested_ = nullptr;
+    return recording;
 }
 
 void DisplayDevice::removeAct(Act* act)
@@ -360,11 +368,13 @@ void DisplayDevice::removeAct(Act* act)
     if (!act)
         return;
     act->addRef();
+    VideoOut::EndedRun recording;
     {
         CThreadLockHandle tree(&treeLock(), true);
-        forgetAct(act);
+        recording = forgetAct(act);
         remove(act);
     }
+    finishRecording(std::move(recording));
     act->clear();
     act->release();
 }
@@ -373,15 +383,17 @@ void DisplayDevice::clear()
 {
     if (engine_)
         engine_->unregisterObject(this, 0);
+    VideoOut::EndedRun recording;
     {
         CThreadLockHandle tree(&treeLock(), true);
-        stopPlay();
+        recording = stopPlaying();
         current_ = nullptr;
         if (global_) {
             global_->release();
             global_ = nullptr;
         }
     }
+    finishRecording(std::move(recording));
     while (Act* act = first()) {
         act->addRef();
         remove(act);
@@ -502,12 +514,22 @@ int DisplayDevice::playPrevious()
 
 void DisplayDevice::stopPlay()
 {
+    VideoOut::EndedRun recording;
+    {
+        CThreadLockHandle tree(&treeLock(), true);
+        recording = stopPlaying();
+    }
+    finishRecording(std::move(recording));
+}
+
+VideoOut::EndedRun DisplayDevice::stopPlaying()
+{
     CThreadLockHandle tree(&treeLock(), true);
     if (current_)
         current_->stopPlay();
     if (Act* global = globalAct())
         global->stopPlay();
-    closeRecorder();
+    VideoOut::EndedRun recording = endRecording();
     surface_.clear();
     previous_ = nullptr;
     requested_ = nullptr;
@@ -521,6 +543,7 @@ void DisplayDevice::stopPlay()
     forEach(resetfinish);
     playRequested_ = false;
     playsProgram_ = false;
+    return recording;
 }
 
 void DisplayDevice::pause()
@@ -549,15 +572,26 @@ int DisplayDevice::startRecord()
 
 void DisplayDevice::stopRecord()
 {
-    CThreadLockHandle tree(&treeLock(), true);
-    closeRecorder();
+    VideoOut::EndedRun recording;
+    {
+        CThreadLockHandle tree(&treeLock(), true);
+        recording = endRecording();
+    }
+    finishRecording(std::move(recording));
 }
 
-void DisplayDevice::closeRecorder()
+VideoOut::EndedRun DisplayDevice::endRecording()
 {
-    if (!recorder_ || !recorder_->isOpen())
+    return recorder_ ? recorder_->end() : VideoOut::EndedRun();
+}
+
+// Writing and syncing what is left of a recording may take long: every frame loop
+// would wait for it behind the tree lock, so it is done with none held.
+void DisplayDevice::finishRecording(VideoOut::EndedRun recording)
+{
+    if (!recording)
         return;
-    recorder_->close();
+    recording.finish();
     if (UIControlPanel* host = systemHost())
         host->recordingStopped();
 }
@@ -598,17 +632,17 @@ void DisplayDevice::resetPickPixmap()
 
 bool DisplayDevice::onEvent(int type, void* param)
 {
-    Act* act = param ? *static_cast<Act**>(param) : nullptr;
     switch (type) {
     case kActOver:
-        onActOver(act);
+        onActOver(actIn(param));
         return true;
     case kPlayAct:
-        if (act)
+        if (Act* act = actIn(param))
             play(act, false);
         return true;
     case kOutputFailed:
-        stopPlay();
+        if (!FileOut::isOutdated(param))
+            stopPlay();
         return true;
     default:
         return false;

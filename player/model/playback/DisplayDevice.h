@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/VideoOut.h"
 #include "playback/AssistantList.h"
 #include "playback/IPickPixmap.h"
 #include "records/LEDScreenData.h"
@@ -17,7 +18,6 @@
 
 class Act;
 class IMessageEngine;
-class VideoOut;
 
 // One LED screen: owns its acts, chooses the current one, and once per frame
 // period draws the current act and the global act (on top) into its surface and
@@ -95,6 +95,8 @@ public:
     void pauseRecord();
     void resumeRecord();
     bool isRecording();
+    // Null until the screen is initialised with a system root.
+    VideoOut* recorder() const { return recorder_; }
 
     // Draws from another source (content laid over the program) instead of the
     // acts; the acts pause meanwhile. None: back to the acts.
@@ -129,10 +131,14 @@ private:
     // The act background picture stretched over the surface, as drawn there; made again for another size.
     const QImage& scaledBackground(const QSize& size);
     bool drawsBetweenPeriods();
-    void forgetAct(Act* act);
+    // Under the tree lock; the caller finishes the recording it ended, if any, after.
+    VideoOut::EndedRun forgetAct(Act* act);
+    VideoOut::EndedRun stopPlaying();
+    VideoOut::EndedRun endRecording();
+    // With no lock held: finishes the recording and tells the host it stopped.
+    void finishRecording(VideoOut::EndedRun recording);
     void onActOver(Act* act);
     void moveOnFrom(Act* over);
-    void closeRecorder();
 
     bool attached_ = false;
     bool playRequested_ = false;

@@ -1,8 +1,62 @@
+#include "output/DataOut.h"
+#include "output/FrameQueue.h"
+#include "output/VideoOut.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <QFileInfo>
+
+#include <memory>
 #include <random>
+#include <thread>
 
 namespace {
+
+// A recording target whose finishing waits until the test lets it go, as a slow
+// disk would; the frames it is given are dropped.
+class SlowFinishingTarget : public DataOut {
+public:
+    int open(IMessageEngine*, FrameQueue* queue, const QString&, int64_t) override
+    {
+        queue_ = queue;
+        return 0;
+    }
+    void kick() override
+    {
+        while (FrameRecord* frame = queue_->takeReady())
+            queue_->putFree(frame);
+    }
+    void close() override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finishing_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return letGo_; });
+    }
+    QString errorString() const override { return {}; }
+    bool isFile() const override { return true; }
+    void setInterval(int) override {}
+    int interval() const override { return 40; }
+
+    bool waitUntilFinishing()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return finishing_; });
+    }
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        letGo_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    FrameQueue* queue_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool finishing_ = false;
+    bool letGo_ = false;
+};
+
 
 // The GUI thread drives and edits a playing screen while the engine's thread
 // plays it: nothing may deadlock, crash or race.
@@ -87,6 +141,84 @@ TEST(ConcurrentPlayback, TheGuiThreadDrivesAPlayingScreen)
     engine.shutdown();
     EXPECT_EQ(screen->refCount(), 1);
     screen->release();
+}
+
+// A recording stopped from the GUI thread is finished there, with no lock of the
+// screen held: while its last frames are written, this screen and the others go on.
+TEST(ConcurrentPlayback, ARecordingFinishingSlowlyHoldsUpNoScreen)
+{
+    TestRoot root;
+    MessageEngine engine;
+    engine.init(0);
+    {
+        PlayingScreen recorded(engine);
+        PlayingScreen other(engine);
+        recorded.addAct(kRed, 60000);
+        other.addAct(kRed, 60000);
+        auto* target = new SlowFinishingTarget;
+        recorded.screen->recorder()->setDataOut(target);
+        ASSERT_EQ(recorded.screen->startRecord(), 0);
+        ASSERT_EQ(recorded.screen->play(), 0);
+        ASSERT_EQ(other.screen->play(), 0);
+        ASSERT_TRUE(recorded.goesOn());
+
+        std::thread gui([&recorded] { recorded.screen->stopRecord(); });
+        const bool finishing = target->waitUntilFinishing();
+        const bool othersGoOn = other.goesOn();
+        const bool recordedGoesOn = recorded.goesOn();
+        target->letGo();
+        gui.join();
+        EXPECT_TRUE(finishing);
+        EXPECT_TRUE(othersGoOn);
+        EXPECT_TRUE(recordedGoesOn);
+        EXPECT_FALSE(recorded.screen->isRecording());
+        EXPECT_EQ(root.recordingsStopped, 1);
+    }
+    engine.shutdown();
+}
+
+// Recordings begin and end from the GUI thread while the engine's thread begins
+// one at every switch of act: a run that ends is finished with no lock held while
+// the next may begin, each with a data output and frames of its own.
+TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
+{
+    TestRoot root;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loop.bp"));
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    MessageEngine engine;
+    engine.init(0);
+    {
+        PlayingScreen screen(engine);
+        for (int i = 0; i < 3; ++i)
+            screen.addAct(kBlue + i, 3);
+        ASSERT_EQ(screen.screen->play(), 0);
+        std::mt19937 random(11);
+        for (int i = 0; i < 300; ++i) {
+            switch (random() % 4) {
+            case 0:
+                screen.screen->startRecord();
+                break;
+            case 1:
+                screen.screen->stopRecord();
+                break;
+            case 2:
+                screen.screen->stopPlay();
+                break;
+            case 3:
+                screen.screen->play();
+                break;
+            }
+        }
+        screen.screen->play();
+        ASSERT_TRUE(screen.goesOn());
+        screen.screen->stopPlay();
+        EXPECT_FALSE(screen.screen->isRecording());
+    }
+    engine.shutdown();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
+    EXPECT_GT(QFileInfo(path).size(), 1024);
 }
 
 } // namespace

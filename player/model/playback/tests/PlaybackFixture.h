@@ -163,6 +163,36 @@ inline ActContent* addWindowAt(Act& act, const QRect& rect)
     return window;
 }
 
+// A screen of 64 x 32 on a running engine.
+struct PlayingScreen {
+    explicit PlayingScreen(MessageEngine& engine) : sink(64, 32)
+    {
+        screen = new DisplayDevice();
+        screen->addRef();
+        screen->data().screenWidth = 64;
+        screen->data().screenHeight = 32;
+        screen->init(&engine, &sink);
+    }
+    ~PlayingScreen()
+    {
+        screen->clear();
+        screen->release();
+    }
+    // An act whose one window covers the screen in one colour for showMs.
+    void addAct(QRgb colour, int showMs)
+    {
+        ActContent* window = screen->createAct(false)->createActContent();
+        window->data().width = 64;
+        window->data().height = 32;
+        window->addMaterial(new SolidMaterial(colour, showMs));
+    }
+    // Waits until the window was shown a few more frames.
+    bool goesOn() { return sink.waitForFramesAbove(sink.frames() + 2); }
+
+    RecordingSink sink;
+    DisplayDevice* screen;
+};
+
 // A screen of 1024 x 128 on a manual engine.
 class PlaybackFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "playback/DisplayAssistant.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -352,6 +353,37 @@ TEST_F(ScreenTest, TheRecorderStartsAndStopsOnRequest)
     EXPECT_FALSE(screen->isRecording());
     screen->stopRecord(); // already closed: the host hears it once
     EXPECT_EQ(root.recordingsStopped, 1);
+}
+
+// A recording whose file cannot take its name fails only as it is finished. The
+// screens stop on that notice, unless a recording was begun before it reached
+// them: the failure is not the later recording's.
+TEST_F(ScreenTest, ARecordingThatFailsAsItIsFinishedStopsNoLaterOne)
+{
+    for (const bool laterRecording : {false, true}) {
+        SCOPED_TRACE(laterRecording);
+        const QString first = dir.filePath(QStringLiteral("first%1.bp").arg(laterRecording));
+        root.config().recordInfo.outputPath = first.toStdString();
+        if (!laterRecording)
+            attach();
+        addSolidAct(kRed, 60000);
+        ASSERT_EQ(screen->play(), 0);
+        ASSERT_EQ(screen->startRecord(), 0);
+        run(100);
+        // A folder with something in it where the file is to take its name.
+        ASSERT_TRUE(QDir(first).mkpath(QStringLiteral("taken")));
+        screen->stopRecord();
+        if (laterRecording) {
+            root.config().recordInfo.outputPath = dir.filePath(QStringLiteral("second.bp")).toStdString();
+            ASSERT_EQ(screen->startRecord(), 0);
+        }
+        run(100);
+        EXPECT_EQ(screen->isPlaying(), laterRecording);
+        EXPECT_EQ(screen->isRecording(), laterRecording);
+        EXPECT_EQ(root.recordingsStopped, 1);
+        screen->stopPlay();
+        root.recordingsStopped = 0;
+    }
 }
 
 TEST(AssistantRotation, ChoicesGiveTheirAngles)

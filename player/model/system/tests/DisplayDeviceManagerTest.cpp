@@ -69,28 +69,18 @@ TEST(LedSystem, TheFramePeriodChangesWhileAScreenPlays)
     system.setFramePeriod(1);
     MessageEngine engine;
     engine.init(0);
-    RecordingSink sink(64, 32);
-    auto* screen = new DisplayDevice();
-    screen->addRef();
-    screen->data().screenWidth = 64;
-    screen->data().screenHeight = 32;
-    screen->init(&engine, &sink);
-    ActContent* window = screen->createAct(false)->createActContent();
-    window->data().width = 64;
-    window->data().height = 32;
-    window->addMaterial(new SolidMaterial(kRed, 100000));
-
-    ASSERT_EQ(screen->play(), 0);
-    for (int i = 0; i < 200; ++i) {
-        system.setFramePeriod(1 + i % 3);
-        const int frames = sink.frames();
-        ASSERT_TRUE(sink.waitForFramesAbove(frames));
+    {
+        PlayingScreen playing(engine);
+        playing.addAct(kRed, 100000);
+        ASSERT_EQ(playing.screen->play(), 0);
+        for (int i = 0; i < 200; ++i) {
+            system.setFramePeriod(1 + i % 3);
+            const int frames = playing.sink.frames();
+            ASSERT_TRUE(playing.sink.waitForFramesAbove(frames));
+        }
+        EXPECT_EQ(system.framePeriod(), 2);
     }
-    EXPECT_EQ(system.framePeriod(), 2);
-
-    screen->clear();
     engine.shutdown();
-    screen->release();
 }
 
 // A player system logging its plays into a folder of its own, with screens of one
