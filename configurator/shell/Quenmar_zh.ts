@@ -1827,6 +1827,154 @@ your password to  reset the password!</source>
         <source>Weekday is empty, please set again.</source>
         <translation>未选择星期，请重新设置。</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>电源自定义编辑</translation>
+    </message>
+    <message>
+        <source>Power Custom List</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Custom Edit</source>
+        <translation>自定义编辑</translation>
+    </message>
+    <message>
+        <source>Power Channel</source>
+        <translation>电源通道</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End   Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>End   Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Dalay Time:</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation>(秒)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Start_Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End_Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限定条件</translation>
+    </message>
 </context>
 <context>
     <name>PowerManagementWidget</name>
@@ -2084,6 +2232,30 @@ your password to  reset the password!</source>
     <message>
         <source>sending card.</source>
         <translation>发送卡。</translation>
+    </message>
+    <message>
+        <source>Color Test</source>
+        <translation>颜色测试</translation>
+    </message>
+    <message>
+        <source>FindCardAndApply</source>
+        <translation>查找并应用</translation>
+    </message>
+    <message>
+        <source>Apply parameters</source>
+        <translation>应用参数</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>停止测试</translation>
+    </message>
+    <message>
+        <source>Long Time Test</source>
+        <translation>长时间测试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3275,49 @@ your password to  reset the password!</source>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 无法启动：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PowerCustomTable</name>
+    <message>
+        <source>Form</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Power Custom List</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Clear Task List</source>
+        <translation>清空任务列表</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <translation>编辑任务</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Start_Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End_Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限定条件</translation>
     </message>
 </context>
 </TS>

@@ -1694,6 +1694,22 @@ manufacturers own software.</source>
         <source>select</source>
         <translation>选择</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打开屏幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>关闭屏幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放节目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>设置亮度</translation>
+    </message>
 </context>
 <context>
     <name>CommonDlgAttrWidget</name>
@@ -3985,6 +4001,22 @@ manufacturers own software.</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打开屏幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>关闭屏幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放节目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>设置亮度</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingWidget</name>
@@ -4684,12 +4716,52 @@ manufacturers own software.</source>
         <source>Obtain workbooks has failed!</source>
         <translation>获取工作簿失败！</translation>
     </message>
+    <message>
+        <source>The worksheet is too large to show: it holds more than %L1 cells or %L2 characters of text.</source>
+        <translation>工作表太大，无法显示：超过 %L1 个单元格或 %L2 个文字字符。</translation>
+    </message>
 </context>
 <context>
     <name>PresenceLock</name>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 无法启动：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOut</name>
+    <message>
+        <source>no message engine</source>
+        <translation>没有消息引擎</translation>
+    </message>
+</context>
+<context>
+    <name>FileOut</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDeviceManager</name>
+    <message>
+        <source>no message engine</source>
+        <translation>没有消息引擎</translation>
+    </message>
+    <message>
+        <source>no window holds the screens&apos; output windows</source>
+        <translation>没有承载各屏幕输出窗口的窗口</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextEditor</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

@@ -1694,6 +1694,22 @@ manufacturers own software.</source>
         <source>select</source>
         <translation>選擇</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打開螢幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>關閉螢幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放節目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>設定亮度</translation>
+    </message>
 </context>
 <context>
     <name>CommonDlgAttrWidget</name>
@@ -3985,6 +4001,22 @@ manufacturers own software.</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打開螢幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>關閉螢幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放節目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>設定亮度</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingWidget</name>
@@ -4684,12 +4716,52 @@ manufacturers own software.</source>
         <source>Obtain workbooks has failed!</source>
         <translation>取得活頁簿失敗！</translation>
     </message>
+    <message>
+        <source>The worksheet is too large to show: it holds more than %L1 cells or %L2 characters of text.</source>
+        <translation>工作表太大，無法顯示：超過 %L1 個儲存格或 %L2 個文字字元。</translation>
+    </message>
 </context>
 <context>
     <name>PresenceLock</name>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 無法啟動：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOut</name>
+    <message>
+        <source>no message engine</source>
+        <translation>沒有訊息引擎</translation>
+    </message>
+</context>
+<context>
+    <name>FileOut</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDeviceManager</name>
+    <message>
+        <source>no message engine</source>
+        <translation>沒有訊息引擎</translation>
+    </message>
+    <message>
+        <source>no window holds the screens&apos; output windows</source>
+        <translation>沒有承載各螢幕輸出視窗的視窗</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextEditor</name>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 VideoOut::VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording)
@@ -58,7 +59,7 @@ QString VideoOut::errorString() const
 {
     std::lock_guard<std::mutex> run(runLock_);
     if (!engine_)
-        return QStringLiteral("no message engine");
+        return QCoreApplication::translate("VideoOut", "no message engine");
     return dataOut_ ? dataOut_->errorString() : QString();
 }
 
