@@ -2853,17 +2853,6 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
-    <name>SocketLink</name>
-    <message>
-        <source>The player box %1 did not answer!</source>
-        <translation>播放盒 %1 没有应答！</translation>
-    </message>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
-    </message>
-</context>
-<context>
     <name>StandardSetting</name>
     <message>
         <source>Apply All</source>
@@ -3246,28 +3235,6 @@ your password to  reset the password!</source>
     <message>
         <source>Upgrade File:</source>
         <translation>升级文件：</translation>
-    </message>
-</context>
-<context>
-    <name>SerialLink</name>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
-        <translation>与发送卡的连接已断开。请重新插上：下一条命令会查找发送卡。</translation>
-    </message>
-</context>
-<context>
-    <name>SocketLink</name>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The player box %1 did not answer!</source>
-        <translation>播放盒 %1 没有应答！</translation>
     </message>
 </context>
 <context>
