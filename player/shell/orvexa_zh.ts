@@ -1710,6 +1710,34 @@ manufacturers own software.</source>
         <source>Set Brightness</source>
         <translation>设置亮度</translation>
     </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>CommonDlgAttrWidget</name>
@@ -2792,6 +2820,34 @@ manufacturers own software.</source>
         <source>Week</source>
         <translation>星期</translation>
     </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>FragmentAttrWidget</name>
@@ -3098,6 +3154,14 @@ manufacturers own software.</source>
     <message>
         <source>LED</source>
         <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>The starting coordinate can not be less than(%1,%2), the width and height of the load can not be greater than %3 and %4 respectively, please amend.</source>
+        <translation>起点坐标不能小于(%1,%2)，带载宽度和高度分别不能大于 %3 和 %4，请修改。</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3972,34 @@ manufacturers own software.</source>
         <source>Width</source>
         <translation>宽度</translation>
     </message>
+    <message>
+        <source>Back Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Text 1</source>
+        <translation>文本 1</translation>
+    </message>
+    <message>
+        <source>Text 2</source>
+        <translation>文本 2</translation>
+    </message>
+    <message>
+        <source>Toyal</source>
+        <translation>总时间</translation>
+    </message>
 </context>
 <context>
     <name>ScreenAssitant</name>
@@ -4242,6 +4334,62 @@ manufacturers own software.</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation>自动调整</translation>
+    </message>
+    <message>
+        <source>Back:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>列宽：</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Generate Pr..</source>
+        <translation>生成节目..</translation>
+    </message>
+    <message>
+        <source>Load Access</source>
+        <translation>导入 Access</translation>
+    </message>
+    <message>
+        <source>Load Excel...</source>
+        <translation>导入 Excel...</translation>
+    </message>
+    <message>
+        <source>Load tbs...</source>
+        <translation>导入 tbs...</translation>
+    </message>
+    <message>
+        <source>Row Height:</source>
+        <translation>行高：</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Table Grid:</source>
+        <translation>表格线：</translation>
+    </message>
+    <message>
+        <source>Work Sheet:</source>
+        <translation>工作表：</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4747,10 @@ manufacturers own software.</source>
     <message>
         <source>Weather:  </source>
         <translation>天气：</translation>
+    </message>
+    <message>
+        <source>Wearing Index:</source>
+        <translation>穿衣指数：</translation>
     </message>
 </context>
 <context>
@@ -4995,6 +5147,10 @@ manufacturers own software.</source>
         <source>WinPrint</source>
         <translation>屏幕截取</translation>
     </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>北京时间</translation>
+    </message>
 </context>
 <context>
     <name>controlPlayWidget</name>
@@ -5032,6 +5188,42 @@ manufacturers own software.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
 </context>
 <context>
     <name>selecttableitem</name>
@@ -5054,6 +5246,10 @@ manufacturers own software.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>SQL Sever</source>
+        <translation>SQL Server</translation>
+    </message>
 </context>
 <context>
     <name>tablesqledit</name>
@@ -5064,6 +5260,18 @@ manufacturers own software.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>服务器名称</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
     </message>
 </context>
 <context>
