@@ -20,6 +20,8 @@
 namespace {
 
 const QString kPlayerName = QStringLiteral("Orvexa");
+// The tray speaks Chinese only: the source texts are English.
+const QString kTranslation = QStringLiteral(":/orvexadeamon_zh.qm");
 
 QString startSettingsPath()
 {
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     ipc::LockFile presence("OrvexaDeamonV5");
     if (!presence.tryLock()) {
         dialogs::QtDialogs dialogs;
-        return dialogs::leaveWithoutPresenceLock(presence, QStringLiteral("OrvexaDeamonV5"), dialogs);
+        return dialogs::leaveWithoutPresenceLock(presence, QStringLiteral("OrvexaDeamonV5"), dialogs, {kTranslation});
     }
 
     // Ending the session ends the daemon the normal way, as "Exit (&Q)" does.
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
     QObject::connect(&terminate, &UnixSignalNotifier::activated, &app, &QCoreApplication::quit);
 
     QTranslator translator;
-    if (translator.load(QStringLiteral(":/orvexadeamon_zh.qm")))
+    if (translator.load(kTranslation))
         QApplication::installTranslator(&translator);
 
     SystemGuardClock clock;

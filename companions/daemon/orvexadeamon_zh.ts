@@ -12,4 +12,11 @@
         <translation>退出 (&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>PresenceLock</name>
+    <message>
+        <source>%1 cannot start: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
+</context>
 </TS>

@@ -209,6 +209,42 @@ ScanCard</source><translation>查找
     <message><source>Sending Setting</source><translation>发送设置</translation></message>
     <message><source>Card Info</source><translation>接收卡信息</translation></message>
     <message><source>Close</source><translation>关闭</translation></message>
+    <message>
+        <source>StartX:</source>
+        <translation>起点X：</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>起点Y：</translation>
+    </message>
+    <message>
+        <source>Applay</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Control Area</source>
+        <translation>控制区域</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Multi Screen</source>
+        <translation>多屏</translation>
+    </message>
+    <message>
+        <source>Multi-Screen Combination / Sync</source>
+        <translation>多屏组合 / 同步</translation>
+    </message>
+    <message>
+        <source>Screens:</source>
+        <translation>屏幕数：</translation>
+    </message>
+    <message>
+        <source>Top Screen</source>
+        <translation>屏幕置顶</translation>
+    </message>
 </context>
 <context>
     <name>HardwareSetting</name>
@@ -595,6 +631,18 @@ ScanCard</source><translation>查找
     <message>
         <source>hint</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>With 138</source>
+        <translation>有138</translation>
+    </message>
+    <message>
+        <source>Without 138_1</source>
+        <translation>无138_1</translation>
+    </message>
+    <message>
+        <source>Without 138_2</source>
+        <translation>无138_2</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1086,30 @@ password</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>StartX:</source>
+        <translation>起点X：</translation>
+    </message>
+    <message>
+        <source>StartY:</source>
+        <translation>起点Y：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>SendingBoard:</source>
+        <translation>发送卡：</translation>
+    </message>
 </context>
 <context>
     <name>ComplexSetting</name>
@@ -1069,6 +1141,30 @@ password</source>
         <source>Load Again</source>
         <translation>重新加载</translation>
     </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Sending#</source>
+        <translation>发送卡号</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起点X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起点Y</translation>
+    </message>
 </context>
 <context>
     <name>CustomUnitBox</name>
@@ -1091,6 +1187,38 @@ password</source>
     <message>
         <source>Zerur</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Enable custom unitBox</source>
+        <translation>启用自定义箱体</translation>
+    </message>
+    <message>
+        <source>Please enter the information of the unitBox</source>
+        <translation>请输入箱体信息</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行：</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1277,34 @@ password</source>
     <message>
         <source>Zerur</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Default sequence</source>
+        <translation>默认顺序</translation>
+    </message>
+    <message>
+        <source>Enable Data Group Swap</source>
+        <translation>启用数据组交换</translation>
+    </message>
+    <message>
+        <source>Half swap</source>
+        <translation>半交换</translation>
+    </message>
+    <message>
+        <source>Please select the operation</source>
+        <translation>请选择操作</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1785,10 @@ password</source>
         <source>WARAING</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
+    </message>
 </context>
 <context>
     <name>MediaCrate</name>
@@ -1742,6 +1902,18 @@ your password to  reset the password!</source>
         <source>Password Window</source>
         <translation>密码窗口</translation>
     </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Device Ssid:</source>
+        <translation>设备 SSID：</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>旧密码：</translation>
+    </message>
 </context>
 <context>
     <name>PassWordCheck</name>
@@ -1827,6 +1999,154 @@ your password to  reset the password!</source>
         <source>Weekday is empty, please set again.</source>
         <translation>未选择星期，请重新设置。</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>电源自定义编辑</translation>
+    </message>
+    <message>
+        <source>Power Custom List</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Custom Edit</source>
+        <translation>自定义编辑</translation>
+    </message>
+    <message>
+        <source>Power Channel</source>
+        <translation>电源通道</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>通道 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>通道 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>通道 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>通道 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>通道 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>通道 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>通道 7</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End   Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>End   Date:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Dalay Time:</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation>(秒)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Start_Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End_Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限定条件</translation>
+    </message>
 </context>
 <context>
     <name>PowerManagementWidget</name>
@@ -1881,6 +2201,34 @@ your password to  reset the password!</source>
     <message>
         <source>set time</source>
         <translation>设置时间</translation>
+    </message>
+    <message>
+        <source>Channel 1:</source>
+        <translation>通道 1：</translation>
+    </message>
+    <message>
+        <source>Channel 2:</source>
+        <translation>通道 2：</translation>
+    </message>
+    <message>
+        <source>Channel 3:</source>
+        <translation>通道 3：</translation>
+    </message>
+    <message>
+        <source>Channel 4:</source>
+        <translation>通道 4：</translation>
+    </message>
+    <message>
+        <source>Channel 5:</source>
+        <translation>通道 5：</translation>
+    </message>
+    <message>
+        <source>Channel 6:</source>
+        <translation>通道 6：</translation>
+    </message>
+    <message>
+        <source>Channel 7:</source>
+        <translation>通道 7：</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2433,102 @@ your password to  reset the password!</source>
         <source>sending card.</source>
         <translation>发送卡。</translation>
     </message>
+    <message>
+        <source>Color Test</source>
+        <translation>颜色测试</translation>
+    </message>
+    <message>
+        <source>FindCardAndApply</source>
+        <translation>查找并应用</translation>
+    </message>
+    <message>
+        <source>Apply parameters</source>
+        <translation>应用参数</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>停止测试</translation>
+    </message>
+    <message>
+        <source>Long Time Test</source>
+        <translation>长时间测试</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Apply parameter
+Ctrl+D</source>
+        <translation>应用参数
+Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Color Test
+Ctrl+T</source>
+        <translation>颜色测试
+Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Dalm:</source>
+        <translation>老化：</translation>
+    </message>
+    <message>
+        <source>FindCardAndApply
+Ctrl+D</source>
+        <translation>查找并应用
+Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>网格：</translation>
+    </message>
+    <message>
+        <source>Long Time Test
+Ctrl+G</source>
+        <translation>长时间测试
+Ctrl+G</translation>
+    </message>
+    <message>
+        <source>OneKeyTest
+Enter</source>
+        <translation>一键测试
+Enter</translation>
+    </message>
+    <message>
+        <source>PureColor:</source>
+        <translation>纯色：</translation>
+    </message>
+    <message>
+        <source>Quick Tests
+Ctrl+B</source>
+        <translation>快速测试
+Ctrl+B</translation>
+    </message>
+    <message>
+        <source>ReceivingCard</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>SendingCard</source>
+        <translation>发送卡</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPane</name>
@@ -2178,6 +2622,74 @@ your password to  reset the password!</source>
         <source>Port 2</source>
         <translation>端口2</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Column decoder 1K</source>
+        <translation>列译码 1K</translation>
+    </message>
+    <message>
+        <source>Column decoder 2K</source>
+        <translation>列译码 2K</translation>
+    </message>
+    <message>
+        <source>Column decoder 3K</source>
+        <translation>列译码 3K</translation>
+    </message>
+    <message>
+        <source>Column decoder 4K</source>
+        <translation>列译码 4K</translation>
+    </message>
+    <message>
+        <source>End coordinate</source>
+        <translation>结束坐标</translation>
+    </message>
+    <message>
+        <source>Gloable parameter and version</source>
+        <translation>全局参数和版本</translation>
+    </message>
+    <message>
+        <source>Para type:</source>
+        <translation>参数类型：</translation>
+    </message>
+    <message>
+        <source>Readback</source>
+        <translation>回读</translation>
+    </message>
+    <message>
+        <source>Recv card:</source>
+        <translation>接收卡：</translation>
+    </message>
+    <message>
+        <source>Routing data</source>
+        <translation>路由数据</translation>
+    </message>
+    <message>
+        <source>Row decoder</source>
+        <translation>行译码</translation>
+    </message>
+    <message>
+        <source>Screen parameter</source>
+        <translation>屏幕参数</translation>
+    </message>
+    <message>
+        <source>Send card:</source>
+        <translation>发送卡：</translation>
+    </message>
+    <message>
+        <source>Start coordinate</source>
+        <translation>起始坐标</translation>
+    </message>
 </context>
 <context>
     <name>RemarkDialog</name>
@@ -2196,6 +2708,34 @@ your password to  reset the password!</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Power 1:</source>
+        <translation>电源 1：</translation>
+    </message>
+    <message>
+        <source>Power 2:</source>
+        <translation>电源 2：</translation>
+    </message>
+    <message>
+        <source>Power 3:</source>
+        <translation>电源 3：</translation>
+    </message>
+    <message>
+        <source>Power 4:</source>
+        <translation>电源 4：</translation>
+    </message>
+    <message>
+        <source>Power 5:</source>
+        <translation>电源 5：</translation>
+    </message>
+    <message>
+        <source>Power 6:</source>
+        <translation>电源 6：</translation>
+    </message>
+    <message>
+        <source>Power 7:</source>
+        <translation>电源 7：</translation>
     </message>
 </context>
 <context>
@@ -2605,6 +3145,38 @@ your password to  reset the password!</source>
         <source>ns</source>
         <translation>纳秒</translation>
     </message>
+    <message>
+        <source>Com</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Location </source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Reslution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起点X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起点Y</translation>
+    </message>
 </context>
 <context>
     <name>SendParaDlg</name>
@@ -2644,6 +3216,26 @@ your password to  reset the password!</source>
         <source>Send</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Send Card</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Para Type</source>
+        <translation>参数类型</translation>
+    </message>
+    <message>
+        <source>Recv Card</source>
+        <translation>接收卡</translation>
+    </message>
 </context>
 <context>
     <name>SetTestPropertyDlg</name>
@@ -2678,17 +3270,6 @@ your password to  reset the password!</source>
     <message>
         <source>Width of Module:</source>
         <translation>模组宽度：</translation>
-    </message>
-</context>
-<context>
-    <name>SocketLink</name>
-    <message>
-        <source>The player box %1 did not answer!</source>
-        <translation>播放盒 %1 没有应答！</translation>
-    </message>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -3077,32 +3658,53 @@ your password to  reset the password!</source>
     </message>
 </context>
 <context>
-    <name>SerialLink</name>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
-        <translation>与发送卡的连接已断开。请重新插上：下一条命令会查找发送卡。</translation>
-    </message>
-</context>
-<context>
-    <name>SocketLink</name>
-    <message>
-        <source>Zerur</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The player box %1 did not answer!</source>
-        <translation>播放盒 %1 没有应答！</translation>
-    </message>
-</context>
-<context>
     <name>PresenceLock</name>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 无法启动：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PowerCustomTable</name>
+    <message>
+        <source>Form</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Power Custom List</source>
+        <translation>电源自定义列表</translation>
+    </message>
+    <message>
+        <source>Clear Task List</source>
+        <translation>清空任务列表</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <translation>编辑任务</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Start_Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End_Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限定条件</translation>
     </message>
 </context>
 </TS>

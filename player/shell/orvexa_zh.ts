@@ -1694,6 +1694,50 @@ manufacturers own software.</source>
         <source>select</source>
         <translation>选择</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打开屏幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>关闭屏幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放节目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>设置亮度</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>CommonDlgAttrWidget</name>
@@ -2768,6 +2812,42 @@ manufacturers own software.</source>
         <source>Weekday is empty, please set again.</source>
         <translation>未选择星期，请重新设置。</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>FragmentAttrWidget</name>
@@ -3075,6 +3155,14 @@ manufacturers own software.</source>
         <source>LED</source>
         <translation>屏幕</translation>
     </message>
+    <message>
+        <source>The starting coordinate can not be less than(%1,%2), the width and height of the load can not be greater than %3 and %4 respectively, please amend.</source>
+        <translation>起点坐标不能小于(%1,%2)，带载宽度和高度分别不能大于 %3 和 %4，请修改。</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>LogExportThread</name>
@@ -3275,6 +3363,314 @@ manufacturers own software.</source>
     <message>
         <source>Width:</source>
         <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>AnimationColor2</source>
+        <translation>动画双色</translation>
+    </message>
+    <message>
+        <source>AnimationColor3</source>
+        <translation>动画三色</translation>
+    </message>
+    <message>
+        <source>AnimationColor4</source>
+        <translation>动画四色</translation>
+    </message>
+    <message>
+        <source>AnimationColor5</source>
+        <translation>动画五色</translation>
+    </message>
+    <message>
+        <source>AnimationColor6</source>
+        <translation>动画六色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor2</source>
+        <translation>反斜双色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor3</source>
+        <translation>反斜三色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor4</source>
+        <translation>反斜四色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor5</source>
+        <translation>反斜五色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor6</source>
+        <translation>反斜六色</translation>
+    </message>
+    <message>
+        <source>ColorBomb1</source>
+        <translation>彩色爆炸1</translation>
+    </message>
+    <message>
+        <source>ColorFireWork1</source>
+        <translation>彩色烟花1</translation>
+    </message>
+    <message>
+        <source>EachColor2</source>
+        <translation>逐字双色</translation>
+    </message>
+    <message>
+        <source>EachColor3</source>
+        <translation>逐字三色</translation>
+    </message>
+    <message>
+        <source>EachColor4</source>
+        <translation>逐字四色</translation>
+    </message>
+    <message>
+        <source>EachColor5</source>
+        <translation>逐字五色</translation>
+    </message>
+    <message>
+        <source>EachColor6</source>
+        <translation>逐字六色</translation>
+    </message>
+    <message>
+        <source>FlashColor2</source>
+        <translation>闪烁双色</translation>
+    </message>
+    <message>
+        <source>FlashColor3</source>
+        <translation>闪烁三色</translation>
+    </message>
+    <message>
+        <source>FlashColor4</source>
+        <translation>闪烁四色</translation>
+    </message>
+    <message>
+        <source>FlashColor5</source>
+        <translation>闪烁五色</translation>
+    </message>
+    <message>
+        <source>FlashColor6</source>
+        <translation>闪烁六色</translation>
+    </message>
+    <message>
+        <source>GradientFade</source>
+        <translation>渐变淡入淡出</translation>
+    </message>
+    <message>
+        <source>GradientRainBow1</source>
+        <translation>彩虹渐变1</translation>
+    </message>
+    <message>
+        <source>GradientRainBow2</source>
+        <translation>彩虹渐变2</translation>
+    </message>
+    <message>
+        <source>GradientRainBow3</source>
+        <translation>彩虹渐变3</translation>
+    </message>
+    <message>
+        <source>GradientRainBow4</source>
+        <translation>彩虹渐变4</translation>
+    </message>
+    <message>
+        <source>HorizontalColor2</source>
+        <translation>水平双色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor3</source>
+        <translation>水平三色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor4</source>
+        <translation>水平四色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor5</source>
+        <translation>水平五色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor6</source>
+        <translation>水平六色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>SlantColor2</source>
+        <translation>斜向双色</translation>
+    </message>
+    <message>
+        <source>SlantColor3</source>
+        <translation>斜向三色</translation>
+    </message>
+    <message>
+        <source>SlantColor4</source>
+        <translation>斜向四色</translation>
+    </message>
+    <message>
+        <source>SlantColor5</source>
+        <translation>斜向五色</translation>
+    </message>
+    <message>
+        <source>SlantColor6</source>
+        <translation>斜向六色</translation>
+    </message>
+    <message>
+        <source>TextMoveDown</source>
+        <translation>向下移动</translation>
+    </message>
+    <message>
+        <source>TextMoveLeft</source>
+        <translation>向左移动</translation>
+    </message>
+    <message>
+        <source>TextMoveRight</source>
+        <translation>向右移动</translation>
+    </message>
+    <message>
+        <source>TextMoveUp</source>
+        <translation>向上移动</translation>
+    </message>
+    <message>
+        <source>TextStatic</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>TransitionColor2</source>
+        <translation>过渡双色</translation>
+    </message>
+    <message>
+        <source>TxtColorBlur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>TxtColorBorder1</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>TxtColorComein</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>TxtColorDivision</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>TxtColorExpand</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>TxtColorFlag</source>
+        <translation>旗帜</translation>
+    </message>
+    <message>
+        <source>TxtColorFlash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>TxtColorLight</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCCW</source>
+        <translation>逆时针循环</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCW</source>
+        <translation>顺时针循环</translation>
+    </message>
+    <message>
+        <source>TxtColorMagnifier</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>TxtColorMirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>TxtColorRingLeft</source>
+        <translation>向左环绕</translation>
+    </message>
+    <message>
+        <source>TxtColorRingRight</source>
+        <translation>向右环绕</translation>
+    </message>
+    <message>
+        <source>TxtColorRollLeft</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>TxtColorRollRight</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>TxtColorScan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>TxtColorSearchLight</source>
+        <translation>探照灯</translation>
+    </message>
+    <message>
+        <source>TxtColorSplit</source>
+        <translation>分裂</translation>
+    </message>
+    <message>
+        <source>TxtColorSpot</source>
+        <translation>光点</translation>
+    </message>
+    <message>
+        <source>TxtColorTypeWrite</source>
+        <translation>打字机</translation>
+    </message>
+    <message>
+        <source>TxtColorWaterRipple</source>
+        <translation>水波纹</translation>
+    </message>
+    <message>
+        <source>TxtColorWave1</source>
+        <translation>波浪1</translation>
+    </message>
+    <message>
+        <source>TxtColorWave2</source>
+        <translation>波浪2</translation>
+    </message>
+    <message>
+        <source>TxtColorWave3</source>
+        <translation>波浪3</translation>
+    </message>
+    <message>
+        <source>TxtEffect3D</source>
+        <translation>立体</translation>
+    </message>
+    <message>
+        <source>TxtEffectPath</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>TxtEffectShadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>VerticalColor2</source>
+        <translation>垂直双色</translation>
+    </message>
+    <message>
+        <source>VerticalColor3</source>
+        <translation>垂直三色</translation>
+    </message>
+    <message>
+        <source>VerticalColor4</source>
+        <translation>垂直四色</translation>
+    </message>
+    <message>
+        <source>VerticalColor5</source>
+        <translation>垂直五色</translation>
+    </message>
+    <message>
+        <source>VerticalColor6</source>
+        <translation>垂直六色</translation>
     </message>
 </context>
 <context>
@@ -3555,6 +3951,54 @@ manufacturers own software.</source>
     <message>
         <source>Yard Interchange</source>
         <translation>场地交换</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起始X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起始Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>间距</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Text 1</source>
+        <translation>文本 1</translation>
+    </message>
+    <message>
+        <source>Text 2</source>
+        <translation>文本 2</translation>
+    </message>
+    <message>
+        <source>Toyal</source>
+        <translation>总时间</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +4319,78 @@ manufacturers own software.</source>
         <source>TableEdit Window</source>
         <translation>表格编辑窗口</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation>自动调整</translation>
+    </message>
+    <message>
+        <source>Back:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>列宽：</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Generate Pr..</source>
+        <translation>生成节目..</translation>
+    </message>
+    <message>
+        <source>Load Access</source>
+        <translation>导入 Access</translation>
+    </message>
+    <message>
+        <source>Load Excel...</source>
+        <translation>导入 Excel...</translation>
+    </message>
+    <message>
+        <source>Load tbs...</source>
+        <translation>导入 tbs...</translation>
+    </message>
+    <message>
+        <source>Row Height:</source>
+        <translation>行高：</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Table Grid:</source>
+        <translation>表格线：</translation>
+    </message>
+    <message>
+        <source>Work Sheet:</source>
+        <translation>工作表：</translation>
+    </message>
 </context>
 <context>
     <name>TableFile</name>
@@ -3985,6 +4501,22 @@ manufacturers own software.</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打开屏幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>关闭屏幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放节目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>设置亮度</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingWidget</name>
@@ -4094,6 +4626,14 @@ manufacturers own software.</source>
         <source>Windows Media Player</source>
         <translation>Windows Media Player</translation>
     </message>
+    <message>
+        <source>X:    </source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:     </source>
+        <translation>Y：</translation>
+    </message>
 </context>
 <context>
     <name>WeatherDataTransfer</name>
@@ -4199,6 +4739,18 @@ manufacturers own software.</source>
     <message>
         <source>single-line mode</source>
         <translation>单行模式</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>温度：</translation>
+    </message>
+    <message>
+        <source>Weather:  </source>
+        <translation>天气：</translation>
+    </message>
+    <message>
+        <source>Wearing Index:</source>
+        <translation>穿衣指数：</translation>
     </message>
 </context>
 <context>
@@ -4575,6 +5127,30 @@ manufacturers own software.</source>
         <source>warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>屏幕截取</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>北京时间</translation>
+    </message>
 </context>
 <context>
     <name>controlPlayWidget</name>
@@ -4597,12 +5173,56 @@ manufacturers own software.</source>
         <source>Delete Selectd Row</source>
         <translation>删除选中的行</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>insertrow</name>
     <message>
         <source>Insert the row or column</source>
         <translation>插入行或列</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
     </message>
 </context>
 <context>
@@ -4611,6 +5231,10 @@ manufacturers own software.</source>
         <source>Select Table Item</source>
         <translation>选择表格项</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>selecttablends</name>
@@ -4618,12 +5242,36 @@ manufacturers own software.</source>
         <source>Select Table NDS</source>
         <translation>选择数据源</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>SQL Sever</source>
+        <translation>SQL Server</translation>
+    </message>
 </context>
 <context>
     <name>tablesqledit</name>
     <message>
         <source>SQL Edit</source>
         <translation>SQL 编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>服务器名称</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
     </message>
 </context>
 <context>
@@ -4684,12 +5332,71 @@ manufacturers own software.</source>
         <source>Obtain workbooks has failed!</source>
         <translation>获取工作簿失败！</translation>
     </message>
+    <message>
+        <source>The worksheet is too large to show: it holds more than %L1 cells or %L2 characters of text.</source>
+        <translation>工作表太大，无法显示：超过 %L1 个单元格或 %L2 个文字字符。</translation>
+    </message>
 </context>
 <context>
     <name>PresenceLock</name>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 无法启动：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOut</name>
+    <message>
+        <source>no message engine</source>
+        <translation>没有消息引擎</translation>
+    </message>
+</context>
+<context>
+    <name>FileOut</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDeviceManager</name>
+    <message>
+        <source>no message engine</source>
+        <translation>没有消息引擎</translation>
+    </message>
+    <message>
+        <source>no window holds the screens&apos; output windows</source>
+        <translation>没有承载各屏幕输出窗口的窗口</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextEditor</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
     </message>
 </context>
 </TS>

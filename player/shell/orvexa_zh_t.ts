@@ -1694,6 +1694,50 @@ manufacturers own software.</source>
         <source>select</source>
         <translation>選擇</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打開螢幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>關閉螢幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放節目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>設定亮度</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>CommonDlgAttrWidget</name>
@@ -2768,6 +2812,42 @@ manufacturers own software.</source>
         <source>Weekday is empty, please set again.</source>
         <translation>未選擇星期，請重新設置。</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Monday </source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday </source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday </source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday </source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday </source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday </source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
 </context>
 <context>
     <name>FragmentAttrWidget</name>
@@ -3075,6 +3155,14 @@ manufacturers own software.</source>
         <source>LED</source>
         <translation>螢幕</translation>
     </message>
+    <message>
+        <source>The starting coordinate can not be less than(%1,%2), the width and height of the load can not be greater than %3 and %4 respectively, please amend.</source>
+        <translation>起點座標不能小於(%1,%2)，帶載寬度和高度分別不能大於 %3 和 %4，請修改。</translation>
+    </message>
+    <message>
+        <source>WARAING</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>LogExportThread</name>
@@ -3275,6 +3363,314 @@ manufacturers own software.</source>
     <message>
         <source>Width:</source>
         <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>AnimationColor2</source>
+        <translation>動畫雙色</translation>
+    </message>
+    <message>
+        <source>AnimationColor3</source>
+        <translation>動畫三色</translation>
+    </message>
+    <message>
+        <source>AnimationColor4</source>
+        <translation>動畫四色</translation>
+    </message>
+    <message>
+        <source>AnimationColor5</source>
+        <translation>動畫五色</translation>
+    </message>
+    <message>
+        <source>AnimationColor6</source>
+        <translation>動畫六色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor2</source>
+        <translation>反斜雙色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor3</source>
+        <translation>反斜三色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor4</source>
+        <translation>反斜四色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor5</source>
+        <translation>反斜五色</translation>
+    </message>
+    <message>
+        <source>AntiSlantColor6</source>
+        <translation>反斜六色</translation>
+    </message>
+    <message>
+        <source>ColorBomb1</source>
+        <translation>彩色爆炸1</translation>
+    </message>
+    <message>
+        <source>ColorFireWork1</source>
+        <translation>彩色煙花1</translation>
+    </message>
+    <message>
+        <source>EachColor2</source>
+        <translation>逐字雙色</translation>
+    </message>
+    <message>
+        <source>EachColor3</source>
+        <translation>逐字三色</translation>
+    </message>
+    <message>
+        <source>EachColor4</source>
+        <translation>逐字四色</translation>
+    </message>
+    <message>
+        <source>EachColor5</source>
+        <translation>逐字五色</translation>
+    </message>
+    <message>
+        <source>EachColor6</source>
+        <translation>逐字六色</translation>
+    </message>
+    <message>
+        <source>FlashColor2</source>
+        <translation>閃爍雙色</translation>
+    </message>
+    <message>
+        <source>FlashColor3</source>
+        <translation>閃爍三色</translation>
+    </message>
+    <message>
+        <source>FlashColor4</source>
+        <translation>閃爍四色</translation>
+    </message>
+    <message>
+        <source>FlashColor5</source>
+        <translation>閃爍五色</translation>
+    </message>
+    <message>
+        <source>FlashColor6</source>
+        <translation>閃爍六色</translation>
+    </message>
+    <message>
+        <source>GradientFade</source>
+        <translation>漸變淡入淡出</translation>
+    </message>
+    <message>
+        <source>GradientRainBow1</source>
+        <translation>彩虹漸變1</translation>
+    </message>
+    <message>
+        <source>GradientRainBow2</source>
+        <translation>彩虹漸變2</translation>
+    </message>
+    <message>
+        <source>GradientRainBow3</source>
+        <translation>彩虹漸變3</translation>
+    </message>
+    <message>
+        <source>GradientRainBow4</source>
+        <translation>彩虹漸變4</translation>
+    </message>
+    <message>
+        <source>HorizontalColor2</source>
+        <translation>水平雙色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor3</source>
+        <translation>水平三色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor4</source>
+        <translation>水平四色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor5</source>
+        <translation>水平五色</translation>
+    </message>
+    <message>
+        <source>HorizontalColor6</source>
+        <translation>水平六色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>SlantColor2</source>
+        <translation>斜向雙色</translation>
+    </message>
+    <message>
+        <source>SlantColor3</source>
+        <translation>斜向三色</translation>
+    </message>
+    <message>
+        <source>SlantColor4</source>
+        <translation>斜向四色</translation>
+    </message>
+    <message>
+        <source>SlantColor5</source>
+        <translation>斜向五色</translation>
+    </message>
+    <message>
+        <source>SlantColor6</source>
+        <translation>斜向六色</translation>
+    </message>
+    <message>
+        <source>TextMoveDown</source>
+        <translation>向下移動</translation>
+    </message>
+    <message>
+        <source>TextMoveLeft</source>
+        <translation>向左移動</translation>
+    </message>
+    <message>
+        <source>TextMoveRight</source>
+        <translation>向右移動</translation>
+    </message>
+    <message>
+        <source>TextMoveUp</source>
+        <translation>向上移動</translation>
+    </message>
+    <message>
+        <source>TextStatic</source>
+        <translation>靜止</translation>
+    </message>
+    <message>
+        <source>TransitionColor2</source>
+        <translation>過渡雙色</translation>
+    </message>
+    <message>
+        <source>TxtColorBlur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>TxtColorBorder1</source>
+        <translation>描邊</translation>
+    </message>
+    <message>
+        <source>TxtColorComein</source>
+        <translation>進入</translation>
+    </message>
+    <message>
+        <source>TxtColorDivision</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>TxtColorExpand</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>TxtColorFlag</source>
+        <translation>旗帜</translation>
+    </message>
+    <message>
+        <source>TxtColorFlash</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>TxtColorLight</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCCW</source>
+        <translation>逆時針循環</translation>
+    </message>
+    <message>
+        <source>TxtColorLoopCW</source>
+        <translation>順時針循環</translation>
+    </message>
+    <message>
+        <source>TxtColorMagnifier</source>
+        <translation>放大鏡</translation>
+    </message>
+    <message>
+        <source>TxtColorMirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>TxtColorRingLeft</source>
+        <translation>向左環绕</translation>
+    </message>
+    <message>
+        <source>TxtColorRingRight</source>
+        <translation>向右環绕</translation>
+    </message>
+    <message>
+        <source>TxtColorRollLeft</source>
+        <translation>向左滾動</translation>
+    </message>
+    <message>
+        <source>TxtColorRollRight</source>
+        <translation>向右滾動</translation>
+    </message>
+    <message>
+        <source>TxtColorScan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>TxtColorSearchLight</source>
+        <translation>探照燈</translation>
+    </message>
+    <message>
+        <source>TxtColorSplit</source>
+        <translation>分裂</translation>
+    </message>
+    <message>
+        <source>TxtColorSpot</source>
+        <translation>光點</translation>
+    </message>
+    <message>
+        <source>TxtColorTypeWrite</source>
+        <translation>打字機</translation>
+    </message>
+    <message>
+        <source>TxtColorWaterRipple</source>
+        <translation>水波纹</translation>
+    </message>
+    <message>
+        <source>TxtColorWave1</source>
+        <translation>波浪1</translation>
+    </message>
+    <message>
+        <source>TxtColorWave2</source>
+        <translation>波浪2</translation>
+    </message>
+    <message>
+        <source>TxtColorWave3</source>
+        <translation>波浪3</translation>
+    </message>
+    <message>
+        <source>TxtEffect3D</source>
+        <translation>立體</translation>
+    </message>
+    <message>
+        <source>TxtEffectPath</source>
+        <translation>描邊</translation>
+    </message>
+    <message>
+        <source>TxtEffectShadow</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>VerticalColor2</source>
+        <translation>垂直雙色</translation>
+    </message>
+    <message>
+        <source>VerticalColor3</source>
+        <translation>垂直三色</translation>
+    </message>
+    <message>
+        <source>VerticalColor4</source>
+        <translation>垂直四色</translation>
+    </message>
+    <message>
+        <source>VerticalColor5</source>
+        <translation>垂直五色</translation>
+    </message>
+    <message>
+        <source>VerticalColor6</source>
+        <translation>垂直六色</translation>
     </message>
 </context>
 <context>
@@ -3555,6 +3951,54 @@ manufacturers own software.</source>
     <message>
         <source>Yard Interchange</source>
         <translation>場地交換</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>StartX</source>
+        <translation>起始X</translation>
+    </message>
+    <message>
+        <source>StartY</source>
+        <translation>起始Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Back Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>間距</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符號</translation>
+    </message>
+    <message>
+        <source>Text 1</source>
+        <translation>文字 1</translation>
+    </message>
+    <message>
+        <source>Text 2</source>
+        <translation>文字 2</translation>
+    </message>
+    <message>
+        <source>Toyal</source>
+        <translation>總時間</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +4319,78 @@ manufacturers own software.</source>
         <source>TableEdit Window</source>
         <translation>表格編輯視窗</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>Back:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>Column Width:</source>
+        <translation>列寬：</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Generate Pr..</source>
+        <translation>生成節目..</translation>
+    </message>
+    <message>
+        <source>Load Access</source>
+        <translation>匯入 Access</translation>
+    </message>
+    <message>
+        <source>Load Excel...</source>
+        <translation>匯入 Excel...</translation>
+    </message>
+    <message>
+        <source>Load tbs...</source>
+        <translation>匯入 tbs...</translation>
+    </message>
+    <message>
+        <source>Row Height:</source>
+        <translation>行高：</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存為...</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Table Grid:</source>
+        <translation>表格線：</translation>
+    </message>
+    <message>
+        <source>Work Sheet:</source>
+        <translation>工作表：</translation>
+    </message>
 </context>
 <context>
     <name>TableFile</name>
@@ -3985,6 +4501,22 @@ manufacturers own software.</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Power On LED</source>
+        <translation>打開螢幕</translation>
+    </message>
+    <message>
+        <source>Power Off LED</source>
+        <translation>關閉螢幕</translation>
+    </message>
+    <message>
+        <source>Play Program</source>
+        <translation>播放節目</translation>
+    </message>
+    <message>
+        <source>Set Brightness</source>
+        <translation>設定亮度</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingWidget</name>
@@ -4094,6 +4626,14 @@ manufacturers own software.</source>
         <source>Windows Media Player</source>
         <translation>Windows Media Player</translation>
     </message>
+    <message>
+        <source>X:    </source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:     </source>
+        <translation>Y：</translation>
+    </message>
 </context>
 <context>
     <name>WeatherDataTransfer</name>
@@ -4199,6 +4739,18 @@ manufacturers own software.</source>
     <message>
         <source>single-line mode</source>
         <translation>單行模式</translation>
+    </message>
+    <message>
+        <source>Temp: </source>
+        <translation>溫度：</translation>
+    </message>
+    <message>
+        <source>Weather:  </source>
+        <translation>天氣：</translation>
+    </message>
+    <message>
+        <source>Wearing Index:</source>
+        <translation>穿衣指數：</translation>
     </message>
 </context>
 <context>
@@ -4575,6 +5127,30 @@ manufacturers own software.</source>
         <source>warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Clock</source>
+        <translation>時鐘</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>計時</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天氣</translation>
+    </message>
+    <message>
+        <source>WinPrint</source>
+        <translation>螢幕截取</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>北京時間</translation>
+    </message>
 </context>
 <context>
     <name>controlPlayWidget</name>
@@ -4597,12 +5173,56 @@ manufacturers own software.</source>
         <source>Delete Selectd Row</source>
         <translation>刪除選中的行</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>insertrow</name>
     <message>
         <source>Insert the row or column</source>
         <translation>插入行或列</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之後</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>數量：</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>間隔：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
     </message>
 </context>
 <context>
@@ -4611,6 +5231,10 @@ manufacturers own software.</source>
         <source>Select Table Item</source>
         <translation>選擇表格項</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>selecttablends</name>
@@ -4618,12 +5242,36 @@ manufacturers own software.</source>
         <source>Select Table NDS</source>
         <translation>選擇數據源</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>SQL Sever</source>
+        <translation>SQL Server</translation>
+    </message>
 </context>
 <context>
     <name>tablesqledit</name>
     <message>
         <source>SQL Edit</source>
         <translation>SQL 編輯</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>伺服器名稱</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>使用者名稱</translation>
     </message>
 </context>
 <context>
@@ -4684,12 +5332,71 @@ manufacturers own software.</source>
         <source>Obtain workbooks has failed!</source>
         <translation>取得活頁簿失敗！</translation>
     </message>
+    <message>
+        <source>The worksheet is too large to show: it holds more than %L1 cells or %L2 characters of text.</source>
+        <translation>工作表太大，無法顯示：超過 %L1 個儲存格或 %L2 個文字字元。</translation>
+    </message>
 </context>
 <context>
     <name>PresenceLock</name>
     <message>
         <source>%1 cannot start: %2</source>
         <translation>%1 無法啟動：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOut</name>
+    <message>
+        <source>no message engine</source>
+        <translation>沒有訊息引擎</translation>
+    </message>
+</context>
+<context>
+    <name>FileOut</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDeviceManager</name>
+    <message>
+        <source>no message engine</source>
+        <translation>沒有訊息引擎</translation>
+    </message>
+    <message>
+        <source>no window holds the screens&apos; output windows</source>
+        <translation>沒有承載各螢幕輸出視窗的視窗</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextEditor</name>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ const QString kSendToHW = QString::fromUtf8("发送到硬件");
 // The send dialog; the label of its list of sending cards and the card chosen
 // there; its button.
 const QString kSendTitle = QString::fromUtf8("发送");
-const QString kSendCardLabel = QString::fromUtf8("Send Card");
+const QString kSendCardLabel = QString::fromUtf8("发送卡");
 const QString kSendCardThree = QString::number(SendingCardSimulator::kAddress);
 const QString kSendButton = QString::fromUtf8("发送");
 // The read-back dialog.

@@ -4,6 +4,7 @@
 #include "output/FrameQueue.h"
 #include "surface/FrameRecord.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ bool FileOut::createFile(const QString& path)
     const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && rewriteHeader()
         && file_->write(zeros) == zeros.size() && file_->flush();
     if (!ok) {
-        error_ = QStringLiteral("cannot write %1: %2").arg(file_->fileName(), file_->errorString());
+        error_ = QCoreApplication::translate("FileOut", "cannot write %1: %2").arg(file_->fileName(), file_->errorString());
         file_->remove();
         file_.reset();
     }

@@ -8,6 +8,7 @@
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
@@ -89,7 +90,7 @@ QString VideoOut::errorString() const
 {
     std::lock_guard<std::mutex> run(runLock_);
     if (!engine_)
-        return QStringLiteral("no message engine");
+        return QCoreApplication::translate("VideoOut", "no message engine");
     return dataOut_ ? dataOut_->errorString() : QString();
 }
 

@@ -10,6 +10,8 @@
 #include "surface/FrameShortcuts.h"
 #include "surface/IFrameSink.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 DisplayDeviceManager::DisplayDeviceManager()
@@ -99,9 +101,9 @@ int DisplayDeviceManager::startOutput()
 {
     prepareMergedSurface();
     if (!engine_)
-        return failOutput(QStringLiteral("no message engine"));
+        return failOutput(QCoreApplication::translate("DisplayDeviceManager", "no message engine"));
     if (!merged_)
-        return failOutput(QStringLiteral("no window holds the screens' output windows"));
+        return failOutput(QCoreApplication::translate("DisplayDeviceManager", "no window holds the screens' output windows"));
     if (!output_) {
         output_ = new VideoOut(engine_, merged_.get());
         output_->addRef();
