@@ -11,6 +11,7 @@
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "project/CopyAndPaste.h"
+#include "runtime/CThreadLockHandle.h"
 #include "runtime/ElementWalk.h"
 #include "runtime/GenerateUid.h"
 #include "topMainWidget.h"
@@ -107,8 +108,12 @@ void controlEditWidget::addFragmentFromMain()
     DisplayDevice* screen = topMainWidget::instance()->currentDevice();
     if (!screen)
         return;
-    m_currentAct = screen->createAct(false);
-    initNewProgram(m_currentAct->data(), false, m_kindNames[0]);
+    {
+        // The engine's timer reads a screen's acts: it meets this one only filled in.
+        CThreadLockHandle tree(&screen->treeLock(), true);
+        m_currentAct = screen->createAct(false);
+        initNewProgram(m_currentAct->data(), false, m_kindNames[0]);
+    }
     showNewAct(m_currentAct);
 }
 
@@ -117,8 +122,11 @@ void controlEditWidget::createTopTransparentFragment()
     DisplayDevice* screen = topMainWidget::instance()->currentDevice();
     if (!screen || screen->globalAct())
         return;
-    m_currentTopAct = screen->createAct(true);
-    initNewProgram(m_currentTopAct->data(), true, m_kindNames[1]);
+    {
+        CThreadLockHandle tree(&screen->treeLock(), true);
+        m_currentTopAct = screen->createAct(true);
+        initNewProgram(m_currentTopAct->data(), true, m_kindNames[1]);
+    }
     showNewAct(m_currentTopAct);
 }
 

@@ -183,30 +183,34 @@ protected:
     DisplayDevice* addScreen(int slot)
     {
         DisplayDevice* screen = manager.createDisplayDevice(nullptr);
-        LEDScreenData& data = screen->data();
-        data.screenId = slot + 1;
-        data.screenWidth = kScreenWidth;
-        data.screenHeight = kScreenHeight;
-        Act* act = screen->createAct(false);
-        act->data().playMode = Act::EndsAfterOnePass;
-        addWindowAt(*act, kStampWindow)->addMaterial(new StampMaterial);
-        ActContent* video = addWindowAt(*act, kVideoArea);
-        for (const QString& clip : {clips->pattern(), clips->red()}) {
-            auto* material = new VideoVlc();
-            material->setFilePath(clip);
-            video->addMaterial(material);
+        {
+            // As the editor fills a new act in: under the tree lock, which the engine's timer takes.
+            CThreadLockHandle tree(&screen->treeLock(), true);
+            LEDScreenData& data = screen->data();
+            data.screenId = slot + 1;
+            data.screenWidth = kScreenWidth;
+            data.screenHeight = kScreenHeight;
+            Act* act = screen->createAct(false);
+            act->data().playMode = Act::EndsAfterOnePass;
+            addWindowAt(*act, kStampWindow)->addMaterial(new StampMaterial);
+            ActContent* video = addWindowAt(*act, kVideoArea);
+            for (const QString& clip : {clips->pattern(), clips->red()}) {
+                auto* material = new VideoVlc();
+                material->setFilePath(clip);
+                video->addMaterial(material);
+            }
+            auto* picture = new KVPicture();
+            picture->setFilePath(pictureFile());
+            picture->data().MidAnimationTime = 5000;
+            addWindowAt(*act, kPictureWindow)->addMaterial(picture);
+            auto* clock = NewMaterialDefaults::make<CClock>(CClock::kKind);
+            NewMaterialDefaults::setClock(clock->data());
+            addWindowAt(*act, kClockWindow)->addMaterial(clock);
+            auto* text = NewMaterialDefaults::make<SimpleText>(12);
+            NewMaterialDefaults::setTypedText(text->data(), QStringLiteral("LED soak"), kTextWindow.height(), true);
+            text->data().Font = "DejaVu Sans";
+            addWindowAt(*act, kTextWindow)->addMaterial(text);
         }
-        auto* picture = new KVPicture();
-        picture->setFilePath(pictureFile());
-        picture->data().MidAnimationTime = 5000;
-        addWindowAt(*act, kPictureWindow)->addMaterial(picture);
-        auto* clock = NewMaterialDefaults::make<CClock>(CClock::kKind);
-        NewMaterialDefaults::setClock(clock->data());
-        addWindowAt(*act, kClockWindow)->addMaterial(clock);
-        auto* text = NewMaterialDefaults::make<SimpleText>(12);
-        NewMaterialDefaults::setTypedText(text->data(), QStringLiteral("LED soak"), kTextWindow.height(), true);
-        text->data().Font = "DejaVu Sans";
-        addWindowAt(*act, kTextWindow)->addMaterial(text);
         attach(screen, slot);
         return screen;
     }

@@ -8,6 +8,7 @@
 #include "project/CopyPasteHost.h"
 #include "project/TreeArchive.h"
 #include "project/TreeCopy.h"
+#include "runtime/CThreadLockHandle.h"
 #include "runtime/ElementWalk.h"
 #include "runtime/GenerateUid.h"
 
@@ -175,6 +176,8 @@ bool CopyAndPaste::pasteAct(Act& source)
     DisplayDevice* screen = host_.currentDevice();
     if (!screen)
         return false;
+    // The engine's timer reads a screen's acts: it meets this one only filled in.
+    CThreadLockHandle tree(&screen->treeLock(), true);
     Act* act = screen->createAct(false);
     TreeCopy::copyAct(source, *act);
     act->data().uid = newUid();
