@@ -40,6 +40,16 @@ protected:
         w->addMaterial(new SolidMaterial(colour, 100000));
         return screen;
     }
+    // The red screen on the left and the green one on the right, with the output
+    // started; false when it did not start.
+    bool startRedAndGreen()
+    {
+        manager.init(&root, &engine);
+        manager.setOutputParent(&parent);
+        addScreen(left, 0, kRed);
+        addScreen(right, 1024, kGreen);
+        return manager.startOutput() == 0;
+    }
     // The frame last published, as the configurator copies it out; null when none.
     static QImage publishedFrame(ipc::FrameBlockReader& reader)
     {
@@ -225,11 +235,7 @@ TEST_F(ManagerTest, ThePlayLogIsWrittenEvery5000Ms)
 
 TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
 {
-    manager.init(&root, &engine);
-    manager.setOutputParent(&parent);
-    addScreen(left, 0, kRed);
-    addScreen(right, 1024, kGreen);
-    ASSERT_EQ(manager.startOutput(), 0);
+    ASSERT_TRUE(startRedAndGreen());
     EXPECT_TRUE(manager.isOutputStarted());
     ipc::FrameBlockReader reader(blockName);
     ASSERT_TRUE(reader.open());
@@ -258,11 +264,7 @@ TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
 // newest picture: ticks of the frame loop that no output takes merge nothing.
 TEST_F(ManagerTest, ScreensAreMergedOnlyWhenTheOutputTakesAFrame)
 {
-    manager.init(&root, &engine);
-    manager.setOutputParent(&parent);
-    addScreen(left, 0, kRed);
-    addScreen(right, 1024, kGreen);
-    ASSERT_EQ(manager.startOutput(), 0);
+    ASSERT_TRUE(startRedAndGreen());
     ipc::FrameBlockReader reader(blockName);
     ASSERT_TRUE(reader.open());
     manager.playAll();
