@@ -7,6 +7,9 @@
 // copies/frame (that time over one memcpy of a frame, measured here),
 // distinct/s (frames in the block that differ from the one before, per second) and
 // faults/frame.
+//
+// Its clock draws with GL: run it on a display that has GL, as
+// `QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2200x1300x24" build/bench/bench_program_model`.
 #include "BenchApplication.h"
 #include "BenchPrograms.h"
 #include "ContainerFrameSink.h"
@@ -28,6 +31,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QOpenGLContext>
 
 #include <unistd.h>
 
@@ -142,6 +146,11 @@ void memcpyFrame(benchmark::State& state)
 
 void programModel(benchmark::State& state, const QString& program)
 {
+    // Without GL the clock would try to start again at every frame, and no figure would mean anything.
+    if (QOpenGLContext context; !context.create()) {
+        state.SkipWithError("no GL context: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+        return;
+    }
     QString clip;
     if (program == QLatin1String("video")) {
         clip = BenchPrograms::makeClip(QDir::home(), kSize, 60);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 VideoOut::VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording)
@@ -144,10 +145,11 @@ int VideoOut::start()
 
 int VideoOut::work()
 {
+    const int64_t startedMs = engine_->clock().tickMs();
     if (maker_)
         maker_->makeFrame();
     if (dataOut_->writeFrom(*surface_, maker_))
-        return dataOut_->interval();
+        return untilNextFrame(startedMs);
     FrameRecord* spare = queue_->takeFree();
     if (FrameRecord* frame = surface_->grabFrame(spare)) {
         queue_->putReady(frame);
@@ -155,7 +157,19 @@ int VideoOut::work()
     } else {
         queue_->putFree(spare);
     }
-    return dataOut_->interval();
+    return untilNextFrame(startedMs);
+}
+
+int VideoOut::untilNextFrame(int64_t startedMs)
+{
+    const int interval = dataOut_->interval();
+    if (interval <= 0)
+        return interval;
+    // From one due time to the next, as a periodic timer keeps it: the time a frame
+    // takes and a late wake-up do not put every later frame back. A frame later than
+    // a whole period (a pause, a stalled machine) starts the count again.
+    dueMs_ = dueMs_ != 0 && startedMs - dueMs_ < interval ? dueMs_ + interval : startedMs + interval;
+    return int(std::max<int64_t>(1, dueMs_ - engine_->clock().tickMs()));
 }
 
 QString VideoOut::defaultRecordingPath()

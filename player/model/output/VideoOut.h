@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -86,7 +87,8 @@ public:
     int start() override;
     // Has the frame maker make the surface's picture, then hands the surface's new
     // frame, if any, to the data output: straight from the surface when the output
-    // reads it there, else queued with a kick. Returns the output interval.
+    // reads it there, else queued with a kick. Returns the delay to the next frame,
+    // which falls one output interval after this one was due.
     int work() override;
 
     static QString defaultRecordingPath();
@@ -96,6 +98,8 @@ private:
     ~VideoOut() override;
 
     void ensureDataOut(bool file);
+    // The delay from now to the next frame's due time, given when this one began.
+    int untilNextFrame(int64_t startedMs);
 
     IMessageEngine* engine_;
     DisplaySub* surface_;
@@ -108,5 +112,6 @@ private:
     mutable std::mutex runLock_;
     std::atomic<bool> open_{false}; // read without the lock by isOpen
     int savedInterval_ = DefaultInterval;
+    int64_t dueMs_ = 0; // when the frame being made was due; work's alone
     QString blockName_ = QString::fromLatin1(ipc::FrameBlockLayout::DefaultName);
 };

@@ -175,11 +175,8 @@ int DisplayDeviceManager::start()
 
 int DisplayDeviceManager::work()
 {
-    const int period = framePeriodMs();
-    const int64_t began = engine_->clock().tickMs();
     mergeDue_ = true;
-    const int spent = static_cast<int>(engine_->clock().tickMs() - began);
-    return std::max(1, period - spent);
+    return std::max(1, framePeriodMs());
 }
 
 void DisplayDeviceManager::makeFrame()

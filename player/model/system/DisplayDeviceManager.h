@@ -77,8 +77,7 @@ public:
 
     int start() override;
     // The frame loop: a merge of the playing screens into the merged picture is
-    // due, for the output's next frame. Returns the frame period less the time
-    // spent, at least 1.
+    // due, for the output's next frame. Returns the frame period, at least 1.
     int work() override;
     // The output takes its frame: the merge that is due, if any.
     void makeFrame() override;

@@ -3,6 +3,7 @@
 #include "FramePattern.h"
 #include "MessageEngine.h"
 #include "output/DataOut.h"
+#include "output/IFrameMaker.h"
 #include "output/tests/RecordingTestFiles.h"
 #include "output/VideoOut.h"
 #include "ProbeProcess.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -219,4 +221,36 @@ TEST(VideoOut, AnEmptyRecordingPathRecordsIntoTheDataFolder)
     }
     qputenv("HOME", savedHome);
     EXPECT_EQ(readWholeFile(home.filePath("Documents/KVLEDDataV5/KV_P7.bp")).size(), 1024);
+}
+
+// The output keeps its 40 ms from one due time to the next however long a frame
+// takes to make; only a frame later than a whole period starts the count again.
+TEST(VideoOut, FramesFallDueEvery40MsHoweverLongEachTakes)
+{
+    // Each frame takes 7 ms of the clock, the fifth 100 ms; notes when each began.
+    struct SlowMaker : IFrameMaker {
+        explicit SlowMaker(ManualClock& clock) : clock(clock) {}
+        void makeFrame() override
+        {
+            began.push_back(clock.tickMs());
+            clock.advance(began.size() == 5 ? 100 : 7);
+        }
+        QRegion changedSince(qint64, const QImage& now) const override { return QRegion(now.rect()); }
+        ManualClock& clock;
+        std::vector<int64_t> began;
+    };
+    SurfaceOutput o;
+    SlowMaker maker(o.clock);
+    o.out->setFrameMaker(&maker);
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    o.engine.advance(400);
+    ASSERT_GE(maker.began.size(), 8u);
+    std::vector<int64_t> gaps;
+    for (size_t i = 1; i < 8; ++i)
+        gaps.push_back(maker.began[i] - maker.began[i - 1]);
+    // The frame after the stall is made at once, and the count starts from it.
+    EXPECT_EQ(gaps, (std::vector<int64_t>{40, 40, 40, 40, 101, 40, 40}));
+    o.out->setFrameMaker(nullptr);
+    o.stop();
 }

@@ -40,6 +40,16 @@ protected:
         w->addMaterial(new SolidMaterial(colour, 100000));
         return screen;
     }
+    // The red screen on the left and the green one on the right, with the output
+    // started; false when it did not start.
+    bool startRedAndGreen()
+    {
+        manager.init(&root, &engine);
+        manager.setOutputParent(&parent);
+        addScreen(left, 0, kRed);
+        addScreen(right, 1024, kGreen);
+        return manager.startOutput() == 0;
+    }
     // The frame last published, as the configurator copies it out; null when none.
     static QImage publishedFrame(ipc::FrameBlockReader& reader)
     {
@@ -215,11 +225,7 @@ TEST_F(ManagerTest, ThePlayLogIsWrittenEvery5000Ms)
 
 TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
 {
-    manager.init(&root, &engine);
-    manager.setOutputParent(&parent);
-    addScreen(left, 0, kRed);
-    addScreen(right, 1024, kGreen);
-    ASSERT_EQ(manager.startOutput(), 0);
+    ASSERT_TRUE(startRedAndGreen());
     EXPECT_TRUE(manager.isOutputStarted());
     ipc::FrameBlockReader reader(blockName);
     ASSERT_TRUE(reader.open());
@@ -244,8 +250,28 @@ TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
     EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateClosed);
 }
 
-// The main window lays the screens out again (their output windows' sizes) after
-// every change of the screen list: each screen stays at its own place in the output.
+// The merged picture is made when the output takes a frame, from each screen's
+// newest picture: ticks of the frame loop that no output takes merge nothing.
+TEST_F(ManagerTest, ScreensAreMergedOnlyWhenTheOutputTakesAFrame)
+{
+    ASSERT_TRUE(startRedAndGreen());
+    ipc::FrameBlockReader reader(blockName);
+    ASSERT_TRUE(reader.open());
+    manager.playAll();
+    for (int tick = 0; tick < 3; ++tick)
+        manager.work();
+    EXPECT_TRUE(manager.mergedSurface()->shownPicture().isNull()) << "merged with no output taking it";
+
+    engine.advance(100);
+    EXPECT_EQ(manager.mergedSurface()->shownPicture().pixel(10, 64) & 0xFFFFFF, kRed & 0xFFFFFF);
+    const QImage frame = publishedFrame(reader);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed & 0xFFFFFF);
+    EXPECT_EQ(frame.pixel(1034, 64) & 0xFFFFFF, kGreen & 0xFFFFFF);
+    manager.stopAll();
+    manager.stopOutput();
+}
+
 // One screen over the whole output is published from its own picture: the merged
 // picture is that picture, shared, not a copy of it.
 TEST_F(ManagerTest, OneScreenOverTheWholeOutputIsPublishedFromItsOwnPicture)
@@ -265,6 +291,8 @@ TEST_F(ManagerTest, OneScreenOverTheWholeOutputIsPublishedFromItsOwnPicture)
     EXPECT_EQ(frame.pixel(500, 60) & 0xFFFFFF, kRed & 0xFFFFFF);
 }
 
+// The main window lays the screens out again (their output windows' sizes) after
+// every change of the screen list: each screen stays at its own place in the output.
 TEST_F(ManagerTest, ALayoutKeepsEachScreenAtItsPlaceInThePublishedFrame)
 {
     manager.init(&root, &engine);
