@@ -53,11 +53,16 @@ void ViewFrameSink::framesArrived()
         frame = latest_;
         changed.swap(changed_);
     }
-    // An opaque frame over all of the view leaves no background to paint.
-    const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.width() >= view_.width()
-        && frame.height() >= view_.height();
-    view_.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    paintBackgroundUnless(frame, view_.size());
     view_.update(changed);
+}
+
+void ViewFrameSink::paintBackgroundUnless(const QImage& frame, const QSize& viewSize)
+{
+    // An opaque frame over all of the view leaves no background to paint.
+    const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.width() >= viewSize.width()
+        && frame.height() >= viewSize.height();
+    view_.setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 QPoint ViewFrameSink::placeInParent() const
@@ -68,9 +73,13 @@ QPoint ViewFrameSink::placeInParent() const
 
 void ViewFrameSink::setPlacement(const QRect& placed)
 {
-    std::lock_guard<std::mutex> guard(mutex_);
-    client_ = QRect(QPoint(0, 0), placed.size());
-    place_ = placed.topLeft();
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        client_ = QRect(QPoint(0, 0), placed.size());
+        place_ = placed.topLeft();
+    }
+    // A view grown past its frame shows its background there, also before the next frame.
+    paintBackgroundUnless(latestFrame(), placed.size());
 }
 
 void ViewFrameSink::paint(QPainter& painter)

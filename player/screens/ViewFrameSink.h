@@ -42,6 +42,8 @@ private:
     // GUI thread: frames came; the view repaints where they changed.
     void framesArrived();
     QImage latestFrame() const;
+    // GUI thread: Qt paints the view's background unless the frame covers a view of that size.
+    void paintBackgroundUnless(const QImage& frame, const QSize& viewSize);
 
     QWidget& view_;
     mutable std::mutex mutex_;

@@ -167,8 +167,10 @@ int VideoOut::untilNextFrame(int64_t startedMs)
         return interval;
     // From one due time to the next, as a periodic timer keeps it: the time a frame
     // takes and a late wake-up do not put every later frame back. A frame later than
-    // a whole period (a pause, a stalled machine) starts the count again.
-    dueMs_ = dueMs_ != 0 && startedMs - dueMs_ < interval ? dueMs_ + interval : startedMs + interval;
+    // a whole period (a pause, a stalled machine) starts the count again, and so does
+    // one well before its due time: the first of a run opened again within a period.
+    const int64_t late = startedMs - dueMs_;
+    dueMs_ = dueMs_ != 0 && late >= -kEarlyWakeMs && late < interval ? dueMs_ + interval : startedMs + interval;
     return int(std::max<int64_t>(1, dueMs_ - engine_->clock().tickMs()));
 }
 

@@ -113,5 +113,7 @@ private:
     std::atomic<bool> open_{false}; // read without the lock by isOpen
     int savedInterval_ = DefaultInterval;
     int64_t dueMs_ = 0; // when the frame being made was due; work's alone
+    // A timer of whole milliseconds may wake this much before the time it was given.
+    static constexpr int64_t kEarlyWakeMs = 2;
     QString blockName_ = QString::fromLatin1(ipc::FrameBlockLayout::DefaultName);
 };

@@ -183,4 +183,23 @@ TEST(ViewFrameSink, OnlyWhatChangedIsPaintedAndNoBackgroundUnderAFrameThatCovers
     EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
+// A view laid out larger than the frame it shows has its background painted where the
+// frame does not reach, without waiting for a frame that changes.
+TEST(ViewFrameSink, AViewGrownPastItsFrameShowsItsBackgroundThere)
+{
+    PaintedView view;
+    view.resize(32, 16);
+    view.show();
+    QImage frame(32, 16, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    view.sink.showChangedFrame(frame, frame.rect());
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    ASSERT_TRUE(view.testAttribute(Qt::WA_OpaquePaintEvent));
+    view.sink.setPlacement(QRect(0, 0, 64, 32));
+    EXPECT_FALSE(view.testAttribute(Qt::WA_OpaquePaintEvent));
+    view.sink.setPlacement(QRect(0, 0, 32, 16));
+    EXPECT_TRUE(view.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 } // namespace

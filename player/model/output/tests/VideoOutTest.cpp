@@ -254,3 +254,32 @@ TEST(VideoOut, FramesFallDueEvery40MsHoweverLongEachTakes)
     o.out->setFrameMaker(nullptr);
     o.stop();
 }
+
+// An output opened again within a period of its last frame counts its frames from the
+// new run's first, not from the old run's due time.
+TEST(VideoOut, ARunOpenedAgainWithinAPeriodKeepsItsOwnPeriod)
+{
+    struct Maker : IFrameMaker {
+        explicit Maker(ManualClock& clock) : clock(clock) {}
+        void makeFrame() override { began.push_back(clock.tickMs()); }
+        QRegion changedSince(qint64, const QImage& now) const override { return QRegion(now.rect()); }
+        ManualClock& clock;
+        std::vector<int64_t> began;
+    };
+    SurfaceOutput o;
+    Maker maker(o.clock);
+    o.out->setFrameMaker(&maker);
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    o.engine.advance(90);
+    o.stop();
+    maker.began.clear();
+    ASSERT_EQ(o.out->open(), 0);
+    o.engine.runPending();
+    o.engine.advance(130);
+    ASSERT_GE(maker.began.size(), 3u);
+    EXPECT_EQ(maker.began[1] - maker.began[0], 40);
+    EXPECT_EQ(maker.began[2] - maker.began[1], 40);
+    o.out->setFrameMaker(nullptr);
+    o.stop();
+}
