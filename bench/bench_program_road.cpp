@@ -35,7 +35,14 @@
 
 namespace {
 
-const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+// The programs measured: those of this build, or those of the folder the
+// environment names (another build's, to compare builds with the same driver).
+QString programDir()
+{
+    const QString named = qEnvironmentVariable("ORVEXA_BENCH_PROGRAM_DIR");
+    return named.isEmpty() ? QStringLiteral(ORVEXA_PROGRAM_DIR) : named;
+}
+
 constexpr int kStartWaitMs = 60000;
 
 struct Options {
@@ -170,7 +177,7 @@ int measure(const Options& options)
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.setStandardOutputFile(home.path(QStringLiteral("programs.log")));
     player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed.localNamespace(),
-                                        kProgramDir + QStringLiteral("/Orvexa")});
+                                        programDir() + QStringLiteral("/Orvexa")});
     const auto ended = [&](int code) {
         killProcessesStartedHere(static_cast<pid_t>(x.processId()));
         player.waitForFinished(5000);
@@ -212,9 +219,9 @@ int measure(const Options& options)
     }
     const double floorMs = medianCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
 
-    std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms\n",
+    std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms; programs of %s\n",
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
-                options.settleSeconds, floorMs);
+                options.settleSeconds, floorMs, qPrintable(programDir()));
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
     std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
                 pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
