@@ -1,9 +1,9 @@
 // The frame road of the built programs as a user runs them, measured: the player on
 // a saved project (AutoPlay, working mode 0) under an X server of its own, the
 // configurator it starts sending on a veth pair, a capture at the far end. Prints
-// each process's processor time per frame and its resident memory, the pictures per
-// second in the frame block and on the wire, and the time from a frame in the block
-// to the first row of its picture on the wire.
+// each process's processor time and page faults per frame and its resident memory,
+// the pictures per second in the frame block and on the wire, and the time from a
+// frame in the block to the first row of its picture on the wire.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -78,19 +78,32 @@ bool parse(Options& options)
         && BenchPrograms::isKnown(options.program);
 }
 
-// Processor time (user and system) of a process so far, in milliseconds.
-double cpuMs(pid_t pid)
+// The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
+// state is the first, minflt the 8th, utime the 12th.
+QList<QByteArray> statFields(pid_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray line = stat.readAll();
-    // The fields after the command's name, which may hold blanks: state is the first, utime the 12th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(") ") + 2).split(' ');
+    return line.mid(line.lastIndexOf(") ") + 2).split(' ');
+}
+
+// Processor time (user and system) of a process so far, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
     if (fields.size() < 13)
         return 0;
     const double ticks = fields[11].toDouble() + fields[12].toDouble();
     return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Minor page faults of a process so far.
+double minorFaults(pid_t pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.size() < 8 ? 0 : fields[7].toDouble();
 }
 
 // A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
@@ -131,6 +144,7 @@ struct Process {
     const char* name;
     pid_t pid = 0;
     double cpuAtStart = 0;
+    double faultsAtStart = 0;
 };
 
 int measure(const Options& options)
@@ -196,8 +210,10 @@ int measure(const Options& options)
     std::vector<Process> processes{{"Orvexa", static_cast<pid_t>(player.processId())},
                                    {"QuenmarV5", processNamed(QStringLiteral("QuenmarV5"))},
                                    {"OrvexaDeamonV5", processNamed(QStringLiteral("OrvexaDeamonV5"))}};
-    for (Process& process : processes)
+    for (Process& process : processes) {
         process.cpuAtStart = cpuMs(process.pid);
+        process.faultsAtStart = minorFaults(process.pid);
+    }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
     const int64_t from = RowCapture::nowMs();
@@ -232,9 +248,12 @@ int measure(const Options& options)
         // The player's work is per frame it publishes, the configurator's per picture it sends.
         const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
         const double perFrame = made > 0 ? spent / made : 0;
-        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; rss %ld MB, peak %ld MB\n",
+        const double faults = minorFaults(process.pid) - process.faultsAtStart;
+        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
+                    "rss %ld MB, peak %ld MB\n",
                     process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
-                    statusKb(process.pid, "VmRSS") / 1024, statusKb(process.pid, "VmHWM") / 1024);
+                    made > 0 ? faults / made : 0, statusKb(process.pid, "VmRSS") / 1024,
+                    statusKb(process.pid, "VmHWM") / 1024);
     }
     std::fflush(stdout);
     return ended(0);

@@ -3,9 +3,9 @@
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
 # configurator it starts sending on a veth pair, a capture at the far end. For each
 # run it prints each process's processor time per frame (and in copies of a frame),
-# its resident memory, the frames per second in the frame block, the pictures per
-# second on the wire and the time from a frame in the block to the first row of its
-# picture (median, p99).
+# its page faults per frame, its resident memory, the frames per second in the
+# frame block, the pictures per second on the wire and the time from a frame in the
+# block to the first row of its picture (median, p99).
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
 #
