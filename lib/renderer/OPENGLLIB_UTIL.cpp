@@ -301,7 +301,8 @@ void OPENGLLIB_UTIL::drawGridOverlay()
 
 bool OPENGLLIB_UTIL::repeatsLastFrame() const
 {
-    return lastFrameRepeatable_ && materialKind_ == kClockKind && manual_ && clock_.drawsLastPicture();
+    // A preview's render thread reads back nothing: it has no last frame to repeat.
+    return manual_ && lastFrameRepeatable_ && materialKind_ == kClockKind && clock_.drawsLastPicture();
 }
 
 void OPENGLLIB_UTIL::copyFrameToDC()
