@@ -1,9 +1,9 @@
 // The frame road of the built programs as a user runs them, measured: the player on
 // a saved project (AutoPlay, working mode 0) under an X server of its own, the
 // configurator it starts sending on a veth pair, a capture at the far end. Prints
-// each process's processor time per frame and its resident memory, the pictures per
-// second in the frame block and on the wire, and the time from a frame in the block
-// to the first row of its picture on the wire.
+// each process's processor time and page faults per frame and its resident memory,
+// the pictures per second in the frame block and on the wire, and the time from a
+// frame in the block to the first row of its picture on the wire.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -35,7 +35,14 @@
 
 namespace {
 
-const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+// The programs measured: those of this build, or those of the folder the
+// environment names (another build's, to compare builds with the same driver).
+QString programDir()
+{
+    const QString named = qEnvironmentVariable("ORVEXA_BENCH_PROGRAM_DIR");
+    return named.isEmpty() ? QStringLiteral(ORVEXA_PROGRAM_DIR) : named;
+}
+
 constexpr int kStartWaitMs = 60000;
 
 struct Options {
@@ -71,19 +78,32 @@ bool parse(Options& options)
         && BenchPrograms::isKnown(options.program);
 }
 
-// Processor time (user and system) of a process so far, in milliseconds.
-double cpuMs(pid_t pid)
+// The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
+// state is the first, minflt the 8th, utime the 12th.
+QList<QByteArray> statFields(pid_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray line = stat.readAll();
-    // The fields after the command's name, which may hold blanks: state is the first, utime the 12th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(") ") + 2).split(' ');
+    return line.mid(line.lastIndexOf(") ") + 2).split(' ');
+}
+
+// Processor time (user and system) of a process so far, in milliseconds.
+double cpuMs(pid_t pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
     if (fields.size() < 13)
         return 0;
     const double ticks = fields[11].toDouble() + fields[12].toDouble();
     return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Minor page faults of a process so far.
+double minorFaults(pid_t pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.size() < 8 ? 0 : fields[7].toDouble();
 }
 
 // A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
@@ -124,6 +144,7 @@ struct Process {
     const char* name;
     pid_t pid = 0;
     double cpuAtStart = 0;
+    double faultsAtStart = 0;
 };
 
 int measure(const Options& options)
@@ -170,7 +191,7 @@ int measure(const Options& options)
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.setStandardOutputFile(home.path(QStringLiteral("programs.log")));
     player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed.localNamespace(),
-                                        kProgramDir + QStringLiteral("/Orvexa")});
+                                        programDir() + QStringLiteral("/Orvexa")});
     const auto ended = [&](int code) {
         killProcessesStartedHere(static_cast<pid_t>(x.processId()));
         player.waitForFinished(5000);
@@ -189,8 +210,10 @@ int measure(const Options& options)
     std::vector<Process> processes{{"Orvexa", static_cast<pid_t>(player.processId())},
                                    {"QuenmarV5", processNamed(QStringLiteral("QuenmarV5"))},
                                    {"OrvexaDeamonV5", processNamed(QStringLiteral("OrvexaDeamonV5"))}};
-    for (Process& process : processes)
+    for (Process& process : processes) {
         process.cpuAtStart = cpuMs(process.pid);
+        process.faultsAtStart = minorFaults(process.pid);
+    }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
     const int64_t from = RowCapture::nowMs();
@@ -212,9 +235,9 @@ int measure(const Options& options)
     }
     const double floorMs = medianCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
 
-    std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms\n",
+    std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms; programs of %s\n",
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
-                options.settleSeconds, floorMs);
+                options.settleSeconds, floorMs, qPrintable(programDir()));
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
     std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
                 pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
@@ -225,9 +248,12 @@ int measure(const Options& options)
         // The player's work is per frame it publishes, the configurator's per picture it sends.
         const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
         const double perFrame = made > 0 ? spent / made : 0;
-        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; rss %ld MB, peak %ld MB\n",
+        const double faults = minorFaults(process.pid) - process.faultsAtStart;
+        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
+                    "rss %ld MB, peak %ld MB\n",
                     process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
-                    statusKb(process.pid, "VmRSS") / 1024, statusKb(process.pid, "VmHWM") / 1024);
+                    made > 0 ? faults / made : 0, statusKb(process.pid, "VmRSS") / 1024,
+                    statusKb(process.pid, "VmHWM") / 1024);
     }
     std::fflush(stdout);
     return ended(0);

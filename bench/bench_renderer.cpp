@@ -55,7 +55,8 @@ void BM_Memcpy(benchmark::State& state)
 }
 
 // One frame of the clock with its default settings (dial, numerals, label and date
-// text), drawn, read back and copied into the host's picture, as every step does.
+// text) copied into the host's picture, as every step does: drawn and read back when
+// the shown second turned, the picture read back last otherwise.
 void BM_RenderClock(benchmark::State& state)
 {
     QImage picture(kSide, kSide, QImage::Format_RGB32);

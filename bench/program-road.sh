@@ -3,11 +3,15 @@
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
 # configurator it starts sending on a veth pair, a capture at the far end. For each
 # run it prints each process's processor time per frame (and in copies of a frame),
-# its resident memory, the frames per second in the frame block, the pictures per
-# second on the wire and the time from a frame in the block to the first row of its
-# picture (median, p99).
+# its page faults per frame, its resident memory, the frames per second in the
+# frame block, the pictures per second on the wire and the time from a frame in the
+# block to the first row of its picture (median, p99).
 #
-#   bench/program-road.sh [--runs N] [--build DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
+#   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
+#
+# --build names the build whose driver measures; --programs the programs it runs:
+# another build folder (or its "player" folder), to compare two builds with one
+# driver; by default the driver's own build's.
 #
 # mix: a full-screen picture, a scrolling single-line text and a clock; video: a
 # full-screen video of 25 frames a second (made by ffmpeg). Needs root (veth pairs,
@@ -16,10 +20,12 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
 runs=1
+programs=
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --programs) programs=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -27,6 +33,17 @@ driver=$build/bench/bench_program_road
 if [ ! -x "$driver" ]; then
   echo "no $driver: build the bench_program_road target first" >&2
   exit 2
+fi
+if [ -n "$programs" ]; then
+  if [ ! -x "$programs/Orvexa" ] && [ -x "$programs/player/Orvexa" ]; then
+    programs=$programs/player
+  fi
+  if [ ! -x "$programs/Orvexa" ]; then
+    echo "no $programs/Orvexa: give a build folder or its \"player\" folder" >&2
+    exit 2
+  fi
+  ORVEXA_BENCH_PROGRAM_DIR=$(cd "$programs" && pwd)
+  export ORVEXA_BENCH_PROGRAM_DIR
 fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "needs root for its veth pair and namespaces" >&2

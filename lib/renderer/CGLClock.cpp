@@ -1,7 +1,6 @@
 #include "CGLClock.h"
 
 #include "ClockTexts.h"
-#include "GlyphText.h"
 #include "LunarCalendar.h"
 #include "MathConstants.h"
 
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -76,6 +76,12 @@ CGLClock::CGLClock(ClockPlayTimer::TickSource ticks, TimeSource now)
     timeLine_.format = 1;
 }
 
+bool CGLClock::LocalTime::operator==(const LocalTime& other) const
+{
+    return std::tie(year, month, day, hour, minute, second)
+        == std::tie(other.year, other.month, other.day, other.hour, other.minute, other.second);
+}
+
 std::int64_t CGLClock::systemTime()
 {
     return static_cast<std::int64_t>(std::time(nullptr));
@@ -110,6 +116,7 @@ void CGLClock::setParam(const ClockParam& param)
                        s.TimeTxtFont, s.TimeTxtBold, s.TimeTxtItalic, s.TimeTxtFormat);
     singleLine_ = s.SingleLine;
     playTimer_.reset(s.Times, s.AnimationTime);
+    drawn_ = false;
 }
 
 void CGLClock::setViewport(int width, int height)
@@ -138,12 +145,6 @@ QString CGLClock::lunarText() const
     return LunarCalendar::lunarDateText(time_.year, time_.month, time_.day);
 }
 
-void CGLClock::frame()
-{
-    advance();
-    draw();
-}
-
 void CGLClock::advance()
 {
     const std::time_t shown = static_cast<std::time_t>(now_() + timeOffset_);
@@ -151,6 +152,11 @@ void CGLClock::advance()
     localtime_r(&shown, &local);
     time_ = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     playTimer_.advance();
+}
+
+bool CGLClock::drawsLastPicture() const
+{
+    return drawn_ && drawnTime_ == time_ && drawnWidth_ == viewportWidth_ && drawnHeight_ == viewportHeight_;
 }
 
 void CGLClock::draw()
@@ -175,6 +181,11 @@ void CGLClock::draw()
     }
     glPopMatrix();
     glPopAttrib();
+    glyphTexts_.endPicture();
+    drawn_ = true;
+    drawnTime_ = time_;
+    drawnWidth_ = viewportWidth_;
+    drawnHeight_ = viewportHeight_;
 }
 
 void CGLClock::drawDial()
@@ -242,7 +253,7 @@ void CGLClock::drawNumerals()
     for (int i = 1; i <= 12; ++i) {
         const float theta = i * 30.0f;
         const QString text = decimal ? QString::number(i) : QString::fromLatin1(kRomanNumerals[i - 1]);
-        const GlyphText glyphs(text, fixedText_.font, true, false);
+        const GlyphText& glyphs = glyphTexts_.text(text, fixedText_.font, true, false);
         const QPointF offset = square ? squareEdgeOffset(theta, radius_) : QPointF();
         glPushMatrix();
         glTranslatef(offset.x(), offset.y(), 0);
@@ -326,7 +337,7 @@ void CGLClock::drawTextLine(const QString& text, const TextLine& style)
 {
     if (text.isEmpty())
         return;
-    const GlyphText glyphs(text, style.font, style.bold, style.italic);
+    const GlyphText& glyphs = glyphTexts_.text(text, style.font, style.bold, style.italic);
     const GlyphText::Metrics m = glyphs.metrics();
     glPushMatrix();
     setColour(style.colour);

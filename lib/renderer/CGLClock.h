@@ -2,6 +2,7 @@
 
 #include "ClockParam.h"
 #include "ClockPlayTimer.h"
+#include "GlyphTextCache.h"
 
 #include <QString>
 
@@ -50,6 +51,8 @@ public:
         int hour = 0;
         int minute = 0;
         int second = 0;
+
+        bool operator==(const LocalTime& other) const;
     };
     // Seconds since 1970, like the C library's time.
     using TimeSource = std::function<std::int64_t()>;
@@ -63,11 +66,14 @@ public:
     void resetPlayTimer() { playTimer_.reset(1, 1000); }
     void setViewport(int width, int height);
 
-    // One frame: advance, then the drawing (GL context current).
-    void frame();
-    // The time and the play timer of a frame, without drawing: the play time runs on
-    // even when a frame cannot be drawn.
+    // One frame is an advance, then its drawing. The time and the play timer of a
+    // frame: the play time runs on even when a frame cannot be drawn.
     void advance();
+    // The drawing of the time the last advance read (GL context current).
+    void draw();
+    // Whether draw would draw the very picture it drew last: the same time, settings
+    // and viewport. The hands and the texts follow the shown time alone.
+    bool drawsLastPicture() const;
     bool finished() const { return playTimer_.finished(); }
 
     // The time the last frame showed, and the texts of its lines.
@@ -81,7 +87,6 @@ public:
     static std::int64_t systemTime();
 
 private:
-    void draw();
     void drawDial();
     void drawMarks(const Marks& marks, int count, bool skipHours, float kx, float ky);
     void drawNumerals();
@@ -113,4 +118,10 @@ private:
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     ClockPlayTimer playTimer_;
+    GlyphTextCache glyphTexts_;
+    // What the last draw showed; nothing after new settings.
+    bool drawn_ = false;
+    LocalTime drawnTime_;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
 };

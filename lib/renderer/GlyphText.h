@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QGlyphRun>
-#include <QList>
+#include "GlyphMesh.h"
+
 #include <QString>
+
+#include <vector>
 
 // Text as three-dimensional GL geometry: each glyph's outline from the font,
 // tessellated with GLU into its front and back faces and joined by its sides,
 // 0.2 deep behind z = 0. One unit is the font's em; the text starts at the origin
-// on its baseline and advances along x. Drawn in the current colour on the thread
-// whose GL context is current.
+// on its baseline and advances along x. The glyphs are tessellated when the text is
+// made, so a text kept from frame to frame only draws. Drawn in the current colour
+// on the thread whose GL context is current.
 class GlyphText {
 public:
     struct Metrics {
@@ -24,6 +27,6 @@ public:
     void draw() const;
 
 private:
-    QList<QGlyphRun> runs_;
+    std::vector<GlyphMesh> glyphs_;
     Metrics metrics_;
 };

@@ -131,6 +131,7 @@ bool OPENGLLIB_UTIL::IniOPENGLWindow32()
     textDrawer_.setProgram(m_program1);
     textAnimator_.setupParticles(m_program1);
     backgroundShown_ = particleBackground_;
+    lastFrameRepeatable_ = false;
     if (backgroundShown_)
         background_.Init();
     if (fpsOverlay_) {
@@ -172,7 +173,13 @@ void OPENGLLIB_UTIL::RenderFrame()
 {
     if (!started_ || stopRequest_ || !window_.makeCurrent())
         return;
-    if (drawFrame(contextWidth_, contextHeight_) && manual_)
+    // A frame that cannot be drawn still counts towards the clock's play time, so a
+    // host waiting for the end is not kept waiting for ever.
+    if (materialKind_ == kClockKind)
+        clock_.advance();
+    if (repeatsLastFrame())
+        paintTarget();
+    else if (drawFrame(contextWidth_, contextHeight_) && manual_)
         copyFrameToDC();
     window_.doneCurrent();
 }
@@ -182,10 +189,6 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     if (!frameTarget_.bind(width, height)) {
         debugOutput(width * height == 0 ? QStringLiteral("OPENGLLIB_UTIL Error @glGetIntegerv")
                                         : QStringLiteral("OPENGLLIB_UTIL Error @glBindFramebuffer"));
-        // A frame that cannot be drawn still counts towards the clock's play time,
-        // so a host waiting for the end is not kept waiting for ever.
-        if (materialKind_ == kClockKind)
-            clock_.advance();
         return false;
     }
     clock_.setViewport(width, height);
@@ -216,7 +219,7 @@ bool OPENGLLIB_UTIL::drawFrame(int width, int height)
     if (background)
         drawParticleBackground();
     if (materialKind_ == kClockKind)
-        clock_.frame();
+        clock_.draw();
     else if (materialKind_ == kTextKind)
         textDrawer_.drawTextFrame(textAnimator_);
     if (fpsOverlay_)
@@ -296,12 +299,27 @@ void OPENGLLIB_UTIL::drawGridOverlay()
     glPopMatrix();
 }
 
+bool OPENGLLIB_UTIL::repeatsLastFrame() const
+{
+    // A preview's render thread reads back nothing: it has no last frame to repeat.
+    return manual_ && lastFrameRepeatable_ && materialKind_ == kClockKind && clock_.drawsLastPicture();
+}
+
 void OPENGLLIB_UTIL::copyFrameToDC()
 {
+    // Only the clock alone draws the same picture for the same shown time: the
+    // overlays and the background layer move on at every frame.
+    lastFrameRepeatable_ = false;
     if (!frameTarget_.readBack(frame_)) {
         debugOutput(QStringLiteral("OPENGLLIB_UTIL Error @GetBitFromOPENGL"));
         return;
     }
+    lastFrameRepeatable_ = materialKind_ == kClockKind && !fpsOverlay_ && !gridOverlay_ && !backgroundShown_;
+    paintTarget();
+}
+
+void OPENGLLIB_UTIL::paintTarget()
+{
     if (!target_ || targetWidth_ <= 0 || targetHeight_ <= 0 || target_->isNull())
         return;
     QPainter painter(target_);
@@ -372,6 +390,7 @@ bool OPENGLLIB_UTIL::stopRenderThread()
 void OPENGLLIB_UTIL::resetPlayState()
 {
     frame_ = QImage();
+    lastFrameRepeatable_ = false;
     clock_.resetPlayTimer();
     textAnimator_.restart();
 }
@@ -394,11 +413,13 @@ void OPENGLLIB_UTIL::SetTextEffectParam(TextEffectParam param)
 void OPENGLLIB_UTIL::SetOverlayA(bool on)
 {
     fpsOverlay_ = on;
+    lastFrameRepeatable_ = false;
 }
 
 void OPENGLLIB_UTIL::SetOverlayB(bool on)
 {
     gridOverlay_ = on;
+    lastFrameRepeatable_ = false;
 }
 
 int OPENGLLIB_UTIL::GetGLVersion()
@@ -424,6 +445,7 @@ bool OPENGLLIB_UTIL::IsModeSupported(int textEffect, int textStyle)
 void OPENGLLIB_UTIL::SetMaterialKind(int kind)
 {
     materialKind_ = kind;
+    lastFrameRepeatable_ = false;
 }
 
 void OPENGLLIB_UTIL::SetClockParam(ClockParam param)

@@ -88,7 +88,12 @@ private:
     void drawParticleBackground();
     void drawFpsOverlay();
     void drawGridOverlay();
+    // Whether the picture read back last is the one this frame would draw.
+    bool repeatsLastFrame() const;
+    // Reads the frame back and paints it into the host's picture.
     void copyFrameToDC();
+    // Paints the frame read back last into the host's picture.
+    void paintTarget();
     void startRenderThread();
     void renderThread();
     bool stopRenderThread();
@@ -102,6 +107,8 @@ private:
     std::atomic<bool> particleBackground_{false};
     // The switch as the last Start found it: the layer is made there, so it is drawn from there.
     bool backgroundShown_ = false;
+    // The frame read back last is a clock's picture that depends on its shown time alone.
+    bool lastFrameRepeatable_ = false;
     int areaWidth_ = 512;
     int areaHeight_ = 512;
     int contextWidth_ = 0;

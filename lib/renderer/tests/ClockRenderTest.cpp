@@ -197,4 +197,70 @@ TEST(ClockRenderTest, TheFrameIsStretchedIntoTheHostPicture)
     EXPECT_TRUE(isBlack(pixelAt(picture, 200, 0.3)));
 }
 
+// A clock with numerals and all its text lines, drawn into a host picture.
+struct HostedClock {
+    QImage picture = filledPicture(kSide, kSide, qRgb(9, 9, 9));
+    RendererPtr renderer = makeRenderer();
+
+    explicit HostedClock(const ClockParam& param)
+    {
+        renderer->SetTargetDC(&picture, kSide, kSide);
+        renderer->SetMaterialKind(OPENGLLIB_UTIL::kClockKind);
+        renderer->SetClockParam(param);
+        renderer->Start(0, 0, kSide, kSide);
+        EXPECT_TRUE(renderer->HasGLContext());
+    }
+    // The host's picture after one frame drawn over grey.
+    QImage frame()
+    {
+        picture.fill(qRgb(9, 9, 9));
+        renderer->RenderFrame();
+        return picture.copy();
+    }
+    int second() const { return renderer->clock().shownTime().second; }
+};
+
+ClockParam fullClockAt(int hour, int minute, int second)
+{
+    ClockParam param = clockAt(hour, minute, second);
+    param.clock.HourScaleShape = 2;
+    param.clock.StaticTextDisplay = true;
+    param.clock.DateTxtDisplay = true;
+    param.clock.TimeTxtDisplay = true;
+    param.clock.WeekTxtDisplay = true;
+    param.clock.CHNCalendarTxtDisplay = true;
+    return param;
+}
+
+TEST(ClockRenderTest, AFrameOfTheSameShownTimeShowsTheDrawnPictureAgain)
+{
+    const ClockParam param = fullClockAt(10, 8, 30);
+    // The second may turn between two frames: then the frames are drawn anew, and
+    // the next try compares again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        HostedClock kept(param);
+        const QImage drawn = kept.frame();
+        const int second = kept.second();
+        const QImage again = kept.frame();
+        HostedClock fresh(param);
+        const QImage other = fresh.frame();
+        if (kept.second() != second || fresh.second() != second)
+            continue;
+        EXPECT_EQ(again, drawn);
+        EXPECT_EQ(other, drawn);
+        EXPECT_NE(drawn, filledPicture(kSide, kSide, qRgb(9, 9, 9)));
+        return;
+    }
+    FAIL() << "the second turned at every try";
+}
+
+TEST(ClockRenderTest, NewSettingsDrawTheClockAnew)
+{
+    HostedClock clock(fullClockAt(10, 8, 30));
+    const QImage ten = clock.frame();
+    clock.renderer->SetClockParam(fullClockAt(3, 8, 30));
+    const QImage three = clock.frame();
+    EXPECT_NE(three, ten);
+}
+
 }  // namespace

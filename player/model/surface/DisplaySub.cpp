@@ -80,6 +80,11 @@ void DisplaySub::resize(bool memoryMode, const QRect& rect)
         work_.fill(PixelOps::kBlack);
         spares_.clear();
     }
+    // The decoder commits a frame while the screens still show the one before, so
+    // its back buffer soon needs a spare: made with the layout, not in the middle of
+    // the play on the decoder's thread.
+    if (memoryMode && spares_.empty())
+        keepSpare(takeSpare(size));
     changed();
     memoryMode_ = memoryMode;
     rect_ = rect;
