@@ -3,6 +3,7 @@
 #include "CButton.h"
 #include "CheckKind.h"
 #include "CheckProcess.h"
+#include "InstalledTranslations.h"
 #include "ItemEntry.h"
 #include "LocalServer.h"
 #include "RecordReader.h"
@@ -73,11 +74,7 @@ ToolsListPanel::ToolsListPanel(CheckProcess& checks, QWidget* parent)
     setFixedSize(kStartRect.size());
 }
 
-ToolsListPanel::~ToolsListPanel()
-{
-    // A translator takes itself out of the application when it goes.
-    qDeleteAll(translators_);
-}
+ToolsListPanel::~ToolsListPanel() = default;
 
 int ToolsListPanel::languageFromFlagFiles()
 {
@@ -104,14 +101,8 @@ QStringList ToolsListPanel::translationFiles(int language)
 
 void ToolsListPanel::installTranslation(int language)
 {
-    qDeleteAll(translators_);
     translators_.clear();
-    for (const QString& file : translationFiles(language)) {
-        auto* translator = new QTranslator;
-        translator->load(file);
-        QCoreApplication::installTranslator(translator);
-        translators_ << translator;
-    }
+    translators_ = dialogs::installTranslations(translationFiles(language));
 }
 
 void ToolsListPanel::retranslate()

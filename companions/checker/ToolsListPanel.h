@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class CButton;
 class CheckProcess;
 class QCheckBox;
@@ -76,7 +79,8 @@ private:
     void acceptPlayer();
 
     CheckProcess& checks_;
-    QList<QTranslator*> translators_;
+    // A translator takes itself out of the application when it goes.
+    std::vector<std::unique_ptr<QTranslator>> translators_;
     int language_ = 1;
     QString flagPath_;
     int progress_ = 0;

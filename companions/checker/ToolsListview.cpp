@@ -66,16 +66,23 @@ QStringList ToolsListview::cellLines(const QString& text, const QFont& font, int
     int wideGap = 0;
     int gap = 0;
     for (int i = 1; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char(' ') || text.at(i - 1) == QLatin1Char(' ') || !fits(i))
+        if (text.at(i) != QLatin1Char(' ') || text.at(i - 1) == QLatin1Char(' '))
             continue;
+        // A longer first line is never narrower.
+        if (!fits(i))
+            break;
         gap = i;
         if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
             wideGap = i;
     }
     int cut = wideGap ? wideGap : gap;
     if (!cut) {
-        while (fits(cut + 1))
-            ++cut;
+        // The most characters that fit, found by halving.
+        int tooMany = int(text.size());
+        while (tooMany - cut > 1) {
+            const int middle = (cut + tooMany) / 2;
+            (fits(middle) ? cut : tooMany) = middle;
+        }
     }
     const QString rest = text.mid(cut).trimmed();
     return {text.left(cut), metrics.elidedText(rest, Qt::ElideRight, width)};

@@ -47,16 +47,6 @@ struct FrameBlockLayout {
 
     // The header plus one frame, rounded up to a multiple of 64.
     static constexpr size_t blockSize(size_t frameBytes) { return (frameBytes + 159) & ~size_t(63); }
-
-    // State and interval change while the other side reads them.
-    static int32_t loadInt(const unsigned char* block, size_t offset)
-    {
-        return __atomic_load_n(reinterpret_cast<const int32_t*>(block + offset), __ATOMIC_ACQUIRE);
-    }
-    static void storeInt(unsigned char* block, size_t offset, int32_t value)
-    {
-        __atomic_store_n(reinterpret_cast<int32_t*>(block + offset), value, __ATOMIC_RELEASE);
-    }
 };
 
 } // namespace ipc

@@ -80,12 +80,6 @@ QDateTime dateOfSerial(double serial, bool date1904)
     return QDateTime(base, QTime(0, 0), Qt::UTC).addMSecs(qRound64(serial * 86400000.0));
 }
 
-// The text as a cell keeps it: at most the characters an Excel cell holds.
-QString cellText(const QString& text)
-{
-    return text.left(SheetTextLimits::kMostCellCharacters);
-}
-
 // A text piece of a string item added to its text, in place. Once the text is a
 // full cell, later pieces are read past, not copied: an item may hold millions.
 void appendPiece(QString& text, QXmlStreamReader& xml)
@@ -210,9 +204,7 @@ WorkbookReader::WorkbookReader(ConverterSettings converter)
 WorkbookReader::Status WorkbookReader::open(const QString& path)
 {
     converted_.reset();
-    sheetNames_.clear();
-    sheetParts_.clear();
-    sharedStrings_.clear();
+    forgetSheets();
     styles_ = XlsxStyles();
     date1904_ = false;
     xlsxPath_ = path;
@@ -260,12 +252,17 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
 
     if (!styles_.load(part(QStringLiteral("xl/styles.xml")), part(QStringLiteral("xl/theme/theme1.xml")))
         || !readSharedStrings()) {
-        sheetNames_.clear();
-        sheetParts_.clear();
-        sharedStrings_.clear();
+        forgetSheets();
         return Status::Damaged;
     }
     return Status::Opened;
+}
+
+void WorkbookReader::forgetSheets()
+{
+    sheetNames_.clear();
+    sheetParts_.clear();
+    sharedStrings_.clear();
 }
 
 bool WorkbookReader::readSharedStrings()
@@ -362,7 +359,8 @@ bool WorkbookReader::readSheet(int index, Worksheet& result) const
                 if (cell.isNumber && cell.format.isDateFormat)
                     cell.dateValue = dateOfSerial(cell.number, date1904_);
             } else {
-                cell.value2 = cellText(raw);
+                // At most the characters an Excel cell holds.
+                cell.value2 = raw.left(SheetTextLimits::kMostCellCharacters);
             }
             if (type != QLatin1String("s")) {
                 ownText += cell.value2.size();

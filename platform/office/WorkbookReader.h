@@ -73,6 +73,7 @@ private:
     QByteArray part(const QString& name) const;
     // False for more strings or text than a workbook may hold.
     bool readSharedStrings();
+    void forgetSheets();
 
     // Kept across opens: LibreOffice starts much faster on a profile it made before.
     OfficeConverter converter_;

@@ -39,7 +39,7 @@ public:
         if (pid_ == 0) {
             ::close(report[0]);
             limit(limits);
-            const long before = residentKb("VmRSS:");
+            const long before = statusKb("VmRSS:");
             int code = kThrew;
             try {
                 code = work() ? 0 : 1;
@@ -47,7 +47,7 @@ public:
                 code = kOutOfMemory;
             } catch (...) {
             }
-            const long growth = residentKb("VmHWM:") - before;
+            const long growth = statusKb("VmHWM:") - before;
             [[maybe_unused]] const ssize_t written = ::write(report[1], &growth, sizeof growth);
             ::_exit(code);
         }
@@ -121,7 +121,7 @@ public:
 
 private:
     // A value of /proc/self/status, in kB; 0 when it cannot be read.
-    static long residentKb(const char* field)
+    static long statusKb(const char* field)
     {
         FILE* status = std::fopen("/proc/self/status", "r");
         if (!status)
@@ -137,8 +137,6 @@ private:
         return value;
     }
 
-    static long virtualKb() { return residentKb("VmSize:"); }
-
     static void limit(const Limits& limits)
     {
         const rlimit noCore{0, 0};
@@ -149,7 +147,7 @@ private:
         ::alarm(static_cast<unsigned>(limits.seconds));
         // Sanitizers reserve their whole address space at start: only what lies
         // beyond what the child has now counts against its limit.
-        const rlim_t space = static_cast<rlim_t>(virtualKb() + limits.memoryMb * 1024) * 1024;
+        const rlim_t space = static_cast<rlim_t>(statusKb("VmSize:") + limits.memoryMb * 1024) * 1024;
         const rlimit memory{space, space};
         ::setrlimit(RLIMIT_AS, &memory);
         // The peak counts from here on: "5" resets it to what is resident now.

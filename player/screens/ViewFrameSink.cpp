@@ -73,13 +73,15 @@ QPoint ViewFrameSink::placeInParent() const
 
 void ViewFrameSink::setPlacement(const QRect& placed)
 {
+    QImage frame;
     {
         std::lock_guard<std::mutex> guard(mutex_);
         client_ = QRect(QPoint(0, 0), placed.size());
         place_ = placed.topLeft();
+        frame = latest_;
     }
     // A view grown past its frame shows its background there, also before the next frame.
-    paintBackgroundUnless(latestFrame(), placed.size());
+    paintBackgroundUnless(frame, placed.size());
 }
 
 void ViewFrameSink::paint(QPainter& painter)

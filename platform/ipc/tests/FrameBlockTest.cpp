@@ -25,6 +25,12 @@ using ipc::SharedMemory;
 
 namespace {
 
+// A block's state as a writer marks it.
+void setState(unsigned char* block, int32_t state)
+{
+    std::memcpy(block + ipc::FrameBlockLayout::StateOffset, &state, sizeof state);
+}
+
 FrameBitmap bitmap32(int width, int height)
 {
     FrameBitmap b;
@@ -275,13 +281,13 @@ TEST(FrameBlockReader, TrustsNothingInTheBlock)
         bool opens;
     };
     auto header = [](unsigned char* b, const std::string& n) {
-        FrameBlockLayout::storeInt(b, 0, 1);
+        setState(b, 1);
         std::strcpy(reinterpret_cast<char*>(b + 8), (n + "_event").c_str());
         std::strcpy(reinterpret_cast<char*>(b + 40), (n + "_mutex").c_str());
     };
     const Case cases[] = {
         {"smaller than the header", 64, [](unsigned char*, const std::string&) {}, false},
-        {"not live", 256, [&](unsigned char* b, const std::string& n) { header(b, n); FrameBlockLayout::storeInt(b, 0, -1); }, false},
+        {"not live", 256, [&](unsigned char* b, const std::string& n) { header(b, n); setState(b, -1); }, false},
         {"unterminated name", 256, [&](unsigned char* b, const std::string& n) { header(b, n); std::memset(b + 8, 'A', 32); }, false},
         {"name with a path", 256, [&](unsigned char* b, const std::string& n) { header(b, n); std::strcpy(reinterpret_cast<char*>(b + 40), "../x"); }, false},
         {"frame larger than the mapping", 256, [&](unsigned char* b, const std::string& n) {
@@ -342,7 +348,7 @@ struct BlockNames {
             ASSERT_TRUE(memory.create(block, 4096));
             std::strcpy(reinterpret_cast<char*>(memory.data() + 8), event.c_str());
             std::strcpy(reinterpret_cast<char*>(memory.data() + 40), mutex.c_str());
-            FrameBlockLayout::storeInt(memory.data(), 0, 1);
+            setState(memory.data(), 1);
         }
         if (left != Part::Mutex) {
             ASSERT_TRUE(namedMutex.create(mutex));

@@ -207,15 +207,21 @@ int ActContent::addLayers(FrameComposer::Layers& layers)
     int drew = 0;
     if (background_ && dataInUse_->bBackGround)
         drew |= background_->addLayers(layers);
-    FrameLayer picture;
-    // The window's transparency, read as its picture is blended, belongs to its look.
-    if (FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture)) {
-        layers.push_back(std::move(picture));
+    if (addPictureLayer(layers))
         drew = 1;
-    }
     if (data().bBackBorder)
         addBorder(layers);
     return drew;
+}
+
+bool ActContent::addPictureLayer(FrameComposer::Layers& layers)
+{
+    FrameLayer picture;
+    // The window's transparency, read as its picture is blended, belongs to its look.
+    if (!FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture))
+        return false;
+    layers.push_back(std::move(picture));
+    return true;
 }
 
 ActContent::EarlyDrawing ActContent::earlyDrawing()

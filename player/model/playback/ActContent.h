@@ -92,6 +92,8 @@ protected:
     // Joins the act and the engine, playing by the given record.
     void bindTo(IMessageEngine* engine, Act* act, const WindowData* windowData);
     IThreadLock& treeLock();
+    // The window's own picture as a layer, when it has one.
+    bool addPictureLayer(FrameComposer::Layers& layers);
     // The window's rectangle in its screen.
     QRect windowRect() const;
     IFrameSink* outputWindow() const;

@@ -52,9 +52,5 @@ int Background::addLayers(FrameComposer::Layers& layers)
         layers.push_back(FrameLayer::filled(this, windowRect(), uint32_t(dataInUse_->BackColor)));
         return 1;
     }
-    FrameLayer picture;
-    if (!FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture))
-        return 0;
-    layers.push_back(std::move(picture));
-    return 1;
+    return addPictureLayer(layers) ? 1 : 0;
 }

@@ -514,12 +514,7 @@ int DisplayDevice::playPrevious()
 
 void DisplayDevice::stopPlay()
 {
-    VideoOut::EndedRun recording;
-    {
-        CThreadLockHandle tree(&treeLock(), true);
-        recording = stopPlaying();
-    }
-    finishRecording(std::move(recording));
+    finishRecording(stopPlaying());
 }
 
 VideoOut::EndedRun DisplayDevice::stopPlaying()

@@ -79,12 +79,12 @@ bool FrameComposer::difference(const std::vector<Key>& before, const std::vector
     return true;
 }
 
-QRegion FrameComposer::damage(const QImage& picture, const Layers& layers) const
+QRegion FrameComposer::damage(const QImage& picture, const std::vector<Key>& keys) const
 {
     const QRect whole = picture.rect();
     const Made* made = FrameShortcuts::enabled() ? madeAs(picture.cacheKey()) : nullptr;
     QRegion changed;
-    if (!made || !difference(made->keys, keysOf(layers), changed))
+    if (!made || !difference(made->keys, keys, changed))
         return whole;
     return changed & whole;
 }
@@ -118,7 +118,8 @@ QImage FrameComposer::wholePicture(const Layers& layers, const QRect& all)
 
 void FrameComposer::compose(QImage& picture, const Layers& layers)
 {
-    const QRegion region = damage(picture, layers);
+    std::vector<Key> keys = keysOf(layers);
+    const QRegion region = damage(picture, keys);
     const bool shortcuts = FrameShortcuts::enabled();
     // Each part of the damage is drawn from the highest opaque layer that covers it whole.
     struct Part {
@@ -150,15 +151,15 @@ void FrameComposer::compose(QImage& picture, const Layers& layers)
                 layer.draw(layer, picture, clip);
         }
     }
-    remember(picture, layers);
+    remember(picture, std::move(keys));
 }
 
-void FrameComposer::remember(const QImage& picture, const Layers& layers)
+void FrameComposer::remember(const QImage& picture, std::vector<Key> keys)
 {
     const qint64 key = picture.cacheKey();
     made_.erase(std::remove_if(made_.begin(), made_.end(), [key](const Made& made) { return made.picture == key; }),
                 made_.end());
     if (made_.size() >= kMostPictures)
         made_.erase(made_.begin());
-    made_.push_back({key, keysOf(layers)});
+    made_.push_back({key, std::move(keys)});
 }

@@ -52,9 +52,9 @@ private:
     // pictures of other parts altogether.
     static bool difference(const std::vector<Key>& before, const std::vector<Key>& now, QRegion& changed);
     // Where the picture must be drawn again.
-    QRegion damage(const QImage& picture, const Layers& layers) const;
+    QRegion damage(const QImage& picture, const std::vector<Key>& keys) const;
     const Made* madeAs(qint64 picture) const;
-    void remember(const QImage& picture, const Layers& layers);
+    void remember(const QImage& picture, std::vector<Key> keys);
 
     std::vector<Made> made_; // newest last
 };

@@ -7,7 +7,6 @@
 #include "playback/SystemRoot.h"
 #include "runtime/ElementWalk.h"
 #include "surface/DisplaySub.h"
-#include "surface/FrameShortcuts.h"
 #include "surface/IFrameSink.h"
 
 #include <QCoreApplication>
@@ -204,7 +203,7 @@ void DisplayDeviceManager::mergeScreens()
     if (!top)
         return;
     lastChange_.from = mergedPicture();
-    if (!shareScreen(*top, layers.back())) {
+    if (!shareScreen(*top, layers)) {
         // Composed in place: the area of a screen that does not draw keeps its last picture.
         QImage& merged = merged_->beginDrawFront();
         composer_.compose(merged, layers);
@@ -214,11 +213,9 @@ void DisplayDeviceManager::mergeScreens()
     }
 }
 
-bool DisplayDeviceManager::shareScreen(DisplayDevice& screen, const FrameLayer& layer)
+bool DisplayDeviceManager::shareScreen(DisplayDevice& screen, const FrameComposer::Layers& layers)
 {
-    if (!FrameShortcuts::enabled() || !layer.opaque || layer.rect != QRect(QPoint(0, 0), merged_->rect().size()))
-        return false;
-    const QImage picture = screen.surface().shownPicture();
+    const QImage picture = FrameComposer::wholePicture(layers, QRect(QPoint(0, 0), merged_->rect().size()));
     if (picture.isNull())
         return false;
     merged_->showPicture(picture);

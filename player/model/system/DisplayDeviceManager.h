@@ -96,7 +96,7 @@ private:
     void mergeScreens();
     // The merged picture is the picture of the top screen's layer: shared, with no
     // copy. False when that picture does not cover the whole output.
-    bool shareScreen(DisplayDevice& screen, const FrameLayer& layer);
+    bool shareScreen(DisplayDevice& screen, const FrameComposer::Layers& layers);
     qint64 mergedPicture() const;
 
     UIControlPanel* host_ = nullptr;
@@ -105,7 +105,7 @@ private:
     VideoOut* output_ = nullptr;
     CommandTimer commandTimer_;
     LogManager logManager_;
-    // Read by the materials' finish on the engine's thread.
+    // The whole program was played on every screen, not one screen alone.
     std::atomic<bool> playAll_{false};
     bool looping_ = false;
     // Set by the frame loop, taken by the output's frame on the engine's thread.
