@@ -10,6 +10,7 @@
 #include "BlockWatch.h"
 #include "FrameCopyFloor.h"
 #include "PrivateNamespaces.h"
+#include "ProcessTable.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
@@ -122,14 +123,8 @@ long statusKb(pid_t pid, const char* field)
 
 pid_t processNamed(const QString& name)
 {
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
-        if (number && comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
-            return pid;
-    }
-    return 0;
+    const QVector<process::ProcessEntry> found = process::ProcessTable::findByName(name);
+    return found.isEmpty() ? 0 : pid_t(found.first().pid);
 }
 
 double percentile(std::vector<double> values, double fraction)

@@ -42,10 +42,6 @@ public:
     QString projectPath() const { return m_state.projectPath(); }
     QString lastLoadedPath() const { return m_state.lastLoadedPath(); }
     void setProjectPath(const QString& path) { m_state.setProjectPath(path); }
-    // Save Project: the project's own file, or the default project for a new one; a
-    // program that belongs to no file asks for one as Save Project as does. False
-    // when nothing was saved (cancelled, or reported).
-    bool saveToDefaultTarget();
     // Save Project where it writes without asking; a program that belongs to no file
     // is not saved (logged).
     bool saveWithoutAsking();
@@ -104,6 +100,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Save Project: the project's own file, or the default project for a new one; a
+    // program that belongs to no file asks for one as Save Project as does. False
+    // when nothing was saved (cancelled, or reported).
+    bool saveToDefaultTarget();
     struct Entry;
     static const QList<Entry>& entries();
 

@@ -570,7 +570,7 @@ void topMainWidget::slotPlayerClose()
     }
     switch (askToClose()) {
     case CloseAnswer::SaveAndExit:
-        if (fileToChoose && !m_menu->saveToDefaultTarget())
+        if (fileToChoose && !m_menu->saveUnderChosenName())
             break;
         saveAssistantsAndExit();
         break;

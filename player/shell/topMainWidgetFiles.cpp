@@ -158,7 +158,7 @@ void topMainWidget::saveForExit(bool silent)
     }
     // A program that belongs to no file goes where the user says, or nowhere.
     if (!silent && m_menu)
-        m_menu->saveToDefaultTarget();
+        m_menu->saveUnderChosenName();
     else
         qWarning() << "Not saved at exit: the program belongs to no project file";
 }

@@ -1,7 +1,5 @@
 #include "JsonNesting.h"
 
-#include <limits>
-
 namespace {
 
 constexpr size_t kEnd = std::string_view::npos;
@@ -66,9 +64,4 @@ bool jsonFitsWithin(std::string_view text, int maxDepth, size_t maxValues)
         ++at;
     }
     return values <= maxValues;
-}
-
-bool jsonNestsWithin(std::string_view text, int maxDepth)
-{
-    return jsonFitsWithin(text, maxDepth, std::numeric_limits<size_t>::max());
 }

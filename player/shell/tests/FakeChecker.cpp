@@ -3,6 +3,7 @@
 // "KitInspector.records" in the runtime folder; its pid goes to "KitInspector.pid"
 // there once it listens. It ends once it has the record, as a user closing the
 // checker would.
+#include "LinkRecords.h"
 #include "LocalServer.h"
 #include "LockFile.h"
 #include "StandInFiles.h"
@@ -10,12 +11,6 @@
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QSaveFile>
-
-namespace {
-
-constexpr int kRecordSize = 4;
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,11 +27,11 @@ int main(int argc, char** argv)
         QLocalSocket* player = server.nextPendingConnection();
         QObject::connect(player, &QLocalSocket::readyRead, [&, player] {
             pending += player->readAll();
-            if (pending.size() < kRecordSize)
+            if (pending.size() < LinkRecords::kCheckerSize)
                 return;
             QSaveFile records(StandInFiles::base("KitInspector") + QStringLiteral(".records"));
             if (records.open(QIODevice::WriteOnly)) {
-                records.write(pending.left(kRecordSize));
+                records.write(pending.left(LinkRecords::kCheckerSize));
                 records.commit();
             }
             QCoreApplication::quit();

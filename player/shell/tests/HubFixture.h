@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppStartLogo.h"
+#include "DlgScoreManager.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
@@ -70,6 +71,16 @@ protected:
     {
         ASSERT_TRUE(configuratorKey_.tryLock());
         connectConfigurator(configurator);
+    }
+
+    // The score board the hub makes, as the menu's Score Board does.
+    DlgScoreManager* openScoreBoard()
+    {
+        hub->CreateSportScore();
+        DlgScoreManager* board = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            board = board ? board : qobject_cast<DlgScoreManager*>(window);
+        return board;
     }
 
     // Serves as the daemon, lets the main window link to it and takes the start

@@ -144,14 +144,6 @@ protected:
         dialog->addImageButton()->click();
     }
     // Insert Sport Score: the score dialog the main window made, or null.
-    DlgScoreManager* openScoreBoard()
-    {
-        hub->CreateSportScore();
-        DlgScoreManager* board = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            board = board ? board : qobject_cast<DlgScoreManager*>(window);
-        return board;
-    }
     QString next()
     {
         QString path;

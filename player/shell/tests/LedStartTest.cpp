@@ -94,12 +94,8 @@ protected:
     // Insert Sport Score: the score dialog's screen choice, or null.
     QComboBox* scoreBoardScreenChoice()
     {
-        hub->CreateSportScore();
-        QComboBox* choice = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* board = qobject_cast<DlgScoreManager*>(window))
-                choice = board->findChild<QComboBox*>(QStringLiteral("comboScreen"));
-        return choice;
+        DlgScoreManager* board = openScoreBoard();
+        return board ? board->findChild<QComboBox*>(QStringLiteral("comboScreen")) : nullptr;
     }
 
     // Moves the clock and lets the backup timer look at it.

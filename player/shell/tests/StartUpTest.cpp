@@ -1,4 +1,5 @@
 #include "LockFile.h"
+#include "PathConfigFile.h"
 #include "WaitUntil.h"
 
 #include <QDir>
@@ -154,12 +155,7 @@ TEST_F(PlayerFixture, TheCheckerAtTheStartIsToldThePlayersLanguage)
         QFile::remove(records);
         QFile::remove(pathFile);
         if (c.saved >= 0) {
-            QFile file(pathFile);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE led>\n<led version=\"1.0\">"
-                                      "<Language>%1</Language><LoadPath></LoadPath></led>\n")
-                           .arg(c.saved)
-                           .toUtf8());
+            ASSERT_TRUE(PathConfigFile::save(pathFile, c.saved, QString()));
         }
         QProcess* player = startPlayer();
         ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(records); })) << "the checker heard nothing";

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
+
+// Nesting alone: no cap on the values.
+constexpr size_t kAnyCount = std::numeric_limits<size_t>::max();
 
 TEST(JsonNesting, CountsOnlyBracketsTheParserReads)
 {
@@ -32,7 +36,7 @@ TEST(JsonNesting, CountsOnlyBracketsTheParserReads)
         {"a NUL does not end the text", std::string("[\0[[1]]]", 8), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(jsonNestsWithin(c.text, 2), c.within) << c.name;
+        EXPECT_EQ(jsonFitsWithin(c.text, 2, kAnyCount), c.within) << c.name;
         EXPECT_TRUE(jsonCountsHold(c.text, 2, c.text.size() + 1)) << c.name << ": jsoncpp nests it deeper";
     }
 }
@@ -65,13 +69,13 @@ TEST(JsonNesting, ValuesAreNeverCountedFewerThanTheParserBuilds)
 // shallow ones taken, in one pass.
 TEST(JsonNesting, DeepTextsAreCountedInOnePass)
 {
-    EXPECT_FALSE(jsonNestsWithin(std::string(1000000, '['), 500));
+    EXPECT_FALSE(jsonFitsWithin(std::string(1000000, '['), 500, kAnyCount));
     std::string shallow;
     for (int i = 0; i < 500000; ++i)
         shallow += "[]";
-    EXPECT_TRUE(jsonNestsWithin(shallow, 1));
-    EXPECT_TRUE(jsonNestsWithin(std::string(500, '[') + std::string(500, ']'), 500));
-    EXPECT_FALSE(jsonNestsWithin(std::string(501, '[') + std::string(501, ']'), 500));
+    EXPECT_TRUE(jsonFitsWithin(shallow, 1, kAnyCount));
+    EXPECT_TRUE(jsonFitsWithin(std::string(500, '[') + std::string(500, ']'), 500, kAnyCount));
+    EXPECT_FALSE(jsonFitsWithin(std::string(501, '[') + std::string(501, ']'), 500, kAnyCount));
 }
 
 } // namespace
