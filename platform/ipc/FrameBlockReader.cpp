@@ -63,7 +63,7 @@ int32_t FrameBlockReader::headerInt(size_t offset) const
 
 bool FrameBlockReader::copyOut(size_t offset, void* to, size_t bytes) const
 {
-    return isOpen() && memory_.readAt(offset, to, bytes) == bytes;
+    return isOpen() && memory_.readAt(offset, to, bytes);
 }
 
 bool FrameBlockReader::writerAlive() const

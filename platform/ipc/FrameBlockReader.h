@@ -15,8 +15,8 @@ namespace ipc {
 // player's frames on. It opens the block read-only and never writes into it. It
 // trusts nothing in the block: names must be terminated and safe, and every size
 // is checked against the block's size when it was opened. Everything is copied
-// out of the block rather than read through a mapping, so that a process cutting
-// the block short meanwhile makes a read fail, never a SIGBUS. Block, mutex and
+// out of the block with guarded copies, so that a process cutting the block short
+// meanwhile makes a read fail, never a SIGBUS. Block, mutex and
 // event must be this user's own with mode 0600 (see SharedMemory).
 class FrameBlockReader {
 public:

@@ -61,7 +61,7 @@ bool FrameBlockWriter::writeHeader()
 
 bool FrameBlockWriter::writeBlock(size_t offset, const void* from, size_t bytes)
 {
-    return memory_.writeAt(offset, from, bytes) == bytes;
+    return memory_.writeAt(offset, from, bytes);
 }
 
 bool FrameBlockWriter::writeInt(size_t offset, int32_t value)
@@ -121,8 +121,7 @@ bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, con
     const size_t lineBytes = size_t(bitmap.widthBytes);
     if (!mutex_.lock())
         return fail(mutex_.errorString());
-    // Into the block itself, not the mapping: a block cut short since the look at its
-    // size makes the copy grow it again, where the mapping would fault.
+    // A block cut short since the look at its size fails the copy, never the player.
     bool written = writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
     for (auto row = rows.begin(); written && row != rows.end(); ++row) {
         const int32_t from = std::max(row->first, 0);
@@ -132,11 +131,10 @@ bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, con
                                  static_cast<const unsigned char*>(pixels) + size_t(from) * lineBytes,
                                  size_t(to - from) * lineBytes);
     }
-    const int writeError = errno;
     mutex_.unlock();
     holdsFrame_ = written;
     if (!written)
-        return fail("frame block " + name_ + " cannot be written: " + std::strerror(writeError));
+        return fail("frame block " + name_ + " was cut short while a frame went in");
     event_.set();
     held_ = header;
     return true;
@@ -151,7 +149,7 @@ void FrameBlockWriter::setInterval(int32_t ms)
 int32_t FrameBlockWriter::interval() const
 {
     int32_t ms = 0;
-    return blockIntact() && memory_.readAt(FrameBlockLayout::IntervalOffset, &ms, sizeof ms) == sizeof ms ? ms : 0;
+    return blockIntact() && memory_.readAt(FrameBlockLayout::IntervalOffset, &ms, sizeof ms) ? ms : 0;
 }
 
 bool FrameBlockWriter::blockIntact() const

@@ -64,8 +64,8 @@ private:
     // Open, and not cut shorter than the mapping by anybody since.
     bool blockIntact() const;
     bool writeHeader();
-    // Into the block itself, never through the mapping: a process of the same user
-    // may cut the block short at any time, and the mapping would then fault.
+    // Guarded: a process of the same user may cut the block short at any time, and
+    // the mapping would then fault.
     bool writeBlock(size_t offset, const void* from, size_t bytes);
     bool writeInt(size_t offset, int32_t value);
     bool writeName(size_t offset, const std::string& name);

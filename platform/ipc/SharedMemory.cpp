@@ -1,5 +1,6 @@
 #include "SharedMemory.h"
 
+#include "MappingFaultGuard.h"
 #include "OwnerCheck.h"
 #include "RuntimeDirectory.h"
 
@@ -11,27 +12,6 @@
 #include <unistd.h>
 
 namespace ipc {
-
-namespace {
-
-// Repeats a positioned read or write, given how much is done, until all bytes are,
-// the object ends or the call fails; how many were done.
-template <typename Transfer>
-size_t transferAll(size_t bytes, Transfer transfer)
-{
-    size_t done = 0;
-    while (done < bytes) {
-        const ssize_t moved = transfer(done);
-        if (moved < 0 && errno == EINTR)
-            continue;
-        if (moved <= 0)
-            break;
-        done += static_cast<size_t>(moved);
-    }
-    return done;
-}
-
-} // namespace
 
 SharedMemory::~SharedMemory()
 {
@@ -94,28 +74,49 @@ void SharedMemory::close()
     fd_ = -1;
     data_ = nullptr;
     size_ = 0;
+    lost_ = false;
 }
 
 bool SharedMemory::intact() const
 {
+    return !lost_ && reaches(size_);
+}
+
+bool SharedMemory::reaches(size_t end) const
+{
     struct stat st {};
-    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size >= 0 && static_cast<size_t>(st.st_size) >= size_;
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size >= 0 && static_cast<size_t>(st.st_size) >= end;
 }
 
-size_t SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
+bool SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
 {
-    auto* into = static_cast<unsigned char*>(to);
-    return transferAll(bytes, [&](size_t done) {
-        return ::pread(fd_, into + done, bytes - done, static_cast<off_t>(offset + done));
-    });
+    return copyGuarded(offset, bytes, [&](const unsigned char* at) { std::memcpy(to, at, bytes); });
 }
 
-size_t SharedMemory::writeAt(size_t offset, const void* from, size_t bytes)
+bool SharedMemory::writeAt(size_t offset, const void* from, size_t bytes)
 {
-    const auto* out = static_cast<const unsigned char*>(from);
-    return transferAll(bytes, [&](size_t done) {
-        return ::pwrite(fd_, out + done, bytes - done, static_cast<off_t>(offset + done));
-    });
+    return access_ == Access::ReadWrite
+        && copyGuarded(offset, bytes, [&](unsigned char* at) { std::memcpy(at, from, bytes); });
+}
+
+template <typename Copy>
+bool SharedMemory::copyGuarded(size_t offset, size_t bytes, Copy copy) const
+{
+    if (!data_ || lost_ || offset > size_ || bytes > size_ - offset)
+        return false;
+    MappingFaultGuard guard(data_, size_);
+    copy(data_ + offset);
+    if (guard.faulted()) {
+        // Zero pages stand in for the object now: back to the object, for the copies
+        // to come once it is whole again.
+        const int protection = access_ == Access::ReadOnly ? PROT_READ : PROT_READ | PROT_WRITE;
+        if (::mmap(data_, size_, protection, MAP_SHARED | MAP_FIXED, fd_, 0) == MAP_FAILED)
+            lost_ = true;
+        return false;
+    }
+    // Cut short within the last page it keeps, the object faults nowhere: the bytes
+    // past its end went nowhere or came from nothing.
+    return reaches(offset + bytes);
 }
 
 bool SharedMemory::isNamed(const std::string& name) const
@@ -149,6 +150,7 @@ bool SharedMemory::map(int fd, size_t size, Access access)
     fd_ = fd;
     data_ = static_cast<unsigned char*>(p);
     size_ = size;
+    access_ = access;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace ipc {
 // an object under a name we use. The object stays open while mapped: touching a
 // page of the mapping past the object's end ends the process with SIGBUS, so a
 // side that must survive a process cutting the object short meanwhile copies out
-// of and into the object itself (readAt, writeAt) rather than the mapping.
+// of and into it with readAt and writeAt, which catch that fault: the copy fails,
+// and the next one reaches the object again.
 class SharedMemory {
 public:
     enum class Access { ReadWrite, ReadOnly };
@@ -33,14 +35,14 @@ public:
     // Unmaps; the object itself stays until removed.
     void close();
 
-    // Whether the object is still as large as the mapping.
+    // Whether the object is still as large as the mapping, and the mapping its own.
     bool intact() const;
-    // Copies bytes from the object at offset into to, as far as the object goes
-    // now: the number copied, short when it was cut shorter, never a fault.
-    size_t readAt(size_t offset, void* to, size_t bytes) const;
-    // Copies bytes from from into the object at offset, never a fault: past the end
-    // of an object cut shorter it grows again. The number copied, short on an error.
-    size_t writeAt(size_t offset, const void* from, size_t bytes);
+    // Copies bytes from the object at offset into to, through the mapping but never
+    // a fault: true when the object held them all, to the end of the copy.
+    bool readAt(size_t offset, void* to, size_t bytes) const;
+    // Copies bytes from from into the object at offset, through a writable mapping
+    // but never a fault: true when they all went into the object.
+    bool writeAt(size_t offset, const void* from, size_t bytes);
     // Whether name still stands for the mapped object, not removed nor made anew.
     bool isNamed(const std::string& name) const;
 
@@ -58,10 +60,18 @@ public:
 private:
     bool map(int fd, size_t size, Access access);
     bool fail(const std::string& what);
+    // Runs copy on the mapped bytes at offset, guarded; whether the object held them throughout.
+    template <typename Copy>
+    bool copyGuarded(size_t offset, size_t bytes, Copy copy) const;
+    // Whether the object reaches end now.
+    bool reaches(size_t end) const;
 
     int fd_ = -1;
     unsigned char* data_ = nullptr;
     size_t size_ = 0;
+    Access access_ = Access::ReadWrite;
+    // A fault put zero pages in place of the mapping, and the object could not be mapped again.
+    mutable std::atomic<bool> lost_{false};
     std::string error_;
 };
 
