@@ -6,7 +6,9 @@
 // time (decoding included), beside BM_Memcpy of the same bytes. Counters:
 // copies/frame (that time over one memcpy of a frame, measured here),
 // distinct/s (frames in the block that differ from the one before, per second) and
-// faults/frame.
+// faults/frame. BM_VideoDecodeFloor is libvlc alone playing the video program's
+// clip into a frame buffer of the same format, with nothing else: the part of the
+// video program's figure that is libvlc's own.
 //
 // Its clock draws with GL: run it on a display that has GL, as
 // `QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2200x1300x24" build/bench/bench_program_model`.
@@ -33,13 +35,17 @@
 #include <QEventLoop>
 #include <QOpenGLContext>
 
+#include <vlc/vlc.h>
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -219,6 +225,89 @@ void programModel(benchmark::State& state, const QString& program)
     manager.clear();
 }
 
+// libvlc's memory-mode output into one 32-bit frame buffer; counts the frames shown.
+class DecodedFrames {
+public:
+    DecodedFrames() : pixels_(kFrameBytes) {}
+
+    static void* lock(void* self, void** planes)
+    {
+        planes[0] = static_cast<DecodedFrames*>(self)->pixels_.data();
+        return nullptr;
+    }
+    static void unlock(void*, void*, void* const*) {}
+    static void display(void* self, void*)
+    {
+        auto* frames = static_cast<DecodedFrames*>(self);
+        {
+            std::lock_guard<std::mutex> guard(frames->mutex_);
+            ++frames->shown_;
+        }
+        frames->arrived_.notify_all();
+    }
+
+    // False when none comes within 10 s.
+    bool waitFor(int shown)
+    {
+        std::unique_lock<std::mutex> guard(mutex_);
+        return arrived_.wait_for(guard, std::chrono::seconds(10), [&] { return shown_ >= shown; });
+    }
+    int shown()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return shown_;
+    }
+
+private:
+    std::vector<unsigned char> pixels_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    int shown_ = 0;
+};
+
+void videoDecodeFloor(benchmark::State& state)
+{
+    const QString clip = BenchPrograms::makeClip(QDir::home(), kSize, 60);
+    if (clip.isEmpty()) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    // As the player makes its instances and sets its videos' format.
+    const char* const args[] = {"--no-xlib", "--aout=adummy", "--quiet"};
+    libvlc_instance_t* instance = libvlc_new(3, args);
+    libvlc_media_t* media = libvlc_media_new_path(instance, clip.toUtf8().constData());
+    libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
+    libvlc_media_release(media);
+    DecodedFrames frames;
+    libvlc_video_set_callbacks(player, &DecodedFrames::lock, &DecodedFrames::unlock, &DecodedFrames::display, &frames);
+    libvlc_video_set_format(player, "RV32", unsigned(kSize.width()), unsigned(kSize.height()),
+                            unsigned(kSize.width()) * 4);
+    libvlc_media_player_play(player);
+    if (!frames.waitFor(kSettleFrames)) {
+        state.SkipWithError("libvlc showed no frames");
+    } else {
+        const double floorMs = medianCopyMs(kFrameBytes);
+        const int before = frames.shown();
+        const double cpuBefore = processCpuMs();
+        PageFaultCounter faults;
+        for (auto _ : state) {
+            if (!frames.waitFor(frames.shown() + 1)) {
+                state.SkipWithError("no frame within 10 s");
+                break;
+            }
+        }
+        faults.report(state);
+        const int shown = std::max(1, frames.shown() - before);
+        const double decodeMs = processCpuMs() - cpuBefore;
+        state.counters["cpu_ms/frame"] = decodeMs / shown;
+        state.counters["copies/frame"] = decodeMs / shown / floorMs;
+        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
+    }
+    libvlc_media_player_stop(player);
+    libvlc_media_player_release(player);
+    libvlc_release(instance);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -233,6 +322,11 @@ int main(int argc, char** argv)
             ->MeasureProcessCPUTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_VideoDecodeFloor/1920x1080", videoDecodeFloor)
+        ->Iterations(kMeasuredFrames)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
