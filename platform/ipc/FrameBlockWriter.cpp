@@ -3,7 +3,6 @@
 #include "RuntimeDirectory.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace ipc {
@@ -46,7 +45,7 @@ bool FrameBlockWriter::create(size_t frameBytes)
         return fail(memory_.errorString());
     holdsFrame_ = false;
     if (!writeHeader())
-        return fail("cannot write the header of frame block " + name_ + ": " + std::strerror(errno));
+        return fail("cannot write the header of frame block " + name_);
     return true;
 }
 

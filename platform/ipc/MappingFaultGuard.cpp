@@ -17,9 +17,49 @@ __attribute__((tls_model("initial-exec"))) thread_local MappingFaultGuard* inner
 struct sigaction before {};
 std::once_flag installed;
 
+// Codes of zero and below come from kill, sigqueue and the like, never from a fault.
 bool sentByAProcess(const siginfo_t* info)
 {
-    return info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL;
+    return info->si_code <= 0;
+}
+
+// The action there was before ours takes the signal, as the kernel would have run
+// it, and ours stays: a handler there may be another guard's.
+void passOn(int signal, siginfo_t* info, void* context)
+{
+    const bool sent = sentByAProcess(info);
+    if (before.sa_handler == SIG_IGN && sent)
+        return;
+    if (before.sa_handler == SIG_DFL || before.sa_handler == SIG_IGN) {
+        // A fault runs its instruction again under it, and ends the program.
+        ::sigaction(SIGBUS, &before, nullptr);
+        if (sent)
+            ::raise(signal);
+        return;
+    }
+    if (before.sa_flags & SA_RESETHAND) {
+        struct sigaction reset {};
+        reset.sa_handler = SIG_DFL;
+        ::sigaction(SIGBUS, &reset, nullptr);
+    }
+    if (before.sa_flags & SA_SIGINFO)
+        before.sa_sigaction(signal, info, context);
+    else
+        before.sa_handler(signal);
+}
+
+// Private zero pages over the mapping, by the system call itself: no wrapper or
+// sanitizer interceptor runs in the handler. No swap is reserved for pages that
+// only stand in.
+bool mapZeroPages(void* mapping, size_t bytes)
+{
+    const int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_NORESERVE;
+#ifdef SYS_mmap2
+    const long mapped = ::syscall(SYS_mmap2, mapping, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+#else
+    const long mapped = ::syscall(SYS_mmap, mapping, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
+#endif
+    return mapped == reinterpret_cast<long>(mapping);
 }
 
 } // namespace
@@ -50,31 +90,21 @@ bool MappingFaultGuard::takeFault(const void* address)
     const auto* at = static_cast<const unsigned char*>(address);
     if (at < mapping_ || at >= mapping_ + bytes_)
         return false;
-    // The system call itself: no wrapper or sanitizer interceptor runs in the handler.
-    const long replaced = ::syscall(SYS_mmap, mapping_, bytes_, PROT_READ | PROT_WRITE,
-                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-    if (replaced != reinterpret_cast<long>(mapping_))
+    if (!mapZeroPages(mapping_, bytes_))
         return false;
     faulted_ = 1;
     return true;
 }
 
-void MappingFaultGuard::onBusError(int signal, siginfo_t* info, void*)
+void MappingFaultGuard::onBusError(int signal, siginfo_t* info, void* context)
 {
-    if (sentByAProcess(info)) {
-        // Sent, not a fault: the action before takes it.
-        if (before.sa_handler != SIG_IGN) {
-            ::sigaction(SIGBUS, &before, nullptr);
-            ::raise(signal);
+    if (!sentByAProcess(info)) {
+        for (MappingFaultGuard* guard = innermost; guard; guard = guard->outer_) {
+            if (guard->takeFault(info->si_addr))
+                return;
         }
-        return;
     }
-    for (MappingFaultGuard* guard = innermost; guard; guard = guard->outer_) {
-        if (guard->takeFault(info->si_addr))
-            return;
-    }
-    // A fault of no guard: its instruction runs again under the action before.
-    ::sigaction(SIGBUS, &before, nullptr);
+    passOn(signal, info, context);
 }
 
 } // namespace ipc

@@ -13,8 +13,10 @@ namespace ipc {
 // the object until unmapped.
 //
 // One handler serves every guard of the process; it is installed with the first
-// guard. Guards nest within a thread and never reach other threads. A SIGBUS
-// elsewhere goes to the action there was before: the fault happens again under it.
+// guard. Guards nest within a thread and never reach other threads: the mapping's
+// owner keeps other threads out of it while a guarded access runs, since the fault
+// replaces the mapping for all of them. A SIGBUS elsewhere, or one a process sent,
+// goes to the action there was before.
 class MappingFaultGuard {
 public:
     MappingFaultGuard(void* mapping, size_t bytes);

@@ -104,6 +104,7 @@ bool SharedMemory::copyGuarded(size_t offset, size_t bytes, Copy copy) const
 {
     if (!data_ || lost_ || offset > size_ || bytes > size_ - offset)
         return false;
+    std::lock_guard<std::mutex> alone(copying_);
     MappingFaultGuard guard(data_, size_);
     copy(data_ + offset);
     if (guard.faulted()) {

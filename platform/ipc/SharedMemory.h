@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 namespace ipc {
@@ -70,6 +71,8 @@ private:
     unsigned char* data_ = nullptr;
     size_t size_ = 0;
     Access access_ = Access::ReadWrite;
+    // One guarded copy at a time: a fault replaces the mapping for every thread.
+    mutable std::mutex copying_;
     // A fault put zero pages in place of the mapping, and the object could not be mapped again.
     mutable std::atomic<bool> lost_{false};
     std::string error_;
