@@ -1,6 +1,7 @@
 #include "FrameCopyFloor.h"
 #include "MediaTool.h"
 #include "PageFaults.h"
+#include "VlcBenchPlayer.h"
 #include "surface/DisplaySub.h"
 #include "video/VlcFrameTarget.h"
 
@@ -114,12 +115,8 @@ void BM_VideoFrame(benchmark::State& state)
     timed.target = &target;
     timed.surface = &surface;
 
-    const char* const args[] = {"--no-xlib", "--aout=adummy", "--quiet"};
-    libvlc_instance_t* instance = libvlc_new(3, args);
-    libvlc_media_t* media = libvlc_media_new_path(instance, clip.toUtf8().constData());
-    libvlc_media_add_option(media, ":input-repeat=65535");
-    libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
-    libvlc_media_release(media);
+    VlcBenchPlayer vlc(clip, {":input-repeat=65535"});
+    libvlc_media_player_t* player = vlc.player();
     target.attach(player);
     libvlc_video_set_callbacks(player, &TimedFrames::lock, &TimedFrames::unlock, &VlcFrameTarget::display, &timed);
     libvlc_media_player_play(player);
@@ -135,9 +132,6 @@ void BM_VideoFrame(benchmark::State& state)
     }
     timed.report(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
-    libvlc_media_player_stop(player);
-    libvlc_media_player_release(player);
-    libvlc_release(instance);
 }
 
 } // namespace

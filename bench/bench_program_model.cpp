@@ -21,6 +21,7 @@
 #include "MessageEngine.h"
 #include "PageFaults.h"
 #include "ProjectState.h"
+#include "VlcBenchPlayer.h"
 #include "RecordingHost.h"
 #include "playback/DisplayDevice.h"
 #include "project/ProgramFile.h"
@@ -34,8 +35,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QOpenGLContext>
-
-#include <vlc/vlc.h>
 
 #include <unistd.h>
 
@@ -272,14 +271,11 @@ void videoDecodeFloor(benchmark::State& state)
         state.SkipWithError("ffmpeg could not make the clip");
         return;
     }
-    // As the player makes its instances and sets its videos' format.
-    const char* const args[] = {"--no-xlib", "--aout=adummy", "--quiet"};
-    libvlc_instance_t* instance = libvlc_new(3, args);
-    libvlc_media_t* media = libvlc_media_new_path(instance, clip.toUtf8().constData());
-    libvlc_media_player_t* player = libvlc_media_player_new_from_media(media);
-    libvlc_media_release(media);
     DecodedFrames frames;
+    VlcBenchPlayer vlc(clip);
+    libvlc_media_player_t* player = vlc.player();
     libvlc_video_set_callbacks(player, &DecodedFrames::lock, &DecodedFrames::unlock, &DecodedFrames::display, &frames);
+    // The format the player sets for its videos.
     libvlc_video_set_format(player, "RV32", unsigned(kSize.width()), unsigned(kSize.height()),
                             unsigned(kSize.width()) * 4);
     libvlc_media_player_play(player);
@@ -303,9 +299,6 @@ void videoDecodeFloor(benchmark::State& state)
         state.counters["copies/frame"] = decodeMs / shown / floorMs;
         state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrameBytes));
     }
-    libvlc_media_player_stop(player);
-    libvlc_media_player_release(player);
-    libvlc_release(instance);
 }
 
 } // namespace

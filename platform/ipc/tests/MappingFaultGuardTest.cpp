@@ -40,11 +40,14 @@ struct CutObject {
         SharedMemory::remove(name);
     }
     void cutTo(off_t bytes) { ASSERT_EQ(::ftruncate(fd, bytes), 0); }
-    // A plain mapping of the whole object, with no guard of its own; null when mmap fails.
-    unsigned char* rawMapping()
+    // A plain mapping of the whole object, with no guard of its own, then the object
+    // cut to nothing under it; null when mmap fails.
+    unsigned char* rawMappingCutToNothing()
     {
         void* mapped = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        raw = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
+        if (mapped == MAP_FAILED || ::ftruncate(fd, 0) != 0)
+            return nullptr;
+        raw = static_cast<unsigned char*>(mapped);
         return raw;
     }
 
@@ -173,9 +176,8 @@ TEST(MappingFaultGuard, ACopyBesideAFaultingOneStillGetsTheObjectsBytes)
 TEST(MappingFaultGuardDeathTest, FaultsOutsideTheGuardStillEndTheProgram)
 {
     CutObject object;
-    unsigned char* raw = object.rawMapping();
+    unsigned char* raw = object.rawMappingCutToNothing();
     ASSERT_NE(raw, nullptr);
-    object.cutTo(0);
     EXPECT_EXIT(
         {
             ::alarm(kChildSeconds);
@@ -198,9 +200,8 @@ TEST(MappingFaultGuardDeathTest, FaultsOutsideTheGuardStillEndTheProgram)
 TEST_F(FreshProcessDeathTest, AHandlerSetBeforeTheFirstGuardGetsTheOtherFaults)
 {
     CutObject object;
-    unsigned char* raw = object.rawMapping();
+    unsigned char* raw = object.rawMappingCutToNothing();
     ASSERT_NE(raw, nullptr);
-    object.cutTo(0);
     EXPECT_EXIT(
         {
             ::alarm(kChildSeconds);
