@@ -60,6 +60,21 @@ protected:
         search->findChild<QPushButton*>("pBtn_searchOK")->click();
     }
 
+    // "Add", the sending cards searched, then the cards behind them, "OK".
+    void searchBehindSendingCardsAndConfirm(int sendCards, int cards)
+    {
+        dialog->findChild<QPushButton*>("pBtnSearch")->click();
+        SearchMultiFuncCard* search = dialog->searchWindow();
+        QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
+        ASSERT_NE(panel, nullptr);
+        panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == sendCards; }));
+        panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == cards; }));
+        search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+        search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    }
+
     void click(QTreeWidgetItem* item) { emit tree->itemClicked(item, 0); }
     bool settingsEnabled() const { return dialog->findChild<QWidget*>("widget_Setting")->isEnabled(); }
     bool renameEnabled() const { return dialog->findChild<QPushButton*>("pBtn_Rename")->isEnabled(); }
@@ -145,16 +160,7 @@ TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsO
     putOnLine({{kLobbyCard, 0, 0, {1, 2, 3}, 1}}, {0, 3});
     openDialog(CommSerialViaSendCard);
     EXPECT_EQ(tree->topLevelItemCount(), 0) << "no sending card known yet";
-    dialog->findChild<QPushButton*>("pBtnSearch")->click();
-    SearchMultiFuncCard* search = dialog->searchWindow();
-    QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
-    ASSERT_NE(panel, nullptr);
-    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
-    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 1; }));
-    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
-    search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    ASSERT_NO_FATAL_FAILURE(searchBehindSendingCardsAndConfirm(2, 1));
 
     // One item per sending card in the manager's order (of first reply, which the serial
     // link's own port probe may change), the card under its own, SendCard3 alone.
@@ -189,16 +195,7 @@ TEST_F(CardDialogTest, BehindSendingCardsOtherThanTheFirstEachCardIsListedAndAsk
 {
     putOnLine({{kLobbyCard, 2}, {kHallCard, 1}}, {1, 2});
     openDialog(CommSerialViaSendCard);
-    dialog->findChild<QPushButton*>("pBtnSearch")->click();
-    SearchMultiFuncCard* search = dialog->searchWindow();
-    QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
-    ASSERT_NE(panel, nullptr);
-    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
-    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 2; }));
-    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
-    search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    ASSERT_NO_FATAL_FAILURE(searchBehindSendingCardsAndConfirm(2, 2));
 
     EXPECT_EQ(cardsUnder("SendCard1"), QStringList{"0a35127"});
     EXPECT_EQ(cardsUnder("SendCard2"), QStringList{"01ab345"});
