@@ -214,9 +214,10 @@ bool DesktopUser::focus(const QString& title, const QPoint& at)
     return false;
 }
 
-bool DesktopUser::clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered)
+bool DesktopUser::clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered,
+                                 int nth)
 {
-    return tryUntil([&] { return clickText(area, text); }, answered, text);
+    return tryUntil([&] { return clickText(area, text, nth); }, answered, text);
 }
 
 bool DesktopUser::clickUntil(const QPoint& at, int button, const std::function<bool()>& answered)

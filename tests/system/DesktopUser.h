@@ -72,7 +72,8 @@ public:
     // Clicks the text until answered holds: a program busy writing to its devices
     // may take no input meanwhile, and a person clicks again. False when answered
     // never held.
-    bool clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered);
+    // Each try looks for the text's nth showing anew: a window may still be laying out.
+    bool clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered, int nth = 1);
     // Clicks at the place with the button until answered holds, as clickTextUntil.
     bool clickUntil(const QPoint& at, int button, const std::function<bool()>& answered);
     // Clicks inside the window with the title and waits until keys go to it: a

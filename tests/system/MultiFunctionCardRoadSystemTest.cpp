@@ -148,9 +148,8 @@ protected:
     // cards answered (done), then it is closed.
     void searchWith(const QRect& search, int nth, const std::function<bool()>& done, const char* what)
     {
-        const std::optional<QRect> button = user->waitForText(search, kSearch, nth);
-        ASSERT_TRUE(button) << what;
-        ASSERT_TRUE(user->clickUntil(button->center(), 1, [this] { return user->shownWindow(kProgressTitle).has_value(); }))
+        ASSERT_TRUE(user->clickTextUntil(search, kSearch, [this] { return user->shownWindow(kProgressTitle).has_value(); },
+                                         nth))
             << what;
         ASSERT_TRUE(waitUntil(done, kLongWaitMs)) << what;
         const std::optional<QRect> progress = user->waitForWindow(kProgressTitle);
