@@ -4249,6 +4249,14 @@ manufacturers own software.</source>
         <translation>创建失败！</translation>
     </message>
     <message>
+        <source>Generating the table&apos;s pictures...</source>
+        <translation>正在生成表格的图片...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
         <source>Database Failture</source>
         <translation>数据库错误</translation>
     </message>

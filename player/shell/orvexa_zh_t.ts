@@ -4249,6 +4249,14 @@ manufacturers own software.</source>
         <translation>創建失敗！</translation>
     </message>
     <message>
+        <source>Generating the table&apos;s pictures...</source>
+        <translation>正在生成表格的圖片...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
         <source>Database Failture</source>
         <translation>數據庫錯誤</translation>
     </message>
