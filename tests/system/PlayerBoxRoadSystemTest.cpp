@@ -580,7 +580,10 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
                           kLongWaitMs))
         << "box 2: " << commands(1).size() << " frames";
     expectParametersAfterTheBrightness(1);
-    EXPECT_TRUE(boxes->tcpFrames(0).isEmpty()) << "the other box";
+    // The other box takes its own places and apply over its own link, not the parameters.
+    EXPECT_EQ(countOf(0, kParameterBlock), 0) << "the other box";
+    EXPECT_EQ(countOf(0, kApply), 1) << "the other box";
+    EXPECT_EQ(countOf(1, kApply), 1) << "the chosen box, its own apply alone";
     ASSERT_NO_FATAL_FAILURE(settle());
 
     // The chosen box falls silent: the window says so, and the other box is

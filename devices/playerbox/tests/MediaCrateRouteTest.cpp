@@ -78,7 +78,9 @@ TEST_F(MediaCrateRoute, CommandsToEveryBoxReachEachFoundBoxAndTheOthersTheBoxOfT
     ASSERT_TRUE(batchesEnded());
     for (int i = 0; i < 2; ++i) {
         const QList<uchar> commands = boxes->tcpCommands(i);
-        EXPECT_TRUE(commands.contains(kParameterBlock) && commands.contains(kApply)) << "box " << i;
+        // Its own frames, once: not every box's batch on each box.
+        EXPECT_EQ(commands.count(kParameterBlock), 1) << "box " << i;
+        EXPECT_EQ(commands.count(kApply), 1) << "box " << i;
         ASSERT_FALSE(commands.isEmpty()) << "box " << i;
         EXPECT_EQ(commands.last(), kBrightness) << "box " << i << ": the brightness after the parameters";
     }
