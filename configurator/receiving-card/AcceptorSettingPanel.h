@@ -100,8 +100,10 @@ public:
     // Screen parameter files (".kvattr"). A file that cannot be written is left as
     // it was; the reason goes to error.
     bool saveParaFile(const QString& path, QString* error = nullptr);
-    // readArgument lets the element of older files be read.
-    void loadParaFile(const QString& path, bool readArgument);
+    // readArgument lets the element of older files be read. A missing file changes
+    // nothing; so does one that is no parameters file, whose reason goes to error
+    // (and the log): false then.
+    bool loadParaFile(const QString& path, bool readArgument, QString* error = nullptr);
     // The current player box's connection file in dir (ending with a separator);
     // nothing without a usable player-box identifier.
     void savePlayerBoxConnect(const QString& dir);
