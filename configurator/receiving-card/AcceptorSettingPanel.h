@@ -177,6 +177,8 @@ public slots:
     void screenParaReadback();
     // Shows a finished read-back.
     void loadReadbackPara();
+    // A read-back given up on a card that stopped answering: the operator is told.
+    void readbackFailed();
     void justTest() {}
     // "LoadFromFile" and "SaveToFile": a file the operator chooses, device part included.
     void loadFrom();

@@ -186,12 +186,22 @@ void AcceptorSettingPanel::screenParaReadback()
         if (mode == WorkingSendingCard)
             connect(m_hub->getTransmitterDeck(), &TransmitterDeck::readbackParaFinish, this,
                     &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
-        else if (mode == WorkingRawEthernet)
-            connect(m_hub->getLedScreenManager(), &LedScreenManager::readbackParaFinish, this,
-                    &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
+        else if (mode == WorkingRawEthernet) {
+            LedScreenManager* manager = m_hub->getLedScreenManager();
+            connect(manager, &LedScreenManager::readbackParaFinish, this, &AcceptorSettingPanel::loadReadbackPara,
+                    Qt::UniqueConnection);
+            connect(manager, &LedScreenManager::readbackParaFailed, this, &AcceptorSettingPanel::readbackFailed,
+                    Qt::UniqueConnection);
+        }
         base->readScreenParaBack(uchar(m_readbackKind));
     }
     dialog->deleteLater();
+}
+
+void AcceptorSettingPanel::readbackFailed()
+{
+    m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
+                                 QObject::tr("Read back Error: the receiving card did not answer!"));
 }
 
 void AcceptorSettingPanel::loadReadbackPara()
