@@ -9,6 +9,7 @@
 #include "ReadbackScreenParaDlg.h"
 #include "RecvCardPosInoListInSend.h"
 #include "SendCardInfo.h"
+#include "SendSelectMode.h"
 #include "SendingBoardSetting.h"
 #include "TransmitterDeck.h"
 #include "WorkingMode.h"
@@ -131,18 +132,23 @@ void AcceptorSettingPanel::sendParameter()
     if (!refreshHighEnough() || !checkResolutionFitsPc())
         return;
     m_lastSendKind = 1;
-    if (mode == WorkingSendingCard && m_sendingBoardPage) {
-        if (!m_sendingBoardPage->sendParameterToCards())
+    LedScreenBase* base = screenBase();
+    const bool sendingCards = mode == WorkingSendingCard && m_sendingBoardPage;
+    if (sendingCards) {
+        const int selected = base ? base->getSendSelectMode().sendCardIndex : SendSelectMode::kEvery;
+        if (!m_sendingBoardPage->sendParameterToCards(selected))
             return;
     } else if (mode == WorkingRawEthernet) {
         m_hub->getLedScreenManager()->updatePrintSize();
         emit printAreaChanged();
     }
-    LedScreenBase* base = screenBase();
     if (!base)
         return;
     base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
     hideWarningUnlessFailed(base->SetUnitBoxPara());
+    // The other listed cards get the page's settings behind the selected card's parameters.
+    if (sendingCards)
+        m_sendingBoardPage->sendParameterToOtherCards();
 }
 
 void AcceptorSettingPanel::sendSettingToAcceptor()
