@@ -73,14 +73,6 @@ protected:
         return commands;
     }
 
-    QStringList toldTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : boxes.shown)
-            texts << box.text;
-        return texts;
-    }
-
     HubSendingCardLine line;
     QTemporaryDir documents;
     dialogs::RecordingDialogs boxes;
@@ -102,15 +94,8 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     panel.sendParameter();
 
     const QString told = "The sending card parameters were not set: the sending card did not answer! (sending card 3)";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const auto& box : boxes.shown)
-                if (box.text == told)
-                    return true;
-            return false;
-        },
-        kLineDeadlineMs))
-        << "the silent card is not named; told: " << toldTexts().join(" | ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
+        << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
     const QList<uchar> got = commandsOf(0);
     const int block = got.indexOf(kLineParameterBlock);
     EXPECT_GE(got.indexOf(kLineSendCardParameters), 0);
