@@ -261,6 +261,9 @@ private:
     void hideWarningUnlessFailed(int result);
     QStringList sendCardAddresses() const;
     void sendChosenGroup(int kind);
+    // The page's settings to the listed sending cards the send did not choose, last:
+    // one of them that does not answer cannot keep anything from the chosen one.
+    void sendToOtherListedCards();
     void fixGreyAndRefresh();
     // The refreshValue of the chosen refresh mode.
     int chosenRefreshValue() const;

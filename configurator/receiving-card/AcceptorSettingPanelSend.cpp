@@ -133,8 +133,7 @@ void AcceptorSettingPanel::sendParameter()
         return;
     m_lastSendKind = 1;
     LedScreenBase* base = screenBase();
-    const bool sendingCards = mode == WorkingSendingCard && m_sendingBoardPage;
-    if (sendingCards) {
+    if (mode == WorkingSendingCard && m_sendingBoardPage) {
         const int selected = base ? base->getSendSelectMode().sendCardIndex : SendSelectMode::kEvery;
         if (!m_sendingBoardPage->sendParameterToCards(selected))
             return;
@@ -146,8 +145,11 @@ void AcceptorSettingPanel::sendParameter()
         return;
     base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
     hideWarningUnlessFailed(base->SetUnitBoxPara());
-    // The other listed cards get the page's settings behind the selected card's parameters.
-    if (sendingCards)
+}
+
+void AcceptorSettingPanel::sendToOtherListedCards()
+{
+    if (workingMode() == WorkingSendingCard && m_sendingBoardPage)
         m_sendingBoardPage->sendParameterToOtherCards();
 }
 

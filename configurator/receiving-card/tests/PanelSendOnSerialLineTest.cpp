@@ -1,7 +1,9 @@
 #include "AcceptorSettingPanel.h"
 #include "HubSendingCardLine.h"
+#include "ModalAnswer.h"
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
+#include "SendParaDlg.h"
 #include "TransmitterDeck.h"
 
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ constexpr int kLineCommandAt = 8;
 constexpr uchar kLineSendCardParameters = 0x82;
 constexpr uchar kLineParameterBlock = 0x8C;
 constexpr uchar kLineApply = 0x8E;
+constexpr uchar kLineBrightness = 0x91;
 
 // The panel on the hub in working mode 1, with sending cards at addresses 0, 3
 // and 7 on one serial line (a pty pair), all listed by a search.
@@ -63,7 +66,7 @@ protected:
         CentralHub::setDocumentsFolder(QString());
     }
 
-    // The commands the card at address got, in order.
+    // The commands sent to the card at address (every card: 0x0F), in order.
     QList<uchar> commandsOf(int address) const
     {
         QList<uchar> commands;
@@ -71,6 +74,16 @@ protected:
             if ((uchar(frame.at(kLineAddressAt)) & 0x0F) == address)
                 commands << uchar(frame.at(kLineCommandAt));
         return commands;
+    }
+    // Where the first frame with this command and address went out on the line; -1 when none did.
+    int placeOf(uchar command, int address) const
+    {
+        for (int i = 0; i < line.got.frames.size(); ++i) {
+            const QByteArray& frame = line.got.frames.at(i);
+            if (uchar(frame.at(kLineCommandAt)) == command && (uchar(frame.at(kLineAddressAt)) & 0x0F) == address)
+                return i;
+        }
+        return -1;
     }
 
     HubSendingCardLine line;
@@ -91,7 +104,12 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
     panel.initSendingBoardSetting();
 
-    panel.sendParameter();
+    // "SendToHW", "All Parameters" to the card the dialog shows chosen.
+    answerNextModal<SendParaDlg>([](SendParaDlg* dialog) {
+        dialog->form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+        dialog->form().btn_send->click();
+    });
+    panel.openSendParaDlg();
 
     const QString told = "The sending card parameters were not set: the sending card did not answer! (sending card 3)";
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
@@ -101,6 +119,8 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_GE(got.indexOf(kLineSendCardParameters), 0);
     EXPECT_GT(block, got.indexOf(kLineSendCardParameters));
     EXPECT_GT(got.indexOf(kLineApply, block), block) << "the chosen card got its parameters and their apply";
+    EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
+    EXPECT_GT(placeOf(kLineSendCardParameters, 3), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
     EXPECT_EQ(commandsOf(3), QVector<uchar>(5, kLineSendCardParameters).toList()) << "the silent card was asked five times";
 }
 
