@@ -41,7 +41,9 @@ struct Content;
 // configuration file, box and receiving-card discovery, the parsing of every box
 // reply, the W1 per-box flow, and the commands to the boxes and their cards. In
 // working mode 2 with several boxes, a batch addressed to every box goes to each
-// of them in turn and a box's own batch to that box (routeTo). GUI thread only.
+// of them in turn and a box's own batch to that box (routeTo); the parameter,
+// apply and save frames are each box's own, in a batch of its own over its own
+// link, in working mode 13 too (eachBoxItsOwnBatch). GUI thread only.
 // Deleted through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT

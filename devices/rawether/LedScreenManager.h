@@ -68,8 +68,8 @@ public:
     static constexpr int kClosingPictureWaitMs = 1000;
 
     static constexpr uchar kQueryCommand = 0x28;
-    // A read-back whose card leaves this many queries in a row unanswered (about two
-    // seconds of frames) is given up.
+    // A read-back whose card leaves this many queries in a row unanswered (one every
+    // two frames: four seconds at 25 frames a second) is given up.
     static constexpr int kReadbackQueriesUnanswered = 50;
     static constexpr uchar kKeepAliveCommand = 0x36;
     static constexpr uchar kPowerCommand = 0x27;
