@@ -641,6 +641,17 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
     EXPECT_EQ(countOf(1, kApply), 1) << "the chosen box, its own apply alone";
     ASSERT_NO_FATAL_FAILURE(settle());
 
+    // "Save to Hardware": the chosen box's card saves, once; the other box is not asked.
+    boxes->forgetFrames();
+    ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSaveToHw, [this] { return countOf(1, kSave) > 0; }));
+    const std::optional<QRect> saved = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(saved) << "the save is not reported";
+    EXPECT_TRUE(user->waitForText(*saved, QStringLiteral("Save Succeed!")));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(commands(1), QList<uchar>{kSave});
+    EXPECT_TRUE(boxes->tcpFrames(0).isEmpty()) << "the other box";
+
     // The chosen box falls silent: the window says so, and the other box is
     // still reached once chosen in the panel.
     boxes->setSilent(1, true);
@@ -689,6 +700,10 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
     ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSaveToHw, [this] { return countOf(0, kSave) > 0; }));
     ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return countOf(box, kSave) > 0; }); },
                           kLongWaitMs));
+    const std::optional<QRect> saved = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(saved) << "the save is not reported";
+    EXPECT_TRUE(user->waitForText(*saved, QStringLiteral("Save Succeed!")));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
     ASSERT_NO_FATAL_FAILURE(settle());
     for (int box = 0; box < boxes->count(); ++box)
         EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
