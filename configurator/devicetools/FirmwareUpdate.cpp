@@ -186,6 +186,7 @@ void FirmwareUpdate::initNetworkAdapters()
         if (!kept.isEmpty() && name.contains(kept))
             chosen = i;
     }
+    AdapterChoice::explainEmptyList(m_form->comboBox_NetworkCardSelect, link);
     if (chosen < m_form->comboBox_NetworkCardSelect->count()) {
         m_form->comboBox_NetworkCardSelect->setCurrentIndex(chosen);
         link->networkDevicesOpen(chosen);

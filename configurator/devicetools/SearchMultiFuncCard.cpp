@@ -112,6 +112,7 @@ void SearchMultiFuncCard::fillNetDeviceList()
         return;
     for (int i = 0; i < link->getValidNetcardCount(); ++i)
         list->insertItem(i, adapterText(link, i));
+    AdapterChoice::explainEmptyList(list, link);
     const int chosen = AdapterChoice::chosenAdapter(link, m_hub->getMultiFuncCardManager()->getLoadNetDevName());
     if (chosen >= 0 && chosen < list->count()) {
         list->setCurrentIndex(chosen);

@@ -501,6 +501,16 @@ ScanCard</source><translation>查找
         <translation>取消</translation>
     </message>
     <message>
+        <source>%1 (line %2)</source>
+        <translation>%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>Cannot load file %1:
+%2</source>
+        <translation>无法加载文件 %1：
+%2</translation>
+    </message>
+    <message>
         <source>Cannot read file %1:
 %2</source>
         <translation>无法读取文件 %1：
@@ -667,6 +677,10 @@ ScanCard</source><translation>查找
     <message>
         <source>Without 138_2</source>
         <translation>无138_2</translation>
+    </message>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
     </message>
 </context>
 <context>
@@ -2624,6 +2638,10 @@ Ctrl+B</translation>
         <translation>回读成功！</translation>
     </message>
     <message>
+        <source>Read back Error: the receiving card did not answer!</source>
+        <translation>回读出错：接收卡无应答！</translation>
+    </message>
+    <message>
         <source>Screen</source>
         <translation>屏幕</translation>
     </message>
@@ -2802,6 +2820,21 @@ Ctrl+B</translation>
     </message>
 </context>
 <context>
+    <name>RawEtherLink</name>
+    <message>
+        <source>No network adapter: the adapters cannot be listed for sending (this program needs the right to capture and send raw frames).</source>
+        <translation>没有网卡：无法列出可用于发送的网卡（本程序需要抓取和发送原始帧的权限）。</translation>
+    </message>
+    <message>
+        <source>No network adapter: none can be opened for sending (this program needs the right to capture and send raw frames).</source>
+        <translation>没有网卡：没有可打开用于发送的网卡（本程序需要抓取和发送原始帧的权限）。</translation>
+    </message>
+    <message>
+        <source>No network adapter: none of the %1 adapters is an Ethernet adapter that is up and reaches 100 Mbit/s.</source>
+        <translation>没有网卡：%1 个网卡中没有已启用且达到 100 Mbit/s 的以太网网卡。</translation>
+    </message>
+</context>
+<context>
     <name>ComSendManager</name>
     <message>
         <source>Save Error!</source>
@@ -2838,6 +2871,10 @@ Ctrl+B</translation>
     <message>
         <source>The screen was not switched on or off: the sending card did not answer!</source>
         <translation>屏幕开关未执行：发送卡无应答！</translation>
+    </message>
+    <message>
+        <source>%1 (sending card %2)</source>
+        <translation>%1（发送卡 %2）</translation>
     </message>
 </context>
 <context>
