@@ -100,6 +100,27 @@ std::optional<QRect> DesktopUser::shownWindow(const QString& title) const
     return shown;
 }
 
+bool DesktopUser::closeWindow(const QString& title)
+{
+    Window shown = 0;
+    forEachViewable(display_, DefaultRootWindow(display_), [&](Window window, const XWindowAttributes&) {
+        if (!shown && titleOf(display_, window) == title)
+            shown = window;
+    });
+    if (!shown)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = shown;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, shown, False, NoEventMask, &event);
+    XFlush(display_);
+    return true;
+}
+
 int DesktopUser::shownPopups() const
 {
     int popups = 0;

@@ -81,6 +81,9 @@ public:
     bool focus(const QString& title, const QPoint& at);
     // The same, clicking a spot inside its corner that holds no control, once it shows.
     bool focusWindow(const QString& title);
+    // Closes the window with the title as its title bar's close button would (no
+    // window manager draws one here); false when no such window shows.
+    bool closeWindow(const QString& title);
     // Presses the button at from, moves to to in small steps and lets go there.
     void drag(const QPoint& from, const QPoint& to, int button);
     // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.
