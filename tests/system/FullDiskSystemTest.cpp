@@ -72,6 +72,15 @@ protected:
         return env;
     }
 
+    // The player with its log and messages in one channel.
+    void startPlayer(QProcess& player) const
+    {
+        player.setProcessEnvironment(environment());
+        player.setProcessChannelMode(QProcess::MergedChannels);
+        player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
+        ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
+    }
+
     // Every file under the home folder with its bytes, the disk's filler aside.
     QMap<QString, QByteArray> homeFiles() const
     {
@@ -164,10 +173,7 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     DesktopUser user(x->display());
     ASSERT_TRUE(user.isConnected());
     QProcess player;
-    player.setProcessEnvironment(environment());
-    player.setProcessChannelMode(QProcess::MergedChannels);
-    player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
-    ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
     QByteArray log;
     const auto saidOnce = [&](const QString& path) {
         log += player.readAll();
@@ -237,10 +243,7 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
     DesktopUser user(x->display());
     ASSERT_TRUE(user.isConnected());
     QProcess player;
-    player.setProcessEnvironment(environment());
-    player.setProcessChannelMode(QProcess::MergedChannels);
-    player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
-    ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
 
     EXPECT_TRUE(dismiss(user, kHint)) << "the start settings that could not be written are not said";
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
