@@ -212,14 +212,14 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     ASSERT_GE(stopped.size(), PlayBar::kLeastStoppedButtons);
     user.click(stopped[PlayBar::kSaveButton], kLeftButton);
     EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save is not said";
-    EXPECT_TRUE(saidOnce(project)) << log.constData();
+    EXPECT_TRUE(waitUntil([&] { return saidOnce(project); })) << log.constData();
 
     // Settings -> Soft Settings, closed: the settings are saved as it closes.
     ASSERT_TRUE(chooseFromMenu(user, "设置", "软件设置"));
     ASSERT_TRUE(user.waitForWindow(kStartSettingTitle).has_value());
     ASSERT_TRUE(user.closeWindow(kStartSettingTitle));
     EXPECT_TRUE(dismiss(user, kHint)) << "the failed settings save is not said";
-    EXPECT_TRUE(saidOnce(settingsPath)) << log.constData();
+    EXPECT_TRUE(waitUntil([&] { return saidOnce(settingsPath); })) << log.constData();
 
     // File -> Exit saves the project once more, and says that it could not.
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
