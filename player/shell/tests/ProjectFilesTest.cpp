@@ -410,7 +410,9 @@ TEST_F(ProjectFilesFixture, FailedSaveIsReportedAndMarksNothing)
         EXPECT_FALSE(hub->saveProject(c.target)) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
         EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
-        EXPECT_TRUE(dialogs.shown[0].text.contains(c.target)) << c.what;
+        const QString said = hubText("The project could not be saved to %1.").arg(QDir::toNativeSeparators(c.target));
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(said + '\n')) << c.what;
+        EXPECT_GT(dialogs.shown[0].text.size(), said.size() + 1) << c.what << ": with the file's error";
         EXPECT_FALSE(state->isSaved()) << c.what;
         EXPECT_EQ(state->projectPath(), keptPath) << c.what;
         EXPECT_EQ(bytes(c.oldFile), "old") << c.what;
