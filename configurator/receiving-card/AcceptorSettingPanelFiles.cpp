@@ -2,6 +2,7 @@
 #include "BoxFileName.h"
 #include "BoxPhonyTypeTable.h"
 #include "CentralHub.h"
+#include "CheckedSaveFile.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -149,10 +149,10 @@ void AcceptorSettingPanel::writeParameterDocument(QXmlStreamWriter& xml)
 
 bool AcceptorSettingPanel::saveParaFile(const QString& path, QString* error)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     bool written = false;
     if (!refuseReadOnly(path, error) && file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QXmlStreamWriter xml(&file);
+        QXmlStreamWriter xml(&file.device());
         writeParameterDocument(xml);
         written = file.commit();
     }
@@ -366,15 +366,14 @@ void AcceptorSettingPanel::savePlayerBoxConnect(const QString& dir)
     const QString path = playerBoxConnectFile(dir);
     if (path.isEmpty() || refuseReadOnly(path, nullptr))
         return;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
-    QXmlStreamWriter xml(&file);
+    QXmlStreamWriter xml(&file.device());
     startLedDocument(xml);
     writeConnection(xml);
     xml.writeEndDocument();
-    if (!file.commit())
-        qWarning() << "Player-box connection file" << path << ":" << file.errorString();
+    file.commit();
 }
 
 void AcceptorSettingPanel::loadPlayerBoxConnect(const QString& dir)
@@ -418,14 +417,11 @@ void AcceptorSettingPanel::copyToArrangementPath(const QString& parameterPath) c
     if (target == parameterPath)
         return;
     QFile source(parameterPath);
-    QSaveFile copy(target);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) {
-        qWarning() << "Parameter file not copied to" << target << ":" << source.errorString() << copy.errorString();
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning() << "Parameter file not copied to" << target << ":" << source.errorString();
         return;
     }
-    copy.write(source.readAll());
-    if (!copy.commit())
-        qWarning() << "Parameter file not copied to" << target << ":" << copy.errorString();
+    CheckedSaveFile::write(target, source.readAll());
 }
 
 void AcceptorSettingPanel::savePlayerBoxFiles()

@@ -1,12 +1,12 @@
 #include "AuxBoard.h"
 
+#include "CheckedSaveFile.h"
 #include "SendCardXml.h"
 #include "CardMacText.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtEndian>
@@ -181,13 +181,12 @@ void AuxBoard::saveDeviceInfo()
         else
             saveFuncCardParaToFile(&card.info, cardFilePath(card.mCardMac));
     }
-    QSaveFile file(m_dataFolder + kCardListFile);
+    CheckedSaveFile file(m_dataFolder + kCardListFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    QXmlStreamWriter xml(&file);
+    QXmlStreamWriter xml(&file.device());
     writeConfig(xml);
-    if (!file.commit())
-        qDebug() << "AuxBoard: cannot write" << file.fileName() << file.errorString();
+    file.commit();
 }
 
 void AuxBoard::writeConfig(QXmlStreamWriter& xml)
@@ -258,8 +257,5 @@ void AuxBoard::saveFuncCardParaToFile(const MulFuncCardInfo* info, const QString
     qToLittleEndian(kLeadingMarker, bytes);
     std::memcpy(bytes + kMarkerSize, info, MulFuncCardInfo::kSize);
     qToLittleEndian(kTrailingMarker, bytes + kCardFileSize - kMarkerSize);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(bytes), kCardFileSize) != kCardFileSize || !file.commit())
-        qDebug() << "AuxBoard: cannot write" << path;
+    CheckedSaveFile::write(path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), kCardFileSize));
 }

@@ -98,6 +98,16 @@
 %2.</translation>
     </message>
     <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>it is empty, cut short or no project</source>
+        <translation>文件为空、被截断或不是工程</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>警告</translation>
     </message>

@@ -98,6 +98,16 @@
 %2.</translation>
     </message>
     <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>無法寫入檔案 %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>it is empty, cut short or no project</source>
+        <translation>檔案為空、被截斷或不是工程</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>警告</translation>
     </message>
