@@ -58,7 +58,9 @@ const QString kDefaultName = QString::fromUtf8("屏幕1");
 const char* const kSettingsMenu = "设置";
 const char* const kScreenSize = "屏幕尺寸";
 const char* const kScreenSizeTitle = "多屏设置";
-// Where its StartX and StartY fields and its Apply button lie in the window (fixed).
+// Where its first row, its StartX and StartY fields and its Apply button lie in the
+// window (fixed).
+const QPoint kFirstRow(140, 118);
 const QPoint kStartXField(107, 71);
 const QPoint kStartYField(237, 71);
 const QPoint kApplyButton(395, 294);
@@ -69,8 +71,8 @@ const SavedSession::Screen kBelow{QPoint(0, 80), QSize(160, 80), QRect(0, 0, 160
 // Where the first screen is moved to on the desktop, and with it the container: left
 // of the main window, which a stopped player shows.
 const QPoint kMovedTo(0, 400);
-// Inside a stopped view, clear of its name and its windows' marks.
-const QRect kBackgroundPatch(60, 30, 40, 30);
+// Inside a stopped view, clear of the names and places it writes on itself.
+const QRect kBackgroundPatch(20, 36, 40, 24);
 
 // The middles of the play bar's buttons, left to right, in a picture of the main
 // window: the bar is of one colour, its buttons framed in grey.
@@ -269,7 +271,7 @@ protected:
                 alike += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12 ? 1 : 0;
             }
         }
-        return alike * 10 >= seen.width() * seen.height() * 9;
+        return alike == seen.width() * seen.height();
     }
 
     TemporaryHome home;
@@ -381,7 +383,10 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
     ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kScreenSize))) << "the Settings menu shows no Screen Size";
     const std::optional<QRect> dialog = user.waitForWindow(QString::fromUtf8(kScreenSizeTitle));
     ASSERT_TRUE(dialog.has_value()) << "no Screen Size window";
-    for (const auto& [field, value] : {std::make_pair(kStartXField, kMovedTo.x()), std::make_pair(kStartYField, kMovedTo.y())}) {
+    user.click(dialog->topLeft() + kFirstRow, kLeftButton);
+    watchFor(kKeyPaceMs);
+    for (const auto& [field, value] :
+         {std::make_pair(kStartXField, kMovedTo.x()), std::make_pair(kStartYField, kMovedTo.y())}) {
         user.click(dialog->topLeft() + field, kLeftButton);
         watchFor(kKeyPaceMs);
         type(user, XK_a, XK_Control_L);
@@ -389,23 +394,39 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
         watchFor(kKeyPaceMs);
     }
     user.click(dialog->topLeft() + kApplyButton, kLeftButton);
-    const QList<QPoint> after{kMovedTo, kMovedTo + kRight.position, kMovedTo + kBelow.position};
-    for (const QPoint& place : after) {
-        ASSERT_TRUE(waitUntil([&] { return showsDefaultBackground(user, place); }, kLongWaitMs))
-            << "the stopped view did not move to " << place.x() << ", " << place.y();
+    QList<SavedSession::Screen> moved = screens;
+    moved[0].position = kMovedTo;
+    for (int i = 1; i < moved.size(); ++i)
+        moved[i].position += kMovedTo;
+    // Each stopped view where it was moved, named as its screen, on the default background.
+    const auto standsStopped = [&](const SavedSession::Screen& screen) {
+        return showsName(user, screen) && showsDefaultBackground(user, screen.position);
+    };
+    for (const SavedSession::Screen& screen : moved) {
+        const bool there = waitUntil([&] { return standsStopped(screen); }, kLongWaitMs);
+        if (!there)
+            user.snapshot(QStringLiteral("screen-size-applied"));
+        ASSERT_TRUE(there) << screen.name.toStdString() << " did not move to " << screen.position.x() << ", "
+                           << screen.position.y();
     }
-    ASSERT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Documents/KVLEDDataV5/ledScreen.kvrctcfg"))));
+    // Written once the screens have moved.
+    ASSERT_TRUE(waitUntil(
+        [&] { return QFileInfo::exists(home.path(QStringLiteral("Documents/KVLEDDataV5/ledScreen.kvrctcfg"))); }));
     endPrograms();
 
     ASSERT_NO_FATAL_FAILURE(startPlayer());
+    QList<QPoint> after;
+    for (const SavedSession::Screen& screen : moved)
+        after << screen.position;
     EXPECT_TRUE(waitUntil([&] { return showsPicturesAt(user, after); }, kLongWaitMs))
-        << "the screens are not where they were moved";
+        << "the screens do not play where they were moved";
     const QList<QPoint> playing = playBar(user, kPlayingButtons, kPlayingButtons);
     ASSERT_EQ(playing.size(), kPlayingButtons);
     user.click(playing[kStopButton], kLeftButton);
-    for (const QPoint& place : after) {
-        EXPECT_TRUE(waitUntil([&] { return showsDefaultBackground(user, place); }, kLongWaitMs))
-            << "no background picture on the stopped view at " << place.x() << ", " << place.y();
+    for (const SavedSession::Screen& screen : moved) {
+        EXPECT_TRUE(waitUntil([&] { return standsStopped(screen); }, kLongWaitMs))
+            << screen.name.toStdString() << " is not stopped at " << screen.position.x() << ", "
+            << screen.position.y() << " on the default background";
     }
 }
 

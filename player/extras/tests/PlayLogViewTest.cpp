@@ -45,7 +45,8 @@ TEST(PlayLogWindow, OpensOnTodaysPlaysAndReadsThemAgainAtEachOpening)
     EXPECT_EQ(widget.findChild<QTimeEdit*>("timeEdit_start")->time(), QTime(8, 0));
 
     widget.hide();
-    ASSERT_TRUE(writeLogFile(todays, {morning, play("Later", localSeconds(today, {9, 2}), localSeconds(today, {9, 3}))}));
+    const LOG_RECORD later = play("Later", localSeconds(today, {9, 2}), localSeconds(today, {9, 3}));
+    ASSERT_TRUE(writeLogFile(todays, {morning, later}));
     widget.show();
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(1, 0)->text(), "Later");

@@ -177,14 +177,16 @@ TEST_F(ScreenConfigTest, ThePlayersOwnLayoutComesBeforeTheStartLayout)
 {
     const QByteArray own = rectConfig(screenXml(1, 300, 128, "A") + screenXml(2, 428, 64, "B"));
     const QByteArray start = rectConfig(screenXml(1, 0, 256, "S"));
+    const std::vector<Screen> ownScreens{{"A1", 1, QRect(300, 0, 128, 64), "/p.png"},
+                                         {"B2", 2, QRect(428, 0, 64, 64), "/p.png"}};
     const struct {
         const char* what;
         bool ownFile;
         bool startFile;
         std::vector<Screen> screens;
     } cases[] = {
-        {"both", true, true, {{"A1", 1, QRect(300, 0, 128, 64), "/p.png"}, {"B2", 2, QRect(428, 0, 64, 64), "/p.png"}}},
-        {"the player's own", true, false, {{"A1", 1, QRect(300, 0, 128, 64), "/p.png"}, {"B2", 2, QRect(428, 0, 64, 64), "/p.png"}}},
+        {"both", true, true, ownScreens},
+        {"the player's own", true, false, ownScreens},
         {"the start layout", false, true, {{"S1", 1, QRect(0, 0, 256, 64), "/p.png"}}},
     };
     for (const auto& c : cases) {

@@ -256,7 +256,8 @@ TEST_F(ExportWorkerTest, ABackupOpenedElsewherePlaysItsMedia)
     QStringList stored;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("widgetdisplaypath")))
+        const bool media = xml.name() == QLatin1String("path") || xml.name() == QLatin1String("widgetdisplaypath");
+        if (xml.isStartElement() && media)
             stored << xml.readElementText();
     }
     ASSERT_EQ(stored.size(), 3) << document.toStdString();
