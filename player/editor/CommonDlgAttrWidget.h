@@ -331,6 +331,10 @@ public slots:
     void slotWinPrintAreaChanged(int);
     void slotWinPrintSettingChanged(int);
     void slotWinScreenShot();
+    // The web page's address field: a changed address is kept and its page shown;
+    // Go shows the page again even when the address stayed.
+    void slotWebAddressEdited();
+    void slotGoToWebAddress();
     void slotClockSettingChanged();
     void slotTimingSettingChanged();
     void slotWeatherSettingChanged();
@@ -472,6 +476,9 @@ private:
     void setCaptureSizeEnabled(bool zoom);
     // Shows the capture area kept inside the desktop and, for a capture, stores it.
     void storeCaptureArea(bool keepInsideDesktop);
+    // The address field into the current web page's record and its row; the page is
+    // shown again when the address changed or when asked.
+    void takeWebAddress(bool showAgain);
     // Writes the shown capture area and zoom into a capture's record.
     void writeShownCaptureArea(WinPrintData& capture) const;
     // One of the text's colour fields: its colour goes to the same place in the text's colour list.

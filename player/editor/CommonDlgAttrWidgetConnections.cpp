@@ -132,6 +132,8 @@ std::vector<CommonDlgAttrWidget::ControlConnection> CommonDlgAttrWidget::control
         {ui.lineEdit_winCutHeight, SIGNAL(valueChanged(int)), SLOT(slotWinPrintAreaChanged(int))},
         {ui.checkBox_noZoom, SIGNAL(stateChanged(int)), SLOT(slotWinPrintSettingChanged(int))},
         {ui.pBtn_GrapWin, SIGNAL(clicked()), SLOT(slotWinScreenShot())},
+        {ui.lineEdit_webUrl, SIGNAL(editingFinished()), SLOT(slotWebAddressEdited())},
+        {ui.pBtn_goWeb, SIGNAL(clicked()), SLOT(slotGoToWebAddress())},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "EditorCombos.h"
 #include "IDialogs.h"
 #include "MaterialKinds.h"
+#include "MaterialRows.h"
 #include "MultiLineTextFiles.h"
 #include "RichTextEditor.h"
 #include "TimingSettingWidget.h"
@@ -28,6 +29,7 @@
 #include "records/TableData.h"
 #include "records/WinPrintData.h"
 #include "records/WeatherData.h"
+#include "records/WebData.h"
 #include "topMainWidget.h"
 #include "weather/WeatherDataTransfer.h"
 
@@ -35,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
@@ -312,6 +315,24 @@ void CommonDlgAttrWidget::slotNewWebItem()
         listAddedMaterial(made);
 }
 
+void CommonDlgAttrWidget::takeWebAddress(bool showAgain)
+{
+    if (!m_currentMaterial || !currentIsOneOf({WebPageKind}))
+        return;
+    auto& web = static_cast<WebData&>(*m_currentMaterial);
+    const std::string address = ui.lineEdit_webUrl->text().trimmed().toStdString();
+    if (address == web.url && !showAgain)
+        return;
+    web.url = address;
+    for (int row = 0; row < ui.tableWidget->rowCount(); ++row) {
+        Material* material = rowMaterial(ui.tableWidget, row);
+        QTableWidgetItem* item = ui.tableWidget->item(row, 1);
+        if (material && &material->data() == m_currentMaterial && item)
+            item->setText(MaterialRows::text(web, m_windowMode));
+    }
+    applyMaterialChange();
+}
+
 void CommonDlgAttrWidget::listAddedMaterial(Material* material)
 {
     if (!m_actContent)
@@ -493,7 +514,7 @@ bool CommonDlgAttrWidget::playChosenRow(int kind, Material* material)
             m_actContent->playMaterial(material, mode);
     };
     if (isOneOfKinds(kind, {PictureKind, SingleLineTextKind, GifKind, ClockKind, FlashKind, VideoKind, TimerKind,
-                            ColourfulTextKind, CameraKind, DesktopCaptureKind})) {
+                            ColourfulTextKind, CameraKind, DesktopCaptureKind, WebPageKind})) {
         if (!material)
             return false;
         takeRowMaterial(kind, material);

@@ -221,6 +221,9 @@ void CommonDlgAttrWidget::showCapturePage(MaterialBase& material)
     ui.checkBox_noZoom->setChecked(capture.zoom == 0);
     ui.widget_WinCutWidth->setEnabled(capture.zoom != 0);
     ui.widget_WinCutHeight->setEnabled(capture.zoom != 0);
+    ui.lineEdit_webUrl->setText(material.itemtype == WebPageKind
+                                    ? QString::fromStdString(static_cast<const WebData&>(material).url)
+                                    : QString());
     connectControls();
 }
 

@@ -378,6 +378,16 @@ void CommonDlgAttrWidget::slotWinPrintTimeChanged()
     applyMaterialChange();
 }
 
+void CommonDlgAttrWidget::slotWebAddressEdited()
+{
+    takeWebAddress(false);
+}
+
+void CommonDlgAttrWidget::slotGoToWebAddress()
+{
+    takeWebAddress(true);
+}
+
 void CommonDlgAttrWidget::setCaptureSizeEnabled(bool zoom)
 {
     ui.widget_WinCutWidth->setEnabled(zoom);

@@ -160,7 +160,8 @@ void PlayLogWidget::buildForm()
     tabs_->addTab(buildViewTab(), QIcon(QStringLiteral(":/main_page/images/P7_Icon/logView_icon.png")), QString());
     tabs_->addTab(buildStatisticTab(), QIcon(QStringLiteral(":/main_page/images/P7_Icon/statistics_icon.png")),
                   QString());
-    tabs_->setCurrentWidget(statisticTab_);
+    // The window opens on the day's plays.
+    tabs_->setCurrentWidget(viewTab_);
 
     note_ = named<QLabel>("label_note");
     auto* layout = new QVBoxLayout(this);
@@ -321,6 +322,15 @@ void PlayLogWidget::retranslateFilter(const FilterControls& filter)
     filter.toLabel->setText(tr("To"));
     filter.view->setText(tr("View"));
     filter.exportButton->setText(tr("Export"));
+}
+
+// Each opening shows the chosen day as its files are now, today's at the first:
+// plays written since the last look are listed.
+void PlayLogWidget::showEvent(QShowEvent* event)
+{
+    if (tabs_->currentWidget() == viewTab_)
+        slotUpdatePlayLog();
+    QWidget::showEvent(event);
 }
 
 void PlayLogWidget::changeEvent(QEvent* event)

@@ -66,6 +66,7 @@ public slots:
     void slotExportLogCmdReturn(EXCEL_RETRUN_CMD cmd);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

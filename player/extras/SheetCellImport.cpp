@@ -1,14 +1,52 @@
 #include "SheetCellImport.h"
 
-#include <QTime>
+#include <QDateTime>
 
 #include <cmath>
 
 namespace SheetCellImport {
 
+namespace {
+
+// Whether a number format shows a date: a year or day code outside quoted text,
+// bracketed parts ("[h]", "[$-409]") and escaped characters. Months alone cannot
+// tell, as "m" also stands for minutes.
+bool showsDate(const QString& format)
+{
+    QChar closing;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == QLatin1Char('"')) {
+            closing = QLatin1Char('"');
+        } else if (c == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        } else if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (QStringLiteral("yYdD").contains(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// To the nearest second, as the time of day below is rounded.
+QDateTime roundedToSecond(const QDateTime& moment)
+{
+    const int milliseconds = moment.time().msec();
+    return moment.addMSecs(milliseconds >= 500 ? 1000 - milliseconds : -milliseconds);
+}
+
+} // namespace
+
 QString text(const WorkbookCell& cell)
 {
-    if (cell.format.numberFormat.contains(QStringLiteral("h:mm"))) {
+    const QString& format = cell.format.numberFormat;
+    if (format.contains(QStringLiteral("h:mm"))) {
+        if (showsDate(format) && cell.dateValue.isValid())
+            return roundedToSecond(cell.dateValue).toString(QStringLiteral("yyyy/MM/dd h:mm:ss"));
         // The serial's fraction is the time of day; a double rounded to the second
         // keeps times such as 0:00:02 that a float truncated would show a second early.
         const double fraction = cell.number - std::trunc(cell.number);

@@ -11,7 +11,8 @@
 namespace SheetCellImport {
 
 // The value as text; a date cell as "yyyy/MM/dd"; a cell whose number format
-// holds "h:mm" as the time of day "h:mm:ss", rounded to the nearest second.
+// holds "h:mm" as the time of day "h:mm:ss", or, when its format shows a date
+// too, as "yyyy/MM/dd h:mm:ss", rounded to the nearest second.
 QString text(const WorkbookCell& cell);
 
 // Qt alignment flags: left, centre, right and top, centre, bottom. General puts

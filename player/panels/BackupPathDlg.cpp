@@ -110,8 +110,10 @@ void BackupPathDlg::slotSelectBackupPath()
 
 void BackupPathDlg::slotOKBtnCliced()
 {
-    // Only the parent folder must exist; an empty field is the working folder.
-    if (QDir(lineEdit_backupPath->text()).exists())
+    // Only the parent folder must exist; an empty field is the working folder. The
+    // desktop it starts on is made when the account has none yet.
+    const QString parent = lineEdit_backupPath->text();
+    if (QDir(parent).exists() || (parent == getDesktopPath() && QDir().mkpath(parent)))
         accept();
     else
         dialogs_->warning(nullptr, tr("warning"), tr("The backup path is not existed,please amend!"));

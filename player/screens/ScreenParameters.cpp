@@ -3,6 +3,7 @@
 #include "ColorLedScreen.h"
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
+#include "ScreenLayoutNames.h"
 #include "archive/DataFolder.h"
 
 #include <QDir>
@@ -44,9 +45,16 @@ ScreenParameters::ScreenParameters(QObject* parent)
     connect(timer_, &QTimer::timeout, this, &ScreenParameters::recordTiming, Qt::DirectConnection);
 }
 
+// The layout the player wrote last, when it did: screen sizes applied before the
+// player ended are its screens at the next start.
 void ScreenParameters::buildScreens()
 {
-    const QString path = QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') + QStringLiteral("ledconfig.kvprj"));
+    const auto inDataFolder = [this](const char* name) {
+        return QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') + QLatin1String(name));
+    };
+    QString path = inDataFolder(ScreenLayoutNames::kPlayerLayout);
+    if (!QFile::exists(path))
+        path = inDataFolder(ScreenLayoutNames::kStartLayout);
     if (QFile::exists(path)) {
         manager_->readScreenConfig(path);
         if (const QList<ColorLedScreen*>* read = manager_->screenList()) {

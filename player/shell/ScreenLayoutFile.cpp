@@ -1,6 +1,7 @@
 #include "ScreenLayoutFile.h"
 
 #include "archive/ConfigXml.h"
+#include "archive/DataFolder.h"
 #include "ProjectState.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,11 @@ void readScreen(QXmlStreamReader& xml, Contents& contents)
 }
 
 } // namespace
+
+QString defaultPath()
+{
+    return getDataDirPath() + QLatin1String(kFileName);
+}
 
 bool save(const QString& path, const Layout& layout)
 {

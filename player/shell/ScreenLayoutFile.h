@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LedScreenInfo.h"
+#include "ScreenLayoutNames.h"
 
 #include <QList>
 #include <QPoint>
@@ -13,7 +14,10 @@
 // and the movable flag.
 namespace ScreenLayoutFile {
 
-constexpr const char* kFileName = "ledScreen.kvrctcfg";
+constexpr const char* kFileName = ScreenLayoutNames::kPlayerLayout;
+
+// The file in the data folder, where the settings save the layout.
+QString defaultPath();
 
 struct Layout {
     QPoint container;

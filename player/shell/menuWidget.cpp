@@ -476,7 +476,7 @@ void menuWidget::saveSettingsAndLayout(bool, int)
     const QString dataFolder = getDataDirPath();
     QDir().mkpath(dataFolder + QStringLiteral("Resource"));
     m_host.saveStartSettings(QDir::toNativeSeparators(dataFolder + QLatin1String(StartSettingsFile::kFileName)));
-    m_host.saveScreenLayout(dataFolder + QLatin1String(ScreenLayoutFile::kFileName));
+    m_host.saveScreenLayout(ScreenLayoutFile::defaultPath());
 }
 
 void menuWidget::fitTitle()

@@ -653,6 +653,8 @@ private:
     // "led.kvcfg" in the folder of path, when there is one, into the current screen;
     // the container moves to the screen's container position.
     void loadScreenConfigBeside(const QString& path);
+    // loadScreenGermotrylist; the layout's program path becomes the project's only when asked.
+    void readScreenLayout(const QString& fileName, bool takeProgramPath);
     void removeScreensFrom(int count, QList<ColorLedScreen*>* list);
     // The inserted content and the PowerPoint show give the screen back; then it leaves the model.
     void removeScreenFromModel(DisplayDevice* screen);
@@ -689,6 +691,11 @@ private:
     // else the configuration from the program's screens.
     void makeScreensFromConfiguration();
     void takeScreensOfProgram();
+    // The screen layout saved for the start-up program after the program was: its
+    // screens take the layout's places and sizes.
+    void takeNewerScreenLayout();
+    // The container's place, the first screen's start, is where the output comes back to.
+    void takeContainerOrigin(const QPoint& origin);
     // Writes the whole program; a failure is logged and returns false.
     bool writeProgram(const QString& path, QString* error = nullptr);
     // The project's own file when it has one, else the default project; a program

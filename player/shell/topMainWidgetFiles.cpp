@@ -306,6 +306,11 @@ void topMainWidget::saveScreenGermotrylist(const QString& fileName)
 
 void topMainWidget::loadScreenGermotrylist(const QString& fileName)
 {
+    readScreenLayout(fileName, true);
+}
+
+void topMainWidget::readScreenLayout(const QString& fileName, bool takeProgramPath)
+{
     const ScreenLayoutFile::Contents contents = ScreenLayoutFile::load(fileName);
     if (!contents.opened) {
         showReadError(fileName, contents.error);
@@ -315,7 +320,7 @@ void topMainWidget::loadScreenGermotrylist(const QString& fileName)
         qWarning() << "Screen layout not read from" << fileName << contents.error;
     if (m_projectState && contents.backuped)
         m_projectState->setBackuped(*contents.backuped);
-    if (m_projectState && contents.programPath)
+    if (m_projectState && takeProgramPath && contents.programPath)
         m_projectState->setProjectPath(*contents.programPath);
     m_loadedScreenInfos += contents.screens;
 }
@@ -332,8 +337,11 @@ void topMainWidget::slotScreenSetting()
         return;
     m_settingDialog = m_settingDialogFactory();
     m_settingDialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (m_projectState && QFileInfo::exists(m_projectState->lastLoadedPath()))
-        loadScreenGermotrylist(m_projectState->lastLoadedPath());
+    // The layout the settings saved last. The path of the program it was saved with
+    // may be older than the open program's, whose saves must not go there.
+    const QString layout = ScreenLayoutFile::defaultPath();
+    if (QFileInfo::exists(layout))
+        readScreenLayout(layout, false);
     m_settingDialog->clearScreenTable();
     connect(m_settingDialog, &ScreenSettingDialog::signalHasSaved, this, &topMainWidget::slotSetNeedsBackup);
     connect(m_settingDialog, &ScreenSettingDialog::signalRestoreScreenList, this,

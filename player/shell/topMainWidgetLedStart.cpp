@@ -11,12 +11,15 @@
 #include "MainWindowScreenHost.h"
 #include "ProjectState.h"
 #include "ScreenAssitant.h"
+#include "ScreenLayoutFile.h"
 #include "ScreenSettingCallBack.h"
 #include "SubScreenManagement.h"
 #include "controlEditWidget.h"
 #include "menuWidget.h"
 #include "playback/DisplayDevice.h"
 #include "records/LEDGlobalData.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -78,11 +81,35 @@ void topMainWidget::makeScreensFromConfiguration()
 
 void topMainWidget::takeScreensOfProgram()
 {
+    takeNewerScreenLayout();
     fitContainerToViews(m_screenViews);
     giveViewsToContainer();
     m_editWidget->insertComboxItem(&m_deviceList);
     m_currentDevice = m_deviceList.last();
     refillScreenConfiguration();
+}
+
+// Screen Size keeps the layout at once, the program only when it is saved. A layout
+// kept for this program after its last save holds where its screens stand now.
+void topMainWidget::takeNewerScreenLayout()
+{
+    const QString layoutPath = ScreenLayoutFile::defaultPath();
+    const ScreenLayoutFile::Contents layout = ScreenLayoutFile::load(layoutPath);
+    const QString& program = m_startupProjectPath;
+    if (!layout.opened || !layout.programPath || *layout.programPath != program || program.isEmpty()
+        || layout.screens.size() != m_deviceList.size() || layout.screens.size() != m_screenViews.size()
+        || QFileInfo(layoutPath).lastModified() <= QFileInfo(program).lastModified())
+        return;
+    for (int i = 0; i < m_deviceList.size(); ++i) {
+        const LedScreenInfo& place = layout.screens[i];
+        LEDScreenData& data = m_deviceList[i]->data();
+        data.screenStartX = place.startX;
+        data.screenStartY = place.startY;
+        data.screenWidth = place.width;
+        data.screenHeight = place.height;
+        m_screenViews[i]->setScreenRect(DisplayScreenWidget::placeInContainer(
+            data.screenId, QRect(place.startX, place.startY, place.width, place.height)));
+    }
 }
 
 void topMainWidget::showViewsAtStart()

@@ -116,7 +116,7 @@ int topMainWidget::createScreenView(DisplayDevice* device)
     device->attachWindow(view->frameSink());
     m_screenViews.append(view);
     if (data.screenId == 1) {
-        m_containerOrigin = QPoint(data.screenStartX, data.screenStartY);
+        takeContainerOrigin(QPoint(data.screenStartX, data.screenStartY));
         moveOutput(m_containerOrigin);
     }
     return 0;
@@ -335,8 +335,9 @@ void topMainWidget::nameViewsAndFitContainer(const QList<ColorLedScreen*>& list)
     if (!m_outputWindow || placed.isEmpty())
         return;
     const ScreenBounds bounds = boundsOf(placed);
+    takeContainerOrigin(QPoint(list.first()->screenStartX(), list.first()->screenStartY()));
     // The far edges serve as the size, as for calculateScreenPosition.
-    m_outputWindow->setGeometry(list.first()->screenStartX(), list.first()->screenStartY(), bounds.right, bounds.bottom);
+    m_outputWindow->setGeometry(QRect(m_containerOrigin, QSize(bounds.right, bounds.bottom)));
 }
 
 void topMainWidget::resetScreensForNewProject()

@@ -75,8 +75,16 @@ void topMainWidget::fitContainerToViews(const QList<DisplayScreenWidget*>& views
         return;
     const ScreenBounds bounds = boundsOf(geometriesOf(views));
     const LEDScreenData& first = m_deviceList.first()->data();
-    m_containerOrigin = QPoint(first.screenStartX, first.screenStartY);
+    takeContainerOrigin(QPoint(first.screenStartX, first.screenStartY));
     m_outputWindow->setGeometry(QRect(m_containerOrigin, QSize(bounds.right - bounds.minX, bounds.bottom - bounds.minY)));
+}
+
+// The first screen's start is the container's place on the desktop: the place the
+// output comes back to when it plays, or is brought home, too.
+void topMainWidget::takeContainerOrigin(const QPoint& origin)
+{
+    m_containerOrigin = origin;
+    m_homePos = origin;
 }
 
 int topMainWidget::viewIndexById(const QString& uid) const

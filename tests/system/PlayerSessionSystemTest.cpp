@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +45,25 @@ constexpr int kLeastNoticePixels = 50;
 // Where a view writes its name first, and the name every view had before it kept its screen's.
 const QSize kLabelArea(80, 18);
 const QString kDefaultName = QString::fromUtf8("屏幕1");
+// Settings -> Screen Size, and its window (in Chinese).
+const char* const kSettingsMenu = "设置";
+const char* const kScreenSize = "屏幕尺寸";
+const char* const kScreenSizeTitle = "多屏设置";
+// Where its first row, its StartX and StartY fields and its Apply button lie in the
+// window (fixed).
+const QPoint kFirstRow(140, 118);
+const QPoint kStartXField(107, 71);
+const QPoint kStartYField(237, 71);
+const QPoint kApplyButton(395, 294);
+// Three screens side by side and below, their pictures filling them.
+const SavedSession::Screen kLeft{QPoint(0, 0), QSize(160, 80), QRect(0, 0, 160, 80), {}, {}, QStringLiteral("L")};
+const SavedSession::Screen kRight{QPoint(160, 0), QSize(160, 80), QRect(0, 0, 160, 80), {}, {}, QStringLiteral("R")};
+const SavedSession::Screen kBelow{QPoint(0, 80), QSize(160, 80), QRect(0, 0, 160, 80), {}, {}, QStringLiteral("B")};
+// Where the first screen is moved to on the desktop, and with it the container: left
+// of the main window, which a stopped player shows.
+const QPoint kMovedTo(0, 400);
+// Inside a stopped view, clear of the names and places it writes on itself.
+const QRect kBackgroundPatch(20, 36, 40, 24);
 
 // Where a screen view writes its name first, as the view draws it: the font and
 // place of its labels, on the colour around them. The pixels of the text alone.
@@ -161,6 +181,37 @@ protected:
         return own > 0.9 && other < 0.5;
     }
 
+    // Each screen shows its picture's top left quarter where it stands on the desktop.
+    static bool showsPicturesAt(DesktopUser& user, const QList<QPoint>& places)
+    {
+        for (const QPoint& place : places) {
+            const QImage seen = user.look(QRect(place + QPoint(4, 4), QSize(1, 1)));
+            if ((seen.pixel(0, 0) & 0xFFFFFF) != SavedSession::kQuarters[0])
+                return false;
+        }
+        return true;
+    }
+
+    // The view at place shows the default background picture, drawn from its corner.
+    static bool showsDefaultBackground(DesktopUser& user, const QPoint& place)
+    {
+        const QImage expected = QImage(kProgramDir + QStringLiteral("/images/meigui.png"))
+                                    .copy(kBackgroundPatch)
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage seen = user.look(kBackgroundPatch.translated(place)).convertToFormat(QImage::Format_RGB32);
+        if (expected.isNull() || seen.size() != expected.size())
+            return false;
+        int alike = 0;
+        for (int y = 0; y < seen.height(); ++y) {
+            for (int x = 0; x < seen.width(); ++x) {
+                const QColor a = seen.pixelColor(x, y);
+                const QColor b = expected.pixelColor(x, y);
+                alike += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12 ? 1 : 0;
+            }
+        }
+        return alike == seen.width() * seen.height();
+    }
+
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
     std::unique_ptr<XvfbServer> x;
@@ -237,6 +288,83 @@ TEST_F(PlayerSessionSystemTest, TheScreensShowTheirNamesAfterASaveAndANewStart)
         user.click(stopped[PlayBar::kSaveButton], kLeftButton);
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(project).lastModified() > before; })) << "not saved";
         endPrograms();
+    }
+}
+
+// Screen Size moves the first of three screens, and with it their container; the
+// player ends as a power cut would end it. At the next start every screen stands
+// where it was, and stopped, each shows the default background picture.
+TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
+{
+    const QList<SavedSession::Screen> screens{kLeft, kRight, kBelow};
+    const QString failure = SavedSession::write(screens, QString());
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    const QList<QPoint> before{QPoint(0, 0), kRight.position, kBelow.position};
+    ASSERT_TRUE(waitUntil([&] { return showsPicturesAt(user, before); }, kLongWaitMs)) << "the screens do not play";
+    // Stopped, the main window shows its menus.
+    const QList<QPoint> bar = playBar(user, kPlayingButtons, kPlayingButtons);
+    ASSERT_EQ(bar.size(), kPlayingButtons);
+    user.click(bar[kStopButton], kLeftButton);
+    ASSERT_EQ(playBar(user, kLeastStoppedButtons, kLeastStoppedButtons + 1).size() >= kLeastStoppedButtons, true);
+
+    const std::optional<QRect> main = user.waitForWindow(QString::fromUtf8(kMainWindowTitle));
+    ASSERT_TRUE(main.has_value());
+    const std::optional<QRect> settings = user.waitForText(*main, QString::fromUtf8(kSettingsMenu));
+    ASSERT_TRUE(settings.has_value()) << "the main window shows no Settings menu";
+    const int popups = user.shownPopups();
+    user.click(settings->center(), kLeftButton);
+    ASSERT_TRUE(waitUntil([&] { return user.shownPopups() > popups; })) << "no Settings menu";
+    const QRect menu(QPoint(main->left(), settings->bottom() + 1), main->bottomRight());
+    ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kScreenSize))) << "the Settings menu shows no Screen Size";
+    const std::optional<QRect> dialog = user.waitForWindow(QString::fromUtf8(kScreenSizeTitle));
+    ASSERT_TRUE(dialog.has_value()) << "no Screen Size window";
+    user.click(dialog->topLeft() + kFirstRow, kLeftButton);
+    watchFor(kKeyPaceMs);
+    for (const auto& [field, value] :
+         {std::make_pair(kStartXField, kMovedTo.x()), std::make_pair(kStartYField, kMovedTo.y())}) {
+        user.click(dialog->topLeft() + field, kLeftButton);
+        watchFor(kKeyPaceMs);
+        type(user, XK_a, XK_Control_L);
+        user.type(QString::number(value));
+        watchFor(kKeyPaceMs);
+    }
+    user.click(dialog->topLeft() + kApplyButton, kLeftButton);
+    QList<SavedSession::Screen> moved = screens;
+    moved[0].position = kMovedTo;
+    for (int i = 1; i < moved.size(); ++i)
+        moved[i].position += kMovedTo;
+    // Each stopped view where it was moved, named as its screen, on the default background.
+    const auto standsStopped = [&](const SavedSession::Screen& screen) {
+        return showsName(user, screen) && showsDefaultBackground(user, screen.position);
+    };
+    for (const SavedSession::Screen& screen : moved) {
+        const bool there = waitUntil([&] { return standsStopped(screen); }, kLongWaitMs);
+        if (!there)
+            user.snapshot(QStringLiteral("screen-size-applied"));
+        ASSERT_TRUE(there) << screen.name.toStdString() << " did not move to " << screen.position.x() << ", "
+                           << screen.position.y();
+    }
+    // Written once the screens have moved.
+    ASSERT_TRUE(waitUntil(
+        [&] { return QFileInfo::exists(home.path(QStringLiteral("Documents/KVLEDDataV5/ledScreen.kvrctcfg"))); }));
+    endPrograms();
+
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    QList<QPoint> after;
+    for (const SavedSession::Screen& screen : moved)
+        after << screen.position;
+    EXPECT_TRUE(waitUntil([&] { return showsPicturesAt(user, after); }, kLongWaitMs))
+        << "the screens do not play where they were moved";
+    const QList<QPoint> playing = playBar(user, kPlayingButtons, kPlayingButtons);
+    ASSERT_EQ(playing.size(), kPlayingButtons);
+    user.click(playing[kStopButton], kLeftButton);
+    for (const SavedSession::Screen& screen : moved) {
+        EXPECT_TRUE(waitUntil([&] { return standsStopped(screen); }, kLongWaitMs))
+            << screen.name.toStdString() << " is not stopped at " << screen.position.x() << ", "
+            << screen.position.y() << " on the default background";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "records/MediaData.h"
 #include "records/TableData.h"
 #include "records/WeatherData.h"
+#include "records/WebData.h"
 #include "runtime/ElementWalk.h"
 #include "clock/CClock.h"
 #include "live/DesktopShotcut.h"
@@ -21,7 +22,9 @@
 #include "text/TimingText.h"
 
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -395,6 +398,47 @@ TEST_F(MaterialListTest, WebAddsAWebPageWithItsRow)
     EXPECT_EQ(editor.currentMaterial(), &materials[1]->data());
     EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("widget_winPrint"))->isHidden());
     EXPECT_FALSE(editor.findChild<QWidget*>(QStringLiteral("lineEdit_webUrl"))->isHidden());
+}
+
+// A web page's row, chosen after another material's, shows the page's own address
+// in its field; an address typed there is the page's, in its record and its row.
+TEST_F(MaterialListTest, AWebPagesRowShowsItsAddressForEditing)
+{
+    add(11); // chosen first
+    Material* web = add(29);
+    auto& page = static_cast<WebData&>(web->data());
+    // Addresses no page is loaded for: the test reaches no network.
+    page.url = "ftp://first.example";
+    load();
+    ClockTimer* timer = clickTimer();
+    ASSERT_NE(timer, nullptr);
+    auto* address = findChild<QLineEdit>("lineEdit_webUrl");
+    for (int row : {0, 1}) {
+        table()->setCurrentCell(row, 1);
+        emit table()->itemClicked(table()->item(row, 1));
+        clock.advance(300);
+        timer->checkDue();
+    }
+    EXPECT_EQ(editor.currentMaterial(), &web->data());
+    EXPECT_FALSE(findChild<QWidget>("widget_winPrint")->isHidden());
+    EXPECT_FALSE(address->isHidden());
+    EXPECT_EQ(address->text(), "ftp://first.example");
+
+    address->setText(QStringLiteral(" ftp://second.example/news "));
+    emit address->editingFinished();
+    EXPECT_EQ(page.url, "ftp://second.example/news");
+    EXPECT_EQ(table()->item(1, 1)->text(), "ftp://second.example/news");
+    // The window starts what it was asked to play.
+    ASSERT_EQ(window->run(false), 0);
+    EXPECT_EQ(window->currentMaterial(), web);
+
+    // Go shows the page again; the address stays.
+    window->stopPlay();
+    findChild<QAbstractButton>("pBtn_goWeb")->click();
+    ASSERT_EQ(window->run(false), 0);
+    EXPECT_EQ(page.url, "ftp://second.example/news");
+    EXPECT_EQ(window->currentMaterial(), web);
+    mainWindow->setEditorPlayState(false, false, false);
 }
 
 TEST_F(MaterialListTest, NewPagesReplaceTheCurrentTextsPagesWithThoseThatExist)

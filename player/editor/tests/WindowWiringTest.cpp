@@ -47,7 +47,7 @@ TEST_F(WindowWiringTest, AfterTwoLoadsEveryControlReachesItsSlotOnce)
     editor.setActContent(window);
     editor.setActContent(window);
     const std::vector<CommonDlgAttrWidget::ControlConnection> links = editor.controlConnections();
-    EXPECT_EQ(links.size(), 99u);
+    EXPECT_EQ(links.size(), 101u);
     for (const CommonDlgAttrWidget::ControlConnection& link : links) {
         ASSERT_NE(link.sender, nullptr) << link.slot;
         const int before = receiverCount(link.sender, link.signal);

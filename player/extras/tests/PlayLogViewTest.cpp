@@ -12,14 +12,16 @@ protected:
     int64_t at(int h, int m, int s = 0, int dayOffset = 0) const { return localSeconds(kDay.addDays(dayOffset), {h, m, s}); }
 };
 
-TEST(PlayLogWindow, OnFirstShowTodayIsSelectedAndNothingIsReadUntilTheSelectionChanges)
+// The window opens on today's plays, and shows those written since when it opens again.
+TEST(PlayLogWindow, OpensOnTodaysPlaysAndReadsThemAgainAtEachOpening)
 {
     ensureApplication<QApplication>();
     const QString folder = LogManager::logFolder(QString());
     ASSERT_TRUE(QDir().mkpath(folder));
     const QDate today = QDate::currentDate();
     const QString todays = folder + "REC_" + today.toString("yyyyMMdd") + "090000.log";
-    ASSERT_TRUE(writeLogFile(todays, {play("Today", localSeconds(today, {9, 0}), localSeconds(today, {9, 1}))}));
+    const LOG_RECORD morning = play("Today", localSeconds(today, {9, 0}), localSeconds(today, {9, 1}));
+    ASSERT_TRUE(writeLogFile(todays, {morning}));
 
     dialogs::RecordingDialogs dialogs;
     PlayLogWidget widget(dialogs);
@@ -28,11 +30,13 @@ TEST(PlayLogWindow, OnFirstShowTodayIsSelectedAndNothingIsReadUntilTheSelectionC
     EXPECT_EQ(widget.findChild<QLineEdit*>("edit_logPath")->text(), widget.logPath());
     auto* calendar = widget.findChild<QCalendarWidget*>("calendarWidget");
     auto* table = widget.findChild<QTableWidget*>("tableWidget_viewLog");
-    EXPECT_EQ(calendar->selectedDate(), today);
-    EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_EQ(widget.findChild<QLabel*>("label_note")->text(), "Load File: 2017-4-5.playlog is not existed!");
     auto* tabs = widget.findChild<QTabWidget*>("tabWidget");
-    EXPECT_EQ(tabs->currentWidget()->objectName(), "tab_statisticLog");
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "tab_viewLog");
+    EXPECT_EQ(calendar->selectedDate(), today);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "Today");
+    EXPECT_EQ(widget.findChild<QLabel*>("label_note")->text(),
+              "Load log file: " + today.toString("yyyyMMdd") + ".log succeed!");
     for (int tab = 0; tab < tabs->count(); ++tab)
         EXPECT_FALSE(tabs->tabIcon(tab).pixmap(tabs->iconSize()).isNull()) << tabs->tabText(tab).toStdString();
     EXPECT_EQ(widget.size(), QSize(605, 574));
@@ -40,11 +44,12 @@ TEST(PlayLogWindow, OnFirstShowTodayIsSelectedAndNothingIsReadUntilTheSelectionC
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterTime")->isEnabled());
     EXPECT_EQ(widget.findChild<QTimeEdit*>("timeEdit_start")->time(), QTime(8, 0));
 
-    tabs->setCurrentIndex(0);
-    calendar->setSelectedDate(today.addDays(-1));
-    calendar->setSelectedDate(today);
-    ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 0)->text(), "Today");
+    widget.hide();
+    const LOG_RECORD later = play("Later", localSeconds(today, {9, 2}), localSeconds(today, {9, 3}));
+    ASSERT_TRUE(writeLogFile(todays, {morning, later}));
+    widget.show();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), "Later");
     QFile::remove(todays);
 }
 

@@ -14,8 +14,18 @@ WorkbookCell numberCell(double serial, const QString& numberFormat)
     return cell;
 }
 
+// A number cell of a date format, with the date the workbook reader gives it (1900 system).
+WorkbookCell datedCell(double serial, const QString& numberFormat)
+{
+    WorkbookCell cell = numberCell(serial, numberFormat);
+    cell.dateValue = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addMSecs(qRound64(serial * 86400000.0));
+    return cell;
+}
+
 TEST(SheetCellImportTest, TextOfValuesDatesAndTimes)
 {
+    // 2026-12-31 23:59.
+    const double newYearsEve = 46387 + (23 * 3600 + 59 * 60) / 86400.0;
     WorkbookCell dated = numberCell(45356.25, QStringLiteral("yyyy-mm-dd"));
     dated.dateValue = QDateTime(QDate(2024, 3, 5), QTime(6, 0), Qt::UTC);
     WorkbookCell text;
@@ -31,8 +41,14 @@ TEST(SheetCellImportTest, TextOfValuesDatesAndTimes)
         {"time", numberCell((7 * 3600 + 5 * 60) / 86400.0, QStringLiteral("h:mm:ss")), QStringLiteral("7:05:00")},
         // A float truncated to whole seconds would show 0:00:01.
         {"two seconds", numberCell(2 / 86400.0, QStringLiteral("h:mm:ss")), QStringLiteral("0:00:02")},
-        {"dated time keeps its seconds", numberCell(45356 + (13 * 3600 + 7) / 86400.0, QStringLiteral("yyyy/m/d h:mm")),
-         QStringLiteral("13:00:07")},
+        {"date and time keep both", datedCell(newYearsEve, QStringLiteral("yyyy-mm-dd h:mm:ss")),
+         QStringLiteral("2026/12/31 23:59:00")},
+        {"a dated time keeps its seconds",
+         datedCell(45356 + (13 * 3600 + 7) / 86400.0, QStringLiteral("yyyy/m/d h:mm")),
+         QStringLiteral("2024/03/05 13:00:07")},
+        {"day first", datedCell(newYearsEve, QStringLiteral("d/m/yy\\ h:mm")), QStringLiteral("2026/12/31 23:59:00")},
+        {"a time with a locale and quoted text", datedCell(newYearsEve, QStringLiteral("[$-409]h:mm \"days\"")),
+         QStringLiteral("23:59:00")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SheetCellImport::text(c.cell), c.expected) << c.what;

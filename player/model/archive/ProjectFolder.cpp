@@ -1,6 +1,7 @@
 #include "archive/ProjectFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -46,5 +47,17 @@ QString resolveMediaPath(const QString& stored)
     QString relative = stored;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString base = projectFolder();
-    return base.isEmpty() ? relative : QDir::cleanPath(base + QLatin1Char('/') + relative);
+    const auto resolved = [&](const QString& path) {
+        return base.isEmpty() ? path : QDir::cleanPath(base + QLatin1Char('/') + path);
+    };
+    // A backup's document names its media "./resources/<sum>.<suffix>" while the
+    // media lie in its folder "Resource".
+    const QString backupMedia = QStringLiteral("resources/");
+    const QString clean = QDir::cleanPath(relative);
+    if (clean.startsWith(backupMedia) && !QFileInfo::exists(resolved(clean))) {
+        const QString inMediaFolder = QStringLiteral("Resource/") + clean.mid(backupMedia.size());
+        if (QFileInfo::exists(resolved(inMediaFolder)))
+            return resolved(inMediaFolder);
+    }
+    return resolved(relative);
 }

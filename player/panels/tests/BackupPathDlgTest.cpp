@@ -130,10 +130,11 @@ TEST_F(BackupPathDlgTest, ChosenFolderGetsATrailingSeparator)
 TEST_F(BackupPathDlgTest, OkNeedsAnExistingParentFolder)
 {
     make(QStringLiteral("kept/"));
+    // A fresh account has no desktop: the one the dialog starts on is made, no other.
     const struct {
         const char* parent; // relative to HOME; nullptr: the empty field
         bool accepted;
-    } cases[] = {{"missing/", false}, {"kept/", true}, {nullptr, true}};
+    } cases[] = {{"missing/", false}, {"kept/", true}, {nullptr, true}, {"Desktop/", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parent ? c.parent : "empty");
         RecordingDialogs dialogs;
@@ -145,6 +146,8 @@ TEST_F(BackupPathDlgTest, OkNeedsAnExistingParentFolder)
         dialog.findChild<QPushButton*>(QStringLiteral("pBtn_ok"))->click();
 
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        if (c.parent)
+            EXPECT_EQ(QFileInfo::exists(path(QLatin1String(c.parent))), c.accepted);
         EXPECT_EQ(dialog.isVisible(), !c.accepted);
         ASSERT_EQ(dialogs.shown.size(), c.accepted ? 0 : 1);
         if (!c.accepted) {

@@ -79,9 +79,9 @@ protected:
         qputenv("HOME", oldHome_);
     }
 
-    static void writeLayout(const QByteArray& bytes)
+    static void writeLayout(const QByteArray& bytes, const QString& name = QStringLiteral("ledconfig.kvprj"))
     {
-        QFile file(getDataDirPath() + QStringLiteral("ledconfig.kvprj"));
+        QFile file(getDataDirPath() + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
@@ -166,6 +166,38 @@ TEST_F(ScreenConfigTest, TheLayoutFileGivesTheScreensTheMoveFlagAndTheWindowPosi
         EXPECT_EQ(LedScreenManager::instance()->screenList(), &screens());
         EXPECT_EQ(LedScreenManager::instance()->screenMoveFlag(), c.moveFlag);
         EXPECT_EQ(container.placedAt, c.placedAt);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The layout the player writes when screen sizes are applied is what it starts
+// with next, before the start layout; the start layout serves while it has none.
+TEST_F(ScreenConfigTest, ThePlayersOwnLayoutComesBeforeTheStartLayout)
+{
+    const QByteArray own = rectConfig(screenXml(1, 300, 128, "A") + screenXml(2, 428, 64, "B"));
+    const QByteArray start = rectConfig(screenXml(1, 0, 256, "S"));
+    const std::vector<Screen> ownScreens{{"A1", 1, QRect(300, 0, 128, 64), "/p.png"},
+                                         {"B2", 2, QRect(428, 0, 64, 64), "/p.png"}};
+    const struct {
+        const char* what;
+        bool ownFile;
+        bool startFile;
+        std::vector<Screen> screens;
+    } cases[] = {
+        {"both", true, true, ownScreens},
+        {"the player's own", true, false, ownScreens},
+        {"the start layout", false, true, {{"S1", 1, QRect(0, 0, 256, 64), "/p.png"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.ownFile)
+            writeLayout(own, QStringLiteral("ledScreen.kvrctcfg"));
+        if (c.startFile)
+            writeLayout(start);
+        expectScreens(screens(), c.screens);
+        QFile::remove(getDataDirPath() + QStringLiteral("ledScreen.kvrctcfg"));
+        QFile::remove(getDataDirPath() + QStringLiteral("ledconfig.kvprj"));
         TearDown();
         SetUp();
     }

@@ -6,16 +6,20 @@
 #include "TemporaryHome.h"
 #include "TestApplication.h"
 #include "archive/DataFolder.h"
+#include "archive/ProjectFolder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,36 @@ TEST_F(ExportWorkerTest, BackupIntoAFolderHoldsTheProgramDocumentAndResource)
     EXPECT_EQ(entries(QStringLiteral("backup")), "Resource,proj.kvpro0_,proj.kvpro0_source");
     EXPECT_EQ(entries(QStringLiteral("backup/Resource")), (kHelloMd5 + ".mp4," + kAbcMd5 + ".jpg").toStdString());
     EXPECT_EQ(read(path(QStringLiteral("outside/keep.txt"))), "mine");
+}
+
+// The backup is taken elsewhere and the project's own media are gone: every media
+// path of its document still names its file, and the picture reads as before.
+TEST_F(ExportWorkerTest, ABackupOpenedElsewherePlaysItsMedia)
+{
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("media/a.jpg")), "PNG"));
+    PlayerBkPro worker;
+    backupToFolder(worker);
+    ASSERT_EQ(runJob(worker), QList<int>{BackupSucceeded});
+    ASSERT_TRUE(QDir().rename(path(QStringLiteral("backup")), path(QStringLiteral("elsewhere"))));
+    ASSERT_TRUE(QDir(path(QStringLiteral("media"))).removeRecursively());
+
+    const QByteArray document = read(QStringLiteral("elsewhere/proj.kvpro0_"));
+    QXmlStreamReader xml(document);
+    QStringList stored;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const bool media = xml.name() == QLatin1String("path") || xml.name() == QLatin1String("widgetdisplaypath");
+        if (xml.isStartElement() && media)
+            stored << xml.readElementText();
+    }
+    ASSERT_EQ(stored.size(), 3) << document.toStdString();
+    setProjectFolder(path(QStringLiteral("elsewhere")));
+    for (const QString& media : stored)
+        EXPECT_TRUE(QFileInfo(resolveMediaPath(media)).isFile()) << media.toStdString();
+    EXPECT_EQ(QImageReader(resolveMediaPath(stored.first())).read().size(), QSize(4, 2));
+    setProjectFolder(QString());
 }
 
 TEST_F(ExportWorkerTest, ABackupFolderKeepingALinkItsRemovalCouldNotTakeIsNotWrittenThrough)

@@ -55,6 +55,7 @@
 #include <memory>
 #include <thread>
 
+#include "ConfiguredRectangles.h"
 #include "HubPlayFixture.h"
 
 namespace {
@@ -496,6 +497,26 @@ TEST_F(HubPlayTest, OneMonitorDropsARememberedPositionAtItsEdge)
     hub->setHomePos(QPoint(1900, 1060));
     hub->allScreenPlay();
     EXPECT_EQ(output.pos(), QPoint(1900, 1060)) << "within the margin";
+}
+
+// The first screen's start is where its picture stands on the desktop: a screen
+// moved there plays there, and stays there when stopped.
+TEST_F(HubPlayTest, AMovedScreenPlaysWhereItWasMoved)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->setSystemStarted(true);
+    ConfiguredRectangles rectangles;
+    QList<ColorLedScreen*> moved = rectangles({{300, 200, 200, 100}});
+    hub->modifyScreens(1, &moved);
+    ASSERT_EQ(output.geometry().topLeft(), QPoint(300, 200));
+
+    // Moved as a whole from here on (the player's output window has no frame, the test's has).
+    hub->allScreenPlay();
+    ASSERT_TRUE(hub->isPlaying());
+    EXPECT_EQ(output.pos(), QPoint(300, 200));
+    hub->allScreenStop();
+    EXPECT_EQ(output.pos(), QPoint(300, 200));
 }
 
 TEST_F(HubPlayTest, WorkingModeOneWithTwoMonitorsPlaysOnTheSecondAndComesBack)

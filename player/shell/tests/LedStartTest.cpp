@@ -12,6 +12,7 @@
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "ScreenAssitant.h"
+#include "ScreenLayoutFile.h"
 #include "ScreenSettingCallBack.h"
 #include "archive/DataFolder.h"
 #include "playback/DisplayDevice.h"
@@ -19,6 +20,8 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -30,6 +33,13 @@
 namespace {
 
 constexpr int kMinute = 60000;
+
+void setModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
 
 struct RecordingAssistants : IAssistantScreens {
     void loadAssistants() override { calls << QStringLiteral("loadAssistants"); }
@@ -157,6 +167,66 @@ TEST_F(LedStartTest, AProgramWithThreeScreensGivesThreeViewsAndRefillsTheScreenC
                   viewRects()[i]);
     }
     EXPECT_EQ(assistants.calls.count("loadAssistants"), 1);
+}
+
+// Screen Size keeps its layout at once, the program only when it is saved: a layout
+// kept for the start-up program after the program's last save places its screens.
+TEST_F(LedStartTest, ALayoutKeptAfterTheProgramsLastSavePlacesItsScreensAtTheNextStart)
+{
+    const QString program = QDir::toNativeSeparators(ProjectState::defaultProjectPath());
+    const std::vector<QRect> saved{{0, 0, 100, 50}, {100, 0, 120, 60}, {220, 0, 140, 70}};
+    // The first screen moved to 300, 200 on the desktop, the second lower in the container.
+    const std::vector<QRect> laidOut{{300, 200, 100, 50}, {100, 30, 120, 60}, {220, 0, 140, 70}};
+    const QDateTime programSaved = QDateTime::currentDateTime().addSecs(-60);
+    const struct {
+        const char* what;
+        QString programOfLayout;
+        int layoutAge; // seconds after the program's save
+        bool laidOutPlaces;
+    } cases[] = {
+        {"kept after the save", program, 30, true},
+        {"kept before the save", program, -30, false},
+        {"kept for another program", QDir::toNativeSeparators(home() + "/other.kvpro"), 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeScreens(saved);
+        ASSERT_TRUE(hub->saveProject(ProjectState::defaultProjectPath(), true));
+        hub->removeAllScreens();
+        hub->setSystemStarted(false);
+        ScreenLayoutFile::Layout layout;
+        for (int i = 0; i < 3; ++i) {
+            LedScreenInfo screen;
+            screen.screenId = i + 1;
+            screen.startX = laidOut[size_t(i)].x();
+            screen.startY = laidOut[size_t(i)].y();
+            screen.width = laidOut[size_t(i)].width();
+            screen.height = laidOut[size_t(i)].height();
+            layout.screens.append(screen);
+        }
+        layout.programPath = c.programOfLayout;
+        ASSERT_TRUE(ScreenLayoutFile::save(ScreenLayoutFile::defaultPath(), layout));
+        setModified(ProjectState::defaultProjectPath(), programSaved);
+        setModified(ScreenLayoutFile::defaultPath(), programSaved.addSecs(c.layoutAge));
+
+        hub->initLedSystem();
+        engine.runPending();
+        const std::vector<QRect>& places = c.laidOutPlaces ? laidOut : saved;
+        std::vector<QRect> starts;
+        for (const DisplayDevice* screen : hub->deviceList()) {
+            const LEDScreenData& data = screen->data();
+            starts.emplace_back(data.screenStartX, data.screenStartY, data.screenWidth, data.screenHeight);
+        }
+        EXPECT_EQ(starts, places);
+        std::vector<QRect> views = places;
+        views[0].moveTopLeft(QPoint(0, 0));
+        EXPECT_EQ(viewRects(), views);
+        EXPECT_EQ(output.pos(), places[0].topLeft());
+        if (!hub->deviceList().isEmpty())
+            EXPECT_EQ(hub->deviceList()[1]->placeInOutput(), views[1]);
+        hub->removeAllScreens();
+        QFile::remove(ScreenLayoutFile::defaultPath());
+    }
 }
 
 TEST_F(LedStartTest, NoScreenAndAnEmptyConfigurationMakeNoView)

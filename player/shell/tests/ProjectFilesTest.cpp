@@ -6,6 +6,7 @@
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
 #include "MessageEngine.h"
+#include "MessageLog.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
 #include "RecordMediaWidget.h"
@@ -778,6 +779,27 @@ TEST_F(ProjectFilesFixture, ScreenSettingDialogIsFilledWhenTheCountsAgree)
     EXPECT_TRUE(state->isSaved());
     ASSERT_EQ(saveFlag.size(), 1);
     EXPECT_EQ(saveFlag[0][0].toBool(), true);
+}
+
+// The screen settings read the layout they saved last, as the player wrote it: its
+// backup mark is taken, the program open now keeps its own path.
+TEST_F(ProjectFilesFixture, TheScreenSettingsReadTheLayoutTheySavedLast)
+{
+    hub->setScreenSettingDialogFactory([] { return new StandInSettingDialog; });
+    const QString saved = dataFolder() + "shows/a.kvpro";
+    const QString open = dataFolder() + "shows/b.kvpro";
+    state->setBackuped(true);
+    state->setProjectPath(saved);
+    hub->saveSettingsAndLayout(true, 0);
+    state->setBackuped(false);
+    state->setProjectPath(open);
+
+    MessageLog log;
+    hub->slotScreenSetting();
+    EXPECT_FALSE(log.mentions(QStringLiteral("Screen layout not read"))) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(state->backuped());
+    EXPECT_EQ(state->projectPath(), open);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(ProjectFilesFixture, RemovedTreeLeavesItsAttributeFilesInTheDataFolder)
