@@ -1,9 +1,11 @@
 // The prerequisite checker `KitInspector`: one at a time, beside the player `Orvexa`.
 #include "CheckProcess.h"
+#include "ExitLog.h"
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
 #include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "ToolsListPanel.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    process::ExitLog::install("KitInspector");
     QApplication app(argc, argv);
 
     // The player probes this key to see whether a checker runs; a second one leaves quietly.
@@ -29,8 +32,12 @@ int main(int argc, char** argv)
     auto panel = std::make_unique<ToolsListPanel>(checks);
     panel->listenForPlayer();
     panel->show();
+    // Its window closes, as by its close button.
+    process::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &QWidget::close);
     panel->runChecks();
-    QApplication::exec();
+    const int code = QApplication::exec();
     panel.reset();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;
 }

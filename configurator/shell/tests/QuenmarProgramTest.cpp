@@ -177,21 +177,28 @@ TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
     EXPECT_EQ(quenmar->state(), QProcess::Running);
 }
 
-TEST_F(QuenmarProgramTest, AfterThePlayerLeavesItKeepsRunning)
+// The service serves one player: once the player's link closes (the player quit,
+// crashed or was killed) it quits too, saying why, and leaves the way free for the
+// next player's service.
+TEST_F(QuenmarProgramTest, AfterThePlayerLeavesTheServiceQuitsAndSaysWhy)
 {
     localsocket::LocalServer player;
     ASSERT_TRUE(player.listenOn("LedScreenServer"));
-    QProcess* quenmar = start({"start"});
+    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
     ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
     QLocalSocket* link = player.nextPendingConnection();
     ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
     link->disconnectFromServer();
-    // A second copy still finds the first one there, and leaves.
-    QProcess* second = start({"start"});
-    ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(quenmar->state(), QProcess::Running);
-    EXPECT_FALSE(player.hasPendingConnections());
+    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(quenmar->exitCode(), 0);
+    const QByteArray log = quenmar->readAllStandardError();
+    EXPECT_TRUE(log.contains("the player closed its link")) << log.constData();
+    EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
+
+    QProcess* next = start({"start"});
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    EXPECT_EQ(next->state(), QProcess::Running);
 }
 
 TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTaken)
@@ -204,6 +211,9 @@ TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTake
     const QString path = runtime.filePath("LedScreenServer");
     const pid_t foreign = listenAs(kNobody, path);
     ASSERT_TRUE(waitUntil([&path] { return QFile::exists(path); }, kLongWaitMs));
+    // Private again, so that the program takes it for its runtime folder.
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
 
     QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
     QByteArray log;

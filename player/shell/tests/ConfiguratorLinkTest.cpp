@@ -143,6 +143,8 @@ TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
     EXPECT_EQ(WEXITSTATUS(status), ForeignPeer::kClosed) << "closed without the version request";
     EXPECT_FALSE(link->isConnected());
 
+    // A runtime folder open to others is no longer the user's own: closed again.
+    QFile::setPermissions(runtime.filePath(QString()), QFileDevice::Permissions(0x7700));
     ConfiguratorPeer configurator;
     ASSERT_TRUE(configurator.waitForRecords(1));
     EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
