@@ -201,6 +201,30 @@ TEST_F(QuenmarProgramTest, AfterThePlayerLeavesTheServiceQuitsAndSaysWhy)
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
+// SIGTERM (a logout, systemctl, or the player ending a service left over) ends the
+// service as the player's quit does: the frames in flight are written, and its log
+// says who asked.
+TEST_F(QuenmarProgramTest, ASigtermEndsTheServiceAsItsQuitDoesAndSaysWhoAsked)
+{
+    localsocket::LocalServer player;
+    ASSERT_TRUE(player.listenOn("LedScreenServer"));
+    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = player.nextPendingConnection();
+    // Its report of the working mode comes from its event loop.
+    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+    ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
+    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(quenmar->exitCode(), 0);
+    const QByteArray log = quenmar->readAllStandardError();
+    const QByteArray asked = QStringLiteral("QuenmarV5 ends: signal 15 (SIGTERM), sent by process %1 of user %2: it "
+                                            "quits as its own quit does").arg(::getpid()).arg(::getuid()).toLocal8Bit();
+    EXPECT_TRUE(log.contains(asked)) << log.constData();
+    EXPECT_TRUE(log.contains("a quit signal came - it quits once the frames in flight are written")) << log.constData();
+    EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
+}
+
 TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTaken)
 {
     if (::geteuid() != 0)

@@ -75,6 +75,7 @@ public:
         return text;
     }
     int status() const { return status_; }
+    int errorDescriptor() const { return err_; }
 
 private:
     pid_t pid_ = -1;
@@ -248,4 +249,39 @@ TEST(ExitLog, AnEndRecordedForAKilledProgramGoesToItsFile)
     EXPECT_EQ(file.readAll(), QByteArray("Probe (process 4321) ends: killed (SIGKILL) by process 1\n"
                                          "Probe (process 4322) ends: killed again\n"));
     EXPECT_EQ(file.permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther | QFile::WriteGroup), 0);
+}
+
+// A quit signal ends the program as its own quit does: said with its sender, then
+// the normal end. One more while the quit is under way ends it at once, said too.
+TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
+{
+    TemporaryRuntimeDir runtime;
+    const std::string sender = ", sent by process " + std::to_string(::getpid()) + " of user "
+        + std::to_string(::getuid());
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const std::string name = std::string("signal ") + std::to_string(signal) + " (SIG" + sigabbrev_np(signal) + ")";
+        {
+            Probe probe("quit");
+            ASSERT_EQ(probe.firstLine(), "ready");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + ": it quits as its own quit does\n"
+                                      "Probe ends: its event loop ended (code 0)\n");
+            EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+        }
+        {
+            Probe probe("stay");
+            ASSERT_EQ(probe.firstLine(), "ready");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            // Its quit is under way once it has said so; then one more.
+            std::string said;
+            char c;
+            while (said.find('\n') == std::string::npos && ::read(probe.errorDescriptor(), &c, 1) == 1)
+                said += c;
+            EXPECT_EQ(said, "Probe ends: " + name + sender + ": it quits as its own quit does\n");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + "\n");
+            EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal);
+        }
+    }
 }
