@@ -25,6 +25,7 @@ int main(int argc, char** argv)
             presence, QStringLiteral("KitInspector"), dialogs,
             ToolsListPanel::translationFiles(ToolsListPanel::languageFromFlagFiles()));
 
+    process::QuitSignals quitSignals;
     ProbeSetup setup;
     setup.rawSocketProgram = QApplication::applicationDirPath() + QStringLiteral("/QuenmarV5");
     LinuxProbeBackend backend(setup);
@@ -33,10 +34,9 @@ int main(int argc, char** argv)
     panel->listenForPlayer();
     panel->show();
     // Its window closes, as by its close button.
-    process::QuitSignals quitSignals;
     QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &QWidget::close);
     panel->runChecks();
-    const int code = QApplication::exec();
+    const int code = quitSignals.exec();
     panel.reset();
     process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;

@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     AutoStartEntry::registerAutoRun(QApplication::applicationFilePath());
     guard->slotLoadAtttrs();
 
-    const int code = QApplication::exec();
+    const int code = quitSignals.exec();
     guard.reset();
     process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;

@@ -29,12 +29,12 @@ int main(int argc, char* argv[])
         return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,
                                                  Calibrex::translationFiles(Calibrex::kStartLanguage));
     }
+    process::QuitSignals quitSignals;
     WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();
     // A quit signal does not cut a device's frame in two.
-    process::QuitSignals quitSignals;
     QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {
         Calibrex::instance()->quitAfterFramesInFlight(QStringLiteral("a quit signal came"));
     });
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    const int code = QApplication::exec();
+    const int code = quitSignals.exec();
     Calibrex::destroyInstance();
     process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;

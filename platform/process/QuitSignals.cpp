@@ -3,6 +3,9 @@
 #include "ExitLog.h"
 #include "UnixSignalNotifier.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <csignal>
 #include <cstring>
 
@@ -21,6 +24,18 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
 
 QuitSignals::~QuitSignals() = default;
 
+int QuitSignals::exec()
+{
+    QTimer::singleShot(0, this, [this] {
+        looping_ = true;
+        if (asked_)
+            emit quitAsked();
+    });
+    const int code = QCoreApplication::exec();
+    looping_ = false;
+    return code;
+}
+
 void QuitSignals::onSignal(int signalNumber, qint64 senderPid, qint64 senderUid)
 {
     for (UnixSignalNotifier* notifier : notifiers_)
@@ -29,7 +44,9 @@ void QuitSignals::onSignal(int signalNumber, qint64 senderPid, qint64 senderUid)
     if (senderPid != 0)
         reason += QStringLiteral(", sent by process %1 of user %2").arg(senderPid).arg(senderUid);
     ExitLog::ending(reason + QStringLiteral(": it quits as its own quit does"));
-    emit quitAsked();
+    asked_ = true;
+    if (looping_)
+        emit quitAsked();
 }
 
 } // namespace process

@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 
 namespace {
 
@@ -75,14 +74,7 @@ int main(int argc, char** argv)
     // A logout, systemctl or kill ends the player as the daemon's exit order does:
     // it saves and tells the daemon, which then does not start it again. One that
     // comes during the start waits for the main window and its event loop.
-    bool quitAsked = false;
-    bool looping = false;
     process::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [&] {
-        quitAsked = true;
-        if (looping)
-            topMainWidget::instance()->saveAndExit();
-    });
 
     // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.
     VlcProcessInstance vlc;
@@ -123,14 +115,8 @@ int main(int argc, char** argv)
 
     AppStartLogo::release();
     mainWindow->show();
-    // The event loop runs from here on: a quit asked for during the start is done now.
-    QTimer::singleShot(0, mainWindow, [&] {
-        looping = true;
-        if (quitAsked)
-            mainWindow->saveAndExit();
-    });
-    QApplication::exec();
-    looping = false;
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, mainWindow, &topMainWidget::saveAndExit);
+    quitSignals.exec();
 
     topMainWidget::releaseInstance();
     delete globalPlayer;

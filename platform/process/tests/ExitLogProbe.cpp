@@ -44,7 +44,7 @@ int main(int argc, char** argv)
             std::puts("ready");
             std::fflush(stdout);
         });
-        const int code = QCoreApplication::exec();
+        const int code = quitSignals.exec();
         process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
         return code;
     }
