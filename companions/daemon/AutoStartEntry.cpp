@@ -1,8 +1,9 @@
 #include "AutoStartEntry.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace AutoStartEntry {
@@ -49,14 +50,10 @@ bool registerAutoRun(const QString& executablePath)
     const QString path = entryPath(executablePath);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QString name = QFileInfo(executablePath).completeBaseName();
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
                               .arg(name, exec);
-    file.write(entry.toUtf8());
-    return file.commit();
+    return CheckedSaveFile::write(path, entry.toUtf8());
 }
 
 } // namespace AutoStartEntry

@@ -9,6 +9,7 @@
 #include "SocketLink.h"
 #include "WiteProgress.h"
 
+#include <QDebug>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -52,6 +53,16 @@ QString boxAddress(const PlayerBoxInfo& box)
 {
     const uint8_t* ip = box.ipType == 1 ? box.ipAddr2 : box.Pip_addr;
     return QStringLiteral("%1.%2.%3.%4").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]);
+}
+
+// The addresses of the boxes of a list; none for no list.
+QStringList boxAddresses(const QList<SendCardInfo*>* boxes)
+{
+    QStringList addresses;
+    if (boxes)
+        for (const SendCardInfo* box : *boxes)
+            addresses << boxAddress(box->playerBox);
+    return addresses;
 }
 
 } // namespace
@@ -117,7 +128,9 @@ bool BrighManage::playerBoxMode() const
 void BrighManage::startSearch(int loadDelayMs)
 {
     m_form.tableWidget->setRowCount(0);
-    m_server->getLedScreenBase()->findSendCard(1);
+    LedScreenBase* manager = m_server->getLedScreenBase();
+    m_knownBeforeSearch = boxAddresses(manager->getSendCardList());
+    manager->findSendCard(1);
     m_timer.start(loadDelayMs, this, [this] { slotLoadSendCard(); });
 }
 
@@ -137,6 +150,15 @@ void BrighManage::slotLoadSendCard()
     LedScreenBase* manager = m_server->getLedScreenBase();
     manager->stopFindSendCard();
     m_sendCardList = manager->getSendCardList();
+    // A box that was there and did not answer the search gets nothing from here on:
+    // it is named, so that its missing the command is not silent.
+    QStringList dropped = m_knownBeforeSearch;
+    for (const QString& found : boxAddresses(m_sendCardList))
+        dropped.removeAll(found);
+    m_knownBeforeSearch.clear();
+    if (playerBoxMode() && !dropped.isEmpty())
+        qWarning() << "BrighManage: no answer to the search from the player box" << dropped
+                   << "; the command does not reach it";
     const int count = m_sendCardList ? m_sendCardList->size() : 0;
     if (count > 0) {
         m_playerBoxList.clear();

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -99,6 +100,8 @@ private:
     bool m_actionRunning = false;
     // An action asked for before the first box list came waits for it.
     bool m_listLoaded = false;
+    // The boxes known before the search: one that does not answer it is named.
+    QStringList m_knownBeforeSearch;
     std::function<void()> m_waitingAction;
     dialogs::NestedLoopDeletion m_deletion{*this};
 };

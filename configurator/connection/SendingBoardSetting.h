@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutoBrightness.h"
+#include "SendSelectMode.h"
 #include "SendingBoardSettingForm.h"
 
 #include <QList>
@@ -32,9 +33,14 @@ public:
     explicit SendingBoardSetting(QWidget* parent = nullptr, SingleShotTimer* timer = nullptr);
     ~SendingBoardSetting() override;
 
-    // Checks the output areas, then hands every listed card the page's settings;
-    // false when a check refused, or when no card or no connection map is there.
-    bool sendParameterToCards();
+    // Checks the output areas, then gives every listed card the page's settings and
+    // hands over those of the cards at the selected address (every card: all of
+    // them); false when a check refused, or when no card or no connection map is there.
+    bool sendParameterToCards(int selected = SendSelectMode::kEvery);
+    // Hands over the settings of the listed cards the last send did not select, once:
+    // behind the selected card's parameters, so that one of them that does not answer
+    // cannot keep those from it.
+    void sendParameterToOtherCards();
     // Fills the two "LED Screen Setting" rows from the selected card and the port
     // map; for a player box, the first row with its screen.
     void refreshScreenArea();
@@ -149,6 +155,8 @@ private:
     SingleShotTimer& m_timer;
     CentralHub* m_hub;
     QList<SendCardInfo*>* m_sendCardList = nullptr;
+    // The listed cards the last parameter send filled but did not hand over yet.
+    QList<int> m_unselectedCards;
     bool m_addrChangePending = false;
     int m_oldSendCardAddr = 0;
     int m_newSendCardAddr = 0;

@@ -29,6 +29,8 @@ constexpr qint64 kMaxLoadWithoutIntervalFrame = 650000;
 constexpr float kSmallestDisplaySize = 64.0f;
 constexpr int kDefaultAreaWidth = 1024;
 constexpr int kDefaultAreaHeight = 512;
+// The sending-card nibble that addresses every card.
+constexpr int kEverySendCard = 0x0F;
 
 float zoomRatio(int displaySize)
 {
@@ -166,18 +168,33 @@ void SendingBoardSetting::slotSetSendCard()
     handOver(index);
 }
 
-bool SendingBoardSetting::sendParameterToCards()
+bool SendingBoardSetting::sendParameterToCards(int selected)
 {
+    m_unselectedCards.clear();
     if (!checkOutputAreas())
         return false;
     const PageValues values = readValues();
     if (resolutionRefused(values) || !listedCards())
         return false;
+    const bool every = selected == SendSelectMode::kEvery || selected == kEverySendCard;
     for (int index = 0; index < m_sendCardList->size(); ++index) {
-        fillRecord(*m_sendCardList->at(index), values);
-        handOver(index);
+        SendCardInfo& card = *m_sendCardList->at(index);
+        fillRecord(card, values);
+        if (every || card.card_addr == selected)
+            handOver(index);
+        else
+            m_unselectedCards << index;
     }
     return true;
+}
+
+void SendingBoardSetting::sendParameterToOtherCards()
+{
+    const QList<int> others = m_unselectedCards;
+    m_unselectedCards.clear();
+    for (int index : others)
+        if (m_sendCardList && index < m_sendCardList->size())
+            handOver(index);
 }
 
 SendingBoardSetting::PortEntries SendingBoardSetting::portEntriesOf(const QList<SendCardPortShip>& portMap,

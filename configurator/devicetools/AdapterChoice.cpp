@@ -2,6 +2,9 @@
 
 #include "RawEtherLink.h"
 
+#include <QComboBox>
+#include <QDebug>
+
 namespace AdapterChoice {
 
 QString adapterText(const RawEtherLink* link, int index)
@@ -22,6 +25,16 @@ int chosenAdapter(const RawEtherLink* link, const QString& keptName)
             chosen = i;
     }
     return chosen < 0 ? link->getNetDevFixNum() : chosen;
+}
+
+void explainEmptyList(QComboBox* list, const RawEtherLink* link)
+{
+    if (list->count() > 0)
+        return;
+    const QString reason = link->noAdapterReason();
+    list->setPlaceholderText(reason);
+    list->setToolTip(reason);
+    qWarning().noquote() << reason;
 }
 
 } // namespace AdapterChoice

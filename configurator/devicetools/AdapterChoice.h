@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class RawEtherLink;
 
 // Which network adapter the multi-function card windows open: the last one whose
@@ -13,5 +14,7 @@ constexpr int kGigabitLink = 1;
 
 QString adapterText(const RawEtherLink* link, int index);
 int chosenAdapter(const RawEtherLink* link, const QString& keptName);
+// A list left without adapters says why, and the log says it too.
+void explainEmptyList(QComboBox* list, const RawEtherLink* link);
 
 } // namespace AdapterChoice

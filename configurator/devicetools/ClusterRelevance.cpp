@@ -193,6 +193,11 @@ void ClusterRelevance::buildForm()
     m_btnLoad->setGeometry(720, 480, 170, 28);
 
     connect(m_btnLoad, &QPushButton::clicked, this, &ClusterRelevance::slotBtnLoadClicked);
+    if (SocketLink* link = m_hub->getSocketLink()) {
+        connect(link, &SocketLink::signalBoxesSilent, this, &ClusterRelevance::boxesSilent);
+        // The batches ended with every box answering: what was sent is what they have.
+        connect(link, &SocketLink::signalProcessFinished, this, [this] { m_unconfirmed.clear(); });
+    }
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ClusterRelevance::slotTableWidgetSelectChange);
     connect(m_labelAdvanced, &QLabel::linkActivated, this, &ClusterRelevance::slotAdvancedClicked);
     connect(m_btnApplyName, &QPushButton::clicked, this, &ClusterRelevance::slotBtnApplyNameClicked);
@@ -269,23 +274,46 @@ void ClusterRelevance::slotLoadSendCard()
     }
     m_table->setRowCount(list->size());
     m_boxes.clear();
+    m_unconfirmed.clear();
     for (int row = 0; row < list->size(); ++row) {
-        const PlayerBoxInfo& box = list->at(row)->playerBox;
-        m_boxes.append(box);
-        const QString cells[ColumnCount] = {PlayerBoxTexts::facilityId(box, m_defaultName),
-                                            box.PplayerName,
-                                            PlayerBoxTexts::shownAddress(box),
-                                            box.PscreenName,
-                                            QString::number(box.Pscreen_width),
-                                            QString::number(box.Pscreen_height),
-                                            box.extraText};
-        for (int column = 0; column < ColumnCount; ++column)
-            m_table->setItem(row, column, FormParts::centredItem(cells[column]));
+        m_boxes.append(list->at(row)->playerBox);
+        showRow(row);
     }
     // Selecting the row links the first box: commands over TCP go there until another is chosen.
     m_table->selectRow(0);
     setTransportAddress(PlayerBoxTexts::shownAddress(m_boxes.at(0)));
     WiteProgress::instance()->hide();
+}
+
+void ClusterRelevance::showRow(int row)
+{
+    const PlayerBoxInfo& box = m_boxes.at(row);
+    const QString cells[ColumnCount] = {PlayerBoxTexts::facilityId(box, m_defaultName),
+                                        box.PplayerName,
+                                        PlayerBoxTexts::shownAddress(box),
+                                        box.PscreenName,
+                                        QString::number(box.Pscreen_width),
+                                        QString::number(box.Pscreen_height),
+                                        box.extraText};
+    for (int column = 0; column < ColumnCount; ++column)
+        m_table->setItem(row, column, FormParts::centredItem(cells[column]));
+}
+
+void ClusterRelevance::boxesSilent(const QStringList& hosts)
+{
+    for (const QString& host : hosts) {
+        const auto it = m_unconfirmed.constFind(host);
+        if (it == m_unconfirmed.constEnd())
+            continue;
+        const Unconfirmed unconfirmed = it.value();
+        m_unconfirmed.remove(host);
+        if (unconfirmed.row >= m_boxes.size())
+            continue;
+        storeBox(unconfirmed.row, unconfirmed.before);
+        showRow(unconfirmed.row);
+        if (selectedRow() == unconfirmed.row)
+            slotTableWidgetSelectChange();
+    }
 }
 
 int ClusterRelevance::selectedRow() const
@@ -378,12 +406,15 @@ void ClusterRelevance::slotBtnApplyNameClicked()
     PlayerBoxInfo box = m_boxes.at(row);
     if (!passGate(box))
         return;
+    const PlayerBoxInfo before = box;
     m_table->item(row, ColumnName)->setText(name);
     box.PlocalPwd = box.Ppassword;
     box.PplayerName = name;
     box.PscreenName = screen;
     storeBox(row, box);
-    sendSetting(ClusterNames, box);
+    // Shown as the box's until it turns out not to have taken it.
+    if (sendSetting(ClusterNames, box))
+        m_unconfirmed.insert(PlayerBoxTexts::shownAddress(box), {row, before});
 }
 
 void ClusterRelevance::slotBtnApplyIPClicked()

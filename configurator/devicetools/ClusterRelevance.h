@@ -9,6 +9,7 @@
 
 #include <QBasicTimer>
 #include <QDialog>
+#include <QMap>
 #include <QList>
 
 #include <memory>
@@ -106,6 +107,11 @@ private:
     void storeBox(int row, const PlayerBoxInfo& box);
     // Whether the manager handed the setting to the transport.
     bool sendSetting(PlayerBoxClusterSetting setting, const PlayerBoxInfo& box);
+    // The cells of row from its box.
+    void showRow(int row);
+    // The boxes that did not answer: those of them with a name not yet confirmed
+    // show again what they have.
+    void boxesSilent(const QStringList& hosts);
     void setTransportAddress(const QString& address);
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);
@@ -119,6 +125,13 @@ private:
     const IDriveList* m_drives;
     std::unique_ptr<IDriveList> m_mountedDrives;
     QList<PlayerBoxInfo> m_boxes;
+    // A box renamed, by the address it was sent to, until its batch ended: its row
+    // and what it had before.
+    struct Unconfirmed {
+        int row;
+        PlayerBoxInfo before;
+    };
+    QMap<QString, Unconfirmed> m_unconfirmed;
     const QString m_defaultName = QStringLiteral("PlayerBox");
     QList<ClusterScreenInfo> m_screens;
 

@@ -1,9 +1,10 @@
 #include "NetworkConfigFile.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -64,33 +65,20 @@ bool write(const NetworkConfigValues& values, const QString& driveFolder)
         qWarning() << "NetworkConfigFile::write: cannot remove the link" << path;
         return false;
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full or pulled drive) shows here and not as a cut file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning() << "NetworkConfigFile::write: cannot create" << file.fileName() << file.errorString();
+    CheckedSaveFile file(path);
+    if (!file.open())
         return false;
-    }
     // The save has fixed its target on opening: a link that came back meanwhile is not followed.
     if (QFileInfo(path).isSymLink()) {
         qWarning() << "NetworkConfigFile::write: refusing" << path << "as a link took its place again";
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
     // A drive without modes (FAT) refuses this; the file is written all the same.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = document(values);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        // The temporary file goes with file; the old one stays.
-        qWarning() << "NetworkConfigFile::write: only" << written << "of" << bytes.size() << "bytes reached"
-                   << file.fileName();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "NetworkConfigFile::write: cannot write" << file.fileName() << file.errorString();
-        return false;
-    }
-    return true;
+    file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.device().write(document(values));
+    // A short write (a full or pulled drive) fails the commit and leaves the old file.
+    return file.commit();
 }
 
 } // namespace NetworkConfigFile

@@ -15,6 +15,7 @@
 #include "ScanTypeCatalogue.h"
 #include "SendCardInfo.h"
 #include "SendingBoardSetting.h"
+#include "SliderSettledValue.h"
 #include "Step4ColorData.h"
 #include "SystemClock.h"
 #include "UnitBoxPara.h"
@@ -319,8 +320,10 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.comBox_lineType, indexChanged, this, &Panel::lineTypeComboxChanged);
     connect(ui.checkBox_virtualScreen, &QCheckBox::toggled, this, &Panel::changeVirtualScreen);
     connect(ui.comboBoxHue, indexChanged, this, &Panel::slotHueChange);
+    // The sliders send what they show: once it has settled, so that a click is one step and one send.
+    const auto settledValue = [](QScrollBar* slider) { return new SliderSettledValue(slider); };
     for (QScrollBar* colour : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
-        connect(colour, &QScrollBar::valueChanged, this, &Panel::slotHueRGBValueChanged);
+        connect(settledValue(colour), &SliderSettledValue::settled, this, &Panel::slotHueRGBValueChanged);
     connect(ui.ClkFreqComboBox, indexChanged, this, &Panel::slotSerialRateChanged);
     connect(ui.GrayLevelComboBox, indexChanged, this, &Panel::slotGrayLevelChanged);
     connect(ui.comboxGrayMode, indexChanged, this, &Panel::slotGrayModeChanged);
@@ -337,8 +340,9 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.btnAdvanced, &QPushButton::clicked, this, &Panel::openAdvancedSetup);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.comBox_colorOrder, indexChanged, this, &Panel::ColorChanged);
-    connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::lightLevelSliderValueChanged);
-    connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::gammaSliderValueChanged);
+    connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
+            &Panel::lightLevelSliderValueChanged);
+    connect(settledValue(ui.pScrollBar_gamma), &SliderSettledValue::settled, this, &Panel::gammaSliderValueChanged);
     connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);
     connect(ui.btnSendCard, &QPushButton::clicked, this, &Panel::openSendParaDlg);
     connect(ui.btnCustomUnitBox, &QPushButton::clicked, this, &Panel::openCustomUnitBoxDlg);

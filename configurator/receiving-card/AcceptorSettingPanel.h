@@ -100,8 +100,10 @@ public:
     // Screen parameter files (".kvattr"). A file that cannot be written is left as
     // it was; the reason goes to error.
     bool saveParaFile(const QString& path, QString* error = nullptr);
-    // readArgument lets the element of older files be read.
-    void loadParaFile(const QString& path, bool readArgument);
+    // readArgument lets the element of older files be read. A missing file changes
+    // nothing; so does one that is no parameters file, whose reason goes to error
+    // (and the log): false then.
+    bool loadParaFile(const QString& path, bool readArgument, QString* error = nullptr);
     // The current player box's connection file in dir (ending with a separator);
     // nothing without a usable player-box identifier.
     void savePlayerBoxConnect(const QString& dir);
@@ -175,6 +177,8 @@ public slots:
     void screenParaReadback();
     // Shows a finished read-back.
     void loadReadbackPara();
+    // A read-back given up on a card that stopped answering: the operator is told.
+    void readbackFailed();
     void justTest() {}
     // "LoadFromFile" and "SaveToFile": a file the operator chooses, device part included.
     void loadFrom();
@@ -257,6 +261,9 @@ private:
     void hideWarningUnlessFailed(int result);
     QStringList sendCardAddresses() const;
     void sendChosenGroup(int kind);
+    // The page's settings to the listed sending cards the send did not choose, last:
+    // one of them that does not answer cannot keep anything from the chosen one.
+    void sendToOtherListedCards();
     void fixGreyAndRefresh();
     // The refreshValue of the chosen refresh mode.
     int chosenRefreshValue() const;

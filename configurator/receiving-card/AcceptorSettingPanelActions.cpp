@@ -130,6 +130,7 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
     case SendParaDlg::AllParameters:
         sendParameter();
         ui.pScrollBar_Luminance->setValue(kFullBrightness);
+        sendToOtherListedCards();
         break;
     case SendParaDlg::ScreenParameters:
         setParaFromUI();
@@ -156,6 +157,7 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
         break;
     default:
         sendParameter();
+        sendToOtherListedCards();
         break;
     }
 }

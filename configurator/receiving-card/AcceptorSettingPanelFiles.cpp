@@ -2,6 +2,7 @@
 #include "BoxFileName.h"
 #include "BoxPhonyTypeTable.h"
 #include "CentralHub.h"
+#include "CheckedSaveFile.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -149,10 +149,10 @@ void AcceptorSettingPanel::writeParameterDocument(QXmlStreamWriter& xml)
 
 bool AcceptorSettingPanel::saveParaFile(const QString& path, QString* error)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     bool written = false;
     if (!refuseReadOnly(path, error) && file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QXmlStreamWriter xml(&file);
+        QXmlStreamWriter xml(&file.device());
         writeParameterDocument(xml);
         written = file.commit();
     }
@@ -162,34 +162,56 @@ bool AcceptorSettingPanel::saveParaFile(const QString& path, QString* error)
     return written;
 }
 
-void AcceptorSettingPanel::loadParaFile(const QString& path, bool readArgument)
+bool AcceptorSettingPanel::loadParaFile(const QString& path, bool readArgument, QString* error)
 {
-    ui.groupBox_shutDown->setEnabled(false);
-    if (workingMode() == WorkingSendingCard)
-        ui.radioButton_setLastFrame->setChecked(true);
+    // The shut-down choice is the file's to make, or fixed when there is none.
+    const auto takeShutDownChoice = [this] {
+        ui.groupBox_shutDown->setEnabled(false);
+        if (workingMode() == WorkingSendingCard)
+            ui.radioButton_setLastFrame->setChecked(true);
+    };
     QFile file(path);
     if (!file.exists()) {
+        takeShutDownChoice();
         m_loadDevicePart = false;
-        return;
+        return true;
     }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_hub->dialogs().warning(nullptr, tr("hint"),
-                                 tr("Cannot read file %1:\n%2").arg(path, file.errorString()));
+    QString why;
+    QByteArray content;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        why = file.errorString();
+    else
+        content = file.readAll();
+    // The whole file is checked before anything is taken from it: a file that is
+    // not a parameters file, or breaks off half-way, leaves the panel as it was.
+    if (why.isEmpty()) {
+        QXmlStreamReader check(content);
+        const bool led = enterLedDocument(check);
+        while (led && !check.atEnd())
+            check.readNext();
+        if (check.hasError())
+            why = tr("%1 (line %2)").arg(check.errorString()).arg(check.lineNumber());
+        else if (!led)
+            why = tr("The file is not an led version 1.0 file.");
+    }
+    if (!why.isEmpty()) {
+        qWarning().noquote() << "Screen parameter file" << path << "not loaded:" << why;
+        if (error)
+            *error = why;
         m_loadDevicePart = false;
-        return;
+        return false;
     }
+    takeShutDownChoice();
     blockParaSignals(true);
-    QXmlStreamReader xml(&file);
-    if (enterLedDocument(xml)) {
-        while (xml.readNextStartElement())
-            readParameterElement(xml, readArgument);
-    }
-    if (xml.hasError())
-        qWarning() << "Screen parameter file" << path << ":" << xml.errorString();
+    QXmlStreamReader xml(content);
+    enterLedDocument(xml);
+    while (xml.readNextStartElement())
+        readParameterElement(xml, readArgument);
     m_loadDevicePart = false;
     blockParaSignals(false);
     slotLoadSizeChange();
     setWarningVisible(false);
+    return true;
 }
 
 void AcceptorSettingPanel::readParameterElement(QXmlStreamReader& xml, bool readArgument)
@@ -311,7 +333,9 @@ void AcceptorSettingPanel::loadFrom()
     if (file.isEmpty())
         return;
     m_loadDevicePart = true;
-    loadParaFile(file, true);
+    QString error;
+    if (!loadParaFile(file, true, &error))
+        m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot load file %1:\n%2").arg(file, error));
 }
 
 void AcceptorSettingPanel::saveTo()
@@ -342,15 +366,14 @@ void AcceptorSettingPanel::savePlayerBoxConnect(const QString& dir)
     const QString path = playerBoxConnectFile(dir);
     if (path.isEmpty() || refuseReadOnly(path, nullptr))
         return;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
-    QXmlStreamWriter xml(&file);
+    QXmlStreamWriter xml(&file.device());
     startLedDocument(xml);
     writeConnection(xml);
     xml.writeEndDocument();
-    if (!file.commit())
-        qWarning() << "Player-box connection file" << path << ":" << file.errorString();
+    file.commit();
 }
 
 void AcceptorSettingPanel::loadPlayerBoxConnect(const QString& dir)
@@ -394,14 +417,11 @@ void AcceptorSettingPanel::copyToArrangementPath(const QString& parameterPath) c
     if (target == parameterPath)
         return;
     QFile source(parameterPath);
-    QSaveFile copy(target);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) {
-        qWarning() << "Parameter file not copied to" << target << ":" << source.errorString() << copy.errorString();
+    if (!source.open(QIODevice::ReadOnly)) {
+        qWarning() << "Parameter file not copied to" << target << ":" << source.errorString();
         return;
     }
-    copy.write(source.readAll());
-    if (!copy.commit())
-        qWarning() << "Parameter file not copied to" << target << ":" << copy.errorString();
+    CheckedSaveFile::write(target, source.readAll());
 }
 
 void AcceptorSettingPanel::savePlayerBoxFiles()

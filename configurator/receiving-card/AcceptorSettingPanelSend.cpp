@@ -9,6 +9,7 @@
 #include "ReadbackScreenParaDlg.h"
 #include "RecvCardPosInoListInSend.h"
 #include "SendCardInfo.h"
+#include "SendSelectMode.h"
 #include "SendingBoardSetting.h"
 #include "TransmitterDeck.h"
 #include "WorkingMode.h"
@@ -131,18 +132,25 @@ void AcceptorSettingPanel::sendParameter()
     if (!refreshHighEnough() || !checkResolutionFitsPc())
         return;
     m_lastSendKind = 1;
+    LedScreenBase* base = screenBase();
     if (mode == WorkingSendingCard && m_sendingBoardPage) {
-        if (!m_sendingBoardPage->sendParameterToCards())
+        const int selected = base ? base->getSendSelectMode().sendCardIndex : SendSelectMode::kEvery;
+        if (!m_sendingBoardPage->sendParameterToCards(selected))
             return;
     } else if (mode == WorkingRawEthernet) {
         m_hub->getLedScreenManager()->updatePrintSize();
         emit printAreaChanged();
     }
-    LedScreenBase* base = screenBase();
     if (!base)
         return;
     base->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox, m_customUnitBox.pointList);
     hideWarningUnlessFailed(base->SetUnitBoxPara());
+}
+
+void AcceptorSettingPanel::sendToOtherListedCards()
+{
+    if (workingMode() == WorkingSendingCard && m_sendingBoardPage)
+        m_sendingBoardPage->sendParameterToOtherCards();
 }
 
 void AcceptorSettingPanel::sendSettingToAcceptor()
@@ -186,12 +194,22 @@ void AcceptorSettingPanel::screenParaReadback()
         if (mode == WorkingSendingCard)
             connect(m_hub->getTransmitterDeck(), &TransmitterDeck::readbackParaFinish, this,
                     &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
-        else if (mode == WorkingRawEthernet)
-            connect(m_hub->getLedScreenManager(), &LedScreenManager::readbackParaFinish, this,
-                    &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
+        else if (mode == WorkingRawEthernet) {
+            LedScreenManager* manager = m_hub->getLedScreenManager();
+            connect(manager, &LedScreenManager::readbackParaFinish, this, &AcceptorSettingPanel::loadReadbackPara,
+                    Qt::UniqueConnection);
+            connect(manager, &LedScreenManager::readbackParaFailed, this, &AcceptorSettingPanel::readbackFailed,
+                    Qt::UniqueConnection);
+        }
         base->readScreenParaBack(uchar(m_readbackKind));
     }
     dialog->deleteLater();
+}
+
+void AcceptorSettingPanel::readbackFailed()
+{
+    m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
+                                 QObject::tr("Read back Error: the receiving card did not answer!"));
 }
 
 void AcceptorSettingPanel::loadReadbackPara()

@@ -266,6 +266,7 @@ void HardwareSetting::updateNetworkDeviceInfo(bool rescan)
         const int choice = AdapterChoice::chosenAdapter(link, screens->getNetDevName());
         for (int i = 0; i < link->getValidNetcardCount(); ++i)
             ui.netwrokSelectComboBox->addItem(AdapterChoice::adapterText(link, i));
+        AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
         if (choice >= 0 && choice < ui.netwrokSelectComboBox->count()) {
             ui.netwrokSelectComboBox->setCurrentIndex(choice);
             slotChangeNetDevice(choice);

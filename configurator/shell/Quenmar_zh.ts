@@ -24,6 +24,22 @@
 </context>
 <context>
     <name>MultiFuncCardDiaLog</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No record of the card %1 is known: search for it again before using it.</source>
+        <translation>没有卡 %1 的记录：请先重新搜索该卡再使用。</translation>
+    </message>
+    <message>
+        <source>%1 holds the record of the card %2.</source>
+        <translation>%1 中是卡 %2 的记录。</translation>
+    </message>
+    <message>
+        <source>These card files belong to other cards and were not taken; each card keeps its own MAC. Search for the cards again to use them.</source>
+        <translation>以下卡文件属于其他卡，未被采用；每张卡保留自己的 MAC。请重新搜索这些卡后再使用。</translation>
+    </message>
     <message><source>Add</source><translation>添加</translation></message>
     <message><source>Rename</source><translation>重命名</translation></message>
     <message><source>Refresh</source><translation>刷新</translation></message>
@@ -39,6 +55,10 @@
 </context>
 <context>
     <name>MultiFuncCardMonitorWidget</name>
+    <message>
+        <source>Paused while a firmware update runs</source>
+        <translation>固件升级期间暂停</translation>
+    </message>
     <message><source>Refresh</source><translation>刷新</translation></message>
     <message><source>On-board Monitor Data</source><translation>板载监控数据</translation></message>
     <message><source>Temperature:</source><translation>温度：</translation></message>
@@ -92,6 +112,10 @@
 </context>
 <context>
     <name>SearchMultiFuncCard</name>
+    <message>
+        <source>More than one card answered with the MAC %1: they are listed once and cannot be told apart.</source>
+        <translation>有多张卡以 MAC %1 应答：它们只列出一次，无法区分。</translation>
+    </message>
     <message><source>Network Setting</source><translation>网络设置</translation></message>
     <message><source>Series Setting</source><translation>串口设置</translation></message>
     <message><source>OK</source><translation>确定</translation></message>
@@ -477,6 +501,16 @@ ScanCard</source><translation>查找
         <translation>取消</translation>
     </message>
     <message>
+        <source>%1 (line %2)</source>
+        <translation>%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>Cannot load file %1:
+%2</source>
+        <translation>无法加载文件 %1：
+%2</translation>
+    </message>
+    <message>
         <source>Cannot read file %1:
 %2</source>
         <translation>无法读取文件 %1：
@@ -643,6 +677,10 @@ ScanCard</source><translation>查找
     <message>
         <source>Without 138_2</source>
         <translation>无138_2</translation>
+    </message>
+    <message>
+        <source>The file is not an led version 1.0 file.</source>
+        <translation>此文件不是 1.0 版本的 LED 文件。</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1474,26 @@ password</source>
 </context>
 <context>
     <name>FirmwareUpdate</name>
+    <message>
+        <source>The check value in the header of %1 is %2, but its contents give %3: the file may be damaged. Send it to the cards anyway?</source>
+        <translation>%1 文件头中的校验值为 %2，但其内容的校验值为 %3：文件可能已损坏。仍要发送到卡吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Sending cards updated: %1</source>
+        <translation>已升级的发送卡：%1</translation>
+    </message>
+    <message>
+        <source>Sending cards that failed: %1</source>
+        <translation>升级失败的发送卡：%1</translation>
+    </message>
+    <message>
+        <source>Sending cards not tried: %1</source>
+        <translation>未尝试的发送卡：%1</translation>
+    </message>
     <message>
         <source>Card version mismatching: </source>
         <translation>卡版本不匹配：</translation>
@@ -2580,6 +2638,10 @@ Ctrl+B</translation>
         <translation>回读成功！</translation>
     </message>
     <message>
+        <source>Read back Error: the receiving card did not answer!</source>
+        <translation>回读出错：接收卡无应答！</translation>
+    </message>
+    <message>
         <source>Screen</source>
         <translation>屏幕</translation>
     </message>
@@ -2758,6 +2820,21 @@ Ctrl+B</translation>
     </message>
 </context>
 <context>
+    <name>RawEtherLink</name>
+    <message>
+        <source>No network adapter: the adapters cannot be listed for sending (this program needs the right to capture and send raw frames).</source>
+        <translation>没有网卡：无法列出可用于发送的网卡（本程序需要抓取和发送原始帧的权限）。</translation>
+    </message>
+    <message>
+        <source>No network adapter: none can be opened for sending (this program needs the right to capture and send raw frames).</source>
+        <translation>没有网卡：没有可打开用于发送的网卡（本程序需要抓取和发送原始帧的权限）。</translation>
+    </message>
+    <message>
+        <source>No network adapter: none of the %1 adapters is an Ethernet adapter that is up and reaches 100 Mbit/s.</source>
+        <translation>没有网卡：%1 个网卡中没有已启用且达到 100 Mbit/s 的以太网网卡。</translation>
+    </message>
+</context>
+<context>
     <name>ComSendManager</name>
     <message>
         <source>Save Error!</source>
@@ -2795,9 +2872,17 @@ Ctrl+B</translation>
         <source>The screen was not switched on or off: the sending card did not answer!</source>
         <translation>屏幕开关未执行：发送卡无应答！</translation>
     </message>
+    <message>
+        <source>%1 (sending card %2)</source>
+        <translation>%1（发送卡 %2）</translation>
+    </message>
 </context>
 <context>
     <name>SerialLink</name>
+    <message>
+        <source>The connection to the multi-function card was lost. Plug it in again: the next command looks for the card.</source>
+        <translation>与多功能卡的连接已断开。请重新插上：下一条命令会重新查找该卡。</translation>
+    </message>
     <message>
         <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
         <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>

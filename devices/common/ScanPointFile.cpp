@@ -1,7 +1,8 @@
 #include "ScanPointFile.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -81,14 +82,7 @@ bool write(const QString& path, const scanPoint_para& record)
     std::memcpy(data + 4, &record, kRecordSize);
     qToLittleEndian<quint32>(kEndWord, data + 4 + kRecordSize);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(reinterpret_cast<const char*>(data), kFileSize) != kFileSize) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CheckedSaveFile::write(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), kFileSize));
 }
 
 } // namespace ScanPointFile

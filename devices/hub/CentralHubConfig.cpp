@@ -1,6 +1,7 @@
 #include "CentralHub.h"
 
 #include "BoxPhonyTypeTable.h"
+#include "CheckedSaveFile.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
@@ -8,7 +9,6 @@
 #include "UnitBoxPara.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -79,11 +79,11 @@ void CentralHub::saveConfig(QString path)
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (QFile::exists(path))
         QFile::setPermissions(path, ownerOnly);
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (opened) {
-        file.setPermissions(ownerOnly);
-        QXmlStreamWriter xml(&file);
+        file.device().setPermissions(ownerOnly);
+        QXmlStreamWriter xml(&file.device());
         xml.writeStartDocument();
         xml.writeDTD(QStringLiteral("<!DOCTYPE configuration>"));
         xml.setAutoFormatting(true);

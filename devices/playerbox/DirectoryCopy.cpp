@@ -1,10 +1,11 @@
 #include "DirectoryCopy.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DirectoryCopy {
 namespace {
@@ -19,18 +20,18 @@ bool copyFile(const QFileInfo& source, const QString& target, bool replace)
     if (existing.isSymLink() || (!replace && existing.exists()))
         return false;
     QFile in(source.filePath());
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    CheckedSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open())
         return false;
     constexpr qint64 kChunk = 64 * 1024;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
+        if (chunk.isEmpty() || out.device().write(chunk) != chunk.size()) {
+            out.cancel();
             return false;
         }
     }
-    out.setPermissions(source.permissions());
+    out.device().setPermissions(source.permissions());
     return out.commit();
 }
 

@@ -69,8 +69,8 @@ QStringList MediaCrate::routeTo(int address) const
 
 QStringList MediaCrate::routeToBox(const SendCardInfo& box) const
 {
-    return m_workingMode == WorkingPlayerBox && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)}
-                                                                           : QStringList{};
+    const bool boxLinks = m_workingMode == WorkingPlayerBox || m_workingMode == WorkingPlayerBoxW1;
+    return boxLinks && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)} : QStringList{};
 }
 
 void MediaCrate::clearSendCardList()

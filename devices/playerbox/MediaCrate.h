@@ -41,7 +41,9 @@ struct Content;
 // configuration file, box and receiving-card discovery, the parsing of every box
 // reply, the W1 per-box flow, and the commands to the boxes and their cards. In
 // working mode 2 with several boxes, a batch addressed to every box goes to each
-// of them in turn and a box's own batch to that box (routeTo). GUI thread only.
+// of them in turn and a box's own batch to that box (routeTo); the parameter,
+// apply and save frames are each box's own, in a batch of its own over its own
+// link, in working mode 13 too (eachBoxItsOwnBatch). GUI thread only.
 // Deleted through its QObject side.
 class MediaCrate : public QObject, public LedScreenBase {
     Q_OBJECT
@@ -420,9 +422,13 @@ private:
     int sizeFrames();
     // sendUnitBoxBySend as the place walks take it.
     SelectionAddressing::PlacesBySendCard placesBySendCard();
-    // A one-byte (0) command to the selected box, to box 0 when none was found, else to
-    // each found box (only the current W1 one when asked); the last frame's result.
-    int toSelectedBoxes(uchar command, bool onlyCurrentW1);
+    // A one-byte (0) command to the box at address, appended.
+    int toBox(uchar command, int address);
+    // Fills and starts one batch per box: with every box selected, one per found box
+    // (only the current W1 one when asked), each started on that box's link; else one
+    // for the selected box, or box 0 while none was found (fill's box is then null).
+    // fill appends the frames for the box address; the last result, -1 ends the walk.
+    int eachBoxItsOwnBatch(bool onlyCurrentW1, const std::function<int(int, const SendCardInfo*)>& fill);
     int sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
                    const std::function<bool(const RecvCardPosInfo&)>& selected);
     // A settings frame to every box and card; whether it was handed to the transport.
@@ -431,6 +437,8 @@ private:
     // several boxes were found: every box goes to each of them in turn, one box to
     // that box; otherwise (empty) to the box the link is on.
     QStringList routeTo(int address) const;
+    // Where a batch of one box's own goes when several boxes were found, in working
+    // mode 2 or 13: that box; otherwise (empty) to the box the link is on.
     QStringList routeToBox(const SendCardInfo& box) const;
     // The route to the found box with this identifier; empty when there is none.
     QStringList boxRoute(const QString& boxIdentifier) const;

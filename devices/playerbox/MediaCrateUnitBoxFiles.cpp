@@ -1,6 +1,7 @@
 #include "MediaCrate.h"
 
 #include "BoxFileName.h"
+#include "CheckedSaveFile.h"
 #include "DirectoryCopy.h"
 #include "PlayerBoxUnitBoxDocument.h"
 #include "VersionSummary.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -40,14 +40,12 @@ bool MediaCrate::writeUnitBoxFile(const QString& path, const QList<const UnitBox
         qWarning() << "Unit-box file not written, it is read-only:" << path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "Unit-box file not written:" << path << file.errorString();
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    }
     const auto identifier = m_workingMode == WorkingPlayerBoxW1 ? PlayerBoxUnitBoxDocument::WithCpuid
                                                                 : PlayerBoxUnitBoxDocument::WithoutCpuid;
-    PlayerBoxUnitBoxDocument::write(file, m_advanceValue, cards, identifier);
+    PlayerBoxUnitBoxDocument::write(file.device(), m_advanceValue, cards, identifier);
     return file.commit();
 }
 

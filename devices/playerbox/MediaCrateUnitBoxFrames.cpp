@@ -57,40 +57,22 @@ int MediaCrate::SetUnitBoxPara()
     m_current->screen_sync_enable = 0;
     m_current->screen_pixel_type = kScreenPixelType;
     m_current->boxScanHeight = m_current->boxScanWidth;
-    setUnitBoxParaToSendCard();
-    setRGBPosAndColorTemp();
 
-    const int address = m_sendSelectMode.sendCardIndex;
     const int port = m_sendSelectMode.portIndex;
     const int card = m_sendSelectMode.recvCardIndex;
-    const QList<SendCardInfo*> boxes = foundBoxes();
-    int result = 0;
-    // A single box, or box 0 while none was found, takes its sizes by sending card.
-    auto parametersAndSizes = [&](int to, bool bySelector) {
-        result = SetUnitBoxPara(to, port, card);
+    const bool w1 = m_workingMode == WorkingPlayerBoxW1;
+    return eachBoxItsOwnBatch(false, [&](int address, const SendCardInfo* box) {
+        setUnitBoxParaToSendCard();
+        setRGBPosAndColorTemp();
+        // In mode 13 only the chosen W1 box takes the parameter block; a single box,
+        // or box 0 while none was found, takes its sizes by sending card.
+        int result = !w1 || !box || isCurrentW1Box(*box) ? SetUnitBoxPara(address, port, card) : 0;
         if (result != -1)
-            result = bySelector ? sizeFrames() : setSizeParameter();
-    };
-    if (!isEveryBox(address)) {
-        parametersAndSizes(address, false);
-    } else if (boxes.isEmpty()) {
-        parametersAndSizes(0, false);
-    } else if (m_workingMode == WorkingPlayerBoxW1) {
-        for (const SendCardInfo* box : boxes) {
-            if (isCurrentW1Box(*box))
-                result = SetUnitBoxPara(box->card_addr, port, card);
-            if (result != -1)
-                result = sizeFrames();
-        }
-    } else {
-        for (const SendCardInfo* box : boxes)
-            if (result != -1)
-                parametersAndSizes(box->card_addr, true);
-    }
-    if (result != -1)
-        result = toSelectedBoxes(kApply, false);
-    routed(routeTo(address), [this] { m_sender.startBatch(); });
-    return result;
+            result = box ? sizeFrames() : setSizeParameter();
+        if (result != -1)
+            result = toBox(kApply, address);
+        return result;
+    });
 }
 
 int MediaCrate::sizeFrames()
@@ -98,21 +80,37 @@ int MediaCrate::sizeFrames()
     return m_sendSelectMode.bySendCard != 0 ? setSizeParameter() : setSizeScreenParameter();
 }
 
-int MediaCrate::toSelectedBoxes(uchar command, bool onlyCurrentW1)
+int MediaCrate::toBox(uchar command, int address)
 {
     const uchar payload = 0;
-    const int port = m_sendSelectMode.portIndex;
-    const int card = m_sendSelectMode.recvCardIndex;
-    auto send = [&](int address) { return sendCmdPackage(command, &payload, 1, ComSendAppend, address, port, card); };
-    if (!isEveryBox(m_sendSelectMode.sendCardIndex))
-        return send(m_sendSelectMode.sendCardIndex);
+    return sendCmdPackage(command, &payload, 1, ComSendAppend, address, m_sendSelectMode.portIndex,
+                          m_sendSelectMode.recvCardIndex);
+}
+
+int MediaCrate::eachBoxItsOwnBatch(bool onlyCurrentW1, const std::function<int(int, const SendCardInfo*)>& fill)
+{
+    const int selected = m_sendSelectMode.sendCardIndex;
     const QList<SendCardInfo*> boxes = foundBoxes();
-    if (boxes.isEmpty())
-        return send(0);
+    if (!isEveryBox(selected) || boxes.isEmpty()) {
+        const int result = fill(isEveryBox(selected) ? 0 : selected, nullptr);
+        routed(routeTo(selected), [this] { m_sender.startBatch(); });
+        return result;
+    }
+    // Each box its own batch over its own link: a batch of every box's frames
+    // started on each box would give each box every other box's frames too.
     int result = 0;
-    for (const SendCardInfo* box : boxes)
-        if (!onlyCurrentW1 || isCurrentW1Box(*box))
-            result = send(box->card_addr);
+    bool first = true;
+    for (const SendCardInfo* box : boxes) {
+        if (onlyCurrentW1 && m_workingMode == WorkingPlayerBoxW1 && !isCurrentW1Box(*box))
+            continue;
+        if (!first)
+            m_sender.newBatch();
+        first = false;
+        result = fill(box->card_addr, box);
+        routed(routeToBox(*box), [this] { m_sender.startBatch(); });
+        if (result == -1)
+            break;
+    }
     return result;
 }
 
@@ -130,9 +128,7 @@ int MediaCrate::SaveUnitBoxPara()
         return -1;
     }
     m_sender.newBatch();
-    const int result = toSelectedBoxes(kSave, m_workingMode == WorkingPlayerBoxW1);
-    routed(routeTo(m_sendSelectMode.sendCardIndex), [this] { m_sender.startBatch(); });
-    return result;
+    return eachBoxItsOwnBatch(true, [this](int address, const SendCardInfo*) { return toBox(kSave, address); });
 }
 
 int MediaCrate::sendUnitBoxBySend(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number)

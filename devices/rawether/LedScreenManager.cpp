@@ -104,7 +104,13 @@ void LedScreenManager::frameTick()
     ++m_tickCount;
     if (m_workMode == LedScreenQueryRunning && m_tickCount >= 2) {
         m_tickCount = 0;
-        queueCommand(kQueryCommand, static_cast<uchar>(m_queryCard), m_queryKind);
+        // A read-back has the operator waiting: a card that fell silent must not keep him waiting for ever.
+        if (m_readbackPending && m_queriesUnanswered >= kReadbackQueriesUnanswered) {
+            giveUpReadback();
+        } else {
+            queueCommand(kQueryCommand, static_cast<uchar>(m_queryCard), m_queryKind);
+            ++m_queriesUnanswered;
+        }
     } else if (m_tickCount > kKeepAliveTicks && m_gigabit) {
         m_tickCount = 0;
         queueCommand(kKeepAliveCommand, kEveryCard, 1);
@@ -159,7 +165,19 @@ void LedScreenManager::startQuery(uchar kind, int cardIndex)
     m_queryKind = kind;
     m_queryCard = cardIndex;
     m_tickCount = 0;
+    m_queriesUnanswered = 0;
     m_workMode = LedScreenQueryRunning;
+}
+
+void LedScreenManager::giveUpReadback()
+{
+    qWarning("LedScreenManager: read-back of receiving card %d given up: %d queries (kind %d) went unanswered",
+             m_queryCard, m_queriesUnanswered, m_queryKind);
+    m_readbackPending = false;
+    m_workMode = LedScreenSendingImages;
+    if (m_raw)
+        m_raw->setFindStop();
+    emit readbackParaFailed();
 }
 
 int LedScreenManager::PowerOnScreen()

@@ -68,6 +68,9 @@ public:
     static constexpr int kClosingPictureWaitMs = 1000;
 
     static constexpr uchar kQueryCommand = 0x28;
+    // A read-back whose card leaves this many queries in a row unanswered (one every
+    // two frames: four seconds at 25 frames a second) is given up.
+    static constexpr int kReadbackQueriesUnanswered = 50;
     static constexpr uchar kKeepAliveCommand = 0x36;
     static constexpr uchar kPowerCommand = 0x27;
     static constexpr uchar kEveryCard = 255;
@@ -386,6 +389,8 @@ signals:
     // only added to the list, never reported.
     void signalFoundRecvCard(int count);
     void readbackParaFinish();
+    // The read-back was given up: the card stopped answering its queries.
+    void readbackParaFailed();
     // The traced record after a trace or a scan-point file was taken; the receiver
     // copies it before it returns, the record staying the manager's.
     void setUnitBoxPara(p_scanPoint_para record);
@@ -403,6 +408,8 @@ private:
     // Queues the command block with command to card.
     int queueCommand(uchar command, uchar card, uint extra);
     void startQuery(uchar kind, int cardIndex);
+    // Ends a read-back whose card stopped answering, and says so.
+    void giveUpReadback();
 
     void recordCard(const uchar* reply);
     void processScreenPara_readBack(const uchar* data);
@@ -484,6 +491,8 @@ private:
     int m_queryCard = 0;
     uchar m_queryKind = 0;
     int m_tickCount = 0;
+    // Queries of the running one since its last answer.
+    int m_queriesUnanswered = 0;
 
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
     UnitBoxPara* m_current;

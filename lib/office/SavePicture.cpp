@@ -1,9 +1,15 @@
 #include "SavePicture.h"
 
-#include <QSaveFile>
+#include "CheckedSaveFile.h"
 
 bool savePicture(const QImage& image, const QString& file)
 {
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit();
+    CheckedSaveFile out(file);
+    if (!out.open())
+        return false;
+    if (!image.save(&out.device(), "PNG")) {
+        out.cancel();
+        return false;
+    }
+    return out.commit();
 }

@@ -1,10 +1,10 @@
 #include "XmlFile.h"
 
+#include "CheckedSaveFile.h"
 #include "Utf8Text.h"
 #include "XmlNesting.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -34,12 +34,8 @@ bool save(const TiXmlNode& node, const QString& path)
 {
     TiXmlPrinter printer;
     node.Accept(&printer);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const std::string& text = printer.Str();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    return CheckedSaveFile::write(path, QByteArray::fromRawData(text.data(), static_cast<int>(text.size())));
 }
 
 } // namespace XmlFile

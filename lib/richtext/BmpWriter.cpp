@@ -1,6 +1,7 @@
 #include "BmpWriter.h"
 
-#include <QSaveFile>
+#include "CheckedSaveFile.h"
+
 #include <QtEndian>
 
 namespace {
@@ -70,12 +71,9 @@ bool BmpWriter::writeRows(const QString& name, int firstRow, int rows) const
 {
     if (bitmap_.isNull() || rows <= 0)
         return false;
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes = header(width_, rows, bitsPerPixel_);
     bytes.reserve(kHeaderBytes + rows * stride_);
     for (int y = firstRow; y < firstRow + rows; ++y)
         bytes.append(reinterpret_cast<const char*>(bitmap_.constScanLine(y)), stride_);
-    return out.write(bytes) == bytes.size() && out.commit();
+    return CheckedSaveFile::write(name, bytes);
 }

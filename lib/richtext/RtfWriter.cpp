@@ -1,7 +1,8 @@
 #include "RtfWriter.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QColor>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -136,9 +137,5 @@ QByteArray RtfWriter::write(const QTextDocument& document)
 
 bool RtfWriter::writeFile(const QTextDocument& document, const QString& file)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray rtf = write(document);
-    return out.write(rtf) == rtf.size() && out.commit();
+    return CheckedSaveFile::write(file, write(document));
 }

@@ -40,6 +40,15 @@ public:
     QColor color(QWidget* parent, const QString& title, const QColor& initial) override;
     bool font(QWidget* parent, const QString& title, const QFont& initial, QFont& chosen) override;
 
+    // The text of each dialog shown, in order.
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Shown& box : shown)
+            out << box.text;
+        return out;
+    }
+
     QVector<Shown> shown;
     QQueue<bool> questionAnswers;
     QQueue<int> choiceAnswers; // button indexes; none left: -1, closed

@@ -44,6 +44,7 @@ bool FrameBlockWriter::create(size_t frameBytes)
     if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
         return fail(memory_.errorString());
     holdsFrame_ = false;
+    interval_ = FrameBlockLayout::DefaultInterval;
     if (!writeHeader())
         return fail("cannot write the header of frame block " + name_);
     return true;
@@ -52,7 +53,7 @@ bool FrameBlockWriter::create(size_t frameBytes)
 bool FrameBlockWriter::writeHeader()
 {
     // Live last: a reader that sees 1 finds the names, mutex and event ready.
-    return writeInt(FrameBlockLayout::IntervalOffset, FrameBlockLayout::DefaultInterval)
+    return writeInt(FrameBlockLayout::IntervalOffset, interval_)
         && writeName(FrameBlockLayout::EventNameOffset, eventName())
         && writeName(FrameBlockLayout::MutexNameOffset, mutexName())
         && writeInt(FrameBlockLayout::StateOffset, FrameBlockLayout::StateLive);
@@ -104,8 +105,11 @@ bool FrameBlockWriter::publishRows(const FrameBitmap& bitmap, const void* pixels
 
 bool FrameBlockWriter::fits(const FrameBitmap& bitmap, size_t pixelBytes)
 {
-    if (!blockIntact())
+    if (!blockIntact()) {
+        // Whatever it held went with what was cut.
+        holdsFrame_ = false;
         return fail("frame block " + name_ + " is not open or was cut short");
+    }
     if (pixelBytes == 0 || bitmap.pixelBytes() != pixelBytes)
         return fail("frame description does not match its pixels");
     if (FrameBlockLayout::PixelOffset + pixelBytes > blockSize())
@@ -120,9 +124,14 @@ bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, con
     const size_t lineBytes = size_t(bitmap.widthBytes);
     if (!mutex_.lock())
         return fail(mutex_.errorString());
+    // A block cut to nothing and grown back by another process holds zeros: it is
+    // made whole again, its header and the whole frame.
+    const bool live = isLive();
+    const Rows whole{{0, bitmap.height}};
+    const Rows& copied = live ? rows : whole;
     // A block cut short since the look at its size fails the copy, never the player.
-    bool written = writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
-    for (auto row = rows.begin(); written && row != rows.end(); ++row) {
+    bool written = (live || writeHeader()) && writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
+    for (auto row = copied.begin(); written && row != copied.end(); ++row) {
         const int32_t from = std::max(row->first, 0);
         const int32_t to = std::min(row->first + row->second, bitmap.height);
         if (from < to)
@@ -141,8 +150,15 @@ bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, con
 
 void FrameBlockWriter::setInterval(int32_t ms)
 {
+    interval_ = ms;
     if (blockIntact())
         writeInt(FrameBlockLayout::IntervalOffset, ms);
+}
+
+bool FrameBlockWriter::isLive() const
+{
+    int32_t state = 0;
+    return memory_.readAt(FrameBlockLayout::StateOffset, &state, sizeof state) && state == FrameBlockLayout::StateLive;
 }
 
 int32_t FrameBlockWriter::interval() const

@@ -43,7 +43,8 @@ public:
     using Rows = std::vector<std::pair<int32_t, int32_t>>;
     // publish for a frame that differs from the frame published before only in the
     // rows given: when the block holds that frame, of the same description, only
-    // those rows are copied in; otherwise the whole frame is.
+    // those rows are copied in; otherwise (a block cut short, or cut to nothing and
+    // grown back, since) the header and the whole frame are.
     bool publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows);
 
     void setInterval(int32_t ms);
@@ -64,6 +65,8 @@ private:
     // Open, and not cut shorter than the mapping by anybody since.
     bool blockIntact() const;
     bool writeHeader();
+    // The header's state says the block is open: not cut to nothing since.
+    bool isLive() const;
     // Guarded: a process of the same user may cut the block short at any time, and
     // the mapping would then fault.
     bool writeBlock(size_t offset, const void* from, size_t bytes);
@@ -84,6 +87,8 @@ private:
     // The frame published last is whole in the block, with this description.
     bool holdsFrame_ = false;
     FrameBitmap held_;
+    // The interval the header gives, kept for a header written again.
+    int32_t interval_ = FrameBlockLayout::DefaultInterval;
 };
 
 } // namespace ipc

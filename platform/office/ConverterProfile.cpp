@@ -1,7 +1,8 @@
 #include "ConverterProfile.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -21,11 +22,7 @@ const char kMacrosOff[] =
 void writeMacrosOff(const QString& profileRoot)
 {
     QDir(profileRoot).mkpath(QStringLiteral("user"));
-    QSaveFile file(profileRoot + QStringLiteral("/user/registrymodifications.xcu"));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(kMacrosOff);
-        file.commit();
-    }
+    CheckedSaveFile::write(profileRoot + QStringLiteral("/user/registrymodifications.xcu"), kMacrosOff);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "BoardPictureWriter.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -67,7 +68,11 @@ void BoardPictureWriter::run()
 // the previous file in place.
 void BoardPictureWriter::write(const QImage& picture) const
 {
-    QSaveFile file(path_);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG", 0))
+    CheckedSaveFile file(path_);
+    if (!file.open())
+        return;
+    if (picture.save(&file.device(), "PNG", 0))
         file.commit();
+    else
+        file.cancel();
 }

@@ -17,6 +17,7 @@
 #include "archive/DataFolder.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -35,6 +37,7 @@
 #include <QStringListModel>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -45,6 +48,8 @@ constexpr int kNewColumnWidth = 60;
 constexpr int kNewRowHeight = 25;
 // How long the progress window gets to show itself before loading goes on.
 constexpr qint64 kProgressSettleMs = 1000;
+// Rendering that ends sooner shows no progress window.
+constexpr int kWorkShowsAfterMs = 500;
 
 } // namespace
 
@@ -397,9 +402,13 @@ void TableEdit::slotSaveAsTabs()
 }
 
 // A table whose file was not written (chooser cancelled, write failed) is not
-// rendered: its pictures would belong to a file that does not hold it.
+// rendered: its pictures would belong to a file that does not hold it. Pictures
+// stopped half-way are no program: the editor closes without one (the table file
+// is written).
 void TableEdit::slotGenerateProgram()
 {
+    if (work_)
+        return;
     const bool unsaved = modified_ && !fileSteps_.saveTableFile(*this);
     QTableWidget* table = ui_.tableWidget;
     table->clearSelection();
@@ -407,26 +416,60 @@ void TableEdit::slotGenerateProgram()
     if (unsaved || tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
         return;
     fileSteps_.clearPageFolders(*this);
-    renderPictures();
-    accept();
+    if (renderPictures())
+        accept();
+    else
+        reject();
 }
 
-// The scroll pictures, then the pages; a failure of the pages is told and the pictures made so far stay.
-void TableEdit::renderPictures()
+// The scroll pictures, then the pages, with a progress window that may stop them;
+// a failure of the pages is told and the pictures made so far stay.
+bool TableEdit::renderPictures()
 {
+    work_ = std::make_unique<QProgressDialog>(tr("Generating the table's pictures..."), tr("Stop"), 0, 1, this);
+    work_->setWindowTitle(windowTitle());
+    work_->setWindowModality(Qt::WindowModal);
+    work_->setMinimumDuration(kWorkShowsAfterMs);
+    work_->setAutoReset(false);
+    work_->setAutoClose(false);
     fileSteps_.renderScrollPictures(*this);
-    try {
-        if (isHeaderShown())
-            fileSteps_.cutPagesWithHead(*this);
-        else
-            fileSteps_.cutPagesWithoutHead(*this);
-    } catch (const std::exception&) {
-        dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
+    if (!work_->wasCanceled()) {
+        try {
+            if (isHeaderShown())
+                fileSteps_.cutPagesWithHead(*this);
+            else
+                fileSteps_.cutPagesWithoutHead(*this);
+        } catch (const std::exception&) {
+            dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
+        }
     }
+    const bool stopped = work_->wasCanceled();
+    work_.reset();
+    return !stopped;
+}
+
+bool TableEdit::workGoesOn(int done, int total)
+{
+    if (!work_)
+        return true;
+    if (!work_->wasCanceled()) {
+        work_->setMaximum(std::max(total, 1));
+        work_->setValue(std::min(done, total));
+        // Until its progress window shows, nobody may act on the editor in the middle of its work.
+        QCoreApplication::processEvents(work_->isVisible() ? QEventLoop::AllEvents
+                                                          : QEventLoop::ExcludeUserInputEvents);
+    }
+    return !work_->wasCanceled();
 }
 
 void TableEdit::closeEvent(QCloseEvent* event)
 {
+    // Closed while it renders: the work stops, and the editor closes once it has.
+    if (work_) {
+        work_->cancel();
+        event->ignore();
+        return;
+    }
     if (openedForEdit_) {
         if (fileSteps_.writeTableFile(*this, tablePath_))
             renderPictures();
@@ -434,6 +477,16 @@ void TableEdit::closeEvent(QCloseEvent* event)
         slotGenerateProgram();
     }
     QDialog::closeEvent(event);
+}
+
+void TableEdit::done(int result)
+{
+    // Never while its own work runs in it: that ends it first.
+    if (work_) {
+        work_->cancel();
+        return;
+    }
+    QDialog::done(result);
 }
 
 void TableEdit::showProgress(int count)

@@ -18,6 +18,7 @@ class InsertRowWindow;
 class LineWidget;
 class QFont;
 class QProgressBar;
+class QProgressDialog;
 class QPushButton;
 class QStringListModel;
 class QTableWidgetItem;
@@ -39,7 +40,10 @@ class IDialogs;
 // editor makes one per use, runs it modally and reads the results after Accepted.
 //
 // The table file and the rendering of pictures are the file steps' work; the
-// editor calls them in the order Generate and closing need.
+// editor calls them in the order Generate and closing need. Rendering a long
+// table takes long: it runs with a progress window whose Stop ends it, and the
+// editor neither closes nor ends meanwhile (a close asked for stops the rendering,
+// and the editor closes once it has).
 class TableEdit : public QDialog {
     Q_OBJECT
 public:
@@ -98,6 +102,10 @@ public:
     void setClock(const IClock* clock) { clock_ = clock; }
     void showProgress(int count);
     void closeProgress();
+    // For the rendering of pictures: step done of total, shown in the progress
+    // window, with the editor kept responsive. False once the user stopped the
+    // rendering, which then ends at once; true whenever none runs.
+    bool workGoesOn(int done, int total);
     // 1 Access, 2 ODBC, 3 SQL Server; -1 when not accepted.
     int chooseDatabaseSource();
     // The chosen row of names (0 when none is current), -1 when not accepted. Mode 1 shows the Access hint.
@@ -149,6 +157,7 @@ public slots:
     void slotDisplayHeaderChange(int state);
     void setTextEditSize(QSize size);
     void slotUpdateProgress(int value);
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -178,7 +187,8 @@ private:
     static void clearTable(QTableWidget* table);
     // After merging, splitting or inserting: back to the top, marked, page guide anew.
     void finishReshape();
-    void renderPictures();
+    // False when the user stopped it.
+    bool renderPictures();
 
     // Formatting helpers: one for the font properties and one for alignment.
     template <typename Change>
@@ -251,5 +261,7 @@ private:
     std::unique_ptr<SelectTableNdsWindow> sourceChooser_;
     std::unique_ptr<TableSqlEditWindow> sqlLogin_;
     std::unique_ptr<QDialog> progressWindow_;
+    // While pictures are rendered.
+    std::unique_ptr<QProgressDialog> work_;
     QProgressBar* progressBar_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "TableFile.h"
 
+#include "CheckedSaveFile.h"
 #include "IDialogs.h"
 #include "TableEdit.h"
 #include "TableFileReader.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace {
 
@@ -54,10 +54,10 @@ bool TableFile::write(TableEdit& editor, const QString& path)
     editor.setTablePath(QDir::toNativeSeparators(path));
     editor.setLastFolder(folderWithSeparator(path));
     const QByteArray bytes = encodeTableText(tableToJson(editor, spans_));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (CheckedSaveFile::write(path, bytes, &error))
         return true;
-    dialogs_.warning(nullptr, tr("warning"), tr("Save failed!"));
+    dialogs_.warning(nullptr, tr("warning"), tr("Save failed!") + QLatin1Char('\n') + error);
     return false;
 }
 

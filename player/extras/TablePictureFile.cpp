@@ -1,7 +1,8 @@
 #include "TablePictureFile.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QPixmap>
-#include <QSaveFile>
 
 QImage finishedPicture(const QImage& rendered, QSize size)
 {
@@ -10,6 +11,12 @@ QImage finishedPicture(const QImage& rendered, QSize size)
 
 bool writePicture(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    CheckedSaveFile file(path);
+    if (!file.open())
+        return false;
+    if (!picture.save(&file.device(), "PNG")) {
+        file.cancel();
+        return false;
+    }
+    return file.commit();
 }

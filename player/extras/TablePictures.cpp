@@ -70,7 +70,12 @@ void TablePictures::showAllRows()
         table_->setRowHidden(row, false);
 }
 
-QImage TablePictures::renderTable(int width, int height)
+int TablePictures::bandsOf(int height)
+{
+    return (height + kBandHeight - 1) / kBandHeight;
+}
+
+QImage TablePictures::renderTable(int width, int height, const BandDone& bandDone)
 {
     QWidget* container = editor_.form().widget;
     container->setFixedSize(width, height);
@@ -83,6 +88,8 @@ QImage TablePictures::renderTable(int width, int height)
     // A painter reaches about 32,767 pixels: a tall table is drawn in bands, each
     // into a view of the picture's own rows.
     for (int top = 0; top < image.height(); top += kBandHeight) {
+        if (bandDone && !bandDone(top / kBandHeight))
+            return QImage();
         const int rows = std::min(kBandHeight, image.height() - top);
         QImage band(image.scanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
         container->render(&band, QPoint(), QRegion(0, top, image.width(), rows),
@@ -118,18 +125,27 @@ void TablePictures::renderScrollPictures()
     const int height = std::accumulate(heights.begin(), heights.end(), 0);
 
     editor_.setFixedHeight(editor_.height() + height);
-    const QImage whole = pageHeight > 0 ? renderTable(width, height) : QImage();
-    QStringList strips;
+    // The work: the bands of the whole table, then the strips.
+    const int bands = bandsOf(height);
+    const int strips = pageHeight > 0 ? (height + pageHeight - 1) / pageHeight : 0;
+    bool stopped = false;
+    const auto goesOn = [this, &stopped, steps = bands + strips](int done) {
+        stopped = stopped || !editor_.workGoesOn(done, steps);
+        return !stopped;
+    };
+    const QImage whole = pageHeight > 0 ? renderTable(width, height, goesOn) : QImage();
+    QStringList pictures;
     if (!whole.isNull()) {
         // Each strip is cut, then stretched to the page's width: the rows keep their
         // height, and no scaling has to reach past what a painter reaches.
-        for (int top = 0, number = 0; top < height; top += pageHeight, ++number) {
+        for (int top = 0, number = 0; top < height && goesOn(bands + number); top += pageHeight, ++number) {
             const int rows = std::min(pageHeight, height - top);
             const QImage strip = finishedPicture(whole.copy(0, top, width, rows), QSize(pageWidth, rows));
-            strips << writeNumbered(finishedPicture(strip, strip.size()), kScrollFolder, number);
+            pictures << writeNumbered(finishedPicture(strip, strip.size()), kScrollFolder, number);
         }
     }
-    editor_.setScrollPictures(strips);
+    if (!stopped)
+        editor_.setScrollPictures(pictures);
     for (int column = 0; column < widths.size(); ++column)
         table_->setColumnHidden(column, false);
 }
@@ -177,6 +193,8 @@ void TablePictures::renderPages(const QVector<TablePage>& pages)
     const int headRows = editor_.isHeaderShown() ? editor_.headerRowNum() : 0;
     QStringList pictures;
     for (int number = 0; number < pages.size(); ++number) {
+        if (!editor_.workGoesOn(number, pages.size()))
+            return;
         const TablePage& page = pages[number];
         int width = 0;
         for (int column = 0; column < table_->columnCount(); ++column) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QTableWidget;
 class TableEdit;
 
@@ -14,6 +16,8 @@ class TableEdit;
 // picture folder's "Common", and one picture of the whole table cut into page-high
 // strips for scrolling upwards, into "MoveUpConnect". The pictures are drawn by the
 // editor's own table widget, sized, with rows and columns hidden, to each picture.
+// Each step of the work is told to the editor (workGoesOn); once the user stopped
+// it, the rendering ends, and the pictures of the step it was in are not listed.
 class TablePictures {
 public:
     explicit TablePictures(TableEdit& editor);
@@ -33,8 +37,12 @@ private:
     void applyRenderingLook();
     void showAllRows();
     void appendEmptyRows(int count);
-    // The table widget sized to width x height, drawn with its container.
-    QImage renderTable(int width, int height);
+    // Told before each band of a table drawn; false stops the drawing.
+    using BandDone = std::function<bool(int band)>;
+    static int bandsOf(int height);
+    // The table widget sized to width x height, drawn with its container; null
+    // when bandDone stopped it.
+    QImage renderTable(int width, int height, const BandDone& bandDone = {});
     // Writes a picture into folder's sub-folder under its number; gives its path
     // even when it could not be written.
     QString writeNumbered(const QImage& picture, const char* subFolder, int number) const;

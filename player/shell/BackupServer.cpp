@@ -1,6 +1,7 @@
 #include "BackupServer.h"
 
 #include "BlockFileCopy.h"
+#include "CheckedSaveFile.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -148,13 +148,10 @@ void BackupServer::copyMediaOf(const MaterialBase& material, const QString& fold
 
 void BackupServer::writeFailedList() const
 {
-    QSaveFile file(m_failedListPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
+    QByteArray list;
     for (const QString& path : m_failedPaths)
-        file.write(path.toLocal8Bit() + '\n');
-    if (!file.commit())
-        qWarning() << "The list of failed backups could not be written to" << m_failedListPath;
+        list += path.toLocal8Bit() + '\n';
+    CheckedSaveFile::write(m_failedListPath, list);
 }
 
 bool BackupServer::copyFile(const QString& source, const QString& target)

@@ -35,18 +35,21 @@ void DaemonLink::startDaemon()
         m_hooks.start();
 }
 
-void DaemonLink::linkDaemonWithStartSettings()
+DaemonLink::FileProblem DaemonLink::linkDaemonWithStartSettings()
 {
-    if (QFile::exists(m_settingsPath))
-        StartSettingsFile::load(m_settingsPath, m_settings);
+    FileProblem problem;
+    problem.reading = QFile::exists(m_settingsPath);
+    if (problem.reading)
+        problem.error = StartSettingsFile::load(m_settingsPath, m_settings);
     else
-        StartSettingsFile::save(m_settingsPath, m_settings);
+        StartSettingsFile::save(m_settingsPath, m_settings, &problem.error);
     localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), 6000,
         "========================Daemon server was UnConnected!======================");
     sendStartSettings();
     if (m_settings.CrashAutoStart)
         sendShort(LinkRecords::kPlayerStarted);
     m_linked = true;
+    return problem;
 }
 
 bool DaemonLink::isConnected() const

@@ -36,7 +36,13 @@ public:
     void startDaemon();
     // Reads the settings file (or writes it when missing), connects, sends the
     // settings and, with CrashAutoStart, asks to be watched; linked afterwards.
-    void linkDaemonWithStartSettings();
+    // Answers what went wrong with the file, for the user: a file that cannot be
+    // read is left as it is.
+    struct FileProblem {
+        bool reading = false;
+        QString error; // empty when nothing went wrong
+    };
+    FileProblem linkDaemonWithStartSettings();
     bool isLinked() const { return m_linked; }
     bool isConnected() const;
 

@@ -51,6 +51,7 @@ Contents load(const QString& path)
         ConfigXml::read(path, QLatin1String(kRoot), [&](QXmlStreamReader& xml) { readValue(xml, read); });
     switch (result.status) {
     case ConfigXml::ReadResult::Status::NotOpened:
+    case ConfigXml::ReadResult::Status::Broken:
         contents.status = Contents::Status::Unreadable;
         contents.error = result.error;
         return contents;

@@ -2,6 +2,7 @@
 
 #include "BackupProgressDialog.h"
 #include "BlockFileCopy.h"
+#include "CheckedSaveFile.h"
 #include "ExportLedProjectFile.h"
 #include "FolderRemoval.h"
 #include "UsbDisk.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -261,8 +261,7 @@ bool PlayerBkPro::writeListFile(const QString& path) const
     // Writing would follow a link that a drive carries there.
     if (QFileInfo(path).isSymLink())
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return CheckedSaveFile::write(path, text);
 }
 
 bool PlayerBkPro::copyFileWithProgress(const QString& source, const QString& target)

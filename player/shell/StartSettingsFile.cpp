@@ -78,7 +78,7 @@ void readSetting(QXmlStreamReader& xml, LEDGlobalData& settings)
 
 } // namespace
 
-void load(const QString& path, LEDGlobalData& settings)
+QString load(const QString& path, LEDGlobalData& settings)
 {
     LEDGlobalData read = settings;
     const auto element = [&](QXmlStreamReader& xml) {
@@ -89,11 +89,14 @@ void load(const QString& path, LEDGlobalData& settings)
         while (xml.readNextStartElement())
             readSetting(xml, read);
     };
-    if (ConfigXml::read(path, QLatin1String(kRoot), element).isRead())
-        settings = read;
+    const ConfigXml::ReadResult result = ConfigXml::read(path, QLatin1String(kRoot), element);
+    if (!result.isRead())
+        return result.error.isEmpty() ? QStringLiteral("empty, cut short or no settings file") : result.error;
+    settings = read;
+    return {};
 }
 
-bool save(const QString& path, const LEDGlobalData& settings)
+bool save(const QString& path, const LEDGlobalData& settings, QString* error)
 {
     return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot),
                             [&](QXmlStreamWriter& xml) {
@@ -103,7 +106,8 @@ bool save(const QString& path, const LEDGlobalData& settings)
                                         xml.writeTextElement(name, toText(member));
                                 });
                                 xml.writeEndElement();
-                            });
+                            },
+                            error);
 }
 
 } // namespace StartSettingsFile

@@ -98,6 +98,16 @@
 %2.</translation>
     </message>
     <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Cannot write file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>it is empty, cut short or no project</source>
+        <translation>it is empty, cut short or no project</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>warning</translation>
     </message>

@@ -98,6 +98,16 @@
 %2.</translation>
     </message>
     <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>it is empty, cut short or no project</source>
+        <translation>文件为空、被截断或不是工程</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>警告</translation>
     </message>
@@ -4247,6 +4257,14 @@ manufacturers own software.</source>
     <message>
         <source>Create failed!</source>
         <translation>创建失败！</translation>
+    </message>
+    <message>
+        <source>Generating the table&apos;s pictures...</source>
+        <translation>正在生成表格的图片...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Database Failture</source>

@@ -280,7 +280,13 @@ void topMainWidget::handleConfiguratorRecord(const QByteArray& record)
 
 void topMainWidget::linkDaemonWithStartSettings()
 {
-    m_daemonLink->linkDaemonWithStartSettings();
+    const DaemonLink::FileProblem problem = m_daemonLink->linkDaemonWithStartSettings();
+    if (problem.error.isEmpty())
+        return;
+    if (problem.reading)
+        showReadError(startSettingsPath(), problem.error);
+    else
+        showWriteError(startSettingsPath(), problem.error);
 }
 
 void topMainWidget::startToolsCheck()
@@ -300,8 +306,9 @@ void topMainWidget::loadStartSettings(const QString& path)
 
 void topMainWidget::saveStartSettings(const QString& path)
 {
-    // A failed write is logged by the file; the operator is not asked anything.
-    StartSettingsFile::save(path, startSettings());
+    QString error;
+    if (!StartSettingsFile::save(path, startSettings(), &error))
+        showWriteError(path, error);
 }
 
 void topMainWidget::openSoftSettingPanel()
@@ -317,6 +324,7 @@ void topMainWidget::openSoftSettingPanel()
 
 void topMainWidget::slotReciveStruct()
 {
+    saveStartSettings(startSettingsPath());
     setScreenTopMost(startSettings().topMost);
     setScreensDraggable(startSettings().AllowDrag);
     // A running timer takes the new interval at its next period, even with the backup switched off.
@@ -331,8 +339,11 @@ void topMainWidget::slotReciveStruct()
 void topMainWidget::setScreenTopMost(bool on)
 {
     m_screensTopMost = on;
-    startSettings().topMost = on;
-    saveStartSettings(startSettingsPath());
+    // Every Stop sets the flag the settings hold: the file is written for a change only.
+    if (startSettings().topMost != on) {
+        startSettings().topMost = on;
+        saveStartSettings(startSettingsPath());
+    }
     if (m_currentDevice)
         m_currentDevice->data().topScreen = on;
     // Changing the flag hides the window: it comes back unless the screens are hidden.
@@ -601,22 +612,29 @@ topMainWidget::CloseAnswer topMainWidget::askToClose()
 void topMainWidget::saveAssistantsAndExit()
 {
     saveAssistants();
-    saveAndExit();
+    // The user asked to leave: a save that fails is said before the program ends.
+    saveBeforeExit(true, true);
+    exitNow();
 }
 
 void topMainWidget::saveAndExit()
 {
     saveBeforeExit(true);
+    exitNow();
+}
+
+void topMainWidget::exitNow()
+{
     m_closing = true;
     QCoreApplication::exit(0);
 }
 
-void topMainWidget::saveBeforeExit(bool silent)
+void topMainWidget::saveBeforeExit(bool silent, bool sayFailure)
 {
     allScreenStop(true);
     if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {
         if (silent) {
-            saveForExit(true);
+            saveForExit(true, sayFailure);
         } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
             saveAssistants();
             saveForExit(false);

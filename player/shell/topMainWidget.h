@@ -140,8 +140,8 @@ public:
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
-    // silently, or after asking.
-    void saveBeforeExit(bool silent);
+    // silently (a failure said only with sayFailure), or after asking.
+    void saveBeforeExit(bool silent, bool sayFailure = false);
 
     // Commands to the configuration program; lost while it is not connected.
     // All but the power and brightness commands start it again when it has gone.
@@ -644,6 +644,7 @@ private:
     CloseAnswer askToClose();
     // The close command's save: the assistant screens' layout too.
     void saveAssistantsAndExit();
+    void exitNow();
     // The model's screens, in order; with a source, each screen first takes the
     // rectangle of the entry at its number - 1.
     void rebuildDeviceList(const QList<ColorLedScreen*>* source = nullptr);
@@ -679,6 +680,7 @@ private:
     // The recording window takes the system configuration's recording settings.
     void giveRecordSettings();
     void showReadError(const QString& path, const QString& error);
+    void showWriteError(const QString& path, const QString& error);
     // The screen configuration's rectangles become one per screen, under the screens' names.
     void refillScreenConfiguration();
     // The name the screen goes by everywhere: its own, or its numbered name when it has none.
@@ -690,10 +692,11 @@ private:
     void makeScreensFromConfiguration();
     void takeScreensOfProgram();
     // Writes the whole program; a failure is logged and returns false.
-    bool writeProgram(const QString& path);
+    bool writeProgram(const QString& path, QString* error = nullptr);
     // The project's own file when it has one, else the default project; a program
-    // that belongs to no file only where the user chooses (not silent).
-    void saveForExit(bool silent);
+    // that belongs to no file only where the user chooses (not silent). A failure is
+    // said unless silent without sayFailure.
+    void saveForExit(bool silent, bool sayFailure = false);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
     void selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel);
@@ -726,6 +729,8 @@ private:
     dialogs::IDialogs* m_dialogs = &m_qtDialogs;
     ProjectState* m_projectState = nullptr;
     QString m_startupProjectPath;
+    // The path file could not be read at the start: only a save the user asks for writes it.
+    bool m_pathFileUnread = false;
     std::unique_ptr<TempletActFile> m_templetFile;
     std::function<ScreenSettingDialog*()> m_settingDialogFactory;
     ScreenSettingDialog* m_settingDialog = nullptr;

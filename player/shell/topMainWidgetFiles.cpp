@@ -66,6 +66,7 @@ void topMainWidget::loadLedScreenConfig(const QString& path)
 
 void topMainWidget::savePathConfig(const QString& programPath)
 {
+    m_pathFileUnread = false;
     PathConfigFile::save(getDataDirPath() + QLatin1String(PathConfigFile::kFileName), m_languageId, programPath);
 }
 
@@ -74,6 +75,7 @@ void topMainWidget::loadPathConfig()
     const QString path = getDataDirPath() + QLatin1String(PathConfigFile::kFileName);
     const PathConfigFile::Contents contents = PathConfigFile::load(path);
     if (contents.status == PathConfigFile::Contents::Status::Unreadable) {
+        m_pathFileUnread = true;
         showReadError(path, contents.error);
         return;
     }
@@ -88,6 +90,11 @@ void topMainWidget::showReadError(const QString& path, const QString& error)
     m_dialogs->warning(this, tr("hint"), tr("Cannot read file %1:\n%2.").arg(path, error));
 }
 
+void topMainWidget::showWriteError(const QString& path, const QString& error)
+{
+    m_dialogs->warning(this, tr("hint"), tr("Cannot write file %1:\n%2.").arg(path, error));
+}
+
 int topMainWidget::loadStartupProject()
 {
     const bool pathFileFound = QFileInfo::exists(getDataDirPath() + QLatin1String(PathConfigFile::kFileName));
@@ -100,6 +107,9 @@ int topMainWidget::loadStartupProject()
     if (QFileInfo(path).isFile() && m_deviceManager) {
         m_startupProjectPath = path;
         result = programFileOf(*m_deviceManager).load(path);
+        // Said once, at the start that met it; the file is kept as it is.
+        if (result != 0 && m_startupLoadResult == -3)
+            showReadError(path, tr("it is empty, cut short or no project"));
     }
     if (result != 0) {
         // Without a program there is nothing to record.
@@ -113,12 +123,12 @@ int topMainWidget::loadStartupProject()
     return result;
 }
 
-bool topMainWidget::writeProgram(const QString& path)
+bool topMainWidget::writeProgram(const QString& path, QString* error)
 {
     if (!m_deviceManager)
         return false;
     bindScreenManager();
-    if (programFileOf(*m_deviceManager).save(path) == 0)
+    if (programFileOf(*m_deviceManager).save(path, error) == 0)
         return true;
     qWarning() << "The project could not be saved to" << path;
     return false;
@@ -129,9 +139,11 @@ bool topMainWidget::saveProject(const QString& path, bool silent)
     if (path.isEmpty())
         return false;
     const QString target = QDir::toNativeSeparators(path);
-    if (!writeProgram(target)) {
+    QString error;
+    if (!writeProgram(target, &error)) {
         if (!silent)
-            m_dialogs->warning(this, tr("warning"), tr("The project could not be saved to %1.").arg(target));
+            m_dialogs->warning(this, tr("warning"),
+                               tr("The project could not be saved to %1.").arg(target) + QLatin1Char('\n') + error);
         return false;
     }
     if (m_projectState) {
@@ -148,11 +160,11 @@ void topMainWidget::defaultSaveForAttrs()
     writeProgram(ProjectState::defaultProjectPath());
 }
 
-void topMainWidget::saveForExit(bool silent)
+void topMainWidget::saveForExit(bool silent, bool sayFailure)
 {
     const QString path = m_projectState->fileToSaveWithoutAsking();
     if (!path.isEmpty()) {
-        if (saveProject(path, silent))
+        if (saveProject(path, silent && !sayFailure) && !m_pathFileUnread)
             savePathConfig(path);
         return;
     }

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -53,7 +54,9 @@ constexpr uchar kBoxParameters = 0x82;
 constexpr uchar kColourMaxima = 0x87;
 constexpr uchar kColourOrder = 0x88;
 constexpr uchar kParameterBlock = 0x8C;
+constexpr uchar kPlaces = 0x8D;
 constexpr uchar kApply = 0x8E;
+constexpr uchar kSave = 0x8F;
 constexpr uchar kBrightness = 0x91;
 constexpr uchar kSettings = 0xF1;
 constexpr uchar kFullBrightness = 255;
@@ -85,6 +88,7 @@ const QString kScreenWidth = QStringLiteral("320");
 const QString kSet = QStringLiteral("Set");
 const QString kLuminance = QStringLiteral("Luminance grade");
 const QString kSendToHw = QStringLiteral("Send to Hardware");
+const QString kSaveToHw = QStringLiteral("Save to Hardware");
 const QString kClose = QStringLiteral("Close");
 } // namespace panel
 // In working mode 13 the panel lists the W1 boxes, by their addresses, above its only tab.
@@ -161,7 +165,7 @@ protected:
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
-        for (const QHostAddress& address : {second, moved})
+        for (const QHostAddress& address : {second, moved, third})
             ASSERT_TRUE(bed->addPeerAddress(address));
         user = std::make_unique<DesktopUser>(x->display());
         ASSERT_TRUE(user->isConnected());
@@ -176,10 +180,13 @@ protected:
         quenmar.waitForFinished(5000);
     }
 
-    // Two boxes of the model, whose passwords are the ones the program proves itself.
-    void makeBoxes(const QByteArray& model)
+    // Two boxes of the model (three: a third at 192.0.2.4), whose passwords are the
+    // ones the program proves itself.
+    void makeBoxes(const QByteArray& model, int count)
     {
         QList<PlayerBoxSimulator::Box> made = PlayerBoxSimulator::twoBoxesAt(bed->peerAddress(), second);
+        if (count > 2)
+            made << PlayerBoxSimulator::boxAt(third, "0000000000000003", 2);
         for (int i = 0; i < made.size(); ++i) {
             made[i].record.model = model;
             made[i].record.password = "90906161";
@@ -214,9 +221,9 @@ protected:
     }
 
     // Starts the program as the player does, in English, and opens its hardware setting window.
-    void start(int workingMode, const QByteArray& model)
+    void start(int workingMode, const QByteArray& model, int boxCount = 2)
     {
-        ASSERT_NO_FATAL_FAILURE(makeBoxes(model));
+        ASSERT_NO_FATAL_FAILURE(makeBoxes(model, boxCount));
         ASSERT_NO_FATAL_FAILURE(writeSettings(workingMode));
         quenmar.setProcessEnvironment(x->clientEnvironment());
         quenmar.setProcessChannelMode(QProcess::MergedChannels);
@@ -307,20 +314,67 @@ protected:
         ASSERT_TRUE(user->clickText(hardwareWindow, hardware::kFind));
         const std::optional<QRect> progress = user->waitForWindow(search::kTitle);
         ASSERT_TRUE(progress) << "no search progress";
-        ASSERT_TRUE(waitUntil([this] { return heardSearch(0) && heardSearch(1); }, kLongWaitMs));
+        ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return heardSearch(box); }); },
+                              kLongWaitMs));
         // A W1 search asks each box in turn for its receiving card.
         if (w1) {
-            ASSERT_TRUE(waitUntil([this] { return countOf(0, kCardSearch) > 0 && countOf(1, kCardSearch) > 0; },
+            ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return countOf(box, kCardSearch) > 0; }); },
                                   kLongWaitMs));
         }
         // The progress lists each box it found by its address.
-        for (const QHostAddress& address : {bed->peerAddress(), second})
+        for (const QHostAddress& address : boxAddresses())
             ASSERT_TRUE(user->waitForText(*progress, QStringLiteral("Com:") + address.toString()));
         ASSERT_TRUE(user->clickText(*progress, search::kClose));
         ASSERT_TRUE(user->waitForNoWindow(search::kTitle));
-        // Both rows of the list hold their box.
-        for (const QHostAddress& address : {bed->peerAddress(), second})
+        // Each row of the list holds its box.
+        for (const QHostAddress& address : boxAddresses())
             EXPECT_TRUE(user->waitForText(hardwareWindow, address.toString())) << address.toString().toStdString();
+    }
+
+    QList<QHostAddress> boxAddresses() const
+    {
+        QList<QHostAddress> addresses;
+        for (int box = 0; box < boxes->count(); ++box)
+            addresses << boxes->box(box).record.address;
+        return addresses;
+    }
+    bool everyBox(const std::function<bool(int)>& holds) const
+    {
+        for (int box = 0; box < boxes->count(); ++box)
+            if (!holds(box))
+                return false;
+        return true;
+    }
+
+    // A click on the brightness slider right of its label, beside its handle: one
+    // step, down unless it is at its lowest.
+    void clickBesideBrightnessHandle()
+    {
+        const std::optional<QRect> label = user->waitForText(panelWindow, panel::kLuminance);
+        ASSERT_TRUE(label);
+        std::optional<DesktopUser::Handle> handle;
+        ASSERT_TRUE(
+            waitUntil([&] { return (handle = user->shownHandleRightOf(*label, panelWindow.right())).has_value(); }))
+            << "no brightness slider";
+        const QPoint beside = handle->roomBefore ? QPoint(handle->place.left() - 4, handle->place.center().y())
+                                                 : QPoint(handle->place.right() + 4, handle->place.center().y());
+        user->click(beside, kLeftButton);
+    }
+
+    // After "All Parameters" or "Save to Hardware" to every box: each box took its
+    // own frames of the command, once, and the parameter block as the mode has it.
+    void expectEachBoxsOwnFramesOnce(bool parametersToEveryBox, int chosen)
+    {
+        for (int box = 0; box < boxes->count(); ++box) {
+            SCOPED_TRACE(testing::Message() << "box " << box);
+            EXPECT_EQ(countOf(box, kParameterBlock), parametersToEveryBox || box == chosen ? 1 : 0);
+            EXPECT_EQ(countOf(box, kApply), 1);
+            EXPECT_EQ(countOf(box, kPlaces), countOf(0, kPlaces)) << "the same places to each box";
+            EXPECT_GT(countOf(box, kPlaces), 0);
+            for (const QByteArray& frame : boxes->tcpFrames(box))
+                if (uchar(frame.at(8)) == kParameterBlock || uchar(frame.at(8)) == kApply)
+                    EXPECT_EQ(uchar(frame.at(4)) & 0x0F, boxes->box(box).cardAddress) << "another box's frame";
+        }
     }
 
     // "Screen Setting" with its access code: the receiving-card panel, once it shows its pages.
@@ -472,6 +526,7 @@ protected:
     }
 
     const QHostAddress second{QStringLiteral("192.0.2.3")};
+    const QHostAddress third{QStringLiteral("192.0.2.4")};
     const QHostAddress moved{QStringLiteral("192.0.2.23")};
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
@@ -580,8 +635,22 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
                           kLongWaitMs))
         << "box 2: " << commands(1).size() << " frames";
     expectParametersAfterTheBrightness(1);
-    EXPECT_TRUE(boxes->tcpFrames(0).isEmpty()) << "the other box";
+    // The other box takes its own places and apply over its own link, not the parameters.
+    EXPECT_EQ(countOf(0, kParameterBlock), 0) << "the other box";
+    EXPECT_EQ(countOf(0, kApply), 1) << "the other box";
+    EXPECT_EQ(countOf(1, kApply), 1) << "the chosen box, its own apply alone";
     ASSERT_NO_FATAL_FAILURE(settle());
+
+    // "Save to Hardware": the chosen box's card saves, once; the other box is not asked.
+    boxes->forgetFrames();
+    ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSaveToHw, [this] { return countOf(1, kSave) > 0; }));
+    const std::optional<QRect> saved = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(saved) << "the save is not reported";
+    EXPECT_TRUE(user->waitForText(*saved, QStringLiteral("Save Succeed!")));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(commands(1), QList<uchar>{kSave});
+    EXPECT_TRUE(boxes->tcpFrames(0).isEmpty()) << "the other box";
 
     // The chosen box falls silent: the window says so, and the other box is
     // still reached once chosen in the panel.
@@ -599,6 +668,45 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(stepBrightness(*brightness));
     EXPECT_TRUE(waitUntil([this] { return countOf(0, kBrightness) > 0; }, kSilenceMs));
+}
+
+// Three boxes, "All" of them chosen: a click beside the brightness handle is one
+// step, one frame per box; "All Parameters" and "Save to Hardware" give each box
+// its own frames, once.
+TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start(2, "KV-WX2", 3));
+    ASSERT_NO_FATAL_FAILURE(searchBoxes(false));
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    ASSERT_TRUE(user->clickText(panelWindow, panel::kScanBoardTab));
+
+    boxes->forgetFrames();
+    ASSERT_NO_FATAL_FAILURE(clickBesideBrightnessHandle());
+    ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return countOf(box, kBrightness) > 0; }); },
+                          kLongWaitMs))
+        << "no brightness";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    for (int box = 0; box < boxes->count(); ++box)
+        EXPECT_EQ(countOf(box, kBrightness), 1) << "box " << box << ": one click, one step";
+
+    boxes->forgetFrames();
+    ASSERT_NO_FATAL_FAILURE(sendAllParameters());
+    ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return commands(box).endsWith(kBrightness); }); },
+                          kLongWaitMs));
+    ASSERT_NO_FATAL_FAILURE(settle());
+    expectEachBoxsOwnFramesOnce(true, -1);
+
+    boxes->forgetFrames();
+    ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSaveToHw, [this] { return countOf(0, kSave) > 0; }));
+    ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return countOf(box, kSave) > 0; }); },
+                          kLongWaitMs));
+    const std::optional<QRect> saved = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(saved) << "the save is not reported";
+    EXPECT_TRUE(user->waitForText(*saved, QStringLiteral("Save Succeed!")));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
+    ASSERT_NO_FATAL_FAILURE(settle());
+    for (int box = 0; box < boxes->count(); ++box)
+        EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
 }
 
 } // namespace

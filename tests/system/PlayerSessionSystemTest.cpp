@@ -5,6 +5,7 @@
 // run under an X server of the test's own; the test looks at the screen and
 // clicks and types as a person would.
 #include "DesktopUser.h"
+#include "PlayBar.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
@@ -36,16 +37,6 @@ const SavedSession::Screen kGate{QPoint(0, 200), QSize(320, 160), QRect(0, 0, 32
 
 constexpr int kLeftButton = 1;
 constexpr int kKeyPaceMs = 150;
-// The main window's title at the first start (in Chinese).
-const char* const kMainWindowTitle = "Orvexa 播放器";
-// The play bar: playing, previous, pause, stop, next, show, insert and minimise;
-// stopped, new and save come first, nine or ten buttons (the colourful text
-// button needs the OpenGL renderer's effects).
-constexpr int kPlayingButtons = 7;
-constexpr int kStopButton = 2;
-constexpr int kInsertButton = 5;
-constexpr int kLeastStoppedButtons = 9;
-constexpr int kSaveButton = 1;
 // The notice's bands: 64 high, at the top or at the bottom of a 160 high screen.
 const QRect kUpperBand(0, 0, 320, 64);
 const QRect kLowerBand(0, 96, 320, 64);
@@ -53,45 +44,6 @@ constexpr int kLeastNoticePixels = 50;
 // Where a view writes its name first, and the name every view had before it kept its screen's.
 const QSize kLabelArea(80, 18);
 const QString kDefaultName = QString::fromUtf8("屏幕1");
-
-// The middles of the play bar's buttons, left to right, in a picture of the main
-// window: the bar is of one colour, its buttons framed in grey.
-QList<QPoint> barButtons(const QImage& window, const QPoint& origin)
-{
-    const QRgb bar = qRgb(147, 212, 218);
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < window.height(); ++y) {
-        int coloured = 0;
-        for (int x = 0; x < window.width(); ++x)
-            coloured += (window.pixel(x, y) & 0xFFFFFF) == (bar & 0xFFFFFF) ? 1 : 0;
-        if (coloured > window.width() / 4) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    QList<QPoint> middles;
-    if (top < 0)
-        return middles;
-    // The buttons' frames are raised: light on the left, dark on the right.
-    const int y = (top + bottom) / 2;
-    const auto grey = [&](int x, int level) {
-        const QColor c = window.pixelColor(x, y);
-        return qAbs(c.red() - level) < 6 && qAbs(c.green() - level) < 6 && qAbs(c.blue() - level) < 6;
-    };
-    for (int x = 0; x < window.width(); ++x) {
-        if (!grey(x, 168))
-            continue;
-        int right = x + 1;
-        while (right < window.width() && !grey(right, 112))
-            ++right;
-        if (right == window.width())
-            break;
-        middles << origin + QPoint((x + right) / 2, y);
-        x = right;
-    }
-    return middles;
-}
 
 // Where a screen view writes its name first, as the view draws it: the font and
 // place of its labels, on the colour around them. The pixels of the text alone.
@@ -167,20 +119,6 @@ protected:
         player.waitForFinished(5000);
     }
 
-    // The main window's play bar once it shows between least and most buttons, left to right.
-    QList<QPoint> playBar(DesktopUser& user, int least, int most)
-    {
-        QList<QPoint> buttons;
-        waitUntil(
-            [&] {
-                const std::optional<QRect> main = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
-                buttons = main ? barButtons(user.look(*main), main->topLeft()) : QList<QPoint>();
-                return buttons.size() >= least && buttons.size() <= most;
-            },
-            kLongWaitMs);
-        return buttons;
-    }
-
     static void type(DesktopUser& user, unsigned long key, unsigned long held = 0)
     {
         user.press(key, held);
@@ -237,12 +175,12 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     ASSERT_TRUE(user.isConnected());
     ASSERT_NO_FATAL_FAILURE(startPlayer());
     ASSERT_TRUE(waitUntil([&] { return showsProgram(user); }, kLongWaitMs)) << "the screens do not play";
-    const QList<QPoint> bar = playBar(user, kPlayingButtons, kPlayingButtons);
-    ASSERT_EQ(bar.size(), kPlayingButtons);
+    const QList<QPoint> bar = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(bar.size(), PlayBar::kPlayingButtons);
 
     // Insert -> Insert Notify.
     const int popups = user.shownPopups();
-    user.click(bar[kInsertButton], kLeftButton);
+    user.click(bar[PlayBar::kInsertButton], kLeftButton);
     ASSERT_TRUE(waitUntil([&] { return user.shownPopups() > popups; })) << "no insert menu";
     type(user, XK_Down);
     type(user, XK_Return);
@@ -283,20 +221,20 @@ TEST_F(PlayerSessionSystemTest, TheScreensShowTheirNamesAfterASaveAndANewStart)
         SCOPED_TRACE(start == 0 ? "first start" : "after the save");
         ASSERT_NO_FATAL_FAILURE(startPlayer());
         ASSERT_TRUE(waitUntil([&] { return showsProgram(user); }, kLongWaitMs)) << "the screens do not play";
-        const QList<QPoint> playing = playBar(user, kPlayingButtons, kPlayingButtons);
-        ASSERT_EQ(playing.size(), kPlayingButtons);
-        user.click(playing[kStopButton], kLeftButton);
+        const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+        ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+        user.click(playing[PlayBar::kStopButton], kLeftButton);
         for (const SavedSession::Screen& screen : {kHall, kGate}) {
             EXPECT_TRUE(waitUntil([&] { return showsName(user, screen); }, kLongWaitMs))
                 << screen.name.toStdString() << " is not written on its view";
         }
         if (start == 1)
             break;
-        const QList<QPoint> stopped = playBar(user, kLeastStoppedButtons, kLeastStoppedButtons + 1);
-        ASSERT_GE(stopped.size(), kLeastStoppedButtons);
+        const QList<QPoint> stopped = PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1);
+        ASSERT_GE(stopped.size(), PlayBar::kLeastStoppedButtons);
         const QDateTime before = QFileInfo(project).lastModified();
         watchFor(1100); // a new modification time
-        user.click(stopped[kSaveButton], kLeftButton);
+        user.click(stopped[PlayBar::kSaveButton], kLeftButton);
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(project).lastModified() > before; })) << "not saved";
         endPrograms();
     }

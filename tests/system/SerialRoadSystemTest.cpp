@@ -72,6 +72,10 @@ const QString kReadbackTitle = QString::fromUtf8("参数回读");
 // The message boxes that tell how a send or a read went, and their button.
 const QString kBoxTitle = QString::fromUtf8("提示");
 const QString kBoxOk = QString::fromUtf8("确定");
+// What the panel shows while its values were not stored in the card, and how the
+// box that refuses a file starts ("Cannot load file").
+const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
+const QString kCannotLoad = QString::fromUtf8("无法加载文件");
 // How the file dialogs' titles for the panel's files end ("Save ...", "Load ...").
 const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
 // The progress window, shown while the cards are written to, bears the program's name.
@@ -479,6 +483,43 @@ TEST_F(SerialRoadSystemTest, ABatchGoesOutWholeWhileThePlayerStartsAndQuitsTwice
     EXPECT_EQ(card->cards().first().receivingCards.first().parameterBlock.toHex(), blocks.first().toHex());
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_FALSE(logged(QStringLiteral("ends: signal"))) << "nobody signalled the configurator";
+}
+
+// A file named like a parameters file that is none (plain text): the box says
+// why, and the panel shows what it showed, its unsent changes still marked.
+TEST_F(SerialRoadSystemTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    ASSERT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
+        << "the slider sent no brightness";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_TRUE(user->waitForText(panel, kModifiedWarning));
+    QFile notes(home.path(QStringLiteral("Documents/KVLEDDataV5/notes.kvattr")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("brightness=80\nrefresh=3840\n");
+    notes.close();
+    // The pointer off the slider it dragged, which it would show hovered.
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    // The settings and figures: the panel above its buttons.
+    const std::optional<QRect> load = user->waitForText(panel, kLoadFromFile);
+    ASSERT_TRUE(load);
+    const QRect settings(panel.topLeft(), QPoint(panel.right(), load->top() - load->height()));
+    const QImage before = user->look(settings);
+
+    ASSERT_TRUE(user->clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("notes.kvattr")));
+    const std::optional<QRect> box = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(box) << "nothing said of the file";
+    EXPECT_TRUE(user->waitForText(*box, kCannotLoad)) << "the box does not say the file was not loaded";
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    user->snapshot("20-not-loaded");
+    EXPECT_EQ(user->look(settings), before) << "the file changed what the panel shows";
+    EXPECT_TRUE(user->shownText(panel, kModifiedWarning)) << "the unsent changes are no longer marked";
+    EXPECT_TRUE(logged(QStringLiteral("notes.kvattr not loaded:")));
 }
 
 } // namespace

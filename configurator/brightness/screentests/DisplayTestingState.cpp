@@ -1,8 +1,9 @@
 #include "DisplayTesting.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -26,10 +27,10 @@ bool DisplayTesting::saveState(const QString& path)
     // nobody else.
     if (QFile::exists(path))
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CheckedSaveFile file(path);
+    if (!file.open())
         return false;
-    QXmlStreamWriter writer(&file);
+    QXmlStreamWriter writer(&file.device());
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeDTD(QStringLiteral("<!DOCTYPE led>"));
@@ -46,10 +47,6 @@ bool DisplayTesting::saveState(const QString& path)
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError()) {
-        file.cancelWriting();
-        return false;
-    }
     return file.commit();
 }
 

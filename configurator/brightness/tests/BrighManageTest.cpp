@@ -15,6 +15,7 @@
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
 #include "MediaCrate.h"
+#include "MessageLog.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
 #include "RecvCardCommands.h"
@@ -423,6 +424,23 @@ TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
     EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
 }
 
+
+// A box that answered the last search but not this one gets nothing from the
+// window: the log names it, with a player's command as with the operator's.
+TEST_F(BrighManageTest, ABoxTheNewSearchNoLongerFindsIsNamed)
+{
+    listThreeBoxes();
+    MessageLog log;
+    window->form().btnRefresh->click();
+    answer({threeBoxes[0], threeBoxes[2]});
+    timer.advance(2000);
+    ASSERT_EQ(column(1), QStringList({"one", "three"}));
+    const QStringList named = log.lines().filter("no answer to the search from the player box");
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_TRUE(named[0].contains("198.51.100.2")) << named[0].toStdString();
+    EXPECT_FALSE(named[0].contains("198.51.100.1")) << named[0].toStdString();
+    EXPECT_FALSE(named[0].contains("198.51.100.3")) << named[0].toStdString();
+}
 
 // A frame still out for its answer holds the send on the same box, 3 s at a time,
 // and the walk goes on once the transport is done with it.

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -182,6 +183,42 @@ TEST_F(ClusterRelevanceOnTheWire, ANameGoesByTcpWithoutAskingWhenThePasswordIsPr
     EXPECT_EQ(relevance->boxes().at(0).PplayerName, QStringLiteral("Hall"));
     EXPECT_EQ(CentralHub::instance()->getMediaCrateManager()->getSendCardList()->at(0)->playerBox.PscreenName,
               QStringLiteral("Side"));
+}
+
+// The box gives up answering: the name sent is not shown as its own once the
+// link has given it up, the table shows again what the box has.
+class ClusterRelevanceWithQuickReplies : public ClusterRelevanceOnTheWire {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings().setValue(QStringLiteral("playerBoxLink/replyMs"), kReplyMs);
+        ClusterRelevanceOnTheWire::SetUp();
+    }
+
+    static constexpr int kReplyMs = 300;
+    QTemporaryDir settingsFolder;
+};
+
+TEST_F(ClusterRelevanceWithQuickReplies, ANameTheBoxDidNotTakeIsNotShownAsItsOwn)
+{
+    SimulatedPlayerBox::Identity identity;
+    identity.password = kDefaultPassword;
+    openWithBox(identity);
+    const QString had = relevance->table()->item(0, 1)->text();
+    box->setFault(SimulatedPlayerBox::Fault::Drop);
+    child<QLineEdit>("editName")->setText(QStringLiteral("HallQ"));
+
+    child<QPushButton>("btnApplyName")->click();
+    EXPECT_EQ(relevance->table()->item(0, 1)->text(), QStringLiteral("HallQ")) << "shown while it is on its way";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relevance->table()->item(0, 1)->text() == had; }, 60000))
+        << "still shows " << relevance->table()->item(0, 1)->text().toStdString();
+    EXPECT_FALSE(tcpSettings(ClusterNames).isEmpty()) << "it was sent";
+    EXPECT_EQ(relevance->boxes().at(0).PplayerName, had);
+    EXPECT_EQ(CentralHub::instance()->getMediaCrateManager()->getSendCardList()->at(0)->playerBox.PplayerName, had);
+    EXPECT_EQ(child<QLineEdit>("editName")->text(), had) << "the chosen row's fields too";
 }
 
 TEST_F(ClusterRelevanceOnTheWire, TheGateAsksForAnUnprovedPasswordOnceUntilTheNextLoad)

@@ -3,6 +3,7 @@
 #include "CardLineFixture.h"
 #include "FakeAdapters.h"
 #include "FindUpdateDialog.h"
+#include "MessageLog.h"
 #include "MultiFuncCardDiaLog.h"
 #include "RawEtherLinkOnVeth.h"
 #include "RecordingDialogs.h"
@@ -123,6 +124,44 @@ TEST_F(NetworkAdapterTest, NoAdapterLeavesTheListEmptyAndTheKeptNameAsItWas)
     EXPECT_EQ(adapterList()->count(), 0);
     EXPECT_EQ(board->getLoadNetDevName(), "enp7s0");
 }
+
+struct ListCase {
+    const char* what;
+    QList<qint64> speeds; // 0: the adapter reports none
+    int listed;
+    QString why; // what the empty list and the log say
+};
+
+void PrintTo(const ListCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class AdapterListTest : public NetworkAdapterTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(AdapterListTest, AnAdapterOfUnknownSpeedIsListedAndAnEmptyListSaysWhy)
+{
+    const ListCase& c = GetParam();
+    giveAdapters(c.speeds);
+    MessageLog log;
+    openSearch("");
+    ASSERT_EQ(adapterList()->count(), c.listed);
+    if (c.listed) {
+        EXPECT_EQ(linkState(), "1G") << "a running link of unknown speed carries the pictures";
+        EXPECT_TRUE(adapterList()->placeholderText().isEmpty());
+        return;
+    }
+    EXPECT_TRUE(adapterList()->placeholderText().contains(c.why)) << adapterList()->placeholderText().toStdString();
+    EXPECT_EQ(log.lines().filter(c.why).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsAndNone, AdapterListTest,
+    ::testing::Values(ListCase{"unknown speed", {0}, 1, {}},
+                      ListCase{"only a slow adapter", {10000000}, 0,
+                               "none of the 1 adapters is an Ethernet adapter that is up"},
+                      ListCase{"no adapter at all", {}, 0, "none can be opened for sending"}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::to_string(info.index); });
 
 const MultiFunctionCardFrames::Mac kNearCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
 const MultiFunctionCardFrames::Mac kFarCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x06};

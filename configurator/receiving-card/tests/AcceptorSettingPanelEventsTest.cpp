@@ -3,16 +3,20 @@
 #include "ClockTimer.h"
 #include "ManualClock.h"
 #include "RecvCardCommands.h"
+#include "SelectionAddressing.h"
 #include "RefreshChoice.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTranslator>
 
@@ -228,6 +232,81 @@ TEST_F(AcceptorSettingPanelEventsTest, ReleasingTheBrightnessSliderSendsItByScre
     EXPECT_EQ(uchar(frame[8]), RecvCardCommands::kBrightness);
     EXPECT_EQ(frame.mid(9, frame.size() - 11), QByteArray::fromHex("0078")) << "screen 0, brightness 120";
     EXPECT_EQ(ui().lineEdit_Luminance->text(), "47%");
+}
+
+// Where on the bar a part of it shows.
+QPoint partOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+// Each slider that sends at once sends what it ends on when the mouse lets go: a
+// click beside the handle is one step and one send (the wait window a send puts
+// up would take the release, and the bar would step on to the pointer), a drag
+// one send of where it ended.
+TEST_F(AcceptorSettingPanelEventsTest, ASliderSendsOnceWhenTheMouseLetsGo)
+{
+    const struct {
+        const char* name;
+        uint8_t command;
+    } sliders[] = {{"pScrollBar_Luminance", RecvCardCommands::kBrightness},
+                   {"pScrollBar_gamma", RecvCardCommands::kGamma},
+                   {"pScrollBar_red", SelectionAddressing::kColourMaxima}};
+    for (const auto& s : sliders) {
+        SCOPED_TRACE(s.name);
+        open(WorkingPlayerBox).initSendingBoardSetting();
+        panel->show();
+        QScrollBar* bar = panel->findChild<QScrollBar*>(s.name);
+        ASSERT_NE(bar, nullptr);
+        bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+        const int start = bar->value();
+        const auto sends = [&] {
+            int count = 0;
+            for (const QByteArray& frame : boxLink.frames)
+                count += frame.size() > 8 && uchar(frame[8]) == s.command;
+            return count;
+        };
+
+        // A click beside the handle, towards the end.
+        boxLink.frames.clear();
+        QTest::mousePress(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
+        EXPECT_EQ(bar->value(), start + bar->pageStep()) << "one step";
+        EXPECT_EQ(sends(), 0) << "nothing while the button is held";
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), start + bar->pageStep()) << "the bar stopped";
+        EXPECT_EQ(sends(), 1);
+
+        // A drag of the handle back to the start.
+        boxLink.frames.clear();
+        const QPoint handle = partOf(bar, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+        for (const int part : {8, 4}) {
+            // With the button held, as QTest's own moves are not.
+            QMouseEvent move(QEvent::MouseMove, handle - QPoint(bar->width() / part, 0), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &move);
+            EXPECT_EQ(sends(), 0) << "nothing while dragging";
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, handle - QPoint(bar->width() / 4, 0));
+        QCoreApplication::processEvents();
+        EXPECT_LT(bar->value(), start);
+        EXPECT_EQ(sends(), 1) << "one send, of where the drag ended";
+        AcceptorSettingPanel::destroyInstance();
+    }
 }
 
 } // namespace

@@ -13,7 +13,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 
 #include <cstddef>
 #include <cstring>
@@ -345,3 +349,66 @@ TEST_F(AcceptorSettingPanelFilesTest, AnArrangementPathEqualToTheParameterFileIs
 }
 
 } // namespace
+
+namespace {
+
+// What the panel shows: every text, choice, number and tick of its controls.
+QStringList shownState(const QWidget& panel)
+{
+    QStringList state;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        state << label->objectName() + '=' + label->text() + (label->isVisibleTo(&panel) ? "" : " hidden");
+    for (const QLineEdit* edit : panel.findChildren<QLineEdit*>())
+        state << edit->objectName() + '=' + edit->text();
+    for (const QComboBox* list : panel.findChildren<QComboBox*>())
+        state << list->objectName() + '=' + QString::number(list->currentIndex());
+    for (const QAbstractSpinBox* box : panel.findChildren<QAbstractSpinBox*>())
+        state << box->objectName() + '=' + box->text();
+    for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+        state << button->objectName() + '=' + (button->isChecked() ? "on" : "off")
+                     + (button->isEnabled() ? "" : " disabled");
+    for (const QGroupBox* group : panel.findChildren<QGroupBox*>())
+        state << group->objectName() + (group->isEnabled() ? "" : " disabled");
+    return state;
+}
+
+} // namespace
+
+TEST_F(AcceptorSettingPanelFilesTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString why;
+    } cases[] = {
+        {"plain text", "brightness=80\nrefresh=3840\n", "line 1"},
+        {"another document", "<?xml version=\"1.0\"?>\n<config version=\"1.0\"/>\n", "not an led version 1.0 file"},
+        {"broken off half-way",
+         ledFile("<customLoadSize><isCustomLoadSize>1</isCustomLoadSize><loadWidth>77</loadWidth></customLoadSize>")
+             .left(150),
+         "line"},
+        {"empty", "", "line"},
+    };
+    for (const WorkingMode mode : {WorkingRawEthernet, WorkingSendingCard, WorkingPlayerBox}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << mode << ": " << c.what);
+            open(mode);
+            panel->show();
+            panel->setWarningVisible(true);
+            write(path("notes.kvattr"), c.bytes);
+            const QStringList before = shownState(*panel);
+            const auto shownBefore = boxes.shown.size();
+            boxes.fileAnswers << path("notes.kvattr");
+
+            panel->loadFrom();
+
+            ASSERT_EQ(boxes.shown.size(), shownBefore + 2) << "the file dialog, then the message";
+            EXPECT_EQ(boxes.shown.last().kind, Kind::Warning);
+            EXPECT_TRUE(boxes.shown.last().text.startsWith("Cannot load file " + path("notes.kvattr") + ":\n"));
+            EXPECT_TRUE(boxes.shown.last().text.contains(c.why)) << boxes.shown.last().text.toStdString();
+            EXPECT_TRUE(ui().label_warning->isVisible()) << "the unsent changes are still unsent";
+            EXPECT_EQ(shownState(*panel), before);
+            AcceptorSettingPanel::destroyInstance();
+        }
+    }
+}

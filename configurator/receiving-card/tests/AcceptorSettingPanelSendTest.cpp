@@ -219,6 +219,18 @@ TEST_F(AcceptorSettingPanelSendTest, AReadbackShowsItsRecordOnceAlsoAfterASecond
     EXPECT_FALSE(panel->customUnitBox().enableCustomUnitBox);
 }
 
+// A raw-Ethernet read-back given up on a silent card is told once, and shows nothing read.
+TEST_F(AcceptorSettingPanelSendTest, ARawEthernetReadbackGivenUpIsToldOnce)
+{
+    open(WorkingRawEthernet);
+    for (int readback = 0; readback < 2; ++readback) {
+        acceptNextReadbackDialog();
+        panel->screenParaReadback();
+    }
+    emit CentralHub::instance()->getLedScreenManager()->readbackParaFailed();
+    EXPECT_EQ(shownTexts(), QStringList{"Read back Error: the receiving card did not answer!"});
+}
+
 TEST_F(AcceptorSettingPanelSendTest, AReadbackOfPlayerBoxesConnectsNothing)
 {
     for (const WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {

@@ -18,6 +18,7 @@ constexpr int kDeadlineMs = 10000;
 constexpr uchar kBrightness = 0x91;
 constexpr uchar kParameterBlock = 0x8C;
 constexpr uchar kApply = 0x8E;
+constexpr uchar kSave = 0x8F;
 constexpr uchar kSettings = 0xF1;
 constexpr uchar kBoxParameters = 0x82;
 constexpr uchar kCardSearch = 0x81;
@@ -78,7 +79,9 @@ TEST_F(MediaCrateRoute, CommandsToEveryBoxReachEachFoundBoxAndTheOthersTheBoxOfT
     ASSERT_TRUE(batchesEnded());
     for (int i = 0; i < 2; ++i) {
         const QList<uchar> commands = boxes->tcpCommands(i);
-        EXPECT_TRUE(commands.contains(kParameterBlock) && commands.contains(kApply)) << "box " << i;
+        // Its own frames, once: not every box's batch on each box.
+        EXPECT_EQ(commands.count(kParameterBlock), 1) << "box " << i;
+        EXPECT_EQ(commands.count(kApply), 1) << "box " << i;
         ASSERT_FALSE(commands.isEmpty()) << "box " << i;
         EXPECT_EQ(commands.last(), kBrightness) << "box " << i << ": the brightness after the parameters";
     }
@@ -120,4 +123,44 @@ TEST_F(MediaCrateRoute, ABoxSettingGoesToTheBoxItsRecordIsOf)
     EXPECT_TRUE(boxes->tcpFrames(0).isEmpty());
     EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{kSettings});
     EXPECT_EQ(boxes->box(1).record.playerName, QByteArray("Lobby"));
+}
+
+// In working mode 13 each box is reached over its own link: every box's sizes and
+// apply go to that box, the chosen W1 box's parameter block to it alone, whichever
+// box the link was on.
+TEST_F(MediaCrateRoute, InWorkingMode13EachBoxsFramesGoOverItsOwnLink)
+{
+    link->setCurrWorkMode(WorkingPlayerBoxW1);
+    crate->setCurrWorkingMode(WorkingPlayerBoxW1);
+    RecvCardPosInoListInSend entry;
+    entry.recvCardList.append(RecvCardPosInfo{});
+    crate->addUnitBoxInfoList({entry});
+    // The operator chose the first box's card while the link is on the second box.
+    crate->setCurrRecvMacW1(foundBox(0).playerBox.Pmac_addr);
+    link->setCurrectIpAddr(host(1));
+    boxes->forgetFrames();
+    finished->clear();
+
+    crate->SetUnitBoxPara();
+    ASSERT_TRUE(batchesEnded());
+    EXPECT_EQ(boxes->tcpCommands(0).count(kParameterBlock), 1) << "the chosen box";
+    EXPECT_EQ(boxes->tcpCommands(1).count(kParameterBlock), 0);
+    for (int i = 0; i < 2; ++i) {
+        const QList<QByteArray> frames = boxes->tcpFrames(i);
+        int applies = 0;
+        for (const QByteArray& frame : frames)
+            if (uchar(frame.at(8)) == kApply) {
+                ++applies;
+                EXPECT_EQ(uchar(frame.at(4)) & 0x0F, foundBox(i).card_addr) << "box " << i << " got another's apply";
+            }
+        EXPECT_EQ(applies, 1) << "box " << i;
+    }
+
+    // The save goes to the chosen box, over its link.
+    boxes->forgetFrames();
+    finished->clear();
+    crate->SaveUnitBoxPara();
+    ASSERT_TRUE(batchesEnded());
+    EXPECT_EQ(boxes->tcpCommands(0), QList<uchar>{kSave});
+    EXPECT_TRUE(boxes->tcpFrames(1).isEmpty());
 }

@@ -66,9 +66,27 @@ struct FramesBench {
     }
     int count(int command) const { return commands().count(command); }
 
+    // Each batch started: the command byte and box nibble (byte 4) of each of its frames.
+    QList<QList<QPair<int, int>>> batches() const
+    {
+        QList<QList<QPair<int, int>>> out;
+        int from = 0;
+        for (int end : batchEnds) {
+            QList<QPair<int, int>> batch;
+            for (int i = from; i < end; ++i)
+                batch << qMakePair(int(uchar(link.frames[i][8])), uchar(link.frames[i][4]) & 0x0F);
+            out << batch;
+            from = end;
+        }
+        return out;
+    }
+
     MediaCrate crate;
     RecordingLink link;
     QSignalSpy starts{&crate, &MediaCrate::signalSendPagea};
+    QList<int> batchEnds;
+    QMetaObject::Connection ends{
+        QObject::connect(&crate, &MediaCrate::signalSendPagea, [this] { batchEnds << link.frames.size(); })};
 };
 
 } // namespace
@@ -104,21 +122,43 @@ TEST(MediaCrateUnitBoxFrames, OneBoxGetsScanPointsColoursParametersPlacesAndAppl
     }
 }
 
-TEST(MediaCrateUnitBoxFrames, EachFoundBoxGetsParametersAndPlacesInTurnThenEachItsApply)
+TEST(MediaCrateUnitBoxFrames, EachFoundBoxGetsItsOwnFramesOnceInABatchOfItsOwn)
 {
-    FramesBench bench;
-    bench.crate.setCurrWorkingMode(WorkingPlayerBox);
-    bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, "A"), box(4, "B")});
-    bench.crate.addUnitBoxInfoList({entry(2, 0, 1)});
+    using Frames = QList<QPair<int, int>>;
+    // The colour frames address every box (0xFF: nibble 15); the places the entry's sending number.
+    const Frames colours{{0x88, 15}, {0x87, 15}};
+    const auto batchOf = [&](int box, bool parameters) {
+        Frames batch = colours;
+        if (parameters)
+            batch << qMakePair(0x8C, box);
+        batch << qMakePair(0x8D, 2) << qMakePair(0x8E, box);
+        return batch;
+    };
+    const struct {
+        int mode;
+        QList<Frames> sent;
+        QList<Frames> saved;
+    } cases[] = {
+        {WorkingPlayerBox, {batchOf(1, true), batchOf(4, true), batchOf(6, true)}, {{{0x8F, 1}}, {{0x8F, 4}}, {{0x8F, 6}}}},
+        // Only the chosen W1 box takes the parameters and the save.
+        {WorkingPlayerBoxW1, {batchOf(1, false), batchOf(4, true), batchOf(6, false)}, {{{0x8F, 4}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FramesBench bench;
+        bench.crate.setCurrWorkingMode(c.mode);
+        bench.crate.setCurrRecvMacW1("B");
+        bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, "A"), box(4, "B"), box(6, "C")});
+        bench.crate.addUnitBoxInfoList({entry(2, 0, 1)});
 
-    EXPECT_EQ(bench.crate.SetUnitBoxPara(), 0);
+        EXPECT_EQ(bench.crate.SetUnitBoxPara(), 0);
+        EXPECT_EQ(bench.batches(), c.sent);
 
-    EXPECT_EQ(bench.commands(), (QList<int>{0x88, 0x87, 0x8C, 0x8D, 0x8C, 0x8D, 0x8E, 0x8E}));
-    QList<int> addresses;
-    for (int i : {2, 3, 4, 5, 6, 7})
-        addresses << uchar(bench.link.frames[i][4]);
-    EXPECT_EQ(addresses, (QList<int>{0xF1, 0x02, 0xF4, 0x02, 0xF1, 0xF4}));
-    EXPECT_EQ(bench.starts.count(), 1);
+        bench.link.frames.clear();
+        bench.batchEnds.clear();
+        EXPECT_EQ(bench.crate.SaveUnitBoxPara(), 0);
+        EXPECT_EQ(bench.batches(), c.saved);
+    }
 }
 
 TEST(MediaCrateUnitBoxFrames, TheParameterFrameCarriesRecordBytes22To130)
@@ -135,22 +175,6 @@ TEST(MediaCrateUnitBoxFrames, TheParameterFrameCarriesRecordBytes22To130)
     EXPECT_EQ(frame.left(9), bytes({0xAA, 0x88, 120, 0, 0x13, 2, 0, 0, 0x8C}));
     EXPECT_EQ(frame.mid(9, 109), QByteArray(reinterpret_cast<const char*>(bytesOfRecord) + 22, 109));
     EXPECT_EQ(bench.starts.count(), 0) << "appended only";
-}
-
-TEST(MediaCrateUnitBoxFrames, W1ModeSendsParametersOnlyToTheCurrentBoxButSizesAndApplyToAll)
-{
-    FramesBench bench;
-    bench.crate.setCurrWorkingMode(WorkingPlayerBoxW1);
-    bench.crate.setCurrRecvMacW1("B");
-    bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, "A"), box(2, "B"), box(3, "C")});
-    bench.crate.addUnitBoxInfoList({entry(1, 0, 2)});
-
-    bench.crate.SetUnitBoxPara();
-
-    EXPECT_EQ(bench.count(0x8C), 1);
-    EXPECT_EQ(bench.count(0x8D), 3);
-    EXPECT_EQ(bench.count(0x8E), 3);
-    EXPECT_EQ(bench.starts.count(), 1);
 }
 
 TEST(MediaCrateUnitBoxFrames, W1ModeWithNoBoxChosenSendsNoParametersOrSaveToABoxWithoutIdentifier)

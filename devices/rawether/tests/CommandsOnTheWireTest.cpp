@@ -212,6 +212,34 @@ TEST_F(CommandsOnTheWireTest, AReadBackIsTakenIntoTheRecordAndItsRowsAreSentNext
     EXPECT_EQ(word(registers->payload, recv_g_para_t::kDisplayHeight), 47);
 }
 
+// The card answers the register block, then falls silent: the row table is asked
+// for a bounded number of times, and the read-back ends as failed.
+TEST_F(CommandsOnTheWireTest, AReadBackWhoseCardFallsSilentEndsAsFailed)
+{
+    constexpr int kLimit = LedScreenManager::kReadbackQueriesUnanswered;
+    QObject::connect(link.get(), &RawEtherLink::sendNetFrameSignal, manager.get(), &LedScreenManager::recvNetData);
+    QSignalSpy finished(manager.get(), &LedScreenManager::readbackParaFinish);
+    QSignalSpy failed(manager.get(), &LedScreenManager::readbackParaFailed);
+    selectCard(4);
+    manager->readScreenParaBack(2);
+    ASSERT_EQ(nextQueryKind(4), 2);
+    recv_g_para_t block{};
+    block.setWord(recv_g_para_t::kScanCode, 0x0A3F);
+    ASSERT_TRUE(answerFromPeer(4, 2, QByteArray(reinterpret_cast<const char*>(block.bytes), recv_g_para_t::kSize)));
+    ASSERT_TRUE(deliveredUntil([&] { return manager->readback().screenModuleHeight == 7; }));
+
+    for (int tick = 0; tick < 2 * kLimit + 2; ++tick)
+        manager->frameTick();
+    const std::vector<WireCommand> asked = commandsAtPeer(kLimit);
+    ASSERT_EQ(asked.size(), size_t(kLimit));
+    for (const WireCommand& query : asked)
+        EXPECT_EQ(std::make_pair(int(query.command), int(query.extra)),
+                  std::make_pair(int(LedScreenManager::kQueryCommand), 3));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages);
+}
+
 TEST_F(CommandsOnTheWireTest, TheUpdateThreadTakesOnlyTheAnswersOfItsCard)
 {
     FirmwareUpdateThread* thread = manager->nextUpdateThread();

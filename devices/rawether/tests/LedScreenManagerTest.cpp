@@ -298,6 +298,41 @@ TEST_F(LedScreenManagerTest, AReadBackAsksForTheBlockThenTheRowTableAndFinishesO
     EXPECT_EQ(finished.count(), 1) << "a row table asked for alone finishes nothing";
 }
 
+// A card that stops answering a read-back: the queries stop after a bounded number,
+// whichever answer it stopped at, and the read-back ends as failed, once.
+TEST_F(LedScreenManagerTest, AReadBackWhoseCardFallsSilentIsGivenUpAndReported)
+{
+    constexpr int kLimit = LedScreenManager::kReadbackQueriesUnanswered;
+    for (const bool answersTheBlock : {false, true}) {
+        SCOPED_TRACE(answersTheBlock ? "silent after the register block" : "silent from the start");
+        QSignalSpy finished(manager.get(), &LedScreenManager::readbackParaFinish);
+        QSignalSpy failed(manager.get(), &LedScreenManager::readbackParaFailed);
+        SendSelectMode select;
+        select.recvCardIndex = 4;
+        manager->setSendSelectmode(select);
+        manager->readScreenParaBack(2);
+        if (answersTheBlock) {
+            ticks(2);
+            answer(reply(4, 0x28, 2));
+        }
+        const int stopsBefore = link.findStops;
+        link.commands.clear();
+        ticks(2 * kLimit);
+        EXPECT_EQ(failed.count(), 0) << "still asking";
+        ticks(2);
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(link.commands.size(), size_t(kLimit));
+        EXPECT_EQ(link.commands.back().extra, answersTheBlock ? 3u : 2u);
+        EXPECT_EQ(link.findStops, stopsBefore + 1);
+        EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages);
+
+        ticks(4 * kLimit);
+        EXPECT_EQ(link.commands.size(), size_t(kLimit)) << "no more queries";
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(finished.count(), 0);
+    }
+}
+
 // The search the configuration program starts asks every card from the first for
 // its data, whatever query ran before it.
 TEST_F(LedScreenManagerTest, ASearchAsksEveryCardFromTheFirstWhateverRanBefore)

@@ -77,6 +77,8 @@ protected:
     // Whether a batch given up on is over, so that the progress window stops
     // waiting; a transport that goes on to other peers tells the end itself.
     virtual bool giveUpEndsBatch() const { return true; }
+    // The address byte of the frame supervised now (kAnyAddress when not known).
+    int supervisedAddress() const { return m_address; }
 
     int m_resendCount = 0;
     int m_cmd = 0;

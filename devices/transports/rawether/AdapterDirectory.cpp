@@ -6,11 +6,16 @@ namespace {
 
 constexpr qint64 kFastEthernet = 100000000;
 constexpr qint64 kGigabit = 1000000000;
+// What speedOfAddress gives for a running link of unknown speed.
+constexpr qint64 kRunningAtUnknownSpeed = -1;
 
+// An adapter that reports no speed (a virtual machine's, or a driver that keeps
+// it to itself) may well be fast: only a known slow one is left out.
 bool isFastEthernet(const NetIfRecord& record)
 {
-    return record.type == NetIfRecord::TypeEthernet && record.operStatus > 1 && record.speed >= kFastEthernet
-        && record.addressLength >= 6;
+    const bool speedKnown = record.speed > 0;
+    return record.type == NetIfRecord::TypeEthernet && record.operStatus > 1
+        && (!speedKnown || record.speed >= kFastEthernet) && record.addressLength >= 6;
 }
 
 } // namespace
@@ -94,7 +99,7 @@ int AdapterDirectory::linkOf(int i) const
 {
     const QString mac = macOfDeviceText(deviceText(captureIndex(i)));
     const qint64 speed = speedOfAddress(mac);
-    if (speed >= kGigabit)
+    if (speed >= kGigabit || speed == kRunningAtUnknownSpeed)
         return 1;
     return speed > 0 ? 2 : 0;
 }
@@ -169,8 +174,12 @@ qint64 AdapterDirectory::speedOfAddress(const QString& mac) const
     if (!readTable(records))
         return 1;
     for (const NetIfRecord& record : records) {
-        if (record.addressLength >= 6 && record.operStatus > 1 && MacText::format(record.address) == mac)
-            return record.speed;
+        if (record.addressLength < 6 || record.operStatus <= 1 || MacText::format(record.address) != mac)
+            continue;
+        // A link that is up at a speed the adapter does not report carries the pictures all the same.
+        if (record.speed <= 0 && record.operStatus == NetIfRecord::OperOperational)
+            return kRunningAtUnknownSpeed;
+        return record.speed;
     }
     return 0;
 }

@@ -11,7 +11,8 @@
 
 // Which capture devices are fast Ethernet adapters, and what the system says
 // about their addresses and links. Valid adapters are capture devices whose
-// hardware address belongs to an up Ethernet interface of 100 Mbit/s or more.
+// hardware address belongs to an up Ethernet interface of 100 Mbit/s or more, or
+// of a speed it does not report.
 class AdapterDirectory {
 public:
     AdapterDirectory(std::unique_ptr<INetInterfaceTable> table, std::unique_ptr<ICaptureDeviceList> devices);
@@ -30,7 +31,8 @@ public:
     QString macOfDeviceText(const QString& text) const;
     bool interfaceUp(const QString& name) const;
 
-    // Link of valid adapter i: 1 at 1 Gbit/s or more, 2 when slower, 0 when not found.
+    // Link of valid adapter i: 1 at 1 Gbit/s or more or running at a speed not
+    // reported, 2 when slower, 0 when not found or down.
     int linkOf(int i) const;
 
     int validCount() const { return m_valid.size(); }
@@ -56,6 +58,8 @@ public:
 
 private:
     bool readTable(QVector<NetIfRecord>& records) const;
+    // The speed of the up interface with this address: 0 when none is, or its link is
+    // down; -1 when it runs at a speed it does not report; 1 when the table cannot be read.
     qint64 speedOfAddress(const QString& mac) const;
 
     std::unique_ptr<INetInterfaceTable> m_table;

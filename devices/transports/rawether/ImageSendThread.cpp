@@ -115,8 +115,10 @@ void ImageSendThread::sendPicture()
         return;
     std::memset(m_frame, 0, sizeof m_frame);
     const bool command = prepareCommand();
-    sendLeadingCopies();
-    if (command)
+    // A command counts as sent only once its copies left; until then it stays
+    // first in the queue for a later run (a link that is down keeps the adapter
+    // open, and its sends fail).
+    if (sendLeadingCopies() && command)
         reportCommandSent();
     sendRows();
 }
@@ -134,14 +136,15 @@ bool ImageSendThread::prepareCommand()
     return true;
 }
 
-void ImageSendThread::sendLeadingCopies()
+bool ImageSendThread::sendLeadingCopies()
 {
     for (int copy = 0; copy < CommandFrame::kCopies; ++copy) {
         CommandFrame::setCopyNumber(m_frame, copy);
         const bool last = copy == CommandFrame::kCopies - 1;
         if (noteSendResult(m_adapter.sendFrame(m_frame, CommandFrame::kLength, last), last) != PcapAdapter::Sent)
-            return;
+            return false;
     }
+    return true;
 }
 
 void ImageSendThread::reportCommandSent()

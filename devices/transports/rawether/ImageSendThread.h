@@ -62,7 +62,8 @@ private:
     void finishRun();
     void sendPicture();
     bool prepareCommand();
-    void sendLeadingCopies();
+    // The command frame four times, the last one flushed: whether all of them left.
+    bool sendLeadingCopies();
     void reportCommandSent();
     void sendRows();
     // Logs when sending starts to fail and when it works again.

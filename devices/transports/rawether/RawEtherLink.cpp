@@ -92,6 +92,21 @@ int RawEtherLink::getValidNetcardCount() const
     return m_directory.validCount();
 }
 
+QString RawEtherLink::noAdapterReason() const
+{
+    if (m_directory.validCount() > 0)
+        return {};
+    if (m_directory.deviceCount() < 0)
+        return tr("No network adapter: the adapters cannot be listed for sending (this program needs the right to "
+                  "capture and send raw frames).");
+    if (m_directory.deviceCount() == 0)
+        return tr("No network adapter: none can be opened for sending (this program needs the right to capture and "
+                  "send raw frames).");
+    return tr("No network adapter: none of the %1 adapters is an Ethernet adapter that is up and reaches "
+              "100 Mbit/s.")
+        .arg(m_directory.deviceCount());
+}
+
 int RawEtherLink::getNetIndex(int i) const
 {
     return m_directory.captureIndex(i);

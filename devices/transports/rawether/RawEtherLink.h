@@ -57,6 +57,8 @@ public:
     bool getNetCardStatus(const QString& adapterName) const;
     int getCurrectNetcardStatus(int i) const;
     int getValidNetcardCount() const;
+    // Why no adapter is listed, for the operator; empty while one is.
+    QString noAdapterReason() const;
     int getNetIndex(int i) const;
     QString getNetDevName(int i) const;
     int getNetDevNum() const override;

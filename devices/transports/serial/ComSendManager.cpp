@@ -7,6 +7,8 @@ constexpr int kReceivingCardSearch = 0x81;
 constexpr int kReadBackRequest = 0x01;
 constexpr int kSave = 0x8F;
 constexpr int kLinkTestCommand = 0x9F;
+// The sending card's nibble of an address byte; all ones: every card.
+constexpr int kEveryCardNibble = 0x0F;
 
 // What failed, for the commands that do one thing the operator asked for; the
 // others are part of a send.
@@ -34,6 +36,17 @@ bool ComSendManager::failureIsTold(int cmd) const
 }
 
 QString ComSendManager::failureText(int cmd) const
+{
+    const QString what = whatFailed(cmd);
+    // A frame to one sending card names it: with several cards on the line, the
+    // operator must know which one did not answer.
+    const int address = supervisedAddress();
+    if (address == kAnyAddress || (address & kEveryCardNibble) == kEveryCardNibble)
+        return what;
+    return tr("%1 (sending card %2)").arg(what).arg(address & kEveryCardNibble);
+}
+
+QString ComSendManager::whatFailed(int cmd) const
 {
     if (cmd == kReceivingCardSearch && m_mode == kReadBackRequest)
         return tr("Read back Error!");

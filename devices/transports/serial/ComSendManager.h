@@ -17,5 +17,9 @@ public:
 
 protected:
     bool failureIsTold(int cmd) const override;
+    // What failed, naming the sending card when the frame went to one.
     QString failureText(int cmd) const override;
+
+private:
+    QString whatFailed(int cmd) const;
 };

@@ -511,6 +511,40 @@ TEST(FrameBlockWriter, ABlockCutShortBeforeAFrameIsCopiedInNeverEndsTheWriter)
     ::close(fd);
 }
 
+// A process of the same user cuts the block to nothing and grows it back to its
+// size: the block holds zeros, its state 0 among them. The next publish of a few
+// changed rows makes the block whole again, its header and the whole frame, whether
+// or not a publish came while it was cut.
+TEST(FrameBlockWriter, ABlockCutToNothingAndGrownBackTakesItsHeaderAndTheWholeFrameAgain)
+{
+    for (const bool publishedWhileCut : {false, true}) {
+        SCOPED_TRACE(publishedWhileCut ? "published while cut" : "not published while cut");
+        CutShortBlock block;
+        ASSERT_NO_FATAL_FAILURE(block.open());
+        block.writer.setInterval(25);
+        const size_t size = block.writer.blockSize();
+        ASSERT_EQ(::ftruncate(block.fd, 0), 0);
+        const auto changed = framePattern(64 * 64 * 4, 5);
+        const FrameBlockWriter::Rows rows{{10, 2}};
+        if (publishedWhileCut) {
+            EXPECT_FALSE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows));
+        }
+        ASSERT_EQ(::ftruncate(block.fd, off_t(size)), 0);
+
+        ASSERT_TRUE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows))
+            << block.writer.errorString();
+        EXPECT_EQ(block.reader.state(), FrameBlockLayout::StateLive);
+        EXPECT_EQ(block.reader.interval(), 25);
+        FrameBitmap bitmap;
+        std::vector<unsigned char> read;
+        ASSERT_TRUE(block.reader.readFrame(bitmap, read, 1000)) << block.reader.errorString();
+        EXPECT_EQ(bitmap.width, 64);
+        EXPECT_TRUE(read == changed) << "rows of the frame left as zeros";
+        FrameBlockReader fresh(block.names.block);
+        EXPECT_TRUE(fresh.open()) << fresh.errorString();
+    }
+}
+
 // A process of the same user cuts the block's mutex short: locking it through its
 // mapping ended the player's writer and the configurator's reader with SIGBUS. Each
 // looks at the mutex's size first, and the copy fails instead.

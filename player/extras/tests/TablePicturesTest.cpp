@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -313,6 +317,83 @@ TEST_F(TablePicturesTest, AnUnreadableTableFileIsLeftAsItIsOnClosing)
     editor->close();
     EXPECT_EQ(fileBytes(path), odd);
     EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// Rendering a long table takes long: each band and picture is reported in the
+// progress window, the editor answers meanwhile (a timer of its own fires), and
+// leaving it (Stop, or closing the editor) ends the rendering within one step:
+// the editor stays until the rendering has stopped, then closes without a program.
+TEST_F(TablePicturesTest, ALongRenderingShowsItsProgressAndCanBeLeft)
+{
+    enum class Leave { Stop, Close };
+    struct Case {
+        const char* what;
+        int rows;
+        int columns;
+        Leave leave;
+        int leaveAtReport; // counted from 1
+        int strips;        // written before the rendering ended
+        int pages;
+    };
+    // A page of 256 x 128 holds 5 rows of 25 px: 10,000 rows make 31 bands of the
+    // whole table, then 1,954 strips and 2,000 pages.
+    const Case cases[] = {
+        {"100,000 cells, stopped in the fourth band", 10000, 10, Leave::Stop, 4, 0, 0},
+        {"100,000 cells, the editor closed in the fourth band", 10000, 10, Leave::Close, 4, 0, 0},
+        {"400 cells, stopped at the third page", 100, 4, Leave::Stop, 1 + 20 + 3, 20, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor = std::make_unique<TableEdit>(dialogs, pageSize, steps);
+        editor->setTablePath(temp.filePath(QStringLiteral("long.kvtbs")));
+        setPage(QSize(256, 128), QSize(256, 128));
+        makeTable(c.rows, QVector<int>(c.columns, 25), 25);
+        editor->show();
+
+        struct Report {
+            int done;
+            int total;
+        };
+        std::vector<Report> reports;
+        bool shownAfterLeaving = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* progress = editor->findChild<QProgressDialog*>();
+            if (!progress || progress->wasCanceled())
+                return;
+            if (!reports.empty() && reports.back().done == progress->value()
+                && reports.back().total == progress->maximum())
+                return;
+            reports.push_back({progress->value(), progress->maximum()});
+            if (int(reports.size()) != c.leaveAtReport)
+                return;
+            if (c.leave == Leave::Stop)
+                progress->findChild<QPushButton*>()->click();
+            else
+                editor->close();
+            shownAfterLeaving = editor->isVisible();
+        });
+        poll.start();
+        editor->slotGenerateProgram();
+        poll.stop();
+
+        ASSERT_EQ(int(reports.size()), c.leaveAtReport) << "the progress of every step was reported";
+        EXPECT_EQ(reports.front().done, 0);
+        const int bands = (c.rows * 25 + 8191) / 8192;
+        const int strips = (c.rows * 25 + 127) / 128;
+        EXPECT_EQ(reports.front().total, bands + strips);
+        for (size_t i = 1; i < reports.size() && reports[i].total == reports.front().total; ++i)
+            EXPECT_EQ(reports[i].done, int(i)) << "report " << i;
+        EXPECT_TRUE(shownAfterLeaving) << "the editor went while its rendering ran";
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(editor->result(), QDialog::Rejected);
+        EXPECT_EQ(QDir(pictureFolder() + QStringLiteral("/MoveUpConnect")).entryList(QDir::Files).size(), c.strips);
+        EXPECT_EQ(QDir(pictureFolder() + QStringLiteral("/Common")).entryList(QDir::Files).size(), c.pages);
+        EXPECT_TRUE(editor->pagePictures().isEmpty());
+        EXPECT_EQ(editor->scrollPictures().size(), c.pages > 0 ? c.strips : 0);
+        QDir(pictureFolder()).removeRecursively();
+    }
 }
 
 // The pictures come out as writing, reading back as a pixmap, scaling and writing

@@ -1,11 +1,11 @@
 #include "table/RichTextCopy.h"
 
+#include "CheckedSaveFile.h"
 #include "records/TableData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <iostream>
 
@@ -30,8 +30,8 @@ bool copyFileBytes(const QString& from, const QString& to)
         say("open src file : " + from.toStdString() + " failed");
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
+    CheckedSaveFile out(to);
+    if (!out.open()) {
         say("create new file : " + to.toStdString() + " failed");
         return false;
     }
@@ -39,9 +39,11 @@ bool copyFileBytes(const QString& from, const QString& to)
         const QByteArray block = in.read(1 << 16);
         if (block.isEmpty() && in.error() != QFileDevice::NoError)
             break;
-        out.write(block);
+        out.device().write(block);
     }
-    if (in.error() != QFileDevice::NoError || !out.commit()) {
+    if (in.error() != QFileDevice::NoError)
+        out.cancel();
+    if (!out.commit()) {
         say("create new file : " + to.toStdString() + " failed");
         return false;
     }

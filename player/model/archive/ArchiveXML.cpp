@@ -1,11 +1,11 @@
 #include "archive/ArchiveXML.h"
 
+#include "CheckedSaveFile.h"
 #include "archive/TextConversion.h"
 #include "XmlNesting.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -139,14 +139,9 @@ int ArchiveXML::close()
     TiXmlPrinter printer;
     document_.Accept(&printer);
     const std::string& text = printer.Str();
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return -1;
-    }
-    return file.commit() ? 0 : -1;
+    error_.clear();
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<int>(text.size()));
+    return CheckedSaveFile::write(path_, bytes, &error_) ? 0 : -1;
 }
 
 int ArchiveXML::closeTopElement()

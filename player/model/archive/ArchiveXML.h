@@ -30,6 +30,8 @@ public:
 
     int open(const QString& path, int mode, int reserved = 0) override;
     int close() override;
+    // Why the last close could not write the file; empty after one that did.
+    const QString& errorString() const { return error_; }
 
     int writeLong(const char* name, int64_t value, int flags) override;
     int writeDouble(const char* name, double value, int flags) override;
@@ -80,6 +82,7 @@ private:
 
     int mode_ = ModeRead;
     QString path_;
+    QString error_;
     TiXmlDocument document_;
     std::vector<TiXmlElement*> openElements_;
     std::vector<Level> levels_;

@@ -1,8 +1,9 @@
 #include "archive/ConfigXml.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -19,16 +20,19 @@ void makeOwnerOnly(const QString& path)
 } // namespace
 
 bool write(const QString& path, const QString& docType, QLatin1String root,
-           const std::function<void(QXmlStreamWriter&)>& body)
+           const std::function<void(QXmlStreamWriter&)>& body, QString* error)
 {
     if (QFile::exists(path))
         makeOwnerOnly(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "Cannot write" << path << file.errorString();
+    CheckedSaveFile file(path);
+    const auto failed = [&] {
+        if (error)
+            *error = file.errorString();
         return false;
-    }
-    QXmlStreamWriter xml(&file);
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failed();
+    QXmlStreamWriter xml(&file.device());
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDTD(docType);
@@ -37,10 +41,8 @@ bool write(const QString& path, const QString& docType, QLatin1String root,
     body(xml);
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        qWarning() << "Cannot write" << path << file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return failed();
     makeOwnerOnly(path);
     return true;
 }
@@ -54,11 +56,12 @@ ReadResult read(const QString& path, QLatin1String root, const std::function<voi
         return result;
     }
     QXmlStreamReader xml(&file);
-    if (!readRoot(xml, root)) {
+    // An empty file, or one cut before its root, is broken rather than another's.
+    if (!readRoot(xml, root) && !xml.hasError()) {
         result.status = ReadResult::Status::OtherRoot;
         return result;
     }
-    while (xml.readNextStartElement())
+    while (!xml.hasError() && xml.readNextStartElement())
         element(xml);
     if (xml.hasError()) {
         qWarning() << "Not read:" << path << xml.errorString();

@@ -16,9 +16,10 @@ namespace ConfigXml {
 // Writes the document through a temporary file, replacing the file whole, indented
 // automatically; body writes what goes inside the root. An existing file is made
 // writable for its owner only first, and the written file is readable and writable
-// for its owner only. A failure is logged and returns false.
+// for its owner only. A failure is logged and returns false, error, when given,
+// saying why.
 bool write(const QString& path, const QString& docType, QLatin1String root,
-           const std::function<void(QXmlStreamWriter&)>& body);
+           const std::function<void(QXmlStreamWriter&)>& body, QString* error = nullptr);
 
 struct ReadResult {
     enum class Status { NotOpened, OtherRoot, Broken, Read };

@@ -1,10 +1,10 @@
 #include "archive/TextFile.h"
 
+#include "CheckedSaveFile.h"
 #include "archive/TextConversion.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -43,9 +43,5 @@ bool saveTextToFile(const QString& path, const QString& text)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return CheckedSaveFile::write(path, text.toUtf8());
 }

@@ -15,13 +15,15 @@
 
 namespace {
 
-QString partPath(const QString& path)
-{
-    return path + QStringLiteral(".part");
-}
-
-// How many recordings began in this process: a failure carries the count it saw.
+// How many recordings began in this process, which numbers them: a failure carries
+// a number (see reportFailure).
 std::atomic<uint64_t> recordingsBegun{0};
+
+// Part files made in this process, which number them.
+std::atomic<uint64_t> partsMade{0};
+// Names tried for one part file before giving up: others are taken by part files
+// of other processes, or left behind by a crash.
+constexpr int kMostPartNames = 100;
 
 } // namespace
 
@@ -29,12 +31,12 @@ FileOut::FileOut(int64_t segmentLimit) : segmentLimit_(segmentLimit) {}
 
 FileOut::~FileOut()
 {
-    finishFile();
+    finishFile(true);
 }
 
 int FileOut::open(IMessageEngine* engine, FrameQueue* queue, const QString& path, int64_t)
 {
-    finishFile();
+    finishFile(true);
     if (!engine || !queue)
         return -1;
     engine_ = engine;
@@ -45,7 +47,7 @@ int FileOut::open(IMessageEngine* engine, FrameQueue* queue, const QString& path
         return -1;
     basePath_ = path;
     segment_ = 1;
-    ++recordingsBegun;
+    number_ = ++recordingsBegun;
     return 0;
 }
 
@@ -68,7 +70,7 @@ void FileOut::close()
     if (!file_)
         return;
     writeReadyFrames();
-    finishFile();
+    finishFile(true);
     // Left only when a write failed; the recording is over.
     queue_->clear();
 }
@@ -81,7 +83,7 @@ void FileOut::writeReadyFrames()
         const bool written = writeFrame(*frame);
         queue_->putFree(frame);
         if (!written) {
-            reportFailure();
+            reportFailure(false);
             return;
         }
         if (file_->size() >= segmentLimit_)
@@ -91,21 +93,36 @@ void FileOut::writeReadyFrames()
 
 bool FileOut::createFile(const QString& path)
 {
-    file_ = std::make_unique<QFile>(partPath(path));
     filePath_ = path;
     firstFrame_ = true;
     header_.setFrameCount(0);
     const QByteArray zeros(RecordingHeader::FramesOffset - RecordingHeader::Size, '\0');
-    // Unbuffered: a frame that failed to reach the file must not stay in a buffer
-    // and land later, behind frames the header counts.
-    const bool ok = file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && rewriteHeader()
-        && file_->write(zeros) == zeros.size() && file_->flush();
+    const bool ok = openPartFile(path) && rewriteHeader() && file_->write(zeros) == zeros.size() && file_->flush();
     if (!ok) {
         error_ = QCoreApplication::translate("FileOut", "cannot write %1: %2").arg(file_->fileName(), file_->errorString());
-        file_->remove();
+        if (file_->isOpen())
+            file_->remove();
         file_.reset();
     }
     return ok;
+}
+
+// A part file of its own: a recording of the same name that is still being
+// finished, or another screen's, writes one too, and neither may cut the other's
+// short or rename it.
+bool FileOut::openPartFile(const QString& path)
+{
+    // Unbuffered: a frame that failed to reach the file must not stay in a buffer
+    // and land later, behind frames the header counts.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    for (int tried = 0; tried < kMostPartNames; ++tried) {
+        file_ = std::make_unique<QFile>(QStringLiteral("%1.%2.part").arg(path).arg(++partsMade));
+        if (file_->open(mode))
+            return true;
+        if (!file_->exists())
+            return false;
+    }
+    return false;
 }
 
 bool FileOut::rewriteHeader()
@@ -162,7 +179,7 @@ const uint8_t* FileOut::storedPixels(const FrameRecord& frame, uint32_t& bytes)
     return converted_.data();
 }
 
-void FileOut::finishFile()
+void FileOut::finishFile(bool over)
 {
     if (!file_)
         return;
@@ -172,24 +189,25 @@ void FileOut::finishFile()
         && std::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(filePath_).constData()) == 0;
     file_.reset();
     if (!named)
-        reportFailure(); // the ".part" file stays, valid up to its last header
+        reportFailure(over); // the part file stays, valid up to its last header
 }
 
 void FileOut::continueInNewFile()
 {
     header_.setLastFile(false);
-    finishFile();
+    finishFile(false);
     ++segment_;
     header_.setLastFile(true);
     // Without a file the next write fails and reports it.
     createFile(basePath_ + QString::number(segment_));
 }
 
-void FileOut::reportFailure()
+void FileOut::reportFailure(bool over)
 {
-    const uint64_t begun = recordingsBegun;
+    // A recording still running counts as the last one begun, whatever began beside it.
+    const uint64_t recording = over ? number_ : recordingsBegun.load();
     if (engine_)
-        engine_->post(OutputFailedEvent, &begun, sizeof begun, nullptr, 0);
+        engine_->post(OutputFailedEvent, &recording, sizeof recording, nullptr, 0);
 }
 
 bool FileOut::isOutdated(const void* failure)

@@ -15,10 +15,11 @@ struct FrameRecord;
 // Records frames into a ".bp" file for the stand-alone controller: the header,
 // zeros up to byte 1024, then every frame as a 24-bit picture, top row first.
 // Near 4 GiB the recording continues in a file named by the path followed by 2,
-// 3, ... Each file is written as "<name>.part" with its header rewritten after
-// every frame, so a recording cut off by a crash is a valid one of the frames it
-// holds; the file takes its name when finished, and only then replaces an earlier
-// recording of that name.
+// 3, ... Each file is written as "<name>.<n>.part", a part file no other
+// recording writes, with its header rewritten after every frame, so a recording
+// cut off by a crash is a valid one of the frames it holds; the file takes its
+// name when finished, and only then replaces an earlier recording of that name
+// (the recording finished last keeps it).
 class FileOut final : public DataOut {
 public:
     // 0.95 x 4 GiB: the format's sizes are 32 bits.
@@ -26,12 +27,12 @@ public:
     // Recordings start from the engine's interval; a file output is never paused.
     static constexpr int FrameInterval = 40;
     // The event posted to every object when a frame cannot be written or a file
-    // not finished. Its parameter tells when it happened, for isOutdated.
+    // not finished. Its parameter names the recording, for isOutdated.
     static constexpr int OutputFailedEvent = 17;
 
-    // A failure that happened before a recording began: a late one of a recording
-    // finished since, which must not end the recordings begun after it. A failure
-    // of a recording still running is reported again at its next frame.
+    // A failure of a recording that was over before another began: a late one,
+    // which must not end the recordings begun after it. A failure of a recording
+    // still running is reported again at its next frame.
     static bool isOutdated(const void* failure);
 
     explicit FileOut(int64_t segmentLimit = DefaultSegmentLimit);
@@ -56,15 +57,17 @@ private:
 
     void writeReadyFrames();
     bool createFile(const QString& path);
+    bool openPartFile(const QString& path);
     bool writeFrame(const FrameRecord& frame);
     // The header as it stands, sealed, over the one at the start of the file.
     bool rewriteHeader();
     // The frame's pixels as stored: 24-bit rows padded to 4 bytes. Null for a
     // frame this output cannot convert.
     const uint8_t* storedPixels(const FrameRecord& frame, uint32_t& bytes);
-    void finishFile();
+    // over: the recording ends with this file, rather than going on in the next.
+    void finishFile(bool over);
     void continueInNewFile();
-    void reportFailure();
+    void reportFailure(bool over);
 
     const int64_t segmentLimit_;
     IMessageEngine* engine_ = nullptr;
@@ -76,6 +79,7 @@ private:
     RecordingHeader header_;
     QString basePath_;
     int segment_ = 1;
+    uint64_t number_ = 0; // the recording's number among those begun in this process
     std::vector<uint8_t> converted_;
     QString error_;
 };

@@ -218,7 +218,7 @@ bool ActContent::addPictureLayer(FrameComposer::Layers& layers)
 {
     FrameLayer picture;
     // The window's transparency, read as its picture is blended, belongs to its look.
-    if (!FrameLayer::ofSurface(surface_, nullptr, uint64_t(surface_.transparency()), picture))
+    if (!FrameLayer::ofSurface(surface_, nullptr, uint8_t(surface_.transparency()), picture))
         return false;
     layers.push_back(std::move(picture));
     return true;

@@ -108,6 +108,10 @@ void LogManager::stop()
 void LogManager::writePending()
 {
     std::vector<LOG_RECORD> records = takePending();
+    // Each pass writes the file whole: with nothing to add, the file made already
+    // is left untouched.
+    if (records.empty() && !path_.isEmpty() && QFileInfo::exists(path_))
+        return;
     if (!archive_)
         archive_.reset(createArchive(false));
     int mode = ILedFile::ModeAppend;

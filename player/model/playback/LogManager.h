@@ -18,7 +18,8 @@ class Material;
 // Writes the play records of every material of every screen into XML log files
 // ("REC_<local time>.log") in the log folder, every 5000 ms while play logging is
 // on, and drops them from the materials. A file is appended to until it has
-// reached the size limit (5 MB); then the next pass starts a new one.
+// reached the size limit (5 MB); then the next pass starts a new one. A pass with
+// no records leaves a file made already as it is.
 //
 // Nothing is lost on the way: records of a material that leaves the tree before a
 // pass are kept here for it, records of a pass that could not be written wait for

@@ -141,11 +141,15 @@ int ProgramFile::load(const QString& path)
     return 0;
 }
 
-int ProgramFile::save(const QString& path)
+int ProgramFile::save(const QString& path, QString* error)
 {
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeWrite) != 0)
         return -1;
     ManagerRecord(screens_, commands_, engine_).serialize(archive, true);
-    return archive.close() == 0 ? 0 : -1;
+    if (archive.close() == 0)
+        return 0;
+    if (error)
+        *error = archive.errorString();
+    return -1;
 }

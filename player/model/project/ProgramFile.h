@@ -45,8 +45,9 @@ public:
     void take(Reading& reading);
     // read, then take: 0 when read, -1 when not (the model unchanged).
     int load(const QString& path);
-    // 0 when written; -1 when the file could not be written (nothing half-written is left).
-    int save(const QString& path);
+    // 0 when written; -1 when the file could not be written (nothing half-written is
+    // left), error, when given, saying why.
+    int save(const QString& path, QString* error = nullptr);
 
 private:
     ElementManager<DisplayDevice>& screens_;

@@ -12,17 +12,30 @@ const int32_t kOpaque = 0;
 // Back buffers kept aside while others show them: a view, the merged output and a
 // recording hold one each at most.
 constexpr size_t kMostSpares = 4;
+
+// The last version given to any surface.
+std::atomic<uint64_t> lastVersion{0};
+
+uint64_t newVersion()
+{
+    return lastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 } // namespace
 
 DisplaySub::DisplaySub(const int32_t* transparency) : DisplaySub(transparency, SystemClock::instance()) {}
 
 DisplaySub::DisplaySub(const int32_t* transparency, const IClock& clock)
-    : transparency_(transparency ? transparency : &kOpaque), clock_(&clock)
+    : transparency_(transparency ? transparency : &kOpaque), clock_(&clock), version_(newVersion())
 {
     steps_.reserve(2);
 }
 
 DisplaySub::~DisplaySub() = default;
+
+void DisplaySub::changed()
+{
+    version_ = newVersion();
+}
 
 void DisplaySub::setClock(const IClock& clock)
 {

@@ -43,7 +43,9 @@ class ISpecialeffects;
 //
 // An owner that composes its picture from other surfaces and redraws only what
 // changed asks each what it would draw (prepare): a version that changes whenever
-// that may change, and whether it may be drawn in parts.
+// that may change, and whether it may be drawn in parts. Versions come from one
+// count for the whole process, so no two surfaces ever show the same one: a
+// surface made where a deleted one lay is never taken for it.
 //
 // Every surface uses one pixel format, 32-bit RGB (B, G, R, A in memory, like a
 // 32-bit DIB). Rectangles are QRects: left, top, width, height.
@@ -127,7 +129,7 @@ public:
     // same commit and transition frame, without drawing. drawPrepared then draws it.
     struct Prepared {
         bool drawn = false;        // present would draw something
-        uint64_t version = 0;      // changes whenever what present draws may change
+        uint64_t version = 0;      // changes whenever what present draws may change; no other surface's
         bool opaque = false;       // it writes every pixel of the rectangle
         bool pixelByPixel = false; // a part drawn alone is that part of all of it
         QRect rect;
@@ -182,7 +184,7 @@ private:
     void takeForeignFront(const QImage& picture);
     // Under the lock: the front becomes a buffer of this surface's own; with copy, holding the picture shown.
     void ownFront(bool copy);
-    void changed() { ++version_; }
+    void changed();
     // The old front, now the back buffer, turns black: it is no longer on show.
     void dropStaleFront();
     const QImage& currentPicture();
@@ -209,7 +211,7 @@ private:
     std::atomic<bool> pending_{false};
     std::atomic<bool> blank_{true};
     std::atomic<bool> ready_{false};
-    std::atomic<uint64_t> version_{0};
+    std::atomic<uint64_t> version_;
     // The last present or prepare showed a transition's frame (work_). Guarded by the surface lock.
     bool showingEffect_ = false;
     // The front picture dates from before a same-size layout: still shown, but not

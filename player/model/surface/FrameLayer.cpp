@@ -3,14 +3,15 @@
 #include "surface/DisplaySub.h"
 #include "transitions/PixelOps.h"
 
-bool FrameLayer::ofSurface(DisplaySub& surface, const QRect* rect, uint64_t look, FrameLayer& layer)
+bool FrameLayer::ofSurface(DisplaySub& surface, const QRect* rect, uint8_t transparency, FrameLayer& layer)
 {
     const DisplaySub::Prepared prepared = surface.prepare(rect);
     if (!prepared.drawn)
         return false;
     layer.owner = &surface;
-    // Mixed so that a change of either changes the whole.
-    layer.look = prepared.version * 0x9E3779B97F4A7C15ull ^ look;
+    // Side by side, so that no two versions or transparencies give the same look:
+    // versions are never the same for two surfaces, nor for two pictures of one.
+    layer.look = prepared.version << 8 | transparency;
     layer.rect = prepared.rect;
     layer.opaque = prepared.opaque;
     layer.pixelByPixel = prepared.pixelByPixel;

@@ -13,7 +13,9 @@ class DisplaySub;
 struct FrameLayer {
     // What it is: the same part keeps its owner from one picture to the next.
     const void* owner = nullptr;
-    // Changes whenever what it draws would.
+    // Changes whenever what it draws would. An owner made where a deleted one lay
+    // has its address: two layers of one owner with the same look (and place) must
+    // draw the same, whichever object made them.
     uint64_t look = 0;
     // Where its drawing may land.
     QRect rect;
@@ -32,7 +34,8 @@ struct FrameLayer {
     // The layer of a surface's picture at rect (the surface's own when none), as
     // present would draw it there; false when it would draw nothing. Commits a
     // waiting picture and draws a running transition's frame, as present does.
-    static bool ofSurface(DisplaySub& surface, const QRect* rect, uint64_t look, FrameLayer& layer);
+    // transparency: the one its picture is blended with, which belongs to its look.
+    static bool ofSurface(DisplaySub& surface, const QRect* rect, uint8_t transparency, FrameLayer& layer);
     // A fill of rect with the colour 0xRRGGBB.
     static FrameLayer filled(const void* owner, const QRect& rect, uint32_t rgb);
 };

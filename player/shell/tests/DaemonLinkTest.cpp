@@ -99,7 +99,7 @@ TEST_F(DaemonLinkFixture, LinkingWritesTheMissingFileAndSendsTheSettingsThenAsks
 {
     FakeDaemon daemon;
     settings.CrashAutoStart = true;
-    link->linkDaemonWithStartSettings();
+    EXPECT_TRUE(link->linkDaemonWithStartSettings().error.isEmpty());
     EXPECT_TRUE(link->isLinked());
     EXPECT_TRUE(QFile::exists(settingsPath()));
 
@@ -123,6 +123,31 @@ TEST_F(DaemonLinkFixture, AnExistingFileIsReadBeforeLinkingAndWithoutCrashAutoSt
     ASSERT_TRUE(daemon.waitForRecords(2));
     EXPECT_EQ(daemon.records().at(0).at(1), 1) << "AutoStart from the file";
     EXPECT_EQ(daemon.records().at(1), shortRecord(LinkRecords::kNormalClose));
+}
+
+// A file that cannot be read is said and kept as it is, the settings as they were.
+TEST_F(DaemonLinkFixture, ASettingsFileThatCannotBeReadIsSaidAndKept)
+{
+    LEDGlobalData onFile;
+    onFile.AutoStart = true;
+    ASSERT_TRUE(StartSettingsFile::save(settingsPath(), onFile));
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    for (const QByteArray& kept : {QByteArray(), whole.left(whole.size() / 2)}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+        file.close();
+        settings.AutoStart = false;
+        const DaemonLink::FileProblem problem = link->linkDaemonWithStartSettings();
+        EXPECT_TRUE(problem.reading) << kept.size();
+        EXPECT_FALSE(problem.error.isEmpty()) << kept.size();
+        EXPECT_FALSE(settings.AutoStart) << kept.size();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), kept);
+        file.close();
+    }
 }
 
 TEST_F(DaemonLinkFixture, HeartbeatsAreAnsweredOnceAndAnExitOrderIsPassedOn)

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -182,6 +183,9 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_EQ(hub->loadStartupProject(), -1);
     EXPECT_EQ(settings.recordInfo.recordType, 0);
     EXPECT_EQ(hub->startupProjectPath(), unnamedFolder() + "unnamed.kvpro");
+    ASSERT_EQ(dialogs.shown.size(), 1) << "a start-up project that cannot be read is said";
+    EXPECT_TRUE(dialogs.shown[0].text.contains(hub->startupProjectPath()));
+    dialogs.shown.clear();
 
     // A project saved elsewhere, named by the path file with another language.
     addScreen("saved", 320);
@@ -297,18 +301,51 @@ TEST_F(ProjectFilesFixture, EveryLoadGivesTheRecordingWindowTheRecordingSettings
     EXPECT_TRUE(QString::fromStdString(recording.outputPath).contains(QStringLiteral("KV_P7_")));
 }
 
+// The path file that cannot be read is said once; the start goes on with the
+// default project, whose exit save leaves the path file as it was.
 TEST_F(ProjectFilesFixture, UnreadablePathFileIsReportedAndChangesNothing)
 {
-    ASSERT_TRUE(QDir().mkpath(dataFolder() + "kvcolorled.kvpth"));
-    const QString projectPath = state->projectPath();
-    EXPECT_EQ(hub->loadStartupProject(), -2);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
-    const QString expected =
-        hubText("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(dataFolder() + "kvcolorled.kvpth"), "@");
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(expected.section('@', 0, 0))) << dialogs.shown[0].text.toStdString();
-    EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << "with the file's error";
-    EXPECT_EQ(state->projectPath(), projectPath);
+    ProjectState& session = hub->menu()->projectState();
+    hub->setProjectState(&session);
+    hub->startSettings().NeedToSavePro = true;
+    addScreen("shown", 320);
+    const QString unnamed = QDir::toNativeSeparators(unnamedFolder() + "unnamed.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(unnamed));
+    manager.clear();
+    const QString pathFile = dataFolder() + "kvcolorled.kvpth";
+    hub->savePathConfig(unnamed);
+    const QByteArray good = bytes(pathFile);
+    ASSERT_TRUE(QFile::remove(pathFile));
+
+    const std::pair<const char*, std::optional<QByteArray>> cases[] = {
+        {"a folder", std::nullopt}, {"an empty file", QByteArray()}, {"a cut file", good.left(good.size() / 2)}};
+    for (const auto& [what, content] : cases) {
+        QDir(pathFile).removeRecursively();
+        QFile::remove(pathFile);
+        if (content)
+            writeBytes(pathFile, *content);
+        else
+            ASSERT_TRUE(QDir().mkpath(pathFile));
+        session = ProjectState();
+        dialogs.shown.clear();
+        EXPECT_EQ(hub->loadStartupProject(), 0) << what << ": the default project";
+        ASSERT_EQ(dialogs.shown.size(), 1) << what;
+        EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+        const QString expected = hubText("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(pathFile), "@");
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(expected.section('@', 0, 0)))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << what << ": with the file's error";
+        EXPECT_EQ(session.projectPath(), ProjectState::defaultProjectPath()) << what;
+
+        dialogs.shown.clear();
+        hub->saveBeforeExit(true);
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << what;
+        EXPECT_EQ(QFileInfo(pathFile).isDir(), !content) << what;
+        if (content)
+            EXPECT_EQ(bytes(pathFile), *content) << what << ": kept by the exit save";
+        manager.clear();
+    }
 }
 
 TEST_F(ProjectFilesFixture, GlobalTemplateLoadsOnlyWhereNoGlobalActIs)
@@ -373,7 +410,9 @@ TEST_F(ProjectFilesFixture, FailedSaveIsReportedAndMarksNothing)
         EXPECT_FALSE(hub->saveProject(c.target)) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1) << c.what;
         EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
-        EXPECT_TRUE(dialogs.shown[0].text.contains(c.target)) << c.what;
+        const QString said = hubText("The project could not be saved to %1.").arg(QDir::toNativeSeparators(c.target));
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(said + '\n')) << c.what;
+        EXPECT_GT(dialogs.shown[0].text.size(), said.size() + 1) << c.what << ": with the file's error";
         EXPECT_FALSE(state->isSaved()) << c.what;
         EXPECT_EQ(state->projectPath(), keptPath) << c.what;
         EXPECT_EQ(bytes(c.oldFile), "old") << c.what;
@@ -551,40 +590,48 @@ TEST_F(ProjectFilesFixture, AStartUpProjectThatCannotBeLoadedIsNeverWrittenOverU
 
     struct Case {
         const char* what;
-        QString pathFileNames; // none when empty
-        QByteArray wallBytes;  // no such file when empty
-        QByteArray unnamedBytes;
+        QString pathFileNames;                 // none when empty
+        std::optional<QByteArray> wallBytes;   // no such file without
+        std::optional<QByteArray> unnamedBytes;
         int loaded;
     };
     const Case cases[] = {
         {"a damaged project named by the path file", wall, damaged, good, -1},
+        {"an empty project named by the path file", wall, QByteArray(), good, -1},
         {"the path file names a project that is gone", wall, {}, good, -2},
         {"a damaged default project", {}, {}, damaged, -1},
+        {"an empty default project", {}, {}, QByteArray(), -1},
         {"a first start", {}, {}, {}, -2},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
         if (!c.pathFileNames.isEmpty())
             hub->savePathConfig(c.pathFileNames);
-        if (!c.wallBytes.isEmpty())
-            writeBytes(wall, c.wallBytes);
-        if (!c.unnamedBytes.isEmpty())
-            writeBytes(unnamed, c.unnamedBytes);
+        if (c.wallBytes)
+            writeBytes(wall, *c.wallBytes);
+        if (c.unnamedBytes)
+            writeBytes(unnamed, *c.unnamedBytes);
         const QByteArray pathFile = bytes(dataFolder() + "kvcolorled.kvpth");
         session = ProjectState();
+        dialogs.shown.clear();
         EXPECT_EQ(hub->loadStartupProject(), c.loaded) << c.what;
+        ASSERT_EQ(dialogs.shown.size(), c.loaded == -1 ? 1 : 0) << c.what << ": said once, when it cannot be read";
+        if (c.loaded == -1)
+            EXPECT_TRUE(dialogs.shown[0].text.contains(c.pathFileNames.isEmpty() ? unnamed : wall)) << c.what;
+        dialogs.shown.clear();
         session.setSaved(true);
 
         EXPECT_TRUE(hub->runPeriodicBackup()) << c.what;
         hub->defaultSaveForAttrs();
         hub->saveBeforeExit(true);
-        EXPECT_EQ(bytes(wall), c.wallBytes) << c.what;
+        EXPECT_EQ(QFileInfo::exists(wall), c.wallBytes.has_value()) << c.what;
+        EXPECT_EQ(bytes(wall), c.wallBytes.value_or(QByteArray())) << c.what;
         EXPECT_TRUE(dialogs.shown.isEmpty()) << c.what;
-        if (c.unnamedBytes.isEmpty()) {
+        if (!c.unnamedBytes) {
             EXPECT_TRUE(QFileInfo(unnamed).isFile()) << c.what;
             EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(unnamed.toUtf8() + "</LoadPath>")) << c.what;
         } else {
-            EXPECT_EQ(bytes(unnamed), c.unnamedBytes) << c.what;
+            EXPECT_EQ(bytes(unnamed), *c.unnamedBytes) << c.what;
             EXPECT_EQ(bytes(dataFolder() + "kvcolorled.kvpth"), pathFile) << c.what;
         }
     }
@@ -609,6 +656,8 @@ TEST_F(ProjectFilesFixture, AfterAFailedStartUpASaveTheUserAsksForAsksForTheFile
     manager.clear();
     session = ProjectState();
     ASSERT_EQ(hub->loadStartupProject(), -1);
+    ASSERT_EQ(dialogs.shown.size(), 1) << "the project that cannot be read is said";
+    dialogs.shown.clear();
     session.setSaved(true);
 
     screen = addScreen("made after the start", 640);

@@ -284,3 +284,25 @@ TEST_F(ImageSendOverVethTest, ALinkThatFailsIsLoggedOnceUntilItSendsAgain)
         EXPECT_EQ(diagnostics.count(QStringLiteral("Package send error")), round);
     }
 }
+
+TEST_F(ImageSendOverVethTest, ACommandGivenWhileTheLinkIsDownReachesTheCardOnceTheLinkIsBack)
+{
+    constexpr uchar kCommand = 0x21;
+    QSignalSpy finished(&thread, &ImageSendThread::signalProcessFinished);
+    const QImage picture = LinkCapture::patternedPicture(2, 1);
+    ASSERT_TRUE(setLinkUp(link.localInterface(), false));
+    const uchar payload[4] = {1, 2, 3, 4};
+    ASSERT_EQ(thread.queueCommand(payload, sizeof payload, kCommand, 0xFF, 0), 0);
+    for (int run = 0; run < 2 * ImageSendThread::kRunsPerCommand; ++run)
+        send(picture);
+    EXPECT_EQ(finished.count(), 0) << "a command whose copies did not leave counts as sent";
+
+    ASSERT_TRUE(setLinkUp(link.localInterface(), true));
+    for (int run = 0; run < 3 * ImageSendThread::kRunsPerCommand && finished.isEmpty(); ++run)
+        send(picture);
+    ASSERT_EQ(finished.count(), 1) << "the command never went once the link was back";
+    int copies = 0;
+    for (const QByteArray& frame : LinkCapture::frames(link.peer(), 1 << 20, 1000))
+        copies += uchar(frame[0]) == 0xC1 && uchar(frame[9]) == kCommand;
+    EXPECT_EQ(copies, 4) << "the card gets the command, once";
+}

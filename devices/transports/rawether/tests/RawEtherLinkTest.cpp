@@ -205,3 +205,30 @@ TEST_F(RawEtherLinkOverVethTest, SystemTablesDescribeTheVethEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RawEtherLinkOverVethTest, AnAdapterThatReportsNoSpeedIsListedUnlessItIsKnownToBeSlow)
+{
+    const QString speedFile = veth.sysfsRoot() + QLatin1Char('/') + veth.localInterface() + QStringLiteral("/speed");
+    const struct {
+        const char* speed; // null: no speed file
+        int listed;
+        int linkState; // of the listed adapter
+    } cases[] = {{"-1\n", 1, 1}, {nullptr, 1, 1}, {"100\n", 1, 2}, {"10\n", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed ? c.speed : "no speed file");
+        QFile::remove(speedFile);
+        if (c.speed) {
+            QFile file(speedFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.speed);
+        }
+        link = rawEtherLinkOn(veth);
+        ASSERT_EQ(link->getValidNetcardCount(), c.listed);
+        if (c.listed)
+            EXPECT_EQ(link->getCurrectNetcardStatus(0), c.linkState);
+    }
+}
+
+} // namespace

@@ -223,6 +223,34 @@ TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
     EXPECT_EQ(cardGot.frames.last(), second);
 }
 
+// The loss names the device at the far end of the line: the multi-function card
+// when one sits on the port itself, else the sending card.
+TEST_F(SerialLinkTest, TheLostLineIsToldOfTheDeviceOnIt)
+{
+    const struct {
+        WorkingMode working;
+        CommMode comm;
+        const char* device;
+    } cases[] = {
+        {WorkingSendingCard, CommSerialDirect, "to the sending card"},
+        {WorkingAuxCard, CommSerialDirect, "to the multi-function card"},
+        {WorkingAuxCard, CommSerialViaSendCard, "to the sending card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        link->setCurrentCommMode(WorkingSendingCard, CommSerialDirect);
+        open();
+        link->setCurrentCommMode(c.working, c.comm);
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        card.reset();
+        cardLine.unplug();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+        const QString text = told.at(0).at(1).toString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.device))) << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(plugInAgain());
+    }
+}
+
 // The adapter went while nothing was written: the write of the next batch finds
 // the line gone. The batch ends there, failed, without waiting for an answer that
 // cannot come, and once the adapter is back the next batch goes out.
@@ -320,7 +348,7 @@ TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
     EXPECT_EQ(finished.count(), 1) << "the progress window hides";
     ASSERT_EQ(told.count(), 1) << "the operator is told";
-    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error! (sending card 3)") << "the card is named";
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
@@ -346,6 +374,7 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         int mode;
         bool quiet;
         const char* told; // null: nothing
+        int address = 0x0F; // the frame's address byte: every card
     } rows[] = {
         {0x8E, 1, false, "Send Error!"},
         {0x8E, 1, true, "Send Error!"},
@@ -356,6 +385,10 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         {0x96, 0, false, "The screen was not switched on or off: the sending card did not answer!"},
         {0x88, 0, false, "The colour order was not set: the sending card did not answer!"},
         {0x88, 0, true, nullptr},
+        // A frame to one card names it.
+        {0x82, 0, false,
+         "The sending card parameters were not set: the sending card did not answer! (sending card 0)", 0xF0},
+        {0x8E, 1, false, "Send Error! (sending card 7)", 0x17},
         {0x80, 1, false, nullptr},
         {0x9F, 1, false, nullptr},
     };
@@ -365,7 +398,7 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         supervisor.setQuiet(row.quiet);
         QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
         QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
-        supervisor.slotStartTime(0, 12, 10000, row.cmd, row.mode, 0x0F);
+        supervisor.slotStartTime(0, 12, 10000, row.cmd, row.mode, row.address);
         while (failed.isEmpty())
             ASSERT_TRUE(failed.wait(kDeadlineMs));
         ASSERT_EQ(told.count(), row.told ? 1 : 0);

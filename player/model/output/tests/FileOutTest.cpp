@@ -195,7 +195,7 @@ TEST(FileOut, ContinuesInNumberedFilesAndOnlyTheLastIsMarkedLast)
     EXPECT_FALSE(QFile::exists(path + "4"));
 }
 
-// The recording is written as "<name>.part": an earlier recording of the same name
+// The recording is written as a part file: an earlier recording of the same name
 // stays as it was until the new one is finished.
 TEST(FileOut, AnEarlierRecordingStaysUntilTheNewOneIsFinished)
 {
@@ -211,18 +211,18 @@ TEST(FileOut, AnEarlierRecordingStaysUntilTheNewOneIsFinished)
     rec.record(101, 5, 1);
     rec.record(101, 5, 2);
     EXPECT_EQ(readWholeFile(path), "earlier recording");
-    const RecordingCheck partial = checkRecording(readWholeFile(path + ".part"));
+    const RecordingCheck partial = checkRecording(readWholeFile(partFileOf(path)));
     EXPECT_TRUE(partial.accepted) << partial.fault;
     EXPECT_EQ(partial.frames, 2u);
 
     rec.stop();
-    EXPECT_FALSE(QFile::exists(path + ".part"));
+    EXPECT_TRUE(partFilesOf(path).isEmpty());
     const RecordingCheck finished = checkRecording(readWholeFile(path));
     ASSERT_TRUE(finished.accepted) << finished.fault;
     EXPECT_EQ(finished.frames, 2u);
 }
 
-// A recorder killed mid-way leaves its ".part" file with every frame written before
+// A recorder killed mid-way leaves its part file with every frame written before
 // the kill, and a header that counts them.
 TEST(FileOut, ARecorderKilledMidWayLeavesAValidPartFile)
 {
@@ -241,7 +241,7 @@ TEST(FileOut, ARecorderKilledMidWayLeavesAValidPartFile)
     EXPECT_EQ(recorder.exitStatus(), QProcess::CrashExit);
 
     EXPECT_FALSE(QFile::exists(path));
-    const QByteArray file = readWholeFile(path + ".part");
+    const QByteArray file = readWholeFile(partFileOf(path));
     const RecordingCheck check = checkRecording(file);
     ASSERT_TRUE(check.accepted) << check.fault;
     ASSERT_EQ(check.frames, uint32_t(frames));

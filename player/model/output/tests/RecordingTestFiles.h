@@ -3,8 +3,11 @@
 #include "Crc16.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstring>
@@ -14,6 +17,24 @@ inline QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The part files a recording to path writes until it is finished, one for each
+// recording under way.
+inline QStringList partFilesOf(const QString& path)
+{
+    const QFileInfo info(path);
+    QStringList parts;
+    for (const QString& name : info.dir().entryList({info.fileName() + QStringLiteral(".*.part")}, QDir::Files))
+        parts << info.dir().filePath(name);
+    return parts;
+}
+
+// The one part file of a recording to path; empty when there is none or more.
+inline QString partFileOf(const QString& path)
+{
+    const QStringList parts = partFilesOf(path);
+    return parts.size() == 1 ? parts.front() : QString();
 }
 
 inline uint32_t u32At(const QByteArray& bytes, int offset)

@@ -1,6 +1,7 @@
 #include "output/DataOut.h"
 #include "output/FrameQueue.h"
 #include "output/VideoOut.h"
+#include "output/tests/RecordingTestFiles.h"
 #include "playback/tests/PlaybackFixture.h"
 
 #include <QFileInfo>
@@ -217,7 +218,7 @@ TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
         EXPECT_FALSE(screen.screen->isRecording());
     }
     engine.shutdown();
-    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
+    EXPECT_TRUE(partFilesOf(path).isEmpty());
     EXPECT_GT(QFileInfo(path).size(), 1024);
 }
 

@@ -110,6 +110,27 @@ TEST_F(LogManagerTest, EveryPassAppendsToTheFileUntilItReachesTheLimit)
     EXPECT_EQ(countOf(readText(first), "<LOG_INFO>"), 1);
 }
 
+TEST_F(LogManagerTest, APassWithNothingToAddLeavesTheFileAsItIs)
+{
+    play(material, 5, 0);
+    log->writePending();
+    const QString path = log->currentPath();
+    // Written by hand, as no pass would write it: a rewrite would show.
+    const QByteArray kept = "<LedFile><LOG_INFO/><LOG_RECORD/></LedFile>";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        clock.advance(5000);
+        log->work();
+    }
+    EXPECT_EQ(log->currentPath(), path);
+    EXPECT_EQ(readText(path).toUtf8(), kept);
+    EXPECT_EQ(logFiles().size(), 1);
+}
+
 TEST_F(LogManagerTest, AFileAtTheLimitMakesTheNextPassStartANewOne)
 {
     log->release();

@@ -1,5 +1,7 @@
 #include "playback/tests/PlaybackFixture.h"
 
+#include "output/VideoOut.h"
+#include "output/tests/RecordingTestFiles.h"
 #include "playback/DisplayAssistant.h"
 
 #include <QDir>
@@ -384,6 +386,75 @@ TEST_F(ScreenTest, ARecordingThatFailsAsItIsFinishedStopsNoLaterOne)
         screen->stopPlay();
         root.recordingsStopped = 0;
     }
+}
+
+// A recording stopped is ended under the screen's lock and finished after it; a
+// switch of act may begin the next run on the same file meanwhile. The late finish
+// takes nothing from the next run: it goes on, is finished as the recording of
+// that name, and no screen stops.
+TEST_F(ScreenTest, ARecordingFinishedLateLeavesTheNextRunOnItsFileWhole)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.bp"));
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    attach();
+    addSolidAct(kRed, 100);
+    addSolidAct(kBlue, 100);
+    ASSERT_EQ(screen->play(), 0);
+    run(60);
+    VideoOut::EndedRun late = screen->recorder()->end();
+    run(100);
+    ASSERT_TRUE(screen->isRecording()) << "the switch of act began the next run";
+    run(100);
+    late.finish();
+    const RecordingCheck first = checkRecording(readWholeFile(path));
+    EXPECT_TRUE(first.accepted) << first.fault;
+    run(200);
+    EXPECT_EQ(partFilesOf(path).size(), 1);
+    const RecordingCheck running = checkRecording(readWholeFile(partFileOf(path)));
+    EXPECT_TRUE(running.accepted) << running.fault;
+
+    // Recording turned off: no switch of act begins another run.
+    root.config().recordInfo.recordType = 0;
+    screen->stopRecord();
+    run(200);
+    EXPECT_TRUE(screen->isPlaying()) << "a failure of the recording stopped the screen";
+    EXPECT_TRUE(partFilesOf(path).isEmpty());
+    const RecordingCheck next = checkRecording(readWholeFile(path));
+    EXPECT_TRUE(next.accepted) << next.fault;
+    EXPECT_GE(next.frames, running.frames);
+}
+
+// Two screens record to the recording file of the configuration at once: each
+// writes a part file of its own, the one finished last names the file, and
+// neither stops a screen.
+TEST_F(ScreenTest, TwoScreensRecordingAtOnceEachWriteTheirOwnPartFile)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.bp"));
+    root.config().recordInfo.outputPath = path.toStdString();
+    attach();
+    addSolidAct(kRed, 60000);
+    PlayingScreen second(engine);
+    second.addAct(kBlue, 60000);
+    DisplayDevice* other = second.screen;
+    ASSERT_EQ(screen->play(), 0);
+    ASSERT_EQ(other->play(), 0);
+    ASSERT_EQ(screen->startRecord(), 0);
+    ASSERT_EQ(other->startRecord(), 0);
+    run(200);
+    EXPECT_EQ(partFilesOf(path).size(), 2);
+
+    screen->stopRecord();
+    run(100);
+    other->stopRecord();
+    run(100);
+    EXPECT_TRUE(screen->isPlaying());
+    EXPECT_TRUE(other->isPlaying());
+    EXPECT_EQ(root.recordingsStopped, 2);
+    EXPECT_TRUE(partFilesOf(path).isEmpty());
+    const RecordingCheck last = checkRecording(readWholeFile(path));
+    ASSERT_TRUE(last.accepted) << last.fault;
+    EXPECT_EQ(last.frameBytes, uint32_t(64 * 3 * 32)) << "the recording finished last names the file";
 }
 
 TEST(AssistantRotation, ChoicesGiveTheirAngles)

@@ -1,3 +1,4 @@
+#include "surface/DisplaySub.h"
 #include "surface/FrameComposer.h"
 #include "surface/FrameShortcuts.h"
 #include "surface/tests/SurfaceTestImages.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 using namespace SurfaceTestImages;
@@ -105,6 +107,24 @@ TEST_F(FrameComposerTest, OnlyWhereALayerChangedIsDrawnAndNothingUnderAnOpaqueLa
     EXPECT_EQ(noted.drawn[1], QRegion(10, 10, 20, 10));
     EXPECT_EQ(noted.drawn[2], QRegion(60, 5, 10, 10));
     EXPECT_EQ(picture, noted.whole(picture.size()));
+}
+
+// A surface deleted and another made in its place the same way, as a window or a
+// screen deleted and made again: the new one has the old one's address, but its
+// picture is another, and the composer draws it.
+TEST_F(FrameComposerTest, ASurfaceMadeWhereADeletedOneLayIsDrawn)
+{
+    alignas(DisplaySub) unsigned char place[sizeof(DisplaySub)];
+    for (const uint32_t colour : {0xFFC00000u, 0xFF0000C0u}) {
+        auto* surface = new (place) DisplaySub();
+        ASSERT_EQ(surface->open(nullptr, false, QRect(0, 0, 100, 50)), 0);
+        commitPicture(*surface, solid(100, 50, colour));
+        FrameComposer::Layers layers(1);
+        ASSERT_TRUE(FrameLayer::ofSurface(*surface, nullptr, 0, layers[0]));
+        composer.compose(picture, layers);
+        EXPECT_EQ(picture, solid(100, 50, colour));
+        surface->~DisplaySub();
+    }
 }
 
 // A picture it did not make, one drawn on by anybody since, and any picture while

@@ -8,6 +8,7 @@
 #include "FrameBlockReader.h"
 #include "UniqueName.h"
 #include "playback/tests/PlaybackFixture.h"
+#include "runtime/ElementWalk.h"
 #include "surface/FrameShortcuts.h"
 #include "system/DisplayDeviceManager.h"
 
@@ -191,6 +192,14 @@ struct Program {
     std::function<void(Play&, int ms)> at;
 };
 
+// Where windows and screens are deleted and made again, each time in another colour.
+const QRect kRemadePlace{60, 30, 120, 70};
+const QRect kRemadeScreen{160, 0, 160, 160};
+QRgb remadeColour(int made)
+{
+    return QColor::fromHsv(made * 47 % 360, 200, 230).rgb();
+}
+
 const std::vector<Program>& programs()
 {
     static const std::vector<Program> all = {
@@ -253,6 +262,34 @@ const std::vector<Program>& programs()
                  play.screens[1]->pause();
              if (ms == 1400)
                  play.screens[1]->resume();
+         }},
+        {"a window deleted and, a millisecond later, a new one of another colour made in its place, every 400 ms",
+         [](Play& play) {
+             Act* act = Play::addAct(play.addScreen({0, 0, 320, 160}));
+             act->data().colorName = 0x203040;
+             Play::addMoving(act, {0, 120, 320, 40}, {0xFFFF00, 35, true});
+             Play::addMoving(act, kRemadePlace, {remadeColour(0), 100000});
+         },
+         [](Play& play, int ms) {
+             Act* act = play.screens[0]->first();
+             if (ms > 0 && ms % 400 == 0)
+                 act->removeActContent(childrenOf<ActContent>(*act).back());
+             if (ms > 1 && ms % 400 == 1)
+                 Play::addMoving(act, kRemadePlace, {remadeColour(ms / 400), 100000})->run(true);
+         }},
+        {"a screen removed and, a millisecond later, a new one of another colour made in its place, every 500 ms",
+         [](Play& play) {
+             Play::addMoving(Play::addAct(play.addScreen({0, 0, 160, 160})), {0, 0, 160, 160}, {0xA02020, 30});
+             Play::addMoving(Play::addAct(play.addScreen(kRemadeScreen)), {0, 0, 160, 160}, {remadeColour(0), 100000});
+         },
+         [](Play& play, int ms) {
+             if (ms > 0 && ms % 500 == 0)
+                 play.manager.removeDisplayDevice(play.screens.back());
+             if (ms > 1 && ms % 500 == 1) {
+                 DisplayDevice* screen = play.addScreen(kRemadeScreen);
+                 Play::addMoving(Play::addAct(screen), {0, 0, 160, 160}, {remadeColour(ms / 500), 100000});
+                 screen->play(nullptr, false);
+             }
          }},
         {"a moving picture border round a window over a picture",
          [](Play& play) {

@@ -69,7 +69,7 @@ protected:
     // Frames counted by the header of the recording being written.
     uint32_t framesRecording()
     {
-        return u32At(readWholeFile(dir.filePath("screen.bp.part")), 16);
+        return u32At(readWholeFile(partFileOf(dir.filePath("screen.bp"))), 16);
     }
 
     QTemporaryDir dir;

@@ -1,0 +1,127 @@
+#include "AcceptorSettingPanel.h"
+#include "HubSendingCardLine.h"
+#include "ModalAnswer.h"
+#include "RecordingDialogs.h"
+#include "SendCardInfo.h"
+#include "SendParaDlg.h"
+#include "TransmitterDeck.h"
+
+#include <QTemporaryDir>
+#include <QVector>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Named apart: the test files of the target share unity files.
+constexpr int kLineDeadlineMs = 30000;
+constexpr int kLineAddressAt = 4;
+constexpr int kLineCommandAt = 8;
+constexpr uchar kLineSendCardParameters = 0x82;
+constexpr uchar kLineParameterBlock = 0x8C;
+constexpr uchar kLineApply = 0x8E;
+constexpr uchar kLineBrightness = 0x91;
+
+// The panel on the hub in working mode 1, with sending cards at addresses 0, 3
+// and 7 on one serial line (a pty pair), all listed by a search.
+class PanelSendOnSerialLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString lineFault = line.unavailableReason();
+        if (!lineFault.isEmpty())
+            GTEST_SKIP() << lineFault.toStdString();
+        ASSERT_TRUE(documents.isValid());
+        CentralHub::setDocumentsFolder(documents.path());
+        // A card given up on is given up within seconds.
+        line.periods = SupervisorPeriods{1000, 120000, 1000};
+        QList<SendingCardSimulator::Card> cards;
+        for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+            SendingCardSimulator::Card card;
+            card.address = address;
+            card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+            // A PC screen of 1920 x 1080 (pc_screen_width and _height), two ports.
+            card.parameterBlock[1] = char(1920 & 0xFF);
+            card.parameterBlock[2] = char(1920 >> 8);
+            card.parameterBlock[3] = char(1080 & 0xFF);
+            card.parameterBlock[4] = char(1080 >> 8);
+            card.parameterBlock[24] = 2;
+            cards << card;
+        }
+        ASSERT_TRUE(line.connectHub(cards));
+        CentralHub* hub = CentralHub::instance();
+        hub->setDialogs(&boxes);
+        hub->setWorkingMode(WorkingSendingCard, CommSerialDirect);
+        deck = hub->getTransmitterDeck();
+        deck->findSendCard(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 3; },
+                                    kLineDeadlineMs));
+    }
+
+    void TearDown() override
+    {
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+        CentralHub::setDocumentsFolder(QString());
+    }
+
+    // The commands sent to the card at address (every card: 0x0F), in order.
+    QList<uchar> commandsOf(int address) const
+    {
+        QList<uchar> commands;
+        for (const QByteArray& frame : line.got.frames)
+            if ((uchar(frame.at(kLineAddressAt)) & 0x0F) == address)
+                commands << uchar(frame.at(kLineCommandAt));
+        return commands;
+    }
+    // Where the first frame with this command and address went out on the line; -1 when none did.
+    int placeOf(uchar command, int address) const
+    {
+        for (int i = 0; i < line.got.frames.size(); ++i) {
+            const QByteArray& frame = line.got.frames.at(i);
+            if (uchar(frame.at(kLineCommandAt)) == command && (uchar(frame.at(kLineAddressAt)) & 0x0F) == address)
+                return i;
+        }
+        return -1;
+    }
+
+    HubSendingCardLine line;
+    QTemporaryDir documents;
+    dialogs::RecordingDialogs boxes;
+    TransmitterDeck* deck = nullptr;
+};
+
+// A card that is listed but fell silent, and was not chosen, keeps nothing from
+// the chosen card; the operator is told which card did not take what.
+TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosenOne)
+{
+    // The panel's connection map has the receiving cards behind card 0.
+    line.cards()->setReply(1, SendingCardSimulator::Reply::Silent);
+    SendSelectMode chosen = deck->getSendSelectMode();
+    chosen.sendCardIndex = 0;
+    deck->setSendSelectmode(chosen);
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.initSendingBoardSetting();
+
+    // "SendToHW", "All Parameters" to the card the dialog shows chosen.
+    answerNextModal<SendParaDlg>([](SendParaDlg* dialog) {
+        dialog->form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+        dialog->form().btn_send->click();
+    });
+    panel.openSendParaDlg();
+
+    const QString told = "The sending card parameters were not set: the sending card did not answer! (sending card 3)";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
+        << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
+    const QList<uchar> got = commandsOf(0);
+    const int block = got.indexOf(kLineParameterBlock);
+    EXPECT_GE(got.indexOf(kLineSendCardParameters), 0);
+    EXPECT_GT(block, got.indexOf(kLineSendCardParameters));
+    EXPECT_GT(got.indexOf(kLineApply, block), block) << "the chosen card got its parameters and their apply";
+    EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
+    EXPECT_GT(placeOf(kLineSendCardParameters, 3), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
+    EXPECT_EQ(commandsOf(3), QVector<uchar>(5, kLineSendCardParameters).toList()) << "the silent card was asked five times";
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "CheckedSaveFile.h"
+
+#include "SmallFileSystem.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i % 61);
+    return bytes;
+}
+
+// Writes through the device in small pieces, as a stream writer does.
+bool writeInPieces(const QString& path, const QByteArray& bytes, QString* error)
+{
+    CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return false;
+    }
+    for (int at = 0; at < bytes.size(); at += 100)
+        file.device().write(bytes.mid(at, 100));
+    const bool written = file.commit();
+    *error = file.errorString();
+    return written;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return CheckedSaveFile::write(path, bytes, error);
+}
+
+using Writer = bool (*)(const QString&, const QByteArray&, QString*);
+
+// A small file system filled up to `room` free bytes.
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!disk.unavailableReason().isEmpty())
+            GTEST_SKIP() << disk.unavailableReason().toStdString();
+    }
+
+    QString path(const char* name) const { return disk.filePath(QString::fromLatin1(name)); }
+    void fillLeaving(qint64 room) { ASSERT_TRUE(disk.fillLeaving(room, QStringLiteral("filler"))); }
+    QStringList names() const { return QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    SmallFileSystem disk{"256k"};
+};
+
+} // namespace
+
+TEST_F(FullDisk, AFailedSaveIsReportedAndLeavesTheEarlierFileAsItWas)
+{
+    struct Case {
+        const char* what;
+        int size;  // under and over QSaveFile's 16 KB write buffer
+        int room;  // bytes free when the save begins
+        bool earlier;
+    };
+    const Case cases[] = {
+        {"under the buffer, no room", 1000, 0, true},
+        {"under the buffer, some room", 12000, 4096, true},
+        {"over the buffer, no room", 40000, 0, true},
+        {"over the buffer, some room", 40000, 8192, true},
+        {"under the buffer, no earlier file", 1000, 0, false},
+        {"over the buffer, no earlier file", 40000, 8192, false},
+    };
+    const std::pair<const char*, Writer> writers[] = {{"whole", writeWhole}, {"in pieces", writeInPieces}};
+    for (const Case& c : cases) {
+        for (const auto& [how, writer] : writers) {
+            const std::string label = std::string(c.what) + ", " + how;
+            for (const QString& name : names())
+                ASSERT_TRUE(QFile::remove(disk.filePath(name)));
+            const QByteArray earlier = pattern(11345, 'a');
+            if (c.earlier) {
+                ASSERT_TRUE(writeFileBytes(path("project"), earlier)) << label;
+            }
+            fillLeaving(c.room);
+
+            QString error;
+            EXPECT_FALSE(writer(path("project"), pattern(c.size, 'A'), &error)) << label;
+            EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC))) << label;
+            if (c.earlier) {
+                EXPECT_EQ(fileBytes(path("project")), earlier) << label;
+                EXPECT_EQ(names(), QStringList({"filler", "project"})) << label << ": no temporary is left";
+            } else {
+                EXPECT_EQ(names(), QStringList({"filler"})) << label << ": no empty or cut file is left";
+            }
+        }
+    }
+}
+
+TEST_F(FullDisk, ASaveWithRoomReplacesTheFileWhole)
+{
+    ASSERT_TRUE(writeFileBytes(path("project"), pattern(20000, 'a')));
+    fillLeaving(64 * 1024);
+    for (const int size : {1000, 40000}) {
+        const QByteArray bytes = pattern(size, 'A');
+        QString error;
+        EXPECT_TRUE(CheckedSaveFile::write(path("project"), bytes, &error)) << size;
+        EXPECT_TRUE(error.isEmpty()) << size;
+        EXPECT_EQ(fileBytes(path("project")), bytes) << size;
+    }
+}
+
+TEST(CheckedSaveFileTest, AFileThatCannotBeMadeIsReportedWithWhy)
+{
+    QTemporaryDir folder;
+    QString error;
+    EXPECT_FALSE(CheckedSaveFile::write(folder.filePath("missing/file"), "bytes", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+}
+
+TEST(CheckedSaveFileTest, ACancelledSaveLeavesTheFileAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("file");
+    ASSERT_TRUE(writeFileBytes(path, "earlier"));
+    CheckedSaveFile file(path);
+    ASSERT_TRUE(file.open());
+    file.device().write("later");
+    file.cancel();
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(fileBytes(path), "earlier");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"file"}));
+}

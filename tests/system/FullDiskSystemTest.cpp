@@ -1,0 +1,258 @@
+// The built programs with the user's home on a full disk: every file they keep
+// there stays as it was, and what they could not write is said.
+#include "DesktopUser.h"
+#include "PlayBar.h"
+#include "SavedSession.h"
+#include "SmallFileSystem.h"
+#include "StartSettingsFile.h"
+#include "StartedProcesses.h"
+#include "TemporaryRuntimeDir.h"
+#include "TestApplication.h"
+#include "TestFiles.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+#include "archive/DataFolder.h"
+#include "records/LEDGlobalData.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+const QByteArray kNoSpace = "No space left on device";
+const SavedSession::Screen kScreen{QPoint(0, 0), QSize(320, 160), QRect(0, 0, 320, 160), {}, {}};
+constexpr int kLeftButton = 1;
+// The titles of the player's messages and windows, in Chinese.
+const QString kWarning = QString::fromUtf8("警告");
+const QString kHint = QString::fromUtf8("提示");
+const QString kStartSettingTitle = QString::fromUtf8("启动设置");
+
+class FullDiskSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Fonts for finding the menus' captions on the screen; the test itself shows nothing.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        ensureApplication<QGuiApplication>();
+        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
+            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
+        if (!home.unavailableReason().isEmpty())
+            GTEST_SKIP() << home.unavailableReason().toStdString();
+        ASSERT_TRUE(runtime.isValid());
+        // The files an earlier session leaves are written through the programs' own code.
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        x = std::make_unique<XvfbServer>(1280, 800);
+        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (x)
+            killProcessesStartedHere(static_cast<pid_t>(x->processId()));
+        qputenv("HOME", savedHome);
+        if (!savedConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = x->clientEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        return env;
+    }
+
+    // The player with its log and messages in one channel.
+    void startPlayer(QProcess& player) const
+    {
+        player.setProcessEnvironment(environment());
+        player.setProcessChannelMode(QProcess::MergedChannels);
+        player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
+        ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
+    }
+
+    // Every file under the home folder with its bytes, the disk's filler aside.
+    QMap<QString, QByteArray> homeFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileName() != QLatin1String(".filler"))
+                files.insert(QDir(home.path()).relativeFilePath(path), fileBytes(path));
+        }
+        return files;
+    }
+
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    SmallFileSystem home{"8m"};
+    TemporaryRuntimeDir runtime;
+    std::unique_ptr<XvfbServer> x;
+};
+
+// Dismisses the message with the title once it shows; false when none shows.
+bool dismiss(DesktopUser& user, const QString& title)
+{
+    return user.waitForWindow(title).has_value() && user.closeWindow(title) && user.waitForNoWindow(title);
+}
+
+// Chooses the entry of the main window's menu by their captions.
+bool chooseFromMenu(DesktopUser& user, const char* menu, const char* entry)
+{
+    const std::optional<QRect> main = user.waitForWindow(QString::fromUtf8(PlayBar::kMainWindowTitle));
+    if (!main)
+        return false;
+    const std::optional<QRect> title = user.waitForText(*main, QString::fromUtf8(menu));
+    if (!title)
+        return false;
+    const int popups = user.shownPopups();
+    user.click(title->center(), kLeftButton);
+    if (!waitUntil([&] { return user.shownPopups() > popups; }))
+        return false;
+    return user.clickText(QRect(QPoint(main->left(), title->bottom() + 1), main->bottomRight()), QString::fromUtf8(entry));
+}
+
+// The daemon registers itself to start with the session at every start: on a full
+// disk the entry it wrote before stays whole, and its log says why it is not new.
+TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
+{
+    const QString entry = home.filePath(QStringLiteral(".config/autostart/OrvexaDeamonV5.desktop"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+    const QByteArray earlier = "[Desktop Entry]\nType=Application\nName=OrvexaDeamonV5\n"
+                               "Exec=\"/opt/earlier/OrvexaDeamonV5\"\nTerminal=false\n";
+    ASSERT_TRUE(writeFileBytes(entry, earlier));
+    ASSERT_TRUE(home.fillLeaving(0));
+    const QMap<QString, QByteArray> before = homeFiles();
+
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment());
+    daemon.start(kProgramDir + QStringLiteral("/OrvexaDeamonV5"), QStringList());
+    ASSERT_TRUE(daemon.waitForStarted(kLongWaitMs)) << daemon.errorString().toStdString();
+    QByteArray log;
+    const QByteArray said = "Cannot write " + entry.toUtf8() + ": " + kNoSpace;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            log += daemon.readAllStandardError();
+            return log.contains(said);
+        },
+        kLongWaitMs))
+        << log.constData();
+    daemon.terminate();
+    EXPECT_TRUE(daemon.waitForFinished(kLongWaitMs));
+    log += daemon.readAllStandardError();
+    EXPECT_EQ(log.count(said), 1) << log.constData();
+    EXPECT_EQ(homeFiles(), before);
+}
+
+// A user's day with the player on a full disk: it starts on the project saved
+// before and plays it with the play log on; Stop, Save, Soft Settings and File ->
+// Exit each write what fails, and each failure is said once, where the user acted.
+TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWrite)
+{
+    const QString written = SavedSession::write(kScreen, QString());
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+    LEDGlobalData settings;
+    ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
+    settings.mEnblelayerlog = true;
+    ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
+    const QString project = getDataDirPath() + QStringLiteral("unnamed/unnamed.kvpro");
+    const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
+
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    QByteArray log;
+    const auto saidOnce = [&](const QString& path) {
+        log += player.readAll();
+        return log.count("Cannot write " + path.toUtf8() + ": " + kNoSpace) == 1;
+    };
+
+    // The screen plays the picture's top left quarter, and the play log has its file for the day.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage seen = user.look(QRect(kScreen.position + QPoint(4, 4), QSize(1, 1)));
+            return (seen.pixel(0, 0) & 0xFFFFFF) == SavedSession::kQuarters[0];
+        },
+        kLongWaitMs))
+        << "the screen does not play";
+    QString playLog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList logs = QDir(logFolder).entryList({QStringLiteral("REC_*.log")}, QDir::Files);
+            playLog = logs.isEmpty() ? QString() : QDir(logFolder).filePath(logs.first());
+            return !playLog.isEmpty();
+        },
+        kLongWaitMs))
+        << "no play log in " << logFolder.toStdString();
+
+    ASSERT_TRUE(home.fillLeaving(0));
+    const QMap<QString, QByteArray> before = homeFiles();
+
+    // Stop: the play log's passes go on, with the plays it ended, if any.
+    const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+    user.click(playing[PlayBar::kStopButton], kLeftButton);
+
+    // Save.
+    const QList<QPoint> stopped
+        = PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1);
+    ASSERT_GE(stopped.size(), PlayBar::kLeastStoppedButtons);
+    user.click(stopped[PlayBar::kSaveButton], kLeftButton);
+    EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save is not said";
+    EXPECT_TRUE(waitUntil([&] { return saidOnce(project); })) << log.constData();
+
+    // Settings -> Soft Settings, closed: the settings are saved as it closes.
+    ASSERT_TRUE(chooseFromMenu(user, "设置", "软件设置"));
+    ASSERT_TRUE(user.waitForWindow(kStartSettingTitle).has_value());
+    ASSERT_TRUE(user.closeWindow(kStartSettingTitle));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the failed settings save is not said";
+    EXPECT_TRUE(waitUntil([&] { return saidOnce(settingsPath); })) << log.constData();
+
+    // File -> Exit saves the project once more, and says that it could not.
+    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save at exit is not said";
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
+    log += player.readAll();
+    EXPECT_EQ(log.count("Cannot write " + project.toUtf8() + ": " + kNoSpace), 2) << log.constData();
+    EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8()), 1) << log.constData();
+
+    const QMap<QString, QByteArray> after = homeFiles();
+    EXPECT_EQ(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
+}
+
+// The first start on a full disk: the player says it could not write its start
+// settings, and at File -> Exit its project, and leaves no empty or cut file.
+TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
+{
+    ASSERT_TRUE(home.fillLeaving(0));
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+
+    EXPECT_TRUE(dismiss(user, kHint)) << "the start settings that could not be written are not said";
+    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not said";
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
+    const QByteArray log = player.readAll();
+    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+    EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8() + ": " + kNoSpace), 1) << log.constData();
+    EXPECT_EQ(homeFiles(), (QMap<QString, QByteArray>())) << log.constData();
+}
+
+} // namespace
