@@ -178,51 +178,44 @@ TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
 }
 
 // The service serves one player: once the player's link closes (the player quit,
-// crashed or was killed) it quits too, saying why, and leaves the way free for the
-// next player's service.
-TEST_F(QuenmarProgramTest, AfterThePlayerLeavesTheServiceQuitsAndSaysWhy)
+// crashed or was killed) it quits too. SIGTERM (a logout, systemctl, or the player
+// ending a service left over) ends it as the player's quit does: the frames in
+// flight are written first. Either way its log says why, and the way is free for
+// the next player's service.
+TEST_F(QuenmarProgramTest, TheServiceQuitsWhenThePlayerLeavesOrASigtermAsksAndSaysWhy)
 {
+    const struct {
+        const char* what;
+        bool signal; // SIGTERM, else the player's end of the link closes
+        QList<QByteArray> said;
+    } cases[] = {
+        {"the player leaves", false, {"the player closed its link - it quits once the frames in flight are written"}},
+        {"SIGTERM", true,
+         {QStringLiteral("QuenmarV5 ends: signal 15 (SIGTERM), sent by process %1 of user %2: it quits as its own "
+                         "quit does").arg(::getpid()).arg(::getuid()).toLocal8Bit(),
+          "a quit signal came - it quits once the frames in flight are written"}},
+    };
     localsocket::LocalServer player;
     ASSERT_TRUE(player.listenOn("LedScreenServer"));
-    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
-    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
-    QLocalSocket* link = player.nextPendingConnection();
-    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
-    link->disconnectFromServer();
-    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
-    EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(quenmar->exitCode(), 0);
-    const QByteArray log = quenmar->readAllStandardError();
-    EXPECT_TRUE(log.contains("the player closed its link")) << log.constData();
-    EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
-
-    QProcess* next = start({"start"});
-    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
-    EXPECT_EQ(next->state(), QProcess::Running);
-}
-
-// SIGTERM (a logout, systemctl, or the player ending a service left over) ends the
-// service as the player's quit does: the frames in flight are written, and its log
-// says who asked.
-TEST_F(QuenmarProgramTest, ASigtermEndsTheServiceAsItsQuitDoesAndSaysWhoAsked)
-{
-    localsocket::LocalServer player;
-    ASSERT_TRUE(player.listenOn("LedScreenServer"));
-    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
-    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
-    QLocalSocket* link = player.nextPendingConnection();
-    // Its report of the working mode comes from its event loop.
-    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
-    ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
-    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
-    EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(quenmar->exitCode(), 0);
-    const QByteArray log = quenmar->readAllStandardError();
-    const QByteArray asked = QStringLiteral("QuenmarV5 ends: signal 15 (SIGTERM), sent by process %1 of user %2: it "
-                                            "quits as its own quit does").arg(::getpid()).arg(::getuid()).toLocal8Bit();
-    EXPECT_TRUE(log.contains(asked)) << log.constData();
-    EXPECT_TRUE(log.contains("a quit signal came - it quits once the frames in flight are written")) << log.constData();
-    EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+        ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+        QLocalSocket* link = player.nextPendingConnection();
+        // Its report of the working mode comes from its event loop.
+        ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+        if (c.signal)
+            ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
+        else
+            link->disconnectFromServer();
+        ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
+        EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(quenmar->exitCode(), 0);
+        const QByteArray log = quenmar->readAllStandardError();
+        for (const QByteArray& line : c.said)
+            EXPECT_TRUE(log.contains(line)) << log.constData();
+        EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
+    }
 }
 
 TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTaken)
