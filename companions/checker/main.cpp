@@ -1,9 +1,11 @@
 // The prerequisite checker `KitInspector`: one at a time, beside the player `Orvexa`.
 #include "CheckProcess.h"
+#include "ExitLog.h"
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
 #include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "ToolsListPanel.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    process::ExitLog::install("KitInspector");
     QApplication app(argc, argv);
 
     // The player probes this key to see whether a checker runs; a second one leaves quietly.
@@ -22,6 +25,7 @@ int main(int argc, char** argv)
             presence, QStringLiteral("KitInspector"), dialogs,
             ToolsListPanel::translationFiles(ToolsListPanel::languageFromFlagFiles()));
 
+    process::QuitSignals quitSignals;
     ProbeSetup setup;
     setup.rawSocketProgram = QApplication::applicationDirPath() + QStringLiteral("/QuenmarV5");
     LinuxProbeBackend backend(setup);
@@ -29,8 +33,11 @@ int main(int argc, char** argv)
     auto panel = std::make_unique<ToolsListPanel>(checks);
     panel->listenForPlayer();
     panel->show();
+    // Its window closes, as by its close button.
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &QWidget::close);
     panel->runChecks();
-    QApplication::exec();
+    const int code = quitSignals.exec();
     panel.reset();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "IpcFrame.h"
 #include "LocalServer.h"
 #include "LockFile.h"
+#include "ProcessFunctions.h"
 #include "ProcessTable.h"
 #include "RecordReader.h"
 #include "StartSettingsFile.h"
@@ -244,15 +245,25 @@ bool GuardProcess::isPlayerRunning()
     return !playerProcesses().isEmpty();
 }
 
-bool GuardProcess::killProcess(const QVector<process::ProcessEntry>& running)
+bool GuardProcess::killProcess(const QVector<process::ProcessEntry>& running, const QString& why)
 {
-    return !running.isEmpty() && processes_.end(running.front(), setup_.periods.endWait);
+    return !running.isEmpty() && processes_.end(running.front(), setup_.periods.endWait, why);
 }
 
+// Only the silent player's service goes with it: a configuration program the user
+// opened, with its window, is left to its work and named in the log.
 void GuardProcess::killPlayerAndConfigurator()
 {
-    killProcess(playerProcesses());
-    killProcess(processesOf(QFileInfo(QFileInfo(setup_.playerPath).dir(), setup_.configuratorName)));
+    killProcess(playerProcesses(), QStringLiteral("the player's heartbeat fell silent"));
+    QVector<process::ProcessEntry> services;
+    for (const process::ProcessEntry& entry :
+         processesOf(QFileInfo(QFileInfo(setup_.playerPath).dir(), setup_.configuratorName))) {
+        if (process::runsAsService(entry))
+            services.append(entry);
+        else
+            qCInfo(lcGuard) << "The configuration program" << entry.pid << "runs with its window: left to its work";
+    }
+    killProcess(services, QStringLiteral("it served the player whose heartbeat fell silent"));
 }
 
 void GuardProcess::startPlayer()

@@ -28,7 +28,7 @@ struct GuardPeriods {
     int watchCycle = 3000;      // a run of the watch cycle comes this long after it is scheduled
     int heartbeatCheck = 5000;  // the heartbeat check fires this long after the last watch run
     int heartbeatSilence = 60000; // a longer silence restarts the player
-    int endWait = 1000;         // longest wait for an ended program to be gone
+    int endWait = 3000;         // longest wait for an ended program to quit, and again once killed
     int restartWait = 10000;    // longest wait at the daily restart for the asked player to end
     int restartPoll = 500;      // while waiting so, the player is looked for this often
     int shutdownPump = 500;     // events still handled when the daemon quits
@@ -37,7 +37,7 @@ struct GuardPeriods {
 // What the daemon works on.
 struct GuardSetup {
     QString playerPath;         // absolute path of the player `Orvexa`, beside the daemon
-    QString configuratorName = QStringLiteral("QuenmarV5"); // beside the player, ended with a silent player
+    QString configuratorName = QStringLiteral("QuenmarV5"); // beside the player; its service ends with a silent player
     QString startSettingsPath;  // the player's "startcfg.kvsetting"
     QString serverName = QStringLiteral("DaemonServer");
     GuardPeriods periods;
@@ -49,9 +49,9 @@ struct GuardSetup {
 // The player connects to the local server "DaemonServer" (same user only) and
 // sends records (IpcFrame); the daemon answers with 128-byte frames of code 0x10 to
 // the connection that arrived last, the current client. Whether the player runs is
-// decided each time from the process list: only a process of the same user running
-// the very executable the daemon starts counts; the player is always started
-// detached, so it is never the daemon's child.
+// decided each time from the process list: only a process of the same user and
+// session running the very executable the daemon starts counts; the player is
+// always started detached, so it is never the daemon's child.
 //
 // Everything runs on the thread that owns the object, driven by its event loop and
 // the clock's timers. Destroying it is the daemon's normal quit: the current client
@@ -121,7 +121,7 @@ private:
     // The running copies of program started from its own file: this install's, this user's.
     QVector<process::ProcessEntry> processesOf(const QFileInfo& program);
     bool isPlayerRunning();
-    bool killProcess(const QVector<process::ProcessEntry>& running);
+    bool killProcess(const QVector<process::ProcessEntry>& running, const QString& why);
     void killPlayerAndConfigurator();
 
     const GuardSetup setup_;

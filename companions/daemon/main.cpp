@@ -1,20 +1,20 @@
 // The watchdog daemon `OrvexaDeamonV5`: one per user, beside the player `Orvexa`.
 #include "AutoStartEntry.h"
+#include "ExitLog.h"
 #include "GuardProcess.h"
 #include "GuardTray.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
 #include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "SystemGuardClock.h"
 #include "SystemProcessControl.h"
-#include "UnixSignalNotifier.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTranslator>
 
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -33,6 +33,7 @@ QString startSettingsPath()
 
 int main(int argc, char** argv)
 {
+    process::ExitLog::install("OrvexaDeamonV5");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));
@@ -47,8 +48,8 @@ int main(int argc, char** argv)
     }
 
     // Ending the session ends the daemon the normal way, as "Exit (&Q)" does.
-    UnixSignalNotifier terminate(SIGTERM);
-    QObject::connect(&terminate, &UnixSignalNotifier::activated, &app, &QCoreApplication::quit);
+    process::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, &app, &QCoreApplication::quit);
 
     QTranslator translator;
     if (translator.load(kTranslation))
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
     AutoStartEntry::registerAutoRun(QApplication::applicationFilePath());
     guard->slotLoadAtttrs();
 
-    QApplication::exec();
+    const int code = quitSignals.exec();
     guard.reset();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;
 }

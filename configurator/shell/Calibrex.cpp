@@ -571,6 +571,15 @@ void Calibrex::quitAfterShutDownFrame()
     quitWhenWritten(kShutDownWriteMs / kWrittenPollMs);
 }
 
+void Calibrex::quitAfterFramesInFlight(const QString& why)
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    qCInfo(lcController).noquote() << why << "- it quits once the frames in flight are written";
+    quitWhenWritten(kShutDownWriteMs / kWrittenPollMs);
+}
+
 void Calibrex::quitWhenWritten(int pollsLeft)
 {
     const ICommunication* transport = activeTransport();
@@ -579,7 +588,7 @@ void Calibrex::quitWhenWritten(int pollsLeft)
         return;
     }
     if (pollsLeft == 0)
-        qCWarning(lcController) << "the close-display choice was not written in time; quitting anyway";
+        qCWarning(lcController) << "the frames in flight were not written in time; quitting anyway";
     QCoreApplication::exit(0);
 }
 

@@ -53,6 +53,10 @@ public:
 
     // "start": serve the player without a window; anything else: show the main window.
     void setRunMode(const QString& mode);
+    // Ends the event loop once the active transport has written the frames in
+    // flight, or after a short wait at most; why goes to the log. Of this and the
+    // player's quit command, the first counts.
+    void quitAfterFramesInFlight(const QString& why);
     void applyStyleSheet(const QString& file);
     void setTheme(int theme);
     int theme() const { return m_theme; }

@@ -126,6 +126,7 @@ InterprocessCommunication::InterprocessCommunication()
     if (!linkSocket) {
         linkSocket = new QLocalSocket(this);
         connect(linkSocket, &QLocalSocket::readyRead, this, &InterprocessCommunication::socketReadyReadHandler);
+        connect(linkSocket, &QLocalSocket::disconnected, this, &InterprocessCommunication::playerLeft);
         connect(linkSocket, &QLocalSocket::disconnected, this, &QObject::deleteLater);
     }
 }

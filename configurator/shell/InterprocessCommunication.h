@@ -45,6 +45,10 @@ public:
     static void sendVersion();
     static void sendTestFinished();
 
+signals:
+    // The player's end of the link closed, just before the link deletes itself.
+    void playerLeft();
+
 public slots:
     void socketReadyReadHandler();
 

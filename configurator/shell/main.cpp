@@ -1,8 +1,11 @@
 #include "Calibrex.h"
 #include "ExitLog.h"
+#include "InterprocessCommunication.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
+#include "ProcessFunctions.h"
 #include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -23,22 +26,30 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (!running.isLocked()) {
         dialogs::QtDialogs dialogs;
-        const int code = dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,
-                                                           Calibrex::translationFiles(Calibrex::kStartLanguage));
-        process::ExitLog::ending(QStringLiteral("without its presence lock"));
-        return code;
+        return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,
+                                                 Calibrex::translationFiles(Calibrex::kStartLanguage));
     }
+    process::QuitSignals quitSignals;
     WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();
-    if (mode == "start") {
+    // A quit signal does not cut a device's frame in two.
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {
+        Calibrex::instance()->quitAfterFramesInFlight(QStringLiteral("a quit signal came"));
+    });
+    if (mode == process::serviceArgument()) {
         Calibrex::instance()->setRunMode("start");
         QApplication::setQuitOnLastWindowClosed(false);
+        // The service serves one player: it never outlives it.
+        if (InterprocessCommunication::exists())
+            QObject::connect(InterprocessCommunication::instance(), &InterprocessCommunication::playerLeft, [] {
+                Calibrex::instance()->quitAfterFramesInFlight(QStringLiteral("the player closed its link"));
+            });
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    const int code = QApplication::exec();
+    const int code = quitSignals.exec();
     Calibrex::destroyInstance();
     process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
     return 0;

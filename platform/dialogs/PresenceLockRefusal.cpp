@@ -1,5 +1,6 @@
 #include "PresenceLockRefusal.h"
 
+#include "ExitLog.h"
 #include "InstalledTranslations.h"
 #include "LockFile.h"
 
@@ -12,10 +13,13 @@ namespace dialogs {
 int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, IDialogs& dialogs,
                              const QStringList& translations)
 {
-    if (ipc::LockFile::isHeld(lock.key()))
+    if (ipc::LockFile::isHeld(lock.key())) {
+        process::ExitLog::ending(QStringLiteral("another copy runs"));
         return 0;
+    }
     const QString why = QString::fromStdString(lock.errorString());
     qCritical().noquote() << program << "does not start:" << why;
+    process::ExitLog::ending(QStringLiteral("without its presence lock"));
     // A translator takes itself out of the application when it goes, at the end.
     const auto installed = installTranslations(translations);
     dialogs.warning(nullptr, program,

@@ -17,7 +17,8 @@ namespace dialogs {
 // took the shared one and none of the user's own could be made), and why is logged
 // and told the user before the program leaves with 1. The refusal comes before the
 // program has set up its language: translations names the translation files (.qm)
-// of the language it would start in, installed while the user is told.
+// of the language it would start in, installed while the user is told. Either way
+// the program's ends log says why it leaves.
 int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, IDialogs& dialogs,
                              const QStringList& translations = {});
 

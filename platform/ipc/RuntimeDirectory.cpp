@@ -33,12 +33,6 @@ std::string homeFolder()
     return {};
 }
 
-bool isFolder(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::string folderName()
 {
     return "orvexa-" + std::to_string(::getuid());
@@ -52,6 +46,19 @@ bool holdsSockets(const std::string& folder, std::string& error)
     error = "runtime folder " + folder + " is too long for a local socket (" + std::to_string(folder.size())
         + " bytes, at most " + std::to_string(kMostRuntimeFolderLength) + ")";
     return false;
+}
+
+// The session's folder is trusted as the fallbacks are: a real folder of this user
+// with mode 0700. One left by another user (after su), or open to others, where
+// someone else could plant our locks and sockets first, gives way to a fallback.
+bool isSessionFolder(std::string session, std::string& error)
+{
+    if (session.empty())
+        return false;
+    while (session.size() > 1 && session.back() == '/')
+        session.pop_back();
+    return holdsSockets(session + "/", error)
+        && isOwnPrivatePath(session, S_IFDIR, 0700, "session runtime folder " + session, error);
 }
 
 // The folder in the user's cache folder, made there (and the cache folder too) when missing.
@@ -90,9 +97,10 @@ std::string runtimeDirectory(std::string* error)
 
 std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* error)
 {
-    std::string notUsed;
-    if (isFolder(places.session) && holdsSockets(withSlash(places.session), notUsed))
+    std::string sessionWhy;
+    if (isSessionFolder(places.session, sessionWhy))
         return withSlash(places.session);
+    std::string notUsed;
     // One made in the cache before stays the user's folder, whatever /tmp holds now.
     const std::string kept = places.cache + folderName();
     if (!places.cache.empty() && holdsSockets(kept + "/", notUsed)
@@ -105,7 +113,8 @@ std::string runtimeDirectoryAmong(const RuntimePlaces& places, std::string* erro
     std::string cacheWhy;
     dir = cacheRuntimeDirectory(places.cache, cacheWhy);
     if (dir.empty() && error)
-        *error = "no safe runtime folder: " + sharedWhy + "; " + cacheWhy;
+        *error = "no safe runtime folder: " + (sessionWhy.empty() ? "" : sessionWhy + "; ") + sharedWhy + "; "
+            + cacheWhy;
     return dir;
 }
 

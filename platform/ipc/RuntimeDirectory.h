@@ -26,10 +26,11 @@ constexpr size_t kMostSocketNameLength = 32;
 constexpr size_t kMostRuntimeFolderLength = 107 - kMostSocketNameLength;
 
 // The per-user folder for lock files and sockets, always ending with '/':
-// $XDG_RUNTIME_DIR when it is a folder; else "orvexa-<uid>" in the shared /tmp when
-// it is safe, or in the user's cache folder when another user took that name (a
-// cache folder made so once is kept, so that every program of the user finds the
-// same one). A folder longer than kMostRuntimeFolderLength could hold no socket
+// $XDG_RUNTIME_DIR when it is a real folder of this user with mode 0700 (another
+// user's, left by su, or one open to others gives way); else "orvexa-<uid>" in the
+// shared /tmp when it is safe, or in the user's cache folder when another user
+// took that name (a cache folder made so once is kept, so that every program of
+// the user finds the same one). A folder longer than kMostRuntimeFolderLength could hold no socket
 // and gives way to the next. Empty when no safe folder can be had; error (when
 // given) then says why.
 std::string runtimeDirectory(std::string* error = nullptr);

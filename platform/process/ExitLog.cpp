@@ -153,18 +153,33 @@ void onExit()
     line.write();
 }
 
-// "<program>-ends.log" in the runtime folder, which only this user may reach.
-void openFile(const char* program)
+// "<program>-ends.log" in the runtime folder, which only this user may reach,
+// opened for appending; -1 when it cannot be had safely. Whatever stands under the
+// name is written only when it is a plain file of this user: a FIFO would hold the
+// program in open() (hence O_NONBLOCK), a link would lead the lines elsewhere. It
+// is made private whatever its mode was, and starts again once it is too long.
+int openEndsFile(const std::string& program)
 {
     const std::string folder = ipc::runtimeDirectory();
-    const std::string name = std::string(program) + "-ends.log";
+    const std::string name = program + "-ends.log";
     if (folder.empty() || !ipc::isSafeName(name))
-        return;
+        return -1;
     const std::string path = folder + name;
+    const int descriptor
+        = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (descriptor < 0)
+        return -1;
     struct stat st {};
-    const bool tooLong = ::stat(path.c_str(), &st) == 0 && st.st_size > kFileLimit;
-    fileDescriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | (tooLong ? O_TRUNC : 0),
-                            0600);
+    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+        || ::fchmod(descriptor, 0600) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    if (st.st_size > kFileLimit && ::ftruncate(descriptor, 0) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 } // namespace
@@ -175,7 +190,7 @@ void ExitLog::install(const char* program)
     const QByteArray started = QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
     std::snprintf(filePrefix, sizeof filePrefix, "%s (process %ld, started %s) ends: ", program, long(::getpid()),
                   started.constData());
-    openFile(program);
+    fileDescriptor = openEndsFile(program);
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
@@ -192,6 +207,18 @@ void ExitLog::install(const char* program)
     }
     std::set_terminate(&onTerminate);
     std::atexit(&onExit);
+}
+
+void ExitLog::recordEnd(const QString& program, qint64 pid, const QString& reason)
+{
+    const int descriptor = openEndsFile(program.toStdString());
+    if (descriptor < 0)
+        return;
+    const QByteArray line
+        = QStringLiteral("%1 (process %2) ends: %3\n").arg(program).arg(pid).arg(reason).toLocal8Bit();
+    ssize_t ignored = ::write(descriptor, line.constData(), size_t(line.size()));
+    (void)ignored;
+    ::close(descriptor);
 }
 
 void ExitLog::ending(const QString& reason)

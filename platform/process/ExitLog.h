@@ -12,12 +12,16 @@ namespace process {
 // catch, ends one without a word. Each line also goes, with the process and the
 // time it started, to "<program>-ends.log" in the user's runtime folder, which
 // keeps it when standard error leads nowhere (a reader gone, a closed terminal).
+// Only a plain file of the user is written there, made private (0600).
 class ExitLog {
 public:
     // Once, early in main: program names the program in every line.
     static void install(const char* program);
     // The program ends normally now, for this reason.
     static void ending(const QString& reason);
+    // For a process of program that cannot say it itself (it is killed): the reason
+    // goes to program's file in the runtime folder.
+    static void recordEnd(const QString& program, qint64 pid, const QString& reason);
 };
 
 } // namespace process

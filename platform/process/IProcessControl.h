@@ -9,8 +9,8 @@ namespace process {
 
 // Starting, finding and ending programs. Programs are started only by absolute
 // path (never looked up on a search path) and found and ended only among the
-// running processes of the same user, by exact executable file name. Tests put
-// a fake in its place.
+// running processes of the same user and session, by exact executable file name.
+// Tests put a fake in its place.
 class IProcessControl {
 public:
     virtual ~IProcessControl() = default;
@@ -19,14 +19,16 @@ public:
     // absolutePath is not an absolute path to an executable file or the start fails.
     virtual bool startDetached(const QString& absolutePath, const QStringList& arguments) = 0;
 
-    // The running processes of the same user whose executable file name is exactly
-    // executableName.
+    // The running processes of the same user and session whose executable file
+    // name is exactly executableName.
     virtual QVector<ProcessEntry> find(const QString& executableName) = 0;
 
-    // Kills the process when its pid still runs the same program, then waits up to
-    // waitMs for it to be gone. False when it was gone, replaced or could not be
-    // signalled.
-    virtual bool end(const ProcessEntry& process, int waitMs) = 0;
+    // Ends the process when its pid still runs the same program, gracefully: asks
+    // it to quit (SIGTERM), waits up to waitMs, then kills it (SIGKILL) and waits up
+    // to waitMs again for it to be gone. Which process and why (a sentence) is
+    // logged, and a kill is recorded in the program's own ends log. False when it
+    // was gone, replaced or could not be signalled.
+    virtual bool end(const ProcessEntry& process, int waitMs, const QString& why) = 0;
 };
 
 } // namespace process

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace process {
 
@@ -8,6 +9,7 @@ namespace process {
 struct ProcessEntry {
     qint64 pid = 0;
     QString executablePath; // the program's absolute path, as the kernel reports it
+    QStringList arguments;  // what it was started with, after its name
 };
 
 } // namespace process

@@ -12,7 +12,7 @@ namespace process {
 
 namespace {
 
-// How long ending a process waits for it to be gone.
+// How long ending a process waits for it to quit, and again once it is killed.
 constexpr int kEndWaitMs = 5000;
 
 QString deliverableName(const QString& programName)
@@ -38,21 +38,31 @@ bool startDetached(const QString& programName, const QStringList& arguments)
     return false;
 }
 
-bool killProgramIn(const QString& folder, const QString& programName)
+bool endProgramIn(const QString& folder, const QString& programName, const QString& why, const EndChoice& choose)
 {
     const QString name = deliverableName(programName);
     const QString path = QDir(folder).filePath(name);
     SystemProcessControl control;
     for (const ProcessEntry& entry : control.find(name)) {
-        if (entry.executablePath == path)
-            return control.end(entry, kEndWaitMs);
+        if (entry.executablePath == path && (!choose || choose(entry)))
+            return control.end(entry, kEndWaitMs, why);
     }
     return false;
 }
 
-bool killProcessByName(const QString& programName)
+bool endProgram(const QString& programName, const QString& why, const EndChoice& choose)
 {
-    return killProgramIn(QCoreApplication::applicationDirPath(), programName);
+    return endProgramIn(QCoreApplication::applicationDirPath(), programName, why, choose);
+}
+
+QString serviceArgument()
+{
+    return QStringLiteral("start");
+}
+
+bool runsAsService(const ProcessEntry& configurator)
+{
+    return configurator.arguments.value(0) == serviceArgument();
 }
 
 void runCheckerAndWait()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ProcessEntry.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace process {
 
@@ -15,14 +19,28 @@ QString programPath(const QString& programName);
 // the program's path.
 bool startDetached(const QString& programName, const QStringList& arguments);
 
-// Ends the first running process, in process-list order (ascending pid), that runs
-// the program programName (a trailing ".exe" dropped) from folder. Only processes
-// of the same user count, so the player never ends a same-named program that is
-// not its own. False for an empty name or when none ends.
-bool killProgramIn(const QString& folder, const QString& programName);
+// Whether a found process is to be ended; it may log why not.
+using EndChoice = std::function<bool(const ProcessEntry&)>;
 
-// killProgramIn for the folder of the running executable.
-bool killProcessByName(const QString& programName);
+// Ends (IProcessControl::end: SIGTERM, a short wait, SIGKILL; logged with why) the
+// first process, in process-list order (ascending pid), that runs the program
+// programName (a trailing ".exe" dropped) from folder and that choose accepts
+// (every one when it is empty). Only processes of the same user and session
+// count, so the player never ends a same-named program that is not its own, nor
+// one of another desktop session. False for an empty name or when none ends.
+bool endProgramIn(const QString& folder, const QString& programName, const QString& why,
+                  const EndChoice& choose = {});
+
+// endProgramIn for the folder of the running executable.
+bool endProgram(const QString& programName, const QString& why, const EndChoice& choose = {});
+
+// The argument that starts the configuration program as the player's service,
+// without a window of its own.
+QString serviceArgument();
+
+// Whether a process of the configuration program runs as the player's service;
+// otherwise the user opened it, with its window.
+bool runsAsService(const ProcessEntry& configurator);
 
 // Runs the prerequisite checker "KitInspector" beside the executable and waits,
 // without a time limit, until it ends. The caller's timers and sockets are served

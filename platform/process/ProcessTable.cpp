@@ -1,12 +1,18 @@
 #include "ProcessTable.h"
 
+#include "RuntimeDirectory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
+#include <dirent.h>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace process {
 
@@ -61,6 +67,61 @@ QVector<qint64> listedPids()
     return pids;
 }
 
+// What it was started with, after its name: /proc/<pid>/cmdline, NUL-separated.
+QStringList argumentsOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> words = file.readAll().split('\0');
+    if (!words.isEmpty() && words.last().isEmpty())
+        words.removeLast();
+    QStringList arguments;
+    for (int i = 1; i < words.size(); ++i)
+        arguments.append(QFile::decodeName(words.at(i)));
+    return arguments;
+}
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// The plain files in this process's runtime folder: its locks and ends logs.
+std::set<FileId> runtimeFolderFiles()
+{
+    std::set<FileId> files;
+    const std::string folder = ipc::runtimeDirectory();
+    DIR* listing = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!listing)
+        return files;
+    struct stat st {};
+    while (const dirent* entry = ::readdir(listing)) {
+        if (::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            files.insert({st.st_dev, st.st_ino});
+    }
+    ::closedir(listing);
+    return files;
+}
+
+// Whether the process holds one of files open: it uses the same runtime folder.
+bool holdsOneOf(qint64 pid, const std::set<FileId>& files)
+{
+    const QByteArray folder = QStringLiteral("/proc/%1/fd").arg(pid).toLocal8Bit();
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return false;
+    bool holds = false;
+    struct stat st {};
+    while (const dirent* entry = ::readdir(listing)) {
+        // Through the descriptor's link: the file it has open.
+        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(listing), entry->d_name, &st, 0) == 0
+            && files.count({st.st_dev, st.st_ino}) != 0) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return holds;
+}
+
 } // namespace
 
 std::optional<ProcessEntry> ProcessTable::entryFor(qint64 pid)
@@ -74,7 +135,7 @@ std::optional<ProcessEntry> ProcessTable::entryFor(qint64 pid)
     const ssize_t length = ::readlink(link.constData(), target, sizeof target);
     if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
         return std::nullopt;
-    return ProcessEntry{pid, QFile::decodeName(QByteArray(target, static_cast<int>(length)))};
+    return ProcessEntry{pid, QFile::decodeName(QByteArray(target, static_cast<int>(length))), argumentsOf(pid)};
 }
 
 QVector<ProcessEntry> ProcessTable::findByName(const QString& executableName)
@@ -82,9 +143,10 @@ QVector<ProcessEntry> ProcessTable::findByName(const QString& executableName)
     QVector<ProcessEntry> found;
     if (executableName.isEmpty())
         return found;
+    const std::set<FileId> sessionFiles = runtimeFolderFiles();
     for (qint64 pid : listedPids()) {
         const std::optional<ProcessEntry> entry = entryFor(pid);
-        if (entry && ProcessTable::executableName(*entry) == executableName)
+        if (entry && ProcessTable::executableName(*entry) == executableName && holdsOneOf(pid, sessionFiles))
             found.append(*entry);
     }
     return found;

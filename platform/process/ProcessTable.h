@@ -14,8 +14,12 @@ namespace process {
 // one whose program the kernel no longer shows.
 class ProcessTable {
 public:
-    // Every such process whose executable file name is exactly executableName
-    // (no folder, compared case-sensitively); none for an empty name.
+    // Every such process of this session whose executable file name is exactly
+    // executableName (no folder, compared case-sensitively); none for an empty
+    // name. A process is of this session when it holds open a file of this
+    // process's runtime folder (each of our programs holds its presence lock or its
+    // ends log there): another desktop session, with a runtime folder of its own,
+    // is never counted.
     static QVector<ProcessEntry> findByName(const QString& executableName);
 
     // The process pid, when it is such a process.

@@ -1,8 +1,11 @@
 #include "SystemProcessControl.h"
 
+#include "ExitLog.h"
 #include "ProcessTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 
 #include <csignal>
@@ -14,22 +17,26 @@ namespace process {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcProcesses, "orvexa.processes")
+
 int openPidFd(qint64 pid)
 {
     return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
 }
 
-bool sendKill(int pidFd)
+bool sendSignal(int pidFd, int signal)
 {
-    return ::syscall(SYS_pidfd_send_signal, pidFd, SIGKILL, nullptr, 0) == 0;
+    return ::syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0) == 0;
 }
 
 // A pidfd turns readable once its process has exited, reaped or not.
-void waitForExit(int pidFd, int waitMs)
+bool waitForExit(int pidFd, int waitMs)
 {
     pollfd watched{pidFd, POLLIN, 0};
-    while (::poll(&watched, 1, waitMs) < 0 && errno == EINTR) {
+    int ready;
+    while ((ready = ::poll(&watched, 1, waitMs)) < 0 && errno == EINTR) {
     }
+    return ready > 0;
 }
 
 bool stillRuns(const ProcessEntry& process)
@@ -53,17 +60,31 @@ QVector<ProcessEntry> SystemProcessControl::find(const QString& executableName)
     return ProcessTable::findByName(executableName);
 }
 
-bool SystemProcessControl::end(const ProcessEntry& process, int waitMs)
+bool SystemProcessControl::end(const ProcessEntry& process, int waitMs, const QString& why)
 {
     const int pidFd = openPidFd(process.pid);
     if (pidFd < 0)
         return false;
-    // Checked after the pidfd pins the pid, so the check and the kill see one process.
-    const bool ended = stillRuns(process) && sendKill(pidFd);
-    if (ended)
-        waitForExit(pidFd, waitMs);
+    // Checked after the pidfd pins the pid, so the check and the signals see one process.
+    const bool asked = stillRuns(process) && sendSignal(pidFd, SIGTERM);
+    if (asked) {
+        qCInfo(lcProcesses).noquote() << "ending process" << process.pid << process.executablePath
+                                      << "(SIGTERM):" << why;
+        if (waitForExit(pidFd, waitMs)) {
+            qCInfo(lcProcesses).noquote() << "process" << process.pid << "ended";
+        } else if (sendSignal(pidFd, SIGKILL)) {
+            const QString reason = QStringLiteral("killed (SIGKILL) by process %1: it was still there %2 ms after "
+                                                  "SIGTERM; %3")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(waitMs)
+                                       .arg(why);
+            qCWarning(lcProcesses).noquote() << "process" << process.pid << reason;
+            ExitLog::recordEnd(ProcessTable::executableName(process), process.pid, reason);
+            waitForExit(pidFd, waitMs);
+        }
+    }
     ::close(pidFd);
-    return ended;
+    return asked;
 }
 
 } // namespace process

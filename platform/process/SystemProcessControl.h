@@ -11,7 +11,7 @@ class SystemProcessControl final : public IProcessControl {
 public:
     bool startDetached(const QString& absolutePath, const QStringList& arguments) override;
     QVector<ProcessEntry> find(const QString& executableName) override;
-    bool end(const ProcessEntry& process, int waitMs) override;
+    bool end(const ProcessEntry& process, int waitMs, const QString& why) override;
 };
 
 } // namespace process

@@ -25,7 +25,9 @@ CheckerLink::CheckerLink(Hooks hooks, QObject* parent)
     if (!m_hooks.isRunning)
         m_hooks.isRunning = [] { return ipc::LockFile::isHeld("KitInspector"); };
     if (!m_hooks.killStale)
-        m_hooks.killStale = [program] { process::killProcessByName(program); };
+        m_hooks.killStale = [program] {
+            process::endProgram(program, QStringLiteral("it runs without its presence key"));
+        };
     if (!m_hooks.start)
         m_hooks.start = [program] { process::startDetached(program, {}); };
 }

@@ -15,7 +15,7 @@ ConfiguratorLink::ConfiguratorLink(Hooks hooks, QObject* parent) : QObject(paren
     if (!m_hooks.isRunning)
         m_hooks.isRunning = [] { return ipc::LockFile::isHeld("QuenmarV5"); };
     if (!m_hooks.start)
-        m_hooks.start = [] { process::startDetached(QStringLiteral("QuenmarV5.exe"), {QStringLiteral("start")}); };
+        m_hooks.start = [] { process::startDetached(QStringLiteral("QuenmarV5.exe"), {process::serviceArgument()}); };
 }
 
 ConfiguratorLink::~ConfiguratorLink() = default;
@@ -48,9 +48,12 @@ void ConfiguratorLink::ensureConfigurator()
 
 void ConfiguratorLink::dropServer()
 {
-    if (m_socket)
-        m_socket->abort();
+    // Dropped by the player, not closed by the program: cleared first, so that its
+    // close is not taken for the program's.
+    QLocalSocket* dropped = m_socket;
     m_socket.clear();
+    if (dropped)
+        dropped->abort();
     if (!m_server)
         return;
     // A record of the dropped connection may be in hand further up this stack:

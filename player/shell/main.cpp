@@ -2,6 +2,7 @@
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
 #include "CheckerLink.h"
+#include "ExitLog.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
 #include "HelpViewer.h"
@@ -11,6 +12,7 @@
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
 #include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "ScreenDisplayList.h"
 #include "ShellResources.h"
 #include "WindowPlacement.h"
@@ -21,6 +23,7 @@
 #include "video/VlcProcessInstance.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -41,10 +44,22 @@ void runCheckerWhenFlagged(int language)
     process::runCheckerAndWait();
 }
 
+// Only the configuration service is ended; a windowed configuration program is
+// named in the log.
+bool endsIfService(const process::ProcessEntry& configurator)
+{
+    if (process::runsAsService(configurator))
+        return true;
+    qInfo().noquote() << "the configuration program" << configurator.pid
+                      << "runs with its window in this session: left to its work";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    process::ExitLog::install("Orvexa");
     QApplication application(argc, argv);
     WindowPlacement::install(application);
     ensureShellResources();
@@ -56,12 +71,21 @@ int main(int argc, char** argv)
                                                  PlayerLanguage::translations(language).files());
     }
 
+    // A logout, systemctl or kill ends the player as the daemon's exit order does:
+    // it saves and tells the daemon, which then does not start it again. One that
+    // comes during the start waits for the main window and its event loop.
+    process::QuitSignals quitSignals;
+
     // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.
     VlcProcessInstance vlc;
     runCheckerWhenFlagged(language);
-    // A checker or configuration program left over from an earlier run.
-    process::killProcessByName(QStringLiteral("KitInspector.exe"));
-    process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
+    // A checker or configuration service left over from an earlier run of this
+    // session. A configuration program the user opened, with its window, is left to
+    // its work: the player's commands reach it once it is closed and the player's
+    // own service has started.
+    const QString leftOver = QStringLiteral("left over from an earlier run of the player");
+    process::endProgram(QStringLiteral("KitInspector.exe"), leftOver);
+    process::endProgram(QStringLiteral("QuenmarV5.exe"), leftOver, &endsIfService);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral("logo.ico")));
     QApplication::addLibraryPath(QDir::fromNativeSeparators(getAppDirPath()) + QStringLiteral("imageformats"));
@@ -91,11 +115,16 @@ int main(int argc, char** argv)
 
     AppStartLogo::release();
     mainWindow->show();
-    QApplication::exec();
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, mainWindow, &topMainWidget::saveAndExit);
+    quitSignals.exec();
 
     topMainWidget::releaseInstance();
     delete globalPlayer;
-    process::killProcessByName(QStringLiteral("QuenmarV5.exe"));
-    process::killProcessByName(QStringLiteral("KitInspector.exe"));
+    // Told to quit when the windows went, and its link closed: it is ended only
+    // when it is still there.
+    const QString quit = QStringLiteral("the player quit");
+    process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService);
+    process::endProgram(QStringLiteral("KitInspector.exe"), quit);
+    process::ExitLog::ending(QStringLiteral("its event loop ended"));
     return 0;
 }

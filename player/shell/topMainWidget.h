@@ -608,6 +608,9 @@ public:
     static QPoint besideContainer(const QRect& container, const QSize& widget, const QSize& desktop, const QPoint& own);
     PlayLogWidget* playLogWidget() const { return m_playLogWidget; }
     TimingCommandWidget* timingCommandWidget() const { return m_timingCommandWidget; }
+    // Saves without asking, tells the configuration program and the daemon, and
+    // ends the event loop: the daemon's exit order, and a quit signal.
+    void saveAndExit();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -641,7 +644,6 @@ private:
     CloseAnswer askToClose();
     // The close command's save: the assistant screens' layout too.
     void saveAssistantsAndExit();
-    void saveAndExit();
     void exitNow();
     // The model's screens, in order; with a source, each screen first takes the
     // rectangle of the entry at its number - 1.

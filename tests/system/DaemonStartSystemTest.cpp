@@ -7,6 +7,8 @@
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,8 +28,11 @@ TEST(DaemonStartSystemTest, WithoutARuntimeFolderTheDaemonSaysWhyInItsLogAndAWin
     QProcessEnvironment env = server.clientEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    // A folder nobody can make a file in, not even root.
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/proc"));
+    // The session's own folder, where a folder stands in the lock file's place.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(QDir(runtime.path()).mkdir(QStringLiteral("OrvexaDeamonV5.lock")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess daemon;
     daemon.setProcessEnvironment(env);
     daemon.start(kDaemon, QStringList());
@@ -39,7 +44,8 @@ TEST(DaemonStartSystemTest, WithoutARuntimeFolderTheDaemonSaysWhyInItsLogAndAWin
     const bool told = waitUntil(
         [&] {
             log += daemon.readAllStandardError();
-            return log.contains("OrvexaDeamonV5 does not start: cannot open lock file /proc/OrvexaDeamonV5.lock")
+            return log.contains("OrvexaDeamonV5 does not start: cannot open lock file "
+                                + QFile::encodeName(runtime.filePath(QStringLiteral("OrvexaDeamonV5.lock"))))
                 && user.shownWindow(QStringLiteral("OrvexaDeamonV5")).has_value();
         },
         kLongWaitMs);

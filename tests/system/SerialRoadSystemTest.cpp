@@ -5,6 +5,7 @@
 #include "BlankingCount.h"
 #include "DesktopUser.h"
 #include "FrameLog.h"
+#include "ProcessTable.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
 #include "ShownText.h"
@@ -24,6 +25,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -32,6 +35,7 @@
 namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
+const QString kPlayer = QStringLiteral(ORVEXA_PROGRAM_DIR "/Orvexa");
 constexpr int kLeftButton = 1;
 constexpr int kWheelDown = 5;
 constexpr int kLogTail = 6000;
@@ -135,6 +139,9 @@ protected:
             program.kill();
             program.waitForFinished(5000);
         }
+        // The daemon a player of the test started, in the test's session.
+        for (const process::ProcessEntry& daemon : process::ProcessTable::findByName(QStringLiteral("OrvexaDeamonV5")))
+            ::kill(static_cast<pid_t>(daemon.pid), SIGKILL);
         // What the program said is gone with its home: its end goes with a failure.
         QFile log(home.path(QStringLiteral("QuenmarV5.log")));
         if (HasFailure() && log.open(QIODevice::ReadOnly))
@@ -148,11 +155,16 @@ protected:
         QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &got, &FrameLog::add);
     }
 
-    void startProgram()
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = x->clientEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path(QStringLiteral(".config")));
-        program.setProcessEnvironment(environment);
+        return environment;
+    }
+
+    void startProgram()
+    {
+        program.setProcessEnvironment(environment());
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.setStandardOutputFile(home.path(QStringLiteral("QuenmarV5.log")));
         program.start(kProgram, QStringList());
@@ -428,6 +440,49 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
         << "the card was looked for again";
     EXPECT_EQ(commandsOf(again).count(0x8E), 1) << linesOf(again).toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// The user starts the player beside the configurator they opened and quits it,
+// twice, while the configurator sends all parameters to the card: the player
+// leaves it to its work, says so, and the batch reaches the card whole.
+TEST_F(SerialRoadSystemTest, ABatchGoesOutWholeWhileThePlayerStartsAndQuitsTwiceBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    const int beforeSend = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
+    const QString playerLog = home.path(QStringLiteral("Orvexa.log"));
+    const auto playerSaid = [&] {
+        QFile file(playerLog);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess player;
+        player.setProcessEnvironment(environment());
+        player.setProcessChannelMode(QProcess::MergedChannels);
+        player.setStandardOutputFile(playerLog, QIODevice::Append);
+        player.start(kPlayer, QStringList());
+        ASSERT_TRUE(player.waitForStarted(kLongWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return playerSaid().count("runs with its window in this session: left to its work")
+                                           == run; }, kLongWaitMs))
+            << playerSaid().right(kLogTail).constData();
+        ASSERT_EQ(::kill(static_cast<pid_t>(player.processId()), SIGTERM), 0);
+        ASSERT_TRUE(player.waitForFinished(kLongWaitMs));
+        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.state(), QProcess::Running) << "the configurator lives on";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> sent = framesUntilBox(beforeSend);
+    EXPECT_EQ(commandsOf(sent).count(0x8E), 1) << linesOf(sent).toStdString();
+    const QList<QByteArray> blocks = payloadsWith(sent, 0x8C);
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_EQ(card->cards().first().receivingCards.first().parameterBlock.toHex(), blocks.first().toHex());
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_FALSE(logged(QStringLiteral("ends: signal"))) << "nobody signalled the configurator";
 }
 
 // A file named like a parameters file that is none (plain text): the box says

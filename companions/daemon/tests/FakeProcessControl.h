@@ -24,7 +24,7 @@ public:
         return found;
     }
 
-    bool end(const process::ProcessEntry& entry, int) override
+    bool end(const process::ProcessEntry& entry, int, const QString&) override
     {
         for (int i = 0; i < running.size(); ++i) {
             if (running[i].pid == entry.pid) {
@@ -37,7 +37,10 @@ public:
     }
 
     // A process that runs without the daemon having started it.
-    void run(const QString& path) { running.append({nextPid_++, path}); }
+    void run(const QString& path, const QStringList& arguments = {})
+    {
+        running.append({nextPid_++, path, arguments});
+    }
     void endAll() { running.clear(); }
 
     QStringList started;

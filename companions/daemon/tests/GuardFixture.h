@@ -34,6 +34,7 @@ protected:
     QVector<quint16> takeFrames();
 
     QString folderPath(const QString& name) const { return folder_.filePath(name); }
+    QString runtimePath(const QString& name) const { return runtime_.filePath(name); }
     QString playerPath() const { return setup.playerPath; }
     QString startSettingsPath() const { return setup.startSettingsPath; }
 

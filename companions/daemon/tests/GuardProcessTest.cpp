@@ -223,7 +223,9 @@ TEST_F(GuardTest, TheWatchCycleGreetsARunningPlayerAndNeverRestartsItForSilence)
     EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
 }
 
-TEST_F(GuardTest, HeartbeatSilenceEndsPlayerAndConfiguratorAndStartsThePlayer)
+// The silent player's service goes with it; a configuration program the user
+// opened, with its window, is left to its work.
+TEST_F(GuardTest, HeartbeatSilenceEndsPlayerAndItsServiceAndStartsThePlayer)
 {
     start(QTime(10, 0));
     AllStartSettings crash;
@@ -232,6 +234,7 @@ TEST_F(GuardTest, HeartbeatSilenceEndsPlayerAndConfiguratorAndStartsThePlayer)
     clock->advance(kWatchTickMs); // no player: the cycle stops and arms the check
     processes.run(playerPath());
     processes.run(folderPath(QStringLiteral("QuenmarV5")));
+    processes.run(folderPath(QStringLiteral("QuenmarV5")), {QStringLiteral("start")});
 
     clock->setTimeOfDay(QTime(10, 0, 55));
     clock->advance(kHeartbeatCheckMs);
@@ -239,6 +242,8 @@ TEST_F(GuardTest, HeartbeatSilenceEndsPlayerAndConfiguratorAndStartsThePlayer)
     clock->setTimeOfDay(QTime(10, 0, 56));
     clock->advance(kHeartbeatCheckMs);
     EXPECT_EQ(processes.ended, (QStringList{QStringLiteral("Orvexa"), QStringLiteral("QuenmarV5")}));
+    ASSERT_EQ(processes.find(QStringLiteral("QuenmarV5")).size(), 1);
+    EXPECT_TRUE(processes.find(QStringLiteral("QuenmarV5")).front().arguments.isEmpty()) << "the windowed one lives on";
     EXPECT_EQ(processes.started, QStringList{playerPath()});
     EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
     EXPECT_EQ(guard->lastHeartbeat(), QTime(10, 1, 1));

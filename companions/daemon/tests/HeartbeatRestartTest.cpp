@@ -1,5 +1,6 @@
 #include "GuardFixture.h"
 #include "IpcFrame.h"
+#include "MessageLog.h"
 #include "ProcessTable.h"
 #include "StandInLog.h"
 #include "SystemProcessControl.h"
@@ -52,14 +53,17 @@ protected:
         return path;
     }
 
-    // Runs a quiet stand-in (no log, no connection) as our child.
-    QProcess* run(const QString& program, const QStringList& arguments = {})
+    // Runs a quiet stand-in (no log, no connection) as our child; with
+    // runtimeFolder, in that desktop session rather than ours.
+    QProcess* run(const QString& program, const QStringList& arguments = {}, const QString& runtimeFolder = {})
     {
         auto* child = new QProcess;
         children_.append(child);
         QProcessEnvironment quiet = QProcessEnvironment::systemEnvironment();
         quiet.remove(QStringLiteral("ORVEXA_STANDIN_LOG"));
         quiet.remove(QStringLiteral("ORVEXA_STANDIN_RECORDS"));
+        if (!runtimeFolder.isEmpty())
+            quiet.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
         child->setProcessEnvironment(quiet);
         child->start(program, arguments);
         EXPECT_TRUE(child->waitForStarted(kLongWaitMs));
@@ -75,7 +79,11 @@ protected:
 
 } // namespace
 
-TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStartsThePlayer)
+// Only this session's player and the service it started end, each asked first and
+// logged by the daemon and in the program's own ends log; a configurator the user
+// opened with its window, another installation's, another session's and another
+// user's programs live on.
+TEST_F(HeartbeatRestartTest, SilenceEndsTheSessionsPlayerAndItsServiceOnlyAndStartsThePlayer)
 {
     startGuard(QTime(10, 0), processes_);
     connectPlayer();
@@ -84,27 +92,60 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheUsersPlayerAndConfiguratorOnlyAndStar
     send(PlayerRecords::allStartSettings(crash) + PlayerRecords::shortRecord(IpcFrame::kHeartbeat));
     clock->advance(3000); // the cycle finds no player, stops and arms the check
 
+    const QStringList service{QStringLiteral("start")};
     // The same configurator installed elsewhere belongs to another install, even
     // when it is found first.
     QTemporaryDir elsewhere;
     const QString otherConfiguratorPath = elsewhere.filePath(setup.configuratorName);
     ASSERT_TRUE(QFile::copy(QStringLiteral(STANDIN_PATH), otherConfiguratorPath));
-    QProcess* otherConfigurator = run(otherConfiguratorPath);
+    QProcess* otherConfigurator = run(otherConfiguratorPath, service);
+    QTemporaryDir otherSession;
+    QProcess* otherSessionsPlayer = run(playerPath(), {}, otherSession.path());
+    QProcess* otherSessionsService = run(configuratorPath_, service, otherSession.path());
+    QProcess* windowedConfigurator = run(configuratorPath_);
     QProcess* ownPlayer = run(playerPath());
-    QProcess* ownConfigurator = run(configuratorPath_);
+    QProcess* ownService = run(configuratorPath_, service);
     QProcess* foreignPlayer = nullptr;
     if (::geteuid() == 0)
         foreignPlayer = run(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(kNobody),
                                                            QStringLiteral("--regid=%1").arg(kNobody),
                                                            QStringLiteral("--clear-groups"), playerPath()});
     const QString playerName = QFileInfo(playerPath()).fileName();
-    ASSERT_TRUE(waitUntil([&] { return process::ProcessTable::findByName(playerName).size() == 1; }));
+    // Each holds its ends log in its session's runtime folder once it runs: this
+    // session's player and three configurators (the windowed one, the service and
+    // the other installation's).
+    ASSERT_TRUE(waitUntil([&] {
+        return process::ProcessTable::findByName(playerName).size() == 1
+            && process::ProcessTable::findByName(setup.configuratorName).size() == 3;
+    }));
 
+    const struct {
+        QString program;
+        qint64 pid;
+    } ending[] = {{playerName, ownPlayer->processId()}, {setup.configuratorName, ownService->processId()}};
+    MessageLog daemonLog;
     clock->setTimeOfDay(QTime(10, 0, 56));
     clock->advance(5000); // the check at 10:01:01
     EXPECT_TRUE(ownPlayer->waitForFinished(kLongWaitMs));
-    EXPECT_TRUE(ownConfigurator->waitForFinished(kLongWaitMs));
+    EXPECT_TRUE(ownService->waitForFinished(kLongWaitMs));
+    for (const auto& ended : ending) {
+        EXPECT_TRUE(daemonLog.mentions(QStringLiteral("ending process %1").arg(ended.pid)))
+            << daemonLog.lines().join(QLatin1Char('\n')).toStdString();
+        QFile endsLog(runtimePath(ended.program + QStringLiteral("-ends.log")));
+        ASSERT_TRUE(endsLog.open(QIODevice::ReadOnly)) << ended.program.toStdString();
+        const QByteArray kept = endsLog.readAll();
+        EXPECT_TRUE(kept.contains(QStringLiteral("(process %1, started").arg(ended.pid).toLocal8Bit())
+                    && kept.contains(QStringLiteral("ends: signal 15 (SIGTERM), sent by process %1")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .toLocal8Bit()))
+            << kept.constData();
+    }
+    EXPECT_TRUE(daemonLog.mentions(
+        QStringLiteral("configuration program %1 runs with its window").arg(windowedConfigurator->processId())));
+    EXPECT_EQ(windowedConfigurator->state(), QProcess::Running) << "the user's own configurator lives on";
     EXPECT_EQ(otherConfigurator->state(), QProcess::Running) << "another install's configurator lives on";
+    EXPECT_EQ(otherSessionsPlayer->state(), QProcess::Running) << "another session's player lives on";
+    EXPECT_EQ(otherSessionsService->state(), QProcess::Running) << "another session's service lives on";
     EXPECT_EQ(guard->watchState(), GuardProcess::kRestartedAfterSilence);
     ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 1; }, kLongWaitMs));
     const QVector<process::ProcessEntry> running = process::ProcessTable::findByName(playerName);

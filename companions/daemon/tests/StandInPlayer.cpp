@@ -7,6 +7,7 @@
 // daemon's exit request (value 2), close it the way the player closes: record
 // 0x18, then exit code 0; the exit request only after $ORVEXA_STANDIN_CLOSE_MS
 // milliseconds (when set), as the player saves first.
+#include "ExitLog.h"
 #include "IpcFrame.h"
 #include "LocalSocketPath.h"
 #include "PlayerRecords.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -60,6 +62,9 @@ void onFrame(QLocalSocket& socket, const QByteArray& frame)
 
 int main(int argc, char** argv)
 {
+    // As each of our programs, it holds its ends log in the runtime folder, which
+    // makes it one of the session's.
+    process::ExitLog::install(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit().constData());
     QCoreApplication app(argc, argv);
     log("started");
     if (!qEnvironmentVariableIsSet("ORVEXA_STANDIN_RECORDS"))

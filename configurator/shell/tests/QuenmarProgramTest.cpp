@@ -177,21 +177,45 @@ TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
     EXPECT_EQ(quenmar->state(), QProcess::Running);
 }
 
-TEST_F(QuenmarProgramTest, AfterThePlayerLeavesItKeepsRunning)
+// The service serves one player: once the player's link closes (the player quit,
+// crashed or was killed) it quits too. SIGTERM (a logout, systemctl, or the player
+// ending a service left over) ends it as the player's quit does: the frames in
+// flight are written first. Either way its log says why, and the way is free for
+// the next player's service.
+TEST_F(QuenmarProgramTest, TheServiceQuitsWhenThePlayerLeavesOrASigtermAsksAndSaysWhy)
 {
+    const struct {
+        const char* what;
+        bool signal; // SIGTERM, else the player's end of the link closes
+        QList<QByteArray> said;
+    } cases[] = {
+        {"the player leaves", false, {"the player closed its link - it quits once the frames in flight are written"}},
+        {"SIGTERM", true,
+         {QStringLiteral("QuenmarV5 ends: signal 15 (SIGTERM), sent by process %1 of user %2: it quits as its own "
+                         "quit does").arg(::getpid()).arg(::getuid()).toLocal8Bit(),
+          "a quit signal came - it quits once the frames in flight are written"}},
+    };
     localsocket::LocalServer player;
     ASSERT_TRUE(player.listenOn("LedScreenServer"));
-    QProcess* quenmar = start({"start"});
-    ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
-    QLocalSocket* link = player.nextPendingConnection();
-    ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
-    link->disconnectFromServer();
-    // A second copy still finds the first one there, and leaves.
-    QProcess* second = start({"start"});
-    ASSERT_TRUE(second->waitForFinished(kLongWaitMs));
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(quenmar->state(), QProcess::Running);
-    EXPECT_FALSE(player.hasPendingConnections());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+        ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
+        QLocalSocket* link = player.nextPendingConnection();
+        // Its report of the working mode comes from its event loop.
+        ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
+        if (c.signal)
+            ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
+        else
+            link->disconnectFromServer();
+        ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs));
+        EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(quenmar->exitCode(), 0);
+        const QByteArray log = quenmar->readAllStandardError();
+        for (const QByteArray& line : c.said)
+            EXPECT_TRUE(log.contains(line)) << log.constData();
+        EXPECT_TRUE(log.contains("QuenmarV5 ends: its event loop ended (code 0)")) << log.constData();
+    }
 }
 
 TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTaken)
@@ -204,6 +228,9 @@ TEST_F(QuenmarProgramTest, AServerOfAnotherUserIsRefusedAndItsOwnUsersServerTake
     const QString path = runtime.filePath("LedScreenServer");
     const pid_t foreign = listenAs(kNobody, path);
     ASSERT_TRUE(waitUntil([&path] { return QFile::exists(path); }, kLongWaitMs));
+    // Private again, so that the program takes it for its runtime folder.
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
 
     QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
     QByteArray log;

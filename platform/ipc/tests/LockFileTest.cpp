@@ -164,19 +164,42 @@ std::string folderAmong(const ipc::RuntimePlaces& places, const std::string& cho
                                : places.cache + name + "/";
 }
 
+// The file at path becomes the user nobody's (needs root).
+void giveToNobody(const std::string& path)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
+// The three places under folder: the session's, made private; the shared one,
+// open to all; a cache in a home of the user's own, not made yet.
+ipc::RuntimePlaces placesUnder(const QTemporaryDir& folder)
+{
+    const std::string base = folder.path().toStdString() + "/";
+    ipc::RuntimePlaces places;
+    places.session = base + "session";
+    places.shared = base + "shared/";
+    places.cache = base + "home/.cache/";
+    EXPECT_EQ(::mkdir(places.session.c_str(), 0700), 0);
+    EXPECT_EQ(::mkdir(places.shared.c_str(), 01777), 0);
+    EXPECT_EQ(::mkdir((base + "home").c_str(), 0700), 0);
+    return places;
+}
+
 } // namespace
 
+// The session's folder is trusted only as the fallbacks are: one another user left
+// (after su), one others may reach, or a link gives way to the shared folder.
 // Without a session folder, another user's "orvexa-<uid>" in /tmp no longer leaves
 // the user without one: a folder of the user's own cache takes its place, and stays
 // the user's folder once made, so every program of the user finds the same one.
-TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
+TEST(RuntimeDirectory, EachPlaceGivesWayToTheNextWhenItIsNotTheUsersAlone)
 {
     const std::string name = "orvexa-" + std::to_string(::getuid());
     const auto takenByNobody = [](const std::string& dir) {
         ::mkdir(dir.c_str(), 0700);
-        const passwd* nobody = ::getpwnam("nobody");
-        ASSERT_NE(nobody, nullptr);
-        ASSERT_EQ(::chown(dir.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        giveToNobody(dir);
     };
     struct Case {
         const char* what;
@@ -187,6 +210,18 @@ TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
     const Case cases[] = {
         {"the session's folder first", [](const ipc::RuntimePlaces&) {}, "session", false},
         {"else the shared one, made", [](const ipc::RuntimePlaces& p) { ::rmdir(p.session.c_str()); }, "shared", false},
+        {"a session folder writable by everybody", [](const ipc::RuntimePlaces& p) {
+             ::chmod(p.session.c_str(), 01777);
+         }, "shared", false},
+        {"a session folder readable by others", [](const ipc::RuntimePlaces& p) {
+             ::chmod(p.session.c_str(), 0755);
+         }, "shared", false},
+        {"a session folder that is a link to a private one", [](const ipc::RuntimePlaces& p) {
+             ::rename(p.session.c_str(), (p.session + "-real").c_str());
+             ::symlink((p.session + "-real").c_str(), p.session.c_str());
+         }, "shared", false},
+        {"another user's session folder", [&](const ipc::RuntimePlaces& p) { giveToNobody(p.session); }, "shared",
+         true},
         {"a plain file in the shared one's place", [&](const ipc::RuntimePlaces& p) {
              ::rmdir(p.session.c_str());
              QFile(QString::fromStdString(p.shared + name)).open(QIODevice::WriteOnly);
@@ -213,14 +248,7 @@ TEST(RuntimeDirectory, AnotherUsersSharedFolderGivesWayToOneInTheUsersCache)
             continue;
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        const std::string base = folder.path().toStdString() + "/";
-        ipc::RuntimePlaces places;
-        places.session = base + "session";
-        places.shared = base + "shared/";
-        places.cache = base + "home/.cache/";
-        ASSERT_EQ(::mkdir(places.session.c_str(), 0700), 0);
-        ASSERT_EQ(::mkdir(places.shared.c_str(), 01777), 0);
-        ASSERT_EQ(::mkdir((base + "home").c_str(), 0700), 0);
+        const ipc::RuntimePlaces places = placesUnder(folder);
         c.prepare(places);
 
         std::string error;

@@ -1,7 +1,13 @@
 // A program that ends the way its argument names, with its end logged
 // (ExitLog), for the tests to read what it said and how it ended. "wait" waits
-// for a signal after telling "ready" on standard output.
+// for a signal after telling "ready" on standard output; "quit" does so in its
+// event loop and quits when a quit signal asks it to (QuitSignals), "stay" in its
+// event loop too, but lets a quit signal ask in vain.
 #include "ExitLog.h"
+#include "QuitSignals.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +35,19 @@ int main(int argc, char** argv)
         *nowhere = 1;
     if (!std::strcmp(how, "throw"))
         throw std::runtime_error("nobody catches this");
+    if (!std::strcmp(how, "quit") || !std::strcmp(how, "stay")) {
+        QCoreApplication application(argc, argv);
+        process::QuitSignals quitSignals;
+        if (!std::strcmp(how, "quit"))
+            QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, &application, &QCoreApplication::quit);
+        QTimer::singleShot(0, [] {
+            std::puts("ready");
+            std::fflush(stdout);
+        });
+        const int code = quitSignals.exec();
+        process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
+        return code;
+    }
     if (!std::strcmp(how, "wait")) {
         std::puts("ready");
         std::fflush(stdout);

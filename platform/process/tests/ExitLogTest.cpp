@@ -1,3 +1,4 @@
+#include "ExitLog.h"
 #include "TemporaryRuntimeDir.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +75,7 @@ public:
         return text;
     }
     int status() const { return status_; }
+    int errorDescriptor() const { return err_; }
 
 private:
     pid_t pid_ = -1;
@@ -157,5 +162,126 @@ TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchang
         EXPECT_EQ(kept.rfind(lead, 0), 0u) << kept;
         EXPECT_NE(kept.find(std::string(") ends: ") + c.said), std::string::npos) << kept;
         EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1) << kept;
+    }
+}
+
+// Whatever stands under the file's name in the runtime folder, the program ends as
+// it would have and says why on standard error; only a plain file of its own user
+// is written, made private. A FIFO never holds it in open(), with a reader or not.
+TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
+{
+    TemporaryRuntimeDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
+    const QByteArray name = QFile::encodeName(path);
+    const QString target = runtime.filePath(QStringLiteral("elsewhere"));
+    int fifoReader = -1;
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool written;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"a file of mode 0644", [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+         }, true, false},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }, false, false},
+        {"a FIFO with a reader", [&] {
+             ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+             fifoReader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(fifoReader, 0);
+         }, false, false},
+        {"a link to a file of the user", [&] {
+             QFile file(target);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+         }, false, false},
+        {"another user's file", [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+         }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        ::unlink(name.constData());
+        QFile::remove(target);
+        c.prepare();
+        Probe probe("return");
+        ASSERT_GT(probe.pid(), 0);
+        EXPECT_EQ(probe.finish(), "Probe ends: it was asked to\n");
+        EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+        struct stat st {};
+        ASSERT_EQ(::lstat(name.constData(), &st), 0);
+        if (c.written) {
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().contains(") ends: it was asked to\n"));
+        } else if (S_ISREG(st.st_mode)) {
+            EXPECT_EQ(st.st_size, 0) << "the other user's file is left as it was";
+        }
+        if (fifoReader >= 0) {
+            char byte;
+            EXPECT_LE(::read(fifoReader, &byte, 1), 0) << "nothing went into the FIFO";
+            ::close(fifoReader);
+            fifoReader = -1;
+        }
+        QFile link(target);
+        EXPECT_TRUE(!link.exists() || link.size() == 0) << "nothing went where the link leads";
+    }
+}
+
+// The one who kills a program records it in the program's own file, which the
+// program can no longer do.
+TEST(ExitLog, AnEndRecordedForAKilledProgramGoesToItsFile)
+{
+    TemporaryRuntimeDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
+    process::ExitLog::recordEnd(QStringLiteral("Probe"), 4321, QStringLiteral("killed (SIGKILL) by process 1"));
+    process::ExitLog::recordEnd(QStringLiteral("Probe"), 4322, QStringLiteral("killed again"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Probe (process 4321) ends: killed (SIGKILL) by process 1\n"
+                                         "Probe (process 4322) ends: killed again\n"));
+    EXPECT_EQ(file.permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther | QFile::WriteGroup), 0);
+}
+
+// A quit signal ends the program as its own quit does: said with its sender, then
+// the normal end. One more while the quit is under way ends it at once, said too.
+TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
+{
+    TemporaryRuntimeDir runtime;
+    const std::string sender = ", sent by process " + std::to_string(::getpid()) + " of user "
+        + std::to_string(::getuid());
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const std::string name = std::string("signal ") + std::to_string(signal) + " (SIG" + sigabbrev_np(signal) + ")";
+        {
+            Probe probe("quit");
+            ASSERT_EQ(probe.firstLine(), "ready");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + ": it quits as its own quit does\n"
+                                      "Probe ends: its event loop ended (code 0)\n");
+            EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+        }
+        {
+            Probe probe("stay");
+            ASSERT_EQ(probe.firstLine(), "ready");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            // Its quit is under way once it has said so; then one more.
+            std::string said;
+            char c;
+            while (said.find('\n') == std::string::npos && ::read(probe.errorDescriptor(), &c, 1) == 1)
+                said += c;
+            EXPECT_EQ(said, "Probe ends: " + name + sender + ": it quits as its own quit does\n");
+            ASSERT_EQ(::kill(probe.pid(), signal), 0);
+            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + "\n");
+            EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal);
+        }
     }
 }

@@ -1,4 +1,6 @@
+#include "MessageLog.h"
 #include "ProcessFixture.h"
+#include "ProcessFunctions.h"
 #include "ProcessTable.h"
 #include "SystemProcessControl.h"
 #include "WaitUntil.h"
@@ -73,17 +75,18 @@ TEST_F(ProcessFixture, EndKillsTheProcessAndWaitsUntilItIsGone)
     const QVector<ProcessEntry> found = processes.find(named("QuenmarV5"));
     ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
 
-    EXPECT_TRUE(processes.end(found.front(), 10000));
+    EXPECT_TRUE(processes.end(found.front(), 10000, QStringLiteral("the test is done with it")));
     EXPECT_FALSE(ProcessTable::entryFor(pid)) << "gone or a zombie when end returns";
     EXPECT_TRUE(processes.find(named("QuenmarV5")).isEmpty());
-    EXPECT_FALSE(processes.end(found.front(), 0)) << "nothing left to end";
+    EXPECT_FALSE(processes.end(found.front(), 0, QStringLiteral("again"))) << "nothing left to end";
 }
 
 TEST_F(ProcessFixture, EndLeavesAPidThatNowRunsAnotherProgram)
 {
     const qint64 pid = startChild(copyAs(QStringLiteral("Other")));
     SystemProcessControl processes;
-    EXPECT_FALSE(processes.end(ProcessEntry{pid, folder_.filePath(named("Orvexa"))}, 0));
+    EXPECT_FALSE(
+        processes.end(ProcessEntry{pid, folder_.filePath(named("Orvexa")), {}}, 0, QStringLiteral("replaced")));
     EXPECT_TRUE(ProcessTable::entryFor(pid));
 }
 
@@ -109,7 +112,7 @@ TEST_F(ProcessFixture, StartsDetachedOnlyByAbsolutePath)
     const qint64 pid = file.readAll().toLongLong();
     const QVector<ProcessEntry> found = processes.find(named("Detached"));
     ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
-    EXPECT_TRUE(processes.end(found.front(), 10000));
+    EXPECT_TRUE(processes.end(found.front(), 10000, QStringLiteral("the test is done with it")));
 }
 
 TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
@@ -123,6 +126,77 @@ TEST_F(ProcessFixture, ProcessesOfAnotherUserAreNeitherFoundNorEnded)
     SystemProcessControl processes;
 
     EXPECT_EQ(pidsOf(processes.find(named("Orvexa"))), QVector<qint64>{own});
-    EXPECT_FALSE(processes.end(ProcessEntry{foreign, program}, 0));
+    EXPECT_FALSE(processes.end(ProcessEntry{foreign, program, {}}, 0, QStringLiteral("foreign")));
     EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0) << "the other user's process lives on";
+}
+
+// Another desktop session of the same user has a runtime folder of its own: its
+// copy of a program is none of ours, even from the same file.
+TEST_F(ProcessFixture, AProgramOfAnotherSessionIsNeitherFoundNorEnded)
+{
+    QTemporaryDir otherSession;
+    ASSERT_TRUE(otherSession.isValid());
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const qint64 theirs = startChild(program, {}, otherSession.path());
+    const qint64 ours = startChild(program);
+    ASSERT_TRUE(theirs > 0 && ours > 0);
+    SystemProcessControl processes;
+
+    EXPECT_EQ(pidsOf(processes.find(named("QuenmarV5"))), QVector<qint64>{ours});
+    EXPECT_TRUE(process::endProgramIn(folder_.path(), named("QuenmarV5"), QStringLiteral("a test ends it")));
+    EXPECT_FALSE(ProcessTable::entryFor(ours));
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), named("QuenmarV5"), QStringLiteral("a test ends it")));
+    EXPECT_TRUE(ProcessTable::entryFor(theirs)) << "the other session's copy lives on";
+}
+
+// Ending asks first: a program that quits on SIGTERM says so in its ends log; one
+// still there after the wait is killed, which the ender records in that log for
+// it. The ender logs each, with why.
+TEST_F(ProcessFixture, EndAsksTheProgramToQuitAndKillsOnlyOneThatStays)
+{
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int waitMs;
+        QString recorded;
+    } cases[] = {
+        {"quits when asked", {}, 10000,
+         QStringLiteral("signal 15 (SIGTERM), sent by process %1 of user %2").arg(::getpid()).arg(::getuid())},
+        {"ignores the request", {QStringLiteral("--stubborn")}, 100,
+         QStringLiteral("killed (SIGKILL) by process %1: it was still there 100 ms after SIGTERM; it was asked to go")
+             .arg(::getpid())},
+    };
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const QString endsLog = runtime_.filePath(named("QuenmarV5") + QStringLiteral("-ends.log"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(endsLog);
+        const qint64 pid = startChild(program, c.arguments);
+        ASSERT_GT(pid, 0);
+        SystemProcessControl processes;
+        const QVector<ProcessEntry> found = processes.find(named("QuenmarV5"));
+        ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
+        MessageLog log;
+        EXPECT_TRUE(processes.end(found.front(), c.waitMs, QStringLiteral("it was asked to go")));
+        ASSERT_TRUE(waitUntil([&] { return !ProcessTable::entryFor(pid); }));
+        EXPECT_TRUE(log.mentions(
+            QStringLiteral("ending process %1 %2 (SIGTERM): it was asked to go").arg(pid).arg(program)))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+        QFile file(endsLog);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString kept = QString::fromLocal8Bit(file.readAll());
+        EXPECT_TRUE(kept.contains(QStringLiteral("(process %1").arg(pid))) << kept.toStdString();
+        EXPECT_TRUE(kept.contains(c.recorded)) << kept.toStdString();
+    }
+}
+
+TEST_F(ProcessFixture, ProcessesTellWhatTheyWereStartedWith)
+{
+    const qint64 pid = startChild(copyAs(QStringLiteral("QuenmarV5")), {QStringLiteral("--stubborn")});
+    SystemProcessControl processes;
+    const QVector<ProcessEntry> found = processes.find(named("QuenmarV5"));
+    ASSERT_EQ(pidsOf(found), QVector<qint64>{pid});
+    EXPECT_EQ(found.front().arguments, QStringList{QStringLiteral("--stubborn")});
+    EXPECT_FALSE(process::runsAsService(found.front()));
+    EXPECT_TRUE(process::runsAsService(ProcessEntry{pid, found.front().executablePath, {QStringLiteral("start")}}));
 }

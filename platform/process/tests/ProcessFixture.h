@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryRuntimeDir.h"
+
 #include <QFile>
 #include <QList>
 #include <QProcess>
@@ -11,7 +13,8 @@
 
 inline constexpr int kNobody = 65534;
 
-// Copies of the sleeper under chosen names in a folder of their own.
+// Copies of the sleeper under chosen names in a folder of their own, in a desktop
+// session of the test's own.
 class ProcessFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,11 +43,17 @@ protected:
         return path;
     }
 
-    // Starts program with arguments as our child and returns the pid it tells.
-    qint64 startChild(const QString& program, const QStringList& arguments = {})
+    // Starts program with arguments as our child and returns the pid it tells. With
+    // runtimeFolder it runs in that desktop session's runtime folder, not ours.
+    qint64 startChild(const QString& program, const QStringList& arguments = {}, const QString& runtimeFolder = {})
     {
         auto* child = new QProcess;
         children_.append(child);
+        if (!runtimeFolder.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+            child->setProcessEnvironment(environment);
+        }
         child->start(program, arguments);
         child->waitForStarted(10000);
         while (!child->canReadLine() && child->waitForReadyRead(10000)) {
@@ -67,6 +76,8 @@ protected:
     static QString tag() { return QString::number(::getpid()); }
     static QString named(const char* name) { return QString::fromLatin1(name) + tag(); }
 
+    // The session's runtime folder, where each copy holds its ends log.
+    TemporaryRuntimeDir runtime_;
     QTemporaryDir folder_;
     QList<QProcess*> children_;
 };

@@ -15,6 +15,8 @@ using process::ProcessTable;
 
 namespace {
 
+const QString kWhy = QStringLiteral("a test ends it");
+
 bool runs(qint64 pid)
 {
     return ProcessTable::entryFor(pid).has_value();
@@ -22,7 +24,7 @@ bool runs(qint64 pid)
 
 } // namespace
 
-TEST_F(ProcessFixture, KillByNameEndsOnlyTheLowestPidOfTheExactProgram)
+TEST_F(ProcessFixture, EndByNameEndsOnlyTheLowestPidOfTheExactProgram)
 {
     // Same name, but not the player's own program: started first, so its pid is lower.
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("elsewhere")));
@@ -35,21 +37,22 @@ TEST_F(ProcessFixture, KillByNameEndsOnlyTheLowestPidOfTheExactProgram)
     const qint64 longer = startChild(copyAs(QStringLiteral("QuenmarV5x")));
     ASSERT_TRUE(elsewhere > 0 && first > 0 && second > 0 && longer > 0);
 
-    EXPECT_TRUE(process::killProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag() + QStringLiteral(".exe")));
+    EXPECT_TRUE(
+        process::endProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag() + QStringLiteral(".exe"), kWhy));
     EXPECT_FALSE(runs(std::min(first, second)));
     EXPECT_TRUE(runs(std::max(first, second)));
     EXPECT_TRUE(runs(longer));
     EXPECT_TRUE(runs(elsewhere));
 }
 
-TEST_F(ProcessFixture, KillByNameWithUnknownOrEmptyNamesEndNothing)
+TEST_F(ProcessFixture, EndByNameWithUnknownOrEmptyNamesEndNothing)
 {
-    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral("NoSuchProgram") + tag()));
-    EXPECT_FALSE(process::killProgramIn(folder_.path(), QString()));
-    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral(".exe")));
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), QStringLiteral("NoSuchProgram") + tag(), kWhy));
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), QString(), kWhy));
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), QStringLiteral(".exe"), kWhy));
 }
 
-TEST_F(ProcessFixture, KillByNameLeavesAnotherUsersProcess)
+TEST_F(ProcessFixture, EndByNameLeavesAnotherUsersProcess)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run a program as another user";
@@ -57,7 +60,7 @@ TEST_F(ProcessFixture, KillByNameLeavesAnotherUsersProcess)
     const qint64 foreign = startAsOtherUser(program);
     ASSERT_GT(foreign, 0);
 
-    EXPECT_FALSE(process::killProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag()));
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag(), kWhy));
     EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0);
 }
 

@@ -1,21 +1,34 @@
-// A program that only waits until it is killed, for the process tests to find
+// A program that only waits until it is ended, for the process tests to find
 // and end under whatever name they copy it to. It tells its pid on stdout, or,
-// when given a path, in that file (written whole, then renamed into place).
+// when given a path, in that file (written whole, then renamed into place). As
+// each of our programs, it holds its ends log in the runtime folder, which makes
+// it one of the session's. With "--stubborn" before the path it ignores SIGTERM.
+#include "ExitLog.h"
+
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    const char* name = std::strrchr(argv[0], '/');
+    process::ExitLog::install(name ? name + 1 : argv[0]);
+    int next = 1;
+    if (next < argc && std::strcmp(argv[next], "--stubborn") == 0) {
+        ::signal(SIGTERM, SIG_IGN);
+        ++next;
+    }
     const std::string pid = std::to_string(::getpid());
-    if (argc > 1) {
-        const std::string partial = std::string(argv[1]) + ".partial";
+    if (next < argc) {
+        const std::string partial = std::string(argv[next]) + ".partial";
         FILE* file = std::fopen(partial.c_str(), "w");
         if (!file)
             return 1;
         std::fputs(pid.c_str(), file);
         std::fclose(file);
-        std::rename(partial.c_str(), argv[1]);
+        std::rename(partial.c_str(), argv[next]);
     } else {
         std::printf("%s\n", pid.c_str());
         std::fflush(stdout);

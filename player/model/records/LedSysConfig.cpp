@@ -3,6 +3,8 @@
 #include "archive/RecordStream.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 int LedSysConfig::serialize(ILedFile& archive, bool save)
 {
@@ -15,7 +17,30 @@ int LedSysConfig::serialize(ILedFile& archive, bool save)
 
 QString LedSysConfig::filePath()
 {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/')
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".cfg");
+}
+
+QString LedSysConfig::defaultsFilePath()
+{
     return QCoreApplication::applicationFilePath() + QStringLiteral(".cfg");
+}
+
+bool LedSysConfig::loadOrDefaults(const QString& path, const QString& defaultsPath)
+{
+    if (QFileInfo::exists(path))
+        return load(path);
+    LedSysConfig defaults;
+    if (!defaults.load(defaultsPath))
+        return false;
+    const LEDGlobalData own = *this;
+    static_cast<LEDGlobalData&>(*this) = defaults;
+    LoadPath = own.LoadPath;
+    ScreenIDPlayPath = own.ScreenIDPlayPath;
+    copyPath = own.copyPath;
+    mplayerlogpath = own.mplayerlogpath;
+    recordInfo.outputPath = own.recordInfo.outputPath;
+    return true;
 }
 
 bool LedSysConfig::load(const QString& path)

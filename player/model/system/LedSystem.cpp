@@ -2,17 +2,22 @@
 
 #include "playback/DisplayDevice.h"
 
-LedSystem::LedSystem(const QString& configPath) : configPath_(configPath)
+#include <QDir>
+#include <QFileInfo>
+
+LedSystem::LedSystem(const QString& configPath, const QString& defaultsPath) : configPath_(configPath)
 {
     setSystemRoot(this);
     // A missing or unreadable file leaves the defaults.
-    config_.load(configPath_);
+    config_.loadOrDefaults(configPath_, defaultsPath);
 }
 
 LedSystem::~LedSystem()
 {
     // Nothing may read the configuration on the engine's thread once it is gone.
     shutdown();
+    // The user's configuration folder may not be there yet.
+    QDir().mkpath(QFileInfo(configPath_).absolutePath());
     config_.save(configPath_);
     if (systemRoot() == this)
         setSystemRoot(nullptr);

@@ -7,11 +7,13 @@
 #include <QString>
 
 // The root of the running player: the screen manager with the system
-// configuration, read from its file when built and written back when destroyed.
+// configuration, read from the user's file when built (from the defaults file at
+// a first start) and written back to the user's file when destroyed.
 // The one LedSystem of the process is the system root the playback objects reach.
 class LedSystem final : public DisplayDeviceManager, public ISystemRoot {
 public:
-    explicit LedSystem(const QString& configPath = LedSysConfig::filePath());
+    explicit LedSystem(const QString& configPath = LedSysConfig::filePath(),
+                       const QString& defaultsPath = LedSysConfig::defaultsFilePath());
     ~LedSystem() override;
 
     UIControlPanel* host() override { return DisplayDeviceManager::host(); }

@@ -3,6 +3,7 @@
 #include "ForeignPeer.h"
 #include "LinkRecords.h"
 #include "LocalSocketPath.h"
+#include "MessageLog.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
@@ -143,7 +144,36 @@ TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
     EXPECT_EQ(WEXITSTATUS(status), ForeignPeer::kClosed) << "closed without the version request";
     EXPECT_FALSE(link->isConnected());
 
+    // A runtime folder open to others is no longer the user's own: closed again.
+    QFile::setPermissions(runtime.filePath(QString()), QFileDevice::Permissions(0x7700));
     ConfiguratorPeer configurator;
     ASSERT_TRUE(configurator.waitForRecords(1));
     EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+}
+
+// "Closed its link" is said only when the program closed it: not when the player
+// drops the connection itself, nor for a connection a newer one replaced.
+TEST_F(ConfiguratorLinkFixture, OnlyAConnectionTheProgramClosesIsLoggedAsClosed)
+{
+    const QString closed = QStringLiteral("The configuration program closed its link");
+    MessageLog log;
+    {
+        auto replaced = std::make_unique<ConfiguratorPeer>();
+        ASSERT_TRUE(replaced->waitForRecords(1));
+        ConfiguratorPeer current;
+        ASSERT_TRUE(current.waitForRecords(1));
+        replaced.reset();
+        // Dropped by the player: the program is taken for gone, the connection closed here.
+        running = false;
+        link->ensureConfigurator();
+        running = true;
+        ASSERT_TRUE(waitUntil([&] { return current.socket.state() != QLocalSocket::ConnectedState; }));
+    }
+    EXPECT_EQ(log.lines().filter(closed).size(), 0) << log.lines().join(QLatin1Char('\n')).toStdString();
+
+    auto program = std::make_unique<ConfiguratorPeer>();
+    ASSERT_TRUE(program->waitForRecords(1));
+    program.reset();
+    ASSERT_TRUE(waitUntil([&] { return !log.lines().filter(closed).isEmpty(); }));
+    EXPECT_EQ(log.lines().filter(closed).size(), 1);
 }

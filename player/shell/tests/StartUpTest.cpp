@@ -1,10 +1,14 @@
+#include "LinkRecords.h"
+#include "LocalServer.h"
 #include "LockFile.h"
 #include "PathConfigFile.h"
+#include "TestApplication.h"
 #include "WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -50,20 +55,44 @@ protected:
     QString program() const { return folder_.filePath(QStringLiteral("Orvexa")); }
     QString dataFolder() const { return home() + QStringLiteral("/Documents/KVLEDDataV5"); }
 
-    QProcess* startPlayer()
+    QProcess* startPlayer(QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
-        auto* player = new QProcess;
-        children_.append(player);
+        return start(program(), {}, channels);
+    }
+
+    // Starts a program of the folder in the player's environment.
+    QProcess* start(const QString& path, const QStringList& arguments,
+                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+    {
+        auto* child = new QProcess;
+        children_.append(child);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        player->setProcessEnvironment(environment);
-        player->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        player->start(program(), QStringList());
-        player->waitForStarted(10000);
-        return player;
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(channels);
+        child->start(path, arguments);
+        child->waitForStarted(10000);
+        return child;
+    }
+
+    // What the process wrote on standard error until it holds text (or it ends).
+    static QByteArray errorUntil(QProcess& process, const QByteArray& text)
+    {
+        QByteArray log;
+        waitUntil([&] {
+            log += process.readAllStandardError();
+            return log.contains(text) || process.state() == QProcess::NotRunning;
+        }, kLongWaitMs);
+        return log + process.readAllStandardError();
+    }
+
+    QString endsLog(const QString& program) const
+    {
+        QFile file(runtime() + QLatin1Char('/') + program + QStringLiteral("-ends.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
 
     // A stand-in for a companion beside the player; it writes "<name>.pid" and waits.
@@ -169,4 +198,100 @@ TEST_F(PlayerFixture, TheCheckerAtTheStartIsToldThePlayersLanguage)
         player->kill();
         player->waitForFinished(10000);
     }
+}
+
+// At its start the player ends a configuration service left over from an earlier
+// run of this session, asking it first and saying so on both sides; a configuration
+// program the user opened, with its window, is left to its work and named.
+TEST_F(PlayerFixture, AtItsStartALeftOverServiceIsEndedAndAWindowedConfiguratorLeftAlone)
+{
+    ensureApplication(); // the player's log is read as it comes
+    placeCompanion(QStringLiteral("QuenmarV5"));
+    const QString configurator = folder_.filePath(QStringLiteral("QuenmarV5"));
+    const struct {
+        const char* what;
+        QStringList arguments;
+        bool ended;
+    } cases[] = {
+        {"a service left over", {QStringLiteral("start")}, true},
+        {"one the user opened", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(runtime() + QStringLiteral("/QuenmarV5-ends.log"));
+        QProcess* earlier = start(configurator, c.arguments);
+        ASSERT_TRUE(waitUntil([&] { return companionPid(QStringLiteral("QuenmarV5")) == earlier->processId(); }));
+        const qint64 earlierPid = earlier->processId();
+        QProcess* player = startPlayer(QProcess::SeparateChannels);
+        const qint64 playerPid = player->processId();
+        if (c.ended) {
+            const QByteArray log = errorUntil(*player, "left over from an earlier run of the player");
+            EXPECT_TRUE(log.contains(QStringLiteral("ending process %1 %2 (SIGTERM): left over from an earlier run of "
+                                                    "the player").arg(earlierPid).arg(configurator).toLocal8Bit()))
+                << log.constData();
+            ASSERT_TRUE(earlier->waitForFinished(kLongWaitMs));
+            EXPECT_TRUE(endsLog(QStringLiteral("QuenmarV5")).contains(
+                QStringLiteral("(process %1, started").arg(earlierPid)));
+            EXPECT_TRUE(endsLog(QStringLiteral("QuenmarV5")).contains(
+                QStringLiteral("ends: signal 15 (SIGTERM), sent by process %1").arg(playerPid)));
+        } else {
+            const QByteArray log = errorUntil(*player, "left to its work");
+            EXPECT_TRUE(log.contains(QStringLiteral("the configuration program %1 runs with its window in this "
+                                                    "session: left to its work").arg(earlierPid).toLocal8Bit()))
+                << log.constData();
+            EXPECT_EQ(earlier->state(), QProcess::Running);
+        }
+        ::kill(static_cast<pid_t>(playerPid), SIGTERM);
+        ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+        if (!c.ended)
+            EXPECT_EQ(earlier->state(), QProcess::Running) << "its exit leaves it alone too";
+        earlier->kill();
+        earlier->waitForFinished(kLongWaitMs);
+    }
+}
+
+// A logout, systemctl or kill ends the player as the daemon's exit order does: it
+// saves (its settings file, the user's own, is written), tells the daemon it closes
+// normally, so the daemon does not start it again, and says why it ended.
+TEST_F(PlayerFixture, ASigtermEndsThePlayerAsItsExitDoes)
+{
+    ensureApplication();
+    ipc::LockFile daemonPresence("OrvexaDeamonV5");
+    ASSERT_TRUE(daemonPresence.tryLock());
+    localsocket::LocalServer daemon;
+    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
+    QProcess* player = startPlayer(QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = daemon.nextPendingConnection();
+    // Once it answers the daemon's watch it runs its event loop.
+    QByteArray heard;
+    const QByteArray heartbeat = LinkRecords::withValue(LinkRecords::kHeartbeat, 1, LinkRecords::kDaemonShortSize);
+    link->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonHeartbeat,
+                                       LinkRecords::kDaemonShortSize));
+    link->flush();
+    ASSERT_TRUE(waitUntil([&] {
+        heard += link->readAll();
+        return heard.endsWith(heartbeat);
+    }, kLongWaitMs));
+    const QString settingsFile = home() + QStringLiteral("/.config/Orvexa/Orvexa.cfg");
+    ASSERT_FALSE(QFileInfo::exists(settingsFile));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(player->processId()), SIGTERM), 0);
+    ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(player->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player->exitCode(), 0);
+    waitUntil([&] {
+        heard += link->readAll();
+        return link->state() != QLocalSocket::ConnectedState;
+    }, kLongWaitMs);
+    heard += link->readAll();
+    EXPECT_TRUE(heard.endsWith(LinkRecords::withValue(LinkRecords::kNormalClose, 1, LinkRecords::kDaemonShortSize)))
+        << "the daemon is told it closes normally";
+    EXPECT_TRUE(QFileInfo::exists(settingsFile)) << "saved as at its exit";
+    const QByteArray log = player->readAllStandardError();
+    const QString said = QStringLiteral("signal 15 (SIGTERM), sent by process %1 of user %2: it quits as its own quit "
+                                        "does").arg(::getpid()).arg(::getuid());
+    EXPECT_TRUE(log.contains("Orvexa ends: " + said.toLocal8Bit())) << log.constData();
+    EXPECT_TRUE(log.contains("Orvexa ends: its event loop ended")) << log.constData();
+    EXPECT_TRUE(endsLog(QStringLiteral("Orvexa")).contains(said));
 }

@@ -48,14 +48,62 @@ TEST_F(LedSysConfigTest, UnreadableFileKeepsTheSettings)
     EXPECT_FALSE(config.save(path("no/such/folder/x.cfg")));
 }
 
-TEST_F(LedSysConfigTest, FileSitsNextToTheExecutable)
+// One installation, several users: each keeps the configuration in the
+// configuration folder of the program in the user's own home; the file beside
+// the program is only the defaults.
+TEST_F(LedSysConfigTest, TheFileIsTheUsersOwnAndTheOneBesideTheProgramOnlyGivesDefaults)
 {
     int argc = 1;
     char name[] = "model_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    EXPECT_EQ(LedSysConfig::filePath(), QCoreApplication::applicationFilePath() + ".cfg");
-    EXPECT_TRUE(LedSysConfig::filePath().endsWith("model_tests.cfg"));
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(LedSysConfig::filePath(), path(".config/model_tests/model_tests.cfg"));
+    EXPECT_EQ(LedSysConfig::defaultsFilePath(), QCoreApplication::applicationFilePath() + ".cfg");
+    qputenv("XDG_CONFIG_HOME", configHome);
+}
+
+// A first start takes the settings of the file beside the program, but none of the
+// folders and files in it: they lead into the home of whoever wrote it. Once the
+// user has a file of their own, it alone counts.
+TEST_F(LedSysConfigTest, AFirstStartTakesTheDefaultsFileWithoutItsFoldersAndFiles)
+{
+    LedSysConfig writer;
+    writer.mFrequency = 45;
+    writer.LoadPath = "/home/someone/load";
+    writer.ScreenIDPlayPath = "/home/someone/play";
+    writer.copyPath = "/home/someone/copy";
+    writer.mplayerlogpath = QStringLiteral("/home/someone/logs");
+    writer.recordInfo.outputPath = "/home/someone/record.bp";
+    ASSERT_TRUE(writer.save(path("defaults.cfg")));
+    LedSysConfig own;
+    own.mFrequency = 50;
+    ASSERT_TRUE(own.save(path("own.cfg")));
+
+    const LedSysConfig builtIn;
+    const struct {
+        const char* what;
+        const char* userFile;
+        bool read;
+        int frequency;
+    } cases[] = {
+        {"the user's own file", "own.cfg", true, 50},
+        {"a first start", "absent.cfg", true, 45},
+        {"neither file", "absent.cfg", false, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LedSysConfig config;
+        const QString defaults = c.read ? path("defaults.cfg") : path("absent-defaults.cfg");
+        EXPECT_EQ(config.loadOrDefaults(path(c.userFile), defaults), c.read);
+        EXPECT_EQ(config.mFrequency, c.frequency);
+        EXPECT_EQ(config.LoadPath, builtIn.LoadPath);
+        EXPECT_EQ(config.ScreenIDPlayPath, builtIn.ScreenIDPlayPath);
+        EXPECT_EQ(config.copyPath, builtIn.copyPath);
+        EXPECT_EQ(config.mplayerlogpath, builtIn.mplayerlogpath);
+        EXPECT_EQ(config.recordInfo.outputPath, builtIn.recordInfo.outputPath);
+    }
 }
 
 } // namespace

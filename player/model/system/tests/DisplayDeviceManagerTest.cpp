@@ -422,7 +422,8 @@ TEST_F(ManagerTest, RemovingAPlayingScreenStopsItFirst)
 TEST(LedSystem, ReadsItsConfigurationAndWritesItBackAtTheEnd)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("Orvexa.cfg");
+    // The user's configuration folder, not made yet.
+    const QString path = dir.filePath(".config/Orvexa/Orvexa.cfg");
     ManualClock clock;
     MessageEngine engine(clock);
     {

@@ -1,0 +1,54 @@
+#include "QuitSignals.h"
+
+#include "ExitLog.h"
+#include "UnixSignalNotifier.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstring>
+
+namespace process {
+
+QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        auto* notifier = new UnixSignalNotifier(signalNumber, this);
+        notifiers_.push_back(notifier);
+        connect(notifier, &UnixSignalNotifier::activated, this, [this, signalNumber](qint64 pid, qint64 uid) {
+            onSignal(signalNumber, pid, uid);
+        });
+    }
+}
+
+QuitSignals::~QuitSignals() = default;
+
+int QuitSignals::exec()
+{
+    QTimer::singleShot(0, this, [this] {
+        looping_ = true;
+        if (asked_)
+            emit quitAsked();
+    });
+    const int code = QCoreApplication::exec();
+    looping_ = false;
+    return code;
+}
+
+void QuitSignals::onSignal(int signalNumber, qint64 senderPid, qint64 senderUid)
+{
+    for (UnixSignalNotifier* notifier : notifiers_)
+        notifier->restore();
+    QString reason = QStringLiteral("signal %1 (SIG%2)").arg(signalNumber).arg(QLatin1String(sigabbrev_np(signalNumber)));
+    if (senderPid != 0)
+        reason += QStringLiteral(", sent by process %1 of user %2").arg(senderPid).arg(senderUid);
+    ExitLog::ending(reason + QStringLiteral(": it quits as its own quit does"));
+    asked_ = true;
+    if (looping_)
+        emit quitAsked();
+}
+
+} // namespace process
+
+#include "moc_QuitSignals.cpp"

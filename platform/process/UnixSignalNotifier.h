@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+
+class QSocketNotifier;
+
+// Turns a Unix signal into a Qt signal on the thread that owns the notifier: the
+// handler only writes who sent it into a socket pair, which the event loop reads.
+// One notifier per signal number in a process.
+class UnixSignalNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit UnixSignalNotifier(int signalNumber, QObject* parent = nullptr);
+    ~UnixSignalNotifier() override;
+
+    int signalNumber() const { return signalNumber_; }
+    // Gives the signal back to the action it had before this notifier took it.
+    void restore();
+
+signals:
+    // senderPid and senderUid name the process that sent it; senderPid is 0 when
+    // none did (the kernel, a terminal).
+    void activated(qint64 senderPid, qint64 senderUid);
+
+private:
+    void readPending();
+
+    int signalNumber_;
+    int sockets_[2] = {-1, -1};
+    QSocketNotifier* notifier_ = nullptr;
+    struct sigaction before_ {};
+    bool taken_ = false;
+};

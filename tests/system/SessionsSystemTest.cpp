@@ -1,0 +1,163 @@
+// Two desktop sessions of one user on one installation, each with the built player,
+// its configuration service and its daemon, and in the first a configurator the
+// user opened with its window. The player's starts and exits in one session end
+// nothing of the other's and leave the windowed configurator to its work; a player
+// killed outright leaves no service behind that would keep the next one's from
+// linking.
+#include "LockFile.h"
+#include "ProcessFunctions.h"
+#include "ProcessTable.h"
+#include "StartedProcesses.h"
+#include "TestApplication.h"
+#include "WaitUntil.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+// What the configuration service logs for the player's version request, the first
+// command the player sends once the service has linked.
+const QByteArray kLinked = "player command 34";
+
+// One desktop session: a home and a runtime folder of its own; what its programs
+// write goes to one log file.
+class Session {
+public:
+    Session()
+    {
+        QFile::setPermissions(runtime_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ~Session() { qDeleteAll(started_); }
+
+    QProcess* start(const QString& program, const QStringList& arguments = {})
+    {
+        auto* process = new QProcess;
+        started_.append(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardOutputFile(home_.filePath(QStringLiteral("programs.log")), QIODevice::Append);
+        process->start(kProgramDir + QLatin1Char('/') + program, arguments);
+        EXPECT_TRUE(process->waitForStarted(kLongWaitMs));
+        return process;
+    }
+
+    QByteArray log() const { return read(home_.filePath(QStringLiteral("programs.log"))); }
+    QByteArray endsLog(const char* program) const
+    {
+        return read(runtime_.filePath(QString::fromLatin1(program) + QStringLiteral("-ends.log")));
+    }
+
+    // The configuration service of this session, as the process list shows it; 0 when none runs.
+    qint64 service() const
+    {
+        return inSession([] {
+            for (const process::ProcessEntry& entry : process::ProcessTable::findByName(QStringLiteral("QuenmarV5")))
+                if (process::runsAsService(entry))
+                    return entry.pid;
+            return qint64(0);
+        });
+    }
+    bool holds(const char* lock) const
+    {
+        return inSession([lock] { return ipc::LockFile::isHeld(lock); });
+    }
+
+private:
+    // What the function finds with this session's runtime folder for the test's own.
+    template <typename Function>
+    decltype(std::declval<Function>()()) inSession(Function function) const
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+        const auto found = function();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        return found;
+    }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home_;
+    QTemporaryDir runtime_;
+    QList<QProcess*> started_;
+};
+
+class SessionsSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        if (geteuid() != 0)
+            GTEST_SKIP() << "runs in namespaces of its own, which needs root";
+        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
+            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
+    }
+
+    // The daemons the players started, and whatever else is left, go with the test.
+    void TearDown() override { killProcessesStartedHere(0); }
+};
+
+} // namespace
+
+TEST_F(SessionsSystemTest, NeitherSessionEndsTheOthersProgramsNorAWindowedConfigurator)
+{
+    Session first;
+    Session second;
+    QProcess* windowed = first.start(QStringLiteral("QuenmarV5"));
+    ASSERT_TRUE(waitUntil([&] { return first.holds("QuenmarV5"); }, kLongWaitMs)) << first.log().constData();
+    QProcess* secondPlayer = second.start(QStringLiteral("Orvexa"));
+    ASSERT_TRUE(waitUntil([&] { return second.service() != 0 && second.log().contains(kLinked); }, kLongWaitMs))
+        << second.log().constData();
+    const qint64 secondService = second.service();
+
+    // The user of the first session starts and quits the player twice meanwhile.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        QProcess* player = first.start(QStringLiteral("Orvexa"));
+        ASSERT_TRUE(waitUntil([&] { return first.log().count("left to its work") == run; }, kLongWaitMs))
+            << first.log().constData();
+        ASSERT_TRUE(waitUntil([&] { return first.holds("orvexa"); }, kLongWaitMs));
+        ASSERT_EQ(::kill(static_cast<pid_t>(player->processId()), SIGTERM), 0);
+        ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+        EXPECT_EQ(player->exitCode(), 0);
+        EXPECT_EQ(windowed->state(), QProcess::Running) << "the user's own configurator lives on";
+        EXPECT_EQ(secondPlayer->state(), QProcess::Running) << "the other session's player lives on";
+        EXPECT_EQ(second.service(), secondService) << "and so does its service";
+    }
+    EXPECT_FALSE(first.endsLog("QuenmarV5").contains("signal")) << "nobody signalled the windowed configurator";
+
+    // The second session's player is killed outright, then started again: its earlier
+    // service is gone, and the new player's service links.
+    ASSERT_EQ(::kill(static_cast<pid_t>(secondPlayer->processId()), SIGKILL), 0);
+    ASSERT_TRUE(secondPlayer->waitForFinished(kLongWaitMs));
+    second.start(QStringLiteral("Orvexa"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const qint64 now = second.service();
+            return now != 0 && now != secondService && second.log().count(kLinked) == 2;
+        },
+        kLongWaitMs))
+        << second.log().constData();
+    const QByteArray ends = second.endsLog("QuenmarV5");
+    EXPECT_TRUE(ends.contains(QStringLiteral("(process %1, started").arg(secondService).toLatin1()))
+        << "the earlier service said why it ended: " << ends.constData();
+    EXPECT_EQ(windowed->state(), QProcess::Running);
+}
