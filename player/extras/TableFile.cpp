@@ -53,7 +53,10 @@ bool TableFile::write(TableEdit& editor, const QString& path)
 {
     editor.setTablePath(QDir::toNativeSeparators(path));
     editor.setLastFolder(folderWithSeparator(path));
-    const QByteArray bytes = encodeTableText(tableToJson(editor, spans_));
+    const std::optional<QJsonObject> table = tableToJson(editor, spans_);
+    if (!table)
+        return false; // stopped: the file stays as it was
+    const QByteArray bytes = encodeTableText(*table);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
