@@ -52,6 +52,13 @@ struct SurfaceOutput {
         surface.endDraw(true);
         surface.present(nullptr);
     }
+    // Opens the output and runs its start; then reader opens the block.
+    void openFor(ipc::FrameBlockReader& reader)
+    {
+        ASSERT_EQ(out->open(), 0);
+        engine.runPending();
+        ASSERT_TRUE(reader.open()) << reader.errorString();
+    }
     void stop()
     {
         out->close();
@@ -133,10 +140,8 @@ TEST(VideoOut, AFrameDrawnWhileAnotherIsPublishedNeverTears)
 TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
 {
     SurfaceOutput o;
-    ASSERT_EQ(o.out->open(), 0);
-    o.engine.runPending();
     ipc::FrameBlockReader reader(o.blockName);
-    ASSERT_TRUE(reader.open());
+    ASSERT_NO_FATAL_FAILURE(o.openFor(reader));
 
     o.out->pause();
     EXPECT_EQ(reader.interval(), 0);
@@ -158,10 +163,8 @@ TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
 TEST(VideoOut, ABlockCutToNothingWhileItRunsIsWholeAgainOnceGrownBack)
 {
     SurfaceOutput o;
-    ASSERT_EQ(o.out->open(), 0);
-    o.engine.runPending();
     ipc::FrameBlockReader reader(o.blockName);
-    ASSERT_TRUE(reader.open());
+    ASSERT_NO_FATAL_FAILURE(o.openFor(reader));
     const int fd = ::shm_open(("/" + o.blockName).c_str(), O_RDWR, 0);
     ASSERT_GE(fd, 0);
     struct stat st {};
