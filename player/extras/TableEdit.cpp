@@ -38,7 +38,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -487,6 +489,28 @@ bool TableEdit::workGoesOn(Work what, int done, int total)
                                                           : QEventLoop::ExcludeUserInputEvents);
     }
     return !work_->wasCanceled();
+}
+
+bool TableEdit::workWaitsFor(const std::function<void()>& job)
+{
+    if (!working_) {
+        job();
+        return true;
+    }
+    std::atomic<bool> over{false};
+    std::thread worker([this, &job, &over] {
+        job();
+        over = true;
+        // Wakes the wait below.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+    });
+    while (!over) {
+        const bool shown = work_ && work_->isVisible();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents
+                                        | (shown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+    }
+    worker.join();
+    return !workStopped();
 }
 
 void TableEdit::closeEvent(QCloseEvent* event)

@@ -109,6 +109,10 @@ public:
     // window, with the editor kept responsive. False once the user stopped the
     // work, which then ends at once; true whenever none runs.
     bool workGoesOn(Work what, int done, int total);
+    // For a step of long work that cannot report: runs job in a thread of its own
+    // and waits for it with the progress window as it stands, responsive; false once
+    // the user stopped the work (job still ran to its end). Outside of work, runs it.
+    bool workWaitsFor(const std::function<void()>& job);
     // 1 Access, 2 ODBC, 3 SQL Server; -1 when not accepted.
     int chooseDatabaseSource();
     // The chosen row of names (0 when none is current), -1 when not accepted. Mode 1 shows the Access hint.

@@ -56,7 +56,10 @@ bool TableFile::write(TableEdit& editor, const QString& path)
     const std::optional<QJsonObject> table = tableToJson(editor, spans_);
     if (!table)
         return false; // stopped: the file stays as it was
-    const QByteArray bytes = encodeTableText(*table);
+    // The text of a long table takes long to make, and the editor answers meanwhile.
+    QByteArray bytes;
+    if (!editor.workWaitsFor([&bytes, &table] { bytes = encodeTableText(*table); }))
+        return false;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;

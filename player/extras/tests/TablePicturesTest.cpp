@@ -348,6 +348,8 @@ TEST_F(TablePicturesTest, ALongRenderingShowsItsProgressAndCanBeLeft)
         {"400 cells, stopped at the third page", 100, 4, false, Leave::Stop, 1 + 20 + 3, false, 20, 2},
         {"100,000 cells, stopped at the fifth row written", 10000, 10, true, Leave::Stop, 5, false, 0, 0},
         {"100,000 cells, the editor closed at the fifth row written", 10000, 10, true, Leave::Close, 5, false, 0, 0},
+        {"400 cells, stopped at the last row written, while its text is made", 100, 4, true, Leave::Stop, 100, false,
+         0, 0},
         {"400 cells written, stopped at the second strip", 100, 4, true, Leave::Stop, 100 + 1 + 2, true, 1, 0},
     };
     const QByteArray earlier = encodeTableText({{QStringLiteral("tableName"), QStringLiteral("earlier")}});
