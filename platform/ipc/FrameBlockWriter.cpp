@@ -163,8 +163,7 @@ bool FrameBlockWriter::isLive() const
 
 int32_t FrameBlockWriter::interval() const
 {
-    int32_t ms = 0;
-    return blockIntact() && memory_.readAt(FrameBlockLayout::IntervalOffset, &ms, sizeof ms) ? ms : 0;
+    return isOpen() ? interval_ : 0;
 }
 
 bool FrameBlockWriter::blockIntact() const

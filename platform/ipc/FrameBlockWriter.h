@@ -48,6 +48,9 @@ public:
     bool publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows);
 
     void setInterval(int32_t ms);
+    // The interval this writer gives the block while it is open (0 when closed), as
+    // kept by the writer: a block cut by another process must not read as paused,
+    // which would end the output's frames.
     int32_t interval() const;
 
     bool isOpen() const { return memory_.isOpen(); }

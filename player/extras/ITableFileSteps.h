@@ -21,7 +21,8 @@ public:
     virtual bool saveTableFile(TableEdit& editor) = 0;
     // As saveTableFile, always proposing a new file in the last folder.
     virtual bool saveTableFileAs(TableEdit& editor) = 0;
-    // Writes the file to path without asking; a failure is told and gives false.
+    // Writes the file to path without asking; a failure is told and gives false,
+    // and so does a stop by the user, untold (the file stays as it was).
     virtual bool writeTableFile(TableEdit& editor, const QString& path) = 0;
 
     virtual void clearPageFolders(TableEdit& editor) = 0;

@@ -38,7 +38,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -393,66 +395,93 @@ void TableEdit::slotLoadTabs()
 
 void TableEdit::slotSaveTabs()
 {
-    fileSteps_.saveTableFile(*this);
+    if (!working_)
+        asWork([this] { fileSteps_.saveTableFile(*this); });
 }
 
 void TableEdit::slotSaveAsTabs()
 {
-    fileSteps_.saveTableFileAs(*this);
+    if (!working_)
+        asWork([this] { fileSteps_.saveTableFileAs(*this); });
 }
 
-// A table whose file was not written (chooser cancelled, write failed) is not
-// rendered: its pictures would belong to a file that does not hold it. Pictures
-// stopped half-way are no program: the editor closes without one (the table file
-// is written).
+// A table whose file was not written (chooser cancelled, write failed or stopped)
+// is not rendered: its pictures would belong to a file that does not hold it; the
+// editor stays. Pictures stopped half-way are no program: the editor closes without
+// one (the table file is written).
 void TableEdit::slotGenerateProgram()
 {
-    if (work_)
+    if (working_)
         return;
-    const bool unsaved = modified_ && !fileSteps_.saveTableFile(*this);
-    QTableWidget* table = ui_.tableWidget;
-    table->clearSelection();
-    table->setStyleSheet(QStringLiteral("border: 2px solid %1; gridline-color: %2;").arg(gridColor_, gridColor_));
-    if (unsaved || tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
+    bool rendered = false;
+    const bool finished = asWork([this, &rendered] {
+        const bool unsaved = modified_ && !fileSteps_.saveTableFile(*this);
+        QTableWidget* table = ui_.tableWidget;
+        table->clearSelection();
+        table->setStyleSheet(
+            QStringLiteral("border: 2px solid %1; gridline-color: %2;").arg(gridColor_, gridColor_));
+        if (unsaved || tablePath_.isEmpty() || table->rowCount() == 0 || table->columnCount() == 0)
+            return;
+        fileSteps_.clearPageFolders(*this);
+        renderPictures();
+        rendered = true;
+    });
+    if (!rendered)
         return;
-    fileSteps_.clearPageFolders(*this);
-    if (renderPictures())
+    if (finished)
         accept();
     else
         reject();
 }
 
-// The scroll pictures, then the pages, with a progress window that may stop them;
-// a failure of the pages is told and the pictures made so far stay.
-bool TableEdit::renderPictures()
+// A failure of the pages is told and the pictures made so far stay.
+void TableEdit::renderPictures()
 {
-    work_ = std::make_unique<QProgressDialog>(tr("Generating the table's pictures..."), tr("Stop"), 0, 1, this);
-    work_->setWindowTitle(windowTitle());
-    work_->setWindowModality(Qt::WindowModal);
-    work_->setMinimumDuration(kWorkShowsAfterMs);
-    work_->setAutoReset(false);
-    work_->setAutoClose(false);
     fileSteps_.renderScrollPictures(*this);
-    if (!work_->wasCanceled()) {
-        try {
-            if (isHeaderShown())
-                fileSteps_.cutPagesWithHead(*this);
-            else
-                fileSteps_.cutPagesWithoutHead(*this);
-        } catch (const std::exception&) {
-            dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
-        }
+    if (workStopped())
+        return;
+    try {
+        if (isHeaderShown())
+            fileSteps_.cutPagesWithHead(*this);
+        else
+            fileSteps_.cutPagesWithoutHead(*this);
+    } catch (const std::exception&) {
+        dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
     }
-    const bool stopped = work_->wasCanceled();
+}
+
+bool TableEdit::asWork(const std::function<void()>& steps)
+{
+    working_ = true;
+    steps();
+    const bool stopped = workStopped();
     work_.reset();
+    working_ = false;
     return !stopped;
 }
 
-bool TableEdit::workGoesOn(int done, int total)
+bool TableEdit::workStopped() const
 {
-    if (!work_)
+    return work_ && work_->wasCanceled();
+}
+
+bool TableEdit::workGoesOn(Work what, int done, int total)
+{
+    if (!working_)
         return true;
+    if (!work_) {
+        work_ = std::make_unique<QProgressDialog>(QString(), tr("Stop"), 0, 1, this);
+        work_->setWindowTitle(windowTitle());
+        work_->setWindowModality(Qt::WindowModal);
+        work_->setMinimumDuration(kWorkShowsAfterMs);
+        work_->setAutoReset(false);
+        work_->setAutoClose(false);
+    }
     if (!work_->wasCanceled()) {
+        const QString text =
+            what == Work::WritingTable ? tr("Writing the table file...") : tr("Generating the table's pictures...");
+        if (work_->labelText() != text)
+            work_->setLabelText(text);
         work_->setMaximum(std::max(total, 1));
         work_->setValue(std::min(done, total));
         // Until its progress window shows, nobody may act on the editor in the middle of its work.
@@ -462,17 +491,43 @@ bool TableEdit::workGoesOn(int done, int total)
     return !work_->wasCanceled();
 }
 
+bool TableEdit::workWaitsFor(const std::function<void()>& job)
+{
+    if (!working_) {
+        job();
+        return true;
+    }
+    std::atomic<bool> over{false};
+    std::thread worker([this, &job, &over] {
+        job();
+        over = true;
+        // Wakes the wait below.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+    });
+    while (!over) {
+        const bool shown = work_ && work_->isVisible();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents
+                                        | (shown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+    }
+    worker.join();
+    return !workStopped();
+}
+
 void TableEdit::closeEvent(QCloseEvent* event)
 {
-    // Closed while it renders: the work stops, and the editor closes once it has.
-    if (work_) {
-        work_->cancel();
+    // Closed while long work runs: the work stops, and the close is refused (a
+    // generation stopped in its pictures closes the editor itself).
+    if (working_) {
+        if (work_)
+            work_->cancel();
         event->ignore();
         return;
     }
     if (openedForEdit_) {
-        if (fileSteps_.writeTableFile(*this, tablePath_))
-            renderPictures();
+        asWork([this] {
+            if (fileSteps_.writeTableFile(*this, tablePath_))
+                renderPictures();
+        });
     } else if (modified_) {
         slotGenerateProgram();
     }
@@ -482,8 +537,9 @@ void TableEdit::closeEvent(QCloseEvent* event)
 void TableEdit::done(int result)
 {
     // Never while its own work runs in it: that ends it first.
-    if (work_) {
-        work_->cancel();
+    if (working_) {
+        if (work_)
+            work_->cancel();
         return;
     }
     QDialog::done(result);

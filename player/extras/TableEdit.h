@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class DeleteColumnWindow;
@@ -40,10 +41,10 @@ class IDialogs;
 // editor makes one per use, runs it modally and reads the results after Accepted.
 //
 // The table file and the rendering of pictures are the file steps' work; the
-// editor calls them in the order Generate and closing need. Rendering a long
-// table takes long: it runs with a progress window whose Stop ends it, and the
-// editor neither closes nor ends meanwhile (a close asked for stops the rendering,
-// and the editor closes once it has).
+// editor calls them in the order Generate and closing need. Writing and rendering
+// a long table take long: they run as one work with a progress window whose Stop
+// ends it, and the editor neither closes nor ends meanwhile (a close asked for
+// stops the work). A write stopped leaves the table file as it was.
 class TableEdit : public QDialog {
     Q_OBJECT
 public:
@@ -102,10 +103,16 @@ public:
     void setClock(const IClock* clock) { clock_ = clock; }
     void showProgress(int count);
     void closeProgress();
-    // For the rendering of pictures: step done of total, shown in the progress
+    // The long work of writing the table file and rendering its pictures.
+    enum class Work { WritingTable, RenderingPictures };
+    // For long work: step done of total of what it does, shown in the progress
     // window, with the editor kept responsive. False once the user stopped the
-    // rendering, which then ends at once; true whenever none runs.
-    bool workGoesOn(int done, int total);
+    // work, which then ends at once; true whenever none runs.
+    bool workGoesOn(Work what, int done, int total);
+    // For a step of long work that cannot report: runs job in a thread of its own
+    // and waits for it with the progress window as it stands, responsive; false once
+    // the user stopped the work (job still ran to its end). Outside of work, runs it.
+    bool workWaitsFor(const std::function<void()>& job);
     // 1 Access, 2 ODBC, 3 SQL Server; -1 when not accepted.
     int chooseDatabaseSource();
     // The chosen row of names (0 when none is current), -1 when not accepted. Mode 1 shows the Access hint.
@@ -187,8 +194,12 @@ private:
     static void clearTable(QTableWidget* table);
     // After merging, splitting or inserting: back to the top, marked, page guide anew.
     void finishReshape();
-    // False when the user stopped it.
-    bool renderPictures();
+    // Runs steps as one long work, whose progress window comes with their first
+    // report (after any chooser they ask); false when the user stopped it.
+    bool asWork(const std::function<void()>& steps);
+    bool workStopped() const;
+    // The scroll pictures, then the pages.
+    void renderPictures();
 
     // Formatting helpers: one for the font properties and one for alignment.
     template <typename Change>
@@ -261,7 +272,8 @@ private:
     std::unique_ptr<SelectTableNdsWindow> sourceChooser_;
     std::unique_ptr<TableSqlEditWindow> sqlLogin_;
     std::unique_ptr<QDialog> progressWindow_;
-    // While pictures are rendered.
+    // While long work runs; its progress window from its first report on.
+    bool working_ = false;
     std::unique_ptr<QProgressDialog> work_;
     QProgressBar* progressBar_ = nullptr;
 };

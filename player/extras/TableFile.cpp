@@ -53,7 +53,13 @@ bool TableFile::write(TableEdit& editor, const QString& path)
 {
     editor.setTablePath(QDir::toNativeSeparators(path));
     editor.setLastFolder(folderWithSeparator(path));
-    const QByteArray bytes = encodeTableText(tableToJson(editor, spans_));
+    const std::optional<QJsonObject> table = tableToJson(editor, spans_);
+    if (!table)
+        return false; // stopped: the file stays as it was
+    // The text of a long table takes long to make, and the editor answers meanwhile.
+    QByteArray bytes;
+    if (!editor.workWaitsFor([&bytes, &table] { bytes = encodeTableText(*table); }))
+        return false;
     QString error;
     if (CheckedSaveFile::write(path, bytes, &error))
         return true;

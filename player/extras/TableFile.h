@@ -21,7 +21,8 @@ public:
     // Reads path into the editor; an unreadable file leaves an empty table without a
     // file (it is never written back) and false.
     bool load(TableEdit& editor, const QString& path);
-    // Writes the table to path through a temporary; a failure is told and returns false.
+    // Writes the table to path through a temporary; a failure is told and returns
+    // false, and so does a stop by the user, untold, leaving the file as it was.
     bool write(TableEdit& editor, const QString& path);
     // The open chooser, then the reader; marks the table modified.
     void open(TableEdit& editor);

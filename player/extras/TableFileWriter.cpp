@@ -74,7 +74,7 @@ QJsonArray spansToJson(const TableSpans& spans)
 
 } // namespace
 
-QJsonObject tableToJson(TableEdit& editor, TableSpans& spans)
+std::optional<QJsonObject> tableToJson(TableEdit& editor, TableSpans& spans)
 {
     QTableWidget& table = *editor.table();
     const TableEditForm& form = editor.form();
@@ -82,19 +82,17 @@ QJsonObject tableToJson(TableEdit& editor, TableSpans& spans)
     const int rows = table.rowCount();
     const int columns = table.columnCount();
 
-    spans.clear();
     TableSpanRecord record(columns);
-    editor.showProgress(rows * columns);
     QJsonArray cells;
     for (int row = 0; row < rows; ++row) {
+        if (!editor.workGoesOn(TableEdit::Work::WritingTable, row, rows))
+            return std::nullopt;
         for (int column = 0; column < columns; ++column) {
-            editor.slotUpdateProgress(row * columns + column);
             if (const QTableWidgetItem* item = table.item(row, column))
                 cells.append(cellToJson(*item, row, column));
             recordSpan(table, row, column, record);
         }
     }
-    editor.closeProgress();
     spans = record.spans();
 
     return QJsonObject{{QStringLiteral("HeaderRowNum"), form.comBox_headerRow->currentData().toInt()},

@@ -130,7 +130,7 @@ void TablePictures::renderScrollPictures()
     const int strips = pageHeight > 0 ? (height + pageHeight - 1) / pageHeight : 0;
     bool stopped = false;
     const auto goesOn = [this, &stopped, steps = bands + strips](int done) {
-        stopped = stopped || !editor_.workGoesOn(done, steps);
+        stopped = stopped || !editor_.workGoesOn(TableEdit::Work::RenderingPictures, done, steps);
         return !stopped;
     };
     const QImage whole = pageHeight > 0 ? renderTable(width, height, goesOn) : QImage();
@@ -193,7 +193,7 @@ void TablePictures::renderPages(const QVector<TablePage>& pages)
     const int headRows = editor_.isHeaderShown() ? editor_.headerRowNum() : 0;
     QStringList pictures;
     for (int number = 0; number < pages.size(); ++number) {
-        if (!editor_.workGoesOn(number, pages.size()))
+        if (!editor_.workGoesOn(TableEdit::Work::RenderingPictures, number, pages.size()))
             return;
         const TablePage& page = pages[number];
         int width = 0;

@@ -4263,6 +4263,10 @@ manufacturers own software.</source>
         <translation>正在生成表格的图片...</translation>
     </message>
     <message>
+        <source>Writing the table file...</source>
+        <translation>正在写入表格文件...</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>

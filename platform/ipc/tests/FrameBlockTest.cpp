@@ -524,6 +524,7 @@ TEST(FrameBlockWriter, ABlockCutToNothingAndGrownBackTakesItsHeaderAndTheWholeFr
         block.writer.setInterval(25);
         const size_t size = block.writer.blockSize();
         ASSERT_EQ(::ftruncate(block.fd, 0), 0);
+        EXPECT_EQ(block.writer.interval(), 25) << "a cut block reads as paused, which ends the output";
         const auto changed = framePattern(64 * 64 * 4, 5);
         const FrameBlockWriter::Rows rows{{10, 2}};
         if (publishedWhileCut) {

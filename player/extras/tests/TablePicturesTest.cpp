@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressDialog>
@@ -319,10 +320,12 @@ TEST_F(TablePicturesTest, AnUnreadableTableFileIsLeftAsItIsOnClosing)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
-// Rendering a long table takes long: each band and picture is reported in the
-// progress window, the editor answers meanwhile (a timer of its own fires), and
-// leaving it (Stop, or closing the editor) ends the rendering within one step:
-// the editor stays until the rendering has stopped, then closes without a program.
+// Writing and rendering a long table take long: each row written, band and
+// picture is reported in the progress window, the editor answers meanwhile (a timer
+// of its own fires), and leaving it (Stop, or closing the editor) ends the work
+// within one step. Left while the table file is written, the file stays as it was
+// and the editor stays with its table; left while rendering, the editor stays until
+// the rendering has stopped, then closes without a program.
 TEST_F(TablePicturesTest, ALongRenderingShowsItsProgressAndCanBeLeft)
 {
     enum class Leave { Stop, Close };
@@ -330,24 +333,37 @@ TEST_F(TablePicturesTest, ALongRenderingShowsItsProgressAndCanBeLeft)
         const char* what;
         int rows;
         int columns;
+        bool modified; // the table file is written first
         Leave leave;
         int leaveAtReport; // counted from 1
+        bool written;      // the table file holds the table afterwards
         int strips;        // written before the rendering ended
         int pages;
     };
     // A page of 256 x 128 holds 5 rows of 25 px: 10,000 rows make 31 bands of the
-    // whole table, then 1,954 strips and 2,000 pages.
+    // whole table, then 1,954 strips and 2,000 pages; 100 rows one band, 20 strips.
     const Case cases[] = {
-        {"100,000 cells, stopped in the fourth band", 10000, 10, Leave::Stop, 4, 0, 0},
-        {"100,000 cells, the editor closed in the fourth band", 10000, 10, Leave::Close, 4, 0, 0},
-        {"400 cells, stopped at the third page", 100, 4, Leave::Stop, 1 + 20 + 3, 20, 2},
+        {"100,000 cells, stopped in the fourth band", 10000, 10, false, Leave::Stop, 4, false, 0, 0},
+        {"100,000 cells, the editor closed in the fourth band", 10000, 10, false, Leave::Close, 4, false, 0, 0},
+        {"400 cells, stopped at the third page", 100, 4, false, Leave::Stop, 1 + 20 + 3, false, 20, 2},
+        {"100,000 cells, stopped at the fifth row written", 10000, 10, true, Leave::Stop, 5, false, 0, 0},
+        {"100,000 cells, the editor closed at the fifth row written", 10000, 10, true, Leave::Close, 5, false, 0, 0},
+        {"400 cells, stopped at the last row written, while its text is made", 100, 4, true, Leave::Stop, 100, false,
+         0, 0},
+        {"400 cells written, stopped at the second strip", 100, 4, true, Leave::Stop, 100 + 1 + 2, true, 1, 0},
     };
+    const QByteArray earlier = encodeTableText({{QStringLiteral("tableName"), QStringLiteral("earlier")}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString path = temp.filePath(QStringLiteral("long.kvtbs"));
+        ASSERT_NO_FATAL_FAILURE(writeFile(path, earlier));
         editor = std::make_unique<TableEdit>(dialogs, pageSize, steps);
-        editor->setTablePath(temp.filePath(QStringLiteral("long.kvtbs")));
+        editor->setTablePath(path);
         setPage(QSize(256, 128), QSize(256, 128));
         makeTable(c.rows, QVector<int>(c.columns, 25), 25);
+        editor->setModified(c.modified);
+        if (c.modified)
+            dialogs.fileAnswers.enqueue(path);
         editor->show();
 
         struct Report {
@@ -382,16 +398,24 @@ TEST_F(TablePicturesTest, ALongRenderingShowsItsProgressAndCanBeLeft)
         EXPECT_EQ(reports.front().done, 0);
         const int bands = (c.rows * 25 + 8191) / 8192;
         const int strips = (c.rows * 25 + 127) / 128;
-        EXPECT_EQ(reports.front().total, bands + strips);
+        EXPECT_EQ(reports.front().total, c.modified ? c.rows : bands + strips);
         for (size_t i = 1; i < reports.size() && reports[i].total == reports.front().total; ++i)
             EXPECT_EQ(reports[i].done, int(i)) << "report " << i;
-        EXPECT_TRUE(shownAfterLeaving) << "the editor went while its rendering ran";
-        EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(editor->result(), QDialog::Rejected);
+        EXPECT_TRUE(shownAfterLeaving) << "the editor went while its work ran";
+        const bool leftWhileWriting = c.modified && !c.written;
+        EXPECT_EQ(editor->isVisible(), leftWhileWriting);
+        if (!leftWhileWriting) {
+            EXPECT_EQ(editor->result(), QDialog::Rejected);
+        }
+        EXPECT_EQ(editor->modified(), leftWhileWriting);
+        const std::optional<QJsonObject> file = decodeTableText(fileBytes(path));
+        ASSERT_TRUE(file.has_value()) << "the table file is whole";
+        EXPECT_EQ(file->value(QStringLiteral("tableItem")).toArray().size(), c.written ? c.rows * c.columns : 0);
         EXPECT_EQ(QDir(pictureFolder() + QStringLiteral("/MoveUpConnect")).entryList(QDir::Files).size(), c.strips);
         EXPECT_EQ(QDir(pictureFolder() + QStringLiteral("/Common")).entryList(QDir::Files).size(), c.pages);
         EXPECT_TRUE(editor->pagePictures().isEmpty());
         EXPECT_EQ(editor->scrollPictures().size(), c.pages > 0 ? c.strips : 0);
+        editor->hide();
         QDir(pictureFolder()).removeRecursively();
     }
 }

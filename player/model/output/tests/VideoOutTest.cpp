@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -47,6 +51,13 @@ struct SurfaceOutput {
             bits[i] = framePatternByte(i, seed);
         surface.endDraw(true);
         surface.present(nullptr);
+    }
+    // Opens the output and runs its start; then reader opens the block.
+    void openFor(ipc::FrameBlockReader& reader)
+    {
+        ASSERT_EQ(out->open(), 0);
+        engine.runPending();
+        ASSERT_TRUE(reader.open()) << reader.errorString();
     }
     void stop()
     {
@@ -129,10 +140,8 @@ TEST(VideoOut, AFrameDrawnWhileAnotherIsPublishedNeverTears)
 TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
 {
     SurfaceOutput o;
-    ASSERT_EQ(o.out->open(), 0);
-    o.engine.runPending();
     ipc::FrameBlockReader reader(o.blockName);
-    ASSERT_TRUE(reader.open());
+    ASSERT_NO_FATAL_FAILURE(o.openFor(reader));
 
     o.out->pause();
     EXPECT_EQ(reader.interval(), 0);
@@ -145,6 +154,40 @@ TEST(VideoOut, PausingStopsTheFramesAndResumingBringsThemBack)
     EXPECT_EQ(reader.interval(), 40);
     o.engine.advance(0);
     EXPECT_TRUE(reader.waitForFrame(0));
+    o.stop();
+}
+
+// A process of the same user cuts the frame block to nothing while the output runs
+// and grows it back: the frames that come meanwhile fail, the output goes on, and
+// the first frame after makes the block whole again, its header with it.
+TEST(VideoOut, ABlockCutToNothingWhileItRunsIsWholeAgainOnceGrownBack)
+{
+    SurfaceOutput o;
+    ipc::FrameBlockReader reader(o.blockName);
+    ASSERT_NO_FATAL_FAILURE(o.openFor(reader));
+    const int fd = ::shm_open(("/" + o.blockName).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    o.draw(1);
+    o.engine.advance(40);
+    EXPECT_TRUE(reader.waitForFrame(0));
+
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    o.draw(2);
+    o.engine.advance(40);
+    ASSERT_EQ(::ftruncate(fd, st.st_size), 0);
+    o.draw(3);
+    o.engine.advance(40);
+
+    EXPECT_EQ(reader.state(), ipc::FrameBlockLayout::StateLive);
+    EXPECT_EQ(reader.interval(), 40);
+    ipc::FrameBitmap bitmap;
+    std::vector<unsigned char> read;
+    ASSERT_TRUE(reader.readFrame(bitmap, read, 1000)) << reader.errorString();
+    EXPECT_EQ(bitmap.width, 1024);
+    EXPECT_TRUE(read == framePattern(1024 * 128 * 4, 3)) << "the frame after the cut is whole";
+    ::close(fd);
     o.stop();
 }
 
