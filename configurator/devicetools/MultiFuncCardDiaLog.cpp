@@ -381,7 +381,9 @@ void MultiFuncCardDiaLog::tellForeignCardFiles()
                            + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
-void MultiFuncCardDiaLog::closeEvent(QCloseEvent* event)
+// Every way the dialog closes ends here: its window's close (through reject)
+// and Escape alike.
+void MultiFuncCardDiaLog::done(int result)
 {
     m_hub->getMultiFuncCardManager()->saveDeviceInfo();
     // Nothing goes on asking the cards behind a closed dialog.
@@ -389,7 +391,7 @@ void MultiFuncCardDiaLog::closeEvent(QCloseEvent* event)
     m_form->treeWidget->clearSelection();
     enableSettings(false);
     m_hub->resetWorkMode();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 #include "moc_MultiFuncCardDiaLog.cpp"

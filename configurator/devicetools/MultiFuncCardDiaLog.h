@@ -59,9 +59,11 @@ public slots:
     void slotAutoRefreshDevice();
     void slotRefreshLoadFuncCard();
     void autoFindMulFuncCard();
+    // Saves the device file, stops the monitor's refresh and gives the hub its
+    // work mode back, however the dialog is closed.
+    void done(int result) override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

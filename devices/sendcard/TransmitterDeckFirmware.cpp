@@ -75,12 +75,22 @@ int TransmitterDeck::firmwareUpdateStop()
     thread->requestInterruption();
     // A frame the worker waits for would be sent by this thread, which waits now.
     m_firmwareRelay->cancel();
-    // A worker that does not end in time goes once it has.
     if (thread->wait(kStopWaitMs)) {
         delete thread;
-    } else {
-        thread->setParent(nullptr);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        return 1;
     }
+    // A worker that does not end in time goes once it has, and the relay it
+    // still holds with it: this manager may be gone by then. The relay sends
+    // nothing more, cancelled as it is; the next update makes a new one.
+    FirmwareFrameRelay* relay = m_firmwareRelay;
+    m_firmwareRelay = nullptr;
+    const std::initializer_list<QObject*> left{thread, relay};
+    for (QObject* object : left) {
+        object->setParent(nullptr);
+        connect(thread, &QThread::finished, object, &QObject::deleteLater);
+    }
+    // Ended before it was followed: its end is not heard any more.
+    if (thread->isFinished())
+        qDeleteAll(left);
     return 1;
 }

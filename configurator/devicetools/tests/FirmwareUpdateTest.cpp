@@ -11,7 +11,9 @@
 #include "PtyPair.h"
 #include "RawEtherLink.h"
 #include "RecordingDialogs.h"
+#include "SendCardInfo.h"
 #include "SendingCardSimulator.h"
+#include "SerialLink.h"
 #include "TransmitterDeck.h"
 
 #include <QCheckBox>
@@ -42,6 +44,9 @@
 namespace {
 
 constexpr int kDeadlineMs = 15000;
+// How long the link waits for each of its three writes of a firmware block that a
+// card leaves unanswered on purpose.
+constexpr int kLostBlockWaitMs = 2000;
 const QString kSucceeded = QStringLiteral(
     "Upgrade succeed!\nPlease do not power off, patiently waiting to send cards led lights flashing and then the "
     "next step!");
@@ -88,7 +93,13 @@ protected:
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-        QSettings().setValue(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
+        // The hub's serial link on the pty pair, with the fixture's waits.
+        CentralHub::TransportMakers makers;
+        makers.serial = [this] {
+            return std::make_unique<SerialLink>(SerialPortProvider({{1, line.hostEnd()}}, false),
+                                                SupervisorPeriods{}, ackWaits);
+        };
+        CentralHub::setTransportMakers(makers);
         window = std::make_unique<FirmwareUpdate>();
         window->setDialogs(&chooser);
         window->setEventWait([](int) {});
@@ -100,11 +111,18 @@ protected:
         window.reset();
         sim.reset();
         CentralHub::destroyInstance();
+        CentralHub::setTransportMakers({});
         CentralHub::setDocumentsFolder(QString());
     }
 
+    // The hub's serial link waits for acknowledgements as given.
+    explicit FirmwareUpdateTest(const AckWaits& waits = {})
+        : ackWaits(waits)
+    {
+    }
+
     // Sending cards of version 1.2.5 that acknowledge what they get, at the
-    // addresses given; the first leaves out its firmware block unacknowledgedBlock.
+    // addresses given; each leaves out its firmware block unacknowledgedBlock.
     void putCards(int unacknowledgedBlock = -1, const QList<uchar>& addresses = {SendingCardSimulator::kAddress})
     {
         QList<Card> cards;
@@ -113,7 +131,7 @@ protected:
             card.address = address;
             card.version = {1, 2, 5};
             card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
-            card.unacknowledgedFirmwareBlock = cards.isEmpty() ? unacknowledgedBlock : -1;
+            card.unacknowledgedFirmwareBlock = unacknowledgedBlock;
             cards << card;
         }
         sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
@@ -127,14 +145,18 @@ protected:
         widget<QRadioButton>(kind)->click();
     }
 
-    // "Find Card", whose first wait lasts until the cards have answered.
+    // "Find Card", whose first wait lasts until the cards have answered; a
+    // search that found fewer ends the test.
     void findCards(int count = 1)
     {
-        window->setEventWait([this, count](int) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return text("label_CardCount") == QString::number(count); }, kDeadlineMs));
+        bool found = false;
+        window->setEventWait([this, count, &found](int) {
+            found = found || QTest::qWaitFor([&] { return text("label_CardCount") == QString::number(count); },
+                                             kDeadlineMs);
         });
         widget<QPushButton>("pushButton_FindCard")->click();
         window->setEventWait([](int) {});
+        ASSERT_TRUE(found) << "cards found: " << text("label_CardCount").toStdString();
     }
 
     QString writeImage(const QByteArray& image, const QString& name = QStringLiteral("card.kvcode"))
@@ -176,6 +198,8 @@ protected:
     }
 
     PtyPair line;
+    // Read when the hub makes its serial link, as it sets up.
+    const AckWaits ackWaits;
     QTemporaryDir documents;
     QTemporaryDir files;
     std::unique_ptr<SendingCardSimulator> sim;
@@ -183,6 +207,25 @@ protected:
     dialogs::RecordingDialogs chooser;
     MessageBoxScript notices;
     std::unique_ptr<FirmwareUpdate> window;
+};
+
+// With cards on the line: the link waits for their answers until a hang shows,
+// however busy the machine. Without, the cards' own waits find nothing at once.
+class FirmwareUpdateCardsTest : public FirmwareUpdateTest {
+protected:
+    FirmwareUpdateCardsTest()
+        : FirmwareUpdateTest(AckWaits{kDeadlineMs, kDeadlineMs, kDeadlineMs})
+    {
+    }
+};
+
+// A card leaves a firmware block unanswered: each of its writes is given up sooner.
+class FirmwareUpdateLostBlockTest : public FirmwareUpdateTest {
+protected:
+    FirmwareUpdateLostBlockTest()
+        : FirmwareUpdateTest(AckWaits{kDeadlineMs, kLostBlockWaitMs, kDeadlineMs})
+    {
+    }
 };
 
 TEST_F(FirmwareUpdateTest, StartsOnRawEthernetWithReceivingCardImagesChosen)
@@ -206,11 +249,11 @@ TEST_F(FirmwareUpdateTest, StartsOnRawEthernetWithReceivingCardImagesChosen)
     EXPECT_EQ(closed.count(), 1);
 }
 
-TEST_F(FirmwareUpdateTest, SendCardImageIsWrittenAndTheSuccessTold)
+TEST_F(FirmwareUpdateCardsTest, SendCardImageIsWrittenAndTheSuccessTold)
 {
     putCards();
     chooseSendCards();
-    findCards();
+    ASSERT_NO_FATAL_FAILURE(findCards());
     EXPECT_EQ(text("label_CardCount"), "1");
     EXPECT_EQ(text("label_CardList"), "Card: 0, Com = 1, Card Addr = 3, Ver: 1.2.5\n");
     EXPECT_EQ(widget<QPushButton>("pushButton_FindCard")->text(), "Find Card");
@@ -250,13 +293,15 @@ TEST_F(FirmwareUpdateTest, SendCardImageIsWrittenAndTheSuccessTold)
     EXPECT_EQ(file.readAll(), image) << "the header's CRC is mended in what is sent, never in the file";
 
     // The thread is kept for the next update: still one notice per update.
-    updateAndWaitForNotices(2);
-    ASSERT_TRUE(CentralHub::instance()->getTransmitterDeck()->firmwareThread()->wait(kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(2));
+    QThread* update = CentralHub::instance()->getTransmitterDeck()->firmwareThread();
+    ASSERT_NE(update, nullptr) << notices.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(update->wait(kDeadlineMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(notices.texts(), (QStringList{kSucceeded, kSucceeded}));
 }
 
-TEST_F(FirmwareUpdateTest, RefusedStartsAreToldAndLeaveTheWindowIdle)
+TEST_F(FirmwareUpdateCardsTest, RefusedStartsAreToldAndLeaveTheWindowIdle)
 {
     putCards();
     chooseSendCards();
@@ -268,25 +313,25 @@ TEST_F(FirmwareUpdateTest, RefusedStartsAreToldAndLeaveTheWindowIdle)
     EXPECT_TRUE(widget<QLineEdit>("lineEdit_FilePath")->text().isEmpty()) << "a cancelled choice empties the path";
 
     selectFile(writeImage(firmwareImage(3000, 1, 2, 0)));
-    updateAndWaitForNotices(2);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(2));
     EXPECT_EQ(notices.texts().last(), "There are none send card!") << "no search has found a card";
 
-    findCards();
+    ASSERT_NO_FATAL_FAILURE(findCards());
     selectFile(writeImage(firmwareImage(3000, 2, 0, 0)));
-    updateAndWaitForNotices(3);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(3));
     EXPECT_EQ(notices.texts().last(), "Sending card's version is wrong!");
     EXPECT_TRUE(actionsEnabled());
     EXPECT_EQ(CentralHub::instance()->getTransmitterDeck()->firmwareThread(), nullptr) << "nothing started";
 }
 
-TEST_F(FirmwareUpdateTest, CardFallingSilentMidImageEndsTheUpdateAsAFailure)
+TEST_F(FirmwareUpdateLostBlockTest, CardFallingSilentMidImageEndsTheUpdateAsAFailure)
 {
     putCards(2);
     chooseSendCards();
-    findCards();
+    ASSERT_NO_FATAL_FAILURE(findCards());
     selectFile(writeImage(firmwareImage(5000, 1, 2, 0)));
 
-    updateAndWaitForNotices(1);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(1));
 
     EXPECT_EQ(notices.texts(), QStringList{"Upgrade failed! Count: 1\nSending cards that failed: 3"});
     EXPECT_TRUE(actionsEnabled());
@@ -294,34 +339,42 @@ TEST_F(FirmwareUpdateTest, CardFallingSilentMidImageEndsTheUpdateAsAFailure)
 }
 
 // The first of three cards falls silent mid-image: the others are not started,
-// and the notice names each card's fate.
-TEST_F(FirmwareUpdateTest, AFailureOnTheFirstOfSeveralCardsNamesTheCardsNotTried)
+// and the notice names each card's fate. The cards are taken in the order they
+// answered the search.
+TEST_F(FirmwareUpdateLostBlockTest, AFailureOnTheFirstOfSeveralCardsNamesTheCardsNotTried)
 {
     putCards(1, {1, 2, 4});
     chooseSendCards();
-    findCards(3);
+    ASSERT_NO_FATAL_FAILURE(findCards(3));
+    QList<uchar> listed;
+    for (const SendCardInfo* card : *CentralHub::instance()->getTransmitterDeck()->getSendCardList())
+        listed << card->card_addr;
+    ASSERT_EQ(listed.size(), 3);
     selectFile(writeImage(firmwareImage(5000, 1, 2, 0)));
 
-    updateAndWaitForNotices(1);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(1));
 
-    EXPECT_EQ(notices.texts(),
-              QStringList{"Upgrade failed! Count: 1\nSending cards that failed: 1\nSending cards not tried: 2, 4"});
+    EXPECT_EQ(notices.texts(), QStringList{QStringLiteral("Upgrade failed! Count: 1\nSending cards that failed: %1\n"
+                                                          "Sending cards not tried: %2, %3")
+                                               .arg(listed.at(0))
+                                               .arg(listed.at(1))
+                                               .arg(listed.at(2))});
     QList<uchar> started;
     QCoreApplication::processEvents();
     for (const QByteArray& frame : cardsGot.frames) {
         if (uchar(frame.at(8)) == 0xA0)
             started << (uchar(frame.at(4)) & 0x0F);
     }
-    EXPECT_EQ(started, QList<uchar>{1});
+    EXPECT_EQ(started, QList<uchar>{listed.first()});
 }
 
 // A header check value that does not match the image: the operator is asked,
 // No being the default; nothing goes out unless they say Yes.
-TEST_F(FirmwareUpdateTest, AnImageWhoseCheckValueDoesNotMatchIsSentOnlyWhenTheOperatorSaysYes)
+TEST_F(FirmwareUpdateCardsTest, AnImageWhoseCheckValueDoesNotMatchIsSentOnlyWhenTheOperatorSaysYes)
 {
     putCards();
     chooseSendCards();
-    findCards();
+    ASSERT_NO_FATAL_FAILURE(findCards());
     QByteArray image = firmwareImage(3000, 1, 2, 0);
     const quint16 body = qFromLittleEndian<quint16>(image.constData() + 18);
     qToLittleEndian<quint16>(0x1234, image.data() + 18);
@@ -351,27 +404,27 @@ TEST_F(FirmwareUpdateTest, AnImageWhoseCheckValueDoesNotMatchIsSentOnlyWhenTheOp
     EXPECT_TRUE(payloadsWith(cardsGot.frames, 0xA0).isEmpty()) << "nothing sent";
 
     chooser.choiceAnswers.enqueue(0);
-    updateAndWaitForNotices(1);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(1));
     EXPECT_EQ(notices.texts(), QStringList{kSucceeded});
 
     // A matching image goes without a question.
     chooser.shown.clear();
     selectFile(writeImage(firmwareImage(3000, 1, 2, 0), QStringLiteral("good.kvcode")));
-    updateAndWaitForNotices(2);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(2));
     EXPECT_EQ(notices.texts().last(), kSucceeded);
     EXPECT_EQ(chooser.shown.size(), 1) << "only the file choice";
 }
 
 // An update has the line to itself: the multi-function card monitor's auto
 // refresh asks nothing while the image goes out, and asks again once it is over.
-TEST_F(FirmwareUpdateTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRuns)
+TEST_F(FirmwareUpdateCardsTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRuns)
 {
     CentralHub* hub = CentralHub::instance();
     hub->initFuncCardManager();
     MultiFuncCardMonitorWidget monitor;
     putCards();
     chooseSendCards();
-    findCards();
+    ASSERT_NO_FATAL_FAILURE(findCards());
     selectFile(writeImage(firmwareImage(40 * 1024, 1, 2, 0)));
     int ticksWhileUpdating = 0;
     QObject::connect(monitor.refreshTimer(), &QTimer::timeout, &monitor, [&] {
@@ -382,7 +435,7 @@ TEST_F(FirmwareUpdateTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRuns)
     monitor.findChild<QCheckBox*>("checkBox_autoRefresh")->setChecked(true);
     monitor.findChild<QPushButton*>("pBtn_ok")->click();
 
-    updateAndWaitForNotices(1);
+    ASSERT_NO_FATAL_FAILURE(updateAndWaitForNotices(1));
     EXPECT_EQ(notices.texts(), QStringList{kSucceeded});
     ASSERT_GT(ticksWhileUpdating, 0) << "the refresh had its turns during the update";
     const auto isSensorRequest = [](const QByteArray& frame) {

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtEndian>
+#include <functional>
+#include <QTest>
 
 namespace {
 
@@ -254,16 +256,29 @@ TEST_F(CardDialogTest, ACardFileOfAnotherCardIsToldAndItsCardCannotBeUsed)
     EXPECT_EQ(record.readAll(), file) << "the file is left as it was";
 }
 
+// Closed by its window's close or by Escape, the dialog leaves no refresh behind.
 TEST_F(CardDialogTest, ClosingTheDialogStopsTheMonitorsAutoRefresh)
 {
+    const struct {
+        const char* how;
+        std::function<void(QDialog*)> close;
+    } closes[] = {
+        {"close", [](QDialog* d) { d->close(); }},
+        {"Escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
     openDialog(CommSerialDirect);
     MultiFuncCardMonitorWidget* monitor = dialog->monitorPanel();
-    monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->setChecked(true);
-    monitor->slotSetRefreshTime(); // "ok"; with no card chosen the panel is disabled
-    ASSERT_TRUE(monitor->refreshTimer()->isActive());
-    dialog->close();
-    EXPECT_FALSE(monitor->refreshTimer()->isActive());
-    EXPECT_FALSE(monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->isChecked());
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.how);
+        dialog->show();
+        monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->setChecked(true);
+        monitor->slotSetRefreshTime(); // "ok"; with no card chosen the panel is disabled
+        ASSERT_TRUE(monitor->refreshTimer()->isActive());
+        c.close(dialog.get());
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(monitor->refreshTimer()->isActive());
+        EXPECT_FALSE(monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->isChecked());
+    }
 }
 
 TEST_F(CardDialogTest, ConfirmedChannelNamesReachTheManagerAndTheDeviceFile)

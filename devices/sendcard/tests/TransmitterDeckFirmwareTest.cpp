@@ -3,6 +3,7 @@
 #include "Crc16.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -159,6 +160,32 @@ TEST_F(TransmitterDeckFirmware, ImageForOtherCardsIsRefusedUnlessTheWorkModeTake
     EXPECT_EQ(waitFor(0xAE, 2).size(), 2);
     EXPECT_EQ(waitFor(0xAF, 6).size(), 6);
     EXPECT_TRUE(framesWith(0xA0).isEmpty());
+}
+
+// Stopped while its worker waits for this thread to send the start frame, time
+// and again: each stop ends the worker without a word, and an update after the
+// stops runs to its end.
+TEST_F(TransmitterDeckFirmware, UpdatesStoppedWhileTheirFirstFrameWaitsLeaveTheNextToRun)
+{
+    connectCards(acknowledgingCardsAt({0}));
+    findCards(1);
+    const QString path = writeImage();
+    int stops = 0;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(deck.firmwareUpdate(path), 1);
+        const QPointer<SendCardFirmwareUpdateThread> stopped = deck.firmwareThread();
+        QObject::connect(stopped, &SendCardFirmwareUpdateThread::updateFinished, &deck,
+                         [this](int first, int second) { finished << QPair<int, int>(first, second); });
+        stops += deck.firmwareUpdateStop();
+        EXPECT_EQ(deck.firmwareThread(), nullptr);
+        EXPECT_TRUE(stopped.isNull()) << "ended and deleted by the stop";
+    }
+    EXPECT_EQ(stops, 20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finished.isEmpty()) << "a stopped update tells no end";
+
+    updateAndWait(path, 1);
+    EXPECT_EQ(finished, (QList<QPair<int, int>>{{3, 3}}));
 }
 
 } // namespace
