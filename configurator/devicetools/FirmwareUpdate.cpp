@@ -328,6 +328,8 @@ void FirmwareUpdate::slotStartUpdateFirmware()
         showNotice(tr("Select a new file please before upgrade!"));
         return;
     }
+    if (!confirmImageCheck(m_imagePath))
+        return;
     m_targetVersion = targetVersionOf(m_imagePath);
     enableActions(false);
     m_form->pushButton_SelectFile->setEnabled(false);
@@ -337,6 +339,26 @@ void FirmwareUpdate::slotStartUpdateFirmware()
         enableActions(true);
     }
     m_form->pushButton_SelectFile->setEnabled(true);
+}
+
+// The managers would send such an image with a check value made to fit, which
+// the cards then trust: the operator decides, and nothing goes out by default.
+bool FirmwareUpdate::confirmImageCheck(const QString& path)
+{
+    FirmwareImage image;
+    if (!image.load(path) || !image.crcMended())
+        return true;
+    const auto hex = [](ushort value) { return QStringLiteral("0x%1").arg(value, 4, 16, QLatin1Char('0')); };
+    const QString text = tr("The check value in the header of %1 is %2, but its contents give %3: the file may be "
+                            "damaged. Send it to the cards anyway?")
+                             .arg(QDir::toNativeSeparators(path), hex(image.storedCrc()), hex(image.bodyCrc()));
+    qDebug() << "FirmwareUpdate:" << path << "header check value" << image.storedCrc() << "contents"
+             << image.bodyCrc();
+    const dialogs::NestedLoopDeletion::Loop asking(m_deletion);
+    const int yes = 0;
+    const int no = 1;
+    return dialogs().choice(this, tr("Zerur"), text, {tr("Yes"), tr("No")}, no, dialogs::IDialogs::Icon::Question)
+           == yes;
 }
 
 int FirmwareUpdate::startManagerUpdate(const QString& path)
@@ -357,8 +379,11 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
     else
         deck->setWorkMode(LedScreenFirmwareBusy);
     const int result = deck->firmwareUpdate(path);
-    if (result >= 0)
+    if (result >= 0) {
         followThread(deck->firmwareThread());
+        connect(deck->firmwareThread(), &SendCardFirmwareUpdateThread::updateReport, this,
+                &FirmwareUpdate::slotUpdateReport, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
     return result;
 }
 
@@ -411,15 +436,37 @@ void FirmwareUpdate::slotUpdatePregress(int done, int total)
     m_form->label_CardDSTSoftVersion->setText(m_targetVersion);
 }
 
+void FirmwareUpdate::slotUpdateReport(const QList<int>& updated, const QList<int>& failed, const QList<int>& notTried)
+{
+    const auto addresses = [](const QList<int>& cards) {
+        QStringList texts;
+        for (int address : cards)
+            texts << QString::number(address);
+        return texts.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    if (!failed.isEmpty() || !notTried.isEmpty()) {
+        if (!updated.isEmpty())
+            lines << tr("Sending cards updated: %1").arg(addresses(updated));
+        if (!failed.isEmpty())
+            lines << tr("Sending cards that failed: %1").arg(addresses(failed));
+        if (!notTried.isEmpty())
+            lines << tr("Sending cards not tried: %1").arg(addresses(notTried));
+    }
+    m_cardReport = lines.join(QLatin1Char('\n'));
+}
+
 void FirmwareUpdate::slotUpdateFinished(int first, int second)
 {
-    qDebug() << "FirmwareUpdate::slotUpdateFinished" << first << second;
+    qDebug() << "FirmwareUpdate::slotUpdateFinished" << first << second << m_cardReport;
+    const QString report = m_cardReport.isEmpty() ? QString() : QLatin1Char('\n') + m_cardReport;
+    m_cardReport.clear();
     if (second < 0) {
-        showNotice(tr("Upgrade failed!") + " " + tr("Card version mismatching: ") + QString::number(-second));
+        showNotice(tr("Upgrade failed!") + " " + tr("Card version mismatching: ") + QString::number(-second) + report);
     } else if (first < 0) {
-        showNotice(tr("Upgrade failed!") + " " + tr("Count: ") + QString::number(-first));
+        showNotice(tr("Upgrade failed!") + " " + tr("Count: ") + QString::number(-first) + report);
     } else if (first == 0) {
-        showNotice(tr("Upgrade failed!"));
+        showNotice(tr("Upgrade failed!") + report);
     } else {
         m_form->progressBar_UpdateProgress->setValue(second);
         m_hub->getLedScreenManager()->setWorkMode(LedScreenSendingImages);

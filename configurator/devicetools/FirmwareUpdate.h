@@ -54,6 +54,8 @@ public slots:
     void slotStartUpdateFirmware();
     void slotUpdatePregress(int done, int total);
     void slotUpdateFinished(int first, int second);
+    // Which sending cards the update reached, by address; told with its end.
+    void slotUpdateReport(const QList<int>& updated, const QList<int>& failed, const QList<int>& notTried);
     void slotClose();
     void slotChangeNetDevice(int index);
     void slotUpgradeFileSize(int size);
@@ -74,6 +76,8 @@ private:
     void clearCardLabels();
     void searchSendingCards();
     void searchReceivingCards();
+    // Asks before an image whose header check value does not match its contents.
+    bool confirmImageCheck(const QString& path);
     int startManagerUpdate(const QString& path);
     void reportRefusal(int result);
     template <typename Thread>
@@ -89,6 +93,7 @@ private:
     QString m_imagePath;
     QString m_targetVersion;
     int m_searchStep = 0;
+    QString m_cardReport;
     QPointer<QMessageBox> m_notice;
     EventWait m_wait;
     std::unique_ptr<dialogs::IDialogs> m_qtDialogs;

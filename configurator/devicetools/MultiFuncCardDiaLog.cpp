@@ -11,12 +11,14 @@
 #include "MultiFuncCardResources.h"
 #include "PowerManagementWidget.h"
 #include "PowerPanelCardLink.h"
+#include "QtDialogs.h"
 #include "RawEtherLink.h"
 #include "RenameDialog.h"
 #include "SearchMultiFuncCard.h"
 #include "WiteProgress.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +35,9 @@ constexpr int kSendCardAddrRole = Qt::UserRole + 1;
 MultiFuncCardDiaLog::MultiFuncCardDiaLog(QWidget* parent)
     : QDialog(parent)
     , m_form(std::make_unique<MultiFuncCardDiaLogForm>())
+    , m_qtDialogs(std::make_unique<dialogs::QtDialogs>())
 {
+    m_dialogs = m_qtDialogs.get();
     initMultiFuncCardResources();
     m_form->setupUi(this);
     initUi();
@@ -203,6 +207,13 @@ void MultiFuncCardDiaLog::slotTreeWidgetItemClicked(QTreeWidgetItem* item, int c
         enableSettings(false);
         return;
     }
+    if (!AuxBoard::hasOwnRecord(*card)) {
+        enableSettings(false);
+        m_dialogs->warning(this, tr("Zerur"),
+                           tr("No record of the card %1 is known: search for it again before using it.")
+                               .arg(card->mCardMac));
+        return;
+    }
     m_currentCard = *card;
     board->setFuncCardMac(m_currentCard.info.mac);
     board->setCurrentSendCardAddr(addr);
@@ -350,11 +361,31 @@ void MultiFuncCardDiaLog::showEvent(QShowEvent* event)
 {
     enableSettings(!m_form->treeWidget->selectedItems().isEmpty());
     QDialog::showEvent(event);
+    // Once the dialog shows, so that the warning stands over it.
+    if (!m_toldForeignFiles)
+        QMetaObject::invokeMethod(this, &MultiFuncCardDiaLog::tellForeignCardFiles, Qt::QueuedConnection);
+    m_toldForeignFiles = true;
+}
+
+void MultiFuncCardDiaLog::tellForeignCardFiles()
+{
+    const QMap<QString, QString> refused = m_hub->getMultiFuncCardManager()->getForeignCardFiles();
+    QStringList lines;
+    for (auto file = refused.cbegin(); file != refused.cend(); ++file)
+        lines << tr("%1 holds the record of the card %2.").arg(QDir::toNativeSeparators(file.key()), file.value());
+    if (lines.isEmpty())
+        return;
+    m_dialogs->warning(this, tr("Zerur"),
+                       tr("These card files belong to other cards and were not taken; each card keeps its own "
+                          "MAC. Search for the cards again to use them.")
+                           + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void MultiFuncCardDiaLog::closeEvent(QCloseEvent* event)
 {
     m_hub->getMultiFuncCardManager()->saveDeviceInfo();
+    // Nothing goes on asking the cards behind a closed dialog.
+    m_monitor->stopAutoRefresh();
     m_form->treeWidget->clearSelection();
     enableSettings(false);
     m_hub->resetWorkMode();

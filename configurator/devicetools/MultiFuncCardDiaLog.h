@@ -18,6 +18,10 @@ class RenameDialog;
 class SearchMultiFuncCard;
 struct MultiFuncCardDiaLogForm;
 
+namespace dialogs {
+class IDialogs;
+}
+
 // The configuration program's window for multi-function cards: the known cards
 // in a tree shaped by how they are reached, search, rename and refresh, and the
 // power, monitor and audio panels for the selected card. All card traffic goes
@@ -37,6 +41,8 @@ public:
     ~MultiFuncCardDiaLog() override;
 
     void setRefreshDelays(const RefreshDelays& delays) { m_delays = delays; }
+    // Where the warnings go; the Qt message boxes until set.
+    void setDialogs(dialogs::IDialogs& dialogs) { m_dialogs = &dialogs; }
     SearchMultiFuncCard* searchWindow() const { return m_search; }
     RenameDialog* renameDialog() const { return m_rename; }
     PowerManagementWidget* powerPanel() const { return m_power; }
@@ -71,6 +77,7 @@ private:
     void updatePowerWidget();
     void updateAudioWidget();
     void enableSettings(bool enabled);
+    void tellForeignCardFiles();
     QTreeWidgetItem* addCardItem(QTreeWidgetItem* parent, const LocalMulFuncCardInfo& card, const QString& shown);
 
     std::unique_ptr<MultiFuncCardDiaLogForm> m_form;
@@ -84,4 +91,7 @@ private:
     int m_currentSendCardAddr = 0;
     QString m_netDevName;
     RefreshDelays m_delays;
+    std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
+    dialogs::IDialogs* m_dialogs = nullptr;
+    bool m_toldForeignFiles = false;
 };

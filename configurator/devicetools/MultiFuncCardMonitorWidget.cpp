@@ -2,12 +2,16 @@
 
 #include "AuxBoard.h"
 #include "CentralHub.h"
+#include "FirmwareUpdateThread.h"
+#include "LedScreenManager.h"
 #include "MultiFuncCardMonitorWidgetForm.h"
 #include "MultiFuncCardResources.h"
 #include "SystemClock.h"
+#include "TransmitterDeck.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -87,7 +91,25 @@ void MultiFuncCardMonitorWidget::setClock(const IClock& clock)
 
 void MultiFuncCardMonitorWidget::slotRefreshMonitorData()
 {
+    if (firmwareUpdateRuns()) {
+        qDebug() << "MultiFuncCardMonitorWidget: no sensor request while a firmware update runs";
+        m_form->label_getDataTime->setText(tr("Paused while a firmware update runs"));
+        return;
+    }
     m_hub->getMultiFuncCardManager()->prepareSendCMD(ReadDetectionParam, 0, 0, nullptr);
+}
+
+bool MultiFuncCardMonitorWidget::firmwareUpdateRuns() const
+{
+    const QThread* serial = m_hub->getTransmitterDeck()->firmwareThread();
+    const QThread* raw = m_hub->getLedScreenManager()->updateThread();
+    return (serial && serial->isRunning()) || (raw && raw->isRunning());
+}
+
+void MultiFuncCardMonitorWidget::stopAutoRefresh()
+{
+    m_form->checkBox_autoRefresh->setChecked(false);
+    m_refreshTimer->stop();
 }
 
 void MultiFuncCardMonitorWidget::slotRecvMonitorData(FunctionCard_detection record)

@@ -12,7 +12,8 @@ class QTimer;
 struct MultiFuncCardMonitorWidgetForm;
 
 // The card dialog's monitor panel: asks the current card for its sensor
-// readings (by hand or every 1 to 100 seconds) and shows the reply.
+// readings (by hand or every 1 to 100 seconds) and shows the reply. It asks
+// nothing while a firmware update runs: the update has the line to itself.
 class MultiFuncCardMonitorWidget : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
     // How long one second of the refresh cycle lasts, in milliseconds.
     void setSecondLength(int ms) { m_secondMs = ms; }
     QTimer* refreshTimer() const { return m_refreshTimer; }
+    // Ends the periodic refresh, as "ok" with "Auto Refresh" unticked does.
+    void stopAutoRefresh();
 
 public slots:
     void slotRefreshMonitorData();
@@ -32,6 +35,8 @@ public slots:
     void slotEnableSettingWidget(bool on);
 
 private:
+    bool firmwareUpdateRuns() const;
+
     std::unique_ptr<MultiFuncCardMonitorWidgetForm> m_form;
     CentralHub* m_hub = nullptr;
     const IClock* m_clock = nullptr;

@@ -255,6 +255,7 @@ void SearchMultiFuncCard::slotUpdateMulFuncCardInfo()
         if (!viaSendCards)
             CardTables::appendRow(m_form->tableWidget, {QString::number(number), card.mCardMac, version});
     }
+    logRepeatedMacs();
 }
 
 void SearchMultiFuncCard::slotRecviveFuncCardBySendCard()
@@ -279,6 +280,15 @@ void SearchMultiFuncCard::slotRecviveFuncCardBySendCard()
             m_panel->addFuncCardRow({QString::number(number), QString::number(card.mSendCardAddr),
                                      QString::number(card.mSendCardPort), mac, version});
     }
+    logRepeatedMacs();
+}
+
+// Cards that share a MAC answer alike and are listed as one: the operator is told.
+void SearchMultiFuncCard::logRepeatedMacs()
+{
+    for (const QString& mac : m_hub->getMultiFuncCardManager()->getRepeatedMacs())
+        appendLog(tr("More than one card answered with the MAC %1: they are listed once and cannot be told apart.")
+                      .arg(mac));
 }
 
 void SearchMultiFuncCard::slotUpdateSendCardInfo()

@@ -56,6 +56,7 @@ private:
     void startProgress(int findType);
     void clearLog();
     void appendLog(const QString& line);
+    void logRepeatedMacs();
 
     std::unique_ptr<SearchMultiFuncCardForm> m_form;
     CentralHub* m_hub = nullptr;

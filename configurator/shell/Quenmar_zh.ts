@@ -24,6 +24,22 @@
 </context>
 <context>
     <name>MultiFuncCardDiaLog</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No record of the card %1 is known: search for it again before using it.</source>
+        <translation>没有卡 %1 的记录：请先重新搜索该卡再使用。</translation>
+    </message>
+    <message>
+        <source>%1 holds the record of the card %2.</source>
+        <translation>%1 中是卡 %2 的记录。</translation>
+    </message>
+    <message>
+        <source>These card files belong to other cards and were not taken; each card keeps its own MAC. Search for the cards again to use them.</source>
+        <translation>以下卡文件属于其他卡，未被采用；每张卡保留自己的 MAC。请重新搜索这些卡后再使用。</translation>
+    </message>
     <message><source>Add</source><translation>添加</translation></message>
     <message><source>Rename</source><translation>重命名</translation></message>
     <message><source>Refresh</source><translation>刷新</translation></message>
@@ -39,6 +55,10 @@
 </context>
 <context>
     <name>MultiFuncCardMonitorWidget</name>
+    <message>
+        <source>Paused while a firmware update runs</source>
+        <translation>固件升级期间暂停</translation>
+    </message>
     <message><source>Refresh</source><translation>刷新</translation></message>
     <message><source>On-board Monitor Data</source><translation>板载监控数据</translation></message>
     <message><source>Temperature:</source><translation>温度：</translation></message>
@@ -92,6 +112,10 @@
 </context>
 <context>
     <name>SearchMultiFuncCard</name>
+    <message>
+        <source>More than one card answered with the MAC %1: they are listed once and cannot be told apart.</source>
+        <translation>有多张卡以 MAC %1 应答：它们只列出一次，无法区分。</translation>
+    </message>
     <message><source>Network Setting</source><translation>网络设置</translation></message>
     <message><source>Series Setting</source><translation>串口设置</translation></message>
     <message><source>OK</source><translation>确定</translation></message>
@@ -1450,6 +1474,26 @@ password</source>
 </context>
 <context>
     <name>FirmwareUpdate</name>
+    <message>
+        <source>The check value in the header of %1 is %2, but its contents give %3: the file may be damaged. Send it to the cards anyway?</source>
+        <translation>%1 文件头中的校验值为 %2，但其内容的校验值为 %3：文件可能已损坏。仍要发送到卡吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Sending cards updated: %1</source>
+        <translation>已升级的发送卡：%1</translation>
+    </message>
+    <message>
+        <source>Sending cards that failed: %1</source>
+        <translation>升级失败的发送卡：%1</translation>
+    </message>
+    <message>
+        <source>Sending cards not tried: %1</source>
+        <translation>未尝试的发送卡：%1</translation>
+    </message>
     <message>
         <source>Card version mismatching: </source>
         <translation>卡版本不匹配：</translation>
@@ -2835,6 +2879,10 @@ Ctrl+B</translation>
 </context>
 <context>
     <name>SerialLink</name>
+    <message>
+        <source>The connection to the multi-function card was lost. Plug it in again: the next command looks for the card.</source>
+        <translation>与多功能卡的连接已断开。请重新插上：下一条命令会重新查找该卡。</translation>
+    </message>
     <message>
         <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
         <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>

@@ -15,6 +15,7 @@
 namespace {
 
 const uchar kEveryCard[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr uchar kEveryAddress = 0xFF;
 const QString kCaptureDeviceMark = QStringLiteral("NPF");
 
 // The adapter name inside a capture device text: a word that contains the
@@ -239,6 +240,7 @@ int AuxBoard::setSendCardAudioState(bool on, int value)
 int AuxBoard::findMulFuncCard()
 {
     m_foundCards.clear();
+    m_repeatedMacs.clear();
     m_busy = 0;
     const int result = sendSearchFrames();
     m_busy = 1;
@@ -386,11 +388,28 @@ void AuxBoard::setAddressSources(uchar low, uchar high)
     m_addressHigh = high;
 }
 
+// A command to one card goes where the card is, by its own record: behind the
+// sending card that relayed its search answer (any of that card's ports), or to
+// every address on a direct line, as the search does, so that it does not
+// depend on what was searched last or whether anything was searched since a
+// restart. Searches, sending-card commands and a card not listed take the
+// address their sender set.
+uchar AuxBoard::addressFor(uchar cmd)
+{
+    const uchar set = uchar((m_addressHigh << 4) | (m_addressLow & 0x0F));
+    const bool toOneCard = cmd > FindMulFuncCard && cmd <= TimingTaskSwitchReset;
+    if (!toOneCard)
+        return set;
+    if (m_commMode == CommSerialDirect)
+        return kEveryAddress;
+    const LocalMulFuncCardInfo* card = m_commMode == CommSerialViaSendCard ? foundCardWithCurrentMac() : nullptr;
+    return card ? uchar(0xF0 | (card->mSendCardAddr & 0x0F)) : set;
+}
+
 int AuxBoard::sendCmdPackage(uchar cmd, const uchar* payload, int len, bool wait, uint extra)
 {
     const uchar* mac = cmd == FindMulFuncCard ? kEveryCard : m_cardMac;
-    const uchar address = uchar((m_addressHigh << 4) | (m_addressLow & 0x0F));
-    const int length = m_frame.build(m_commMode, cmd, mac, address, payload, len);
+    const int length = m_frame.build(m_commMode, cmd, mac, addressFor(cmd), payload, len);
     if (length < 0) {
         qDebug() << "AuxBoard: the payload of command" << Qt::hex << cmd << "does not fit a frame";
         return -1;

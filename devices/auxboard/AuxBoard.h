@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QStringList>
 
 class ICommunication;
 class QXmlStreamReader;
@@ -61,6 +62,15 @@ public:
     QList<LocalMulFuncCardInfo> getFindMulFuncCardList() const { return m_foundCards; }
     QList<LocalMulFuncCardInfo> getLocalMulFuncCardList() const { return m_storedCards; }
     QList<SendCardInfo> getSendCardList() const { return m_sendCards; }
+    // The MAC texts that answered the running serial search more than once: two
+    // cards with one MAC, listed as one.
+    QStringList getRepeatedMacs() const { return m_repeatedMacs; }
+    // The card files the last load refused, by path, with the MAC text found in
+    // each: a file copied from another card. Such a card keeps its own MAC text
+    // and has no record until a search finds it again.
+    QMap<QString, QString> getForeignCardFiles() const { return m_foreignCardFiles; }
+    // Whether the card's record is its own: one that a search or its file gave.
+    static bool hasOwnRecord(const LocalMulFuncCardInfo& card);
     FunctionCard_detection getFunctionSensorInfo() const { return m_sensorReadings; }
 
     int getNetDevNum();
@@ -144,6 +154,7 @@ private:
     int sendSearchFrames();
     int sendTimingSwitch(uchar cmd);
     void setAddressSources(uchar low, uchar high);
+    uchar addressFor(uchar cmd);
 
     bool takeReply(const uchar* source, int length);
     void acceptFromCard(uchar replyCode);
@@ -158,6 +169,7 @@ private:
     LocalMulFuncCardInfo readCard(QXmlStreamReader& xml);
     void readRemarks(QXmlStreamReader& xml, LocalMulFuncCardInfo& card);
     void readSendCards(QXmlStreamReader& xml);
+    void readCardFile(LocalMulFuncCardInfo& card);
     QString cardFilePath(const QString& macText) const;
     void writeConfig(QXmlStreamWriter& xml);
     void writeCard(QXmlStreamWriter& xml, const LocalMulFuncCardInfo& card);
@@ -182,6 +194,9 @@ private:
     QString m_netDevName;
     QString m_dataFolder;
     int m_replyPort = 0;
+    int m_replySendCard = 0; // low nibble of the address byte of the last serial reply
+    QStringList m_repeatedMacs;
+    QMap<QString, QString> m_foreignCardFiles;
     int m_sendCardAddr = 0;
     int m_comPort = 0;
     uchar m_rawReceive[kReplySize] = {};

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -42,6 +43,7 @@ QString AuxBoard::cardFilePath(const QString& macText) const
 void AuxBoard::loadDeviceInfo(const QString& folder)
 {
     m_dataFolder = folder;
+    m_foreignCardFiles.clear();
     QFile file(folder + kCardListFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_workingMode = WorkingAuxCard;
@@ -96,10 +98,7 @@ LocalMulFuncCardInfo AuxBoard::readCard(QXmlStreamReader& xml)
         const QStringRef name = xml.name();
         if (name == QLatin1String("mCardMac")) {
             card.mCardMac = textIn(xml);
-            if (CardMacText::isFileName(card.mCardMac))
-                loadFuncCardParaFromFile(&card.info, cardFilePath(card.mCardMac));
-            else
-                qDebug() << "AuxBoard: card" << card.mCardMac << "is no MAC; its record file is not read";
+            readCardFile(card);
         } else if (name == QLatin1String("otherName")) {
             card.otherName = textIn(xml);
         } else if (name == QLatin1String("indexFile")) {
@@ -115,6 +114,31 @@ LocalMulFuncCardInfo AuxBoard::readCard(QXmlStreamReader& xml)
         }
     }
     return card;
+}
+
+// A file whose record names another MAC was copied from another card: taken, it
+// would send this card's commands to that one.
+void AuxBoard::readCardFile(LocalMulFuncCardInfo& card)
+{
+    if (!CardMacText::isFileName(card.mCardMac)) {
+        qDebug() << "AuxBoard: card" << card.mCardMac << "is no MAC; its record file is not read";
+        return;
+    }
+    const QString path = cardFilePath(card.mCardMac);
+    MulFuncCardInfo record{};
+    loadFuncCardParaFromFile(&record, path);
+    const QString inside = CardMacText::of(record.mac);
+    if (inside == card.mCardMac) {
+        card.info = record;
+    } else if (std::any_of(std::begin(record.mac), std::end(record.mac), [](uchar byte) { return byte != 0; })) {
+        qDebug() << "AuxBoard:" << path << "holds the record of the card" << inside << "; refused";
+        m_foreignCardFiles.insert(path, inside);
+    }
+}
+
+bool AuxBoard::hasOwnRecord(const LocalMulFuncCardInfo& card)
+{
+    return CardMacText::of(card.info.mac) == card.mCardMac;
 }
 
 void AuxBoard::readRemarks(QXmlStreamReader& xml, LocalMulFuncCardInfo& card)
@@ -150,10 +174,12 @@ void AuxBoard::saveDeviceInfo()
     if (m_foundCards.isEmpty() || m_storedCards.isEmpty())
         return;
     for (const LocalMulFuncCardInfo& card : qAsConst(m_foundCards)) {
-        if (CardMacText::isFileName(card.mCardMac))
-            saveFuncCardParaToFile(&card.info, cardFilePath(card.mCardMac));
-        else
+        if (!CardMacText::isFileName(card.mCardMac))
             qDebug() << "AuxBoard: card" << card.mCardMac << "is no MAC; no record file is written for it";
+        else if (!hasOwnRecord(card))
+            qDebug() << "AuxBoard: card" << card.mCardMac << "has no record of its own; its file is left as it is";
+        else
+            saveFuncCardParaToFile(&card.info, cardFilePath(card.mCardMac));
     }
     QSaveFile file(m_dataFolder + kCardListFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

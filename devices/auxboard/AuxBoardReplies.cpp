@@ -46,6 +46,7 @@ void AuxBoard::readMyCom(unsigned char* frame, int len)
     if (m_commMode != CommSerialViaSendCard || len <= kReplyCode)
         return;
     m_replyPort = frame[4] >> 4;
+    m_replySendCard = frame[4] & 0x0F;
     switch (frame[6]) {
     case kSendCardAnswer:
         takeSendCardAnswer(frame, len);
@@ -173,7 +174,8 @@ void AuxBoard::takeSearchReply()
     std::memcpy(&record.info, m_reply, sizeof record.info);
     record.mCardMac = CardMacText::of(m_reply);
     record.otherName = record.mCardMac;
-    record.mSendCardAddr = uchar(m_sendCardAddr);
+    // Behind sending cards the one that relayed the answer says where the card is.
+    record.mSendCardAddr = uchar(m_commMode == CommSerialViaSendCard ? m_replySendCard : m_sendCardAddr);
     record.mSendCardPort = uchar(m_replyPort);
     for (int i = 0; i < LocalMulFuncCardInfo::kRemarks; ++i)
         record.powerRemark[size_t(i)] = {i, QString()};
@@ -191,6 +193,12 @@ void AuxBoard::takeSearchReply()
             found = record;
             replaced = true;
         }
+    }
+    // One serial search asks each card once: a second answer is another card.
+    const bool serial = m_commMode == CommSerialDirect || m_commMode == CommSerialViaSendCard;
+    if (replaced && serial && !m_repeatedMacs.contains(record.mCardMac)) {
+        qDebug() << "AuxBoard: more than one card answered with the MAC" << record.mCardMac;
+        m_repeatedMacs << record.mCardMac;
     }
     if (!replaced)
         m_foundCards.append(record);

@@ -25,6 +25,8 @@ bool FirmwareImage::load(const QString& path)
     auto* data = reinterpret_cast<uchar*>(bytes.data());
     const ushort crc = Crc16::GetCRC(data + kHeaderSize, size_t(bytes.size() - kHeaderSize));
     const ushort stored = ushort(data[kCrcOffset] | data[kCrcOffset + 1] << 8);
+    m_storedCrc = stored;
+    m_bodyCrc = crc;
     if (crc != stored) {
         data[kCrcOffset] = uchar(crc);
         data[kCrcOffset + 1] = uchar(crc >> 8);

@@ -23,6 +23,9 @@ public:
     int size() const { return m_bytes.size(); }
     // Whether the file's own CRC was wrong.
     bool crcMended() const { return m_mended; }
+    // The CRC the file's header holds, and the one its body has.
+    ushort storedCrc() const { return m_storedCrc; }
+    ushort bodyCrc() const { return m_bodyCrc; }
     // Blocks of blockSize bytes that carry the file, the last one possibly shorter.
     int blockCount(int blockSize) const { return (size() + blockSize - 1) / blockSize; }
 
@@ -30,4 +33,6 @@ private:
     QByteArray m_bytes;
     QString m_error;
     bool m_mended = false;
+    ushort m_storedCrc = 0;
+    ushort m_bodyCrc = 0;
 };

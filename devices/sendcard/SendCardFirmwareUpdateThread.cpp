@@ -42,6 +42,7 @@ bool comparesIdentity(int workMode)
 SendCardFirmwareUpdateThread::SendCardFirmwareUpdateThread(QObject* parent)
     : QThread(parent)
 {
+    qRegisterMetaType<QList<int>>();
 }
 
 SendCardFirmwareUpdateThread::~SendCardFirmwareUpdateThread()
@@ -76,11 +77,18 @@ void SendCardFirmwareUpdateThread::run()
         return;
     const int blocks = (m_image.size() + kBlockSize - 1) / kBlockSize;
     int mismatched = 0;
-    int failed = 0;
     int started = 0;
+    QList<int> updated;
+    QList<int> failed;
+    QList<int> notTried;
+    bool broken = false;
     for (const Card& card : qAsConst(m_cards)) {
         if (!matches(card, m_image, m_workMode)) {
             ++mismatched;
+            continue;
+        }
+        if (broken) {
+            notTried << card.address;
             continue;
         }
         std::array<uchar, kStartPayload> start{};
@@ -93,23 +101,23 @@ void SendCardFirmwareUpdateThread::run()
         if (isInterruptionRequested())
             return;
         if (m_send(m_startCommand, start.data(), kStartPayload, card.address) != m_startCommand) {
-            ++failed;
+            failed << card.address;
             continue;
         }
         ++started;
         const CardResult result = updateCard(card, blocks);
         if (result == CardResult::Stopped)
             return;
-        failed += result != CardResult::Updated;
-        if (result == CardResult::Broken)
-            break;
+        (result == CardResult::Updated ? updated : failed) << card.address;
+        broken = result == CardResult::Broken;
     }
     if (isInterruptionRequested())
         return;
+    emit updateReport(updated, failed, notTried);
     if (mismatched > 0)
         emit updateFinished(blocks, -mismatched);
-    else if (failed > 0)
-        emit updateFinished(-failed, started);
+    else if (!failed.isEmpty())
+        emit updateFinished(-failed.size(), started);
     else if (started > 0)
         emit updateFinished(blocks, blocks);
     else

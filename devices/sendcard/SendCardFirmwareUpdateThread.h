@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QThread>
 #include <QVector>
 
@@ -43,6 +44,9 @@ signals:
     // card refused its start or lost a block (a block lost before the last ends
     // the run); (blocks, blocks) when cards were updated; (0, 0) when none was.
     void updateFinished(int first, int second);
+    // Just before updateFinished: the addresses of the cards updated, of those
+    // that failed and of those not tried after a lost block ended the run.
+    void updateReport(const QList<int>& updated, const QList<int>& failed, const QList<int>& notTried);
 
 protected:
     void run() override;

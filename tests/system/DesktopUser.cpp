@@ -100,6 +100,27 @@ std::optional<QRect> DesktopUser::shownWindow(const QString& title) const
     return shown;
 }
 
+bool DesktopUser::closeWindow(const QString& title)
+{
+    Window target = 0;
+    forEachViewable(display_, DefaultRootWindow(display_), [&](Window window, const XWindowAttributes&) {
+        if (!target && titleOf(display_, window) == title)
+            target = window;
+    });
+    if (!target)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, target, False, NoEventMask, &event);
+    XFlush(display_);
+    return true;
+}
+
 int DesktopUser::shownPopups() const
 {
     int popups = 0;
@@ -193,9 +214,10 @@ bool DesktopUser::focus(const QString& title, const QPoint& at)
     return false;
 }
 
-bool DesktopUser::clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered)
+bool DesktopUser::clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered,
+                                 int nth)
 {
-    return tryUntil([&] { return clickText(area, text); }, answered, text);
+    return tryUntil([&] { return clickText(area, text, nth); }, answered, text);
 }
 
 bool DesktopUser::clickUntil(const QPoint& at, int button, const std::function<bool()>& answered)

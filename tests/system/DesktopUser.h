@@ -72,7 +72,8 @@ public:
     // Clicks the text until answered holds: a program busy writing to its devices
     // may take no input meanwhile, and a person clicks again. False when answered
     // never held.
-    bool clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered);
+    // Each try looks for the text's nth showing anew: a window may still be laying out.
+    bool clickTextUntil(const QRect& area, const QString& text, const std::function<bool()>& answered, int nth = 1);
     // Clicks at the place with the button until answered holds, as clickTextUntil.
     bool clickUntil(const QPoint& at, int button, const std::function<bool()>& answered);
     // Clicks inside the window with the title and waits until keys go to it: a
@@ -81,6 +82,9 @@ public:
     bool focus(const QString& title, const QPoint& at);
     // The same, clicking a spot inside its corner that holds no control, once it shows.
     bool focusWindow(const QString& title);
+    // Asks the window with the title to close, as a window manager's close button
+    // does (WM_DELETE_WINDOW); false when no such window shows.
+    bool closeWindow(const QString& title);
     // Presses the button at from, moves to to in small steps and lets go there.
     void drag(const QPoint& from, const QPoint& to, int button);
     // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.

@@ -3,15 +3,18 @@
 #include "CentralHub.h"
 #include "Crc16.h"
 #include "FakeRawLink.h"
+#include "FrameLog.h"
 #include "FirmwareUpdateThread.h"
 #include "LedScreenManager.h"
 #include "MessageBoxScript.h"
+#include "MultiFuncCardMonitorWidget.h"
 #include "PtyPair.h"
 #include "RawEtherLink.h"
 #include "RecordingDialogs.h"
 #include "SendingCardSimulator.h"
 #include "TransmitterDeck.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QtEndian>
 
@@ -32,6 +36,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -52,8 +57,8 @@ public:
 bool IsolatedNetwork::isolated = false;
 const auto* const kNetwork = ::testing::AddGlobalTestEnvironment(new IsolatedNetwork);
 
-// An image of size bytes whose header names the version (bytes 9 to 11); its
-// header CRC is left zero, so it does not match the body.
+// An image of size bytes whose header names the version (bytes 9 to 11) and
+// holds its body's check value.
 QByteArray firmwareImage(int size, uchar major, uchar minor, uchar patch)
 {
     QByteArray image(size, 0);
@@ -62,6 +67,8 @@ QByteArray firmwareImage(int size, uchar major, uchar minor, uchar patch)
     image[9] = char(major);
     image[10] = char(minor);
     image[11] = char(patch);
+    if (size >= 20)
+        qToLittleEndian<quint16>(Crc16::GetCRC(image.constData() + 20, size_t(size - 20)), image.data() + 18);
     return image;
 }
 
@@ -96,15 +103,22 @@ protected:
         CentralHub::setDocumentsFolder(QString());
     }
 
-    // Sending cards of version 1.2.5 that acknowledge what they get.
-    void putCards(int unacknowledgedBlock = -1)
+    // Sending cards of version 1.2.5 that acknowledge what they get, at the
+    // addresses given; the first leaves out its firmware block unacknowledgedBlock.
+    void putCards(int unacknowledgedBlock = -1, const QList<uchar>& addresses = {SendingCardSimulator::kAddress})
     {
-        Card card;
-        card.version = {1, 2, 5};
-        card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
-        card.unacknowledgedFirmwareBlock = unacknowledgedBlock;
-        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<Card>{card});
+        QList<Card> cards;
+        for (uchar address : addresses) {
+            Card card;
+            card.address = address;
+            card.version = {1, 2, 5};
+            card.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+            card.unacknowledgedFirmwareBlock = cards.isEmpty() ? unacknowledgedBlock : -1;
+            cards << card;
+        }
+        sim = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
         ASSERT_TRUE(sim->isOpen());
+        QObject::connect(sim.get(), &SendingCardSimulator::frameReceived, &cardsGot, &FrameLog::add);
     }
 
     void chooseSendCards(const char* kind = "radioButton_SendCard_Select")
@@ -113,11 +127,11 @@ protected:
         widget<QRadioButton>(kind)->click();
     }
 
-    // "Find Card", whose first wait lasts until the card has answered.
-    void findCards()
+    // "Find Card", whose first wait lasts until the cards have answered.
+    void findCards(int count = 1)
     {
-        window->setEventWait([this](int) {
-            EXPECT_TRUE(QTest::qWaitFor([this] { return text("label_CardCount") == "1"; }, kDeadlineMs));
+        window->setEventWait([this, count](int) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return text("label_CardCount") == QString::number(count); }, kDeadlineMs));
         });
         widget<QPushButton>("pushButton_FindCard")->click();
         window->setEventWait([](int) {});
@@ -165,6 +179,7 @@ protected:
     QTemporaryDir documents;
     QTemporaryDir files;
     std::unique_ptr<SendingCardSimulator> sim;
+    FrameLog cardsGot;
     dialogs::RecordingDialogs chooser;
     MessageBoxScript notices;
     std::unique_ptr<FirmwareUpdate> window;
@@ -273,9 +288,117 @@ TEST_F(FirmwareUpdateTest, CardFallingSilentMidImageEndsTheUpdateAsAFailure)
 
     updateAndWaitForNotices(1);
 
-    EXPECT_EQ(notices.texts(), QStringList{"Upgrade failed! Count: 1"});
+    EXPECT_EQ(notices.texts(), QStringList{"Upgrade failed! Count: 1\nSending cards that failed: 3"});
     EXPECT_TRUE(actionsEnabled());
     EXPECT_EQ(progress(), 0);
+}
+
+// The first of three cards falls silent mid-image: the others are not started,
+// and the notice names each card's fate.
+TEST_F(FirmwareUpdateTest, AFailureOnTheFirstOfSeveralCardsNamesTheCardsNotTried)
+{
+    putCards(1, {1, 2, 4});
+    chooseSendCards();
+    findCards(3);
+    selectFile(writeImage(firmwareImage(5000, 1, 2, 0)));
+
+    updateAndWaitForNotices(1);
+
+    EXPECT_EQ(notices.texts(),
+              QStringList{"Upgrade failed! Count: 1\nSending cards that failed: 1\nSending cards not tried: 2, 4"});
+    QList<uchar> started;
+    QCoreApplication::processEvents();
+    for (const QByteArray& frame : cardsGot.frames) {
+        if (uchar(frame.at(8)) == 0xA0)
+            started << (uchar(frame.at(4)) & 0x0F);
+    }
+    EXPECT_EQ(started, QList<uchar>{1});
+}
+
+// A header check value that does not match the image: the operator is asked,
+// No being the default; nothing goes out unless they say Yes.
+TEST_F(FirmwareUpdateTest, AnImageWhoseCheckValueDoesNotMatchIsSentOnlyWhenTheOperatorSaysYes)
+{
+    putCards();
+    chooseSendCards();
+    findCards();
+    QByteArray image = firmwareImage(3000, 1, 2, 0);
+    const quint16 body = qFromLittleEndian<quint16>(image.constData() + 18);
+    qToLittleEndian<quint16>(0x1234, image.data() + 18);
+    const QString path = writeImage(image);
+    selectFile(path);
+    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+
+    // No, then the question closed without an answer.
+    for (int answer : {1, -1}) {
+        chooser.shown.clear();
+        if (answer >= 0)
+            chooser.choiceAnswers.enqueue(answer);
+        widget<QPushButton>("pushButton_Update")->click();
+        ASSERT_EQ(chooser.shown.size(), 1) << answer;
+        const dialogs::RecordingDialogs::Shown& asked = chooser.shown.first();
+        EXPECT_EQ(asked.kind, dialogs::RecordingDialogs::Kind::Choice);
+        EXPECT_EQ(asked.buttons, (QStringList{"Yes", "No"}));
+        EXPECT_EQ(asked.defaultButton, 1) << "No is the default";
+        EXPECT_TRUE(asked.text.contains("0x1234")) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("0x%1").arg(body, 4, 16, QLatin1Char('0'))))
+            << asked.text.toStdString();
+        EXPECT_EQ(deck->firmwareThread(), nullptr) << "nothing started";
+        EXPECT_TRUE(actionsEnabled());
+        EXPECT_TRUE(notices.shown.isEmpty());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(payloadsWith(cardsGot.frames, 0xA0).isEmpty()) << "nothing sent";
+
+    chooser.choiceAnswers.enqueue(0);
+    updateAndWaitForNotices(1);
+    EXPECT_EQ(notices.texts(), QStringList{kSucceeded});
+
+    // A matching image goes without a question.
+    chooser.shown.clear();
+    selectFile(writeImage(firmwareImage(3000, 1, 2, 0), QStringLiteral("good.kvcode")));
+    updateAndWaitForNotices(2);
+    EXPECT_EQ(notices.texts().last(), kSucceeded);
+    EXPECT_EQ(chooser.shown.size(), 1) << "only the file choice";
+}
+
+// An update has the line to itself: the multi-function card monitor's auto
+// refresh asks nothing while the image goes out, and asks again once it is over.
+TEST_F(FirmwareUpdateTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRuns)
+{
+    CentralHub* hub = CentralHub::instance();
+    hub->initFuncCardManager();
+    MultiFuncCardMonitorWidget monitor;
+    putCards();
+    chooseSendCards();
+    findCards();
+    selectFile(writeImage(firmwareImage(40 * 1024, 1, 2, 0)));
+    int ticksWhileUpdating = 0;
+    QObject::connect(monitor.refreshTimer(), &QTimer::timeout, &monitor, [&] {
+        const QThread* update = hub->getTransmitterDeck()->firmwareThread();
+        ticksWhileUpdating += update && update->isRunning();
+    });
+    monitor.setSecondLength(1);
+    monitor.findChild<QCheckBox*>("checkBox_autoRefresh")->setChecked(true);
+    monitor.findChild<QPushButton*>("pBtn_ok")->click();
+
+    updateAndWaitForNotices(1);
+    EXPECT_EQ(notices.texts(), QStringList{kSucceeded});
+    ASSERT_GT(ticksWhileUpdating, 0) << "the refresh had its turns during the update";
+    const auto isSensorRequest = [](const QByteArray& frame) {
+        return uchar(frame.at(8)) == 0xF2 && frame.size() > 11 && uchar(frame.at(11)) == 0xC9;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::any_of(cardsGot.frames.cbegin(), cardsGot.frames.cend(), isSensorRequest); },
+                                kDeadlineMs))
+        << "asked again after the update";
+    const QList<uchar> commands = cardsGot.commands();
+    const int firstStart = commands.indexOf(0xA0);
+    const int lastBlock = commands.lastIndexOf(0xA1);
+    ASSERT_GE(firstStart, 0);
+    ASSERT_GT(lastBlock, firstStart);
+    for (int i = firstStart; i <= lastBlock; ++i)
+        EXPECT_FALSE(isSensorRequest(cardsGot.frames.at(i))) << "a sensor request between the blocks, frame " << i;
+    monitor.stopAutoRefresh();
 }
 
 TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWithoutANotice)

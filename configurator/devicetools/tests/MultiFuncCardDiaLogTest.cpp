@@ -7,17 +7,22 @@
 #include "MultiFuncCardMonitorWidget.h"
 #include "PopupDialog.h"
 #include "PowerManagementWidget.h"
+#include "RecordingDialogs.h"
 #include "RenameDialog.h"
 #include "SearchMultiFuncCard.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QtEndian>
 
 namespace {
 
@@ -36,6 +41,7 @@ protected:
     {
         CentralHub::instance()->setWorkingMode(WorkingAuxCard, mode);
         dialog = std::make_unique<MultiFuncCardDiaLog>();
+        dialog->setDialogs(told);
         // Long enough for the simulated cards to answer on a busy machine.
         dialog->setRefreshDelays({50, 1000, 1500});
         dialog->show();
@@ -54,11 +60,39 @@ protected:
         search->findChild<QPushButton*>("pBtn_searchOK")->click();
     }
 
+    // "Add", the sending cards searched, then the cards behind them, "OK".
+    void searchBehindSendingCardsAndConfirm(int sendCards, int cards)
+    {
+        dialog->findChild<QPushButton*>("pBtnSearch")->click();
+        SearchMultiFuncCard* search = dialog->searchWindow();
+        QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
+        ASSERT_NE(panel, nullptr);
+        panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == sendCards; }));
+        panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
+        ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == cards; }));
+        search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
+        search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    }
+
     void click(QTreeWidgetItem* item) { emit tree->itemClicked(item, 0); }
     bool settingsEnabled() const { return dialog->findChild<QWidget*>("widget_Setting")->isEnabled(); }
     bool renameEnabled() const { return dialog->findChild<QPushButton*>("pBtn_Rename")->isEnabled(); }
     QString deviceFile() const { return CentralHub::instance()->getMultiFuncCardDir() + "mfc.kvcxml"; }
 
+    // The sending card's item in the tree and the card items under it, by their texts.
+    QStringList cardsUnder(const QString& sendCard) const
+    {
+        QStringList texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* top = tree->topLevelItem(i);
+            for (int c = 0; top->text(0) == sendCard && c < top->childCount(); ++c)
+                texts << top->child(c)->text(0);
+        }
+        return texts;
+    }
+
+    dialogs::RecordingDialogs told;
     std::unique_ptr<MultiFuncCardDiaLog> dialog;
     QTreeWidget* tree = nullptr;
 };
@@ -126,16 +160,7 @@ TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsO
     putOnLine({{kLobbyCard, 0, 0, {1, 2, 3}, 1}}, {0, 3});
     openDialog(CommSerialViaSendCard);
     EXPECT_EQ(tree->topLevelItemCount(), 0) << "no sending card known yet";
-    dialog->findChild<QPushButton*>("pBtnSearch")->click();
-    SearchMultiFuncCard* search = dialog->searchWindow();
-    QWidget* panel = search->findChild<QWidget*>("SendSettingDialog");
-    ASSERT_NE(panel, nullptr);
-    panel->findChild<QPushButton*>("pBtn_searchSendCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getSendCardList().size() == 2; }));
-    panel->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
-    ASSERT_TRUE(waitFor([&] { return board->getFindMulFuncCardList().size() == 1; }));
-    search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
-    search->findChild<QPushButton*>("pBtn_searchOK")->click();
+    ASSERT_NO_FATAL_FAILURE(searchBehindSendingCardsAndConfirm(2, 1));
 
     // One item per sending card in the manager's order (of first reply, which the serial
     // link's own port probe may change), the card under its own, SendCard3 alone.
@@ -162,6 +187,83 @@ TEST_F(CardDialogTest, BehindSendingCardsTheTreeListsEverySendingCardAndAudioIsO
     dialog->monitorPanel()->slotRefreshMonitorData();
     ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() > framesBefore; }));
     EXPECT_EQ(commands().mid(framesBefore), QList<uchar>{0xC9}) << "the stored audio state sends nothing";
+}
+
+// Cards behind sending cards 1 and 2: each is listed under the sending card that
+// relayed its answer and is asked through it.
+TEST_F(CardDialogTest, BehindSendingCardsOtherThanTheFirstEachCardIsListedAndAskedThroughItsOwn)
+{
+    putOnLine({{kLobbyCard, 2}, {kHallCard, 1}}, {1, 2});
+    openDialog(CommSerialViaSendCard);
+    ASSERT_NO_FATAL_FAILURE(searchBehindSendingCardsAndConfirm(2, 2));
+
+    EXPECT_EQ(cardsUnder("SendCard1"), QStringList{"0a35127"});
+    EXPECT_EQ(cardsUnder("SendCard2"), QStringList{"01ab345"});
+    for (const auto& c : {std::make_pair(QStringLiteral("SendCard1"), 0xF1), std::make_pair(QStringLiteral("SendCard2"), 0xF2)}) {
+        const QList<QTreeWidgetItem*> items = tree->findItems(c.first, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        click(items.first()->child(0));
+        EXPECT_TRUE(settingsEnabled());
+        const int before = cardGot.frames.size();
+        dialog->monitorPanel()->slotRefreshMonitorData();
+        ASSERT_TRUE(waitFor([&] { return cardGot.frames.size() > before; })) << "the card behind " << c.first.toStdString();
+        EXPECT_EQ(uchar(cardGot.frames.last().at(4)), c.second);
+        EXPECT_EQ(commands().last(), 0xC9);
+    }
+}
+
+// Another card's parameters file copied over the lobby card's: told when the dialog
+// shows; the card is not taken for the other one, and nothing is sent to that one.
+TEST_F(CardDialogTest, ACardFileOfAnotherCardIsToldAndItsCardCannotBeUsed)
+{
+    const QString folder = CentralHub::instance()->getMultiFuncCardDir();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QByteArray file(4, 0);
+    qToLittleEndian<quint32>(0x12345678, file.data());
+    file += MultiFunctionCardFrames::searchRecord(kHallCard);
+    QByteArray trailer(4, 0);
+    qToLittleEndian<quint32>(0x87654321, trailer.data());
+    file += trailer;
+    QFile record(folder + "01ab345.mfcpara");
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly) && record.write(file) == file.size());
+    record.close();
+    QFile list(deviceFile());
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("<?xml version=\"1.0\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\"><CommMode>1</CommMode>"
+               "<FunctionCardList><MulFuncCardInfo><mCardMac>01ab345</mCardMac><otherName>Lobby</otherName>"
+               "</MulFuncCardInfo></FunctionCardList></config>\n");
+    list.close();
+    board->loadDeviceInfo(folder);
+    putOnLine({{kLobbyCard}, {kHallCard}});
+
+    openDialog(CommSerialDirect);
+    ASSERT_TRUE(waitFor([&] { return !told.shown.isEmpty(); })) << "told once the dialog shows";
+    EXPECT_EQ(told.shown.first().kind, dialogs::RecordingDialogs::Kind::Warning);
+    EXPECT_TRUE(told.shown.first().text.contains(QDir::toNativeSeparators(folder + "01ab345.mfcpara")))
+        << told.shown.first().text.toStdString();
+    EXPECT_TRUE(told.shown.first().text.contains("0a35127"));
+
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    click(tree->topLevelItem(0)->child(0));
+    EXPECT_NE(board->getCurFuncCardMac(), "0a35127") << "the card is not taken for the other one";
+    EXPECT_FALSE(settingsEnabled());
+    ASSERT_EQ(told.shown.size(), 2);
+    EXPECT_TRUE(told.shown.last().text.contains("01ab345")) << told.shown.last().text.toStdString();
+    dialog->close();
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll(), file) << "the file is left as it was";
+}
+
+TEST_F(CardDialogTest, ClosingTheDialogStopsTheMonitorsAutoRefresh)
+{
+    openDialog(CommSerialDirect);
+    MultiFuncCardMonitorWidget* monitor = dialog->monitorPanel();
+    monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->setChecked(true);
+    monitor->slotSetRefreshTime(); // "ok"; with no card chosen the panel is disabled
+    ASSERT_TRUE(monitor->refreshTimer()->isActive());
+    dialog->close();
+    EXPECT_FALSE(monitor->refreshTimer()->isActive());
+    EXPECT_FALSE(monitor->findChild<QCheckBox*>("checkBox_autoRefresh")->isChecked());
 }
 
 TEST_F(CardDialogTest, ConfirmedChannelNamesReachTheManagerAndTheDeviceFile)

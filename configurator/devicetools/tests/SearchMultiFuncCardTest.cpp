@@ -78,6 +78,20 @@ TEST_F(SearchTest, SerialPortSearchListsBothCardsInTableAndLog)
     EXPECT_FALSE(search->isVisible());
 }
 
+// Two cards that answer with one MAC look like one: listed once, and the log says so.
+TEST_F(SearchTest, TwoCardsWithOneMacAreListedOnceAndTheLogSaysSo)
+{
+    putOnLine({{kFirstCard}, {kFirstCard, 0, 0, {1, 2, 4}}, {kSecondCard}});
+    openSearch(CommSerialDirect);
+    child<QPushButton>("pBtn_searchFuncCard")->click();
+    ASSERT_NE(search->progressDialog(), nullptr);
+    const QString repeated =
+        QStringLiteral("More than one card answered with the MAC 01ab345: they are listed once and cannot be told apart.");
+    ASSERT_TRUE(waitFor([&] { return log().contains("0a35126") && log().contains(repeated); })) << log().toStdString();
+    EXPECT_EQ(column(child<QTableWidget>("tableWidget"), 1), QStringList({"01ab345", "0a35126"}));
+    EXPECT_EQ(log().count(repeated), 1);
+}
+
 TEST_F(SearchTest, SendCardModeListsTheSendingCardsOnThePanel)
 {
     putOnLine({{kFirstCard, 2}}, {1, 2, 3});

@@ -113,7 +113,7 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     for (const QString& element :
          {QStringLiteral("<WorkingMode>8</WorkingMode>"), QStringLiteral("<CommMode>4</CommMode>"),
           QStringLiteral("<mCardMac>0a35123</mCardMac>"), "<indexFile>" + folder + "0a35123.mfcpara</indexFile>",
-          QStringLiteral("<mSendCardAddr>5</mSendCardAddr>"), QStringLiteral("<mSendCardPort>7</mSendCardPort>"),
+          QStringLiteral("<mSendCardAddr>1</mSendCardAddr>"), QStringLiteral("<mSendCardPort>7</mSendCardPort>"),
           QStringLiteral("<relay6>relay text 6</relay6>"), QStringLiteral("<Width_Ratio>1.5</Width_Ratio>"),
           QStringLiteral("<Height_Ratio>0.25</Height_Ratio>"), QStringLiteral("<card_addr>3</card_addr>")})
         EXPECT_TRUE(list.contains(element)) << element.toStdString() << "\n" << list.toStdString();
@@ -128,7 +128,7 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
         EXPECT_EQ(card.mCardMac, QStringLiteral("0a35123"));
         EXPECT_EQ(card.otherName, QStringLiteral("Hall & <Stage>"));
         EXPECT_EQ(card.indexFile, folder + "0a35123.mfcpara");
-        EXPECT_EQ(card.mSendCardAddr, 5);
+        EXPECT_EQ(card.mSendCardAddr, 1) << "the sending card that relayed the answer";
         EXPECT_EQ(card.mSendCardPort, 7);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(card.powerRemark[size_t(i)], qMakePair(i, QStringLiteral("relay text %1").arg(i)));
@@ -141,6 +141,42 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     EXPECT_EQ(sendCard.work_mode, 7);
     EXPECT_EQ(float(sendCard.Width_Ratio), 1.5f); // packed: read by value
     EXPECT_EQ(float(sendCard.Height_Ratio), 0.25f);
+
+    // After a restart, with no search, the card is still reached through its sending card.
+    bindSerial(CommSerialViaSendCard);
+    board->setFuncCardMac(kFirstCard.data());
+    board->prepareSendCMD(SingleRelayState, 1, 1, nullptr);
+    ASSERT_EQ(serial.sent.size(), 1);
+    EXPECT_EQ(uchar(serial.sent[0].bytes.at(4)), 0xF1);
+}
+
+// Another card's file copied over this card's: refused and told; the card keeps
+// its own MAC text and has no record; the file is left as it is.
+TEST_F(AuxBoardFiles, ACardFileHoldingAnotherCardsRecordIsRefused)
+{
+    writeFile(folder + "0a35123.mfcpara", cardFile(searchRecord(kSecondCard)));
+    writeFile(folder + "0a35124.mfcpara", cardFile(searchRecord(kSecondCard)));
+    writeFile(folder + "mfc.kvcxml",
+              cardList("<CommMode>1</CommMode><FunctionCardList>"
+                       "<MulFuncCardInfo><mCardMac>0a35123</mCardMac><otherName>Hall</otherName></MulFuncCardInfo>"
+                       "<MulFuncCardInfo><mCardMac>0a35124</mCardMac><otherName>Lobby</otherName></MulFuncCardInfo>"
+                       "</FunctionCardList>"));
+    reload();
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[0].mCardMac, QStringLiteral("0a35123"));
+    EXPECT_EQ(cards[0].otherName, QStringLiteral("Hall"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&cards[0].info), 425), QByteArray(425, 0));
+    EXPECT_FALSE(AuxBoard::hasOwnRecord(cards[0]));
+    EXPECT_TRUE(AuxBoard::hasOwnRecord(cards[1]));
+    EXPECT_EQ(board->getForeignCardFiles(),
+              (QMap<QString, QString>{{folder + "0a35123.mfcpara", QStringLiteral("0a35124")}}));
+
+    board->saveDeviceInfo();
+    EXPECT_EQ(readAll(folder + "0a35123.mfcpara"), cardFile(searchRecord(kSecondCard))) << "left as it was";
+    EXPECT_TRUE(QString::fromUtf8(readAll(folder + "mfc.kvcxml")).contains(QStringLiteral("Hall")));
+    reload();
+    EXPECT_EQ(board->getForeignCardFiles().size(), 1) << "told again at the next start";
 }
 
 TEST_F(AuxBoardFiles, WhatIsWrittenDependsOnTheCommMode)

@@ -60,19 +60,32 @@ TEST_F(AuxBoardTest, DirectSerialSearchIsTheGolden0xF2Wrap)
     EXPECT_EQ(batchStart[0], (QList<QVariant>{0, 1}));
 }
 
-TEST_F(AuxBoardTest, BehindSendingCardsTheSearchGoesToEachAndLaterCommandsToTheLast)
+// Each card is addressed through the sending card that relayed its answer,
+// whichever was searched last; a card not found takes the last address set.
+TEST_F(AuxBoardTest, BehindSendingCardsTheSearchGoesToEachAndCommandsToTheCardsOwnSendingCard)
 {
     bindSerial(CommSerialViaSendCard);
     for (uchar address : {1, 2})
         feed(SendingCardFrames::sendCardRecord(address, {{3, 1, 0}}, QByteArray(105, 0)));
     ASSERT_EQ(board->getSendCardList().size(), 2);
     board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
-    board->setFuncCardMac(kFirstCard.data());
-    board->prepareSendCMD(SingleRelayState, 4, 1, nullptr);
-    ASSERT_EQ(serial.sent.size(), 3);
+    feed(MultiFunctionCardFrames::serialReply(0xF1, MultiFunctionCardFrames::searchRecord(kFirstCard)));
+    const MultiFunctionCardFrames::Mac unknown = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x09};
+    const struct {
+        const MultiFunctionCardFrames::Mac* card;
+        const char* header;
+    } cases[] = {
+        {&kFirstCard, "aa881004f1000001f20100c30000000a35010203"},
+        {&unknown, "aa881004f2000001f20100c30000000a35010209"},
+    };
+    for (const auto& c : cases) {
+        board->setFuncCardMac(c.card->data());
+        board->prepareSendCMD(SingleRelayState, 4, 1, nullptr);
+        expectWrapped(serial.sent.last().bytes, hex(c.header), hex("c3040100"));
+    }
+    ASSERT_EQ(serial.sent.size(), 4);
     expectWrapped(serial.sent[0].bytes, hex("aa881004f1000001f20100c10000ffffffffffff"), hex("c101"));
     expectWrapped(serial.sent[1].bytes, hex("aa881004f2000001f20100c10000ffffffffffff"), hex("c101"));
-    expectWrapped(serial.sent[2].bytes, hex("aa881004f2000001f20100c30000000a35010203"), hex("c3040100"));
 }
 
 TEST_F(AuxBoardTest, SendingCardSearchEmptiesTheListAndSendsAPlainFrame)
@@ -132,8 +145,8 @@ TEST_F(AuxBoardTest, EveryCommandCarriesItsPayload)
         QByteArray data = c.data;
         EXPECT_EQ(board->prepareSendCMD(c.cmd, c.a, c.b, reinterpret_cast<uchar*>(data.data())), 0);
         ASSERT_EQ(serial.sent.size(), 1);
-        // No search has set the address sources: they are still zero.
-        QByteArray header = hex("aa88100400000001f20100") + char(c.cmd) + hex("0000") + macBytes(kFirstCard);
+        // On a direct line every address, as the search; no search is needed for it.
+        QByteArray header = hex("aa881004ff000001f20100") + char(c.cmd) + hex("0000") + macBytes(kFirstCard);
         expectWrapped(serial.sent[0].bytes, header, c.payload);
         EXPECT_EQ(serial.sent[0].wait, c.wait);
         // Whether a reply is taken now shows the busy flag.

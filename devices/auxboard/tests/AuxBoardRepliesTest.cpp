@@ -63,7 +63,7 @@ TEST_P(AuxBoardReplies, EveryCardThatAnswersASearchIsFoundAndStored)
     EXPECT_EQ(first.mCardMac, QStringLiteral("0a35123"));
     EXPECT_EQ(first.otherName, first.mCardMac);
     EXPECT_TRUE(first.indexFile.isEmpty());
-    EXPECT_EQ(first.mSendCardAddr, 0x02);
+    EXPECT_EQ(first.mSendCardAddr, behindSendCards ? 1 : 0x02) << "behind sending cards: the one that relayed it";
     EXPECT_EQ(first.mSendCardPort, behindSendCards ? 3 : 0);
     for (int i = 0; i < LocalMulFuncCardInfo::kRemarks; ++i)
         EXPECT_EQ(first.powerRemark[size_t(i)], qMakePair(i, QString()));
@@ -71,8 +71,12 @@ TEST_P(AuxBoardReplies, EveryCardThatAnswersASearchIsFoundAndStored)
     answer(searchRecord(kFirstCard, 0, 0x06));
     ASSERT_EQ(board->getFindMulFuncCardList().size(), 2) << "a second answer replaces the first";
     EXPECT_EQ(board->getFindMulFuncCardList()[0].info.powerStates, 0x06);
+    EXPECT_EQ(board->getRepeatedMacs(), QStringList{QStringLiteral("0a35123")}) << "two cards with one MAC";
+    answer(searchRecord(kFirstCard, 0, 0x07));
+    EXPECT_EQ(board->getRepeatedMacs(), QStringList{QStringLiteral("0a35123")}) << "named once";
     search();
     EXPECT_TRUE(board->getFindMulFuncCardList().isEmpty()) << "a new search starts empty";
+    EXPECT_TRUE(board->getRepeatedMacs().isEmpty());
     EXPECT_EQ(board->getLocalMulFuncCardList().size(), 2) << "the stored cards stay";
 }
 
@@ -91,7 +95,8 @@ TEST_P(AuxBoardReplies, AStoredCardKeepsItsNameFileAndRemarks)
     EXPECT_EQ(found.otherName, QStringLiteral("Hall"));
     EXPECT_EQ(found.indexFile, stored.indexFile);
     EXPECT_EQ(found.powerRemark, stored.powerRemark);
-    EXPECT_EQ(found.mSendCardAddr, 0) << "the address is the manager's, not the stored one";
+    EXPECT_EQ(found.mSendCardAddr, GetParam() == CommSerialViaSendCard ? 1 : 0)
+        << "where the card answered from, not the stored address";
     const QList<LocalMulFuncCardInfo> storedNow = board->getLocalMulFuncCardList();
     ASSERT_EQ(storedNow.size(), 1);
     EXPECT_EQ(storedNow[0].info.code, FindMulFuncCard) << "replaced by the new record";

@@ -36,6 +36,10 @@ protected:
         ASSERT_NE(deck.firmwareThread(), nullptr);
         QObject::connect(deck.firmwareThread(), &SendCardFirmwareUpdateThread::updateFinished, &deck,
                          [this](int first, int second) { finished << QPair<int, int>(first, second); });
+        QObject::connect(deck.firmwareThread(), &SendCardFirmwareUpdateThread::updateReport, &deck,
+                         [this](const QList<int>& updated, const QList<int>& failed, const QList<int>& notTried) {
+                             report = {updated, failed, notTried};
+                         });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs)) << dump().toStdString();
         ASSERT_TRUE(deck.firmwareThread()->wait(kDeadlineMs));
     }
@@ -43,6 +47,8 @@ protected:
     QTemporaryDir dir;
     QByteArray image;
     QList<QPair<int, int>> finished;
+    // The addresses of the cards updated, failed and not tried.
+    QList<QList<int>> report;
 };
 
 TEST_F(TransmitterDeckFirmware, EveryCardGetsStartAndBlocksWithTheCorrectedHeader)
@@ -54,6 +60,7 @@ TEST_F(TransmitterDeckFirmware, EveryCardGetsStartAndBlocksWithTheCorrectedHeade
     updateAndWait(path, 2);
 
     EXPECT_EQ(finished, (QList<QPair<int, int>>{{3, 3}}));
+    EXPECT_EQ(report, (QList<QList<int>>{{0, 1}, {}, {}}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), image) << "the file on disk stays as it was";
@@ -92,6 +99,7 @@ TEST_F(TransmitterDeckFirmware, LostLastBlockIsReportedAsFailure)
     updateAndWait(writeImage(), 2);
 
     EXPECT_EQ(finished, (QList<QPair<int, int>>{{-1, 2}})) << "one card failed, two started";
+    EXPECT_EQ(report, (QList<QList<int>>{{0}, {1}, {}}));
     EXPECT_EQ(deck.firmwareUpdateStop(), 1);
     EXPECT_EQ(deck.firmwareThread(), nullptr);
 }
@@ -106,6 +114,7 @@ TEST_F(TransmitterDeckFirmware, CardOfOtherHardwareIsSkippedAndReported)
     updateAndWait(writeImage(), 1);
 
     EXPECT_EQ(finished, (QList<QPair<int, int>>{{3, -1}})) << "the other card was updated all the same";
+    EXPECT_EQ(report, (QList<QList<int>>{{1}, {}, {}}));
     const QList<QByteArray> starts = framesWith(0xA0);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(uchar(starts.at(0).at(4)), 0xF1);
@@ -122,6 +131,7 @@ TEST_F(TransmitterDeckFirmware, LostMiddleBlockEndsTheUpdateAsAFailure)
     updateAndWait(writeImage(), 2);
 
     EXPECT_EQ(finished, (QList<QPair<int, int>>{{-1, 1}})) << "one card failed, one started";
+    EXPECT_EQ(report, (QList<QList<int>>{{}, {0}, {1}})) << "the second card is named as not tried";
     EXPECT_EQ(framesWith(0xA0).size(), 1) << "the second card is not started";
     // The transport may repeat the lost block; nothing after it goes.
     for (const QByteArray& block : framesWith(0xA1))

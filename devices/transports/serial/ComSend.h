@@ -32,6 +32,8 @@ public:
 
     // Chooses the probe, the framing and the reply handling; set before openCom.
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
+    // Whether a multi-function card sits on the port itself, with no sending card in front.
+    bool servesCardDirectly() const { return m_workingMode == WorkingAuxCard && m_commMode == CommSerialDirect; }
     // Probes the ports unless one is open; the number found or -1.
     int openCom();
     // Tells the cards to stop searching and closes the port.

@@ -10,8 +10,12 @@ SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods&
     connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SerialLink::signalProcessFinished);
     connect(supervisor, &ReplySupervisor::signalInformation, this, &SerialLink::signalInformation);
     connect(m_comSend, &ComSend::signalLineLost, this, [this] {
-        emit signalInformation(tr("Zerur"), tr("The connection to the sending card was lost. "
-                                               "Plug it in again: the next command looks for the card."));
+        const QString text = m_comSend->servesCardDirectly()
+                                 ? tr("The connection to the multi-function card was lost. "
+                                      "Plug it in again: the next command looks for the card.")
+                                 : tr("The connection to the sending card was lost. "
+                                      "Plug it in again: the next command looks for the card.");
+        emit signalInformation(tr("Zerur"), text);
     });
 }
 

@@ -223,6 +223,34 @@ TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
     EXPECT_EQ(cardGot.frames.last(), second);
 }
 
+// The loss names the device at the far end of the line: the multi-function card
+// when one sits on the port itself, else the sending card.
+TEST_F(SerialLinkTest, TheLostLineIsToldOfTheDeviceOnIt)
+{
+    const struct {
+        WorkingMode working;
+        CommMode comm;
+        const char* device;
+    } cases[] = {
+        {WorkingSendingCard, CommSerialDirect, "to the sending card"},
+        {WorkingAuxCard, CommSerialDirect, "to the multi-function card"},
+        {WorkingAuxCard, CommSerialViaSendCard, "to the sending card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        link->setCurrentCommMode(WorkingSendingCard, CommSerialDirect);
+        open();
+        link->setCurrentCommMode(c.working, c.comm);
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        card.reset();
+        cardLine.unplug();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+        const QString text = told.at(0).at(1).toString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.device))) << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(plugInAgain());
+    }
+}
+
 // The adapter went while nothing was written: the write of the next batch finds
 // the line gone. The batch ends there, failed, without waiting for an answer that
 // cannot come, and once the adapter is back the next batch goes out.

@@ -1,0 +1,318 @@
+// The configurator's multi-function card window with the built program as a user
+// works it, under an X server of the test's own: a card behind sending card 2, then
+// a card on the serial port itself, each at the far end of a pty pair. The user
+// finds the card, switches a power channel and reads the monitor, closes the
+// window, starts the program again and does the same with the card it kept.
+#include "DesktopUser.h"
+#include "FrameLog.h"
+#include "MultiFunctionCardSimulator.h"
+#include "PtyPair.h"
+#include "ShownText.h"
+#include "TemporaryHome.h"
+#include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
+constexpr int kLogTail = 6000;
+const char* const kAccessCode = "361";
+
+// The windows and controls by their captions as the first start shows them (in
+// Chinese): the main window and its "Function Card"; the password window; the
+// card window ("MultiFuncCardDiaLog"), its "Add" and its "Power" and "Monitor";
+// the search window, its ways to the cards ("Send Card", "Serial ports"), its
+// search buttons ("Search" above "SendingCard" or "MultiFuncCard") and "OK"; the
+// search's progress window and its "Close".
+const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
+const QString kFunctionCard = QString::fromUtf8("多功能卡");
+const QString kPasswordTitle = QString::fromUtf8("密码窗口");
+const QString kCardWindowTitle = QString::fromUtf8("多功能卡");
+const QString kAdd = QString::fromUtf8("添加");
+const QString kMonitor = QString::fromUtf8("监控");
+const QString kSearchTitle = QString::fromUtf8("查找多功能卡");
+const QString kViaSendCards = QString::fromUtf8("发送卡");
+const QString kSerialPort = QString::fromUtf8("串口");
+const QString kSearch = QString::fromUtf8("搜索");
+const QString kOk = QString::fromUtf8("确定");
+const QString kProgressTitle = QString::fromUtf8("查找升级");
+const QString kProgressClose = QString::fromUtf8("关闭");
+// The power panel's row of channel 3 and its "open" (the simulated card's
+// record leaves channels 2 and 5 to its timed tasks).
+const QString kChannelThree = QString::fromUtf8("通道 3：");
+constexpr uchar kChannelThreeBit = 0x04;
+const QString kOpen = QString::fromUtf8("打开");
+
+constexpr uchar kSendCard = 2;
+constexpr uchar kWrapped = 0xF2;
+constexpr int kWrappedCommand = 11;
+constexpr uchar kSwitchChannel = 0xC3;
+constexpr uchar kReadSensors = 0xC9;
+// The simulated card reads out 0x1413 as its humidity.
+const QString kHumidity = QStringLiteral("5139");
+
+using Card = MultiFunctionCardSimulator::Card;
+
+class MultiFunctionCardRoadSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShownText::ensureApplication();
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
+        ASSERT_TRUE(runtime.isValid());
+        QFile::setPermissions(runtime.filePath(QString()),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        x = std::make_unique<XvfbServer>(1280, 900);
+        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        user = std::make_unique<DesktopUser>(x->display());
+        ASSERT_TRUE(user->isConnected());
+    }
+
+    void TearDown() override
+    {
+        endProgram();
+        QFile log(home.path(QStringLiteral("QuenmarV5.log")));
+        if (HasFailure() && log.open(QIODevice::ReadOnly))
+            std::cerr << "--- the end of QuenmarV5's log:\n" << log.readAll().right(kLogTail).toStdString() << std::endl;
+    }
+
+    // The cards at the far end of line; the program finds them on the port its
+    // settings name, as an installer sets it.
+    void connectCards(PtyPair& line, const QList<Card>& cards, const QList<uchar>& sendCards)
+    {
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        sim.reset();
+        sim = std::make_unique<MultiFunctionCardSimulator>(line.deviceEnd(), cards, sendCards);
+        ASSERT_TRUE(sim->isOpen());
+        got.frames.clear();
+        QObject::connect(sim.get(), &MultiFunctionCardSimulator::frameReceived, &got, &FrameLog::add);
+        QSettings settings(home.path(QStringLiteral(".config/Unknown Organization/QuenmarV5.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
+    }
+
+    void startProgram()
+    {
+        QProcessEnvironment environment = x->clientEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path(QStringLiteral(".config")));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(home.path(QStringLiteral("QuenmarV5.log")), QIODevice::Append);
+        program.start(kProgram, QStringList());
+        ASSERT_TRUE(program.waitForStarted(kLongWaitMs));
+    }
+
+    void endProgram()
+    {
+        if (program.state() == QProcess::NotRunning)
+            return;
+        program.terminate();
+        if (!program.waitForFinished(kLongWaitMs)) {
+            program.kill();
+            program.waitForFinished(kLongWaitMs);
+        }
+    }
+
+    // "Function Card" in the main window and its access code: the card window.
+    void openCardWindow()
+    {
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickTextUntil(*main, kFunctionCard, [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+        const std::optional<QRect> shown = user->waitForWindow(kCardWindowTitle);
+        ASSERT_TRUE(shown);
+        window = *shown;
+    }
+
+    // A search step in the search window: the progress window shows until the
+    // cards answered (done), then it is closed.
+    void searchWith(const QRect& search, int nth, const std::function<bool()>& done, const char* what)
+    {
+        ASSERT_TRUE(user->clickTextUntil(search, kSearch, [this] { return user->shownWindow(kProgressTitle).has_value(); },
+                                         nth))
+            << what;
+        ASSERT_TRUE(waitUntil(done, kLongWaitMs)) << what;
+        const std::optional<QRect> progress = user->waitForWindow(kProgressTitle);
+        ASSERT_TRUE(progress);
+        user->snapshot(QStringLiteral("search-%1").arg(QLatin1String(what)));
+        ASSERT_TRUE(user->clickTextUntil(*progress, kProgressClose, [this] { return !user->shownWindow(kProgressTitle); }));
+    }
+
+    // "Add": the search window, with the way to the cards chosen by its caption.
+    std::optional<QRect> openSearch(const QString& way, int nthWay)
+    {
+        if (!user->clickTextUntil(window, kAdd, [this] { return user->shownWindow(kSearchTitle).has_value(); }))
+            return std::nullopt;
+        std::optional<QRect> search = user->waitForWindow(kSearchTitle);
+        if (!search)
+            return std::nullopt;
+        const std::optional<QRect> choice = user->waitForText(*search, way, nthWay);
+        if (!choice)
+            return std::nullopt;
+        // The radio button's circle sits left of its caption.
+        user->click(QPoint(choice->left() - 10, choice->center().y()), 1);
+        user->snapshot(QStringLiteral("search-window"));
+        return search;
+    }
+
+    // Frames the cards got since since: the wrapped ones carrying command.
+    QList<QByteArray> wrapped(int since, uchar command) const
+    {
+        QList<QByteArray> frames;
+        for (const QByteArray& frame : got.frames.mid(since)) {
+            if (uchar(frame.at(8)) == kWrapped && frame.size() > kWrappedCommand
+                && uchar(frame.at(kWrappedCommand)) == command)
+                frames << frame;
+        }
+        return frames;
+    }
+
+    // The card shown in the tree is chosen, its channel 3 opened and the monitor
+    // read; every command carries address.
+    void useTheCard(const QString& mac, uchar address)
+    {
+        const std::optional<QRect> item = user->waitForText(window, mac);
+        ASSERT_TRUE(item) << mac.toStdString();
+        user->click(item->center(), 1);
+        const std::optional<QRect> channel = user->waitForText(window, kChannelThree);
+        ASSERT_TRUE(channel);
+        const QRect row(QPoint(channel->right() + 1, channel->top() - channel->height()),
+                        QPoint(window.right(), channel->bottom() + channel->height()));
+        const int before = got.frames.size();
+        ASSERT_TRUE(user->clickTextUntil(row, kOpen, [&] {
+            QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+            return !wrapped(before, kSwitchChannel).isEmpty();
+        })) << "no channel switched";
+        ASSERT_TRUE(waitUntil([&] { return (sim->cards().first().powerStates & kChannelThreeBit) != 0; }, kLongWaitMs));
+        const QByteArray switched = wrapped(before, kSwitchChannel).first();
+        EXPECT_EQ(uchar(switched.at(4)), address);
+        EXPECT_EQ(switched.mid(20, 3).toHex(), "c30201") << "channel index 2 (channel 3) on";
+        user->snapshot(QStringLiteral("switched-%1").arg(mac));
+
+        const int beforeMonitor = got.frames.size();
+        ASSERT_TRUE(user->clickText(window, kMonitor));
+        ASSERT_TRUE(user->waitForText(window, kHumidity)) << "the readings did not show";
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        const QList<QByteArray> asked = wrapped(beforeMonitor, kReadSensors);
+        ASSERT_FALSE(asked.isEmpty());
+        for (const QByteArray& frame : asked)
+            EXPECT_EQ(uchar(frame.at(4)), address);
+        user->snapshot(QStringLiteral("monitor-%1").arg(mac));
+    }
+
+    // Closes the card window as the window manager would: it writes its files.
+    void closeCardWindow()
+    {
+        ASSERT_TRUE(user->closeWindow(kCardWindowTitle));
+        ASSERT_TRUE(user->waitForNoWindow(kCardWindowTitle));
+        ASSERT_TRUE(waitUntil([this] { return QFileInfo::exists(cardList()); }, kLongWaitMs));
+    }
+
+    QString cardList() const { return home.path(QStringLiteral("Documents/KVLEDDataV5/MultiFuncCard/mfc.kvcxml")); }
+    QString cardListText() const
+    {
+        QFile file(cardList());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    TemporaryHome home;
+    TemporaryRuntimeDir runtime;
+    PtyPair sendCardLine;
+    PtyPair directLine;
+    std::unique_ptr<MultiFunctionCardSimulator> sim;
+    FrameLog got;
+    std::unique_ptr<XvfbServer> x;
+    std::unique_ptr<DesktopUser> user;
+    QProcess program;
+    QRect window;
+};
+
+TEST_F(MultiFunctionCardRoadSystemTest, ACardBehindSendingCardTwoAndOneOnThePortAreFoundUsedAndKept)
+{
+    // Behind sending card 2, answering on its port 1.
+    const Card behind{{0x00, 0x0A, 0x35, 0x01, 0x02, 0x07}, kSendCard, 0, {1, 2, 3}, 0, 1};
+    const QString behindMac = QStringLiteral("0a35127");
+    ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behind}, {1, kSendCard}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    std::optional<QRect> search = openSearch(kViaSendCards, 1);
+    ASSERT_TRUE(search);
+    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return !payloadsWith(got.frames, 0x80).isEmpty();
+    }, "sending-cards"));
+    const int beforeCards = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return !wrapped(beforeCards, 0xC1).isEmpty() && user->shownText(*search, behindMac).has_value();
+    }, "cards"));
+    QList<uchar> searched;
+    for (const QByteArray& frame : wrapped(beforeCards, 0xC1))
+        searched << uchar(frame.at(4));
+    EXPECT_TRUE(searched.contains(0xF0 | kSendCard)) << "a search through sending card 2";
+    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_TRUE(user->waitForText(window, QStringLiteral("SendCard%1").arg(kSendCard)));
+    user->snapshot("tree-behind");
+    ASSERT_NO_FATAL_FAILURE(useTheCard(behindMac, 0xF0 | kSendCard));
+    ASSERT_NO_FATAL_FAILURE(closeCardWindow());
+    EXPECT_TRUE(cardListText().contains(QStringLiteral("<mSendCardAddr>%1</mSendCardAddr>").arg(kSendCard)))
+        << cardListText().toStdString();
+
+    // Started again, the card is listed under its sending card and used with no search.
+    endProgram();
+    ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behind}, {1, kSendCard}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    ASSERT_TRUE(user->waitForText(window, QStringLiteral("SendCard%1").arg(kSendCard)));
+    ASSERT_NO_FATAL_FAILURE(useTheCard(behindMac, 0xF0 | kSendCard));
+    ASSERT_NO_FATAL_FAILURE(closeCardWindow());
+
+    // A card on the port itself: the serial port is chosen in the search window.
+    const Card direct{{0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05}};
+    const QString directMac = QStringLiteral("01ab345");
+    endProgram();
+    ASSERT_NO_FATAL_FAILURE(connectCards(directLine, {direct}, {}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    search = openSearch(kSerialPort, 1);
+    ASSERT_TRUE(search);
+    const int beforeDirect = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return !wrapped(beforeDirect, 0xC1).isEmpty() && user->shownText(*search, directMac).has_value();
+    }, "direct"));
+    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_TRUE(user->waitForText(window, QStringLiteral("COM")));
+    ASSERT_NO_FATAL_FAILURE(useTheCard(directMac, 0xFF));
+    ASSERT_NO_FATAL_FAILURE(closeCardWindow());
+
+    endProgram();
+    ASSERT_NO_FATAL_FAILURE(connectCards(directLine, {direct}, {}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    ASSERT_TRUE(user->waitForText(window, QStringLiteral("COM")));
+    ASSERT_NO_FATAL_FAILURE(useTheCard(directMac, 0xFF));
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+} // namespace
