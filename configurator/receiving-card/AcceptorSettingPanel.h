@@ -230,6 +230,9 @@ private:
     bool isW1Guarded() const;
     void showWarning();
     void showColourPercents();
+    // The figures beside the brightness and gamma sliders, as they move.
+    void showBrightness(int value);
+    void showGamma(int value);
     // The title of the sending-board tab, in the current language.
     QString sendingBoardTitle() const;
     void applyClockListW1(int lines, bool selectDefault);
