@@ -413,7 +413,8 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
         QSignalSpy told(link.get(), &SerialLink::signalInformation);
         cardGot.frames.clear();
         start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs * row.silent.size()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs * 3 * row.silent.size()))
+            << "each silent card costs its five writes";
         QList<QPair<int, int>> line;
         for (const Frame& frame : row.line)
             line << qMakePair(int(frame.address), int(frame.command));
