@@ -321,9 +321,12 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.checkBox_virtualScreen, &QCheckBox::toggled, this, &Panel::changeVirtualScreen);
     connect(ui.comboBoxHue, indexChanged, this, &Panel::slotHueChange);
     // The sliders send what they show: once it has settled, so that a click is one step and one send.
+    // Their figures follow them as they move.
     const auto settledValue = [](QScrollBar* slider) { return new SliderSettledValue(slider); };
-    for (QScrollBar* colour : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
+    for (QScrollBar* colour : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue}) {
+        connect(colour, &QScrollBar::valueChanged, this, &Panel::showColourPercents);
         connect(settledValue(colour), &SliderSettledValue::settled, this, &Panel::slotHueRGBValueChanged);
+    }
     connect(ui.ClkFreqComboBox, indexChanged, this, &Panel::slotSerialRateChanged);
     connect(ui.GrayLevelComboBox, indexChanged, this, &Panel::slotGrayLevelChanged);
     connect(ui.comboxGrayMode, indexChanged, this, &Panel::slotGrayModeChanged);
@@ -340,8 +343,10 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.btnAdvanced, &QPushButton::clicked, this, &Panel::openAdvancedSetup);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.comBox_colorOrder, indexChanged, this, &Panel::ColorChanged);
+    connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::showBrightness);
     connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
             &Panel::lightLevelSliderValueChanged);
+    connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::showGamma);
     connect(settledValue(ui.pScrollBar_gamma), &SliderSettledValue::settled, this, &Panel::gammaSliderValueChanged);
     connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);
     connect(ui.btnSendCard, &QPushButton::clicked, this, &Panel::openSendParaDlg);

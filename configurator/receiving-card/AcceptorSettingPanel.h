@@ -101,8 +101,8 @@ public:
     // it was; the reason goes to error.
     bool saveParaFile(const QString& path, QString* error = nullptr);
     // readArgument lets the element of older files be read. A missing file changes
-    // nothing; so does one that is no parameters file, whose reason goes to error
-    // (and the log): false then.
+    // nothing; so does one that cannot be read, which is told at once, and one that
+    // is no parameters file, whose reason goes to error (and the log): false then.
     bool loadParaFile(const QString& path, bool readArgument, QString* error = nullptr);
     // The current player box's connection file in dir (ending with a separator);
     // nothing without a usable player-box identifier.
@@ -230,6 +230,9 @@ private:
     bool isW1Guarded() const;
     void showWarning();
     void showColourPercents();
+    // The figures beside the brightness and gamma sliders, as they move.
+    void showBrightness(int value);
+    void showGamma(int value);
     // The title of the sending-board tab, in the current language.
     QString sendingBoardTitle() const;
     void applyClockListW1(int lines, bool selectDefault);

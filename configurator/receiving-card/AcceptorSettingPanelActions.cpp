@@ -53,8 +53,14 @@ void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
         return;
     if (LedScreenBase* base = screenBase())
         base->setBrightness(value);
-    ui.lineEdit_Luminance->setText(ColourTemperature::percentText(value));
+    showBrightness(value);
     showWarning();
+}
+
+void AcceptorSettingPanel::showBrightness(int value)
+{
+    if (!isW1Guarded())
+        ui.lineEdit_Luminance->setText(ColourTemperature::percentText(value));
 }
 
 void AcceptorSettingPanel::gammaSliderValueChanged(int value)
@@ -68,8 +74,14 @@ void AcceptorSettingPanel::gammaSliderValueChanged(int value)
             base->setSendSelectmode(kEveryCard);
         base->setGammaValue(gamma);
     }
-    ui.lineEdit_gamma->setText(ColourTemperature::gammaText(gamma));
+    showGamma(gamma);
     showWarning();
+}
+
+void AcceptorSettingPanel::showGamma(int value)
+{
+    if (!isW1Guarded())
+        ui.lineEdit_gamma->setText(ColourTemperature::gammaText(std::clamp(value, kGammaMinimum, kGammaMaximum)));
 }
 
 void AcceptorSettingPanel::isCustomWidthHeight(bool isCheck)

@@ -176,24 +176,25 @@ bool AcceptorSettingPanel::loadParaFile(const QString& path, bool readArgument, 
         m_loadDevicePart = false;
         return true;
     }
-    QString why;
-    QByteArray content;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        why = file.errorString();
-    else
-        content = file.readAll();
+    // Whoever asked for the file, one that cannot be read is told at once.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning().noquote() << "Screen parameter file" << path << "cannot be read:" << file.errorString();
+        m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot read file %1:\n%2").arg(path, file.errorString()));
+        m_loadDevicePart = false;
+        return false;
+    }
+    const QByteArray content = file.readAll();
     // The whole file is checked before anything is taken from it: a file that is
     // not a parameters file, or breaks off half-way, leaves the panel as it was.
-    if (why.isEmpty()) {
-        QXmlStreamReader check(content);
-        const bool led = enterLedDocument(check);
-        while (led && !check.atEnd())
-            check.readNext();
-        if (check.hasError())
-            why = tr("%1 (line %2)").arg(check.errorString()).arg(check.lineNumber());
-        else if (!led)
-            why = tr("The file is not an led version 1.0 file.");
-    }
+    QString why;
+    QXmlStreamReader check(content);
+    const bool led = enterLedDocument(check);
+    while (led && !check.atEnd())
+        check.readNext();
+    if (check.hasError())
+        why = tr("%1 (line %2)").arg(check.errorString()).arg(check.lineNumber());
+    else if (!led)
+        why = tr("The file is not an led version 1.0 file.");
     if (!why.isEmpty()) {
         qWarning().noquote() << "Screen parameter file" << path << "not loaded:" << why;
         if (error)
@@ -334,7 +335,7 @@ void AcceptorSettingPanel::loadFrom()
         return;
     m_loadDevicePart = true;
     QString error;
-    if (!loadParaFile(file, true, &error))
+    if (!loadParaFile(file, true, &error) && !error.isEmpty())
         m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot load file %1:\n%2").arg(file, error));
 }
 

@@ -427,7 +427,7 @@ private:
     // Fills and starts one batch per box: with every box selected, one per found box
     // (only the current W1 one when asked), each started on that box's link; else one
     // for the selected box, or box 0 while none was found (fill's box is then null).
-    // fill appends the frames for the box address; the last result, -1 ends the walk.
+    // fill appends the frames for the box address; the last result, or -1 when one failed.
     int eachBoxItsOwnBatch(bool onlyCurrentW1, const std::function<int(int, const SendCardInfo*)>& fill);
     int sendPlaces(const RecvCardPosInoListInSend& entry, int sendNum, int portNum, int number,
                    const std::function<bool(const RecvCardPosInfo&)>& selected);

@@ -97,8 +97,10 @@ int MediaCrate::eachBoxItsOwnBatch(bool onlyCurrentW1, const std::function<int(i
         return result;
     }
     // Each box its own batch over its own link: a batch of every box's frames
-    // started on each box would give each box every other box's frames too.
+    // started on each box would give each box every other box's frames too. A box
+    // whose frames failed keeps the others from nothing; the failure is returned.
     int result = 0;
+    bool failed = false;
     bool first = true;
     for (const SendCardInfo* box : boxes) {
         if (onlyCurrentW1 && m_workingMode == WorkingPlayerBoxW1 && !isCurrentW1Box(*box))
@@ -107,11 +109,10 @@ int MediaCrate::eachBoxItsOwnBatch(bool onlyCurrentW1, const std::function<int(i
             m_sender.newBatch();
         first = false;
         result = fill(box->card_addr, box);
+        failed = failed || result == -1;
         routed(routeToBox(*box), [this] { m_sender.startBatch(); });
-        if (result == -1)
-            break;
     }
-    return result;
+    return failed ? -1 : result;
 }
 
 int MediaCrate::SaveUnitBoxPara()

@@ -104,8 +104,10 @@ void LedScreenManager::frameTick()
     ++m_tickCount;
     if (m_workMode == LedScreenQueryRunning && m_tickCount >= 2) {
         m_tickCount = 0;
-        // A read-back has the operator waiting: a card that fell silent must not keep him waiting for ever.
-        if (m_readbackPending && m_queriesUnanswered >= kReadbackQueriesUnanswered) {
+        // A read-back has the operator waiting: a card that fell silent must not keep him waiting for
+        // ever. A search started meanwhile runs until it is ended, however many queries it takes.
+        const bool readingBack = m_readbackPending && m_queryKind != QueryCardData;
+        if (readingBack && m_queriesUnanswered >= kReadbackQueriesUnanswered) {
             giveUpReadback();
         } else {
             queueCommand(kQueryCommand, static_cast<uchar>(m_queryCard), m_queryKind);

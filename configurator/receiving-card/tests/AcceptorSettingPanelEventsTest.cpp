@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -262,9 +263,10 @@ TEST_F(AcceptorSettingPanelEventsTest, ASliderSendsOnceWhenTheMouseLetsGo)
     const struct {
         const char* name;
         uint8_t command;
-    } sliders[] = {{"pScrollBar_Luminance", RecvCardCommands::kBrightness},
-                   {"pScrollBar_gamma", RecvCardCommands::kGamma},
-                   {"pScrollBar_red", SelectionAddressing::kColourMaxima}};
+        const char* figure; // what shows its value, and follows it as it moves
+    } sliders[] = {{"pScrollBar_Luminance", RecvCardCommands::kBrightness, "lineEdit_Luminance"},
+                   {"pScrollBar_gamma", RecvCardCommands::kGamma, "lineEdit_gamma"},
+                   {"pScrollBar_red", SelectionAddressing::kColourMaxima, "lineEdit_red"}};
     for (const auto& s : sliders) {
         SCOPED_TRACE(s.name);
         open(WorkingPlayerBox).initSendingBoardSetting();
@@ -282,9 +284,13 @@ TEST_F(AcceptorSettingPanelEventsTest, ASliderSendsOnceWhenTheMouseLetsGo)
 
         // A click beside the handle, towards the end.
         boxLink.frames.clear();
+        QLineEdit* figure = panel->findChild<QLineEdit*>(s.figure);
+        ASSERT_NE(figure, nullptr);
+        const QString shownAtStart = figure->text();
         QTest::mousePress(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
         EXPECT_EQ(bar->value(), start + bar->pageStep()) << "one step";
         EXPECT_EQ(sends(), 0) << "nothing while the button is held";
+        EXPECT_NE(figure->text(), shownAtStart) << "the figure follows the bar";
         QTest::mouseRelease(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
         QCoreApplication::processEvents();
         EXPECT_EQ(bar->value(), start + bar->pageStep()) << "the bar stopped";

@@ -412,3 +412,28 @@ TEST_F(AcceptorSettingPanelFilesTest, AFileThatIsNoParametersFileSaysWhyAndChang
         }
     }
 }
+
+// A file that cannot be read is told whoever asked for it, the hardware settings
+// opening the panel included, and changes nothing.
+TEST_F(AcceptorSettingPanelFilesTest, AFileThatCannotBeReadIsToldAndChangesNothing)
+{
+    open(WorkingSendingCard);
+    panel->show();
+    panel->setWarningVisible(true);
+    ASSERT_TRUE(QDir(documents.path()).mkdir("folder.kvattr"));
+    const QStringList before = shownState(*panel);
+    const auto shownBefore = boxes.shown.size();
+
+    EXPECT_FALSE(panel->loadParaFile(path("folder.kvattr"), false));
+
+    ASSERT_EQ(boxes.shown.size(), shownBefore + 1);
+    EXPECT_EQ(boxes.shown.last().kind, Kind::Warning);
+    EXPECT_TRUE(boxes.shown.last().text.startsWith("Cannot read file " + path("folder.kvattr") + ":\n"))
+        << boxes.shown.last().text.toStdString();
+    EXPECT_TRUE(ui().label_warning->isVisible());
+    EXPECT_EQ(shownState(*panel), before);
+
+    boxes.fileAnswers << path("folder.kvattr");
+    panel->loadFrom();
+    EXPECT_EQ(boxes.shown.size(), shownBefore + 3) << "the file dialog, then the one message";
+}

@@ -93,7 +93,8 @@ protected:
 };
 
 // A card that is listed but fell silent, and was not chosen, keeps nothing from
-// the chosen card; the operator is told which card did not take what.
+// the chosen card nor from a card listed behind it; the operator is told which
+// card did not take what.
 TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosenOne)
 {
     // The panel's connection map has the receiving cards behind card 0.
@@ -122,6 +123,9 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
     EXPECT_GT(placeOf(kLineSendCardParameters, 3), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
     EXPECT_EQ(commandsOf(3), QVector<uchar>(5, kLineSendCardParameters).toList()) << "the silent card was asked five times";
+    EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters}) << "the card behind the silent one got its parameters";
+    EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineSendCardParameters, 3));
+    EXPECT_EQ(boxes.texts().count(told), 1) << "told once: " << boxes.texts().join(" | ").toStdString();
 }
 
 } // namespace

@@ -161,6 +161,20 @@ TEST(MediaCrateUnitBoxFrames, EachFoundBoxGetsItsOwnFramesOnceInABatchOfItsOwn)
     }
 }
 
+// Places that do not fit one frame fail each box's size step: every box still
+// gets its batch, without the apply, and the send answers the failure.
+TEST(MediaCrateUnitBoxFrames, ABoxWhoseFramesFailedKeepsTheOthersFromNothing)
+{
+    FramesBench bench;
+    bench.crate.setSendCardList(new QList<SendCardInfo*>{box(1, "A"), box(4, "B"), box(6, "C")});
+    bench.crate.addUnitBoxInfoList({entry(2, 0, 124)});
+
+    EXPECT_EQ(bench.crate.SetUnitBoxPara(), -1);
+    using Frames = QList<QPair<int, int>>;
+    const auto batchOf = [](int box) { return Frames{{0x88, 15}, {0x87, 15}, {0x8C, box}}; };
+    EXPECT_EQ(bench.batches(), (QList<Frames>{batchOf(1), batchOf(4), batchOf(6)}));
+}
+
 TEST(MediaCrateUnitBoxFrames, TheParameterFrameCarriesRecordBytes22To130)
 {
     FramesBench bench;

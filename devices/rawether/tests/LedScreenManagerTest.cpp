@@ -333,6 +333,21 @@ TEST_F(LedScreenManagerTest, AReadBackWhoseCardFallsSilentIsGivenUpAndReported)
     }
 }
 
+// A search started while a read-back waits for its card runs until it is ended: it
+// is not given up as the read-back would be.
+TEST_F(LedScreenManagerTest, ASearchStartedDuringAReadBackIsNotGivenUp)
+{
+    QSignalSpy failed(manager.get(), &LedScreenManager::readbackParaFailed);
+    manager->readScreenParaBack(2);
+    ticks(2);
+    manager->startFindRecvCard();
+    link.commands.clear();
+    ticks(4 * LedScreenManager::kReadbackQueriesUnanswered);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(manager->getWorkMode(), LedScreenQueryRunning);
+    EXPECT_EQ(link.commands.size(), size_t(2 * LedScreenManager::kReadbackQueriesUnanswered)) << "still asking";
+}
+
 // The search the configuration program starts asks every card from the first for
 // its data, whatever query ran before it.
 TEST_F(LedScreenManagerTest, ASearchAsksEveryCardFromTheFirstWhateverRanBefore)

@@ -86,6 +86,7 @@ void ReplySupervisor::slotReceFinish()
         reportClose(closing);
         m_cmd = NoCommand;
     }
+    tellSilentCards();
 }
 
 void ReplySupervisor::reportClose(int closing)
@@ -193,20 +194,47 @@ void ReplySupervisor::giveUp(bool tell)
     m_timer.stop();
     m_resendCount = 0;
     const int cmd = m_cmd;
+    const bool told = tell && !m_batchUnattended && failureIsTold(cmd);
+    qWarning("%s: no answer to command 0x%02x (mode %d), given up", metaObject()->className(), cmd, m_mode);
+    m_goesOn = false;
+    emit signalSendErr(cmd);
+    if (m_goesOn) {
+        passOver(cmd, told);
+        return;
+    }
     // A send or save whose closing frame was answered went through all the same.
     const int closed = m_closeAnswered && giveUpEndsBatch() ? m_batchClose : NoCommand;
     m_batchClose = NoCommand;
     m_closeAnswered = false;
-    qWarning("%s: no answer to command 0x%02x (mode %d), given up", metaObject()->className(), cmd, m_mode);
-    emit signalSendErr(cmd);
     // The batch is over: the progress window hides, so that the message is seen
     // and the window takes input again.
     if (giveUpEndsBatch())
         emit signalProcessFinished();
     if (closed != NoCommand)
         reportClose(closed);
-    if (tell && !m_batchUnattended && failureIsTold(cmd))
-        emit signalInformation(tr("Zerur"), failureText(cmd));
+    if (told)
+        m_silentCards << failureText(cmd);
+    tellSilentCards();
+}
+
+void ReplySupervisor::passOver(int cmd, bool told)
+{
+    m_goesOn = false;
+    // A closing frame the card did not take closes nothing.
+    if (cmd == m_batchClose && !m_closeAnswered)
+        m_batchClose = NoCommand;
+    if (told && !m_silentCards.contains(failureText(cmd)))
+        m_silentCards << failureText(cmd);
+    emit signalSendPagea(m_start + m_pageLen, 1);
+}
+
+void ReplySupervisor::tellSilentCards()
+{
+    if (m_silentCards.isEmpty())
+        return;
+    const QString text = m_silentCards.join(QLatin1Char('\n'));
+    m_silentCards.clear();
+    emit signalInformation(tr("Zerur"), text);
 }
 
 bool ReplySupervisor::failureIsTold(int cmd) const

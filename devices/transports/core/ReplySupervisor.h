@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <QStringList>
 
 // Supervises a batch of device frames, one frame outstanding at a time: asks
 // for the next frame when the answer to the current one arrives, re-sends a
@@ -16,7 +17,9 @@
 // A send or save batch is reported as such when it ends, also when short
 // commands queued behind its closing frame went out after it, and when one of
 // them then got no answer. A batch started unattended has no operator waiting
-// in this program: it shows no progress and a failure is only logged.
+// in this program: it shows no progress and a failure is only logged. A
+// transport that passes over a card that did not answer goes on with the next
+// frame; that card is told with the others when the batch ends.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +52,9 @@ public slots:
     // The link is gone: a batch still supervised ends as failed at once, without
     // a message of its own (the link tells why).
     void abandon();
+    // Called by the transport while it handles signalSendErr: it passes over the
+    // card the frame went to, and the batch goes on with the next frame.
+    void goOn() { m_goesOn = true; }
 
 signals:
     void signalSendPagea(int start, int mode);
@@ -91,6 +97,8 @@ private:
     void answered(int len);
     void resendOrGiveUp();
     void giveUp(bool tell);
+    void passOver(int cmd, bool told);
+    void tellSilentCards();
     void reportClose(int closing);
     void restartTimer(int periodMs);
 
@@ -108,4 +116,7 @@ private:
     bool m_resendAllowed = true;
     int m_unitBoxCount = 1;
     bool m_quiet = false;
+    bool m_goesOn = false;
+    // What the operator is told at the end of the batch about the cards passed over in it.
+    QStringList m_silentCards;
 };

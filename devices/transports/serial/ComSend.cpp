@@ -12,6 +12,13 @@ constexpr uchar kMultiFunctionSearch = 0xC1;
 constexpr uchar kAcknowledge = ReplySupervisor::kAcknowledge;
 constexpr uchar kMultiFunctionAcknowledge = 0xC0;
 constexpr int kEveryCard = 0x0F;
+constexpr int kAddressAt = 4;
+
+// The sending card a batch frame goes to (kEveryCard: every card).
+int cardOf(const uchar* frame)
+{
+    return frame[kAddressAt] & kEveryCard;
+}
 
 } // namespace
 
@@ -179,8 +186,14 @@ void ComSend::slotSendPackage(int start, int mode)
 {
     if (!isOpen() || m_batch.restartsRunningBatch(start, mode))
         return;
+    if (start == 0 && mode)
+        m_passedOver.clear();
     int length = 0;
     const uchar* frame = m_batch.frameAt(start, &length);
+    while (mode && frame && m_passedOver.contains(cardOf(frame))) {
+        start += length;
+        frame = m_batch.frameAt(start, &length);
+    }
     if (!frame) {
         m_batch.setLength(0);
         emit signalReceFinish();
@@ -190,15 +203,38 @@ void ComSend::slotSendPackage(int start, int mode)
     // the batch as failed at once, and nothing waits for an answer to it.
     if (mode) {
         m_batch.setRunning();
-        emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[4]);
+        m_supervisedStart = start;
+        emit signalStartTime(start, length, 10000, frame[8], frame[9], frame[kAddressAt]);
     }
     qDebug("sendCmd:%x sendPar:%x", frame[8], frame[9]);
     writeBytes(frame, length);
 }
 
+// One card that does not answer keeps the others from nothing: the batch goes on
+// past its frames when another card's frame follows. Otherwise it ends.
 void ComSend::slotSendErr(int /*err*/)
 {
+    int length = 0;
+    const uchar* frame = isOpen() ? m_batch.frameAt(m_supervisedStart, &length) : nullptr;
+    const int card = frame ? cardOf(frame) : kEveryCard;
+    if (card != kEveryCard && otherCardFollows(card)) {
+        m_passedOver << card;
+        m_supervisor->goOn();
+        return;
+    }
     m_batch.setLength(0);
+}
+
+bool ComSend::otherCardFollows(int card) const
+{
+    int length = 0;
+    int at = m_supervisedStart;
+    for (const uchar* frame = m_batch.frameAt(at, &length); frame; frame = m_batch.frameAt(at, &length)) {
+        if (at != m_supervisedStart && cardOf(frame) != card && !m_passedOver.contains(cardOf(frame)))
+            return true;
+        at += length;
+    }
+    return false;
 }
 
 // An unplugged adapter reports a resource error; a line hung up under the port (a

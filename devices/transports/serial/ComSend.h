@@ -10,6 +10,7 @@
 #include "SerialPortProvider.h"
 #include "WorkingMode.h"
 
+#include <QList>
 #include <QObject>
 
 class QSerialPort;
@@ -20,7 +21,9 @@ class QSerialPort;
 // sighalApplayPar. Frames handed out live only while that signal runs. A port
 // that goes away (a USB-serial adapter unplugged) is closed and said lost; the
 // batch it was writing ends as failed, and the next batch or waited command
-// looks for the card again, as a search does.
+// looks for the card again, as a search does. A sending card that does not
+// answer its frame in a batch that goes on to other cards is passed over: its
+// other frames in the batch are not written, the rest go out.
 class ComSend : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +89,8 @@ private:
     qint64 writeBytes(const uchar* data, int len);
     bool awaitReply(uchar code, uchar cmd, int address, int timeoutMs);
     bool readsFramesOfMode() const;
+    // Whether a frame to another card than this one, not passed over, follows the supervised frame.
+    bool otherCardFollows(int card) const;
 
     ComSendManager* m_supervisor;
     SerialPortProvider m_ports;
@@ -101,6 +106,9 @@ private:
     FrameReassembler m_replyPoll;
     WorkingMode m_workingMode = WorkingSendingCard;
     CommMode m_commMode = CommSerialDirect;
+    int m_supervisedStart = 0;
+    // The cards passed over in the batch now written.
+    QList<int> m_passedOver;
     int m_foundPort = -1;
     bool m_lineLost = false;
 };

@@ -333,6 +333,102 @@ TEST_F(SerialLinkTest, EveryRoadLooksForTheCardAgainAfterALoss)
     }
 }
 
+// A sending card that does not answer its frame is passed over when a frame to
+// another card follows: the rest of the batch goes out without its frames, and
+// when the batch ends every card passed over is named with what it did not get.
+// A batch with nothing for another card behind the silent one ends there.
+TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
+{
+    struct Frame {
+        uchar address;
+        uchar command;
+    };
+    const QString parameters = "The sending card parameters were not set: the sending card did not answer!";
+    const QString brightness = "The brightness was not set: the sending card did not answer!";
+    const struct {
+        const char* what;
+        QList<uchar> silent; // of the cards at 0, 3 and 7
+        QList<Frame> batch;
+        QList<Frame> line; // what went out, in order
+        QString told;
+    } rows[] = {
+        {"a silent card between two others",
+         {3},
+         {{0, 0x85}, {3, 0x82}, {3, 0x91}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
+         {{0, 0x85}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
+         parameters + " (sending card 3)"},
+        {"two silent cards",
+         {3, 7},
+         {{3, 0x82}, {0, 0x85}, {7, 0x91}, {0, 0x86}},
+         {{3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0, 0x85}, {7, 0x91}, {7, 0x91}, {7, 0x91},
+          {7, 0x91}, {7, 0x91}, {0, 0x86}},
+         parameters + " (sending card 3)\n" + brightness + " (sending card 7)"},
+        {"nothing for another card behind the silent one",
+         {3},
+         {{0, 0x85}, {3, 0x82}, {3, 0x86}},
+         {{0, 0x85}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}},
+         parameters + " (sending card 3)"},
+        {"a passed-over card, then a silent one that ends the batch",
+         {3, 7},
+         {{3, 0x82}, {0, 0x85}, {7, 0x91}},
+         {{3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0, 0x85}, {7, 0x91}, {7, 0x91}, {7, 0x91},
+          {7, 0x91}, {7, 0x91}},
+         parameters + " (sending card 3)\n" + brightness + " (sending card 7)"},
+        {"a send the silent card did not take is no success",
+         {3},
+         {{0, 0x8E}, {3, 0x8E}, {7, 0x85}},
+         {{0, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {7, 0x85}},
+         "Send Error! (sending card 3)"},
+    };
+    const auto lineOf = [](const QList<QByteArray>& frames) {
+        QList<QPair<int, int>> line;
+        for (const QByteArray& frame : frames)
+            line << qMakePair(uchar(frame.at(4)) & 0x0F, int(uchar(frame.at(8))));
+        return line;
+    };
+    card.reset();
+    QList<SendingCardSimulator::Card> cards;
+    for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+        SendingCardSimulator::Card one;
+        one.address = address;
+        cards << one;
+    }
+    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
+    ASSERT_TRUE(card->isOpen());
+    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int index = 0; index < cards.size(); ++index)
+            card->setReply(index, row.silent.contains(cards.at(index).address) ? Reply::Silent : Reply::Answer);
+        link->setStartPos(0);
+        for (const Frame& frame : row.batch) {
+            CmdPackage package;
+            const uchar payload = frame.command;
+            const int length = package.build(frame.command, &payload, 1, frame.address, 0xFF);
+            ASSERT_EQ(link->sendPackage(package.data(), uint(length), frame.command, 0, 0), 0);
+        }
+        QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        cardGot.frames.clear();
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs * 3 * row.silent.size()))
+            << "each silent card costs its five writes";
+        QList<QPair<int, int>> line;
+        for (const Frame& frame : row.line)
+            line << qMakePair(int(frame.address), int(frame.command));
+        awaitFrames(row.line.size());
+        EXPECT_EQ(lineOf(cardGot.frames), line);
+        EXPECT_EQ(failed.count(), row.silent.size()) << "each silent card is given up on once";
+        EXPECT_EQ(finished.count(), 1) << "the progress window hides once, at the end";
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        EXPECT_EQ(texts, QStringList{row.told});
+    }
+}
+
 class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterface<Reply> {};
 
 // A corrupt answer is dropped by the link: to the supervisor it is no answer.
