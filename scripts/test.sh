@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 jobs=$(nproc)
+# Tests run at once in the main test stage; scripts/test-under-load.sh raises it.
+test_jobs=${ORVEXA_TEST_JOBS:-$jobs}
 # "stage X took N s" after each stage, for reading where a run's time goes.
 stage_start=$(date +%s)
 stage_done() {
@@ -55,7 +57,7 @@ setsid nice -n 19 bash -c "$(declare -p root); $(declare -f orvexa_configure san
 builds=$!
 trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
 
-(cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+(cd "$root/build" && ctest --output-on-failure -j"$test_jobs" --timeout 300)
 stage_done "main tests"
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"

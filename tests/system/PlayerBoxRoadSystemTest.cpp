@@ -45,7 +45,7 @@ const QString kWaitWindow = QStringLiteral("QuenmarV5");
 // How long a box is given to answer a frame (the program's setting): five sends
 // of a frame to a silent box take five times this.
 constexpr int kReplyMs = 1500;
-constexpr int kSilenceMs = 6 * kReplyMs + kLongWaitMs;
+const int kSilenceMs = 6 * kReplyMs + kLongWaitMs;
 
 constexpr uchar kSearch = 0x80;
 constexpr uchar kCardSearch = 0x81;

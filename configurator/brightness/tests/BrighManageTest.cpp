@@ -24,6 +24,7 @@
 #include "TransmitterDeck.h"
 #include "WiteProgress.h"
 #include "WireCommands.h"
+#include "WaitUntil.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -194,7 +195,7 @@ TEST_F(BrighManageTest, WithTheRawEthernetManagerOpenReachesEveryCardOnTheWire)
 // the other; what the card got is logged.
 class BrighManageOnTheSerialLine : public BrighManageTest {
 protected:
-    static constexpr int kDeadlineMs = 15000;
+    static inline const int kDeadlineMs = hangDeadlineMs();
 
     void SetUp() override
     {

@@ -5,6 +5,7 @@
 #include "RecordingDialogs.h"
 #include "TestWidget.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 constexpr uchar kCommand = 8;
 constexpr uchar kSendCardParameters = 0x82;
 constexpr uchar kApply = 0x8E;

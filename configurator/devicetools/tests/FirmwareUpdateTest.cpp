@@ -11,6 +11,7 @@
 #include "RecordingDialogs.h"
 #include "SendingCardSimulator.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 const QString kSucceeded = QStringLiteral(
     "Upgrade succeed!\nPlease do not power off, patiently waiting to send cards led lights flashing and then the "
     "next step!");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QFile>
 #include <QList>
 #include <QProcess>
@@ -26,7 +28,7 @@ protected:
     {
         for (QProcess* child : children_) {
             child->kill();
-            child->waitForFinished(10000);
+            child->waitForFinished(hangDeadlineMs());
             delete child;
         }
     }
@@ -46,8 +48,8 @@ protected:
         auto* child = new QProcess;
         children_.append(child);
         child->start(program, arguments);
-        child->waitForStarted(10000);
-        while (!child->canReadLine() && child->waitForReadyRead(10000)) {
+        child->waitForStarted(hangDeadlineMs());
+        while (!child->canReadLine() && child->waitForReadyRead(hangDeadlineMs())) {
         }
         if (!child->canReadLine()) {
             ADD_FAILURE() << "no pid from " << program.toStdString();

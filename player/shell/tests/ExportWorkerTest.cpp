@@ -6,6 +6,7 @@
 #include "TemporaryHome.h"
 #include "TestApplication.h"
 #include "archive/DataFolder.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -300,7 +301,7 @@ TEST_F(ExportWorkerTest, AWorkerDestroyedBeforeItsJobBeginsStopsTheJob)
     QObject::connect(
         raw, &PlayerBkPro::signalUiShow, raw,
         [raw] {
-            const QDeadlineTimer limit(10000);
+            const QDeadlineTimer limit(hangDeadlineMs());
             while (!raw->isInterruptionRequested() && !limit.hasExpired())
                 QThread::yieldCurrentThread();
         },

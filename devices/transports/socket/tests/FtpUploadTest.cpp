@@ -2,6 +2,7 @@
 #include "LocalFtpServer.h"
 #include "MessageLog.h"
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kUploadDeadlineMs = 20000;
+const int kUploadDeadlineMs = hangDeadlineMs();
 // Ending a job must not wait for the box: far below the client's own time limits.
 constexpr qint64 kPromptEndMs = 3000;
 const QString kUser = QStringLiteral("root");
