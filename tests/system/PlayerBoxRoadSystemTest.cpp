@@ -356,8 +356,8 @@ protected:
         const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
                         QPoint(panelWindow.right(), label->bottom() + label->height()));
         const int popups = user->shownPopups();
-        ASSERT_TRUE(user->clickText(row, panelW1::kStatic));
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; })) << "the list did not open";
+        ASSERT_TRUE(user->clickTextUntil(row, panelW1::kStatic, [&] { return user->shownPopups() > popups; }))
+            << "the list did not open";
         for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item)
             user->press(XK_Down);
         user->press(XK_Return);
