@@ -361,8 +361,12 @@ protected:
                         QPoint(panelWindow.right(), label->bottom() + label->height()));
         const std::optional<QRect> modes = user->waitForText(row, panelW1::kStatic);
         ASSERT_TRUE(modes);
-        for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item)
+        // A step at a time: turns that arrive together may reach the list as one.
+        for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item) {
+            const QImage before = user->look(row);
             user->click(modes->center(), kWheelDown);
+            ASSERT_TRUE(waitUntil([&] { return user->look(row) != before; })) << "the list stayed at step " << item;
+        }
         ASSERT_TRUE(user->waitForText(row, panelW1::kQuarterScan));
     }
 
