@@ -1,4 +1,4 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [SERIAL] [LAUNCHER <program>])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer; a sanitizer build
 # registers only the binaries labelled for it. Each binary runs whole, as GoogleTest
@@ -9,7 +9,8 @@
 # SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
 # devices and processes in real time, or much work under a sanitizer): they start first.
 # LAUNCHER runs the binary through a program of the test's own.
-# SERIAL runs the binary with no other test beside it: for cases that measure a rate in real time.
+# No test measures a rate or bounds wall-clock time: each runs beside any other, on a
+# busy machine too (scripts/test-under-load.sh); rates are measured in bench/.
 if(ORVEXA_BUILD_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -55,19 +56,18 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW;SERIAL" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
   endforeach()
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # platform_testing: the helpers every test may use, its deadlines among them.
+  target_link_libraries(${name} PRIVATE ${T_LIBS} platform_testing GTest::gtest GTest::gmock GTest::gtest_main
+    Threads::Threads)
   # The code under test keeps the build's optimisation. The test sources, mostly
   # GoogleTest macros, compile in a little over half the time at -O0, with or
-  # without a sanitizer. A test that measures a rate in real time keeps the
-  # build's level.
-  if(NOT T_SERIAL)
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
+  # without a sanitizer.
+  target_compile_options(${name} PRIVATE -O0)
   # Under AddressSanitizer the undefined-behaviour checks stay on the code under
   # test: in the test sources they doubled the compile time and checked only the tests.
   if(ORVEXA_SANITIZER STREQUAL "address")
@@ -100,12 +100,9 @@ function(orvexa_add_test name)
     list(APPEND props COST 60)
     set(timeout 1800)
   endif()
-  if(T_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
-  endif()
 
   set(shards 1)
-  if(NOT T_GL AND NOT T_SERIAL)
+  if(NOT T_GL)
     orvexa_count_cases(cases ${T_SOURCES})
     math(EXPR shards "(${cases} + ${ORVEXA_CASES_PER_SHARD} - 1) / ${ORVEXA_CASES_PER_SHARD}")
   endif()

@@ -24,3 +24,17 @@ orvexa_configure_fuzz() {
   orvexa_configure "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
     -DORVEXA_FUZZ=ON -DORVEXA_BUILD_TESTS=OFF -DORVEXA_BUILD_BENCH=OFF
 }
+
+# The sanitizer build in build-<label> (tsan or asan): the test binaries labelled for
+# it and what they link, under ThreadSanitizer or AddressSanitizer.
+orvexa_sanitizer_build() {
+  local label=$1 san dir targets
+  san=$([ "$label" = tsan ] && echo thread || echo address)
+  dir="$root/build-$label"
+  orvexa_configure "$dir" -DORVEXA_SANITIZER="$san" -DORVEXA_BUILD_BENCH=OFF
+  targets=$(cat "$dir/tests-$label.txt")
+  if [ -n "${targets// /}" ]; then
+    # shellcheck disable=SC2086
+    cmake --build "$dir" --target $targets
+  fi
+}

@@ -3,6 +3,8 @@
 #   scripts/fuzz.sh [seconds]
 # Each target starts from a copy of its checked-in corpus (build-fuzz/corpus-<target>);
 # findings land in build-fuzz/findings/. Not part of CI, which replays the corpora.
+# Ends with the inputs each target ran, and a minute's worth: a target that runs few
+# (under 1,000 a minute) barely fuzzes, and is named so.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -16,13 +18,27 @@ mkdir -p "$root/build-fuzz/findings"
 # Leaks of system libraries that the tests suppress are suppressed here too.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failed=0
+report=()
 for line in "${targets[@]}"; do
   binary=${line%% *}
-  corpus="$root/build-fuzz/corpus-$(basename "$binary")"
+  name=$(basename "$binary")
+  log="$root/build-fuzz/findings/$name.log"
+  corpus="$root/build-fuzz/corpus-$name"
   mkdir -p "$corpus"
   cp -n "${line#* }"/* "$corpus"/
-  echo "== $(basename "$binary") for ${seconds}s"
+  echo "== $name for ${seconds}s"
   "$binary" -max_total_time="$seconds" -rss_limit_mb=4096 -artifact_prefix="$root/build-fuzz/findings/" "$corpus" \
-    2> "$root/build-fuzz/findings/$(basename "$binary").log" || { failed=1; tail -40 "$root/build-fuzz/findings/$(basename "$binary").log"; }
+    2> "$log" || { failed=1; tail -40 "$log"; }
+  # libFuzzer's last words: "Done 12345 runs in 61 second(s)".
+  runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 \2/p' "$log" | tail -1)
+  if [ -z "$runs" ]; then
+    report+=("$name: no run count (see $log)")
+    continue
+  fi
+  read -r count took <<< "$runs"
+  per_minute=$((count * 60 / (took > 0 ? took : 1)))
+  report+=("$name: $count runs in $took s, $per_minute a minute$([ "$per_minute" -ge 1000 ] || echo ", too few to fuzz")")
 done
+echo "== runs per target"
+printf '%s\n' "${report[@]}"
 exit $failed

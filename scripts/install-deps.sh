@@ -36,6 +36,8 @@ packages=(
   iproute2
   # a clock of its own for the daemon program in its end-to-end tests
   libfaketime
+  # every core kept busy beside the tests by scripts/test-under-load.sh
+  stress-ng
   # libFuzzer targets built by hand with scripts/fuzz.sh
   clang
   libclang-rt-14-dev

@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 jobs=$(nproc)
+# Tests run at once in the main test stage; scripts/test-under-load.sh raises it.
+test_jobs=${ORVEXA_TEST_JOBS:-$jobs}
 # "stage X took N s" after each stage, for reading where a run's time goes.
 stage_start=$(date +%s)
 stage_done() {
@@ -29,21 +31,13 @@ stage_done "main build"
 # Each build writes its output to build-<label>/build.log and, when it ends, its
 # exit status to build-<label>/build.status.
 sanitizer_builds() {
-  local label san dir targets status start
+  local label dir status start
   for label in tsan asan; do
-    san=$([ "$label" = tsan ] && echo thread || echo address)
     dir="$root/build-$label"
     mkdir -p "$dir"
     status=0
     start=$(date +%s)
-    {
-      orvexa_configure "$dir" -DORVEXA_SANITIZER="$san" -DORVEXA_BUILD_BENCH=OFF
-      targets=$(cat "$dir/tests-$label.txt")
-      if [ -n "${targets// /}" ]; then
-        # shellcheck disable=SC2086
-        cmake --build "$dir" --target $targets
-      fi
-    } > "$dir/build.log" 2>&1 || status=$?
+    orvexa_sanitizer_build "$label" > "$dir/build.log" 2>&1 || status=$?
     echo "the $label build took $(($(date +%s) - start)) s" >> "$dir/build.log"
     echo "$status" > "$dir/build.status"
     [ "$status" -eq 0 ] || return "$status"
@@ -51,11 +45,11 @@ sanitizer_builds() {
 }
 rm -f "$root"/build-{tsan,asan}/build.status
 # In a session of its own, so that a failing stage can end the whole build with it.
-setsid nice -n 19 bash -c "$(declare -p root); $(declare -f orvexa_configure sanitizer_builds); sanitizer_builds" &
+setsid nice -n 19 bash -c "$(declare -p root); $(declare -f orvexa_configure orvexa_sanitizer_build sanitizer_builds); sanitizer_builds" &
 builds=$!
 trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
 
-(cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+(cd "$root/build" && ctest --output-on-failure -j"$test_jobs" --timeout 300)
 stage_done "main tests"
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"

@@ -44,8 +44,9 @@ Calibrex* controller = nullptr;
 SingleShotTimer* controllerTimer = nullptr;
 
 constexpr int kWorkModeReportMs = 500;
-// The loop ends at most this long after the close-display choice was applied.
-constexpr int kShutDownWriteMs = 2000;
+// The loop ends once the close-display choice has left, and at most this long after
+// it was applied: long enough for a busy machine, short enough for a box that is gone.
+constexpr int kShutDownWriteMs = 10000;
 constexpr int kWrittenPollMs = 20;
 constexpr int kCardSearchSteps = 8;
 

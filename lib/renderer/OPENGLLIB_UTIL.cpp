@@ -47,7 +47,8 @@ void setLights()
 // information) there and then, and never asks that thread again: a Start on the
 // player's engine thread then never waits for the GUI thread, which may itself be
 // waiting for the engine thread to get through that Start (a stop or a clear).
-OPENGLLIB_UTIL::OPENGLLIB_UTIL() : madeOnGuiThread_(RenderWindow::onGuiThread())
+OPENGLLIB_UTIL::OPENGLLIB_UTIL(CGLClock::TimeSource now)
+    : madeOnGuiThread_(RenderWindow::onGuiThread()), clock_(ClockPlayTimer::systemTicks, std::move(now))
 {
     resetPlayState();
     if (madeOnGuiThread_)

@@ -34,7 +34,8 @@ class QThread;
 // that holds it.
 class OPENGLLIB_UTIL final : public IExportOpenGLLib {
 public:
-    OPENGLLIB_UTIL();
+    // now: the time a clock shows (plus its offset), the system's unless a host keeps one of its own.
+    explicit OPENGLLIB_UTIL(CGLClock::TimeSource now = CGLClock::systemTime);
 
     void Release() override;
     void SetTargetDC(QImage* target, int width, int height) override;

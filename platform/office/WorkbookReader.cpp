@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <QXmlStreamReader>
 
-#include <unzip.h>
-
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -115,30 +113,6 @@ QString readStringItem(QXmlStreamReader& xml)
     }
 }
 
-// The open part as far as it really goes: the size its header claims is not
-// trusted, and a part larger than the cap is a damaged or hostile package, not a
-// worksheet. Empty then, or when it cannot be read.
-QByteArray readCurrentPart(unzFile zip)
-{
-    constexpr int largestPart = 256 * 1024 * 1024;
-    constexpr int chunk = 1024 * 1024;
-    QByteArray data;
-    for (;;) {
-        const int at = data.size();
-        // Reading a byte past the cap tells a part of just the cap from a larger one.
-        const int wanted = qMin(chunk, largestPart + 1 - at);
-        data.resize(at + wanted);
-        const int read = unzReadCurrentFile(zip, data.data() + at, unsigned(wanted));
-        if (read < 0)
-            return {};
-        data.resize(at + read);
-        if (data.size() > largestPart)
-            return {};
-        if (read == 0)
-            return data;
-    }
-}
-
 QString attribute(const QXmlStreamReader& xml, const char* name)
 {
     return xml.attributes().value(QLatin1String(name)).toString();
@@ -219,16 +193,19 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
             return Status::NotConverted;
         xlsxPath_ = result.outputFile;
     }
+    // Open while the workbook is: each part read comes from the same open archive.
+    if (!package_.open(xlsxPath_))
+        return Status::Damaged;
 
     // Only worksheets count as sheets, as in Excel's Worksheets: chart sheets hold no cells.
     QHash<QString, QString> targets;
-    QXmlStreamReader rels(part(QStringLiteral("xl/_rels/workbook.xml.rels")));
+    QXmlStreamReader rels(package_.part(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd()) {
         if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
             && attribute(rels, "Type").endsWith(QLatin1String("/worksheet")))
             targets.insert(attribute(rels, "Id"), attribute(rels, "Target"));
     }
-    QXmlStreamReader workbook(part(QStringLiteral("xl/workbook.xml")));
+    QXmlStreamReader workbook(package_.part(QStringLiteral("xl/workbook.xml")));
     while (!workbook.atEnd()) {
         if (workbook.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -250,8 +227,8 @@ WorkbookReader::Status WorkbookReader::open(const QString& path)
     if (workbook.hasError() || sheetNames_.isEmpty())
         return Status::Damaged;
 
-    if (!styles_.load(part(QStringLiteral("xl/styles.xml")), part(QStringLiteral("xl/theme/theme1.xml")))
-        || !readSharedStrings()) {
+    const QByteArray styles = package_.part(QStringLiteral("xl/styles.xml"));
+    if (!styles_.load(styles, package_.part(QStringLiteral("xl/theme/theme1.xml"))) || !readSharedStrings()) {
         forgetSheets();
         return Status::Damaged;
     }
@@ -267,7 +244,7 @@ void WorkbookReader::forgetSheets()
 
 bool WorkbookReader::readSharedStrings()
 {
-    QXmlStreamReader strings(part(QStringLiteral("xl/sharedStrings.xml")));
+    QXmlStreamReader strings(package_.part(QStringLiteral("xl/sharedStrings.xml")));
     qint64 characters = 0;
     while (!strings.atEnd()) {
         if (strings.readNext() != QXmlStreamReader::StartElement || strings.name() != QLatin1String("si"))
@@ -286,7 +263,7 @@ bool WorkbookReader::readSheet(int index, Worksheet& result) const
 {
     if (index < 0 || index >= sheetParts_.size())
         return false;
-    const QByteArray data = part(sheetParts_[index]);
+    const QByteArray data = package_.part(sheetParts_[index]);
     if (data.isEmpty())
         return false;
     // Read aside: a sheet refused half-way leaves the caller's as it was.
@@ -384,20 +361,4 @@ bool WorkbookReader::readSheet(int index, Worksheet& result) const
     }
     result = std::move(sheet);
     return true;
-}
-
-QByteArray WorkbookReader::part(const QString& name) const
-{
-    unzFile zip = unzOpen64(QFile::encodeName(xlsxPath_).constData());
-    if (!zip)
-        return {};
-    QByteArray data;
-    // 2: part names compare without case, as the package format has them.
-    if (unzLocateFile(zip, name.toUtf8().constData(), 2) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
-        data = readCurrentPart(zip);
-        if (unzCloseCurrentFile(zip) != UNZ_OK)
-            data.clear();
-    }
-    unzClose(zip);
-    return data;
 }

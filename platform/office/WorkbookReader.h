@@ -4,6 +4,7 @@
 #include "OfficeConverter.h"
 #include "WorkbookCell.h"
 #include "XlsxStyles.h"
+#include "ZipPackage.h"
 
 #include <QHash>
 #include <QMap>
@@ -70,7 +71,6 @@ public:
     bool readSheet(int index, Worksheet& sheet) const;
 
 private:
-    QByteArray part(const QString& name) const;
     // False for more strings or text than a workbook may hold.
     bool readSharedStrings();
     void forgetSheets();
@@ -79,6 +79,8 @@ private:
     OfficeConverter converter_;
     std::unique_ptr<QTemporaryDir> converted_;
     QString xlsxPath_;
+    // Reading a part moves the archive's place in it, nothing a reader's user sees.
+    mutable ZipPackage package_;
     QStringList sheetNames_;
     QStringList sheetParts_;
     bool date1904_ = false;

@@ -10,19 +10,24 @@
 #include <new>
 #include <string>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Runs work in a forked child under limits of CPU time, wall time and memory, so
-// that a fault a test looks for (a stack overflow, a signal, memory or time without
-// end) ends the child and is reported, instead of ending the test or the machine.
+#include "WaitUntil.h"
+
+// Runs work in a forked child under limits of CPU time and memory, so that a fault a
+// test looks for (a stack overflow, a signal, memory or time without end) ends the
+// child and is reported, instead of ending the test or the machine. Its own CPU time
+// is what "costs little" bounds: a machine busy with other work leaves it as it is.
+// A wall-clock alarm of hangDeadlineMs() only ends a child that hangs without working.
 // The child measures how much its peak resident memory grew over what it inherited.
 // The work should touch no lock other threads of the test may hold (Qt's event
 // loop, a server): only the code under test.
 class BoundedChild {
 public:
     struct Limits {
-        int seconds = 30;       // CPU and wall time
+        int seconds = 30;       // CPU time
         long memoryMb = 1024;   // address space beyond what the child inherits
     };
 
@@ -83,8 +88,11 @@ public:
     BoundedChild& wait()
     {
         while (!waited_ && pid_ > 0) {
-            const pid_t got = ::waitpid(pid_, &status_, 0);
+            rusage usage{};
+            const pid_t got = ::wait4(pid_, &status_, 0, &usage);
             waited_ = got == pid_ || (got < 0 && errno != EINTR);
+            if (got == pid_)
+                cpuMs_ = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
         }
         if (report_ >= 0 && ::read(report_, &growthKb_, sizeof growthKb_) != sizeof growthKb_)
             growthKb_ = -1;
@@ -96,6 +104,8 @@ public:
     // How much the child's peak resident memory grew while it worked; -1 when it did not finish.
     long peakGrowthKb() const { return growthKb_; }
     long peakGrowthMb() const { return growthKb_ < 0 ? -1 : growthKb_ / 1024; }
+    // The CPU time (user and system) the child spent; -1 before it was waited for.
+    long cpuMs() const { return cpuMs_; }
 
     std::string describe() const
     {
@@ -104,10 +114,12 @@ public:
         if (!waited_)
             return "the child was not waited for";
         if (WIFSIGNALED(status_))
-            return std::string("the child ended by signal ") + ::strsignal(WTERMSIG(status_));
+            return std::string("the child ended by signal ") + ::strsignal(WTERMSIG(status_)) + " after "
+                + std::to_string(cpuMs_) + " ms of CPU time";
         switch (WEXITSTATUS(status_)) {
         case 0:
-            return "the child succeeded, its peak memory grew by " + std::to_string(growthKb_) + " kB";
+            return "the child succeeded in " + std::to_string(cpuMs_) + " ms of CPU time, its peak memory grew by "
+                + std::to_string(growthKb_) + " kB";
         case 1:
             return "the work failed";
         case kThrew:
@@ -137,6 +149,8 @@ private:
         return value;
     }
 
+    static long milliseconds(const timeval& time) { return long(time.tv_sec) * 1000 + long(time.tv_usec) / 1000; }
+
     static void limit(const Limits& limits)
     {
         const rlimit noCore{0, 0};
@@ -144,7 +158,8 @@ private:
         const rlim_t seconds = static_cast<rlim_t>(limits.seconds);
         const rlimit cpu{seconds, seconds + 1};
         ::setrlimit(RLIMIT_CPU, &cpu);
-        ::alarm(static_cast<unsigned>(limits.seconds));
+        // Past its CPU limit the kernel ends the child; the alarm only ends one that hangs.
+        ::alarm(static_cast<unsigned>(hangDeadlineMs() / 1000));
         // Sanitizers reserve their whole address space at start: only what lies
         // beyond what the child has now counts against its limit.
         const rlim_t space = static_cast<rlim_t>(statusKb("VmSize:") + limits.memoryMb * 1024) * 1024;
@@ -162,4 +177,5 @@ private:
     int status_ = 0;
     bool waited_ = false;
     long growthKb_ = -1;
+    long cpuMs_ = -1;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -12,7 +14,7 @@
 // before the one that opens them; a poll that sees no such dialog for patienceMs gives up.
 // For widget tests; the caller links Qt5::Widgets.
 template <typename Dialog = QWidget>
-void answerNextModal(std::function<void(Dialog*)> answer, qint64 patienceMs = 10000)
+void answerNextModal(std::function<void(Dialog*)> answer, qint64 patienceMs = hangDeadlineMs())
 {
     auto* poll = new QTimer;
     auto* waited = new QElapsedTimer;
@@ -32,7 +34,7 @@ void answerNextModal(std::function<void(Dialog*)> answer, qint64 patienceMs = 10
 }
 
 // The same for whatever modal window shows up first.
-inline void answerNextDialog(std::function<void(QWidget*)> answer, qint64 patienceMs = 10000)
+inline void answerNextDialog(std::function<void(QWidget*)> answer, qint64 patienceMs = hangDeadlineMs())
 {
     answerNextModal<QWidget>(std::move(answer), patienceMs);
 }

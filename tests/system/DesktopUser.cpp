@@ -17,9 +17,10 @@ namespace {
 
 // A spot inside a window's corner that holds no control.
 const QPoint kNeutralSpot(3, 3);
-// How often a click is tried, and how long each may take to be answered.
+// How often a click is tried, and how long each may take to be answered: a click
+// again too soon could undo the first one's answer on a busy machine.
 constexpr int kClickTries = 10;
-constexpr int kClickAnswerMs = 2000;
+const int kClickAnswerMs = static_cast<int>(10000 * testTimeScale());
 
 QString titleOf(Display* display, Window window)
 {

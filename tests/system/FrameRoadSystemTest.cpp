@@ -48,9 +48,9 @@ const char* const kMainWindowTitle = "Orvexa 播放器";
 const char* const kSettingsMenu = "设置";
 const char* const kDisplaySettings = "显示屏设置";
 const char* const kHardwareSettingTitle = "显示屏设置";
-// The measured stretch of pictures, and the least that must arrive in it.
-constexpr int kMeasureMs = 20000;
-constexpr int kLeastPicturesPerSecond = 24;
+// Pictures looked at on the wire, enough to judge that what arrives is the block's
+// (how many arrive a second is measured by bench/program-road.sh, not here).
+constexpr size_t kPicturesJudged = 100;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
 
@@ -206,7 +206,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
         kLongWaitMs))
         << "text pixels: " << text.inside << " inside its window, " << text.outside << " outside";
 
-    // The hardware receives the pictures the block holds, at the frame rate.
+    // The hardware receives the pictures the block holds, one after the other.
     const auto madeByBlock = [&](const RowCapture::Picture& received) { return block.madePicture(received.key); };
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -216,20 +216,19 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
         2 * kLongWaitMs))
         << capture.framesReceived() << " frames but no picture of a frame of the block; "
         << capture.wholePictures().size() << " whole pictures";
-    const int64_t from = RowCapture::nowMs();
-    watchFor(kMeasureMs);
+    const size_t from = capture.wholePictures().size();
+    ASSERT_TRUE(waitUntil([&] { return capture.wholePictures().size() >= from + kPicturesJudged; }, 2 * kLongWaitMs))
+        << capture.wholePictures().size() - from << " whole pictures after the first of the block";
+    const std::vector<RowCapture::Picture> judged = capture.wholePictures();
     int matching = 0;
     int others = 0;
-    for (const RowCapture::Picture& received : capture.wholePictures()) {
-        if (received.receivedMs < from || received.receivedMs >= from + kMeasureMs)
-            continue;
-        ++(madeByBlock(received) ? matching : others);
-    }
-    EXPECT_GE(matching, kLeastPicturesPerSecond * kMeasureMs / 1000) << others << " pictures of something else";
-    EXPECT_LE(others, matching / 20) << "pictures that are no frame of the block";
+    for (size_t i = from; i < from + kPicturesJudged; ++i)
+        ++(madeByBlock(judged[i]) ? matching : others);
+    // A leading frame the capture lost joins the rows of two pictures into one.
+    EXPECT_LE(others, matching / 20) << others << " of " << kPicturesJudged << " pictures are no frame of the block";
 
-    // Nothing per picture in the configurator's first seconds (all of them have passed).
-    ASSERT_GE(RowCapture::nowMs() - started, kFirstSecondsMs);
+    // Nothing per picture in the configurator's first seconds, once all of them have passed.
+    ASSERT_TRUE(waitUntil([&] { return RowCapture::nowMs() - started >= kFirstSecondsMs; }));
     EXPECT_LE(logged(QStringLiteral("Package send error")), 1);
 
     // The screen view shows what the block holds.

@@ -41,12 +41,14 @@ constexpr int kLeftButton = 1;
 // and its end (a page with Ctrl held).
 constexpr int kBrightnessDown = 4;
 constexpr int kBrightnessUp = 5;
+// Over a closed list, the turn down steps to its next item.
+constexpr int kWheelDown = kBrightnessUp;
 // The program's wait window while a batch is out: it takes every click.
 const QString kWaitWindow = QStringLiteral("QuenmarV5");
 // How long a box is given to answer a frame (the program's setting): five sends
 // of a frame to a silent box take five times this.
 constexpr int kReplyMs = 1500;
-constexpr int kSilenceMs = 6 * kReplyMs + kLongWaitMs;
+const int kSilenceMs = 6 * kReplyMs + kLongWaitMs;
 
 constexpr uchar kSearch = 0x80;
 constexpr uchar kCardSearch = 0x81;
@@ -402,20 +404,23 @@ protected:
     }
 
     // In working mode 13, "1/4" from the scan modes right of their label, which
-    // start with "Static".
+    // start with "Static": the wheel steps through them, as a person may. (A list
+    // opened by a click takes the click's release for a choice when the machine is
+    // so busy that the release comes late, and closes at once.)
     void chooseQuarterScan()
     {
         const std::optional<QRect> label = user->waitForText(panelWindow, panelW1::kScanMode);
         ASSERT_TRUE(label);
         const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
                         QPoint(panelWindow.right(), label->bottom() + label->height()));
-        const int popups = user->shownPopups();
-        ASSERT_TRUE(user->clickText(row, panelW1::kStatic));
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; })) << "the list did not open";
-        for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item)
-            user->press(XK_Down);
-        user->press(XK_Return);
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() == popups; })) << "the list stays open";
+        const std::optional<QRect> modes = user->waitForText(row, panelW1::kStatic);
+        ASSERT_TRUE(modes);
+        // A step at a time: turns that arrive together may reach the list as one.
+        for (int item = 0; item < panelW1::kItemsToQuarterScan; ++item) {
+            const QImage before = user->look(row);
+            user->click(modes->center(), kWheelDown);
+            ASSERT_TRUE(waitUntil([&] { return user->look(row) != before; })) << "the list stayed at step " << item;
+        }
         ASSERT_TRUE(user->waitForText(row, panelW1::kQuarterScan));
     }
 

@@ -235,8 +235,8 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     ASSERT_TRUE(waitUntil([&] { return user.shownPopups() > popups; })) << "no insert menu";
     type(user, XK_Down);
     type(user, XK_Return);
-    ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QStringLiteral("通知设置")).has_value(); }))
-        << "no notice window";
+    // Keys typed before it holds the focus would go elsewhere.
+    ASSERT_TRUE(user.focusWindow(QStringLiteral("通知设置"))) << "no notice window with the focus";
     // The window opens on "StartX:"; two fields on, "StartY:" takes 96, the lower band of the screens.
     type(user, XK_Tab);
     type(user, XK_Tab);

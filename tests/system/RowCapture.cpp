@@ -2,6 +2,7 @@
 
 #include "NetnsScope.h"
 #include "PrintPicture.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 
@@ -49,7 +50,7 @@ bool RowCapture::waitUntilCapturing()
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
+    while (waited.elapsed() < hangDeadlineMs()) {
         {
             std::lock_guard<std::mutex> guard(mutex_);
             if (ready_ || !error_.isEmpty())

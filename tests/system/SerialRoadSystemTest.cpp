@@ -25,8 +25,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
-
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -436,8 +436,10 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     const QList<QByteArray> again = framesUntilBox(afterReplug);
-    EXPECT_EQ(payloadsWith(again, 0x80), (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)}))
-        << "the card was looked for again";
+    // A search the card answered late, on a busy machine, goes out again.
+    QList<QByteArray> searches = payloadsWith(again, 0x80);
+    searches.erase(std::unique(searches.begin(), searches.end()), searches.end());
+    EXPECT_EQ(searches, (QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)})) << "the card was looked for again";
     EXPECT_EQ(commandsOf(again).count(0x8E), 1) << linesOf(again).toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
 }

@@ -1,10 +1,11 @@
 #include "XvfbServer.h"
+#include "WaitUntil.h"
 
 #include <QDeadlineTimer>
 
 namespace {
 
-constexpr int kStartWaitMs = 20000;
+const int kStartWaitMs = hangDeadlineMs();
 
 } // namespace
 

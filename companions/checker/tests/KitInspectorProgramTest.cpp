@@ -1,4 +1,5 @@
 #include "LockFile.h"
+#include "WaitUntil.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,7 +24,7 @@ TEST(KitInspectorProgramTest, SecondCheckerLeavesAtOnceWithZero)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(KITINSPECTOR_PATH), QStringList());
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(hangDeadlineMs()));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     qputenv("XDG_RUNTIME_DIR", previous);

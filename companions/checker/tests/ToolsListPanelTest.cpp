@@ -291,7 +291,7 @@ TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
     openPanel();
     QLocalSocket player;
     player.connectToServer(localsocket::localSocketPath(QStringLiteral("ToolsCheckServer")));
-    ASSERT_TRUE(player.waitForConnected(5000));
+    ASSERT_TRUE(player.waitForConnected(hangDeadlineMs()));
     const auto send = [&player](const QByteArray& bytes) {
         player.write(bytes);
         player.flush();
@@ -311,7 +311,7 @@ TEST_F(ToolsListPanelTest, PlayerRecordsSwitchTheLanguageWhenWhole)
     // A record split over two writes acts once, when whole.
     runs = backend_.runs;
     send(QByteArray::fromHex("1201"));
-    ASSERT_TRUE(player.waitForBytesWritten(5000) || player.bytesToWrite() == 0);
+    ASSERT_TRUE(player.waitForBytesWritten(hangDeadlineMs()) || player.bytesToWrite() == 0);
     send(QByteArray::fromHex("0000"));
     ASSERT_TRUE(waitUntil([&] { return panel_->language() == 1; }));
     EXPECT_EQ(backend_.runs, runs + 1);
@@ -328,7 +328,7 @@ TEST_F(ToolsListPanelTest, EnglishFromThePlayerReachesEveryTextOfTheWindowAndQts
 
     QLocalSocket player;
     player.connectToServer(localsocket::localSocketPath(QStringLiteral("ToolsCheckServer")));
-    ASSERT_TRUE(player.waitForConnected(5000));
+    ASSERT_TRUE(player.waitForConnected(hangDeadlineMs()));
     player.write(QByteArray::fromHex("12000000"));
     player.flush();
     ASSERT_TRUE(waitUntil([&] { return panel_->language() == 0; }));
@@ -363,7 +363,7 @@ TEST_F(ToolsListPanelTest, PeerOfAnotherUserIsDropped)
             return false;
         outcome = WIFEXITED(status) ? WEXITSTATUS(status) : ForeignPeer::kNoOutcome;
         return true;
-    }, 20000));
+    }, hangDeadlineMs()));
     EXPECT_EQ(outcome, ForeignPeer::kClosed);
     EXPECT_EQ(backend_.runs, runs);
     EXPECT_EQ(panel_->language(), 1);

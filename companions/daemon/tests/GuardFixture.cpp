@@ -48,7 +48,7 @@ void GuardFixture::connectPlayer()
 {
     player = std::make_unique<QLocalSocket>();
     player->connectToServer(localsocket::localSocketPath(QStringLiteral("DaemonServer")));
-    ASSERT_TRUE(player->waitForConnected(10000));
+    ASSERT_TRUE(player->waitForConnected(hangDeadlineMs()));
     ASSERT_TRUE(waitUntil([&] {
         QLocalSocket* client = guard->currentClient();
         return client && client != playerAtDaemon_ && client->state() == QLocalSocket::ConnectedState;

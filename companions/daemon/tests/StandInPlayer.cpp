@@ -13,6 +13,7 @@
 #include "PlayerRecords.h"
 #include "RecordReader.h"
 #include "UnixSignalNotifier.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +39,7 @@ void log(const QByteArray& event)
 void closeNormally(QLocalSocket& socket)
 {
     socket.write(PlayerRecords::shortRecord(IpcFrame::kNormalClose));
-    socket.waitForBytesWritten(10000);
+    socket.waitForBytesWritten(hangDeadlineMs());
     log("closed");
     QCoreApplication::quit();
 }
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     UnixSignalNotifier close(SIGUSR1);
     QObject::connect(&close, &UnixSignalNotifier::activated, [&] { closeNormally(socket); });
     socket.connectToServer(localsocket::localSocketPath(QStringLiteral("DaemonServer")));
-    if (!socket.waitForConnected(10000)) {
+    if (!socket.waitForConnected(hangDeadlineMs())) {
         log("unconnected");
         return 1;
     }

@@ -25,6 +25,7 @@
 #include "TransmitterDeck.h"
 #include "WiteProgress.h"
 #include "WireCommands.h"
+#include "WaitUntil.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -195,7 +196,7 @@ TEST_F(BrighManageTest, WithTheRawEthernetManagerOpenReachesEveryCardOnTheWire)
 // the other; what the card got is logged.
 class BrighManageOnTheSerialLine : public BrighManageTest {
 protected:
-    static constexpr int kDeadlineMs = 15000;
+    static inline const int kDeadlineMs = hangDeadlineMs();
 
     void SetUp() override
     {

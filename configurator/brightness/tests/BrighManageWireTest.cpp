@@ -11,6 +11,7 @@
 #include "SendCardInfo.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "WaitUntil.h"
 
 #include <QTableWidget>
 #include <QTest>
@@ -25,7 +26,7 @@ namespace {
 
 using namespace brighmanage_test;
 
-constexpr int kWireDeadlineMs = 20000;
+const int kWireDeadlineMs = hangDeadlineMs();
 using RecvCardCommands::kBrightness;
 using RecvCardCommands::kScreenPower;
 

@@ -5,6 +5,7 @@
 #include "RecordingDialogs.h"
 #include "TestWidget.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 constexpr uchar kCommand = 8;
 constexpr uchar kSendCardParameters = 0x82;
 constexpr uchar kApply = 0x8E;
@@ -469,12 +470,15 @@ TEST_F(ProductTestTest, ReceivingTabSearchesAppliesAndWarnsWithoutASendingCard)
     form().tabWidget->setCurrentIndex(1);
     EXPECT_TRUE(log().contains("Found: 2 sending card.")) << log().toStdString();
     EXPECT_TRUE(log().contains("Set send card parameters complete!"));
-    EXPECT_EQ(addressesOf(kSendCardParameters), QList<int>({1, 2}));
+    // What the cards got arrives on their line in its own time.
+    EXPECT_TRUE(waitUntil([&] { return addressesOf(kSendCardParameters) == QList<int>({1, 2}); }))
+        << addressesOf(kSendCardParameters).size() << " parameter frames";
     EXPECT_TRUE(idle());
 
     QTest::mouseClick(form().receive.findOrApply, Qt::LeftButton);
     EXPECT_TRUE(log().contains("Send to receiving card succeed!")) << log().toStdString();
-    EXPECT_EQ(addressesOf(kApply), QList<int>({1, 2}));
+    EXPECT_TRUE(waitUntil([&] { return addressesOf(kApply) == QList<int>({1, 2}); }))
+        << addressesOf(kApply).size() << " apply frames";
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     deck->clearSendCardList();

@@ -13,6 +13,7 @@
 #include "SendingCardSimulator.h"
 #include "SerialLink.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,7 @@
 
 namespace StandardGrid {
 
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 constexpr int kPcScreenWidth = 1024;
 constexpr int kPcScreenHeight = 768;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -9,7 +11,7 @@
 // simulated player box receives.
 namespace boxframes {
 
-constexpr int kDeadlineMs = 10000;
+const int kDeadlineMs = hangDeadlineMs();
 constexpr uchar kBoxSettings = 0xF1;
 constexpr int kFtpStateLength = 31;
 inline const QByteArray kDefaultPassword = "90906161";

@@ -11,6 +11,7 @@
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "TestFiles.h"
+#include "WaitUntil.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,7 +30,7 @@ using boxframes::kDeadlineMs;
 using boxframes::kDefaultPassword;
 
 // Long enough for a few ticks of the send timer on a loaded machine.
-constexpr int kSendingDeadlineMs = 30000;
+const int kSendingDeadlineMs = hangDeadlineMs();
 const QString kFtpPassword = QStringLiteral("quvrin586");
 
 } // namespace

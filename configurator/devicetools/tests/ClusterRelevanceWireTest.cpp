@@ -18,6 +18,7 @@
 #include "SocketLink.h"
 #include "TestFiles.h"
 #include "WiteProgress.h"
+#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -419,7 +420,7 @@ TEST_F(ClusterRelevanceOnTheWire, AnImageGoesToItsFolderOnTheBoxWhichIsToldItsKi
     relevance->slotBtnUpPlayerboxClicked();
 
     auto* done = child<QLabel>("labelUpPlayerbox");
-    ASSERT_TRUE(QTest::qWaitFor([done] { return !done->isHidden(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([done] { return !done->isHidden(); }, hangDeadlineMs()));
     EXPECT_TRUE(child<QProgressBar>("progressBarUpPlayerbox")->isHidden());
     EXPECT_FALSE(relevance->isFollowingUpgrade());
     EXPECT_EQ(fileBytes(boxRoot.path() + QStringLiteral("/home/KV-W1-PARA.tar")), image);

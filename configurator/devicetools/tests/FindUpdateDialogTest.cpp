@@ -1,4 +1,5 @@
 #include "FindUpdateDialog.h"
+#include "WaitUntil.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,7 +19,7 @@ protected:
     QPushButton* findButton() { return dialog.findChild<QPushButton*>("pBtnReatch"); }
     int bar() { return dialog.findChild<QProgressBar*>("cardUpdateProgressBar")->value(); }
     QString log() { return dialog.findChild<QTextEdit*>("textEdit")->toPlainText(); }
-    bool waitForStep(int step) { return QTest::qWaitFor([&] { return dialog.step() == step; }, 10000); }
+    bool waitForStep(int step) { return QTest::qWaitFor([&] { return dialog.step() == step; }, hangDeadlineMs()); }
 
     FindUpdateDialog dialog;
 };

@@ -15,6 +15,7 @@
 #include "SendingCardSimulator.h"
 #include "SerialLink.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 // How long the link waits for each of its three writes of a firmware block that a
 // card leaves unanswered on purpose.
 constexpr int kLostBlockWaitMs = 2000;

@@ -4,6 +4,7 @@
 #include "HubSendingCardLine.h"
 #include "RecordingDialogs.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,7 +18,7 @@
 // The hub tells the operator through boxes.
 class CardOnPtyFixture : public ::testing::Test {
 protected:
-    static constexpr int kDeadlineMs = 15000;
+    static inline const int kDeadlineMs = hangDeadlineMs();
     static constexpr int kCommand = 8;
     static constexpr int kRecvCardIndex = 5;
     static constexpr int kPayload = 9;

@@ -4,6 +4,7 @@
 #include "RefreshChoice.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "WaitUntil.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kFlowDeadlineMs = 20000;
+const int kFlowDeadlineMs = hangDeadlineMs();
 
 // The panel on the hub in working mode 2, the hub's transport in one network
 // namespace and a player box in another.

@@ -6,6 +6,7 @@
 #include "RecordingDialogs.h"
 #include "RecvCardCommands.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kCardDeadlineMs = 15000;
+const int kCardDeadlineMs = hangDeadlineMs();
 using RecvCardCommands::kBrightness;
 using RecvCardCommands::kScreenPower;
 using RecvCardCommands::kShutDownBack;

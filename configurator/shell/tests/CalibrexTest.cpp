@@ -880,8 +880,8 @@ TEST_F(CalibrexTest, TheLanguageMenuRetranslatesTheMainWindow)
 }
 
 // A player box that does not answer keeps the close-display frame unwritten: the
-// quit request waits for it, but not longer than 2 s.
-TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTwoSecondsAtMost)
+// quit request waits for it, but not longer than 10 s.
+TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTenSecondsAtMost)
 {
     if (!IsolatedNetwork::isolated())
         GTEST_SKIP() << "needs root for a network namespace of its own";
@@ -902,13 +902,13 @@ TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTwoSecond
     QTimer::singleShot(0, &loop, [&] {
         controller->readOpenUI(3);
         unwritten = hub->getSocketLink()->hasUnwrittenFrames();
-        timer.advance(1980);
+        timer.advance(9980);
         QTimer::singleShot(0, &loop, [&] {
             waitedWhileUnwritten = loop.isRunning();
             timer.advance(20);
         });
     });
-    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    QTimer::singleShot(hangDeadlineMs(), &loop, [&loop] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(unwritten);
     EXPECT_TRUE(waitedWhileUnwritten);

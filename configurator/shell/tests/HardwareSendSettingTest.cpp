@@ -7,6 +7,7 @@
 #include "SearchProgress.h"
 #include "SendCardInfo.h"
 #include "UnitBoxCountInfo.h"
+#include "WaitUntil.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -222,12 +223,12 @@ TEST_F(HardwareSendSettingTest, AConnectedBoxSocketGetsTheQueryFrameWithItsCheck
     QTcpSocket socket;
     QObject::connect(&socket, &QTcpSocket::stateChanged, window.get(), &HardwareSendSetting::changStatus);
     socket.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(socket.waitForConnected(10000));
-    ASSERT_TRUE(socket.waitForBytesWritten(10000));
-    ASSERT_TRUE(server.waitForNewConnection(10000));
+    ASSERT_TRUE(socket.waitForConnected(hangDeadlineMs()));
+    ASSERT_TRUE(socket.waitForBytesWritten(hangDeadlineMs()));
+    ASSERT_TRUE(server.waitForNewConnection(hangDeadlineMs()));
     QTcpSocket* peer = server.nextPendingConnection();
     QByteArray got;
-    while (got.size() < 12 && peer->waitForReadyRead(10000))
+    while (got.size() < 12 && peer->waitForReadyRead(hangDeadlineMs()))
         got += peer->readAll();
     EXPECT_EQ(got.toHex(' '), QByteArray("aa 88 0c 00 0f 00 00 00 81 05 f0 5a"));
 }

@@ -10,6 +10,7 @@
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "UnitBoxPara.h"
+#include "WaitUntil.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
+const int kDeadlineMs = hangDeadlineMs();
 const QByteArray kFirstBox = "000100020003000F";
 const QByteArray kSecondBox = "0000000000000002";
 

@@ -5,7 +5,6 @@
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -149,14 +148,11 @@ TEST_F(QuenmarProgramTest, StartModeReportsItsWorkingModeAndAnswersTheVersion)
     start({"start"});
     ASSERT_TRUE(waitUntil([&player] { return player.hasPendingConnections(); }, kLongWaitMs));
     QLocalSocket* link = player.nextPendingConnection();
-    QElapsedTimer sinceLink;
-    sinceLink.start();
+    // Due 500 ms after start-up, at once when the wait for the player took longer:
+    // the first record, unasked.
     ASSERT_TRUE(waitUntil([link] { return link->bytesAvailable() >= PlayerLinkFrame::kSize; }, kLongWaitMs));
     const QByteArray unasked = link->read(PlayerLinkFrame::kSize);
     EXPECT_EQ(static_cast<quint8>(unasked[0]), 0xA0);
-    // Due 500 ms after start-up, at once when the wait for the player took longer;
-    // the margin is for a loaded machine.
-    EXPECT_LT(sinceLink.elapsed(), 1500);
 
     QByteArray request(PlayerLinkFrame::kSize, '\0');
     request[0] = 0x22;

@@ -6,6 +6,7 @@
 #include "SimulatedPlayerBox.h"
 #include "TemporaryRuntimeDir.h"
 #include "VethFixture.h"
+#include "WaitUntil.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 20000;
+const int kDeadlineMs = hangDeadlineMs();
 
 // The payloads of the frames with this command that the box took over TCP.
 QList<QByteArray> payloadsAt(const SimulatedPlayerBox& box, uchar command)

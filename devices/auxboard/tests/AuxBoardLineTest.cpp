@@ -5,6 +5,7 @@
 #include "PtyPair.h"
 #include "RawEtherLinkOnVeth.h"
 #include "RawTestSupport.h"
+#include "WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -20,7 +21,7 @@ using MultiFunctionCardFrames::Mac;
 const Mac kFarCard = {0x02, 0x1B, 0x00, 0xFF, 0x10, 0x04};
 const SupervisorPeriods kNoResend{60000, 120000, 1000};
 const AckWaits kPatient{1000, 1000, 1000};
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 
 QStringList macTexts(const QList<LocalMulFuncCardInfo>& cards)
 {

@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "RawEtherLink.h"
 #include "SerialLink.h"
+#include "WaitUntil.h"
 
 #include <QLabel>
 #include <QStandardPaths>
@@ -28,7 +29,7 @@ protected:
     static constexpr int kWrapMark = 8;
     static constexpr int kWrappedCommand = 11;
     static constexpr int kWrappedPayload = 20;
-    static constexpr int kDeadlineMs = 15000;
+    static inline const int kDeadlineMs = hangDeadlineMs();
 
     void SetUp() override
     {

@@ -3,6 +3,7 @@
 #include "SocketLink.h"
 #include "TwoPlayerBoxesOnVeth.h"
 #include "WorkingMode.h"
+#include "WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
+const int kDeadlineMs = hangDeadlineMs();
 constexpr uchar kBrightness = 0x91;
 constexpr uchar kParameterBlock = 0x8C;
 constexpr uchar kApply = 0x8E;

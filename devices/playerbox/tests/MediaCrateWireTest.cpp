@@ -6,6 +6,7 @@
 #include "SystemClock.h"
 #include "VethFixture.h"
 #include "WorkingMode.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kFlowDeadlineMs = 20000;
+const int kFlowDeadlineMs = hangDeadlineMs();
 // The W1 intervals scaled down from 6000 and 1000 ms.
 constexpr int kBoxTimeoutMs = 1500;
 constexpr int kRetryMs = 250;

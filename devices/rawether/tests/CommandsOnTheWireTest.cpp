@@ -11,6 +11,7 @@
 #include "RawVethFixture.h"
 #include "SystemNetInterfaceTable.h"
 #include "WireCommands.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -70,7 +71,7 @@ protected:
     template <typename Done>
     static bool deliveredUntil(Done&& done)
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(hangDeadlineMs());
         while (!done() && !deadline.hasExpired()) {
             QCoreApplication::sendPostedEvents();
             std::this_thread::yield();

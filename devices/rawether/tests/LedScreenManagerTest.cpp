@@ -4,6 +4,7 @@
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "ManualClock.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -535,7 +536,7 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
 
 TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(hangDeadlineMs());
     while (pictures.size() < 3 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(pictures.size(), 3u);

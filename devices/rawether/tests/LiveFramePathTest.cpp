@@ -6,6 +6,7 @@
 #include "RawTestSupport.h"
 #include "output/FrameQueue.h"
 #include "output/NetOut.h"
+#include "WaitUntil.h"
 
 #include <QDeadlineTimer>
 
@@ -116,7 +117,7 @@ TEST_F(LiveFramePath, ColourMaximaScaleThePicturesChannelsOnTheWire)
             }
         }
         // A picture offered while the last one is still going out is dropped.
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(hangDeadlineMs());
         while (link->hasUnwrittenFrames() && !deadline.hasExpired())
             std::this_thread::yield();
         manager.frameTick();

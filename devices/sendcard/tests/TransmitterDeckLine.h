@@ -10,6 +10,7 @@
 #include "SendingCardSimulator.h"
 #include "SerialLink.h"
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -32,7 +33,7 @@ using RecvCard = SendingCardSimulator::ReceivingCard;
 const SupervisorPeriods kNoResend{60000, 120000, 1000};
 const AckWaits kPatient{1000, 1000, 1000};
 const DiscoveryTimings kTimings{24 * 60 * 60 * 1000, 1000};
-constexpr int kDeadlineMs = 15000;
+const int kDeadlineMs = hangDeadlineMs();
 
 inline RecvCard recvCard(uchar port, uchar last)
 {

@@ -75,7 +75,8 @@ void NetworkOpt::setCurrWorkMode(int mode)
 
 bool NetworkOpt::hasUnwrittenFrames() const
 {
-    return m_sendState == 1 && (m_frameHeldBack || m_tcp->bytesToWrite() > 0);
+    // A batch started while another runs waits in the queue: its frames have not left either.
+    return !m_jobs.isEmpty() || (m_sendState == 1 && (m_frameHeldBack || m_tcp->bytesToWrite() > 0));
 }
 
 QAbstractSocket::SocketState NetworkOpt::tcpState() const

@@ -62,7 +62,7 @@ public:
     void setFindFlag(bool find) { m_findFlag = find; }
     int sendState() const { return m_sendState; }
     // A batch frame is out but not yet written whole: in the socket's buffer, or
-    // held back while the connection was being made.
+    // held back while the connection was being made; or a batch waits for its turn.
     bool hasUnwrittenFrames() const;
     QAbstractSocket::SocketState tcpState() const;
 

@@ -3,6 +3,7 @@
 #include "OfficeInterFace.h"
 
 #include "OfficeTestSupport.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
@@ -99,7 +100,7 @@ TEST_F(OfficeConversionTest, ConvertsWhileTheUsersOwnLibreOfficeRuns)
     ASSERT_TRUE(users.waitForStarted());
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(userProfile + QStringLiteral("/.lock")) && waited.elapsed() < 120000)
+    while (!QFile::exists(userProfile + QStringLiteral("/.lock")) && waited.elapsed() < hangDeadlineMs())
         users.waitForFinished(100);
     ASSERT_TRUE(QFile::exists(userProfile + QStringLiteral("/.lock")));
 

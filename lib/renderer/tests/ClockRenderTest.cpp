@@ -197,10 +197,17 @@ TEST(ClockRenderTest, TheFrameIsStretchedIntoTheHostPicture)
     EXPECT_TRUE(isBlack(pixelAt(picture, 200, 0.3)));
 }
 
-// A clock with numerals and all its text lines, drawn into a host picture.
+// A clock with numerals and all its text lines, drawn into a host picture, at a
+// time that stands still: the second this test began.
 struct HostedClock {
+    static std::int64_t stillTime()
+    {
+        static const std::int64_t began = CGLClock::systemTime();
+        return began;
+    }
+
     QImage picture = filledPicture(kSide, kSide, qRgb(9, 9, 9));
-    RendererPtr renderer = makeRenderer();
+    RendererPtr renderer = RendererPtr(new OPENGLLIB_UTIL(&HostedClock::stillTime));
 
     explicit HostedClock(const ClockParam& param)
     {
@@ -235,23 +242,15 @@ ClockParam fullClockAt(int hour, int minute, int second)
 TEST(ClockRenderTest, AFrameOfTheSameShownTimeShowsTheDrawnPictureAgain)
 {
     const ClockParam param = fullClockAt(10, 8, 30);
-    // The second may turn between two frames: then the frames are drawn anew, and
-    // the next try compares again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        HostedClock kept(param);
-        const QImage drawn = kept.frame();
-        const int second = kept.second();
-        const QImage again = kept.frame();
-        HostedClock fresh(param);
-        const QImage other = fresh.frame();
-        if (kept.second() != second || fresh.second() != second)
-            continue;
-        EXPECT_EQ(again, drawn);
-        EXPECT_EQ(other, drawn);
-        EXPECT_NE(drawn, filledPicture(kSide, kSide, qRgb(9, 9, 9)));
-        return;
-    }
-    FAIL() << "the second turned at every try";
+    HostedClock kept(param);
+    const QImage drawn = kept.frame();
+    const QImage again = kept.frame();
+    HostedClock fresh(param);
+    const QImage other = fresh.frame();
+    ASSERT_EQ(fresh.second(), kept.second());
+    EXPECT_EQ(again, drawn);
+    EXPECT_EQ(other, drawn);
+    EXPECT_NE(drawn, filledPicture(kSide, kSide, qRgb(9, 9, 9)));
 }
 
 TEST(ClockRenderTest, NewSettingsDrawTheClockAnew)

@@ -1,5 +1,6 @@
 #include "IExportOpenGLLib.h"
 #include "RendererFixture.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(RendererTest, PreviewStartedAgainWithANewSizeTakesItsContextBackFirst)
         ASSERT_TRUE(renderer->HasGLContext()) << side;
     }
     // The render thread goes on drawing with the new context until the period ends.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
     while (!renderer->GetPlayState() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_TRUE(renderer->GetPlayState());
@@ -167,7 +168,7 @@ TEST(RendererTest, PreviewModeDrawsOnItsOwnThreadAndCopiesNothing)
     renderer->Start(0, 0, 64, 64);
     ASSERT_TRUE(renderer->HasGLContext());
     // Three frames of the render thread end the clock's three periods.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
     while (!renderer->GetPlayState() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_TRUE(renderer->GetPlayState());

@@ -1,6 +1,7 @@
 #include "DesktopGrab.h"
 #include "LatestDesktopGrab.h"
 #include "SolidWindow.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(DesktopGrab, GrabsTheDesktopFromTheGuiThreadAndFromAnyOther)
     });
     QElapsedTimer waited;
     waited.start();
-    while (!QTest::qWaitFor([&] { return done.load(); }, 100) && waited.elapsed() < 30000) {
+    while (!QTest::qWaitFor([&] { return done.load(); }, 100) && waited.elapsed() < hangDeadlineMs()) {
     }
     worker.join();
     ASSERT_EQ(there.size(), QSize(60, 40));

@@ -1,6 +1,7 @@
 #include "HttpGet.h"
 #include "LocalHttpServer.h"
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -51,7 +52,7 @@ TEST_F(HttpGetTest, GivesUpOnAServerThatNeverAnswersAtTheTimeLimit)
     timer.start();
     EXPECT_TRUE(HttpGet(300).get(at("/slow")).isEmpty());
     EXPECT_GE(timer.elapsed(), 250);
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(timer.elapsed(), hangDeadlineMs()) << "it waited as if there were no limit";
     EXPECT_EQ(server.targets(), QStringList({"/slow"}));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaitUntil.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,7 +16,7 @@ public:
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(IPC_PROBE_PATH), arguments);
-        process_.waitForStarted(10000);
+        process_.waitForStarted(hangDeadlineMs());
     }
 
     ~ProbeProcess()
@@ -22,7 +24,7 @@ public:
         if (process_.state() == QProcess::NotRunning)
             return;
         process_.kill();
-        process_.waitForFinished(10000);
+        process_.waitForFinished(hangDeadlineMs());
     }
 
     // The next line the probe prints, or "" when none comes within timeoutMs.
@@ -58,7 +60,7 @@ public:
     void killHard()
     {
         process_.kill();
-        process_.waitForFinished(10000);
+        process_.waitForFinished(hangDeadlineMs());
     }
 
     qint64 pid() const { return process_.processId(); }

@@ -74,7 +74,7 @@ TEST_F(LocalServerFixture, ListensInTheRuntimeFolderWithUserOnlyAccess)
 
     QLocalSocket client;
     client.connectToServer(localSocketPath(QStringLiteral("DaemonServer")));
-    ASSERT_TRUE(client.waitForConnected(10000));
+    ASSERT_TRUE(client.waitForConnected(hangDeadlineMs()));
     ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
     EXPECT_NE(server.nextPendingConnection(), nullptr);
 }
@@ -89,7 +89,7 @@ TEST_F(LocalServerFixture, ReplacesAStaleSocketButNeverALiveServer)
     EXPECT_FALSE(second.listenOn(QStringLiteral("Stale")));
     QLocalSocket client;
     client.connectToServer(localSocketPath(QStringLiteral("Stale")));
-    EXPECT_TRUE(client.waitForConnected(10000)) << "the first server still owns the name";
+    EXPECT_TRUE(client.waitForConnected(hangDeadlineMs())) << "the first server still owns the name";
 }
 
 TEST_F(LocalServerFixture, RefusesNamesThatAreNoPlainFileName)
@@ -122,7 +122,7 @@ TEST(LocalServer, ARuntimeFolderTooLongForASocketGivesWayToAShorterOne)
     EXPECT_FALSE(path.startsWith(longFolder)) << path.toStdString();
     QLocalSocket client;
     client.connectToServer(path);
-    EXPECT_TRUE(client.waitForConnected(10000)) << client.errorString().toStdString();
+    EXPECT_TRUE(client.waitForConnected(hangDeadlineMs())) << client.errorString().toStdString();
 
     const QString tooLong(int(ipc::kMostSocketNameLength) + 1, QLatin1Char('n'));
     EXPECT_TRUE(localSocketPath(tooLong).isEmpty());
@@ -154,7 +154,7 @@ TEST_F(LocalServerFixture, RecordReaderHandsOverWholeRecordsFromTheSocket)
     ASSERT_TRUE(server.listenOn(QStringLiteral("Records")));
     QLocalSocket client;
     client.connectToServer(server.fullServerName());
-    ASSERT_TRUE(client.waitForConnected(10000));
+    ASSERT_TRUE(client.waitForConnected(hangDeadlineMs()));
     ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
     QLocalSocket* peer = server.nextPendingConnection();
     auto* reader = new RecordReader(peer, {{0x10, 4}, {0x19, 8}});

@@ -1,4 +1,6 @@
+#include "CorpusReplay.h"
 #include "RecordFramer.h"
+#include "RecordFramerFuzz.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +76,10 @@ TEST(RecordFramer, AnUnknownCodeDropsWhatIsBufferedAndFramingStartsAfresh)
     const RecordFramer::Output next = framer.feed(record(0x17, 128));
     EXPECT_EQ(next.records.size(), 1);
     EXPECT_EQ(next.droppedBytes, 0);
+}
+
+// Without libFuzzer, the record framer target replays its checked-in corpus.
+TEST(RecordFramerFuzzReplay, CorpusRunsClean)
+{
+    replayFuzzCorpus(QStringLiteral(FUZZ_CORPUS_DIR), fuzzRecordFramer);
 }

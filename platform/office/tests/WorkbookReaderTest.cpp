@@ -260,7 +260,8 @@ TEST_F(WorkbookReaderTest, OverlappingColumnRangesLeaveEachColumnTheLastWidthGiv
     }
 }
 
-// The size a package claims for a part is not allocated up front: the part is read as far as it goes.
+// The size a package claims for a part is allocated no further than its stored bytes
+// could inflate to: the part is read as far as it goes.
 TEST_F(WorkbookReaderTest, APartClaimingAHugeSizeIsReadAsFarAsItGoes)
 {
     const QString path = dir_.filePath(QStringLiteral("claims.xlsx"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TemporaryRuntimeDir.h"
+#include "WaitUntil.h"
 
 #include <QFile>
 #include <QList>
@@ -29,7 +30,7 @@ protected:
     {
         for (QProcess* child : children_) {
             child->kill();
-            child->waitForFinished(10000);
+            child->waitForFinished(hangDeadlineMs());
             delete child;
         }
     }
@@ -55,8 +56,8 @@ protected:
             child->setProcessEnvironment(environment);
         }
         child->start(program, arguments);
-        child->waitForStarted(10000);
-        while (!child->canReadLine() && child->waitForReadyRead(10000)) {
+        child->waitForStarted(hangDeadlineMs());
+        while (!child->canReadLine() && child->waitForReadyRead(hangDeadlineMs())) {
         }
         if (!child->canReadLine()) {
             ADD_FAILURE() << "no pid from " << program.toStdString();

@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "MessageLog.h"
+#include "WaitUntil.h"
 
 #include <QTest>
 #include <QWebEngineView>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kLoadMs = 60000;
+const int kLoadMs = hangDeadlineMs();
 
 // A page served over http that then goes elsewhere on its own stays where it is;
 // one that goes to another http page gets there.

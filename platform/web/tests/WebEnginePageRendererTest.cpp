@@ -1,6 +1,7 @@
 #include "IPageRenderer.h"
 #include "LocalHttpServer.h"
 #include "MessageLog.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(WebEnginePageRenderer, RendersForAnotherThreadWithoutMakingItWait)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         seen = renderer->takeFrame(seen, page);
         return seen > 0 && (page.pixel(40, 30) & 0xFFFFFF) == 0x00FF00u;
-    }, 60000));
+    }, hangDeadlineMs()));
     EXPECT_EQ(page.size(), QSize(80, 60));
     EXPECT_EQ(renderer->takeFrame(seen, page), seen) << "nothing newer yet";
     std::thread([&] { renderer.reset(); }).join();
@@ -40,7 +41,7 @@ TEST(WebEnginePageRenderer, OtherAddressesAreNotLoaded)
     MessageLog log;
     std::unique_ptr<IPageRenderer> renderer = createPageRenderer();
     renderer->load(QUrl("data:text/html,<body></body>"), QSize(80, 60));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.mentions(QStringLiteral("navigation refused")); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.mentions(QStringLiteral("navigation refused")); }, hangDeadlineMs()));
 }
 
 TEST(WebEnginePageRenderer, NoFrameBeforeThePageHasLoaded)

@@ -22,6 +22,7 @@
 
 #include "ItemType.h"
 #include "WeatherSettingWidget.h"
+#include "WaitUntil.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -279,7 +280,7 @@ TEST_F(AddMaterialTest, AVideoShowsItsLengthLaterOnceThePlayerKnowsIt)
     data.DelayTime = 65000;
     auto* duration = editor->findChild<QTimeEdit*>(QStringLiteral("timeEdit_duration"));
     EXPECT_NE(duration->time(), QTime(0, 1, 5)) << "not at once";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return duration->time() == QTime(0, 1, 5); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duration->time() == QTime(0, 1, 5); }, hangDeadlineMs()));
 }
 
 TEST_F(AddMaterialTest, TextWindowsTurnEveryAddedKindIntoTheirText)

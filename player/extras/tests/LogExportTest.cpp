@@ -150,6 +150,8 @@ TEST_F(LogExportTest, TheSecondExportReusesTheWorkerAndWritesTheStatistics)
     const QString target = out.filePath("statistics.xlsx");
     exportTo("pBtn_statisticExport", target);
     EXPECT_EQ(widget->exportWorker(), worker);
+    // The worker's reports arrive queued, the last one maybe after the note it set.
+    EXPECT_TRUE(waitUntil([&] { return progress.size() >= 4; })) << progress.size() << " reports";
     EXPECT_EQ(progress, QList<int>({0, 1, 2, 3}));
 
     const QJsonObject book = readWorkbook(target);

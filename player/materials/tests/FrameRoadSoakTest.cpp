@@ -47,7 +47,7 @@ constexpr int kSlots = 2;
 constexpr int kDefaultSeconds = 60;
 // A frame an open output of playing screens publishes comes within this time, a
 // sanitizer and a loaded machine included.
-constexpr int kPublishWaitMs = 20000;
+const int kPublishWaitMs = hangDeadlineMs();
 constexpr int kFrameWaitMs = 10;
 
 // The windows of every screen; the video's grows and shrinks within its area.

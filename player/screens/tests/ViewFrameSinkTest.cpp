@@ -2,6 +2,7 @@
 #include "RecordingHost.h"
 #include "ViewFrameSink.h"
 #include "surface/DisplaySub.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(ViewFrameSink, FramesFromTheEngineThreadArePaintedOnTheGuiThread)
     });
     QElapsedTimer limit;
     limit.start();
-    while (!done && limit.elapsed() < 10000) {
+    while (!done && limit.elapsed() < hangDeadlineMs()) {
         QApplication::processEvents();
         view.grab();
     }

@@ -15,7 +15,7 @@ public:
     ConfiguratorPeer()
     {
         socket.connectToServer(localsocket::localSocketPath(ConfiguratorLink::kServerName));
-        EXPECT_TRUE(socket.waitForConnected(10000));
+        EXPECT_TRUE(socket.waitForConnected(hangDeadlineMs()));
     }
 
     QList<QByteArray> records()

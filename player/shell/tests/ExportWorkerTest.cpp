@@ -7,6 +7,7 @@
 #include "TestApplication.h"
 #include "archive/DataFolder.h"
 #include "archive/ProjectFolder.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -334,7 +335,7 @@ TEST_F(ExportWorkerTest, AWorkerDestroyedBeforeItsJobBeginsStopsTheJob)
     QObject::connect(
         raw, &PlayerBkPro::signalUiShow, raw,
         [raw] {
-            const QDeadlineTimer limit(10000);
+            const QDeadlineTimer limit(hangDeadlineMs());
             while (!raw->isInterruptionRequested() && !limit.hasExpired())
                 QThread::yieldCurrentThread();
         },

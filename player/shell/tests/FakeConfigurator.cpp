@@ -8,6 +8,7 @@
 #include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "StandInFiles.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
         return 1;
     QLocalSocket player;
     player.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-    if (!player.waitForConnected(10000))
+    if (!player.waitForConnected(hangDeadlineMs()))
         return 1;
     QObject::connect(&player, &QLocalSocket::readyRead, [&] {
         while (player.bytesAvailable() >= kRecordSize) {

@@ -61,7 +61,7 @@ protected:
     static void connectConfigurator(QLocalSocket& configurator)
     {
         configurator.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
-        ASSERT_TRUE(configurator.waitForConnected(10000));
+        ASSERT_TRUE(configurator.waitForConnected(hangDeadlineMs()));
         ASSERT_TRUE(waitUntil([&] { return configurator.bytesAvailable() >= 128; }));
         EXPECT_EQ(configurator.read(128), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
     }

@@ -1,3 +1,4 @@
+#include "CpuTime.h"
 #include "AppStartLogo.h"
 #include "DisplayScreenWidget.h"
 #include "HubFixture.h"
@@ -31,18 +32,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 
 namespace {
-
-// The processor time the calling thread has used, in milliseconds.
-qint64 threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 QString hubText(const char* source)
 {

@@ -44,7 +44,7 @@ protected:
         }
         for (QProcess* child : children_) {
             child->kill();
-            child->waitForFinished(10000);
+            child->waitForFinished(hangDeadlineMs());
             delete child;
         }
         qputenv("XDG_RUNTIME_DIR", savedRuntime_);
@@ -74,7 +74,7 @@ protected:
         child->setProcessEnvironment(environment);
         child->setProcessChannelMode(channels);
         child->start(path, arguments);
-        child->waitForStarted(10000);
+        child->waitForStarted(hangDeadlineMs());
         return child;
     }
 
@@ -130,7 +130,7 @@ TEST_F(PlayerFixture, ASecondPlayerEndsAtOnceWithCodeZero)
     const pid_t configurator = companionPid(QStringLiteral("QuenmarV5"));
     // Ends at once; the limit only allows for a loaded machine.
     QProcess* second = startPlayer();
-    ASSERT_TRUE(second->waitForFinished(10000));
+    ASSERT_TRUE(second->waitForFinished(hangDeadlineMs()));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -149,7 +149,7 @@ TEST_F(PlayerFixture, TheFlaggedCheckerRunsOnlyOnceTheDataFolderExists)
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(dataFolder()).isDir(); }));
     EXPECT_EQ(companionPid(QStringLiteral("KitInspector")), 0);
     firstRun->kill();
-    firstRun->waitForFinished(10000);
+    firstRun->waitForFinished(hangDeadlineMs());
 
     // Next run: the checker runs and holds the start until it ends.
     QDir(dataFolder() + QStringLiteral("/unnamed")).removeRecursively();
@@ -196,7 +196,7 @@ TEST_F(PlayerFixture, TheCheckerAtTheStartIsToldThePlayersLanguage)
         EXPECT_TRUE(waitUntil([&] { return ::kill(checker, 0) != 0; })) << "the checker did not end";
         QFile::remove(runtime() + QStringLiteral("/KitInspector.pid"));
         player->kill();
-        player->waitForFinished(10000);
+        player->waitForFinished(hangDeadlineMs());
     }
 }
 

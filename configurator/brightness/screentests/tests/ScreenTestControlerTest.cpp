@@ -6,6 +6,7 @@
 #include "ScreenTestSupport.h"
 
 #include "ModalAnswer.h"
+#include "WaitUntil.h"
 
 #include <QFile>
 #include <QLabel>
@@ -277,7 +278,7 @@ TEST_F(ScreenTestControlerTest, AGridPanelReplacedWhileItsColourChooserRunsOutli
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(tests->gridPanel()->isVisible());
     EXPECT_NE(tests->gridPanel(), first.data());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, hangDeadlineMs()));
     EXPECT_EQ(receivedBytes(), 0) << "the replaced run ends without a notice";
     CentralHub::instance()->setDialogs(&dialogs);
 }

@@ -7,6 +7,7 @@
 #include "PatternStage.h"
 #include "Step5Widget.h"
 #include "UnitBoxPara.h"
+#include "WaitUntil.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,7 +36,7 @@ inline QList<QList<int>> testWindowStates(const QList<QByteArray>& frames)
 // first page shown (not modal), each step answered from inside its own run.
 class GuideDriver {
 protected:
-    static constexpr int kStepDeadlineMs = 15000;
+    static inline const int kStepDeadlineMs = hangDeadlineMs();
 
     static ParamSettingDisplayWindow* testWindow()
     {

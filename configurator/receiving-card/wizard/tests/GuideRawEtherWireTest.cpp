@@ -11,6 +11,7 @@
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "VaryDialog.h"
+#include "WaitUntil.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kCardDeadlineMs = 20000;
+const int kCardDeadlineMs = hangDeadlineMs();
 
 // The wizard on the hub in working mode 0: its raw-Ethernet transport at the local
 // end of a veth pair, a receiving card simulated at the other. Pictures are offered

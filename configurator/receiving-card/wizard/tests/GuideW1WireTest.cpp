@@ -4,6 +4,7 @@
 #include "NetnsScope.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
+#include "WaitUntil.h"
 
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kFlowDeadlineMs = 20000;
+const int kFlowDeadlineMs = hangDeadlineMs();
 
 // The wizard on the hub in working mode 13, its transport in one network
 // namespace, two player boxes with a W1 card each in another.

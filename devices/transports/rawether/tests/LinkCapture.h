@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PacketSocket.h"
+#include "WaitUntil.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,7 +12,7 @@
 namespace LinkCapture {
 
 // The next count frames, or fewer when none arrived for timeoutMs.
-std::vector<QByteArray> frames(PacketSocket& peer, int count, int timeoutMs = 10000);
+std::vector<QByteArray> frames(PacketSocket& peer, int count, int timeoutMs = hangDeadlineMs());
 
 // True when no further frame arrives within a short grace period.
 bool quiet(PacketSocket& peer);

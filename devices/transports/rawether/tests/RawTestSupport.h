@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 // The application the transport's timers and queued signals need, with the
 // transport's per-frame diagnostics switched off.
@@ -17,7 +18,7 @@ inline void prepareRawTest()
 
 // Runs the event loop until done() holds or timeoutMs passed; returns done().
 template <typename Done>
-bool processEventsUntil(Done&& done, int timeoutMs = 10000)
+bool processEventsUntil(Done&& done, int timeoutMs = hangDeadlineMs())
 {
     QDeadlineTimer deadline(timeoutMs);
     QTimer wake; // bounds each wait for events, so the deadline is checked

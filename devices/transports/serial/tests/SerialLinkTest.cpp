@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "ReplyFrame.h"
 #include "SendingCardSimulator.h"
+#include "WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -25,7 +26,7 @@ const SupervisorPeriods fast{1000, 8000, 20};
 // The cards' own acknowledgement windows are as short as 90 ms; a card behind a
 // pty on a loaded machine gets more. Each costs its full length where nothing answers.
 const AckWaits patient{1000, 1000, 1000};
-constexpr int kDeadlineMs = 10000;
+const int kDeadlineMs = hangDeadlineMs();
 
 using Reply = SendingCardSimulator::Reply;
 

@@ -2,6 +2,7 @@
 #include "LocalFtpServer.h"
 #include "MessageLog.h"
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,9 +19,10 @@
 
 namespace {
 
-constexpr int kUploadDeadlineMs = 20000;
-// Ending a job must not wait for the box: far below the client's own time limits.
-constexpr qint64 kPromptEndMs = 3000;
+const int kUploadDeadlineMs = hangDeadlineMs();
+// Ending a job must not wait for the box, which would take the client's own limit of
+// 30 s without progress: half of it catches that on a busy machine too.
+constexpr qint64 kPromptEndMs = 15000;
 const QString kUser = QStringLiteral("root");
 const QString kPassword = QStringLiteral("box-secret-7");
 

@@ -7,8 +7,8 @@
 #include "SimulatedPlayerBox.h"
 #include "TwoPlayerBoxesOnVeth.h"
 #include "VethFixture.h"
+#include "WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
+const int kDeadlineMs = hangDeadlineMs();
 // Short enough for quick tests, long enough that a loaded machine answers in time:
 // an answer later than replyMs gets its frame sent again.
 const SupervisorPeriods fast{1000, 8000, 20};
@@ -185,6 +185,24 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
     QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
     while (box->tcpFrames.size() < 5)
         ASSERT_TRUE(got.wait(kDeadlineMs));
+}
+
+// A batch started while another waits for its answer waits in turn: its frames have
+// not left, which is what a program about to end waits for.
+TEST_F(SocketLinkTest, ABatchWaitingForItsTurnCountsAsUnwritten)
+{
+    box->setReply(SimulatedPlayerBox::Reply::Silent);
+    SocketLinkSettings settings;
+    // The answer is waited for long past the end of the test.
+    settings.periods = {hangDeadlineMs(), hangDeadlineMs(), 20};
+    link = std::make_unique<SocketLink>(settings);
+    link->setCurrectIpAddr(bed->peerAddress().toString());
+    runBatch({frameBytes(0x85, "first")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->tcpFrames.isEmpty() && !link->hasUnwrittenFrames(); }, kDeadlineMs))
+        << "the first batch's frame is written";
+    runBatch({frameBytes(0x85, "second")});
+    EXPECT_TRUE(link->hasUnwrittenFrames());
+    EXPECT_EQ(box->tcpFrames.size(), 1);
 }
 
 TEST_F(SocketLinkTest, W1ConnectionToTheBoxIsAnnouncedWithItsAddress)
@@ -359,15 +377,13 @@ TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
-    QElapsedTimer taken;
-    taken.start();
     for (uchar command : {0x91, 0x92, 0x93})
         startBatch({frameBytes(command, "ab")});
     startBatch({frameBytes(0x94, "cd")}, {host(1)});
     ASSERT_TRUE(silent.wait(kDeadlineMs));
-    EXPECT_LT(taken.elapsed(), 2 * (ReplySupervisor::kMaxResends + 1) * fast.replyMs) << "each batch waited out";
     EXPECT_EQ(silent.count(), 1);
     EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
+    // Only the first batch was waited out, its frame sent again and again; the others never went.
     EXPECT_EQ(boxes->tcpCommands(0), (QList<uchar>{0x91, 0x91, 0x91, 0x91, 0x91}));
     EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x94});
 }

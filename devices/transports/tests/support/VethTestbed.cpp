@@ -1,4 +1,5 @@
 #include "VethTestbed.h"
+#include "WaitUntil.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ bool VethTestbed::run(const QStringList& arguments, QByteArray* output)
     QProcess ip;
     ip.setProcessChannelMode(QProcess::MergedChannels);
     ip.start(ipTool(), arguments);
-    const bool ok = ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
+    const bool ok = ip.waitForFinished(hangDeadlineMs()) && ip.exitStatus() == QProcess::NormalExit && ip.exitCode() == 0;
     const QByteArray text = ip.readAll();
     if (!ok)
         m_error = QStringLiteral("ip %1: %2").arg(arguments.join(' '), QString::fromLocal8Bit(text).trimmed());
@@ -88,7 +89,7 @@ bool VethTestbed::waitUntilRunning(const QString& ns, const QString& interfaceNa
 {
     // The carrier of a veth end comes up a moment after "link set up"; until
     // then the interface is up but not running.
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(hangDeadlineMs());
     QByteArray state;
     while (run({"-n", ns, "-o", "link", "show", "dev", interfaceName}, &state)) {
         if (state.contains("LOWER_UP"))

@@ -1,5 +1,9 @@
 #include "clock/CClock.h"
 #include "playback/tests/PlaybackFixture.h"
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <chrono>
 #include <thread>
@@ -77,7 +81,26 @@ protected:
     RecordingSink sink{128, 128};
 };
 
-TEST_F(ClockOnEngineThread, StopAndClearDuringTheClocksStartTakeWellUnderASecond)
+// Counts the calls queued to the application object, which runs them on the GUI thread.
+class CallsToTheGuiThread : public QObject {
+public:
+    CallsToTheGuiThread() { qApp->installEventFilter(this); }
+    ~CallsToTheGuiThread() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// A start that asked the GUI thread for something while that thread waited for the
+// start (in a stop or a clear) stalled both until its wait gave up, seconds later. A
+// start now asks that thread for nothing: no call is queued to it meanwhile.
+TEST_F(ClockOnEngineThread, StopAndClearDuringTheClocksStartNeverWaitForTheGuiThread)
 {
     const std::pair<const char*, void (*)(DisplayDevice&)> ends[] = {
         {"stop", [](DisplayDevice& screen) { screen.stopPlay(); }},
@@ -94,18 +117,19 @@ TEST_F(ClockOnEngineThread, StopAndClearDuringTheClocksStartTakeWellUnderASecond
         clock->addRef();
         addWindowAt(*act, {0, 0, 128, 128})->addMaterial(clock);
         const int32_t listed = clock->refCount();
+        QCoreApplication::sendPostedEvents();
+        CallsToTheGuiThread calls;
         ASSERT_EQ(screen->play(act), 0);
         // The window's reference and the one its start takes: the start is under way
         // (or done). No events of this thread run meanwhile, as in a stop from a menu.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
         while (clock->refCount() < listed + 2 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
         ASSERT_EQ(clock->refCount(), listed + 2);
-        const auto began = std::chrono::steady_clock::now();
         end(*screen);
-        const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - began).count();
-        EXPECT_LT(tookMs, 1000);
+        // What the start queued for this thread arrives now.
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        EXPECT_EQ(calls.count, 0);
         screen->clear();
         clock->release();
         screen->release();

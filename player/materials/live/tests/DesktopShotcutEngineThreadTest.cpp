@@ -2,6 +2,7 @@
 #include "SolidWindow.h"
 #include "live/DesktopShotcut.h"
 #include "playback/tests/PlaybackFixture.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -42,13 +43,13 @@ protected:
                 const QImage shown = sink.last();
                 return !shown.isNull() && (shown.pixel(50, 50) & 0xFFFFFF) == kBlue;
             },
-            30000);
+            hangDeadlineMs());
     }
     // Runs this thread's events, so grabs are made, while the screen shows a few frames.
     bool playsAFewFrames()
     {
         const int before = sink.frames();
-        return QTest::qWaitFor([&] { return sink.frames() > before + 3; }, 30000);
+        return QTest::qWaitFor([&] { return sink.frames() > before + 3; }, hangDeadlineMs());
     }
     static void drop(DisplayDevice* screen)
     {

@@ -62,7 +62,7 @@ TEST_F(WebPage, APageFromTheNetworkIsRenderedIntoItsWindow)
     EXPECT_TRUE(waitUntil([&] {
         run(40);
         return sink.pixel(50, 50) == kGreen;
-    }, 60000));
+    }, hangDeadlineMs()));
     EXPECT_EQ(sink.pixel(1, 98), kGreen);
     EXPECT_EQ(sink.pixel(150, 50), 0u) << "nothing outside the window";
     EXPECT_GE(server.requests, 1);

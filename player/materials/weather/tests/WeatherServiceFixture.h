@@ -3,6 +3,7 @@
 #include "LocalHttpServer.h"
 #include "weather/tests/WeatherAnswers.h"
 #include "weather/WeatherWebClient.h"
+#include "WaitUntil.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // silent service switch to the short limit.
 class WeatherServiceFixture {
 public:
-    static constexpr int kAnswerTimeoutMs = 10000;
+    static inline const int kAnswerTimeoutMs = hangDeadlineMs();
     static constexpr int kSilentTimeoutMs = 400;
 
     WeatherServiceFixture() { client.setService(service()); }

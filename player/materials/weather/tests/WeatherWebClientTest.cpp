@@ -2,6 +2,7 @@
 #include "weather/tests/WeatherServiceFixture.h"
 #include "BoundedChild.h"
 #include "CorpusReplay.h"
+#include "WaitUntil.h"
 #include "weather/Weather_ListData.h"
 
 #include <QElapsedTimer>
@@ -240,8 +241,6 @@ TEST(WeatherAnswer, AnswersUnderTheSizeCapCostLittleWhateverTheyHold)
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.what);
         const std::string body = answerOfObjectsAroundArrays(shape.objects, shape.arrays, shape.filler);
-        QElapsedTimer timer;
-        timer.start();
         BoundedChild child(
             [&body] {
                 Weather_ListData sink;
@@ -251,7 +250,8 @@ TEST(WeatherAnswer, AnswersUnderTheSizeCapCostLittleWhateverTheyHold)
             },
             {20, 1024});
         ASSERT_TRUE(child.wait().succeeded()) << child.describe();
-        EXPECT_LT(timer.elapsed(), 5000);
+        // Its own CPU time, whatever else the machine does: the hostile shape took a minute.
+        EXPECT_LT(child.cpuMs(), 10000) << child.describe();
         EXPECT_LT(child.peakGrowthMb(), 100) << child.describe();
     }
 }
@@ -313,7 +313,7 @@ TEST_F(WeatherWebClientTest, AServiceThatNeverAnswersIsGivenUpAtTheTimeLimit)
     timer.start();
     EXPECT_FALSE(client.observe(&sink, "9"));
     EXPECT_GE(timer.elapsed(), kSilentTimeoutMs - 50);
-    EXPECT_LT(timer.elapsed(), 10 * kSilentTimeoutMs);
+    EXPECT_LT(timer.elapsed(), hangDeadlineMs()) << "it waited as if there were no limit";
     EXPECT_EQ(valueOf(sink, "tq"), "<none>");
 }
 

@@ -4,6 +4,7 @@
 #include "output/FrameQueue.h"
 #include "output/tests/FramePictures.h"
 #include "output/tests/RecordingTestFiles.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QProcess>
@@ -232,12 +233,12 @@ TEST(FileOut, ARecorderKilledMidWayLeavesAValidPartFile)
     QProcess recorder;
     recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     recorder.start(QStringLiteral(RECORD_PROBE_PATH), {path, QString::number(frames)});
-    ASSERT_TRUE(recorder.waitForStarted(10000));
-    while (!recorder.canReadLine() && recorder.waitForReadyRead(30000)) {
+    ASSERT_TRUE(recorder.waitForStarted(hangDeadlineMs()));
+    while (!recorder.canReadLine() && recorder.waitForReadyRead(hangDeadlineMs())) {
     }
     ASSERT_EQ(recorder.readLine().trimmed().toStdString(), "recorded " + std::to_string(frames));
     recorder.kill();
-    ASSERT_TRUE(recorder.waitForFinished(10000));
+    ASSERT_TRUE(recorder.waitForFinished(hangDeadlineMs()));
     EXPECT_EQ(recorder.exitStatus(), QProcess::CrashExit);
 
     EXPECT_FALSE(QFile::exists(path));

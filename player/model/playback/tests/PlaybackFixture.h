@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ManualClock.h"
+#include "WaitUntil.h"
 #include "MessageEngine.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
@@ -44,16 +45,16 @@ public:
         std::lock_guard<std::mutex> guard(mutex_);
         last_ = QImage();
     }
-    // Waits (up to a deadline) until more than `count` frames were shown.
-    bool waitForFramesAbove(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10))
+    // Waits (up to a deadline that only catches a hang) until more than `count` frames were shown.
+    bool waitForFramesAbove(int count, std::chrono::milliseconds deadline = std::chrono::milliseconds(hangDeadlineMs()))
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return shown_.wait_for(lock, deadline, [&] { return frames_ > count; });
     }
-    // Waits frame by frame (up to a deadline) until the condition holds, for
-    // what a running engine and real decoders bring about in their own time.
+    // Waits frame by frame (up to a deadline that only catches a hang) until the
+    // condition holds, for what a running engine and real decoders bring about in their own time.
     template <typename Condition>
-    bool waitUntil(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(30))
+    bool waitUntil(Condition condition, std::chrono::milliseconds deadline = std::chrono::milliseconds(hangDeadlineMs()))
     {
         const auto end = std::chrono::steady_clock::now() + deadline;
         while (!condition()) {

@@ -1,9 +1,9 @@
 #include "archive/ProjectFolder.h"
+#include "CpuTime.h"
 #include "project/ProgramFile.h"
 #include "project/tests/ProjectFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -238,10 +238,10 @@ TEST_F(ProgramFileTest, AWindowReadOutOfOrderLoadsAsFastAsOneReadInOrder)
         writeBytes(path(name), text);
 
         Model loaded(engine);
-        QElapsedTimer timer;
-        timer.start();
+        // The process's own CPU time: what else the machine runs leaves it as it is.
+        const qint64 before = processCpuMs();
         EXPECT_EQ(ProgramFile(loaded.screens, loaded.commands, engine).load(path(name)), 0);
-        const qint64 elapsed = timer.elapsed();
+        const qint64 elapsed = processCpuMs() - before;
         ActContent* read = loaded.screens.first()->first()->first();
         EXPECT_EQ(read->count(), materials) << name.toStdString();
         if (read->count() == materials) {

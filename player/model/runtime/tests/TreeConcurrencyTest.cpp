@@ -1,6 +1,7 @@
 #include "MessageEngine.h"
 #include "runtime/ElementManager.h"
 #include "runtime/tests/TrackedNode.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ TEST(TreeConcurrency, ThreadsEditAndWalkWhileTheEngineRuns)
     }
 
     // Edit for a fixed number of rounds and until the engine has walked the list a
-    // good number of times meanwhile (bounded by a deadline).
+    // good number of times meanwhile (bounded by a deadline that only catches a hang).
     constexpr int threads = 6, rounds = 2000;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
     auto busy = [&](int i) {
         int walks = 0;
         for (auto* w : walkers)
