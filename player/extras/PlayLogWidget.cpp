@@ -294,7 +294,7 @@ void PlayLogWidget::connectForm()
 
 void PlayLogWidget::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("Play Log"));
     labelLogPath_->setText(tr("Log Path:"));
     browseLog_->setText(tr("..."));
     tabs_->setTabText(tabs_->indexOf(viewTab_), tr("View Log"));

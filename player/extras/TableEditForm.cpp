@@ -73,23 +73,25 @@ void TableEditForm::setupUi(QDialog* window)
     auto* layout = new QVBoxLayout(window);
 
     widget = withName(new QWidget(window), "widget");
-    widget->setMinimumHeight(350);
+    widget->setMinimumHeight(300);
     auto* tableLayout = new QVBoxLayout(widget);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableWidget = withName(new QTableWidget(8, 8, widget), "tableWidget");
     tableLayout->addWidget(tableWidget);
     layout->addWidget(widget);
 
+    // The table's and the item's settings one above the other, the table's commands
+    // beside them: the window stays narrow enough for a small desktop in every language.
     widget_setting = withName(new QWidget(window), "widget_setting");
-    widget_setting->setMaximumHeight(180);
-    auto* settingLayout = new QHBoxLayout(widget_setting);
+    auto* settingLayout = new QGridLayout(widget_setting);
     settingLayout->setContentsMargins(0, 0, 0, 0);
     setupTableSetting(widget_setting);
     setupOptions(widget_setting);
     setupItemSetting(widget_setting);
-    settingLayout->addWidget(groupBox_tableSetting);
-    settingLayout->addWidget(groupBox);
-    settingLayout->addWidget(groupBox_ItemSetting);
+    settingLayout->addWidget(groupBox_tableSetting, 0, 0);
+    settingLayout->addWidget(groupBox_ItemSetting, 1, 0);
+    settingLayout->addWidget(groupBox, 0, 1, 2, 1);
+    settingLayout->setColumnStretch(0, 1);
     layout->addWidget(widget_setting);
 }
 
@@ -141,7 +143,6 @@ void TableEditForm::setupTableSetting(QWidget* parent)
 void TableEditForm::setupOptions(QWidget* parent)
 {
     groupBox = withName(new QGroupBox(formText("Table Option"), parent), "groupBox");
-    groupBox->setMaximumWidth(240);
     auto* grid = new QGridLayout(groupBox);
     btnLoadTBS = formButton("btnLoadTBS", "Load tbs...", groupBox);
     btnLoadExcel = formButton("btnLoadExcel", "Load Excel...", groupBox);
@@ -154,13 +155,11 @@ void TableEditForm::setupOptions(QWidget* parent)
     btnTabUnmerge = formButton("btnTabUnmerge", "Combine", groupBox);
     btnTabMerge = formButton("btnTabMerge", "Split", groupBox);
     btnTabAutoSize = formButton("btnTabAutoSize", "AutoSize", groupBox);
-    QPushButton* const rows[5][3] = {{btnLoadTBS, btnLoadExcel, nullptr},
-                                           {btnLoadAccess, btnSaveAs, nullptr},
-                                           {btnGenerateProgram, btnSave, nullptr},
-                                           {btnTabInsert, btnTabDelete, nullptr},
-                                           {btnTabUnmerge, btnTabMerge, btnTabAutoSize}};
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 3; ++column)
+    QPushButton* const rows[6][2] = {{btnLoadTBS, btnLoadExcel},      {btnLoadAccess, btnSaveAs},
+                                     {btnGenerateProgram, btnSave},   {btnTabInsert, btnTabDelete},
+                                     {btnTabUnmerge, btnTabMerge},    {btnTabAutoSize, nullptr}};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 2; ++column)
             if (rows[row][column])
                 grid->addWidget(rows[row][column], row, column);
 }
@@ -168,7 +167,6 @@ void TableEditForm::setupOptions(QWidget* parent)
 void TableEditForm::setupItemSetting(QWidget* parent)
 {
     groupBox_ItemSetting = withName(new QGroupBox(formText("Item Setting"), parent), "groupBox_ItemSetting");
-    groupBox_ItemSetting->setMaximumHeight(70);
     groupBox_ItemSetting->setStyleSheet(QString::fromLatin1(kSettingButtonStyle));
     QWidget* box = groupBox_ItemSetting;
     auto* row = new QHBoxLayout(box);
