@@ -254,7 +254,10 @@ inline QString unfitTextOf(QWidget* widget)
         if (qobject_cast<QFontComboBox*>(combo))
             return {};
         QString found;
-        const int room = combo->width() - comboPadding(combo);
+        // The style's own measure of a box for its widest entry comes out up to two
+        // pixels below this one, for an entry it shows whole.
+        constexpr int kStyleRounding = 2;
+        const int room = combo->width() - comboPadding(combo) + kStyleRounding;
         for (int item = 0; item < combo->count(); ++item) {
             const QString text = combo->itemText(item);
             const int icon = combo->itemIcon(item).isNull() ? 0 : combo->iconSize().width() + 4;

@@ -98,6 +98,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
         {"Insert File", true, [](topMainWidget& hub) { hub.slotInsertGlobalFile(); }},
         {"Sub-screen management", false, [](topMainWidget& hub) { hub.slotOpenSubScreenSetting(); }},
+        {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
