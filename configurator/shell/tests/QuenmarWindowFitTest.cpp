@@ -5,7 +5,9 @@
 #include "CentralHub.h"
 #include "GuideMainPanel.h"
 #include "Step2Widget.h"
+#include "Step3Widget.h"
 #include "Step5Widget.h"
+#include "VaryDialog.h"
 
 #include "RecordingDialogs.h"
 #include "WindowFit.h"
@@ -60,6 +62,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
     const Opening openings[] = {
         {"set-up wizard", [&] { showMade(new GuideMainPanel(nullptr, GuideMainPanel::Intelligent)); }},
         {"data polarity step", [&] { showMade(new Step2Widget(nullptr)); }},
+        {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
+        {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
         {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
     };
     controller->setRunMode(QString());
