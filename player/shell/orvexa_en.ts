@@ -1594,6 +1594,14 @@
         <source>TxtEffectShadow</source>
         <translation>Shadow</translation>
     </message>
+    <message>
+        <source>: TopLevel</source>
+        <translation>: top level</translation>
+    </message>
+    <message>
+        <source>: BottomLevel</source>
+        <translation>: bottom level</translation>
+    </message>
 </context>
 <context>
     <name>EditFragmentTimeDialog</name>

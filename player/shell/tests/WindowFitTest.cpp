@@ -13,6 +13,7 @@
 #include "menuWidget.h"
 #include "system/DisplayDeviceManager.h"
 
+#include <QComboBox>
 #include <QFont>
 
 #include <functional>
@@ -107,6 +108,11 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
             EXPECT_EQ(found.toStdString(), "") << language << ", " << opening.name;
         }
     }
+    // The window made on the way names its level in the language chosen after it.
+    auto* levels = hub->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GT(levels->count(), 0);
+    EXPECT_EQ(levels->itemText(0), QStringLiteral("1: top level"));
 }
 
 } // namespace
