@@ -98,6 +98,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
         {"Insert File", true, [](topMainWidget& hub) { hub.slotInsertGlobalFile(); }},
+        {"Recording", false, [](topMainWidget& hub) { hub.slotOpenRecordSetting(); }},
         {"Sub-screen management", false, [](topMainWidget& hub) { hub.slotOpenSubScreenSetting(); }},
         {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
     };
