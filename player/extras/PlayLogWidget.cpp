@@ -144,7 +144,8 @@ void PlayLogWidget::buildForm()
 {
     setObjectName(QStringLiteral("PlayLogWidget"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(605, 574);
+    // The layout keeps it from getting smaller than its texts in the chosen language.
+    resize(605, 574);
 
     labelLogPath_ = named<QLabel>("label_logPath");
     editLogPath_ = named<QLineEdit>("edit_logPath");
@@ -190,6 +191,8 @@ QWidget* PlayLogWidget::buildViewTab()
                                "timeEdit_start", "label_5", "timeEdit_end", "pBtn_viewLog", "pBtn_exportLog"});
     viewTable_ = makeTable("tableWidget_viewLog", 5, 109);
 
+    // The filter keeps the width its texts need; the calendar gives way.
+    viewFilter_.group->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* top = new QHBoxLayout;
     top->addWidget(calendar_);
     top->addWidget(viewFilter_.group);
@@ -213,7 +216,6 @@ QWidget* PlayLogWidget::buildStatisticTab()
                                     "checkBox_statisticWholeDay", "widget_statisticFilterTime", "label_7",
                                     "timeEdit_statisticStart", "label_8", "timeEdit_statisticEnd",
                                     "pBtn_statisticView", "pBtn_statisticExport"});
-    statisticFilter_.group->setMaximumHeight(200);
     auto* rangeRow = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{labelDateRange_, labelRangeFrom_, rangeFrom_,
                                                            labelRangeTo_, rangeTo_})
@@ -248,14 +250,17 @@ PlayLogWidget::FilterControls PlayLogWidget::buildFilter(const FilterNames& name
     auto* wordLayout = new QHBoxLayout(f.keyWordRow);
     wordLayout->addWidget(f.keyWordLabel);
     wordLayout->addWidget(f.keyWord);
+    wordLayout->setContentsMargins(0, 0, 0, 0);
     auto* timeLayout = new QHBoxLayout(f.timeRow);
     for (QWidget* widget : std::initializer_list<QWidget*>{f.fromLabel, f.from, f.toLabel, f.to})
         timeLayout->addWidget(widget);
+    timeLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The key word under the media choice: beside it the group grows too wide for the calendar.
     auto* mediaRow = new QHBoxLayout;
     mediaRow->addWidget(f.allMedia);
     mediaRow->addWidget(f.specificMedia);
-    mediaRow->addWidget(f.keyWordRow);
+    mediaRow->addStretch();
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(f.wholeDay);
     timeRow->addWidget(f.timeRow);
@@ -265,6 +270,7 @@ PlayLogWidget::FilterControls PlayLogWidget::buildFilter(const FilterNames& name
     buttons->addWidget(f.exportButton);
     auto* layout = new QVBoxLayout(f.group);
     layout->addLayout(mediaRow);
+    layout->addWidget(f.keyWordRow);
     layout->addLayout(timeRow);
     layout->addLayout(buttons);
 
@@ -328,6 +334,18 @@ void PlayLogWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void PlayLogWidget::showEvent(QShowEvent* event)
+{
+    // A hidden tab's layouts keep the sizes of the texts they were first laid out with
+    // (another language's): lay every page out anew before the window takes its size.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* child : findChildren<QLayout*>())
+        child->invalidate();
+    resize(size().expandedTo(minimumSizeHint()));
+    QWidget::showEvent(event);
 }
 
 QStringList PlayLogWidget::findLogFiles(const QDate& day) const

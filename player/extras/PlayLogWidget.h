@@ -67,6 +67,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The filter group of a tab: media choice, key word, whole day or a time window, View and Export.
