@@ -1,5 +1,6 @@
 #include "PlayLogWidget.h"
 
+#include "Form.h"
 #include "IDialogs.h"
 #include "PlayStatistics.h"
 #include "SuffixedSaveName.h"
@@ -338,12 +339,8 @@ void PlayLogWidget::changeEvent(QEvent* event)
 
 void PlayLogWidget::showEvent(QShowEvent* event)
 {
-    // A hidden tab's layouts keep the sizes of the texts they were first laid out with
-    // (another language's): lay every page out anew before the window takes its size.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->updateGeometry();
-    for (QLayout* child : findChildren<QLayout*>())
-        child->invalidate();
+    // Every tab's texts, the hidden one's too, decide the least size.
+    Form::refit(this);
     resize(size().expandedTo(minimumSizeHint()));
     QWidget::showEvent(event);
 }

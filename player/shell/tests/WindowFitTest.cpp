@@ -101,6 +101,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Recording", false, [](topMainWidget& hub) { hub.slotOpenRecordSetting(); }},
         {"Sub-screen management", false, [](topMainWidget& hub) { hub.slotOpenSubScreenSetting(); }},
         {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
+        {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
         {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
