@@ -8,6 +8,7 @@
 #include "LocalServer.h"
 #include "RecordReader.h"
 #include "ToolsListview.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -75,6 +76,15 @@ ToolsListPanel::ToolsListPanel(CheckProcess& checks, QWidget* parent)
 }
 
 ToolsListPanel::~ToolsListPanel() = default;
+
+void ToolsListPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        WindowPlacement::moveIntoDesktop(this);
+    }
+}
 
 int ToolsListPanel::languageFromFlagFiles()
 {

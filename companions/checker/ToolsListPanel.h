@@ -63,6 +63,9 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The start place on a desktop too small for it would cut the window: the
+    // first showing moves it in, frame and all.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The checker's texts and Qt's own in the language.
@@ -84,6 +87,7 @@ private:
     int language_ = 1;
     QString flagPath_;
     int progress_ = 0;
+    bool placed_ = false;
     QProgressBar* progressBar_ = nullptr;
     ToolsListview* list_ = nullptr;
     QCheckBox* flagBox_ = nullptr;

@@ -118,12 +118,13 @@ QHBoxLayout* threeLabels(const char* name, QLabel* text, QLabel* figure, QLabel*
     return row;
 }
 
-QHBoxLayout* colourRow(const char* name, QLabel* text, QScrollBar* slider, QLineEdit* edit, bool stretched)
+// The rows share their proportions, so the three sliders line up at one length.
+QHBoxLayout* colourRow(const char* name, QLabel* text, QScrollBar* slider, QLineEdit* edit)
 {
     auto* row = layout<QHBoxLayout>(name);
-    row->addWidget(text, stretched ? 10 : 0);
-    row->addWidget(slider, stretched ? 40 : 0);
-    row->addWidget(edit, stretched ? 10 : 0);
+    row->addWidget(text, 10);
+    row->addWidget(slider, 40);
+    row->addWidget(edit, 10);
     return row;
 }
 
@@ -372,15 +373,15 @@ void SelectedScreenSettingForm::setupColourTemperature()
     label_5 = label(group, "label_5");
     pScrollBar_red = horizontalSlider(group, "pScrollBar_red");
     lineEdit_red = named<QLineEdit>(group, QStringLiteral("lineEdit_red"));
-    horizontalLayout_6 = colourRow("horizontalLayout_6", label_5, pScrollBar_red, lineEdit_red, true);
+    horizontalLayout_6 = colourRow("horizontalLayout_6", label_5, pScrollBar_red, lineEdit_red);
     label_6 = label(group, "label_6");
     pScrollBar_green = horizontalSlider(group, "pScrollBar_green");
     lineEdit_green = named<QLineEdit>(group, QStringLiteral("lineEdit_green"));
-    horizontalLayout_9 = colourRow("horizontalLayout_9", label_6, pScrollBar_green, lineEdit_green, true);
+    horizontalLayout_9 = colourRow("horizontalLayout_9", label_6, pScrollBar_green, lineEdit_green);
     label_7 = label(group, "label_7");
     pScrollBar_blue = horizontalSlider(group, "pScrollBar_blue");
     lineEdit_blue = named<QLineEdit>(group, QStringLiteral("lineEdit_blue"));
-    horizontalLayout_10 = colourRow("horizontalLayout_10", label_7, pScrollBar_blue, lineEdit_blue, false);
+    horizontalLayout_10 = colourRow("horizontalLayout_10", label_7, pScrollBar_blue, lineEdit_blue);
     verticalLayout_3->addLayout(horizontalLayout_6);
     verticalLayout_3->addLayout(horizontalLayout_9);
     verticalLayout_3->addLayout(horizontalLayout_10);

@@ -3,6 +3,8 @@
 #include "AuxBoard.h"
 #include "CentralHub.h"
 #include "FirmwareUpdate.h"
+#include "LedScreenManager.h"
+#include "MediaCrate.h"
 #include "MultiFuncCardDiaLog.h"
 #include "PassWordInputBox.h"
 #include "PatternStage.h"
@@ -91,6 +93,13 @@ void Quenmar::bindHub()
     m_hub = CentralHub::instance();
     connect(m_hub, &CentralHub::signalLoadConfigToInterface, this, &Quenmar::slotLoadConfigToInterface);
     connect(this, &Quenmar::test, m_hub->getPatternStage(), &PatternStage::slotAddTestWindow);
+    // What a search finds replaces the summary the configuration file gave.
+    const auto showFound = [this] { m_hub->showLoadConfig(); };
+    connect(m_hub->getTransmitterDeck(), &TransmitterDeck::signalFoundSendCard, this, showFound);
+    connect(m_hub->getTransmitterDeck(), &TransmitterDeck::signalFoundRecvCard, this, showFound);
+    connect(m_hub->getMediaCrateManager(), &MediaCrate::signalFoundSendCard, this, showFound);
+    connect(m_hub->getMediaCrateManager(), &MediaCrate::signalFoundRecvCard, this, showFound);
+    connect(m_hub->getLedScreenManager(), &LedScreenManager::signalFoundRecvCard, this, showFound);
     m_hub->showLoadConfig();
 }
 
@@ -102,8 +111,12 @@ void Quenmar::keyPressEvent(QKeyEvent* event)
 void Quenmar::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_form.retranslateUi(this);
+        // The summary's words are the managers': they give it again in the new language.
+        if (m_hub)
+            m_hub->showLoadConfig();
+    }
 }
 
 // What these should open is not settled; they stay without action.

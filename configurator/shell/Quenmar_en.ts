@@ -122,5 +122,51 @@
         <source>SendCard</source>
         <translation>Sending Card</translation>
     </message>
+    <message>
+        <source> ,ReceiveCard,</source>
+        <translation> ,Receiving Card,</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSettingMainPanel</name>
+    <message>
+        <source>595_Serial_1</source>
+        <translation>595 serial 1</translation>
+    </message>
+    <message>
+        <source>595_Serial_2</source>
+        <translation>595 serial 2</translation>
+    </message>
+    <message>
+        <source>595_Serial_3</source>
+        <translation>595 serial 3</translation>
+    </message>
+    <message>
+        <source>Without 138_1</source>
+        <translation>Without 138, 1</translation>
+    </message>
+    <message>
+        <source>Without 138_2</source>
+        <translation>Without 138, 2</translation>
+    </message>
+    <message>
+        <source>FullColorTruePixel</source>
+        <translation>Full colour, true pixels</translation>
+    </message>
+    <message>
+        <source>SingleOrDoubleColorScreen</source>
+        <translation>Single or double colour screen</translation>
+    </message>
+    <message>
+        <source>Module Message</source>
+        <translation>Module</translation>
+    </message>
+</context>
+<context>
+    <name>MediaCrate</name>
+    <message>
+        <source>,PlayerBox,</source>
+        <translation>,Player Box,</translation>
+    </message>
 </context>
 </TS>

@@ -1870,6 +1870,10 @@ password</source>
         <source>Zerur</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>,PlayerBox,</source>
+        <translation>,播放盒,</translation>
+    </message>
 </context>
 <context>
     <name>MutilConnectCSetting</name>
@@ -3614,6 +3618,10 @@ Ctrl+B</translation>
         <source>SendCard</source>
         <translation>发送卡</translation>
     </message>
+    <message>
+        <source> ,ReceiveCard,</source>
+        <translation> ,接收卡,</translation>
+    </message>
 </context>
 <context>
     <name>VaryDialog</name>
@@ -3790,6 +3798,239 @@ Ctrl+B</translation>
     <message>
         <source>Limit</source>
         <translation>限定条件</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSettingMainPanel</name>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>138 option:</source>
+        <translation>138 选项：</translation>
+    </message>
+    <message>
+        <source>595_Serial_1</source>
+        <translation>595 串行 1</translation>
+    </message>
+    <message>
+        <source>595_Serial_2</source>
+        <translation>595 串行 2</translation>
+    </message>
+    <message>
+        <source>595_Serial_3</source>
+        <translation>595 串行 3</translation>
+    </message>
+    <message>
+        <source>With 138</source>
+        <translation>有 138</translation>
+    </message>
+    <message>
+        <source>Without 138_1</source>
+        <translation>无 138 一</translation>
+    </message>
+    <message>
+        <source>Without 138_2</source>
+        <translation>无 138 二</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Data opposite phase </source>
+        <translation>数据反相</translation>
+    </message>
+    <message>
+        <source>FullColorTruePixel</source>
+        <translation>全彩实像素</translation>
+    </message>
+    <message>
+        <source>Input port:</source>
+        <translation>输入端口：</translation>
+    </message>
+    <message>
+        <source>OE opposite phase </source>
+        <translation>OE 反相</translation>
+    </message>
+    <message>
+        <source>Points(Use real point on fictitious screen)</source>
+        <translation>点数（虚拟屏用实际点数）</translation>
+    </message>
+    <message>
+        <source>Port type:</source>
+        <translation>端口类型：</translation>
+    </message>
+    <message>
+        <source>RGB order:</source>
+        <translation>RGB 顺序：</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Scan mode:</source>
+        <translation>扫描方式：</translation>
+    </message>
+    <message>
+        <source>SingleOrDoubleColorScreen</source>
+        <translation>单双色屏</translation>
+    </message>
+    <message>
+        <source>Module Message</source>
+        <translation>模组信息</translation>
+    </message>
+    <message>
+        <source>Screen Type</source>
+        <translation>屏幕类型</translation>
+    </message>
+</context>
+<context>
+    <name>GuidSelect</name>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStep2</name>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Display Status:</source>
+        <translation>显示状态：</translation>
+    </message>
+    <message>
+        <source>Screen Transformation</source>
+        <translation>屏幕变化</translation>
+    </message>
+    <message>
+        <source>The status will to be change automatically,observe LED module the variety will 
+happen every other four sec.Choose your solution at &quot;Display status&quot;.</source>
+        <translation>状态将自动变化，请观察 LED 模组，它每隔四秒变化一次。
+在“显示状态”中选择您看到的结果。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStep5</name>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Tracing point afresh</source>
+        <translation>重新描点</translation>
+    </message>
+    <message>
+        <source>Hint:Watch the light points on display screen,click the cell correspondingly
+You can click the &quot;Back&quot; to back one cell if you click a false cell.
+You can also click &quot;Reset&quot; to restart. </source>
+        <translation>提示：观察显示屏上的亮点，点击对应的格子。
+点错了格子可点击“后退”退回一格。
+也可点击“重置”重新开始。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Setting Guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Display status1:</source>
+        <translation>显示状态1：</translation>
+    </message>
+    <message>
+        <source>Display status2:</source>
+        <translation>显示状态2：</translation>
+    </message>
+    <message>
+        <source>Display status3:</source>
+        <translation>显示状态3：</translation>
+    </message>
+    <message>
+        <source>Display status4:</source>
+        <translation>显示状态4：</translation>
+    </message>
+    <message>
+        <source>Display screen change</source>
+        <translation>显示屏变化</translation>
+    </message>
+    <message>
+        <source>The status auto change,watch the LED module,
+change one time every other four seconds,
+choose your solution amongst the below status.</source>
+        <translation>状态自动变化，请观察 LED 模组，
+它每隔四秒变化一次，
+在下面的状态中选择您看到的结果。</translation>
     </message>
 </context>
 </TS>

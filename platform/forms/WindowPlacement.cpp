@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kPlacedProperty = "orvexaWindowPlaced";
@@ -24,13 +26,28 @@ bool isPlaceable(const QWidget* widget)
     }
 }
 
-QRect anchorRect(const QWidget* window)
+const QWidget* anchorWindow(const QWidget* window)
 {
     const QWidget* anchor = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
-    if (anchor && anchor != window && anchor->isVisible())
-        return anchor->frameGeometry();
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return anchor && anchor != window && anchor->isVisible() ? anchor : nullptr;
+}
+
+// The desktop area of the screen the window opens on: its anchor's, else its own.
+QRect availableArea(const QWidget* window, const QWidget* anchor)
+{
+    const QScreen* screen = anchor ? anchor->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame moved by the least that brings it into the area, its top left first
+// where it is larger.
+QRect movedInto(QRect frame, const QRect& area)
+{
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    return frame;
 }
 
 } // namespace
@@ -43,14 +60,32 @@ void WindowPlacement::install(QApplication& application)
 void WindowPlacement::place(QWidget* window)
 {
     window->setProperty(kPlacedProperty, true);
-    if (window->minimumSize() != window->maximumSize())
-        window->resize(window->size().expandedTo(window->minimumSizeHint()));
-    const QRect anchor = anchorRect(window);
-    if (anchor.isEmpty())
+    const QWidget* anchor = anchorWindow(window);
+    const QRect area = availableArea(window, anchor);
+    if (window->minimumSize() != window->maximumSize()) {
+        QSize size = window->size().expandedTo(window->minimumSizeHint());
+        // No larger than the desktop leaves room for, frame included, where its layout allows.
+        if (!area.isEmpty()) {
+            const QSize frameExtra = window->frameGeometry().size() - window->size();
+            size = size.boundedTo(area.size() - frameExtra).expandedTo(window->minimumSize());
+        }
+        window->resize(size);
+    }
+    const QRect centre = anchor ? anchor->frameGeometry() : area;
+    if (centre.isEmpty())
         return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(anchor.center());
+    frame.moveCenter(centre.center());
+    if (!area.isEmpty())
+        frame = movedInto(frame, area);
     window->move(frame.topLeft());
+}
+
+void WindowPlacement::moveIntoDesktop(QWidget* window)
+{
+    const QRect area = availableArea(window, nullptr);
+    if (!area.isEmpty())
+        window->move(movedInto(window->frameGeometry(), area).topLeft());
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)

@@ -8,15 +8,20 @@ class QWidget;
 // Where a program's windows open. A window that opens without a place of its own
 // (its code never moved it) opens centred on the window it belongs to: its
 // parent's window, else the program's active window (the one it was opened from),
-// else the screen. A window whose size is not fixed and is smaller than its layout
-// needs to show its texts grows to that size first. Each window is placed on its
-// first showing only, so one the user moved stays where it is.
+// else the screen; always within the desktop's available area, moved in by the
+// least that it takes. A window whose size is not fixed and is smaller than its
+// layout needs to show its texts grows to that size first, and one larger than the
+// available area shrinks to it as far as its layout allows. Each window is placed
+// on its first showing only, so one the user moved stays where it is.
 class WindowPlacement : public QObject {
 public:
     // One placement for the whole program, made a child of the application.
     static void install(QApplication& application);
     // Places window as on its first showing.
     static void place(QWidget* window);
+    // Moves a window that reaches outside its screen's available desktop area into
+    // it, by the least that it takes; one larger than the area shows its top left.
+    static void moveIntoDesktop(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,12 +7,22 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 // The texts a window can show its user, gathered from it and every child (shown
 // or not yet shown): window titles, labels, buttons and their tool tips, group-box
@@ -142,28 +152,189 @@ QString shownTextsWhere(QWidget* root, Test failing)
     return found;
 }
 
-// The labels and buttons of a shown window whose text does not fit in them.
+namespace shown_texts_detail {
+
+inline QString plainText(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+inline int textWidth(const QWidget* widget, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : plainText(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// What a push button needs beside its text and icon: the style's padding, taken where
+// its least width for a button with a text does not come in.
+// The height of the text's ink, line above line: a control at least as high shows
+// it uncut (the font's line height counts leading and room no glyph of it takes).
+inline int inkHeight(const QWidget* widget, const QString& text)
+{
+    const QStringList lines = plainText(text).split(QLatin1Char('\n'));
+    int tallest = 0;
+    for (const QString& line : lines)
+        tallest = std::max(tallest, widget->fontMetrics().tightBoundingRect(line).height());
+    return tallest + (lines.size() - 1) * widget->fontMetrics().lineSpacing();
+}
+
+inline int pushButtonPadding(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = QStringLiteral("x");
+    option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+    constexpr int kWide = 1000;
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, 10), button).width() - kWide;
+}
+
+inline int comboPadding(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    constexpr int kWide = 1000;
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(kWide, 10), combo).width() - kWide;
+}
+
+inline QString unfit(const QObject* where, const QString& text, QSize shown, QSize needed)
+{
+    return describe(where) + QStringLiteral(": ") + text
+        + QStringLiteral(" (%1 x %2 shown, %3 x %4 needed)\n")
+              .arg(shown.width())
+              .arg(shown.height())
+              .arg(needed.width())
+              .arg(needed.height());
+}
+
+inline QString unfitTextOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return {};
+        if (label->wordWrap()) {
+            const int height = label->heightForWidth(label->width());
+            return height > label->height()
+                ? unfit(label, label->text(), label->size(), {label->width(), height})
+                : QString();
+        }
+        const QSize needed(label->sizeHint().width(), inkHeight(label, label->text()));
+        return label->width() < needed.width() || label->height() < needed.height()
+            ? unfit(label, label->text(), label->size(), needed)
+            : QString();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text().trimmed().isEmpty())
+            return {};
+        if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return {}; // its text is a tool tip's, never drawn
+        // As wide as the style draws the text, as high as its ink.
+        QSize needed(button->sizeHint().width(), inkHeight(button, button->text()));
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+            needed.setWidth(textWidth(push, push->text()) + icon + pushButtonPadding(push));
+        }
+        return button->width() < needed.width() || button->height() < needed.height()
+            ? unfit(button, button->text(), button->size(), needed)
+            : QString();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        // The title, and the rows of the layout it holds, each at its least size.
+        const QSize needed = group->minimumSizeHint();
+        return group->width() < needed.width() || group->height() < needed.height()
+            ? unfit(group, group->title(), group->size(), needed)
+            : QString();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (qobject_cast<QFontComboBox*>(combo))
+            return {};
+        QString found;
+        // The style's own measure of a box for its widest entry comes out up to two
+        // pixels below this one, for an entry it shows whole.
+        constexpr int kStyleRounding = 2;
+        const int room = combo->width() - comboPadding(combo) + kStyleRounding;
+        for (int item = 0; item < combo->count(); ++item) {
+            const QString text = combo->itemText(item);
+            const int icon = combo->itemIcon(item).isNull() ? 0 : combo->iconSize().width() + 4;
+            const int width = textWidth(combo, text) + icon;
+            if (width > room)
+                found += unfit(combo, text, {room, combo->height()}, {width, combo->height()});
+        }
+        return found;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        QString found;
+        const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabVisible(tab))
+                continue;
+            const QRect place = tabs->tabRect(tab);
+            const int icon = tabs->tabIcon(tab).isNull() ? 0 : tabs->iconSize().width() + 4;
+            const int width = textWidth(tabs, tabs->tabText(tab)) + icon + padding;
+            if (place.width() < width || place.right() >= tabs->width())
+                found += unfit(tabs, tabs->tabText(tab), place.intersected(tabs->rect()).size(), {width, place.height()});
+        }
+        return found;
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+        if (header->orientation() != Qt::Horizontal || !header->model())
+            return {};
+        QString found;
+        const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (text.trimmed().isEmpty())
+                continue;
+            const int width = textWidth(header, text) + padding;
+            if (header->sectionSize(section) < width)
+                found += unfit(header, text, {header->sectionSize(section), header->height()}, {width, header->height()});
+        }
+        return found;
+    }
+    return {};
+}
+
+} // namespace shown_texts_detail
+
+// The texts of a shown window that do not show whole: labels and buttons narrower or
+// lower than their texts, group boxes smaller than their titles and rows need, combo
+// entries wider than their box, tabs cut or beyond their bar and header sections
+// narrower than their titles. One per line, empty when all fit.
 inline QString clippedTextsIn(QWidget* root)
 {
     QString found;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     for (QWidget* widget : qAsConst(widgets)) {
-        if (!widget->isVisible())
-            continue;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->wordWrap() || label->text().contains(QLatin1Char('<')) ? QString() : label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        if (text.trimmed().isEmpty())
-            continue;
-        if (widget->width() < widget->sizeHint().width() || widget->height() < widget->minimumSizeHint().height())
-            found += shown_texts_detail::describe(widget) + QStringLiteral(": ") + text
-                + QStringLiteral(" (%1 x %2 shown, %3 x %4 needed)\n")
-                      .arg(widget->width())
-                      .arg(widget->height())
-                      .arg(widget->sizeHint().width())
-                      .arg(widget->minimumSizeHint().height());
+        if (widget->isVisible() && !shown_texts_detail::isInFontChoice(widget))
+            found += shown_texts_detail::unfitTextOf(widget);
     }
     return found;
+}
+
+// How a shown window reaches outside its screen's available desktop area; empty
+// when it is within it.
+inline QString outsideDesktop(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return {};
+    return QStringLiteral("%1 at %2,%3 %4 x %5 outside %6,%7 %8 x %9")
+        .arg(shown_texts_detail::describe(window))
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
 }

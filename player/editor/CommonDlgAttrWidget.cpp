@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -408,8 +409,30 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
         ui.retranslateUi(this);
         retranslateComboBoxes();
         retranslateBackgroundButtons();
+        retranslateLevels();
     }
     QWidget::changeEvent(event);
+}
+
+namespace {
+
+// The number a level entry starts with, whatever the words and colon after it; 0 for none.
+int levelNumber(const QString& entry)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\d+"));
+    return leadingNumber.match(entry).captured().toInt();
+}
+
+} // namespace
+
+void CommonDlgAttrWidget::retranslateLevels()
+{
+    // Each entry keeps its number; the words of the top and bottom level follow the language.
+    const int count = ui.comboBox_level->count();
+    for (int i = 0; i < count; ++i) {
+        if (const int level = levelNumber(ui.comboBox_level->itemText(i)))
+            ui.comboBox_level->setItemText(i, levelLabel(level, count));
+    }
 }
 
 void CommonDlgAttrWidget::setActContent(ActContent* window)
@@ -662,9 +685,8 @@ QString CommonDlgAttrWidget::levelLabel(int level, int count)
 
 int CommonDlgAttrWidget::windowLevel() const
 {
-    const QString text = ui.comboBox_level->currentText();
-    const int colon = text.indexOf(QLatin1Char(':'));
-    return (colon < 0 ? text : text.left(colon)).toInt();
+    // The Chinese entries part number and words by a full-width colon.
+    return levelNumber(ui.comboBox_level->currentText());
 }
 
 void CommonDlgAttrWidget::setTransparency(int value)

@@ -88,6 +88,7 @@ public:
     void retranslateComboBoxes();
     // The background list's button tips in the current language.
     void retranslateBackgroundButtons();
+    void retranslateLevels();
     // Loads a window and calls back the pane's setEditedWindow with it.
     void setActContent(ActContent* window);
     // The loaded window; null when none.

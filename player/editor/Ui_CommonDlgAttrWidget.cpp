@@ -262,8 +262,12 @@ void Ui_CommonDlgAttrWidget::setupMaterialList()
 
     setupToolBar();
     tableWidget = formChild<QTableWidget>(widget_table, "tableWidget");
-    tableWidget->setMinimumHeight(120);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Room for two materials, more by scrolling: the pages below keep theirs in the
+    // main window's height.
+    constexpr int kShownRows = 2;
+    tableWidget->setMinimumHeight(kShownRows * tableWidget->verticalHeader()->defaultSectionSize()
+                                  + 2 * tableWidget->frameWidth());
     tableWidget->setStyleSheet(QString::fromLatin1(kTableStyle));
     pBtn_upItem = pictureButton(widget_table, "pBtn_upItem", "../images/up.png", 20);
     pBtn_downItem = pictureButton(widget_table, "pBtn_downItem", "../images/down.png", 20);
@@ -630,7 +634,6 @@ void Ui_CommonDlgAttrWidget::setupBorderPage()
     for (QSpinBox* spin : {spinBox_leftBorder, spinBox_topBorder, spinBox_borderSpeed})
         fixWidth(spin, 50);
     for (QComboBox* combo : {comboBox_borderStyle, comboBox_borderEffect}) {
-        combo->setMinimumWidth(102);
         combo->setMaximumWidth(120);
         combo->setStyleSheet(QString::fromLatin1(kComboStyle));
     }
@@ -640,11 +643,12 @@ void Ui_CommonDlgAttrWidget::setupBorderPage()
     gridLayout_9->addWidget(widget_borderStyle, 1, 0);
     gridLayout_9->addWidget(lineEdit_borderColor, 1, 1);
     gridLayout_9->addItem(rowStretch(), 1, 2);
+    // The widths one above the other: side by side they left no room for the captions.
     gridLayout_9->addWidget(widget_borderLeft, 1, 3);
-    gridLayout_9->addWidget(widget_borderTop, 1, 4);
     gridLayout_9->addItem(rowStretch(), 1, 5);
     gridLayout_9->addWidget(widget_borderEffect, 2, 0);
-    gridLayout_9->addWidget(widget_borderSpeed, 2, 3);
+    gridLayout_9->addWidget(widget_borderTop, 2, 3);
+    gridLayout_9->addWidget(widget_borderSpeed, 3, 3);
     gridLayout_5->addWidget(widget_border, 0, 0);
 }
 
@@ -744,7 +748,8 @@ void Ui_CommonDlgAttrWidget::setupAreaGroup(QWidget* form)
     horizontalLayout_10 = formLayout<QHBoxLayout>(transparent_widget, "horizontalLayout_10", 0, 0, 0, 0);
     transparentSlider = formSlider(transparent_widget, "transparentSlider", 255);
     label_transparency = formChild<QLabel>(transparent_widget, "label_transparency");
-    fixWidth(label_transparency, 25);
+    // As wide as the widest value it shows.
+    fixWidth(label_transparency, label_transparency->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     horizontalLayout_10->addWidget(transparentSlider);
     horizontalLayout_10->addWidget(label_transparency);
     label_level = formChild<QLabel>(group, "label_level");

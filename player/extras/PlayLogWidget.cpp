@@ -1,5 +1,6 @@
 #include "PlayLogWidget.h"
 
+#include "Form.h"
 #include "IDialogs.h"
 #include "PlayStatistics.h"
 #include "SuffixedSaveName.h"
@@ -144,7 +145,8 @@ void PlayLogWidget::buildForm()
 {
     setObjectName(QStringLiteral("PlayLogWidget"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(605, 574);
+    // The layout keeps it from getting smaller than its texts in the chosen language.
+    resize(605, 574);
 
     labelLogPath_ = named<QLabel>("label_logPath");
     editLogPath_ = named<QLineEdit>("edit_logPath");
@@ -191,6 +193,8 @@ QWidget* PlayLogWidget::buildViewTab()
                                "timeEdit_start", "label_5", "timeEdit_end", "pBtn_viewLog", "pBtn_exportLog"});
     viewTable_ = makeTable("tableWidget_viewLog", 5, 109);
 
+    // The filter keeps the width its texts need; the calendar gives way.
+    viewFilter_.group->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* top = new QHBoxLayout;
     top->addWidget(calendar_);
     top->addWidget(viewFilter_.group);
@@ -214,7 +218,6 @@ QWidget* PlayLogWidget::buildStatisticTab()
                                     "checkBox_statisticWholeDay", "widget_statisticFilterTime", "label_7",
                                     "timeEdit_statisticStart", "label_8", "timeEdit_statisticEnd",
                                     "pBtn_statisticView", "pBtn_statisticExport"});
-    statisticFilter_.group->setMaximumHeight(200);
     auto* rangeRow = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{labelDateRange_, labelRangeFrom_, rangeFrom_,
                                                            labelRangeTo_, rangeTo_})
@@ -249,14 +252,17 @@ PlayLogWidget::FilterControls PlayLogWidget::buildFilter(const FilterNames& name
     auto* wordLayout = new QHBoxLayout(f.keyWordRow);
     wordLayout->addWidget(f.keyWordLabel);
     wordLayout->addWidget(f.keyWord);
+    wordLayout->setContentsMargins(0, 0, 0, 0);
     auto* timeLayout = new QHBoxLayout(f.timeRow);
     for (QWidget* widget : std::initializer_list<QWidget*>{f.fromLabel, f.from, f.toLabel, f.to})
         timeLayout->addWidget(widget);
+    timeLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The key word under the media choice: beside it the group grows too wide for the calendar.
     auto* mediaRow = new QHBoxLayout;
     mediaRow->addWidget(f.allMedia);
     mediaRow->addWidget(f.specificMedia);
-    mediaRow->addWidget(f.keyWordRow);
+    mediaRow->addStretch();
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(f.wholeDay);
     timeRow->addWidget(f.timeRow);
@@ -266,6 +272,7 @@ PlayLogWidget::FilterControls PlayLogWidget::buildFilter(const FilterNames& name
     buttons->addWidget(f.exportButton);
     auto* layout = new QVBoxLayout(f.group);
     layout->addLayout(mediaRow);
+    layout->addWidget(f.keyWordRow);
     layout->addLayout(timeRow);
     layout->addLayout(buttons);
 
@@ -295,7 +302,7 @@ void PlayLogWidget::connectForm()
 
 void PlayLogWidget::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("Play Log"));
     labelLogPath_->setText(tr("Log Path:"));
     browseLog_->setText(tr("..."));
     tabs_->setTabText(tabs_->indexOf(viewTab_), tr("View Log"));
@@ -338,6 +345,14 @@ void PlayLogWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void PlayLogWidget::showEvent(QShowEvent* event)
+{
+    // Every tab's texts, the hidden one's too, decide the least size.
+    Form::refit(this);
+    resize(size().expandedTo(minimumSizeHint()));
+    QWidget::showEvent(event);
 }
 
 QStringList PlayLogWidget::findLogFiles(const QDate& day) const

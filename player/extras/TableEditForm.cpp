@@ -68,28 +68,30 @@ const char* const kSettingButtonStyle =
 void TableEditForm::setupUi(QDialog* window)
 {
     window->setObjectName(QStringLiteral("TableEditForm"));
-    window->resize(822, 545);
+    window->resize(760, 545);
     window->setWindowTitle(formText("TableEdit Window"));
     auto* layout = new QVBoxLayout(window);
 
     widget = withName(new QWidget(window), "widget");
-    widget->setMinimumHeight(350);
+    widget->setMinimumHeight(300);
     auto* tableLayout = new QVBoxLayout(widget);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableWidget = withName(new QTableWidget(8, 8, widget), "tableWidget");
     tableLayout->addWidget(tableWidget);
     layout->addWidget(widget);
 
+    // The table's and the item's settings one above the other, the table's commands
+    // beside them: the window stays narrow enough for a small desktop in every language.
     widget_setting = withName(new QWidget(window), "widget_setting");
-    widget_setting->setMaximumHeight(180);
-    auto* settingLayout = new QHBoxLayout(widget_setting);
+    auto* settingLayout = new QGridLayout(widget_setting);
     settingLayout->setContentsMargins(0, 0, 0, 0);
     setupTableSetting(widget_setting);
     setupOptions(widget_setting);
     setupItemSetting(widget_setting);
-    settingLayout->addWidget(groupBox_tableSetting);
-    settingLayout->addWidget(groupBox);
-    settingLayout->addWidget(groupBox_ItemSetting);
+    settingLayout->addWidget(groupBox_tableSetting, 0, 0);
+    settingLayout->addWidget(groupBox_ItemSetting, 1, 0);
+    settingLayout->addWidget(groupBox, 0, 1, 2, 1);
+    settingLayout->setColumnStretch(0, 1);
     layout->addWidget(widget_setting);
 }
 
@@ -111,8 +113,6 @@ void TableEditForm::setupTableSetting(QWidget* parent)
     grid->addWidget(comBox_headerRow, 0, 1);
     grid->addWidget(label_3, 0, 2);
     grid->addWidget(spinBox_columnWidth, 0, 3);
-    grid->addWidget(label_4, 0, 4);
-    grid->addWidget(spinBox_rowHeight, 0, 5);
 
     labelTableName = formLabel("labelTableName", "Work Sheet:", box);
     editTableName = withName(new QLineEdit(box), "editTableName");
@@ -129,19 +129,20 @@ void TableEditForm::setupTableSetting(QWidget* parent)
     pBtn_tableBackColor = withName(new QPushButton(box), "pBtn_tableBackColor");
     grid->addWidget(labelTableName, 1, 0);
     grid->addWidget(editTableName, 1, 1);
-    grid->addWidget(label_2, 1, 2);
-    grid->addWidget(pBtn_gridColor, 1, 3);
-    grid->addWidget(comLineWidth, 1, 4);
-    grid->addWidget(label_7, 2, 0);
-    grid->addWidget(pBtn_tableColor, 2, 1);
-    grid->addWidget(label_8, 2, 2);
-    grid->addWidget(pBtn_tableBackColor, 2, 3);
+    grid->addWidget(label_4, 1, 2);
+    grid->addWidget(spinBox_rowHeight, 1, 3);
+    grid->addWidget(label_2, 2, 0);
+    grid->addWidget(pBtn_gridColor, 2, 1);
+    grid->addWidget(comLineWidth, 2, 2);
+    grid->addWidget(label_7, 3, 0);
+    grid->addWidget(pBtn_tableColor, 3, 1);
+    grid->addWidget(label_8, 3, 2);
+    grid->addWidget(pBtn_tableBackColor, 3, 3);
 }
 
 void TableEditForm::setupOptions(QWidget* parent)
 {
     groupBox = withName(new QGroupBox(formText("Table Option"), parent), "groupBox");
-    groupBox->setMaximumWidth(240);
     auto* grid = new QGridLayout(groupBox);
     btnLoadTBS = formButton("btnLoadTBS", "Load tbs...", groupBox);
     btnLoadExcel = formButton("btnLoadExcel", "Load Excel...", groupBox);
@@ -154,13 +155,11 @@ void TableEditForm::setupOptions(QWidget* parent)
     btnTabUnmerge = formButton("btnTabUnmerge", "Combine", groupBox);
     btnTabMerge = formButton("btnTabMerge", "Split", groupBox);
     btnTabAutoSize = formButton("btnTabAutoSize", "AutoSize", groupBox);
-    QPushButton* const rows[5][3] = {{btnLoadTBS, btnLoadExcel, nullptr},
-                                           {btnLoadAccess, btnSaveAs, nullptr},
-                                           {btnGenerateProgram, btnSave, nullptr},
-                                           {btnTabInsert, btnTabDelete, nullptr},
-                                           {btnTabUnmerge, btnTabMerge, btnTabAutoSize}};
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 3; ++column)
+    QPushButton* const rows[6][2] = {{btnLoadTBS, btnLoadExcel},      {btnLoadAccess, btnSaveAs},
+                                     {btnGenerateProgram, btnSave},   {btnTabInsert, btnTabDelete},
+                                     {btnTabUnmerge, btnTabMerge},    {btnTabAutoSize, nullptr}};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 2; ++column)
             if (rows[row][column])
                 grid->addWidget(rows[row][column], row, column);
 }
@@ -168,15 +167,18 @@ void TableEditForm::setupOptions(QWidget* parent)
 void TableEditForm::setupItemSetting(QWidget* parent)
 {
     groupBox_ItemSetting = withName(new QGroupBox(formText("Item Setting"), parent), "groupBox_ItemSetting");
-    groupBox_ItemSetting->setMaximumHeight(70);
     groupBox_ItemSetting->setStyleSheet(QString::fromLatin1(kSettingButtonStyle));
     QWidget* box = groupBox_ItemSetting;
-    auto* row = new QHBoxLayout(box);
+    // The font on one row, its style and colours on the next.
+    auto* rows = new QVBoxLayout(box);
+    auto* fontRow = new QHBoxLayout;
+    auto* styleRow = new QHBoxLayout;
+    rows->addLayout(fontRow);
+    rows->addLayout(styleRow);
     fontLabel = formLabel("fontLabel", "Font:", box);
     comboBox_font_Table = withName(new QFontComboBox(box), "comboBox_font_Table");
     comboBox_font_Table->setMaximumWidth(100);
     comTabTextSize = withName(new QComboBox(box), "comTabTextSize");
-    comTabTextSize->setMaximumWidth(50);
     btnTabBold = formatButton("btnTabBold", box);
     btnTabItalic = formatButton("btnTabItalic", box);
     btnTabBaseLine = formatButton("btnTabBaseLine", box);
@@ -187,9 +189,12 @@ void TableEditForm::setupItemSetting(QWidget* parent)
     pBtn_itemColor = withName(new QPushButton(box), "pBtn_itemColor");
     label_6 = formLabel("label_6", "Back:", box);
     pBtn_itemBackColor = withName(new QPushButton(box), "pBtn_itemBackColor");
-    for (QWidget* w : std::initializer_list<QWidget*>{fontLabel, comboBox_font_Table, comTabTextSize, btnTabBold,
-                                                      btnTabItalic, btnTabBaseLine, btnTabLeft, btnTabCenter,
+    for (QWidget* w : std::initializer_list<QWidget*>{fontLabel, comboBox_font_Table, comTabTextSize})
+        fontRow->addWidget(w);
+    fontRow->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnTabBold, btnTabItalic, btnTabBaseLine, btnTabLeft, btnTabCenter,
                                                       btnTabRight, label_5, pBtn_itemColor, label_6,
                                                       pBtn_itemBackColor})
-        row->addWidget(w);
+        styleRow->addWidget(w);
+    styleRow->addStretch();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QVariant>
 
 // Building a panel's form in code. Labels and buttons given a text by withText keep
@@ -53,6 +54,18 @@ inline void retranslate(QWidget* form, const char* context)
         apply(label);
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
         apply(button);
+}
+
+// Lays form out anew from its texts' sizes now. Layouts under a hidden window or tab
+// keep the sizes of the texts they were first laid out with (another language's).
+inline void refit(QWidget* form)
+{
+    for (QWidget* child : form->findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* layout : form->findChildren<QLayout*>())
+        layout->invalidate();
+    if (form->layout())
+        form->layout()->invalidate();
 }
 
 } // namespace Form

@@ -105,20 +105,30 @@ void GlobalPlayerWidget::initContextMenu()
             for (const Entry& entry : entries) {
                 if (entry.separatorBefore)
                     menu->addSeparator();
-                menu->addAction(tr(entry.text));
+                menu->addAction(QString());
             }
         }
         int next = 0;
         for (QAction* action : menu->actions()) {
             if (action->isSeparator())
                 continue;
-            // Renewing rather than adding keeps a second call from doubling every command.
+            // Renewing rather than adding keeps a second call from doubling every command,
+            // and gives the texts of the language now chosen.
+            const Entry& entry = entries[next++];
+            action->setText(tr(entry.text));
             disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, entries[next++].slot);
+            connect(action, &QAction::triggered, this, entry.slot);
         }
     };
     build(playMenu_, kPlayEntries);
     build(editMenu_, kEditEntries);
+}
+
+void GlobalPlayerWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && playMenu_)
+        initContextMenu();
+    QWidget::changeEvent(event);
 }
 
 void GlobalPlayerWidget::applyTopMost()

@@ -53,7 +53,8 @@ public:
     void setBackPixPath(const QString& path);
     // The same without remembering the path.
     void applyBackPixPath(const QString& path);
-    // Builds the two menus once; calling it again only renews their connections.
+    // Builds the two menus once; calling it again only renews their texts and
+    // connections, as a change of language does.
     void initContextMenu();
     // Stays on top while the screens play; shown again if it was visible.
     void applyTopMost();
@@ -67,6 +68,9 @@ public:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 signals:
     void stopGlobalPlayAndAddByType(GlobalPlayerWidget::ItemType type);

@@ -60,7 +60,7 @@ InsertFileDialog::InsertFileDialog(QWidget* parent) : QDialog(parent)
 void InsertFileDialog::buildForm()
 {
     setObjectName(QStringLiteral("InsertFileDialog"));
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Insert File"));
     resize(450, 303);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_2"));

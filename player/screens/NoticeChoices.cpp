@@ -1,12 +1,15 @@
 #include "NoticeChoices.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <array>
 
 namespace NoticeChoiceLists {
 
 namespace {
+
+// The effect names' translations are the editor's text pages'.
+const char* const kChoiceContext = "CommonDlgAttrWidget";
 
 constexpr int kFamilySize = 5;
 constexpr int kRainbowShades = 31;
@@ -16,7 +19,7 @@ constexpr int kLastColorWord = 39;
 
 // Colour-word names by value; values 2 and 37 to 39 have none.
 const std::array<const char*, kLastColorWord + 1> kColorWordNames = {
-    QT_TRANSLATE_NOOP("NoticeSettingWidget", "Custom"), "TxtColorStatic", "", "3DRotateLeft", "3DRotateRight",
+    "Custom", "TxtColorStatic", "", "3DRotateLeft", "3DRotateRight",
     "3DRotateFlyin", "ColorBomb1", "ColorBomb2", "ColorFireWork1", "ColorFireWork2", "TxtColorSplit",
     "TxtColorDivision", "TxtColorSpot", "TxtColorScan", "TxtColorBorder1", "TxtColorLight", "TxtColorExpand",
     "TxtColorFlag", "3DRotateDown", "3DRotateUp", "TxtColorComein", "TxtColorRollLeft", "TxtColorRollRight",
@@ -94,6 +97,11 @@ NoticeChoices colorWords(const PixelForgeLibrary::Exports& renderer)
     if (renderer.destroy)
         renderer.destroy(object);
     return list;
+}
+
+QString displayName(const NoticeChoice& choice)
+{
+    return QCoreApplication::translate(kChoiceContext, choice.name.constData());
 }
 
 } // namespace NoticeChoiceLists

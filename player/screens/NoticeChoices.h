@@ -5,7 +5,8 @@
 #include <QVector>
 
 // The value lists behind the notice window's choices. Each entry pairs the value
-// kept in the notice record with its untranslated name (context "NoticeSettingWidget").
+// kept in the notice record with its untranslated name: the effect names the
+// editor's text pages show too, so they share one translation.
 struct NoticeChoice {
     int value;
     QByteArray name;
@@ -34,5 +35,8 @@ int shadeColourCount(int shade);
 // TxtColorTemplate: "Custom" (0), then each colour-word effect that the renderer
 // reports it can draw. "Custom" alone when no renderer object can be made.
 NoticeChoices colorWords(const PixelForgeLibrary::Exports& renderer);
+
+// The name a user reads for the choice, in the chosen language.
+QString displayName(const NoticeChoice& choice);
 
 } // namespace NoticeChoiceLists

@@ -1,5 +1,7 @@
 #include "NoticeSettingWidget.h"
 
+#include "Form.h"
+
 #include "FontFamilyChoice.h"
 #include "FontStyleStrip.h"
 #include "ScreenChoice.h"
@@ -338,8 +340,10 @@ void NoticeSettingWidget::slotPlayNotify()
 
 void NoticeSettingWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        Form::refit(this);
+    }
     QWidget::changeEvent(event);
 }
 

@@ -89,6 +89,8 @@ private:
     void retranslate();
     void setUp(const PixelForgeLibrary::Exports& renderer);
     void fillChoices(QComboBox* box, const NoticeChoices& choices);
+    // The choices' names in the chosen language.
+    void nameChoices(QComboBox* box, const NoticeChoices& choices);
 
     void connectSignals();
     void disconnectSignals();

@@ -27,8 +27,6 @@
 namespace {
 
 constexpr const char* kNoticeContext = "NoticeSettingWidget";
-constexpr int kFormWidth = 628;
-constexpr int kFormHeight = 347;
 constexpr QRgb kStartColours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
 
 QLabel* noticeLabel(QWidget* parent, const char* name, const char* text)
@@ -79,8 +77,9 @@ QToolButton* positionButton(QWidget* parent, const char* name, const char* icon)
 void NoticeSettingWidget::buildForm()
 {
     setObjectName(QStringLiteral("NoticeSettingWidget"));
-    resize(kFormWidth, kFormHeight);
     auto* layout = new QHBoxLayout(this);
+    // As large as its texts need in the chosen language, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(buildPlaySetting());
     layout->addWidget(buildTextSetting(), 1);
 }
@@ -163,6 +162,9 @@ QWidget* NoticeSettingWidget::buildStyleGrid(QWidget* parent)
     comboBox_font = labelled<QFontComboBox>({grid, 0, 0}, "comboBox_font", "label_15",
                                             QT_TRANSLATE_NOOP("NoticeSettingWidget", "Font:"));
     comboBox_font->setEditable(false);
+    // A family's name may be long: the window keeps its size, the list shows it whole.
+    comboBox_font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox_font->setMinimumContentsLength(12);
     comboBox_fontsize = labelled<QComboBox>({grid, 0, 2}, "comboBox_fontsize", "label_19",
                                             QT_TRANSLATE_NOOP("NoticeSettingWidget", "FontSize:"));
     widget_font = new FontStyleStrip(style);
@@ -228,6 +230,11 @@ void NoticeSettingWidget::retranslate()
     pBtn_down->setToolTip(tr("Bottom"));
     pBtn_right->setToolTip(tr("Home right"));
     Form::retranslate(this, kNoticeContext);
+    nameChoices(comboBox_colorWord, m_colorWords);
+    nameChoices(comboBox_fontEffect, NoticeChoiceLists::fontEffects());
+    nameChoices(comboBox_shade, NoticeChoiceLists::shades());
+    nameChoices(comboBox_textEffect, NoticeChoiceLists::textEffects());
+    nameChoices(comboBox_txtRotate, NoticeChoiceLists::rotations());
 }
 
 void NoticeSettingWidget::setUp(const PixelForgeLibrary::Exports& renderer)
@@ -238,7 +245,6 @@ void NoticeSettingWidget::setUp(const PixelForgeLibrary::Exports& renderer)
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    setFixedSize(kFormWidth, kFormHeight);
     spinBox_left->setRange(0, m_screenWidth);
     spinBox_width->setRange(0, m_screenWidth);
     spinBox_top->setRange(0, m_screenHeight);
@@ -249,11 +255,8 @@ void NoticeSettingWidget::setUp(const PixelForgeLibrary::Exports& renderer)
     comboBox_fontsize->setCurrentText(QStringLiteral("15"));
     m_colorWords = NoticeChoiceLists::colorWords(renderer);
     fillChoices(comboBox_colorWord, m_colorWords);
-    comboBox_colorWord->view()->setFixedWidth(100);
     fillChoices(comboBox_fontEffect, NoticeChoiceLists::fontEffects());
-    comboBox_fontEffect->view()->setFixedWidth(120);
     fillChoices(comboBox_shade, NoticeChoiceLists::shades());
-    comboBox_shade->view()->setFixedWidth(100);
     fillChoices(comboBox_textEffect, NoticeChoiceLists::textEffects());
     fillChoices(comboBox_txtRotate, NoticeChoiceLists::rotations());
     for (int i = 0; i < m_colorEdits.size(); ++i) {
@@ -267,7 +270,16 @@ void NoticeSettingWidget::setUp(const PixelForgeLibrary::Exports& renderer)
 
 void NoticeSettingWidget::fillChoices(QComboBox* box, const NoticeChoices& choices)
 {
+    // Wide enough for its longest name in the chosen language.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->clear();
     for (const NoticeChoice& choice : choices)
-        box->addItem(tr(choice.name.constData()), choice.value);
+        box->addItem(QString(), choice.value);
+    nameChoices(box, choices);
+}
+
+void NoticeSettingWidget::nameChoices(QComboBox* box, const NoticeChoices& choices)
+{
+    for (int index = 0; index < box->count() && index < choices.size(); ++index)
+        box->setItemText(index, NoticeChoiceLists::displayName(choices[index]));
 }

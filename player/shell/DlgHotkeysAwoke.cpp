@@ -14,7 +14,7 @@ DlgHotkeysAwoke::DlgHotkeysAwoke(QWidget* parent, const IClock& clock)
     ui.setupUi(this);
     setPlayerWindowIcon(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::SubWindow);
-    setFixedSize(size());
+    fitToTexts();
     // The clock's timer repeats: the first timeout is the only one wanted.
     connect(m_timer, &ClockTimer::timeout, this, [this] {
         m_timer->stop();
@@ -42,6 +42,12 @@ void DlgHotkeysAwoke::setPlayInfo(HotkeyPlayInfo info)
     ui.curplayingFraglab_name->setText(QString::fromUtf8(info.actName));
     ui.curplayingWinlab_name->setText(QString::fromUtf8(info.windowName));
     ui.curplayingFilelab_name->setText(QString::fromUtf8(info.fileName));
+    fitToTexts();
+}
+
+void DlgHotkeysAwoke::fitToTexts()
+{
+    setFixedSize(sizeHint());
 }
 
 void DlgHotkeysAwoke::slotFadeHide()
@@ -68,8 +74,10 @@ void DlgHotkeysAwoke::paintEvent(QPaintEvent*)
 void DlgHotkeysAwoke::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        fitToTexts();
+    }
 }
 
 #include "moc_DlgHotkeysAwoke.cpp"

@@ -40,6 +40,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The pop-up is as large as its texts need; the user cannot resize it.
+    void fitToTexts();
+
     HotkeysMessageForm ui;
     ClockTimer* m_timer;
     QPropertyAnimation* m_fade;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -19,13 +20,6 @@ QLabel* label(QWidget* parent, const char* name, const char* colour)
     return made;
 }
 
-QLabel* placed(QWidget* parent, const char* name, const char* colour, int x, int y, int width, int height)
-{
-    QLabel* made = label(parent, name, colour);
-    made->setGeometry(x, y, width, height);
-    return made;
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("HotkeysMessage", text);
@@ -36,20 +30,32 @@ QString tr(const char* text)
 void HotkeysMessageForm::setupUi(QWidget* box)
 {
     box->setObjectName(QStringLiteral("HotkeyBox"));
-    box->resize(667, 166);
-    curplayingFraglab = placed(box, "curplayingFraglab", kKeyColour, 10, 10, 111, 21);
-    curplayingFraglab_name = placed(box, "curplayingFraglab_name", kValueColour, 110, 10, 131, 20);
-    curplayingWinlab = placed(box, "curplayingWinlab", kKeyColour, 250, 10, 71, 21);
-    curplayingWinlab_name = placed(box, "curplayingWinlab_name", kValueColour, 320, 10, 141, 20);
-    curplayingFilelab = placed(box, "curplayingFilelab", kKeyColour, 10, 40, 41, 16);
-    curplayingFilelab_name = placed(box, "curplayingFilelab_name", kValueColour, 50, 39, 431, 20);
+    // What plays: each caption beside its value, the values as wide as the names
+    // they usually show and wider as the pop-up's texts allow.
+    auto* playing = new QGridLayout;
+    curplayingFraglab = label(box, "curplayingFraglab", kKeyColour);
+    curplayingFraglab_name = label(box, "curplayingFraglab_name", kValueColour);
+    curplayingWinlab = label(box, "curplayingWinlab", kKeyColour);
+    curplayingWinlab_name = label(box, "curplayingWinlab_name", kValueColour);
+    curplayingFilelab = label(box, "curplayingFilelab", kKeyColour);
+    curplayingFilelab_name = label(box, "curplayingFilelab_name", kValueColour);
+    playing->addWidget(curplayingFraglab, 0, 0);
+    playing->addWidget(curplayingFraglab_name, 0, 1);
+    playing->addWidget(curplayingWinlab, 0, 2);
+    playing->addWidget(curplayingWinlab_name, 0, 3);
+    playing->addWidget(curplayingFilelab, 1, 0);
+    playing->addWidget(curplayingFilelab_name, 1, 1, 1, 3);
+    playing->setColumnStretch(1, 1);
+    playing->setColumnStretch(3, 1);
+    constexpr int kNameLetters = 16;
     // The names come from the program file: shown as they stand, never read as markup.
-    for (QLabel* name : {curplayingFraglab_name, curplayingWinlab_name, curplayingFilelab_name})
+    for (QLabel* name : {curplayingFraglab_name, curplayingWinlab_name, curplayingFilelab_name}) {
         name->setTextFormat(Qt::PlainText);
+        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameLetters);
+    }
 
     hotkeys_groupBox = new QGroupBox(box);
     hotkeys_groupBox->setObjectName(QStringLiteral("hotkeys_groupBox"));
-    hotkeys_groupBox->setGeometry(3, 60, 661, 101);
     hotkeys_groupBox->setStyleSheet(QStringLiteral("color:rgb(248, 188, 5);"));
     gridLayout = new QGridLayout(hotkeys_groupBox);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -71,6 +77,10 @@ void HotkeysMessageForm::setupUi(QWidget* box)
     row(2, num_label, "num_label", numUse_label, "numUse_label", label_f1, "label_f1", label_f1showtext,
         "label_f1showtext");
 
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 10, 3, 5);
+    layout->addLayout(playing);
+    layout->addWidget(hotkeys_groupBox);
     retranslateUi(box);
 }
 

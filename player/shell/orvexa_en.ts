@@ -1106,11 +1106,11 @@
     </message>
     <message>
         <source>CurrentFragment:</source>
-        <translation>CurrentFragment:</translation>
+        <translation>Current act:</translation>
     </message>
     <message>
         <source>FileWindow:</source>
-        <translation>FileWindow:</translation>
+        <translation>File window:</translation>
     </message>
     <message>
         <source>File:</source>
@@ -1604,6 +1604,14 @@
         <source>TxtEffectShadow</source>
         <translation>Shadow</translation>
     </message>
+    <message>
+        <source>: TopLevel</source>
+        <translation>: top level</translation>
+    </message>
+    <message>
+        <source>: BottomLevel</source>
+        <translation>: bottom level</translation>
+    </message>
 </context>
 <context>
     <name>EditFragmentTimeDialog</name>
@@ -1745,6 +1753,43 @@
     <message>
         <source>TopSimpleTextWindow</source>
         <translation>Top Simple Text Window</translation>
+    </message>
+</context>
+<context>
+    <name>PlayLogWidget</name>
+    <message>
+        <source>Play Log</source>
+        <translation>Play Log</translation>
+    </message>
+</context>
+<context>
+    <name>InsertFileDialog</name>
+    <message>
+        <source>Insert File</source>
+        <translation>Insert File</translation>
+    </message>
+</context>
+<context>
+    <name>TableEditForm</name>
+    <message>
+        <source>Generate Pr..</source>
+        <translation>Generate Program</translation>
+    </message>
+    <message>
+        <source>Table Seeting</source>
+        <translation>Table Setting</translation>
+    </message>
+    <message>
+        <source>ShowHeader：</source>
+        <translation>Show Header:</translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation>Auto Size</translation>
+    </message>
+    <message>
+        <source>TableEdit Window</source>
+        <translation>Table Editor</translation>
     </message>
 </context>
 </TS>

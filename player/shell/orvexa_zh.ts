@@ -3123,10 +3123,6 @@ manufacturers own software.</source>
         <translation>删除素材</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>Do you want to delete the selected item?</source>
         <translation>是否删除选中的素材？</translation>
     </message>
@@ -3153,6 +3149,10 @@ manufacturers own software.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Insert File</source>
+        <translation>插入文件</translation>
     </message>
 </context>
 <context>
@@ -3730,10 +3730,6 @@ manufacturers own software.</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>从</translation>
     </message>
@@ -3824,6 +3820,10 @@ manufacturers own software.</source>
     <message>
         <source>success</source>
         <translation>成功</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>播放日志</translation>
     </message>
 </context>
 <context>

@@ -3123,10 +3123,6 @@ manufacturers own software.</source>
         <translation>刪除素材</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>對話框</translation>
-    </message>
-    <message>
         <source>Do you want to delete the selected item?</source>
         <translation>是否刪除選中的素材？</translation>
     </message>
@@ -3153,6 +3149,10 @@ manufacturers own software.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Insert File</source>
+        <translation>插入檔案</translation>
     </message>
 </context>
 <context>
@@ -3730,10 +3730,6 @@ manufacturers own software.</source>
         <translation>篩選</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>從</translation>
     </message>
@@ -3824,6 +3820,10 @@ manufacturers own software.</source>
     <message>
         <source>success</source>
         <translation>成功</translation>
+    </message>
+    <message>
+        <source>Play Log</source>
+        <translation>播放日誌</translation>
     </message>
 </context>
 <context>

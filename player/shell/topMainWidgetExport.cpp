@@ -15,6 +15,7 @@
 #include "PlayerBkPro.h"
 #include "ProjectState.h"
 #include "RecordMediaWidget.h"
+#include "WindowPlacement.h"
 #include "archive/DataFolder.h"
 #include "menuWidget.h"
 #include "playback/DisplayDevice.h"
@@ -123,6 +124,8 @@ void topMainWidget::slotOpenRecordSetting()
         return;
     giveRecordSettings();
     m_recordMediaWidget->show();
+    // At its place, as far as the desktop reaches.
+    WindowPlacement::moveIntoDesktop(m_recordMediaWidget);
     m_autoStopFlag = false;
     m_recordPollTimer->start(m_recordPollInterval);
 }

@@ -87,6 +87,8 @@ void topMainWidget::showHotkeyPopup()
 {
     if (!m_hotkeyPopup)
         m_hotkeyPopup = std::make_unique<DlgHotkeysAwoke>(nullptr, *m_clock);
+    // The names size the pop-up: they come before it is placed.
+    m_hotkeyPopup->setPlayInfo(currentActInfo());
     // The primary screen need not lie at the desktop's origin; without any screen the
     // pop-up stays where it was.
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
@@ -95,7 +97,6 @@ void topMainWidget::showHotkeyPopup()
                             screen.y() + screen.height() - m_hotkeyPopup->height() - kPopupBottomMargin);
     }
     m_hotkeyPopup->popUp();
-    m_hotkeyPopup->setPlayInfo(currentActInfo());
 }
 
 void topMainWidget::stepMaterials(bool forward)

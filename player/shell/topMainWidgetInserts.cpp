@@ -10,6 +10,7 @@
 #include "HubScoreBoardHost.h"
 #include "IBackgroundMusic.h"
 #include "InsertFileDialog.h"
+#include "WindowPlacement.h"
 #include "NoticeSettingWidget.h"
 #include "PlayLogWidget.h"
 #include "PlayPPTWidget.h"
@@ -167,6 +168,8 @@ void topMainWidget::slotNewNoticeDlg()
         placeBesideContainer(m_noticeDialog);
     m_noticeDialog->raise();
     m_noticeDialog->show();
+    // Beside the screens, as far as the desktop reaches.
+    WindowPlacement::moveIntoDesktop(m_noticeDialog);
 }
 
 // The model's screen position for the screen number chosen in the notice window (-1 all).

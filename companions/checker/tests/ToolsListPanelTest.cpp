@@ -125,6 +125,7 @@ TEST_F(ToolsListPanelTest, EveryTextOfTheWindowShowsWhole)
         useLanguageFiles(flagFiles);
         openPanel();
         EXPECT_EQ(clippedTextsIn(panel_.get()).toStdString(), "") << flagFiles.join(' ').toStdString();
+        EXPECT_EQ(outsideDesktop(panel_.get()).toStdString(), "");
         EXPECT_LE(panel_->flagBox()->geometry().right(), panel_->recheckButton()->x());
         EXPECT_GE(panel_->flagBox()->width(), 255);
         panel_.reset();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QRadioButton>
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -590,4 +591,19 @@ TEST_F(AcceptorSettingPanelTest, TheScanBoardSizeRefreshesTheLoadSizeAndWarns)
     ui().spinBoxScreenWidth->setValue(96);
     EXPECT_EQ(ui().editloadW->value(), 96) << "the old positions went; the grid's card took the new width";
     EXPECT_FALSE(ui().label_warning->isHidden());
+}
+
+// The colour temperature's three sliders take the same share of their rows: the
+// blue one is as long as the others but for its shorter caption.
+TEST_F(AcceptorSettingPanelTest, TheBlueSliderIsAsLongAsTheOthers)
+{
+    open(WorkingPlayerBox);
+    panel->show();
+    auto* tabs = qobject_cast<QTabWidget*>(ui().scanBoard_tab->parentWidget()->parentWidget());
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(ui().scanBoard_tab);
+    QApplication::processEvents();
+    const int shorter = std::min(ui().pScrollBar_red->width(), ui().pScrollBar_green->width());
+    EXPECT_GE(ui().pScrollBar_blue->width(), shorter);
+    EXPECT_GT(ui().pScrollBar_blue->width(), ui().lineEdit_blue->width());
 }

@@ -11,6 +11,7 @@
 #include "ui_SettingStep5.h"
 #include "ui_VaryDialog.h"
 
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -79,21 +80,21 @@ const std::vector<FormCase>& forms()
           {"frame_reacvCard", "QFrame"}, {"gridLayout_2", "QGridLayout"}, {"label_3", "QLabel"},
           {"comboBox_recvCard", "QComboBox"}, {"label_4", "QLabel"}, {"comboBox_paraType", "QComboBox"},
           {"horizontalLayout_4", "QHBoxLayout"}, {"pushButton_readBack", "QPushButton"}}},
-        {"Dialog", buildForm<Ui::Dialog, QDialog>, {384, 290}, "Dialog",
-         {{"checkBox", "QCheckBox", {20, 15, 331, 41}}, {"groupBox", "QGroupBox", {10, 60, 361, 181}},
-          {"radioButton", "QRadioButton", {10, 20, 31, 16}}, {"radioButton_2", "QRadioButton", {10, 60, 31, 16}},
-          {"radioButton_3", "QRadioButton", {10, 100, 31, 16}}, {"radioButton_4", "QRadioButton", {10, 140, 31, 16}},
-          {"label", "QLabel", {50, 20, 101, 16}}, {"label_2", "QLabel", {50, 60, 101, 16}},
-          {"label_3", "QLabel", {50, 100, 101, 16}}, {"label_4", "QLabel", {50, 140, 101, 16}},
-          {"comboBox", "QComboBox", {150, 20, 181, 22}}, {"comboBox_2", "QComboBox", {150, 60, 181, 22}},
-          {"comboBox_3", "QComboBox", {150, 100, 181, 22}}, {"comboBox_4", "QComboBox", {150, 140, 181, 22}},
-          {"pushButton", "QPushButton", {110, 260, 75, 23}}, {"pushButton_2", "QPushButton", {200, 260, 75, 23}},
+        {"Dialog", buildForm<Ui::Dialog, QDialog>, {384, 290}, "Setting Guide",
+         {{"checkBox", "QCheckBox", {20, 10, 345, 48}}, {"groupBox", "QGroupBox", {10, 60, 361, 181}},
+          {"radioButton", "QRadioButton", {10, 20, 38, 16}}, {"radioButton_2", "QRadioButton", {10, 60, 38, 16}},
+          {"radioButton_3", "QRadioButton", {10, 100, 38, 16}}, {"radioButton_4", "QRadioButton", {10, 140, 38, 16}},
+          {"label", "QLabel", {48, 20, 106, 16}}, {"label_2", "QLabel", {48, 60, 106, 16}},
+          {"label_3", "QLabel", {48, 100, 106, 16}}, {"label_4", "QLabel", {48, 140, 106, 16}},
+          {"comboBox", "QComboBox", {156, 20, 176, 22}}, {"comboBox_2", "QComboBox", {156, 60, 176, 22}},
+          {"comboBox_3", "QComboBox", {156, 100, 176, 22}}, {"comboBox_4", "QComboBox", {156, 140, 176, 22}},
+          {"pushButton", "QPushButton", {100, 260, 90, 23}}, {"pushButton_2", "QPushButton", {200, 260, 75, 23}},
           {"pushButton_3", "QPushButton", {290, 260, 75, 23}}}},
-        {"GuidSelect", buildForm<Ui::GuidSelect, QWidget>, {460, 111}, "Form",
+        {"GuidSelect", buildForm<Ui::GuidSelect, QWidget>, {460, 111}, "Setting Guide",
          {{"label", "QLabel", {20, 10, 421, 20}}, {"comboBox", "QComboBox", {20, 40, 431, 22}},
-          {"btnUp", "QPushButton", {160, 80, 75, 23}}, {"btnDown", "QPushButton", {260, 80, 75, 23}},
+          {"btnUp", "QPushButton", {150, 80, 90, 23}}, {"btnDown", "QPushButton", {260, 80, 75, 23}},
           {"btnCancel", "QPushButton", {360, 80, 75, 23}}}},
-        {"GuideSettingMainPanel", buildForm<Ui::GuideSettingMainPanel, QWidget>, {476, 268}, "Form",
+        {"GuideSettingMainPanel", buildForm<Ui::GuideSettingMainPanel, QWidget>, {476, 268}, "Setting Guide",
          {{"gridLayout_2", "QGridLayout"}, {"groupBox", "QGroupBox"}, {"horizontalLayout", "QHBoxLayout"},
           {"radioButtonSingleColor", "QRadioButton"}, {"radioButtonFullColor", "QRadioButton"},
           {"groupBox_moduleMsg", "QGroupBox"}, {"gridLayout", "QGridLayout"}, {"label", "QLabel"},
@@ -103,13 +104,13 @@ const std::vector<FormCase>& forms()
           {"label_RGB", "QLabel"}, {"comboBox_RGB", "QComboBox"}, {"label_5", "QLabel"},
           {"sBox_RowPort", "QSpinBox"}, {"checkBox_2", "QCheckBox"}, {"checkBox_3", "QCheckBox"},
           {"pushButton_2", "QPushButton"}, {"pushButton_3", "QPushButton"}}},
-        {"SettingStep2", buildForm<Ui::SettingStep2, QWidget>, {606, 183}, "Form",
+        {"SettingStep2", buildForm<Ui::SettingStep2, QWidget>, {606, 183}, "Setting Guide",
          {{"groupBox", "QGroupBox", {10, 9, 581, 131}}, {"checkBox", "QCheckBox", {10, 20, 561, 31}},
           {"radioButton", "QRadioButton", {20, 60, 89, 16}}, {"radioButton_2", "QRadioButton", {60, 60, 89, 16}},
-          {"label", "QLabel", {20, 90, 91, 21}}, {"comboBox", "QComboBox", {120, 90, 451, 22}},
-          {"pushButton", "QPushButton", {280, 150, 75, 23}}, {"pushButton_2", "QPushButton", {390, 150, 75, 23}},
+          {"label", "QLabel", {20, 90, 100, 21}}, {"comboBox", "QComboBox", {120, 90, 451, 22}},
+          {"pushButton", "QPushButton", {270, 150, 90, 23}}, {"pushButton_2", "QPushButton", {390, 150, 75, 23}},
           {"pushButton_3", "QPushButton", {500, 150, 75, 23}}}},
-        {"SettingStep5", buildForm<Ui::SettingStep5, QWidget>, {732, 503}, "Form",
+        {"SettingStep5", buildForm<Ui::SettingStep5, QWidget>, {732, 503}, "Setting Guide",
          {{"gridLayout", "QGridLayout"}, {"label", "QLabel"}, {"pushButton", "QPushButton"},
           {"pushButton_5", "QPushButton"}, {"pushButton_6", "QPushButton"}, {"tableView", "QTableView"},
           {"pushButton_2", "QPushButton"}, {"pushButton_3", "QPushButton"}, {"pushButton_4", "QPushButton"}}},
@@ -208,15 +209,18 @@ TEST(SubDialogForms, EachBuildsWithItsNameSizeTitleAndNamedObjects)
     }
 }
 
+// Every text but the numbers and the label text the code replaces, which no
+// language changes.
 TEST(SubDialogForms, EveryTextGoesThroughTheFormsContext)
 {
     const ContextMarker marker;
+    static const QRegularExpression untranslated(QStringLiteral("^([0-9]+|TextLabel)$"));
     for (const FormCase& form : forms()) {
         SCOPED_TRACE(form.name);
         const std::unique_ptr<QWidget> host = form.build();
         const QString prefix = QStringLiteral("[%1]").arg(QLatin1String(form.name));
         for (const QString& text : textsOf(*host)) {
-            if (!text.isEmpty()) {
+            if (!text.isEmpty() && !untranslated.match(text).hasMatch()) {
                 EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
             }
         }

@@ -14,7 +14,9 @@
 #include "RawEtherLink.h"
 #include "ScreenTestControler.h"
 #include "ScreenTestQueryDlg.h"
+#include "SendCardInfo.h"
 #include "SerialLink.h"
+#include "TransmitterDeck.h"
 
 #include "ModalAnswer.h"
 
@@ -33,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -199,6 +202,44 @@ TEST_F(QuenmarTest, SummaryLinesFillOneRowEachSplitAtCommas)
         emit hub->signalLoadConfigToInterface(lines);
         EXPECT_EQ(cells(window->form().tableWidget), c.rows) << c.lines.join('|').toStdString();
     }
+}
+
+// A search that finds cards, and a change of language, give the summary anew: its
+// counts and versions are the search's, its words the language's.
+TEST_F(QuenmarTest, TheSummaryFollowsASearchAndTheLanguage)
+{
+    CentralHub* hub = CentralHub::instance();
+    TransmitterDeck* deck = hub->getTransmitterDeck();
+    ASSERT_EQ(hub->getLedScreenBase(), deck);
+    SendCardInfo first;
+    SendCardInfo second;
+    for (SendCardInfo* card : {&first, &second}) {
+        card->comPort = 3;
+        card->main_version = 2;
+        card->hardware_version = 1;
+        card->firmware_version = 7;
+    }
+    QList<SendCardInfo*> found{&first, &second};
+    deck->setSendCardList(&found);
+    emit deck->signalFoundSendCard(found.size());
+    EXPECT_EQ(cells(window->form().tableWidget), QList<QStringList>({{"Com3", "SendCard", "2", "2.1.7"}}));
+
+    // The words a translation gives for the managers' captions.
+    class Marking : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("TransmitterDeck")
+                ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(cells(window->form().tableWidget), QList<QStringList>({{"<Com3>", "<SendCard>", "2", "2.1.7"}}));
+    QCoreApplication::removeTranslator(&marking);
+    deck->setSendCardList(nullptr);
 }
 
 TEST_F(QuenmarTest, TheUnsettledEntriesOpenNothing)

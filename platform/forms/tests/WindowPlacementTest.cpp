@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ class WindowPlacementTest : public ::testing::Test {
 protected:
     WindowPlacementTest()
     {
-        main.setGeometry(300, 200, 800, 600);
+        main.setGeometry(100, 80, 500, 400);
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
@@ -67,6 +68,43 @@ TEST_F(WindowPlacementTest, AWindowTooSmallForItsTextsGrowsUnlessItsSizeIsFixed)
     EXPECT_GE(free.height(), free.minimumSizeHint().height());
     EXPECT_EQ(fixed.size(), QSize(40, 10));
     EXPECT_EQ(centreOf(free), centreOf(main));
+}
+
+// A window opened from a main window near the desktop's edge, or one wider or taller
+// than the desktop, still opens whole within the desktop's available area.
+TEST_F(WindowPlacementTest, AWindowOpensWithinTheAvailableDesktopArea)
+{
+    const QRect area = main.screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect mainWindow;
+        QSize size;
+        bool widthFills, heightFills; // else the size is kept
+    };
+    const Case cases[] = {
+        {"from a main window at the right edge", {area.right() - 300, 100, 300, 200}, {400, 300}, false, false},
+        {"from a main window at the bottom left", {area.left(), area.bottom() - 100, 200, 100}, {300, 250}, false, false},
+        {"wider than the desktop", {300, 200, 100, 100}, {area.width() + 600, 200}, true, false},
+        {"taller and wider", {0, 0, 100, 100}, area.size() + QSize(50, 50), true, true},
+    };
+    for (const Case& test : cases) {
+        main.setGeometry(test.mainWindow);
+        QWidget opened;
+        opened.resize(test.size);
+        opened.show();
+        const QRect frame = opened.frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << test.name;
+        EXPECT_EQ(test.widthFills ? frame.width() : opened.width(), test.widthFills ? area.width() : test.size.width())
+            << test.name;
+        EXPECT_EQ(test.heightFills ? frame.height() : opened.height(),
+                  test.heightFills ? area.height() : test.size.height())
+            << test.name;
+    }
+    // A window that cannot shrink keeps its size and shows its top left part.
+    QWidget fixed;
+    fixed.setFixedSize(area.size() + QSize(40, 40));
+    fixed.show();
+    EXPECT_EQ(fixed.frameGeometry().topLeft(), area.topLeft());
 }
 
 } // namespace

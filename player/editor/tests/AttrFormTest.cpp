@@ -103,7 +103,7 @@ TEST_F(AttrFormTest, ObjectsSitInTheirCellsWithTheirRanges)
         {"spinBox_leftBorder", "QSpinBox", {}, 1, 10},
         {"spinBox_topBorder", "QSpinBox", {}, 1, 10},
         {"spinBox_borderSpeed", "QSpinBox", {}, 0, 10},
-        {"widget_borderSpeed", "QWidget", {2, 3, 1, 1}, 0, 0},
+        {"widget_borderSpeed", "QWidget", {3, 3, 1, 1}, 0, 0},
         {"lineEdit_winCutX", "QSpinBox", {}, 0, 10000},
         {"lineEdit_winCutHeight", "QSpinBox", {}, 0, 10000},
         {"pBtn_GrapWin", "QToolButton", {1, 7, 1, 1}, 0, 0},

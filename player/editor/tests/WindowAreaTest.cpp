@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const char* const kAddButtons[] = {"pBtn_addSingleText", "pBtn_addColorText", "pBtn_addMultiText", "pBtn_addImage",
@@ -114,15 +116,16 @@ TEST_F(WindowAreaTest, WithoutOpenGL120TheColourTextAndClockButtonsStayHidden)
     }
 }
 
+// The Chinese entries part the number from the words by a full-width colon.
 TEST_F(WindowAreaTest, LevelIsTheNumberBeforeTheColon)
 {
     CommonDlgAttrWidget editor(nullptr, probe);
     auto* level = editor.findChild<QComboBox*>(QStringLiteral("comboBox_level"));
-    level->addItems({QStringLiteral("3: BottomLevel"), QStringLiteral("2")});
-    level->setCurrentIndex(0);
-    EXPECT_EQ(editor.windowLevel(), 3);
-    level->setCurrentIndex(1);
-    EXPECT_EQ(editor.windowLevel(), 2);
+    level->addItems({QStringLiteral("3: BottomLevel"), QStringLiteral("2"), QString::fromUtf8("1\xef\xbc\x9a\xe9\xa1\xb6\xe5\xb1\x82")});
+    for (const auto& [index, expected] : {std::pair{0, 3}, {1, 2}, {2, 1}}) {
+        level->setCurrentIndex(index);
+        EXPECT_EQ(editor.windowLevel(), expected) << level->currentText().toStdString();
+    }
 }
 
 TEST_F(WindowAreaTest, TransparencyShowsAPercentage)

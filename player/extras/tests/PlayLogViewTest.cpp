@@ -39,7 +39,8 @@ TEST(PlayLogWindow, OpensOnTodaysPlaysAndReadsThemAgainAtEachOpening)
               "Load log file: " + today.toString("yyyyMMdd") + ".log succeed!");
     for (int tab = 0; tab < tabs->count(); ++tab)
         EXPECT_FALSE(tabs->tabIcon(tab).pixmap(tabs->iconSize()).isNull()) << tabs->tabText(tab).toStdString();
-    EXPECT_EQ(widget.size(), QSize(605, 574));
+    // Its default size, or more where its texts need it.
+    EXPECT_EQ(widget.size(), QSize(605, 574).expandedTo(widget.minimumSizeHint()));
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterWord")->isEnabled());
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterTime")->isEnabled());
     EXPECT_EQ(widget.findChild<QTimeEdit*>("timeEdit_start")->time(), QTime(8, 0));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -51,6 +52,43 @@ TEST_F(GlobalPlayerTest, MenusAreBuiltOnceAndConnectedOnce)
     entry(global.editMenu(), "Play")->trigger();
     entry(global.editMenu(), "Hide")->trigger();
     EXPECT_EQ(host.calls, QStringList({"stopCurrentScreen", "openSubScreenSetting", "playCurrentScreen", "hideAllScreen"}));
+}
+
+// A language whose every word of the screen view's menus is marked, so a text left in
+// the former language shows.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("GlobalPlayerWidget")
+            ? QStringLiteral("[%1]").arg(QLatin1String(source))
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(GlobalPlayerTest, TheMenusFollowAChangeOfLanguage)
+{
+    const QStringList playSource = entries(global.playMenu());
+    const QStringList editSource = entries(global.editMenu());
+    MarkingTranslator marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(entries(global.playMenu()), QStringList({"[Stop]", "[Hide]", "[ShowMainPanel]"}));
+    const QStringList edit = entries(global.editMenu());
+    ASSERT_EQ(edit.size(), editSource.size());
+    for (int i = 0; i < edit.size(); ++i)
+        EXPECT_EQ(edit[i], editSource[i] == "-" ? editSource[i] : "[" + editSource[i] + "]");
+
+    // Still one command per entry.
+    QSignalSpy adds(&global, &GlobalPlayerWidget::stopGlobalPlayAndAddByType);
+    entry(global.editMenu(), "[Create a plain Episodes]")->trigger();
+    EXPECT_EQ(adds.count(), 1);
+
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(entries(global.playMenu()), playSource);
+    EXPECT_EQ(entries(global.editMenu()), editSource);
 }
 
 TEST_F(GlobalPlayerTest, TheLayoutFilePlacesTheWindow)

@@ -1,6 +1,7 @@
 #include "ClockTimer.h"
 #include "DlgHotkeysAwoke.h"
 #include "ManualClock.h"
+#include "ShownTexts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,7 +77,10 @@ TEST_F(HotkeyPopupTest, TheNamesAndTheKeyTable)
     EXPECT_TRUE(form.curplayingFraglab_name->text().isEmpty());
     EXPECT_TRUE(form.curplayingFilelab_name->text().isEmpty());
     EXPECT_EQ(form.SpaceUse_label->text(), QStringLiteral("Pause/Play"));
-    EXPECT_EQ(popup.size(), QSize(667, 166));
+    // As large as its texts need, each shown whole.
+    popup.show();
+    EXPECT_EQ(popup.size(), popup.sizeHint());
+    EXPECT_EQ(clippedTextsIn(&popup).toStdString(), "");
 
     // A language change renews every text.
     form.label_f1->clear();

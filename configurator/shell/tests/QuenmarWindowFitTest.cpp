@@ -1,0 +1,105 @@
+// The configurator's windows, in each language at their default sizes: each text
+// shows whole, on every page of its tabs, and each window opens within the
+// desktop's available area.
+#include "Calibrex.h"
+#include "CentralHub.h"
+#include "GuideMainPanel.h"
+#include "Step2Widget.h"
+#include "Step3Widget.h"
+#include "Step5Widget.h"
+#include "VaryDialog.h"
+
+#include "RecordingDialogs.h"
+#include "WindowFit.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class QuenmarWindowFitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(documents.isValid());
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        CentralHub::setDocumentsFolder(documents.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        controller = Calibrex::instance();
+        CentralHub::instance()->setDialogs(&recorded);
+        CentralHub::instance()->setWorkingMode(WorkingSendingCard, CommMode(0));
+    }
+    void TearDown() override
+    {
+        CentralHub::instance()->setDialogs(nullptr);
+        Calibrex::destroyInstance();
+        qApp->setStyleSheet(QString());
+    }
+
+    QTemporaryDir documents;
+    dialogs::RecordingDialogs recorded;
+    Calibrex* controller = nullptr;
+};
+
+TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
+{
+    struct Opening {
+        const char* name;
+        std::function<void()> open;
+    };
+    std::vector<std::unique_ptr<QWidget>> made;
+    const auto showMade = [&made](QWidget* window) {
+        made.emplace_back(window);
+        window->show();
+    };
+    const Opening openings[] = {
+        {"set-up wizard", [&] { showMade(new GuideMainPanel(nullptr, GuideMainPanel::Intelligent)); }},
+        {"data polarity step", [&] { showMade(new Step2Widget(nullptr)); }},
+        {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
+        {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
+        {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
+    };
+    controller->setRunMode(QString());
+    for (const int language : {1, 0}) {
+        controller->slotChangeCurrentLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const char* const languageName = language ? "Chinese" : "English";
+        EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
+        for (const Opening& opening : openings) {
+            const QSet<QWidget*> before = window_fit::shownWindows();
+            opening.open();
+            QApplication::processEvents();
+            EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
+        }
+        made.clear();
+    }
+}
+
+// The wizard's pages read in the chosen language, their window titled by what it is.
+TEST_F(QuenmarWindowFitTest, TheWizardsPagesReadInTheChosenLanguage)
+{
+    const struct {
+        int language;
+        const char* title;
+        const char* next;
+        const char* previous;
+    } cases[] = {{1, "设置向导", "下一步", "上一步"}, {0, "Setting Guide", "Next", "Previous"}};
+    for (const auto& c : cases) {
+        controller->slotChangeCurrentLanguage(c.language);
+        GuideMainPanel first(nullptr, GuideMainPanel::Intelligent);
+        Step2Widget step(nullptr);
+        EXPECT_EQ(first.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(step.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(step.form().btnDown->text(), QString::fromUtf8(c.next));
+        EXPECT_EQ(step.form().btnUp->text(), QString::fromUtf8(c.previous));
+    }
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ShownTexts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSet>
+#include <QTabWidget>
+
+// Looks at the windows a test opens as a user sees them: every text whole on each
+// page of every tab, and the window within the desktop's available area.
+namespace window_fit {
+
+// The windows of their own (not menus or tool tips) that show now.
+inline QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        switch (window->windowType()) {
+        case Qt::Popup: // menus
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            break;
+        default: // windows, dialogs, tools and frameless pop-ups
+            shown.insert(window);
+            break;
+        }
+    }
+    return shown;
+}
+
+// What of the window does not show whole, one line each, with the page it is on;
+// each tab is shown in turn and the first one shown again after.
+inline QString problemsOf(QWidget* window)
+{
+    QApplication::processEvents();
+    QString found = clippedTextsIn(window);
+    const QString outside = outsideDesktop(window);
+    if (!outside.isEmpty())
+        found += outside + QLatin1Char('\n');
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int first = tabs->currentIndex();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tab == first || !tabs->isTabEnabled(tab))
+                continue;
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QString page = clippedTextsIn(tabs->widget(tab));
+            if (!page.isEmpty())
+                found += QStringLiteral("[tab %1] ").arg(tabs->tabText(tab)) + page;
+        }
+        tabs->setCurrentIndex(first);
+    }
+    return found;
+}
+
+inline void closeWindow(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
+
+// The problems of every window that shows now and did not before, each closed after.
+inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
+{
+    QString found;
+    for (QWidget* window : shownWindows()) {
+        if (before.contains(window))
+            continue;
+        found += problemsOf(window);
+        closeWindow(window);
+    }
+    return found;
+}
+
+} // namespace window_fit

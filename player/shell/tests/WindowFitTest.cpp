@@ -1,0 +1,121 @@
+// The windows the main window opens, in each language at their default sizes: each
+// text shows whole and each window opens within the desktop's available area.
+#include "ConfiguredRectangles.h"
+#include "HubFixture.h"
+#include "LedScreenManager.h"
+#include "LedScreenProcess.h"
+#include "ManualClock.h"
+#include "MessageEngine.h"
+#include "ModalAnswer.h"
+#include "WindowFit.h"
+#include "WindowPlacement.h"
+#include "DlgHotkeysAwoke.h"
+#include "menuWidget.h"
+#include "system/DisplayDeviceManager.h"
+
+#include <QComboBox>
+#include <QFont>
+
+#include <functional>
+
+namespace {
+
+class WindowFitTest : public HubFixture {
+protected:
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        WindowPlacement::install(application_);
+        hub->setClock(clock);
+        hub->deviceManager()->init(hub, &engine);
+        hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
+        hub->connectScreenConfiguration();
+        configuration() = rectangles({{0, 0, 256, 128}});
+        hub->initLedSystem();
+        engine.runPending();
+        hub->show();
+        QApplication::setActiveWindow(hub);
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        configuration().clear();
+        HubFixture::TearDown();
+        engine.runPending();
+        LedScreenProcess::destroyInstance();
+        LedScreenManager::destroyInstance();
+    }
+
+    static QList<ColorLedScreen*>& configuration()
+    {
+        return *LedScreenProcess::instance()->ledScreenManager()->screenList();
+    }
+
+    void chooseLanguage(const char* entry)
+    {
+        hub->menu()->action(QString::fromLatin1(entry))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QApplication::processEvents();
+    }
+
+    // The problems of the windows that opening shows, each closed after.
+    QString problemsOfOpening(const std::function<void()>& open, bool modal)
+    {
+        using namespace window_fit;
+        QString found;
+        const QSet<QWidget*> before = shownWindows();
+        if (modal) {
+            answerNextDialog([&](QWidget* dialog) {
+                found += problemsOf(dialog);
+                closeWindow(dialog);
+            });
+        }
+        open();
+        QApplication::processEvents();
+        found += problemsOfNewWindows(before);
+        // The main window too: some openings show a page in it.
+        return found + problemsOf(hub);
+    }
+
+    ManualClock clock;
+    MessageEngine engine{clock};
+    QWidget output;
+    ConfiguredRectangles rectangles;
+};
+
+TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
+{
+    struct Opening {
+        const char* name;
+        bool modal;
+        std::function<void(topMainWidget&)> open;
+    };
+    const Opening openings[] = {
+        {"main window", false, [](topMainWidget&) {}},
+        {"Soft Settings", false, [](topMainWidget& hub) { hub.openSoftSettingPanel(); }},
+        {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
+        {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
+        {"Insert File", true, [](topMainWidget& hub) { hub.slotInsertGlobalFile(); }},
+        {"Recording", false, [](topMainWidget& hub) { hub.slotOpenRecordSetting(); }},
+        {"Sub-screen management", false, [](topMainWidget& hub) { hub.slotOpenSubScreenSetting(); }},
+        {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
+        {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
+        {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
+    };
+    for (const char* language : {"Chinese(Simplified)", "English"}) {
+        chooseLanguage(language);
+        for (const Opening& opening : openings) {
+            const QString found = problemsOfOpening([&] { opening.open(*hub); }, opening.modal);
+            EXPECT_EQ(found.toStdString(), "") << language << ", " << opening.name;
+        }
+    }
+    // The window made on the way names its level in the language chosen after it.
+    auto* levels = hub->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GT(levels->count(), 0);
+    EXPECT_EQ(levels->itemText(0), QStringLiteral("1: top level"));
+}
+
+} // namespace
