@@ -4,6 +4,7 @@
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "GuideMainPanel.h"
+#include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
@@ -65,6 +66,9 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
         {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
         {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
+        {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
+        {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
+        {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {
