@@ -74,6 +74,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
              panel->initSendingBoardSetting();
              panel->show();
          }},
+        {"brightness window", [&] { controller->settingBrightnessAction(); }},
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
