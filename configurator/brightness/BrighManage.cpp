@@ -112,7 +112,7 @@ void BrighManage::setUpTable()
     table->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Screen"), tr("IP"), tr("Brightness"), tr("State")});
     const int widths[] = {20, 70, 50, 80, 60, 60};
     for (int column = 0; column < 6; ++column)
-        table->setColumnWidth(column, widths[column]);
+        table->setColumnWidth(column, qMax(widths[column], table->horizontalHeader()->sectionSizeHint(column)));
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -69,7 +69,6 @@ void BrighManageForm::setupUi(QDialog* dialog)
     gridLayout->addLayout(buttons, 0, 0);
     gridLayout_2->addWidget(groupBox, 0, 0, 1, 3);
     label = FormParts::named<QLabel>(widget_2, QStringLiteral("label"));
-    label->setMaximumWidth(70);
     scrBrigh = FormParts::named<QScrollBar>(widget_2, QStringLiteral("scrBrigh"));
     scrBrigh->setOrientation(Qt::Horizontal);
     scrBrigh->setRange(0, 255);

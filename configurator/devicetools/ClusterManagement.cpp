@@ -122,7 +122,7 @@ QWidget* ClusterManagement::buildTable()
                                         tr("Height"), tr("Send State"), tr("Version")});
     const int widths[SendColumnCount] = {80, 100, 100, 150, 50, 50, 80, 50};
     for (int column = 0; column < SendColumnCount; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+        m_table->setColumnWidth(column, qMax(widths[column], m_table->horizontalHeader()->sectionSizeHint(column)));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -127,7 +127,8 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
     ui.recvCardtableView->setModel(m_cardModel);
     const int widths[kReceivingColumns] = {50, 50, 50, 50, 50, 70, 70, 100};
     for (int column = 0; column < kReceivingColumns; ++column)
-        ui.recvCardtableView->setColumnWidth(column, widths[column]);
+        ui.recvCardtableView->setColumnWidth(
+            column, qMax(widths[column], ui.recvCardtableView->horizontalHeader()->sectionSizeHint(column)));
     ui.recvCardtableView->horizontalHeader()->setStretchLastSection(true);
     ui.recvCardtableView->hide();
     ui.autoDetectPushButton->hide();

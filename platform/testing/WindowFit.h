@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QTabWidget>
 
@@ -68,14 +70,22 @@ inline void closeWindow(QWidget* window)
 }
 
 // The problems of every window that shows now and did not before, each closed after.
+// Closing one window may hide or delete another (a panel takes its test pattern
+// along), so each is looked at only while it still shows.
 inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
 {
-    QString found;
+    QList<QPointer<QWidget>> opened;
     for (QWidget* window : shownWindows()) {
-        if (before.contains(window))
+        if (!before.contains(window))
+            opened.append(window);
+    }
+    QString found;
+    for (const QPointer<QWidget>& window : opened) {
+        if (!window || !window->isVisible())
             continue;
         found += problemsOf(window);
-        closeWindow(window);
+        if (window)
+            closeWindow(window);
     }
     return found;
 }

@@ -42,7 +42,7 @@ GridTestSettingPanel::GridTestSettingPanel(dialogs::IDialogs& dialogs, QWidget* 
     initConfiguratorWidgetResources();
     setWindowTitle(tr("Grid Test"));
     m_form.setupUi(this);
-    setFixedSize(size());
+    setFixedSize(size().expandedTo(sizeHint()));
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
 
     const std::pair<QToolButton*, const char*> colourButtons[] = {

@@ -4,12 +4,15 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -19,44 +22,92 @@ QString gridText(const char* text)
     return QCoreApplication::translate("Form", text);
 }
 
-using FormParts::placed;
+using FormParts::named;
 
-QLabel* placedLabel(QWidget* parent, const char* name, const QRect& geometry, Qt::Alignment horizontal)
+QLabel* rowLabel(QWidget* parent, const char* name, Qt::Alignment horizontal)
 {
-    auto* label = placed<QLabel>(parent, QLatin1String(name), geometry);
+    auto* label = named<QLabel>(parent, QLatin1String(name));
     label->setAlignment(horizontal | Qt::AlignVCenter);
     return label;
 }
 
+QToolButton* colourButton(QWidget* parent, const char* name)
+{
+    auto* button = named<QToolButton>(parent, QLatin1String(name));
+    button->setMinimumSize(111, 31);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+QLineEdit* figureEdit(QWidget* parent, const char* name)
+{
+    auto* edit = named<QLineEdit>(parent, QLatin1String(name));
+    edit->setMinimumHeight(31);
+    return edit;
+}
+
 } // namespace
 
+// Laid out by the texts, so each caption keeps its room in every language.
 void GridTestSettingPanelForm::setupUi(QWidget* form)
 {
     form->setObjectName(QStringLiteral("Form"));
     form->resize(543, 334);
-    label = placedLabel(form, "label", QRect(30, 20, 71, 20), Qt::AlignLeft);
-    toolButton_2 = placed<QToolButton>(form, "toolButton_2", QRect(110, 10, 111, 31));
-    toolButton_4 = placed<QToolButton>(form, "toolButton_4", QRect(260, 10, 111, 31));
-    toolButton_3 = placed<QToolButton>(form, "toolButton_3", QRect(410, 10, 111, 31));
-    label_2 = placedLabel(form, "label_2", QRect(30, 60, 71, 31), Qt::AlignLeft);
-    toolButton = placed<QToolButton>(form, "toolButton", QRect(110, 60, 411, 31));
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(30, 10, 18, 3);
 
-    groupBox = placed<QGroupBox>(form, "groupBox", QRect(30, 110, 491, 41));
-    radioButton = placed<QRadioButton>(groupBox, "radioButton", QRect(20, 20, 121, 16));
-    radioButton_3 = placed<QRadioButton>(groupBox, "radioButton_3", QRect(160, 20, 121, 16));
-    radioButton_2 = placed<QRadioButton>(groupBox, "radioButton_2", QRect(300, 20, 121, 16));
+    auto* colours = new QGridLayout;
+    label = rowLabel(form, "label", Qt::AlignLeft);
+    toolButton_2 = colourButton(form, "toolButton_2");
+    toolButton_4 = colourButton(form, "toolButton_4");
+    toolButton_3 = colourButton(form, "toolButton_3");
+    label_2 = rowLabel(form, "label_2", Qt::AlignLeft);
+    toolButton = colourButton(form, "toolButton");
+    colours->addWidget(label, 0, 0);
+    colours->addWidget(toolButton_2, 0, 1);
+    colours->addWidget(toolButton_4, 0, 2);
+    colours->addWidget(toolButton_3, 0, 3);
+    colours->addWidget(label_2, 1, 0);
+    colours->addWidget(toolButton, 1, 1, 1, 3);
+    colours->setHorizontalSpacing(30);
+    colours->setVerticalSpacing(18);
+    rows->addLayout(colours);
 
-    groupBox_2 = placed<QGroupBox>(form, "groupBox_2", QRect(30, 170, 491, 121));
-    label_3 = placedLabel(groupBox_2, "label_3", QRect(20, 20, 54, 31), Qt::AlignRight);
-    lineEdit = placed<QLineEdit>(groupBox_2, "lineEdit", QRect(90, 20, 371, 31));
-    label_4 = placedLabel(groupBox_2, "label_4", QRect(20, 60, 54, 31), Qt::AlignRight);
-    lineEdit_2 = placed<QLineEdit>(groupBox_2, "lineEdit_2", QRect(90, 60, 371, 31));
-    checkBox = placed<QCheckBox>(groupBox_2, "checkBox", QRect(20, 100, 111, 16));
-    checkBox_2 = placed<QCheckBox>(groupBox_2, "checkBox_2", QRect(140, 100, 101, 16));
-    checkBox_3 = placed<QCheckBox>(groupBox_2, "checkBox_3", QRect(250, 100, 111, 16));
-    checkBox_4 = placed<QCheckBox>(groupBox_2, "checkBox_4", QRect(370, 100, 121, 16));
+    groupBox = named<QGroupBox>(form, QStringLiteral("groupBox"));
+    auto* vary = new QHBoxLayout(groupBox);
+    radioButton = named<QRadioButton>(groupBox, QStringLiteral("radioButton"));
+    radioButton_3 = named<QRadioButton>(groupBox, QStringLiteral("radioButton_3"));
+    radioButton_2 = named<QRadioButton>(groupBox, QStringLiteral("radioButton_2"));
+    for (QRadioButton* button : {radioButton, radioButton_3, radioButton_2})
+        vary->addWidget(button);
+    rows->addWidget(groupBox);
 
-    pushButton = placed<QPushButton>(form, "pushButton", QRect(450, 300, 75, 31));
+    groupBox_2 = named<QGroupBox>(form, QStringLiteral("groupBox_2"));
+    auto* space = new QGridLayout(groupBox_2);
+    label_3 = rowLabel(groupBox_2, "label_3", Qt::AlignRight);
+    lineEdit = figureEdit(groupBox_2, "lineEdit");
+    label_4 = rowLabel(groupBox_2, "label_4", Qt::AlignRight);
+    lineEdit_2 = figureEdit(groupBox_2, "lineEdit_2");
+    space->addWidget(label_3, 0, 0);
+    space->addWidget(lineEdit, 0, 1, 1, 4);
+    space->addWidget(label_4, 1, 0);
+    space->addWidget(lineEdit_2, 1, 1, 1, 4);
+    auto* lines = new QHBoxLayout;
+    checkBox = named<QCheckBox>(groupBox_2, QStringLiteral("checkBox"));
+    checkBox_2 = named<QCheckBox>(groupBox_2, QStringLiteral("checkBox_2"));
+    checkBox_3 = named<QCheckBox>(groupBox_2, QStringLiteral("checkBox_3"));
+    checkBox_4 = named<QCheckBox>(groupBox_2, QStringLiteral("checkBox_4"));
+    for (QCheckBox* box : {checkBox, checkBox_2, checkBox_3, checkBox_4})
+        lines->addWidget(box);
+    space->addLayout(lines, 2, 0, 1, 5);
+    rows->addWidget(groupBox_2);
+
+    auto* closing = new QHBoxLayout;
+    pushButton = named<QPushButton>(form, QStringLiteral("pushButton"));
+    pushButton->setMinimumSize(75, 31);
+    closing->addStretch();
+    closing->addWidget(pushButton);
+    rows->addLayout(closing);
     retranslateUi(form);
 }
 

@@ -10,7 +10,7 @@ class QToolButton;
 class QWidget;
 
 // The form of the grid test panel: colour buttons, the colour-change choice and
-// the line settings, all at fixed positions.
+// the line settings, laid out by their texts.
 struct GridTestSettingPanelForm {
     QLabel* label = nullptr;
     QToolButton* toolButton_2 = nullptr;

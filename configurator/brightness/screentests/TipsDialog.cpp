@@ -10,7 +10,7 @@ TipsDialog::TipsDialog(QWidget* parent)
 {
     m_form.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(338, 130);
+    setFixedSize(QSize(338, 130).expandedTo(sizeHint()));
     setStyleSheet(QStringLiteral("background-color: rgb(232, 232, 232);"));
 }
 

@@ -1,9 +1,11 @@
 // The configurator's windows, in each language at their default sizes: each text
 // shows whole, on every page of its tabs, and each window opens within the
 // desktop's available area.
+#include "AcceptorSettingPanel.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "GuideMainPanel.h"
+#include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
@@ -39,6 +41,7 @@ protected:
     void TearDown() override
     {
         CentralHub::instance()->setDialogs(nullptr);
+        AcceptorSettingPanel::destroyInstance();
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
     }
@@ -65,6 +68,16 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
         {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
         {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
+        {"receiving-card panel",
+         [] {
+             AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+             panel->initSendingBoardSetting();
+             panel->show();
+         }},
+        {"brightness window", [&] { controller->settingBrightnessAction(); }},
+        {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
+        {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
+        {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {
@@ -79,6 +92,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
             EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
+        AcceptorSettingPanel::destroyInstance();
     }
 }
 

@@ -93,7 +93,10 @@ TEST_F(DisplayTestingTest, WithoutASavedStateTheWindowShowsBlackGrayWithTheTipAn
     EXPECT_EQ(window->displayMode(), DisplayTesting::KeyGray);
     EXPECT_EQ(pixel(*window, 50, 20), QColor(0, 0, 0));
     EXPECT_TRUE(window->tipsDialog()->isVisible());
-    EXPECT_EQ(window->tipsDialog()->pos(), QPoint(400 - 338 - 20, 200 - 130 - 20));
+    // The tip is 338 x 130 unless its texts need more.
+    const QSize tips = window->tipsDialog()->size();
+    EXPECT_EQ(tips, QSize(338, 130).expandedTo(window->tipsDialog()->sizeHint()));
+    EXPECT_EQ(window->tipsDialog()->pos(), QPoint(400 - tips.width() - 20, 200 - tips.height() - 20));
     EXPECT_EQ(window->cursor().shape(), Qt::BlankCursor);
     EXPECT_FALSE(hasTimer(window.get(), DisplayTesting::kAutoSwitchMs));
     EXPECT_FALSE(hasTimer(window.get(), DisplayTesting::kGradualChangeMs));
@@ -280,7 +283,9 @@ TEST_F(DisplayTestingTest, FunctionKeysPutTheWindowOnAMonitorThereIsAndTheTipRea
     EXPECT_EQ(window->geometry(), kFirstMonitor);
     press(*window, Qt::Key_F2);
     EXPECT_EQ(window->geometry(), kSecondMonitor);
-    EXPECT_EQ(window->tipsDialog()->pos(), kSecondMonitor.topLeft() + QPoint(500 - 338 - 20, 300 - 130 - 20));
+    const QSize tips = window->tipsDialog()->size();
+    EXPECT_EQ(window->tipsDialog()->pos(),
+              kSecondMonitor.topLeft() + QPoint(500 - tips.width() - 20, 300 - tips.height() - 20));
 
     // On the red ramp each column's red is its own x.
     window->doAction(DisplayTesting::KeyRedRamp);

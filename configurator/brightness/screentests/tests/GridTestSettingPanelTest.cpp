@@ -39,7 +39,7 @@ protected:
 TEST_F(GridTestSettingPanelTest, StartsWithItsOwnValuesShownButNoneSentToTheTestWindow)
 {
     EXPECT_EQ(panel->windowTitle(), "Grid Test");
-    EXPECT_EQ(panel->size(), QSize(543, 334));
+    EXPECT_EQ(panel->size(), QSize(543, 334).expandedTo(panel->sizeHint())) << "grown to its texts only";
     EXPECT_EQ(control<QLineEdit>("lineEdit")->text(), "16");
     EXPECT_EQ(control<QLineEdit>("lineEdit_2")->text(), "200");
     EXPECT_TRUE(control<QRadioButton>("radioButton")->isChecked());

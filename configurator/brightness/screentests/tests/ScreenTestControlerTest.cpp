@@ -282,3 +282,39 @@ TEST_F(ScreenTestControlerTest, AGridPanelReplacedWhileItsColourChooserRunsOutli
     EXPECT_EQ(receivedBytes(), 0) << "the replaced run ends without a notice";
     CentralHub::instance()->setDialogs(&dialogs);
 }
+
+// The grid, grey-level and display tests opened one after another and their
+// windows closed in the order they show, each panel taking its pattern along:
+// every test ends, and no window is touched after it went.
+TEST_F(ScreenTestControlerTest, TestsOpenedOneAfterAnotherCloseWindowByWindow)
+{
+    ScreenTestControler* tests = ScreenTestControler::instance();
+    for (const int kind : {4, 1, 0})
+        tests->startTest(kind);
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            shown.append(window);
+    }
+    EXPECT_GE(shown.size(), 4) << "three windows and the pattern";
+    dialogs.choiceAnswers.enqueue(1); // the display test leaves without saving
+    for (const QPointer<QWidget>& window : shown) {
+        if (!window || !window->isVisible())
+            continue;
+        // The display test leaves by its Exit key; closing only hides it.
+        if (auto* display = qobject_cast<DisplayTesting*>(window.data()))
+            display->doAction(DisplayTesting::KeyExit);
+        else
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(openTestWindow(), nullptr);
+    EXPECT_EQ(tests->displayTest(), nullptr);
+    for (const int kind : {4, 1, 0}) {
+        tests->startTest(kind);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(tests->gridPanel()->isVisible());
+    EXPECT_TRUE(tests->grayLevelPanel()->isVisible());
+    EXPECT_TRUE(tests->displayTest()->isVisible());
+}
