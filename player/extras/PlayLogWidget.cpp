@@ -332,11 +332,14 @@ void PlayLogWidget::retranslateFilter(const FilterControls& filter)
 }
 
 // Each opening shows the chosen day as its files are now, today's at the first:
-// plays written since the last look are listed.
+// plays written since the last look are listed. Every tab's texts, the hidden
+// one's too, decide the least size.
 void PlayLogWidget::showEvent(QShowEvent* event)
 {
     if (tabs_->currentWidget() == viewTab_)
         slotUpdatePlayLog();
+    Form::refit(this);
+    resize(size().expandedTo(minimumSizeHint()));
     QWidget::showEvent(event);
 }
 
@@ -345,14 +348,6 @@ void PlayLogWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
-}
-
-void PlayLogWidget::showEvent(QShowEvent* event)
-{
-    // Every tab's texts, the hidden one's too, decide the least size.
-    Form::refit(this);
-    resize(size().expandedTo(minimumSizeHint()));
-    QWidget::showEvent(event);
 }
 
 QStringList PlayLogWidget::findLogFiles(const QDate& day) const

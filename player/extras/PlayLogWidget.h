@@ -68,7 +68,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The filter group of a tab: media choice, key word, whole day or a time window, View and Export.
