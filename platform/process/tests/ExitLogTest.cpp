@@ -198,6 +198,11 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
          }, false, false},
+        {"a hard link to a file of the user", [&] {
+             QFile file(target);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(::link(QFile::encodeName(target).constData(), name.constData()), 0);
+         }, false, false},
         {"another user's file", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
