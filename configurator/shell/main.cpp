@@ -29,15 +29,10 @@ int main(int argc, char* argv[])
         return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,
                                                  Calibrex::translationFiles(Calibrex::kStartLanguage));
     }
-    process::QuitSignals quitSignals;
     WindowPlacement::install(app);
     QApplication::setWindowIcon(QIcon("logo.ico"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Calibrex::instance();
-    // A quit signal does not cut a device's frame in two.
-    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {
-        Calibrex::instance()->quitAfterFramesInFlight(QStringLiteral("a quit signal came"));
-    });
     if (mode == process::serviceArgument()) {
         Calibrex::instance()->setRunMode("start");
         QApplication::setQuitOnLastWindowClosed(false);
@@ -49,6 +44,13 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
+    // Taken only now: a service still waiting for its player, which has nothing in
+    // flight and serves no event loop, ends at once on a quit signal (said).
+    process::QuitSignals quitSignals;
+    // A quit signal does not cut a device's frame in two.
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {
+        Calibrex::instance()->quitAfterFramesInFlight(QStringLiteral("a quit signal came"));
+    });
     const int code = quitSignals.exec();
     Calibrex::destroyInstance();
     process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));

@@ -156,8 +156,9 @@ void onExit()
 // "<program>-ends.log" in the runtime folder, which only this user may reach,
 // opened for appending; -1 when it cannot be had safely. Whatever stands under the
 // name is written only when it is a plain file of this user: a FIFO would hold the
-// program in open() (hence O_NONBLOCK), a link would lead the lines elsewhere. It
-// is made private whatever its mode was, and starts again once it is too long.
+// program in open() (hence O_NONBLOCK), a link, symbolic or hard, would lead the
+// lines (and the cut of a long file) into another file. It is made private
+// whatever its mode was, and starts again once it is too long.
 int openEndsFile(const std::string& program)
 {
     const std::string folder = ipc::runtimeDirectory();
@@ -170,7 +171,7 @@ int openEndsFile(const std::string& program)
     if (descriptor < 0)
         return -1;
     struct stat st {};
-    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()
+    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1
         || ::fchmod(descriptor, 0600) != 0) {
         ::close(descriptor);
         return -1;

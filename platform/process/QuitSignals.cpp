@@ -14,6 +14,11 @@ namespace process {
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        // One ignored from the start (nohup, a job in the background) stays ignored.
+        struct sigaction inherited {};
+        if (::sigaction(signalNumber, nullptr, &inherited) == 0 && !(inherited.sa_flags & SA_SIGINFO)
+            && inherited.sa_handler == SIG_IGN)
+            continue;
         auto* notifier = new UnixSignalNotifier(signalNumber, this);
         notifiers_.push_back(notifier);
         connect(notifier, &UnixSignalNotifier::activated, this, [this, signalNumber](qint64 pid, qint64 uid) {

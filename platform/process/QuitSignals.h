@@ -14,7 +14,8 @@ namespace process {
 // emitted on the thread that owns this object once the application's event loop
 // runs (exec): a quit asked for during the program's start waits for it. From then
 // on each such signal has its earlier action again: one more ends the program at
-// once, as without this object. Once per process, after ExitLog::install and the
+// once, as without this object. A signal the program was started with ignored
+// (nohup) stays ignored. Once per process, after ExitLog::install and the
 // application object.
 class QuitSignals : public QObject {
     Q_OBJECT

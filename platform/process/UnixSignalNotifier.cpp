@@ -3,13 +3,28 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-// Write ends by signal number, read by the handler.
-std::array<volatile sig_atomic_t, NSIG> writeEnds{};
+// The socket pair of each signal number, made by its first notifier and kept for
+// the process's life: a handler that lands on another thread while a notifier goes
+// still writes to the descriptor it read, never to a closed or reused one. The
+// write end is read by the handler on whichever thread the signal lands.
+struct Pairs {
+    Pairs()
+    {
+        for (std::atomic<int>& end : writeEnds)
+            end.store(-1);
+        readEnds.fill(-1);
+    }
+    std::array<std::atomic<int>, NSIG> writeEnds;
+    std::array<int, NSIG> readEnds;
+} pairs;
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 // What the handler writes: one record per signal, in one write.
 struct Arrival {
@@ -22,7 +37,13 @@ void onSignal(int signalNumber, siginfo_t* info, void*)
     const bool sentByAProcess
         = info && (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
     const Arrival arrival{sentByAProcess ? info->si_pid : 0, sentByAProcess ? info->si_uid : 0};
-    [[maybe_unused]] const ssize_t written = ::write(writeEnds[signalNumber], &arrival, sizeof arrival);
+    // The code it interrupted may be about to read errno: a full socket must not change it.
+    const int savedErrno = errno;
+    const int end = pairs.writeEnds[signalNumber].load();
+    if (end >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(end, &arrival, sizeof arrival);
+    }
+    errno = savedErrno;
 }
 
 } // namespace
@@ -30,10 +51,18 @@ void onSignal(int signalNumber, siginfo_t* info, void*)
 UnixSignalNotifier::UnixSignalNotifier(int signalNumber, QObject* parent)
     : QObject(parent), signalNumber_(signalNumber)
 {
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, sockets_) != 0)
-        return;
-    writeEnds[signalNumber] = sockets_[0];
-    notifier_ = new QSocketNotifier(sockets_[1], QSocketNotifier::Read, this);
+    if (pairs.readEnds[signalNumber] < 0) {
+        int sockets[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, sockets) != 0)
+            return;
+        pairs.readEnds[signalNumber] = sockets[1];
+        pairs.writeEnds[signalNumber].store(sockets[0]);
+    }
+    readEnd_ = pairs.readEnds[signalNumber];
+    // What an earlier notifier of the signal left unread is not this one's.
+    for (Arrival stale{}; ::read(readEnd_, &stale, sizeof stale) > 0;) {
+    }
+    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &UnixSignalNotifier::readPending);
     struct sigaction action {};
     action.sa_sigaction = onSignal;
@@ -45,10 +74,6 @@ UnixSignalNotifier::UnixSignalNotifier(int signalNumber, QObject* parent)
 UnixSignalNotifier::~UnixSignalNotifier()
 {
     restore();
-    if (sockets_[0] < 0)
-        return;
-    ::close(sockets_[0]);
-    ::close(sockets_[1]);
 }
 
 void UnixSignalNotifier::restore()
@@ -63,7 +88,7 @@ void UnixSignalNotifier::readPending()
     // Records, not a byte stream: each arrival is read whole.
     Arrival arrival{};
     bool arrived = false;
-    for (Arrival next{}; ::read(sockets_[1], &next, sizeof next) == static_cast<ssize_t>(sizeof next);) {
+    for (Arrival next{}; ::read(readEnd_, &next, sizeof next) == static_cast<ssize_t>(sizeof next);) {
         arrival = next;
         arrived = true;
     }

@@ -8,7 +8,8 @@ class QSocketNotifier;
 
 // Turns a Unix signal into a Qt signal on the thread that owns the notifier: the
 // handler only writes who sent it into a socket pair, which the event loop reads.
-// One notifier per signal number in a process.
+// One notifier per signal number at a time; the socket pair behind a signal number
+// stays for the process's life, so notifiers may come and go while signals land.
 class UnixSignalNotifier : public QObject {
     Q_OBJECT
 public:
@@ -28,7 +29,7 @@ private:
     void readPending();
 
     int signalNumber_;
-    int sockets_[2] = {-1, -1};
+    int readEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     struct sigaction before_ {};
     bool taken_ = false;

@@ -3,15 +3,22 @@
 // user opened with its window. The player's starts and exits in one session end
 // nothing of the other's and leave the windowed configurator to its work; a player
 // killed outright leaves no service behind that would keep the next one's from
-// linking.
+// linking. Two homes on that installation each keep their own settings and play log.
 #include "LockFile.h"
 #include "ProcessFunctions.h"
 #include "ProcessTable.h"
+#include "SavedSession.h"
+#include "StartSettingsFile.h"
 #include "StartedProcesses.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
+#include "archive/DataFolder.h"
+#include "records/LEDGlobalData.h"
+#include "records/LedSysConfig.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -76,6 +83,7 @@ public:
     {
         return inSession([lock] { return ipc::LockFile::isHeld(lock); });
     }
+    QString home() const { return home_.path(); }
 
 private:
     // What the function finds with this session's runtime folder for the test's own.
@@ -160,4 +168,90 @@ TEST_F(SessionsSystemTest, NeitherSessionEndsTheOthersProgramsNorAWindowedConfig
     EXPECT_TRUE(ends.contains(QStringLiteral("(process %1, started").arg(secondService).toLatin1()))
         << "the earlier service said why it ended: " << ends.constData();
     EXPECT_EQ(windowed->state(), QProcess::Running);
+}
+
+namespace {
+
+const SavedSession::Screen kScreen{QPoint(0, 0), QSize(64, 32), QRect(0, 0, 64, 32), {}, {}};
+
+// The files an earlier day left in home: the project, played at start with the
+// play log on into playLogFolder, and the user's system configuration with
+// frame period framePeriod. Empty when written, else what failed.
+QString writeEarlierDay(const QString& home, const QString& playLogFolder, int framePeriod)
+{
+    const QByteArray saved = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    QString failed = SavedSession::write(kScreen, QString());
+    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+    LEDGlobalData settings;
+    if (failed.isEmpty())
+        failed = StartSettingsFile::load(settingsPath, settings);
+    settings.mEnblelayerlog = true;
+    settings.mplayerlogpath = playLogFolder;
+    if (failed.isEmpty() && !StartSettingsFile::save(settingsPath, settings))
+        failed = QStringLiteral("cannot write ") + settingsPath;
+    qputenv("HOME", saved);
+    const QString config = QDir(home).filePath(QStringLiteral(".config/Orvexa/Orvexa.cfg"));
+    LedSysConfig system;
+    system.mFrequency = framePeriod;
+    if (failed.isEmpty() && !(QDir().mkpath(QFileInfo(config).path()) && system.save(config)))
+        failed = QStringLiteral("cannot write ") + config;
+    return failed;
+}
+
+QStringList playLogs(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("REC_*.log")}, QDir::Files);
+}
+
+} // namespace
+
+// Two users (two homes, two runtime folders) run the player of one build folder at
+// once, each playing with the play log on: each one's play log is written into its
+// own folder, and each one's system configuration stays its own file in its own
+// configuration folder, with its own values and only its own folders.
+TEST_F(SessionsSystemTest, TwoHomesOnOneInstallationKeepTheirOwnSettingsAndPlayLogs)
+{
+    Session sessions[2];
+    const int framePeriods[2] = {40, 50};
+    QString logFolders[2];
+    QProcess* players[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        logFolders[i] = QDir(sessions[i].home()).filePath(QStringLiteral("plays"));
+        const QString written = writeEarlierDay(sessions[i].home(), logFolders[i], framePeriods[i]);
+        ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    }
+    for (int i = 0; i < 2; ++i)
+        players[i] = sessions[i].start(QStringLiteral("Orvexa"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(waitUntil([&] { return !playLogs(logFolders[i]).isEmpty(); }, kLongWaitMs))
+            << "no play log in " << logFolders[i].toStdString() << "\n" << sessions[i].log().constData();
+    }
+    // Each quits as at its exit, which writes its system configuration; one after
+    // the other, so that a shared file would end with the second one's values.
+    for (QProcess* player : players) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(player->processId()), SIGTERM), 0);
+        ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString other = sessions[1 - i].home();
+        const QString config = QDir(sessions[i].home()).filePath(QStringLiteral(".config/Orvexa/Orvexa.cfg"));
+        LedSysConfig saved;
+        ASSERT_TRUE(saved.load(config)) << "no system configuration of its own at " << config.toStdString();
+        EXPECT_EQ(saved.mFrequency, framePeriods[i]);
+        EXPECT_EQ(QDir::cleanPath(saved.mplayerlogpath), logFolders[i]);
+        for (const std::string& path :
+             {saved.LoadPath, saved.copyPath, saved.ScreenIDPlayPath, saved.recordInfo.outputPath})
+            EXPECT_FALSE(QString::fromStdString(path).startsWith(other)) << path << " leads into the other home";
+    }
+    // Nothing of theirs went beside the program, where another user would read it.
+    QFile beside(kProgramDir + QStringLiteral("/Orvexa.cfg"));
+    if (beside.open(QIODevice::ReadOnly)) {
+        const QByteArray text = beside.readAll();
+        for (const Session& session : sessions)
+            EXPECT_FALSE(text.contains(QFile::encodeName(session.home()))) << beside.fileName().toStdString();
+    }
 }

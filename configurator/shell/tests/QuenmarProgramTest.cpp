@@ -173,6 +173,21 @@ TEST_F(QuenmarProgramTest, StartedBeforeThePlayerItLinksOnceTheServerAppears)
     EXPECT_EQ(quenmar->state(), QProcess::Running);
 }
 
+// A service whose player never came has nothing in flight: SIGTERM ends it at once, and it says so.
+TEST_F(QuenmarProgramTest, AServiceStillWaitingForItsPlayerEndsOnSigterm)
+{
+    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
+    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs)) << "it waits on for a player";
+    const QByteArray said = QStringLiteral("QuenmarV5 ends: signal 15 (SIGTERM), sent by process %1 of user %2")
+                                .arg(::getpid())
+                                .arg(::getuid())
+                                .toLocal8Bit();
+    EXPECT_TRUE(quenmar->readAllStandardError().contains(said));
+    EXPECT_FALSE(ipc::LockFile::isHeld("QuenmarV5"));
+}
+
 // The service serves one player: once the player's link closes (the player quit,
 // crashed or was killed) it quits too. SIGTERM (a logout, systemctl, or the player
 // ending a service left over) ends it as the player's quit does: the frames in

@@ -18,10 +18,11 @@
 namespace {
 
 // The probe, run with its standard output and error on pipes; no core file. The
-// error pipe may have no reader from the start, as when the one who read it is gone.
+// error pipe may have no reader from the start, as when the one who read it is gone;
+// ignoredSignal, when given, is ignored from its start, as nohup does.
 class Probe {
 public:
-    explicit Probe(const char* how, bool errorReaderGone = false)
+    explicit Probe(const char* how, bool errorReaderGone = false, int ignoredSignal = 0)
     {
         int out[2];
         int err[2];
@@ -37,6 +38,9 @@ public:
             ::setrlimit(RLIMIT_CORE, &noCore);
             ::dup2(out[1], STDOUT_FILENO);
             ::dup2(err[1], STDERR_FILENO);
+            // Whatever the test itself was started with (nohup).
+            for (const int quit : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(quit, quit == ignoredSignal ? SIG_IGN : SIG_DFL);
             ::execl(EXIT_LOG_PROBE_PATH, EXIT_LOG_PROBE_PATH, how, static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -198,6 +202,11 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
          }, false, false},
+        {"a hard link to a file of the user", [&] {
+             QFile file(target);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(::link(QFile::encodeName(target).constData(), name.constData()), 0);
+         }, false, false},
         {"another user's file", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -284,4 +293,18 @@ TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
             EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal);
         }
     }
+}
+
+// A quit signal the program was started with ignored (nohup) stays ignored; the others still quit it.
+TEST(QuitSignals, ASignalIgnoredFromTheStartStaysIgnored)
+{
+    TemporaryRuntimeDir runtime;
+    Probe probe("quit", false, SIGHUP);
+    ASSERT_EQ(probe.firstLine(), "ready");
+    ASSERT_EQ(::kill(probe.pid(), SIGHUP), 0);
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    EXPECT_EQ(probe.finish(), "Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid())
+                                  + " of user " + std::to_string(::getuid())
+                                  + ": it quits as its own quit does\nProbe ends: its event loop ended (code 0)\n");
+    EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
 }
