@@ -802,6 +802,32 @@ TEST_F(ProjectFilesFixture, TheScreenSettingsReadTheLayoutTheySavedLast)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+// Screen names applied with Screen Size are the names of the next start, and of
+// each start after it that applies them again: the layout read back is the layout
+// written.
+TEST_F(ProjectFilesFixture, AppliedScreenNamesStayTheSameFromStartToStart)
+{
+    const QStringList names{QStringLiteral("L1"), QStringLiteral("大屏幕2"), QStringLiteral("LED")};
+    QList<LedScreenInfo> records;
+    for (int i = 0; i < names.size(); ++i) {
+        LedScreenInfo record;
+        record.screenId = i + 1;
+        record.ledName = names[i].toStdString();
+        record.startX = 100 * i;
+        records.append(record);
+    }
+    ScreenSettingCallBack::instance()->applyScreenInfoList(records);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        hub->saveSettingsAndLayout(true, 0);
+        ScreenSettingCallBack::destroyInstance();
+        QStringList read;
+        for (const LedScreenInfo& record : *ScreenSettingCallBack::instance()->ledScreenInfoList())
+            read << QString::fromStdString(record.ledName);
+        EXPECT_EQ(read, names);
+    }
+}
+
 TEST_F(ProjectFilesFixture, RemovedTreeLeavesItsAttributeFilesInTheDataFolder)
 {
     writeBytes(home.path("export/Program/a/LED.kvattr"), "attributes");
