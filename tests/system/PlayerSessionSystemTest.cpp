@@ -305,12 +305,13 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
     const QList<QPoint> before{QPoint(0, 0), kRight.position, kBelow.position};
     ASSERT_TRUE(waitUntil([&] { return showsPicturesAt(user, before); }, kLongWaitMs)) << "the screens do not play";
     // Stopped, the main window shows its menus.
-    const QList<QPoint> bar = playBar(user, kPlayingButtons, kPlayingButtons);
-    ASSERT_EQ(bar.size(), kPlayingButtons);
-    user.click(bar[kStopButton], kLeftButton);
-    ASSERT_EQ(playBar(user, kLeastStoppedButtons, kLeastStoppedButtons + 1).size() >= kLeastStoppedButtons, true);
+    const QList<QPoint> bar = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(bar.size(), PlayBar::kPlayingButtons);
+    user.click(bar[PlayBar::kStopButton], kLeftButton);
+    ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
+              PlayBar::kLeastStoppedButtons);
 
-    const std::optional<QRect> main = user.waitForWindow(QString::fromUtf8(kMainWindowTitle));
+    const std::optional<QRect> main = user.waitForWindow(QString::fromUtf8(PlayBar::kMainWindowTitle));
     ASSERT_TRUE(main.has_value());
     const std::optional<QRect> settings = user.waitForText(*main, QString::fromUtf8(kSettingsMenu));
     ASSERT_TRUE(settings.has_value()) << "the main window shows no Settings menu";
@@ -358,9 +359,9 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
         after << screen.position;
     EXPECT_TRUE(waitUntil([&] { return showsPicturesAt(user, after); }, kLongWaitMs))
         << "the screens do not play where they were moved";
-    const QList<QPoint> playing = playBar(user, kPlayingButtons, kPlayingButtons);
-    ASSERT_EQ(playing.size(), kPlayingButtons);
-    user.click(playing[kStopButton], kLeftButton);
+    const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+    user.click(playing[PlayBar::kStopButton], kLeftButton);
     for (const SavedSession::Screen& screen : moved) {
         EXPECT_TRUE(waitUntil([&] { return standsStopped(screen); }, kLongWaitMs))
             << screen.name.toStdString() << " is not stopped at " << screen.position.x() << ", "
