@@ -61,7 +61,7 @@ void LedScreenManager::releaseScreenList()
     screenList_ = nullptr;
 }
 
-void LedScreenManager::readScreenConfig(const QString& path)
+void LedScreenManager::readScreenConfig(const QString& path, Names names)
 {
     qDebug() << "filemake:" << path;
     QFile file(path);
@@ -71,6 +71,7 @@ void LedScreenManager::readScreenConfig(const QString& path)
     releaseScreenList();
     emit clearColoredScreen();
     containerPosition_ = QPoint();
+    names_ = names;
 
     reader_.setDevice(&file);
     if (readRoot()) {
@@ -139,7 +140,9 @@ void LedScreenManager::readScreen()
         else if (name == QLatin1String("screenDirection"))
             screen->setScreenDirection(readNumber());
         else if (name == QLatin1String("ledName"))
-            screen->setLedName(reader_.readElementText() + QString::number(screen->screenId));
+            screen->setLedName(names_ == Names::AsWritten
+                                   ? reader_.readElementText()
+                                   : reader_.readElementText() + QString::number(screen->screenId));
         else if (name == QLatin1String("BackPixPath"))
             screen->setBackPixPath(reader_.readElementText());
         else

@@ -28,7 +28,10 @@ public:
     void releaseScreenList();
     // Empties the held list and deletes its screens, the own screen excepted.
     void deleteScreens();
-    void readScreenConfig(const QString& path);
+    // How a layout file holds the screens' names: the start layout a prefix the
+    // screen number completes, the player's own layout the whole name it wrote.
+    enum class Names { NumberAppended, AsWritten };
+    void readScreenConfig(const QString& path, Names names = Names::NumberAppended);
     // Makes the own screen, filled from the data, the only screen of the list.
     void setSingleScreen(const LEDScreenData* data);
 
@@ -56,6 +59,7 @@ private:
 
     QList<ColorLedScreen*>* screenList_ = nullptr;
     bool screenIsMove_ = true;
+    Names names_ = Names::NumberAppended;
     ColorLedScreen ownScreen_;
     QXmlStreamReader reader_;
     bool backuped_ = false;

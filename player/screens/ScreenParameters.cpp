@@ -53,10 +53,15 @@ void ScreenParameters::buildScreens()
         return QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') + QLatin1String(name));
     };
     QString path = inDataFolder(ScreenLayoutNames::kPlayerLayout);
-    if (!QFile::exists(path))
+    // The player's own layout holds the names it wrote: read back as they are, they
+    // stay the same from start to start.
+    LedScreenManager::Names names = LedScreenManager::Names::AsWritten;
+    if (!QFile::exists(path)) {
         path = inDataFolder(ScreenLayoutNames::kStartLayout);
+        names = LedScreenManager::Names::NumberAppended;
+    }
     if (QFile::exists(path)) {
-        manager_->readScreenConfig(path);
+        manager_->readScreenConfig(path, names);
         if (const QList<ColorLedScreen*>* read = manager_->screenList()) {
             adopt(*read);
             screens_ = *read;

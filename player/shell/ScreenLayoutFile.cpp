@@ -94,7 +94,7 @@ QString defaultPath()
     return getDataDirPath() + QLatin1String(kFileName);
 }
 
-bool save(const QString& path, const Layout& layout)
+bool save(const QString& path, const Layout& layout, QString* error)
 {
     const auto body = [&](QXmlStreamWriter& xml) {
         xml.writeStartElement(kContainer);
@@ -106,7 +106,7 @@ bool save(const QString& path, const Layout& layout)
             writeScreen(xml, screen, layout.programPath);
         xml.writeTextElement(QStringLiteral("screenIsMove"), QString::number(layout.screenIsMove));
     };
-    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot), body);
+    return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot), body, error);
 }
 
 Contents load(const QString& path)

@@ -28,8 +28,8 @@ struct Layout {
     quint8 screenIsMove = 0;
 };
 
-// A failure is logged and returns false.
-bool save(const QString& path, const Layout& layout);
+// A failure is logged and returns false, error, when given, saying why.
+bool save(const QString& path, const Layout& layout, QString* error = nullptr);
 
 struct Contents {
     bool opened = false;

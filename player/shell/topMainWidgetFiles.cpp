@@ -301,7 +301,10 @@ void topMainWidget::saveScreenGermotrylist(const QString& fileName)
     if (m_projectState)
         layout.programPath = QDir::toNativeSeparators(m_projectState->projectPath());
     layout.screenIsMove = configuration->screenMoveFlag() ? 1 : 0;
-    ScreenLayoutFile::save(fileName, layout);
+    // The earlier layout stays; the user learns that the screens' places were not kept.
+    QString error;
+    if (!ScreenLayoutFile::save(fileName, layout, &error))
+        showWriteError(fileName, error);
 }
 
 void topMainWidget::loadScreenGermotrylist(const QString& fileName)

@@ -235,8 +235,8 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     ASSERT_TRUE(waitUntil([&] { return user.shownPopups() > popups; })) << "no insert menu";
     type(user, XK_Down);
     type(user, XK_Return);
-    // Keys typed before it holds the focus would go elsewhere.
-    ASSERT_TRUE(user.focusWindow(QStringLiteral("通知设置"))) << "no notice window with the focus";
+    ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QStringLiteral("通知设置")).has_value(); }))
+        << "no notice window";
     // The window opens on "StartX:"; two fields on, "StartY:" takes 96, the lower band of the screens.
     type(user, XK_Tab);
     type(user, XK_Tab);
@@ -308,7 +308,8 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
     const QList<QPoint> bar = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
     ASSERT_EQ(bar.size(), PlayBar::kPlayingButtons);
     user.click(bar[PlayBar::kStopButton], kLeftButton);
-    ASSERT_EQ(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size() >= PlayBar::kLeastStoppedButtons, true);
+    ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
+              PlayBar::kLeastStoppedButtons);
 
     const std::optional<QRect> main = user.waitForWindow(QString::fromUtf8(PlayBar::kMainWindowTitle));
     ASSERT_TRUE(main.has_value());

@@ -172,10 +172,11 @@ TEST_F(ScreenConfigTest, TheLayoutFileGivesTheScreensTheMoveFlagAndTheWindowPosi
 }
 
 // The layout the player writes when screen sizes are applied is what it starts
-// with next, before the start layout; the start layout serves while it has none.
+// with next, before the start layout, with the names as it wrote them; the start
+// layout, whose names the screen numbers complete, serves while it has none.
 TEST_F(ScreenConfigTest, ThePlayersOwnLayoutComesBeforeTheStartLayout)
 {
-    const QByteArray own = rectConfig(screenXml(1, 300, 128, "A") + screenXml(2, 428, 64, "B"));
+    const QByteArray own = rectConfig(screenXml(1, 300, 128, "A1") + screenXml(2, 428, 64, "B2"));
     const QByteArray start = rectConfig(screenXml(1, 0, 256, "S"));
     const std::vector<Screen> ownScreens{{"A1", 1, QRect(300, 0, 128, 64), "/p.png"},
                                          {"B2", 2, QRect(428, 0, 64, 64), "/p.png"}};

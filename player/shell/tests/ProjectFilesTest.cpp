@@ -802,6 +802,53 @@ TEST_F(ProjectFilesFixture, TheScreenSettingsReadTheLayoutTheySavedLast)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+// Applying a screen size writes the start settings and the layout; one the disk
+// cannot take (here a folder stands where it goes) is said once, naming the file.
+TEST_F(ProjectFilesFixture, ASettingsFileTheApplyCannotWriteIsSaidOnce)
+{
+    for (const char* name : {"startcfg.kvsetting", "ledScreen.kvrctcfg"}) {
+        SCOPED_TRACE(name);
+        const QString blocked = dataFolder() + name;
+        QFile::remove(blocked);
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        dialogs.shown.clear();
+        hub->saveSettingsAndLayout(true, 0);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+        const QString expected = hubText("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(blocked), "@");
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(expected.section('@', 0, 0)))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << "with the file's error";
+        ASSERT_TRUE(QDir(blocked).removeRecursively());
+    }
+}
+
+// Screen names applied with Screen Size are the names of the next start, and of
+// each start after it that applies them again: the layout read back is the layout
+// written.
+TEST_F(ProjectFilesFixture, AppliedScreenNamesStayTheSameFromStartToStart)
+{
+    const QStringList names{QStringLiteral("L1"), QStringLiteral("大屏幕2"), QStringLiteral("LED")};
+    QList<LedScreenInfo> records;
+    for (int i = 0; i < names.size(); ++i) {
+        LedScreenInfo record;
+        record.screenId = i + 1;
+        record.ledName = names[i].toStdString();
+        record.startX = 100 * i;
+        records.append(record);
+    }
+    ScreenSettingCallBack::instance()->applyScreenInfoList(records);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        hub->saveSettingsAndLayout(true, 0);
+        ScreenSettingCallBack::destroyInstance();
+        QStringList read;
+        for (const LedScreenInfo& record : *ScreenSettingCallBack::instance()->ledScreenInfoList())
+            read << QString::fromStdString(record.ledName);
+        EXPECT_EQ(read, names);
+    }
+}
+
 TEST_F(ProjectFilesFixture, RemovedTreeLeavesItsAttributeFilesInTheDataFolder)
 {
     writeBytes(home.path("export/Program/a/LED.kvattr"), "attributes");
