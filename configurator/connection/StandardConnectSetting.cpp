@@ -11,11 +11,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
-#include <QPolygon>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -83,27 +79,6 @@ std::vector<std::pair<int, int>> serpentine(const PresetOrder& order, int rows, 
     return cells;
 }
 
-// A preset's picture: its path through a three-by-three grid, a dot where it starts.
-QIcon presetIcon(const PresetOrder& order)
-{
-    constexpr int kSide = 28;
-    constexpr int kCells = 3;
-    constexpr int kCell = kSide / kCells;
-    QPixmap picture(kSide, kSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPolygon path;
-    for (const auto& [row, column] : serpentine(order, kCells, kCells))
-        path << QPoint(column * kCell + kCell / 2 + 1, row * kCell + kCell / 2 + 1);
-    painter.setPen(QPen(QColor(30, 90, 200), 2));
-    painter.drawPolyline(path);
-    painter.setBrush(QColor(200, 40, 40));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(path.first(), 3, 3);
-    return QIcon(picture);
-}
-
 // The colour of a number in a table that repeats every period entries; numbers
 // outside the table (from a file) wrap, non-negative.
 QColor colourOf(const QVector<QColor>& table, int number, int period)
@@ -119,11 +94,8 @@ StandardConnectSetting::StandardConnectSetting(QWidget* parent)
     : QWidget(parent)
 {
     m_ui.setupUi(this);
-    for (int i = 0; i < int(m_ui.btn_Connect.size()); ++i) {
+    for (int i = 0; i < int(m_ui.btn_Connect.size()); ++i)
         m_ui.btn_Connect[i]->setProperty(kPresetKey, kFirstPresetKey + i);
-        m_ui.btn_Connect[i]->setIcon(presetIcon(presetFor(kFirstPresetKey + i)));
-        m_ui.btn_Connect[i]->setIconSize(QSize(28, 28));
-    }
 
     CentralHub* hub = CentralHub::instance();
     m_workingMode = hub->getWorkingMode();

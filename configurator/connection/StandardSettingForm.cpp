@@ -140,6 +140,7 @@ void StandardSettingForm::setupUi(QWidget* editor)
     for (int i = 0; i < int(btn_Connect.size()); ++i) {
         btn_Connect[i] = namedControl<QToolButton>(groupBox_6, QString("btn_Connect%1").arg(i + 1));
         btn_Connect[i]->setMinimumSize(32, 32);
+        btn_Connect[i]->setStyleSheet(QString("border-image: url(:/images/connect%1.png);").arg(i + 1));
         common->addWidget(btn_Connect[i]);
     }
     common->addStretch();

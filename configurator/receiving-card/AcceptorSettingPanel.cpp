@@ -24,8 +24,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -35,15 +33,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -170,17 +164,7 @@ AcceptorSettingPanel::AcceptorSettingPanel(QWidget* parent)
     , m_hub(CentralHub::instance())
     , m_clock(&SystemClock::instance())
 {
-    // The form lives in a scroll area, so a desktop smaller than the form still reaches all of it.
-    m_formHost = new QWidget;
-    ui.setupUi(m_formHost);
-    auto* scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(m_formHost);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(scroller);
-    setWindowTitle(m_formHost->windowTitle());
+    ui.setupUi(this);
     initWidgets();
     initDefaults();
     initConnections();
@@ -227,7 +211,7 @@ void AcceptorSettingPanel::initWidgets()
     blockParaSignals(false);
 
     initModeLayout(mode);
-    fitToDesktop();
+    setFixedSize(size());
 }
 
 void AcceptorSettingPanel::fillLists(int mode)
@@ -392,7 +376,6 @@ void AcceptorSettingPanel::changeEvent(QEvent* event)
     ui.comboxGrayMode->setCurrentIndex(grayMode);
     blockParaSignals(false);
     slotLoadSizeChange(0);
-    fitToDesktop();
 }
 
 QString AcceptorSettingPanel::sendingBoardTitle() const
@@ -418,35 +401,13 @@ void AcceptorSettingPanel::initSendingBoardSetting()
         slider->setSingleStep(0);
     }
     if (w1) {
-        fitToDesktop();
+        setFixedHeight(kPanelHeight);
         ui.tabWidget->removeTab(1);
     } else {
         ui.groupBox_senior->hide();
         ui.groupBox_save->hide();
-        fitToDesktop();
+        setFixedHeight(kPanelHeight);
     }
-}
-
-void AcceptorSettingPanel::fitToDesktop()
-{
-    // The form keeps the room its pages ask for and scrolls when the panel is smaller.
-    m_formHost->setMinimumSize(0, 0);
-    const QSize needed = QSize(kPanelWidth, kPanelHeight).expandedTo(m_formHost->sizeHint());
-    m_formHost->setMinimumSize(needed);
-    QSize wanted = needed;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The frame is known once the window exists; it has to fit as well.
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-        wanted = wanted.boundedTo(screen->availableGeometry().size() - frameSize);
-    }
-    setFixedSize(wanted);
-}
-
-void AcceptorSettingPanel::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    fitToDesktop();
 }
 
 void AcceptorSettingPanel::blockParaSignals(bool block)

@@ -198,6 +198,7 @@ void SelectedScreenSettingForm::setupParameters()
     label_2 = label(group, "label_2");
     ClkFreqComboBox = combo(group, "ClkFreqComboBox");
     label_3 = label(group, "label_3");
+    label_3->setMaximumWidth(100);
     GrayLevelComboBox = combo(group, "GrayLevelComboBox");
     label_10 = label(group, "label_10");
     comboxRefresh = combo(group, "comboxRefresh");

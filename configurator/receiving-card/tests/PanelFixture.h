@@ -12,9 +12,6 @@
 #include "WorkingMode.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,12 +19,6 @@
 // A parameter panel on the hub in the working mode a test chooses, with the data
 // folder in a temporary folder. In the player-box modes the boxes' manager sends
 // into a recording link.
-// The panel's size: its form's 992 x 648 within the desktop's available area.
-inline QSize panelSizeWithinDesktop()
-{
-    return QSize(992, 648).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
-}
-
 class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
