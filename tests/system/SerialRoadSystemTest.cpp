@@ -519,7 +519,9 @@ TEST_F(SerialRoadSystemTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing
     EXPECT_TRUE(user->waitForText(*box, kCannotLoad)) << "the box does not say the file was not loaded";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     user->snapshot("20-not-loaded");
-    EXPECT_EQ(user->look(settings), before) << "the file changed what the panel shows";
+    // A blinking caret or a hover fading out may differ for a moment; a changed setting stays.
+    EXPECT_TRUE(waitUntil([&] { return user->look(settings) == before; }, kLongWaitMs))
+        << "the file changed what the panel shows";
     EXPECT_TRUE(user->shownText(panel, kModifiedWarning)) << "the unsent changes are no longer marked";
     EXPECT_TRUE(logged(QStringLiteral("notes.kvattr not loaded:")));
 }
