@@ -229,7 +229,8 @@ TEST_F(PlayerFixture, AtItsStartALeftOverServiceIsEndedAndAWindowedConfiguratorL
             EXPECT_TRUE(log.contains(QStringLiteral("ending process %1 %2 (SIGTERM): left over from an earlier run of "
                                                     "the player").arg(earlierPid).arg(configurator).toLocal8Bit()))
                 << log.constData();
-            ASSERT_TRUE(earlier->waitForFinished(kLongWaitMs));
+            // Its end may have been taken already while the player's log was read.
+            ASSERT_TRUE(earlier->state() == QProcess::NotRunning || earlier->waitForFinished(kLongWaitMs));
             EXPECT_TRUE(endsLog(QStringLiteral("QuenmarV5")).contains(
                 QStringLiteral("(process %1, started").arg(earlierPid)));
             EXPECT_TRUE(endsLog(QStringLiteral("QuenmarV5")).contains(
