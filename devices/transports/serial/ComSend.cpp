@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include <poll.h>
+
 namespace {
 
 constexpr uchar kSearchSendCard = 0x80;
@@ -237,16 +239,33 @@ bool ComSend::otherCardFollows(int card) const
     return false;
 }
 
-// An unplugged adapter reports a resource error; a line hung up under the port (a
-// closed pty) reads as its end, a read error while its device is gone. Other read
-// errors pass. The port object is let go after this signal returns, never inside it.
+namespace {
+
+// A line that is gone polls as hung up or in error; a full output buffer (a
+// resource error too, for a write that would block) does not.
+bool lineHungUp(qintptr handle)
+{
+    pollfd line{int(handle), POLLOUT, 0};
+    return ::poll(&line, 1, 0) < 0 || (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+} // namespace
+
+// An unplugged adapter reports a resource error on a hung-up line; a line hung up
+// under the port (a closed pty) reads as its end, a read error while its device is
+// gone. A write that would block and other read errors pass: the bytes wait in the
+// port's buffer. The port object is let go after this signal returns, never inside it.
 void ComSend::portError(int error)
 {
     if (!m_port)
         return;
     const bool hungUp = error == QSerialPort::ReadError && !QFileInfo::exists(m_portPath);
-    if (error != QSerialPort::ResourceError && !hungUp)
+    const bool lost = hungUp || (error == QSerialPort::ResourceError && lineHungUp(m_port->handle()));
+    if (!lost) {
+        if (error == QSerialPort::ResourceError)
+            m_port->clearError();
         return;
+    }
     qDebug() << "ComSend: the line went away:" << m_port->portName() << m_port->errorString();
     QSerialPort* gone = m_port;
     m_port = nullptr;

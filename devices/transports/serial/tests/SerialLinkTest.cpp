@@ -9,6 +9,7 @@
 #include "SendingCardSimulator.h"
 #include "WaitUntil.h"
 
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -278,6 +279,35 @@ TEST_F(SerialLinkTest, ALineFoundGoneByTheWriteEndsItsBatchAtOnce)
     ASSERT_TRUE(finished.wait(kDeadlineMs)) << "the batch after the replug is not held back";
     EXPECT_EQ(cardGot.frames.last(), second);
     EXPECT_EQ(told.count(), 1) << "and nothing more is told";
+}
+
+// A write that would block (the line's output buffer is full while the card reads
+// slowly) is no lost line: the bytes wait in the port and the next batch goes out.
+TEST_F(SerialLinkTest, AFullOutputBufferIsNoLostLine)
+{
+    open();
+    auto* port = link->comSend()->findChild<QSerialPort*>();
+    ASSERT_NE(port, nullptr);
+    int wouldBlock = 0;
+    QObject::connect(port, &QSerialPort::errorOccurred, port, [&wouldBlock](QSerialPort::SerialPortError error) {
+        wouldBlock += error == QSerialPort::ResourceError;
+    });
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    // Zeros start no frame; more than the pty holds, written twice without a read.
+    port->write(QByteArray(1 << 20, '\0'));
+    port->flush();
+    port->flush();
+    ASSERT_GT(wouldBlock, 0) << "the write would have blocked";
+    EXPECT_TRUE(link->comSend()->isOpen());
+    EXPECT_TRUE(told.isEmpty());
+
+    const QByteArray frame = frameBytes(0x85, 3);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    queue({frame});
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.frames.last(), frame);
+    EXPECT_TRUE(told.isEmpty());
 }
 
 // Every road to the card looks for it again after a loss, and what it was asked
