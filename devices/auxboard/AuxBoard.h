@@ -101,7 +101,7 @@ public:
 
     void loadDeviceInfo(const QString& folder);
     void saveDeviceInfo();
-    void loadFuncCardParaFromFile(MulFuncCardInfo* info, const QString& path);
+    bool loadFuncCardParaFromFile(MulFuncCardInfo* info, const QString& path);
     void saveFuncCardParaToFile(const MulFuncCardInfo* info, const QString& path);
     void SaveSendCardToFile(QXmlStreamWriter* writer);
 

@@ -11,7 +11,6 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -126,14 +125,16 @@ void AuxBoard::readCardFile(LocalMulFuncCardInfo& card)
     }
     const QString path = cardFilePath(card.mCardMac);
     MulFuncCardInfo record{};
-    loadFuncCardParaFromFile(&record, path);
+    if (!loadFuncCardParaFromFile(&record, path))
+        return;
     const QString inside = CardMacText::of(record.mac);
     if (inside == card.mCardMac) {
         card.info = record;
-    } else if (std::any_of(std::begin(record.mac), std::end(record.mac), [](uchar byte) { return byte != 0; })) {
-        qDebug() << "AuxBoard:" << path << "holds the record of the card" << inside << "; refused";
-        m_foreignCardFiles.insert(path, inside);
+        return;
     }
+    // A record without a MAC (zeros) is no card's: refused and told alike.
+    qDebug() << "AuxBoard:" << path << "holds the record of the card" << inside << "; refused";
+    m_foreignCardFiles.insert(path, inside);
 }
 
 bool AuxBoard::hasOwnRecord(const LocalMulFuncCardInfo& card)
@@ -238,17 +239,18 @@ void AuxBoard::SaveSendCardToFile(QXmlStreamWriter* writer)
     writer->writeEndElement();
 }
 
-void AuxBoard::loadFuncCardParaFromFile(MulFuncCardInfo* info, const QString& path)
+bool AuxBoard::loadFuncCardParaFromFile(MulFuncCardInfo* info, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QByteArray bytes = file.readAll();
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     if (bytes.size() < kCardFileSize || qFromLittleEndian<quint32>(data) != kLeadingMarker
         || qFromLittleEndian<quint32>(data + kCardFileSize - kMarkerSize) != kTrailingMarker)
-        return;
+        return false;
     std::memcpy(info, data + kMarkerSize, MulFuncCardInfo::kSize);
+    return true;
 }
 
 void AuxBoard::saveFuncCardParaToFile(const MulFuncCardInfo* info, const QString& path)

@@ -1,5 +1,6 @@
 #include "AuxBoardTestSupport.h"
 
+#include "CardMacText.h"
 #include "SendingCardFrames.h"
 
 #include <QDir>
@@ -150,33 +151,43 @@ TEST_F(AuxBoardFiles, CardsAndSendingCardsRoundTrip)
     EXPECT_EQ(uchar(serial.sent[0].bytes.at(4)), 0xF1);
 }
 
-// Another card's file copied over this card's: refused and told; the card keeps
-// its own MAC text and has no record; the file is left as it is.
+// Another card's file copied over this card's, or a record without a MAC:
+// refused and told; the card keeps its own MAC text and has no record; the file
+// is left as it is.
 TEST_F(AuxBoardFiles, ACardFileHoldingAnotherCardsRecordIsRefused)
 {
-    writeFile(folder + "0a35123.mfcpara", cardFile(searchRecord(kSecondCard)));
-    writeFile(folder + "0a35124.mfcpara", cardFile(searchRecord(kSecondCard)));
-    writeFile(folder + "mfc.kvcxml",
-              cardList("<CommMode>1</CommMode><FunctionCardList>"
-                       "<MulFuncCardInfo><mCardMac>0a35123</mCardMac><otherName>Hall</otherName></MulFuncCardInfo>"
-                       "<MulFuncCardInfo><mCardMac>0a35124</mCardMac><otherName>Lobby</otherName></MulFuncCardInfo>"
-                       "</FunctionCardList>"));
-    reload();
-    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
-    ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(cards[0].mCardMac, QStringLiteral("0a35123"));
-    EXPECT_EQ(cards[0].otherName, QStringLiteral("Hall"));
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&cards[0].info), 425), QByteArray(425, 0));
-    EXPECT_FALSE(AuxBoard::hasOwnRecord(cards[0]));
-    EXPECT_TRUE(AuxBoard::hasOwnRecord(cards[1]));
-    EXPECT_EQ(board->getForeignCardFiles(),
-              (QMap<QString, QString>{{folder + "0a35123.mfcpara", QStringLiteral("0a35124")}}));
+    const MultiFunctionCardFrames::Mac noMac{};
+    const struct {
+        const char* name;
+        MultiFunctionCardFrames::Mac inside;
+        QString told;
+    } cases[] = {{"another card's", kSecondCard, QStringLiteral("0a35124")},
+                 {"no card's", noMac, CardMacText::of(noMac.data())}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder + "0a35123.mfcpara", cardFile(searchRecord(c.inside)));
+        writeFile(folder + "0a35124.mfcpara", cardFile(searchRecord(kSecondCard)));
+        writeFile(folder + "mfc.kvcxml",
+                  cardList("<CommMode>1</CommMode><FunctionCardList>"
+                           "<MulFuncCardInfo><mCardMac>0a35123</mCardMac><otherName>Hall</otherName></MulFuncCardInfo>"
+                           "<MulFuncCardInfo><mCardMac>0a35124</mCardMac><otherName>Lobby</otherName></MulFuncCardInfo>"
+                           "</FunctionCardList>"));
+        reload();
+        const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+        ASSERT_EQ(cards.size(), 2);
+        EXPECT_EQ(cards[0].mCardMac, QStringLiteral("0a35123"));
+        EXPECT_EQ(cards[0].otherName, QStringLiteral("Hall"));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&cards[0].info), 425), QByteArray(425, 0));
+        EXPECT_FALSE(AuxBoard::hasOwnRecord(cards[0]));
+        EXPECT_TRUE(AuxBoard::hasOwnRecord(cards[1]));
+        EXPECT_EQ(board->getForeignCardFiles(), (QMap<QString, QString>{{folder + "0a35123.mfcpara", c.told}}));
 
-    board->saveDeviceInfo();
-    EXPECT_EQ(readAll(folder + "0a35123.mfcpara"), cardFile(searchRecord(kSecondCard))) << "left as it was";
-    EXPECT_TRUE(QString::fromUtf8(readAll(folder + "mfc.kvcxml")).contains(QStringLiteral("Hall")));
-    reload();
-    EXPECT_EQ(board->getForeignCardFiles().size(), 1) << "told again at the next start";
+        board->saveDeviceInfo();
+        EXPECT_EQ(readAll(folder + "0a35123.mfcpara"), cardFile(searchRecord(c.inside))) << "left as it was";
+        EXPECT_TRUE(QString::fromUtf8(readAll(folder + "mfc.kvcxml")).contains(QStringLiteral("Hall")));
+        reload();
+        EXPECT_EQ(board->getForeignCardFiles().size(), 1) << "told again at the next start";
+    }
 }
 
 TEST_F(AuxBoardFiles, WhatIsWrittenDependsOnTheCommMode)
