@@ -183,14 +183,14 @@ private:
         return QString();
     }
 
-    // The server lets the image go at once; its memory goes with the last picture.
+    // The server lets the image go before this returns; its memory goes with the
+    // last picture.
     void dropImage()
     {
         if (m_segment != 0)
-            xcb_shm_detach(m_connection, m_segment);
+            std::free(xcb_request_check(m_connection, xcb_shm_detach_checked(m_connection, m_segment)));
         m_segment = 0;
         m_picture = QImage();
-        xcb_flush(m_connection);
     }
 
     QRect rootRect() const

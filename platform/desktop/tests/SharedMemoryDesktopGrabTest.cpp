@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -134,31 +136,59 @@ TEST(SharedMemoryDesktopGrab, RepeatedGrabsReuseTheImageWithoutPageFaults)
     EXPECT_EQ(grab.grab(area), drawn);
 }
 
-// A picture kept by its taker stays as it was: the next grab goes elsewhere. It
-// also outlives the grabber, grabber after grabber (under AddressSanitizer too).
-TEST(SharedMemoryDesktopGrab, AKeptPictureStaysAsItWasAndOutlivesItsGrabber)
+// Shared memory segments of the size made by this process, as the kernel lists them
+// (removed ones too, while anything has them attached).
+int segmentsOfThisProcess(size_t bytes)
 {
-    const QRect area(300, 200, 200, 100);
-    PictureWindow window(area, pattern(area.size()));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QFile list(QStringLiteral("/proc/sysvipc/shm"));
+    if (!list.open(QIODevice::ReadOnly))
+        return -1;
+    int found = 0;
+    // key shmid perms size cpid ...
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 4 && fields[3].toULongLong() == bytes && fields[4].toLongLong() == getpid())
+            ++found;
+    }
+    return found;
+}
+
+// A picture kept by its taker stays as it was: the next grab goes elsewhere. It
+// also outlives the grabber, grabber after grabber (under AddressSanitizer too), and
+// the memory goes with the last of them.
+TEST(SharedMemoryDesktopGrab, AKeptPictureStaysAsItWasOutlivesItsGrabberAndTheMemoryGoesWithIt)
+{
+    const QRect window(300, 200, 200, 100);
+    PictureWindow shows(window, pattern(window.size()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shows));
+    // Inside the window, of a size no window of the test has.
+    const QRect area(310, 210, 150, 70);
+    const size_t areaBytes = size_t(area.width()) * size_t(area.height()) * 4;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         const QColor before = round % 2 ? Qt::red : Qt::blue;
         const QColor after = round % 2 ? Qt::yellow : Qt::green;
-        QImage shown(area.size(), QImage::Format_RGB32);
+        QImage shown(window.size(), QImage::Format_RGB32);
         shown.fill(before);
-        window.setPicture(shown);
+        shows.setPicture(shown);
+        QImage expected(area.size(), QImage::Format_RGB32);
+        expected.fill(before);
         QImage kept;
         {
             SharedMemoryDesktopGrab grab;
-            ASSERT_TRUE(grabsAsExpected(grab, area, shown));
+            ASSERT_TRUE(grabsAsExpected(grab, area, expected));
             kept = grab.grab(area);
             shown.fill(after);
-            window.setPicture(shown);
-            ASSERT_TRUE(grabsAsExpected(grab, area, shown));
+            shows.setPicture(shown);
+            expected.fill(after);
+            ASSERT_TRUE(grabsAsExpected(grab, area, expected));
             EXPECT_NE(grab.grab(area).constBits(), kept.constBits());
+            EXPECT_EQ(segmentsOfThisProcess(areaBytes), 2);
         }
         EXPECT_EQ(kept.pixel(area.width() - 1, area.height() - 1), before.rgb());
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 1);
+        kept = QImage();
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 0);
     }
 }
 
