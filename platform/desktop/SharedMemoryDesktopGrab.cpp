@@ -117,7 +117,8 @@ private:
         const xcb_screen_t* screen = screens.data;
         m_root = screen->root;
         // 32-bit pixels whose bytes lie as a QImage's RGB32 ones in this host's memory.
-        const uint8_t hostOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+        const uint8_t hostOrder =
+            Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
         bool rgb32 = setup->image_byte_order == hostOrder && hasVisualOfRgb32(screen);
         for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem > 0; xcb_format_next(&formats)) {
             if (formats.data->depth == screen->root_depth)
@@ -161,8 +162,12 @@ private:
     {
         const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
         const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (id < 0)
-            return QStringLiteral("no shared memory of %1 bytes: %2").arg(bytes).arg(QString::fromLocal8Bit(strerror(errno)));
+        if (id < 0) {
+            const int error = errno;
+            return QStringLiteral("no shared memory of %1 bytes: %2")
+                .arg(bytes)
+                .arg(QString::fromLocal8Bit(strerror(error)));
+        }
         void* address = shmat(id, nullptr, 0);
         if (address == reinterpret_cast<void*>(-1)) {
             const int error = errno;

@@ -209,7 +209,8 @@ TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)
         EXPECT_EQ(grabbed, DesktopGrab::grab(area));
     }
     EXPECT_FALSE(grab.sharesMemory());
-    EXPECT_EQ(log.lines().filter(QStringLiteral("without shared memory")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("without shared memory")).size(), 1)
+        << log.lines().join('\n').toStdString();
     EXPECT_TRUE(log.mentions(qEnvironmentVariable("ORVEXA_SHM_GRAB_REASON")));
 }
 
