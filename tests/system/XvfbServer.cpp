@@ -9,12 +9,14 @@ const int kStartWaitMs = hangDeadlineMs();
 
 } // namespace
 
-XvfbServer::XvfbServer(int width, int height)
+XvfbServer::XvfbServer(int width, int height, const QStringList& extra)
 {
     // The display number comes on standard output once the server is ready.
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("%1x%2x24").arg(width).arg(height)});
+    server_.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                      QStringLiteral("-screen"), QStringLiteral("0"),
+                                                      QStringLiteral("%1x%2x24").arg(width).arg(height)}
+                                              + extra);
     if (!server_.waitForStarted(kStartWaitMs)) {
         error_ = QStringLiteral("Xvfb does not start: ") + server_.errorString();
         return;

@@ -7,7 +7,8 @@
 // (-displayfd), so runs at the same time never meet. Ends with the object.
 class XvfbServer {
 public:
-    XvfbServer(int width, int height);
+    // extra: more of the server's options (as "-extension", "MIT-SHM").
+    XvfbServer(int width, int height, const QStringList& extra = {});
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -1,0 +1,99 @@
+// One grab of a 1920x1080 area of the desktop, as the configurator sends it when
+// no player publishes frames: Qt's screen grab (the old way) beside the grab into
+// memory shared with the X server, in the same run, on an X server of the
+// benchmark's own. Counters: the process's page faults per grab ("faults/frame")
+// and the X server's processor time per grab ("server_ms"). A plain copy of the
+// area's bytes is the floor.
+#include "DesktopGrab.h"
+#include "FrameCopyFloor.h"
+#include "PageFaults.h"
+#include "SharedMemoryDesktopGrab.h"
+#include "XvfbServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+const QRect kArea(40, 60, 1920, 1080);
+
+qint64 g_serverPid = 0;
+
+// The X server's processor time so far, user and system, in milliseconds.
+double serverCpuMs()
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(g_serverPid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // After the command's name, which may hold blanks: utime is the 12th field, stime the 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(") ") + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return 1000.0 * (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+template <typename Grab>
+void grabArea(benchmark::State& state, Grab grab)
+{
+    if (grab().size() != kArea.size()) {
+        state.SkipWithError("no picture of the area");
+        return;
+    }
+    grab(); // the image is made and touched once
+    const PageFaultCounter faults;
+    const double serverBefore = serverCpuMs();
+    for (auto _ : state) {
+        const QImage picture = grab();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    faults.report(state);
+    state.counters["server_ms"] = (serverCpuMs() - serverBefore) / double(std::max<int64_t>(1, state.iterations()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * kArea.width() * kArea.height() * 4);
+}
+
+void qtScreenGrab(benchmark::State& state)
+{
+    grabArea(state, [] { return DesktopGrab::grab(kArea); });
+}
+
+void sharedMemoryGrab(benchmark::State& state)
+{
+    SharedMemoryDesktopGrab grabber;
+    grabArea(state, [&] { return grabber.grab(kArea); });
+    if (!grabber.sharesMemory())
+        state.SkipWithError("the X server shares no memory here");
+}
+
+void copyArea(benchmark::State& state)
+{
+    copyFrameBytes(state, size_t(kArea.width()) * size_t(kArea.height()) * 4);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    XvfbServer server(kArea.right() + 41, kArea.bottom() + 41);
+    if (server.display().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
+        return 1;
+    }
+    g_serverPid = server.processId();
+    qputenv("DISPLAY", server.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication application(argc, argv);
+    benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", copyArea);
+    benchmark::RegisterBenchmark("BM_DesktopGrab/QtScreen/1920x1080", qtScreenGrab);
+    benchmark::RegisterBenchmark("BM_DesktopGrab/SharedMemory/1920x1080", sharedMemoryGrab);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+// Pictures of the desktop (the root window of the X display Qt shows on) taken
+// again and again, as a sender of the desktop does many times a second. The X
+// server writes each one straight into one image in memory shared with it (MIT-SHM),
+// made for the area's size and reused from grab to grab: a grab allocates no
+// picture and, once the image has been touched, costs no page fault.
+//
+// Where the memory cannot be shared (no X11 desktop, a display on another host, a
+// server without MIT-SHM or that cannot attach this process's memory, a pixel format
+// other than 32-bit RGB) the grabs are made as DesktopGrab makes them, said once
+// in the log.
+//
+// The picture handed out shares the image. Dropped before the next grab, it costs
+// nothing; kept, it stays as it was and the next grab makes a fresh image. A picture
+// may outlive its grabber. One thread grabs with an object, any thread: the shared
+// grabs use a connection of their own, not the GUI thread.
+class SharedMemoryDesktopGrab {
+public:
+    SharedMemoryDesktopGrab();
+    ~SharedMemoryDesktopGrab();
+    SharedMemoryDesktopGrab(const SharedMemoryDesktopGrab&) = delete;
+    SharedMemoryDesktopGrab& operator=(const SharedMemoryDesktopGrab&) = delete;
+
+    // As DesktopGrab::grab: the rectangle in desktop pixels, parts off the desktop
+    // black, 32-bit RGB; null for an empty rectangle or when the display is gone.
+    QImage grab(const QRect& rect);
+    // Whether the grabs so far were made in shared memory; false before the first.
+    bool sharesMemory() const;
+
+private:
+    class Server;
+    // Connects at the first grab; on failure says why once and keeps to the old way.
+    bool serverReady();
+    void fallBack(const QString& reason);
+
+    std::unique_ptr<Server> m_server;
+    bool m_triedServer = false;
+};

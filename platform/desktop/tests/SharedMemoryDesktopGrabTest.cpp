@@ -1,0 +1,251 @@
+#include "DesktopGrab.h"
+#include "MessageLog.h"
+#include "SharedMemoryDesktopGrab.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// A picture no two nearby pixels of which are alike, so that a shifted, cut or
+// mirrored grab differs from it.
+QImage pattern(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = qRgb(x & 0xFF, y & 0xFF, (x / 256 * 64 + y / 256 * 16 + x + 3 * y) & 0xFF);
+    }
+    return picture;
+}
+
+// A window at a known place showing a picture, outside any window manager's control.
+class PictureWindow : public QWidget {
+public:
+    PictureWindow(const QRect& geometry, QImage picture)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint), m_picture(std::move(picture))
+    {
+        setGeometry(geometry);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        show();
+    }
+    void setPicture(QImage picture)
+    {
+        m_picture = std::move(picture);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_picture); }
+
+private:
+    QImage m_picture;
+};
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+QRect desktop()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+// Grabs until the picture is expected: the window shows once the server has drawn
+// it, and only a hang ends the wait.
+bool grabsAsExpected(SharedMemoryDesktopGrab& grab, const QRect& rect, const QImage& expected)
+{
+    return waitUntil([&] { return grab.grab(rect) == expected; });
+}
+
+// The area away from the desktop's corner, in two sizes and back: each grab is the
+// picture drawn there, pixel for pixel, as the Qt screen grab sees it too.
+TEST(SharedMemoryDesktopGrab, GrabsWhatIsDrawnAtTheAreaInEachSizeAndAfterAChange)
+{
+    SharedMemoryDesktopGrab grab;
+    const QRect areas[] = {QRect(200, 150, 320, 240), QRect(90, 70, 1000, 700), QRect(200, 150, 320, 240)};
+    for (const QRect& area : areas) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3,%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y())
+                         .toStdString());
+        const QImage drawn = pattern(area.size());
+        PictureWindow window(area, drawn);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(grabsAsExpected(grab, area, drawn));
+        EXPECT_TRUE(grab.sharesMemory());
+        EXPECT_EQ(grab.grab(area), DesktopGrab::grab(area));
+    }
+}
+
+// An area past the desktop's edge: the part on the desktop as drawn, the rest black.
+TEST(SharedMemoryDesktopGrab, TheAreaOffTheDesktopIsBlack)
+{
+    const QRect area(desktop().right() - 99, desktop().bottom() - 49, 300, 200);
+    const QImage drawn = pattern(area.size());
+    PictureWindow window(area, drawn);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QImage expected(area.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter(&expected).drawImage(QPoint(0, 0), drawn, QRect(0, 0, 100, 50));
+
+    SharedMemoryDesktopGrab grab;
+    EXPECT_TRUE(grabsAsExpected(grab, area, expected));
+    EXPECT_TRUE(grab.sharesMemory());
+}
+
+// Picture after picture the server writes into the same memory, and this process
+// touches no page it has not touched before: a fresh picture of this size would
+// fault about 1,000 times.
+TEST(SharedMemoryDesktopGrab, RepeatedGrabsReuseTheImageWithoutPageFaults)
+{
+    const QRect area(40, 60, 1200, 900);
+    const QImage drawn = pattern(area.size());
+    PictureWindow window(area, drawn);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SharedMemoryDesktopGrab grab;
+    ASSERT_TRUE(grabsAsExpected(grab, area, drawn));
+    const uchar* memory = grab.grab(area).constBits();
+
+    constexpr int kGrabs = 40;
+    int elsewhere = 0;
+    const long faultsBefore = minorFaults();
+    for (int i = 0; i < kGrabs; ++i) {
+        if (grab.grab(area).constBits() != memory)
+            ++elsewhere;
+    }
+    const long faults = minorFaults() - faultsBefore;
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_LT(faults, kGrabs / 2);
+    EXPECT_EQ(grab.grab(area), drawn);
+}
+
+// Shared memory segments of the size made by this process, as the kernel lists them
+// (removed ones too, while anything has them attached).
+int segmentsOfThisProcess(size_t bytes)
+{
+    QFile list(QStringLiteral("/proc/sysvipc/shm"));
+    if (!list.open(QIODevice::ReadOnly))
+        return -1;
+    int found = 0;
+    // key shmid perms size cpid ...
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 4 && fields[3].toULongLong() == bytes && fields[4].toLongLong() == getpid())
+            ++found;
+    }
+    return found;
+}
+
+// A picture kept by its taker stays as it was: the next grab goes elsewhere. It
+// also outlives the grabber, grabber after grabber (under AddressSanitizer too), and
+// the memory goes with the last of them.
+TEST(SharedMemoryDesktopGrab, AKeptPictureStaysAsItWasOutlivesItsGrabberAndTheMemoryGoesWithIt)
+{
+    const QRect window(300, 200, 200, 100);
+    PictureWindow shows(window, pattern(window.size()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shows));
+    // Inside the window, of a size no window of the test has.
+    const QRect area(310, 210, 150, 70);
+    const size_t areaBytes = size_t(area.width()) * size_t(area.height()) * 4;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const QColor before = round % 2 ? Qt::red : Qt::blue;
+        const QColor after = round % 2 ? Qt::yellow : Qt::green;
+        QImage shown(window.size(), QImage::Format_RGB32);
+        shown.fill(before);
+        shows.setPicture(shown);
+        QImage expected(area.size(), QImage::Format_RGB32);
+        expected.fill(before);
+        QImage kept;
+        {
+            SharedMemoryDesktopGrab grab;
+            ASSERT_TRUE(grabsAsExpected(grab, area, expected));
+            kept = grab.grab(area);
+            shown.fill(after);
+            shows.setPicture(shown);
+            expected.fill(after);
+            ASSERT_TRUE(grabsAsExpected(grab, area, expected));
+            EXPECT_NE(grab.grab(area).constBits(), kept.constBits());
+            EXPECT_EQ(segmentsOfThisProcess(areaBytes), 2);
+        }
+        EXPECT_EQ(kept.pixel(area.width() - 1, area.height() - 1), before.rgb());
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 1);
+        kept = QImage();
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 0);
+    }
+}
+
+// The grab in a process of its own, on the platform and display the environment
+// names: the desktop grabbed the old way, said once in the log.
+TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)
+{
+    if (qEnvironmentVariableIsEmpty("ORVEXA_SHM_GRAB_CHILD"))
+        GTEST_SKIP() << "run by WithoutSharedMemoryTheGrabsAreMadeTheOldWay";
+    MessageLog log;
+    SharedMemoryDesktopGrab grab;
+    const QRect area(10, 20, 64, 32);
+    for (int i = 0; i < 3; ++i) {
+        const QImage grabbed = grab.grab(area);
+        // The offscreen platform has no desktop to grab.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            EXPECT_EQ(grabbed.size(), area.size());
+        EXPECT_EQ(grabbed, DesktopGrab::grab(area));
+    }
+    EXPECT_FALSE(grab.sharesMemory());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("without shared memory")).size(), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.mentions(qEnvironmentVariable("ORVEXA_SHM_GRAB_REASON")));
+}
+
+TEST(SharedMemoryDesktopGrab, WithoutSharedMemoryTheGrabsAreMadeTheOldWay)
+{
+    XvfbServer withoutShm(640, 480, {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
+    ASSERT_FALSE(withoutShm.display().isEmpty()) << withoutShm.error().toStdString();
+    struct Case {
+        const char* what;
+        QString platform;
+        QString display;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"an X server without MIT-SHM", QStringLiteral("xcb"), withoutShm.display(), QStringLiteral("no MIT-SHM")},
+        {"no X11 desktop", QStringLiteral("offscreen"), withoutShm.display(), QStringLiteral("not an X11 display")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVEXA_SHM_GRAB_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("ORVEXA_SHM_GRAB_REASON"), c.reason);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
+        environment.insert(QStringLiteral("DISPLAY"), c.display);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SharedMemoryDesktopGrabChild.*")});
+        ASSERT_TRUE(child.waitForFinished(hangDeadlineMs()));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    }
+}
+
+} // namespace
