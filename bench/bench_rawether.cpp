@@ -58,7 +58,7 @@ void BM_Memcpy(benchmark::State& state, int width, int height)
 void BM_SliceRows(benchmark::State& state, int width, int height)
 {
     const std::vector<uchar> pixels = packedPicture(width, height);
-    SendQueue queue(PcapAdapter::kSendQueueBytes);
+    SendQueue queue(PcapAdapter::kSendQueueBytes, PcapAdapter::kFramesPerBurst);
     for (auto _ : state) {
         RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
             if (!queue.fits(RowSlicer::kHeaderLength + bytes))
