@@ -3,12 +3,16 @@
 // configurator it starts sending on a veth pair, a capture at the far end. Prints
 // each process's processor time and page faults per frame and its resident memory,
 // the pictures per second in the frame block and on the wire, and the time from a
-// frame in the block to the first row of its picture on the wire.
+// frame in the block to the first row of its picture on the wire; once the
+// programs stopped, the configurator's floor on the same veth pair: the frames of
+// a picture sent with one send() each, beside its processor time per picture.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
 #include "FrameCopyFloor.h"
+#include "NetnsScope.h"
+#include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
 #include "ProcessTable.h"
 #include "RowCapture.h"
@@ -88,6 +92,15 @@ QList<QByteArray> statFields(pid_t pid)
         return {};
     const QByteArray line = stat.readAll();
     return line.mid(line.lastIndexOf(") ") + 2).split(' ');
+}
+
+// Processor time per picture of one send() per frame on the local end of the veth
+// pair, the capture still reading at the far end as it did for the configurator.
+double perRowSendMs(const VethTestbed& bed, const QSize& size)
+{
+    const NetnsScope inLocal(bed.localNamespace());
+    const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
+    return inLocal.entered() && floor.isOpen() ? floor.medianCpuMs() : -1;
 }
 
 // Processor time (user and system) of a process so far, in milliseconds.
@@ -236,6 +249,7 @@ int measure(const Options& options)
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
     std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
                 pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
+    double configuratorMs = -1;
     for (const Process& process : processes) {
         if (process.pid == 0)
             continue;
@@ -249,7 +263,14 @@ int measure(const Options& options)
                     process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
                     made > 0 ? faults / made : 0, statusKb(process.pid, "VmRSS") / 1024,
                     statusKb(process.pid, "VmHWM") / 1024);
+        if (process.name == std::string("QuenmarV5"))
+            configuratorMs = perFrame;
     }
+    std::fflush(stdout);
+    killProcessesStartedHere(static_cast<pid_t>(x.processId()));
+    const double sendFloorMs = perRowSendMs(bed, options.size);
+    std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the floor\n",
+                sendFloorMs, configuratorMs, sendFloorMs > 0 ? configuratorMs / sendFloorMs : -1);
     std::fflush(stdout);
     return ended(0);
 }

@@ -10,6 +10,7 @@
 #include "NetnsScope.h"
 #include "PageFaults.h"
 #include "PcapAdapter.h"
+#include "PerRowSendFloor.h"
 #include "PictureBuffer.h"
 #include "RowSlicer.h"
 #include "SendQueue.h"
@@ -21,11 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <cstring>
-#include <linux/if_packet.h>
-#include <net/if.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -61,7 +58,7 @@ void BM_Memcpy(benchmark::State& state, int width, int height)
 void BM_SliceRows(benchmark::State& state, int width, int height)
 {
     const std::vector<uchar> pixels = packedPicture(width, height);
-    SendQueue queue(PcapAdapter::kSendQueueBytes);
+    SendQueue queue(PcapAdapter::kSendQueueBytes, PcapAdapter::kFramesPerBurst);
     for (auto _ : state) {
         RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
             if (!queue.fits(RowSlicer::kHeaderLength + bytes))
@@ -173,29 +170,14 @@ void BM_RawSocketBaseline(benchmark::State& state, int width, int height)
     VethBench veth;
     if (!veth.up(state))
         return;
-    // Protocol 0: the socket only sends and is handed no frames.
-    const int fd = socket(AF_PACKET, SOCK_RAW, 0);
-    sockaddr_ll address = {};
-    address.sll_family = AF_PACKET;
-    address.sll_ifindex = static_cast<int>(if_nametoindex(qPrintable(veth.bed.localInterface())));
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const PerRowSendFloor floor(veth.bed.localInterface(), width, height);
+    if (!floor.isOpen()) {
         state.SkipWithError("cannot open a packet socket");
         return;
     }
-    std::vector<std::vector<uchar>> frames(4, std::vector<uchar>(1038, 0));
-    const std::vector<uchar> pixels = packedPicture(width, height);
-    RowSlicer::slice(pixels.data(), width, height, [&](const uchar* header, const uchar* body, int bytes) {
-        std::vector<uchar> frame(header, header + RowSlicer::kHeaderLength);
-        frame.insert(frame.end(), body, body + bytes);
-        frames.push_back(std::move(frame));
-        return 0;
-    });
-    for (auto _ : state) {
-        for (const std::vector<uchar>& frame : frames)
-            benchmark::DoNotOptimize(send(fd, frame.data(), frame.size(), 0));
-    }
-    close(fd);
-    reportFrames(state, static_cast<int>(frames.size()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floor.sendPicture());
+    reportFrames(state, floor.frameCount());
 }
 
 } // namespace
@@ -207,8 +189,17 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy, 1920, 1080);
     benchmark::RegisterBenchmark("BM_FrameTick/1920x1080", BM_FrameTick, 1920, 1080);
     benchmark::RegisterBenchmark("BM_SliceRows/1920x1080", BM_SliceRows, 1920, 1080);
-    benchmark::RegisterBenchmark("BM_SendPicture/1024x512", BM_SendPicture, 1024, 512)->UseRealTime();
-    benchmark::RegisterBenchmark("BM_RawSocketBaseline/1024x512", BM_RawSocketBaseline, 1024, 512)->UseRealTime();
+    // Processor time of the whole process: the image thread sends, the main thread waits.
+    for (const QSize& size : {QSize(1024, 512), QSize(1920, 1080)}) {
+        const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height())
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("BM_RawSocketBaseline/" + name).c_str(), BM_RawSocketBaseline, size.width(),
+                                     size.height())
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

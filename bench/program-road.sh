@@ -5,7 +5,9 @@
 # run it prints each process's processor time per frame (and in copies of a frame),
 # its page faults per frame, its resident memory, the frames per second in the
 # frame block, the pictures per second on the wire and the time from a frame in the
-# block to the first row of its picture (median, p99).
+# block to the first row of its picture (median, p99). Once the programs stopped it
+# measures the configurator's floor on the same veth pair, the picture's frames
+# sent with one send() each, and prints the configurator's figure as a ratio of it.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
 #

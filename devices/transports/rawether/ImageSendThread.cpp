@@ -165,7 +165,8 @@ void ImageSendThread::sendRows()
                          return noteSendResult(
                              m_adapter.sendFrame(header, RowSlicer::kHeaderLength, pixels, bytes, false), false);
                      });
-    // The whole picture leaves in one burst.
+    // The rows are sent from the picture buffer itself: this flush hands them all
+    // to the kernel before the run ends and the next picture may overwrite it.
     noteSendResult(m_adapter.flush(), true);
 }
 

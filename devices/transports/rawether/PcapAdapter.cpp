@@ -1,5 +1,6 @@
 #include "PcapAdapter.h"
 
+#include "BurstWriter.h"
 #include "RawEtherLog.h"
 
 #include <pcap/pcap.h>
@@ -44,13 +45,17 @@ pcap_t* openCapture(const QByteArray& name)
     // only for the direction filter to drop it again.
     const int ignore = 1;
     setsockopt(pcap_get_selectable_fd(handle), SOL_PACKET, PACKET_IGNORE_OUTGOING, &ignore, sizeof ignore);
+    // Frames go straight to the device, past the queueing discipline, where the
+    // device allows it; a full device queue is retried by the burst writer.
+    const int bypass = 1;
+    setsockopt(pcap_get_selectable_fd(handle), SOL_PACKET, PACKET_QDISC_BYPASS, &bypass, sizeof bypass);
     return handle;
 }
 
 } // namespace
 
 PcapAdapter::PcapAdapter()
-    : m_queue(kSendQueueBytes)
+    : m_queue(kSendQueueBytes, kFramesPerBurst)
 {
 }
 
@@ -137,7 +142,7 @@ int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body,
         return refusal;
     int result = Sent;
     // A picture is larger than the queue: send what is queued rather than drop frames.
-    if (!m_queue.fits(length))
+    if (!m_queue.fits(headLength))
         result = transmitLocked();
     m_queue.append(head, headLength, body, body ? bodyLength : 0);
     if (flush || m_queue.frameCount() >= kFramesPerBurst) {
@@ -159,10 +164,11 @@ int PcapAdapter::flush()
 int PcapAdapter::transmitLocked()
 {
     // Only the image thread sends, so the queue needs no lock of its own; the read
-    // lock keeps an open from closing the handle underneath.
-    pcap_t* handle = m_handle;
-    const bool complete = m_queue.transmit([handle](const uchar* frame, int length) {
-        return pcap_inject(handle, frame, static_cast<size_t>(length));
+    // lock keeps an open from closing the handle underneath. The capture's packet
+    // socket sends too, many frames per call instead of one per pcap_inject.
+    const int fd = pcap_fileno(m_handle);
+    const bool complete = m_queue.transmit([fd](mmsghdr* messages, int count) {
+        return BurstWriter::send(fd, messages, count);
     });
     return complete ? Sent : ShortBurst;
 }

@@ -49,7 +49,9 @@ public:
     int receive(uchar* buffer, int capacity);
 
     // Queues head + body as one frame (body may be null); the queue goes out when
-    // flush is set, when it holds 10000 frames or when the next frame would not fit.
+    // flush is set, when it holds 10000 frames or when the next head would not fit.
+    // Head is copied; body is sent from where it lies, so it must stay as it is
+    // until the queue went out (a flush, or an open or close, which empties it).
     int sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush);
     int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
     // Sends what is queued: 0, or a negative SendResult.

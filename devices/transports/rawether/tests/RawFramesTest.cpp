@@ -230,27 +230,40 @@ TEST(PictureBufferTest, KeepsWhatFitsAndRefusesWhatWouldBeSentWrong)
     EXPECT_EQ(buffer.height(), 0);
 }
 
-TEST(SendQueueTest, TransmitsFramesInOrderAndReportsShortSends)
+TEST(SendQueueTest, HandsFramesOverInOrderUpToItsBytesAndFramesAndReportsShortSends)
 {
-    SendQueue queue(64);
-    const uchar head[3] = {1, 2, 3};
+    SendQueue queue(16, 3);
+    uchar head[3] = {1, 2, 3};
     const uchar body[4] = {4, 5, 6, 7};
-    ASSERT_TRUE(queue.fits(30));
+    ASSERT_TRUE(queue.fits(16));
+    EXPECT_FALSE(queue.fits(17));
     queue.append(head, 3, body, 4);
     queue.append(body, 4, nullptr, 0);
     EXPECT_EQ(queue.frameCount(), 2);
-    // 15 bytes used: 7 + 4 bytes of frames, each behind a 2-byte length.
-    EXPECT_TRUE(queue.fits(64 - 15 - 2));
-    EXPECT_FALSE(queue.fits(64 - 15 - 2 + 1));
+    EXPECT_TRUE(queue.fits(16 - 7));
+    EXPECT_FALSE(queue.fits(16 - 7 + 1)) << "the heads take 7 of the 16 bytes, the body lies where it is";
+    queue.append(head, 1, nullptr, 0);
+    EXPECT_FALSE(queue.fits(1)) << "three frames are all it takes";
+    head[0] = 9; // heads are copied
     std::vector<std::vector<uchar>> sent;
-    EXPECT_TRUE(queue.transmit([&](const uchar* frame, int length) {
-        sent.emplace_back(frame, frame + length);
-        return length;
+    EXPECT_TRUE(queue.transmit([&](mmsghdr* messages, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::vector<uchar> frame;
+            for (size_t part = 0; part < messages[i].msg_hdr.msg_iovlen; ++part) {
+                const iovec& piece = messages[i].msg_hdr.msg_iov[part];
+                const auto* bytes = static_cast<const uchar*>(piece.iov_base);
+                frame.insert(frame.end(), bytes, bytes + piece.iov_len);
+            }
+            sent.push_back(frame);
+        }
+        return count;
     }));
-    EXPECT_EQ(sent, (std::vector<std::vector<uchar>>{{1, 2, 3, 4, 5, 6, 7}, {4, 5, 6, 7}}));
+    EXPECT_EQ(sent, (std::vector<std::vector<uchar>>{{1, 2, 3, 4, 5, 6, 7}, {4, 5, 6, 7}, {1}}));
     EXPECT_TRUE(queue.isEmpty());
+    EXPECT_TRUE(queue.fits(16));
     queue.append(head, 3, nullptr, 0);
-    EXPECT_FALSE(queue.transmit([](const uchar*, int length) { return length - 1; }));
+    queue.append(head, 3, nullptr, 0);
+    EXPECT_FALSE(queue.transmit([](mmsghdr*, int count) { return count - 1; }));
     EXPECT_TRUE(queue.isEmpty());
 }
 
