@@ -43,6 +43,8 @@ bool FrameBlockWriter::create(size_t frameBytes)
         return fail(event_.errorString());
     if (!memory_.create(name_, FrameBlockLayout::blockSize(frameBytes)))
         return fail(memory_.errorString());
+    // Without a watch every frame goes in whole.
+    memory_.watchChanges();
     holdsFrame_ = false;
     interval_ = FrameBlockLayout::DefaultInterval;
     if (!writeHeader())
@@ -124,13 +126,15 @@ bool FrameBlockWriter::copyIn(const FrameBitmap& bitmap, const void* pixels, con
     const size_t lineBytes = size_t(bitmap.widthBytes);
     if (!mutex_.lock())
         return fail(mutex_.errorString());
-    // A block cut to nothing and grown back by another process holds zeros: it is
-    // made whole again, its header and the whole frame.
-    const bool live = isLive();
+    // A block another process cut short since the frame before, even one grown back
+    // since, holds zeros from the cut on, its header's state among them when cut to
+    // nothing: it is made whole again, its header and the whole frame. Looked at
+    // before the copy, so a cut during it shows at the next.
+    const bool kept = !memory_.changedSinceLastLook() && isLive();
     const Rows whole{{0, bitmap.height}};
-    const Rows& copied = live ? rows : whole;
+    const Rows& copied = kept ? rows : whole;
     // A block cut short since the look at its size fails the copy, never the player.
-    bool written = (live || writeHeader()) && writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
+    bool written = (kept || writeHeader()) && writeBlock(FrameBlockLayout::BitmapOffset, &header, sizeof header);
     for (auto row = copied.begin(); written && row != copied.end(); ++row) {
         const int32_t from = std::max(row->first, 0);
         const int32_t to = std::min(row->first + row->second, bitmap.height);

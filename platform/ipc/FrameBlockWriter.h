@@ -43,8 +43,8 @@ public:
     using Rows = std::vector<std::pair<int32_t, int32_t>>;
     // publish for a frame that differs from the frame published before only in the
     // rows given: when the block holds that frame, of the same description, only
-    // those rows are copied in; otherwise (a block cut short, or cut to nothing and
-    // grown back, since) the header and the whole frame are.
+    // those rows are copied in; otherwise (a block cut short since, even grown back)
+    // the header and the whole frame are.
     bool publishRows(const FrameBitmap& bitmap, const void* pixels, size_t pixelBytes, const Rows& rows);
 
     void setInterval(int32_t ms);

@@ -69,6 +69,7 @@ void SharedMemory::close()
 {
     if (data_)
         ::munmap(data_, size_);
+    changes_.stop();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChangeWatch.h"
+
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -44,6 +46,12 @@ public:
     // Copies bytes from from into the object at offset, through a writable mapping
     // but never a fault: true when they all went into the object.
     bool writeAt(size_t offset, const void* from, size_t bytes);
+    // From now on until close, changedSinceLastLook tells whether a process cut,
+    // grew or wrote the object by a system call; a cut grown back to the mapping's
+    // size shows nowhere else. False when the system gives no watch: every look
+    // then says changed.
+    bool watchChanges() { return changes_.watch(fd_); }
+    bool changedSinceLastLook() { return changes_.changedSinceLastLook(); }
     // Whether name still stands for the mapped object, not removed nor made anew.
     bool isNamed(const std::string& name) const;
 
@@ -75,6 +83,7 @@ private:
     mutable std::mutex copying_;
     // A fault put zero pages in place of the mapping, and the object could not be mapped again.
     mutable std::atomic<bool> lost_{false};
+    ChangeWatch changes_;
     std::string error_;
 };
 

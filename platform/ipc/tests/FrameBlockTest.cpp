@@ -511,39 +511,82 @@ TEST(FrameBlockWriter, ABlockCutShortBeforeAFrameIsCopiedInNeverEndsTheWriter)
     ::close(fd);
 }
 
-// A process of the same user cuts the block to nothing and grows it back to its
-// size: the block holds zeros, its state 0 among them. The next publish of a few
-// changed rows makes the block whole again, its header and the whole frame, whether
-// or not a publish came while it was cut.
-TEST(FrameBlockWriter, ABlockCutToNothingAndGrownBackTakesItsHeaderAndTheWholeFrameAgain)
+// A process of the same user cuts the block short, to nothing, past the header or
+// within its last page, and grows it back to its size: what was cut holds zeros, the
+// header's state among them when it went too. The next publish of a few changed
+// rows makes the block whole again, its header and the whole frame, whether or not
+// a publish came while it was cut.
+TEST(FrameBlockWriter, ABlockCutShortAndGrownBackTakesItsHeaderAndTheWholeFrameAgain)
 {
+    const size_t line = 64 * 4;
     for (const bool publishedWhileCut : {false, true}) {
-        SCOPED_TRACE(publishedWhileCut ? "published while cut" : "not published while cut");
-        CutShortBlock block;
-        ASSERT_NO_FATAL_FAILURE(block.open());
-        block.writer.setInterval(25);
-        const size_t size = block.writer.blockSize();
-        ASSERT_EQ(::ftruncate(block.fd, 0), 0);
-        EXPECT_EQ(block.writer.interval(), 25) << "a cut block reads as paused, which ends the output";
-        const auto changed = framePattern(64 * 64 * 4, 5);
-        const FrameBlockWriter::Rows rows{{10, 2}};
-        if (publishedWhileCut) {
-            EXPECT_FALSE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows));
-        }
-        ASSERT_EQ(::ftruncate(block.fd, off_t(size)), 0);
+        CutShortBlock sizing;
+        ASSERT_NO_FATAL_FAILURE(sizing.open());
+        const size_t size = sizing.writer.blockSize();
+        const std::pair<const char*, size_t> cuts[] = {
+            {"to nothing", 0},
+            {"past the header", FrameBlockLayout::PixelOffset + 10 * line},
+            {"within the last page", size - 100},
+        };
+        for (const auto& [where, cutSize] : cuts) {
+            SCOPED_TRACE(std::string("cut ") + where + (publishedWhileCut ? ", published while cut" : ""));
+            CutShortBlock block;
+            ASSERT_NO_FATAL_FAILURE(block.open());
+            block.writer.setInterval(25);
+            ASSERT_EQ(::ftruncate(block.fd, off_t(cutSize)), 0);
+            EXPECT_EQ(block.writer.interval(), 25) << "a cut block reads as paused, which ends the output";
+            const auto changed = framePattern(64 * 64 * 4, 5);
+            const FrameBlockWriter::Rows rows{{2, 2}, {40, 2}};
+            if (publishedWhileCut) {
+                EXPECT_FALSE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows));
+            }
+            ASSERT_EQ(::ftruncate(block.fd, off_t(size)), 0);
 
-        ASSERT_TRUE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows))
-            << block.writer.errorString();
-        EXPECT_EQ(block.reader.state(), FrameBlockLayout::StateLive);
-        EXPECT_EQ(block.reader.interval(), 25);
-        FrameBitmap bitmap;
-        std::vector<unsigned char> read;
-        ASSERT_TRUE(block.reader.readFrame(bitmap, read, 1000)) << block.reader.errorString();
-        EXPECT_EQ(bitmap.width, 64);
-        EXPECT_TRUE(read == changed) << "rows of the frame left as zeros";
-        FrameBlockReader fresh(block.names.block);
-        EXPECT_TRUE(fresh.open()) << fresh.errorString();
+            ASSERT_TRUE(block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows))
+                << block.writer.errorString();
+            EXPECT_EQ(block.reader.state(), FrameBlockLayout::StateLive);
+            EXPECT_EQ(block.reader.interval(), 25);
+            FrameBitmap bitmap;
+            std::vector<unsigned char> read;
+            ASSERT_TRUE(block.reader.readFrame(bitmap, read, 1000)) << block.reader.errorString();
+            EXPECT_EQ(bitmap.width, 64);
+            EXPECT_TRUE(read == changed) << "rows of the frame left as zeros";
+            FrameBlockReader fresh(block.names.block);
+            EXPECT_TRUE(fresh.open()) << fresh.errorString();
+        }
     }
+}
+
+// A process of the same user cuts the block past the rows a publish copies in while
+// the writer waits for the mutex: the rows go in, but the block no longer holds the
+// frame, so the publish fails; grown back, the next publish of a few rows brings
+// the whole frame.
+TEST(FrameBlockWriter, ABlockCutShortWhileRowsGoInFailsThePublishAndTheNextBringsTheWholeFrame)
+{
+    CutShortBlock block;
+    ASSERT_NO_FATAL_FAILURE(block.open());
+    const size_t size = block.writer.blockSize();
+    ipc::NamedMutex held;
+    ASSERT_TRUE(held.open(block.writer.mutexName())) << held.errorString();
+    ASSERT_TRUE(held.lock());
+    const auto changed = framePattern(64 * 64 * 4, 6);
+    const FrameBlockWriter::Rows rows{{2, 2}};
+    BoundedChild child(
+        [&] {
+            if (block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows))
+                return false;
+            if (::ftruncate(block.fd, off_t(size)) != 0
+                || !block.writer.publishRows(bitmap32(64, 64), changed.data(), changed.size(), rows))
+                return false;
+            FrameBitmap bitmap;
+            std::vector<unsigned char> read;
+            return block.reader.readFrame(bitmap, read, 1000) && read == changed;
+        },
+        {20, 512});
+    ASSERT_TRUE(waitUntil([&] { return isAsleep(child.pid()) || child.hasEnded(); }));
+    ASSERT_EQ(::ftruncate(block.fd, off_t(FrameBlockLayout::PixelOffset + 32 * 64 * 4)), 0);
+    held.unlock();
+    EXPECT_TRUE(child.wait().succeeded()) << child.describe();
 }
 
 // A process of the same user cuts the block's mutex short: locking it through its

@@ -5,6 +5,7 @@
 #include "output/FileOut.h"
 #include "output/IFrameMaker.h"
 #include "output/NetOut.h"
+#include "output/RecordingName.h"
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
 
@@ -25,10 +26,13 @@ VideoOut::~VideoOut()
         dataOut_->release();
 }
 
-VideoOut::EndedRun::EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue) : out_(out), queue_(std::move(queue)) {}
+VideoOut::EndedRun::EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue, std::shared_ptr<const RecordingName> name)
+    : out_(out), queue_(std::move(queue)), name_(std::move(name))
+{
+}
 
 VideoOut::EndedRun::EndedRun(EndedRun&& other) noexcept
-    : out_(std::exchange(other.out_, nullptr)), queue_(std::move(other.queue_))
+    : out_(std::exchange(other.out_, nullptr)), queue_(std::move(other.queue_)), name_(std::move(other.name_))
 {
 }
 
@@ -38,6 +42,7 @@ VideoOut::EndedRun& VideoOut::EndedRun::operator=(EndedRun&& other) noexcept
         finish();
         out_ = std::exchange(other.out_, nullptr);
         queue_ = std::move(other.queue_);
+        name_ = std::move(other.name_);
     }
     return *this;
 }
@@ -50,6 +55,7 @@ void VideoOut::EndedRun::finish()
     out_->release();
     out_ = nullptr;
     queue_.reset();
+    name_.reset();
 }
 
 int VideoOut::open()
@@ -59,9 +65,14 @@ int VideoOut::open()
         return 0;
     QString target = blockName_;
     if (recording_) {
-        target = QString::fromStdString(recording_->outputPath);
-        if (target.isEmpty())
-            target = defaultRecordingPath();
+        QString path = QString::fromStdString(recording_->outputPath);
+        if (path.isEmpty())
+            path = defaultRecordingPath();
+        // Kept while the path stays: the screen's recordings keep their file at
+        // every switch of act, whichever screen recorded since.
+        if (!recordingName_ || recordingName_->requested() != path)
+            recordingName_ = RecordingName::claim(path, screenNumber_);
+        target = recordingName_->path();
     }
     ensureDataOut(recording_ != nullptr);
     if (!queue_)
@@ -84,7 +95,7 @@ VideoOut::EndedRun VideoOut::end()
     // not run yet never will, so its data output is registered or never will be.
     engine_->unregisterObject(this, 0);
     engine_->unregisterObject(dataOut_, 0);
-    return EndedRun(std::exchange(dataOut_, nullptr), std::move(queue_));
+    return EndedRun(std::exchange(dataOut_, nullptr), std::move(queue_), recordingName_);
 }
 
 QString VideoOut::errorString() const

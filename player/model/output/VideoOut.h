@@ -12,6 +12,7 @@
 #include <mutex>
 
 class DataOut;
+class RecordingName;
 class DisplaySub;
 class IFrameMaker;
 class IMessageEngine;
@@ -19,8 +20,8 @@ struct RECORD_INFO;
 
 // Takes each new frame of a surface at the output's interval and hands it to a
 // data output: the shared frame block when no recording settings are given, a
-// recording file otherwise. Registered with the engine while open; its data
-// output is registered while it runs.
+// recording file of the screen's own (RecordingName) otherwise. Registered with
+// the engine while open; its data output is registered while it runs.
 //
 // Runs: open and end take one lock and do their work in the caller's thread. An
 // ended run hands over its data output and the frames queued for it, to be
@@ -49,10 +50,12 @@ public:
 
     private:
         friend class VideoOut;
-        EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue);
+        EndedRun(DataOut* out, std::unique_ptr<FrameQueue> queue, std::shared_ptr<const RecordingName> name);
 
         DataOut* out_ = nullptr;
         std::unique_ptr<FrameQueue> queue_;
+        // Held until the recording is finished under it.
+        std::shared_ptr<const RecordingName> name_;
     };
 
     VideoOut(IMessageEngine* engine, DisplaySub* surface, const RECORD_INFO* recording = nullptr);
@@ -74,6 +77,9 @@ public:
     void pause();
     void resume();
 
+    // The number of the screen recorded, for the name of a recording file that
+    // another screen's recordings hold.
+    void setScreenNumber(int number) { screenNumber_ = number; }
     // The name of the shared frame block, for outputs that run side by side.
     void setBlockName(const QString& name) { blockName_ = name; }
     // Asked for the surface's picture before each take; none: the surface is drawn on its own.
@@ -106,6 +112,9 @@ private:
     const RECORD_INFO* recording_;
     // The run's frames; a new queue for each run.
     std::unique_ptr<FrameQueue> queue_;
+    // The file this output's recordings take, held from the first run on it.
+    std::shared_ptr<const RecordingName> recordingName_;
+    int screenNumber_ = 0;
     DataOut* dataOut_ = nullptr;
     IFrameMaker* maker_ = nullptr;
     // Orders open, close, pause and resume, from whichever thread they come.

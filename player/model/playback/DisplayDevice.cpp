@@ -491,8 +491,8 @@ int DisplayDevice::switchToRequested()
         current_ = requested;
         loadActBackground(requested);
     }
-    if (recordType() == 2 && recorder_)
-        recorder_->open();
+    if (recordType() == 2)
+        openRecorder();
     requested->startPlay();
     requested_ = nullptr;
     return 0;
@@ -562,7 +562,15 @@ void DisplayDevice::resume()
 int DisplayDevice::startRecord()
 {
     CThreadLockHandle tree(&treeLock(), true);
-    return recorder_ ? recorder_->open() : -1;
+    return openRecorder();
+}
+
+int DisplayDevice::openRecorder()
+{
+    if (!recorder_)
+        return -1;
+    recorder_->setScreenNumber(data().screenId);
+    return recorder_->open();
 }
 
 void DisplayDevice::stopRecord()

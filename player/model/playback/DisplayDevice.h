@@ -135,6 +135,9 @@ private:
     VideoOut::EndedRun forgetAct(Act* act);
     VideoOut::EndedRun stopPlaying();
     VideoOut::EndedRun endRecording();
+    // Under the tree lock: the recorder begins a run, its file named after this screen
+    // when another screen's recordings hold the configuration's.
+    int openRecorder();
     // With no lock held: finishes the recording and tells the host it stopped.
     void finishRecording(VideoOut::EndedRun recording);
     void onActOver(Act* act);

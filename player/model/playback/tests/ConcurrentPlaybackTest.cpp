@@ -1,9 +1,9 @@
 #include "output/DataOut.h"
 #include "output/FrameQueue.h"
 #include "output/VideoOut.h"
-#include "output/tests/RecordingTestFiles.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -178,9 +178,10 @@ TEST(ConcurrentPlayback, ARecordingFinishingSlowlyHoldsUpNoScreen)
     engine.shutdown();
 }
 
-// Recordings begin and end from the GUI thread while the engine's thread begins
-// one at every switch of act: a run that ends is finished with no lock held while
-// the next may begin, each with a data output and frames of its own.
+// Recordings of two screens to one file begin and end from the GUI thread while the
+// engine's thread begins one at every switch of act: a run that ends is finished
+// with no lock held while the next may begin, each with a data output and frames
+// of its own, and each screen's runs go into a file of the screen's own.
 TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
 {
     TestRoot root;
@@ -191,35 +192,50 @@ TEST(ConcurrentPlayback, RecordingsEndAndBeginWhileActsSwitch)
     MessageEngine engine;
     engine.init(0);
     {
-        PlayingScreen screen(engine);
-        for (int i = 0; i < 3; ++i)
-            screen.addAct(kBlue + i, 3);
-        ASSERT_EQ(screen.screen->play(), 0);
+        PlayingScreen first(engine);
+        PlayingScreen second(engine);
+        PlayingScreen* const screens[] = {&first, &second};
+        for (int s = 0; s < 2; ++s) {
+            screens[s]->screen->data().screenId = s + 1;
+            for (int i = 0; i < 3; ++i)
+                screens[s]->addAct(kBlue + i, 3);
+            ASSERT_EQ(screens[s]->screen->play(), 0);
+        }
         std::mt19937 random(11);
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 600; ++i) {
+            DisplayDevice* screen = screens[random() % 2]->screen;
             switch (random() % 4) {
             case 0:
-                screen.screen->startRecord();
+                screen->startRecord();
                 break;
             case 1:
-                screen.screen->stopRecord();
+                screen->stopRecord();
                 break;
             case 2:
-                screen.screen->stopPlay();
+                screen->stopPlay();
                 break;
             case 3:
-                screen.screen->play();
+                screen->play();
                 break;
             }
         }
-        screen.screen->play();
-        ASSERT_TRUE(screen.goesOn());
-        screen.screen->stopPlay();
-        EXPECT_FALSE(screen.screen->isRecording());
+        for (PlayingScreen* each : screens) {
+            each->screen->play();
+            ASSERT_TRUE(each->goesOn());
+            each->screen->stopPlay();
+            EXPECT_FALSE(each->screen->isRecording());
+        }
     }
     engine.shutdown();
-    EXPECT_TRUE(partFilesOf(path).isEmpty());
-    EXPECT_GT(QFileInfo(path).size(), 1024);
+    // The screen that recorded first has the file itself; which one did is the engine's.
+    const QFileInfoList files = QDir(dir.path()).entryInfoList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << "part files left, or the screens' runs in more files";
+    EXPECT_EQ(files[0].fileName(), QStringLiteral("loop.bp"));
+    EXPECT_TRUE(files[1].fileName() == QStringLiteral("loop_screen1.bp")
+                || files[1].fileName() == QStringLiteral("loop_screen2.bp"))
+        << files[1].fileName().toStdString();
+    for (const QFileInfo& file : files)
+        EXPECT_GT(file.size(), 1024) << file.fileName().toStdString();
 }
 
 } // namespace

@@ -425,36 +425,99 @@ TEST_F(ScreenTest, ARecordingFinishedLateLeavesTheNextRunOnItsFileWhole)
     EXPECT_GE(next.frames, running.frames);
 }
 
-// Two screens record to the recording file of the configuration at once: each
-// writes a part file of its own, the one finished last names the file, and
-// neither stops a screen.
-TEST_F(ScreenTest, TwoScreensRecordingAtOnceEachWriteTheirOwnPartFile)
+namespace {
+
+// The folder holds these finished recordings, each of frames of its size, and
+// nothing else: no part file, no file of another name.
+template <size_t N>
+void expectOnlyRecordings(const QTemporaryDir& dir, const std::pair<QString, uint32_t> (&files)[N])
+{
+    for (const auto& [name, frameBytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        const RecordingCheck recording = checkRecording(readWholeFile(dir.filePath(name)));
+        ASSERT_TRUE(recording.accepted) << recording.fault;
+        EXPECT_EQ(recording.frameBytes, frameBytes);
+        EXPECT_GT(recording.frames, 0u);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), int(N));
+}
+
+} // namespace
+
+// Three screens record to the recording file of the configuration at once, two of
+// them under one number: the screen that began first records into that file, each
+// other one into a file of its own named by its number, and none stops a screen.
+// The first screen's recording, finished first, is not replaced by another's.
+TEST_F(ScreenTest, ScreensRecordingToOneFileAtOnceEachRecordIntoAFileOfTheirOwn)
 {
     const QString path = dir.filePath(QStringLiteral("screen.bp"));
     root.config().recordInfo.outputPath = path.toStdString();
+    screen->data().screenId = 1;
     attach();
     addSolidAct(kRed, 60000);
     PlayingScreen second(engine);
-    second.addAct(kBlue, 60000);
-    DisplayDevice* other = second.screen;
-    ASSERT_EQ(screen->play(), 0);
-    ASSERT_EQ(other->play(), 0);
-    ASSERT_EQ(screen->startRecord(), 0);
-    ASSERT_EQ(other->startRecord(), 0);
+    PlayingScreen third(engine);
+    second.screen->data().screenId = 2;
+    third.screen->data().screenId = 2;
+    for (PlayingScreen* other : {&second, &third})
+        other->addAct(kBlue, 60000);
+    const std::vector<DisplayDevice*> screens{screen, second.screen, third.screen};
+    for (DisplayDevice* each : screens)
+        ASSERT_EQ(each->play(), 0);
+    for (DisplayDevice* each : screens)
+        ASSERT_EQ(each->startRecord(), 0);
     run(200);
-    EXPECT_EQ(partFilesOf(path).size(), 2);
 
+    for (DisplayDevice* each : screens) {
+        each->stopRecord();
+        run(100);
+    }
+    for (DisplayDevice* each : screens)
+        EXPECT_TRUE(each->isPlaying());
+    EXPECT_EQ(root.recordingsStopped, 3);
+    const std::pair<QString, uint32_t> files[] = {
+        {QStringLiteral("screen.bp"), 1024 * 3 * 128},
+        {QStringLiteral("screen_screen2.bp"), 64 * 3 * 32},
+        {QStringLiteral("screen_screen2_2.bp"), 64 * 3 * 32},
+    };
+    expectOnlyRecordings(dir, files);
+}
+
+// Two screens record while they play, each opening a run at every switch of act,
+// and a run of the first is finished late, after its next began: each screen's
+// runs keep the file the screen took first, whichever screen began a run since.
+TEST_F(ScreenTest, ScreensRecordingWhileActsSwitchKeepTheirOwnFiles)
+{
+    const QString path = dir.filePath(QStringLiteral("screen.bp"));
+    root.config().recordInfo.recordType = 2;
+    root.config().recordInfo.outputPath = path.toStdString();
+    screen->data().screenId = 1;
+    attach();
+    addSolidAct(kRed, 100);
+    addSolidAct(kBlue, 100);
+    PlayingScreen second(engine);
+    second.screen->data().screenId = 2;
+    second.addAct(kRed, 70);
+    second.addAct(kBlue, 70);
+    ASSERT_EQ(screen->play(), 0);
+    ASSERT_EQ(second.screen->play(), 0);
+    run(60);
+    VideoOut::EndedRun late = screen->recorder()->end();
+    run(300);
+    late.finish();
+    run(200);
+
+    root.config().recordInfo.recordType = 0;
     screen->stopRecord();
-    run(100);
-    other->stopRecord();
+    second.screen->stopRecord();
     run(100);
     EXPECT_TRUE(screen->isPlaying());
-    EXPECT_TRUE(other->isPlaying());
-    EXPECT_EQ(root.recordingsStopped, 2);
-    EXPECT_TRUE(partFilesOf(path).isEmpty());
-    const RecordingCheck last = checkRecording(readWholeFile(path));
-    ASSERT_TRUE(last.accepted) << last.fault;
-    EXPECT_EQ(last.frameBytes, uint32_t(64 * 3 * 32)) << "the recording finished last names the file";
+    EXPECT_TRUE(second.screen->isPlaying());
+    const std::pair<QString, uint32_t> files[] = {
+        {QStringLiteral("screen.bp"), 1024 * 3 * 128},
+        {QStringLiteral("screen_screen2.bp"), 64 * 3 * 32},
+    };
+    expectOnlyRecordings(dir, files);
 }
 
 TEST(AssistantRotation, ChoicesGiveTheirAngles)
