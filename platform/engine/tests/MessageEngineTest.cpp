@@ -221,8 +221,10 @@ public:
     int start() override { return 1; }
     int work() override
     {
+        if (engine)
+            wakeUpsAtWork.push_back(engine->wakeUps());
         bump(works);
-        return 1;
+        return period;
     }
     bool onEvent(int, void*) override
     {
@@ -237,6 +239,10 @@ public:
         return cv.wait_for(lock, std::chrono::seconds(10), [&] { return what.load() >= atLeast; });
     }
     std::atomic<int> works{0}, events{0}, stops{0};
+    int period = 1;
+    // When set, each work notes how often the engine's thread had woken by then.
+    const MessageEngine* engine = nullptr;
+    std::vector<uint64_t> wakeUpsAtWork;
 
 private:
     void bump(std::atomic<int>& what)
@@ -289,6 +295,30 @@ TEST(ThreadedEngineTest, PostsFromManyThreadsAllArrive)
     engine.unregisterObject(&target, 0);
     engine.shutdown();
     EXPECT_EQ(target.stops.load(), 1);
+}
+
+// Frames every 4 ms and steps every 3 ms that follow them: the thread wakes once
+// per frame, where steps of their own would add more wake-ups than frames.
+TEST(ThreadedEngineTest, WorkThatFollowsOtherWorkAddsNoWakeUps)
+{
+    MessageEngine engine;
+    engine.init(0);
+    Counter frames, steps;
+    frames.period = 4;
+    frames.engine = &engine;
+    steps.period = 3;
+    engine.registerObject(&frames, 0);
+    engine.registerObject(&steps, IMessageEngine::FollowsOtherWork);
+    constexpr int kFrames = 40;
+    ASSERT_TRUE(frames.waitFor(frames.works, kFrames));
+    engine.unregisterObject(&frames, 0);
+    engine.unregisterObject(&steps, 0);
+    engine.shutdown();
+    const int periods = kFrames - 1;
+    const uint64_t wakeUps = frames.wakeUpsAtWork[kFrames - 1] - frames.wakeUpsAtWork[0];
+    EXPECT_GT(steps.works.load(), periods / 2);
+    // A little room for a wake-up the system makes on its own.
+    EXPECT_LE(wakeUps, uint64_t(periods + periods / 8));
 }
 
 TEST(GetMessageEngineTest, ReturnsOneEngine)
