@@ -12,6 +12,7 @@
 #include <thread>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +86,50 @@ TEST_F(ManualEngineTest, StartThenWorkAfterEachReturnedDelayUntilZero)
     engine.registerObject(&r, 0);
     engine.advance(1000);
     EXPECT_EQ(r.calls, (Calls{"start@0", "work@10", "work@30"}));
+}
+
+// Steps every 10 ms, while another object's work takes the clock from 5 to 30 ms:
+// work that follows other work makes up the steps it missed, each next one due 10 ms
+// after the one before; work of its own goes on 10 ms after it ran late.
+TEST(ManualEngineFollowTest, WorkThatFollowsOtherWorkKeepsItsPaceAfterRunningLate)
+{
+    // Its first work takes 25 ms of the clock.
+    class Long : public Recorder {
+    public:
+        explicit Long(ManualClock& clock) : Recorder(clock, 5, {100}), clock_(clock) {}
+        int work() override
+        {
+            const int delay = Recorder::work();
+            if (std::exchange(first_, false))
+                clock_.advance(25);
+            return delay;
+        }
+
+    private:
+        ManualClock& clock_;
+        bool first_ = true;
+    };
+    const struct {
+        int options;
+        Calls steps;
+    } cases[] = {
+        {IMessageEngine::FollowsOtherWork, {"start@0", "work@30", "work@30", "work@30", "work@40"}},
+        {0, {"start@0", "work@30", "work@40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ManualClock clock;
+        Long other(clock);
+        Recorder steps(clock, 10);
+        steps.repeat_ = 10;
+        MessageEngine engine{clock};
+        engine.init(0);
+        engine.registerObject(&other, 0);
+        engine.registerObject(&steps, c.options);
+        engine.advance(40);
+        EXPECT_EQ(steps.calls, c.steps);
+        engine.shutdown();
+    }
 }
 
 TEST_F(ManualEngineTest, StartReturningZeroMeansNoWorkButEventsArrive)
