@@ -5,7 +5,10 @@
 # run it prints each process's processor time per frame (and in copies of a frame),
 # its page faults per frame, its resident memory, the frames per second in the
 # frame block, the pictures per second on the wire and the time from a frame in the
-# block to the first row of its picture (median, p99).
+# block to the first row of its picture (median, p99). Then, with the programs
+# ended, the floors the player is held to, measured in the same run, and its figure
+# as ratios of them: the mix within 3 cold copies of a frame, the video within libvlc
+# alone decoding the same clip plus 3 cold copies.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
 #
