@@ -22,6 +22,7 @@
 #include "PageFaults.h"
 #include "ProjectState.h"
 #include "VlcBenchPlayer.h"
+#include "VlcDecodedFrames.h"
 #include "RecordingHost.h"
 #include "playback/DisplayDevice.h"
 #include "project/ProgramFile.h"
@@ -224,46 +225,6 @@ void programModel(benchmark::State& state, const QString& program)
     manager.clear();
 }
 
-// libvlc's memory-mode output into one 32-bit frame buffer; counts the frames shown.
-class DecodedFrames {
-public:
-    DecodedFrames() : pixels_(kFrameBytes) {}
-
-    static void* lock(void* self, void** planes)
-    {
-        planes[0] = static_cast<DecodedFrames*>(self)->pixels_.data();
-        return nullptr;
-    }
-    static void unlock(void*, void*, void* const*) {}
-    static void display(void* self, void*)
-    {
-        auto* frames = static_cast<DecodedFrames*>(self);
-        {
-            std::lock_guard<std::mutex> guard(frames->mutex_);
-            ++frames->shown_;
-        }
-        frames->arrived_.notify_all();
-    }
-
-    // False when none comes within 10 s.
-    bool waitFor(int shown)
-    {
-        std::unique_lock<std::mutex> guard(mutex_);
-        return arrived_.wait_for(guard, std::chrono::seconds(10), [&] { return shown_ >= shown; });
-    }
-    int shown()
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        return shown_;
-    }
-
-private:
-    std::vector<unsigned char> pixels_;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    int shown_ = 0;
-};
-
 void videoDecodeFloor(benchmark::State& state)
 {
     const QString clip = BenchPrograms::makeClip(QDir::home(), kSize, 60);
@@ -271,13 +232,10 @@ void videoDecodeFloor(benchmark::State& state)
         state.SkipWithError("ffmpeg could not make the clip");
         return;
     }
-    DecodedFrames frames;
+    VlcDecodedFrames frames(kSize);
     VlcBenchPlayer vlc(clip);
     libvlc_media_player_t* player = vlc.player();
-    libvlc_video_set_callbacks(player, &DecodedFrames::lock, &DecodedFrames::unlock, &DecodedFrames::display, &frames);
-    // The format the player sets for its videos.
-    libvlc_video_set_format(player, "RV32", unsigned(kSize.width()), unsigned(kSize.height()),
-                            unsigned(kSize.width()) * 4);
+    frames.attach(player);
     libvlc_media_player_play(player);
     if (!frames.waitFor(kSettleFrames)) {
         state.SkipWithError("libvlc showed no frames");

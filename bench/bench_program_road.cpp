@@ -3,9 +3,11 @@
 // configurator it starts sending on a veth pair, a capture at the far end. Prints
 // each process's processor time and page faults per frame and its resident memory,
 // the pictures per second in the frame block and on the wire, and the time from a
-// frame in the block to the first row of its picture on the wire; once the
-// programs stopped, the configurator's floor on the same veth pair: the frames of
-// a picture sent with one send() each, beside its processor time per picture.
+// frame in the block to the first row of its picture on the wire. Then, with the
+// programs ended, it measures the floors each is held to and prints its figure as
+// ratios of them: for the configurator the frames of a picture sent with one send()
+// each on the same veth pair; for the player a cold copy of a frame (the mix: 3 of
+// them), and libvlc alone decoding the same clip (the video: that plus 3 copies).
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -21,6 +23,8 @@
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
+#include "VlcBenchPlayer.h"
+#include "VlcDecodedFrames.h"
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 
@@ -49,6 +53,12 @@ QString programDir()
 }
 
 constexpr int kStartWaitMs = 60000;
+// The player's figure may reach so many cold copies of a frame: the mix all of it,
+// the video beyond what libvlc alone spends decoding.
+constexpr double kPlayerCopies = 3;
+// Frames libvlc decodes before and while its floor is measured.
+constexpr int kDecodeSettleFrames = 25;
+constexpr int kDecodeFrames = 100;
 
 struct Options {
     QSize size{1920, 1080};
@@ -146,6 +156,46 @@ double percentile(std::vector<double> values, double fraction)
         return -1;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
+}
+
+// Processor time per frame of libvlc alone decoding the clip at the screen's size,
+// in this process; negative when it shows no frames.
+double decodeFloorMs(const QString& clip, const QSize& size)
+{
+    VlcDecodedFrames frames(size);
+    VlcBenchPlayer vlc(clip);
+    frames.attach(vlc.player());
+    libvlc_media_player_play(vlc.player());
+    if (!frames.waitFor(kDecodeSettleFrames))
+        return -1;
+    const int before = frames.shown();
+    const double cpuBefore = cpuMs(getpid());
+    if (!frames.waitFor(before + kDecodeFrames))
+        return -1;
+    return (cpuMs(getpid()) - cpuBefore) / (frames.shown() - before);
+}
+
+// The player's figure beside the floors it is held to, measured now, with the
+// programs ended.
+void printPlayerFloors(const Options& options, const QString& clip, double playerMs)
+{
+    const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
+    std::printf("player floors: cold memcpy of a frame %.3f ms\n", coldMs);
+    if (clip.isEmpty()) {
+        std::printf("Orvexa          %.2f ms/frame = %.2f cold copies (held to %.0f): %s\n", playerMs,
+                    playerMs / coldMs, kPlayerCopies, playerMs <= kPlayerCopies * coldMs ? "within" : "over");
+        return;
+    }
+    const double decodeMs = decodeFloorMs(clip, options.size);
+    if (decodeMs < 0) {
+        std::printf("libvlc alone showed no frames: no decode floor\n");
+        return;
+    }
+    const double beyond = playerMs - decodeMs;
+    std::printf("player floors: libvlc alone decoding the clip %.2f ms/frame\n", decodeMs);
+    std::printf("Orvexa          %.2f ms/frame = %.2fx the decode = the decode + %.2f cold copies (held to %.0f): %s\n",
+                playerMs, playerMs / decodeMs, beyond / coldMs, kPlayerCopies,
+                beyond <= kPlayerCopies * coldMs ? "within" : "over");
 }
 
 struct Process {
@@ -250,6 +300,7 @@ int measure(const Options& options)
     std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
                 pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
     double configuratorMs = -1;
+    double playerMs = 0;
     for (const Process& process : processes) {
         if (process.pid == 0)
             continue;
@@ -265,14 +316,17 @@ int measure(const Options& options)
                     statusKb(process.pid, "VmHWM") / 1024);
         if (process.name == std::string("QuenmarV5"))
             configuratorMs = perFrame;
+        if (process.name == std::string("Orvexa"))
+            playerMs = perFrame;
     }
     std::fflush(stdout);
-    killProcessesStartedHere(static_cast<pid_t>(x.processId()));
+    const int code = ended(0);
     const double sendFloorMs = perRowSendMs(bed, options.size);
     std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the floor\n",
                 sendFloorMs, configuratorMs, sendFloorMs > 0 ? configuratorMs / sendFloorMs : -1);
     std::fflush(stdout);
-    return ended(0);
+    printPlayerFloors(options, clip, playerMs);
+    return code;
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 # run it prints each process's processor time per frame (and in copies of a frame),
 # its page faults per frame, its resident memory, the frames per second in the
 # frame block, the pictures per second on the wire and the time from a frame in the
-# block to the first row of its picture (median, p99). Once the programs stopped it
-# measures the configurator's floor on the same veth pair, the picture's frames
-# sent with one send() each, and prints the configurator's figure as a ratio of it.
+# block to the first row of its picture (median, p99). Then, with the programs
+# ended, the floors each is held to, measured in the same run, and its figure as
+# ratios of them: the configurator within the picture's frames sent with one send()
+# each on the same veth pair, the player's mix within 3 cold copies of a frame, the
+# video within libvlc alone decoding the same clip plus 3 cold copies.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
 #

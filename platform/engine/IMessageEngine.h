@@ -15,6 +15,14 @@ public:
     virtual int init(int options) = 0;
     virtual void shutdown() = 0;
     virtual void reserved() = 0;
+
+    // registerObject option: the object's periodic work needs no wake-up of its own.
+    // Once due it runs when the engine wakes for other work (a screen's or an
+    // output's frame), or FollowLateMs after its due time if nothing comes sooner;
+    // the delay it then returns counts from its due time, so its pace stays the same.
+    static constexpr int FollowsOtherWork = 1;
+    static constexpr int FollowLateMs = 60;
+
     // From now on the engine calls start once, then work after each returned delay,
     // and delivers the events posted to the object.
     virtual int registerObject(IWorkEvent* object, int options) = 0;

@@ -3,14 +3,21 @@
 #include "IWorkEvent.h"
 #include "SystemClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <limits>
+
+namespace {
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+} // namespace
 
 struct MessageEngine::Registration {
     IWorkEvent* object;
     bool live = true;       // cleared by unregister: no call starts after that
     bool started = false;   // start ran, so stop is owed
     bool suspended = false;
+    bool follows = false;   // its periodic work waits for wake-ups made for other work
     uint64_t pendingToken = 0; // token of the one valid timer, 0 when none
     uint64_t nextToken = 0;
 };
@@ -86,7 +93,7 @@ void MessageEngine::stopAll(Lock& lock)
     }
 }
 
-int MessageEngine::registerObject(IWorkEvent* object, int)
+int MessageEngine::registerObject(IWorkEvent* object, int options)
 {
     if (!object)
         return -1;
@@ -95,6 +102,7 @@ int MessageEngine::registerObject(IWorkEvent* object, int)
         return -1;
     auto reg = std::make_shared<Registration>();
     reg->object = object;
+    reg->follows = (options & FollowsOtherWork) != 0;
     live_.emplace(object, reg);
     enqueue(TaskKind::Start, reg);
     return 0;
@@ -136,7 +144,7 @@ int MessageEngine::post(int type, const void* param, int size, IWorkEvent* targe
         task->reg = it->second;
     }
     tasks_.push_back(std::move(task));
-    wake_.notify_all();
+    wakeThread();
     return 0;
 }
 
@@ -170,7 +178,7 @@ void MessageEngine::enqueue(TaskKind kind, const RegPtr& reg)
     task->kind = kind;
     task->reg = reg;
     tasks_.push_back(std::move(task));
-    wake_.notify_all();
+    wakeThread();
 }
 
 bool MessageEngine::isRegistered(IWorkEvent* object) const
@@ -179,18 +187,36 @@ bool MessageEngine::isRegistered(IWorkEvent* object) const
     return live_.count(object) != 0;
 }
 
+uint64_t MessageEngine::wakeUps() const
+{
+    Lock lock(mutex_);
+    return wakeUps_;
+}
+
+// Only a waiting thread needs a wake-up, and one is enough until it runs again.
+void MessageEngine::wakeThread()
+{
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    wake_.notify_one();
+}
+
 void MessageEngine::schedule(const RegPtr& reg, int64_t due)
 {
     reg->pendingToken = ++reg->nextToken;
-    timers_.push(Timer{due, ++seq_, reg, reg->pendingToken});
-    wake_.notify_all();
+    const Timer timer{due, ++seq_, reg, reg->pendingToken};
+    timers_.push(timer);
+    if (wakeMsOf(timer) < plannedWakeMs_)
+        wakeThread();
 }
 
-// After start or work: a positive delay asks for the next work call.
-void MessageEngine::afterCall(const RegPtr& reg, int delay)
+// After start or work: a positive delay asks for the next work call, creditMs
+// earlier when the call came that much after its due time to share a wake-up.
+void MessageEngine::afterCall(const RegPtr& reg, int delay, int64_t creditMs)
 {
     if (delay > 0 && reg->live && !reg->suspended && reg->pendingToken == 0)
-        schedule(reg, clock_.tickMs() + delay);
+        schedule(reg, clock_.tickMs() + delay - creditMs);
 }
 
 void MessageEngine::enterCall(const RegPtr& reg)
@@ -209,6 +235,24 @@ void MessageEngine::leaveCall(Lock&)
 bool MessageEngine::timerDue() const
 {
     return !timers_.empty() && timers_.top().due <= clock_.tickMs();
+}
+
+// When the timer needs the thread awake: at its due time, or for work that follows
+// other work, once it has waited as long as it may for other work.
+int64_t MessageEngine::wakeMsOf(const Timer& timer) const
+{
+    return timer.reg->follows ? timer.due + FollowLateMs : timer.due;
+}
+
+// Cancelled timers wake nobody.
+int64_t MessageEngine::nextWakeMs() const
+{
+    int64_t next = kNever;
+    for (const Timer& timer : timers_.all()) {
+        if (timer.reg->live && timer.token == timer.reg->pendingToken)
+            next = std::min(next, wakeMsOf(timer));
+    }
+    return next;
 }
 
 bool MessageEngine::runOne(Lock& lock)
@@ -286,12 +330,15 @@ void MessageEngine::runTimer(Lock& lock)
     if (!reg->live || timer.token != reg->pendingToken)
         return; // cancelled by suspend, unregister or a newer schedule
     reg->pendingToken = 0;
+    // Work that waited for another's wake-up keeps its pace: its next due time counts
+    // from this one.
+    const int64_t creditMs = reg->follows ? std::clamp<int64_t>(clock_.tickMs() - timer.due, 0, FollowLateMs) : 0;
     enterCall(reg);
     lock.unlock();
     int delay = reg->object->work();
     lock.lock();
     leaveCall(lock);
-    afterCall(reg, delay);
+    afterCall(reg, delay, creditMs);
 }
 
 void MessageEngine::threadLoop()
@@ -300,12 +347,15 @@ void MessageEngine::threadLoop()
     while (!quit_) {
         if (runOne(lock))
             continue;
-        if (timers_.empty()) {
+        plannedWakeMs_ = nextWakeMs();
+        waiting_ = true;
+        if (plannedWakeMs_ == kNever)
             wake_.wait(lock);
-        } else {
-            auto due = std::chrono::steady_clock::time_point(std::chrono::milliseconds(timers_.top().due));
-            wake_.wait_until(lock, due);
-        }
+        else
+            wake_.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::milliseconds(plannedWakeMs_)));
+        waiting_ = false;
+        plannedWakeMs_ = kNever;
+        ++wakeUps_;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +86,50 @@ TEST_F(ManualEngineTest, StartThenWorkAfterEachReturnedDelayUntilZero)
     engine.registerObject(&r, 0);
     engine.advance(1000);
     EXPECT_EQ(r.calls, (Calls{"start@0", "work@10", "work@30"}));
+}
+
+// Steps every 10 ms, while another object's work takes the clock from 5 to 30 ms:
+// work that follows other work makes up the steps it missed, each next one due 10 ms
+// after the one before; work of its own goes on 10 ms after it ran late.
+TEST(ManualEngineFollowTest, WorkThatFollowsOtherWorkKeepsItsPaceAfterRunningLate)
+{
+    // Its first work takes 25 ms of the clock.
+    class Long : public Recorder {
+    public:
+        explicit Long(ManualClock& clock) : Recorder(clock, 5, {100}), clock_(clock) {}
+        int work() override
+        {
+            const int delay = Recorder::work();
+            if (std::exchange(first_, false))
+                clock_.advance(25);
+            return delay;
+        }
+
+    private:
+        ManualClock& clock_;
+        bool first_ = true;
+    };
+    const struct {
+        int options;
+        Calls steps;
+    } cases[] = {
+        {IMessageEngine::FollowsOtherWork, {"start@0", "work@30", "work@30", "work@30", "work@40"}},
+        {0, {"start@0", "work@30", "work@40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ManualClock clock;
+        Long other(clock);
+        Recorder steps(clock, 10);
+        steps.repeat_ = 10;
+        MessageEngine engine{clock};
+        engine.init(0);
+        engine.registerObject(&other, 0);
+        engine.registerObject(&steps, c.options);
+        engine.advance(40);
+        EXPECT_EQ(steps.calls, c.steps);
+        engine.shutdown();
+    }
 }
 
 TEST_F(ManualEngineTest, StartReturningZeroMeansNoWorkButEventsArrive)
@@ -221,8 +266,10 @@ public:
     int start() override { return 1; }
     int work() override
     {
+        if (engine)
+            wakeUpsAtWork.push_back(engine->wakeUps());
         bump(works);
-        return 1;
+        return period;
     }
     bool onEvent(int, void*) override
     {
@@ -237,6 +284,10 @@ public:
         return cv.wait_for(lock, std::chrono::seconds(10), [&] { return what.load() >= atLeast; });
     }
     std::atomic<int> works{0}, events{0}, stops{0};
+    int period = 1;
+    // When set, each work notes how often the engine's thread had woken by then.
+    const MessageEngine* engine = nullptr;
+    std::vector<uint64_t> wakeUpsAtWork;
 
 private:
     void bump(std::atomic<int>& what)
@@ -289,6 +340,30 @@ TEST(ThreadedEngineTest, PostsFromManyThreadsAllArrive)
     engine.unregisterObject(&target, 0);
     engine.shutdown();
     EXPECT_EQ(target.stops.load(), 1);
+}
+
+// Frames every 4 ms and steps every 3 ms that follow them: the thread wakes once
+// per frame, where steps of their own would add more wake-ups than frames.
+TEST(ThreadedEngineTest, WorkThatFollowsOtherWorkAddsNoWakeUps)
+{
+    MessageEngine engine;
+    engine.init(0);
+    Counter frames, steps;
+    frames.period = 4;
+    frames.engine = &engine;
+    steps.period = 3;
+    engine.registerObject(&frames, 0);
+    engine.registerObject(&steps, IMessageEngine::FollowsOtherWork);
+    constexpr int kFrames = 40;
+    ASSERT_TRUE(frames.waitFor(frames.works, kFrames));
+    engine.unregisterObject(&frames, 0);
+    engine.unregisterObject(&steps, 0);
+    engine.shutdown();
+    const int periods = kFrames - 1;
+    const uint64_t wakeUps = frames.wakeUpsAtWork[kFrames - 1] - frames.wakeUpsAtWork[0];
+    EXPECT_GT(steps.works.load(), periods / 2);
+    // A little room for a wake-up the system makes on its own.
+    EXPECT_LE(wakeUps, uint64_t(periods + periods / 8));
 }
 
 TEST(GetMessageEngineTest, ReturnsOneEngine)

@@ -78,7 +78,9 @@ int ActContent::run(bool restart)
         layoutFor(current_);
         const MaterialBase& record = current_->data();
         surface_.beginTransition(record.EnterAnimationType, record.EnterAnimationTime, nullptr);
-        engine_->registerObject(current_, 0);
+        // What a material draws shows at its screen's next frame: its steps need no
+        // wake-up of their own.
+        engine_->registerObject(current_, IMessageEngine::FollowsOtherWork);
         result = 0;
     }
     if (!data().strBorderPath.empty())

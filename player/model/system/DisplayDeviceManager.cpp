@@ -114,7 +114,8 @@ int DisplayDeviceManager::startOutput()
     outputError_.clear();
     if (!looping_) {
         looping_ = true;
-        engine_->registerObject(this, 0);
+        // It only marks a merge due, for the output's next frame to make.
+        engine_->registerObject(this, IMessageEngine::FollowsOtherWork);
     }
     return 0;
 }
