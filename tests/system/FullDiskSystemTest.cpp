@@ -35,6 +35,8 @@ constexpr int kLeftButton = 1;
 const QString kWarning = QString::fromUtf8("警告");
 const QString kHint = QString::fromUtf8("提示");
 const QString kStartSettingTitle = QString::fromUtf8("启动设置");
+// The daemon's messages carry its name.
+const QString kDaemonTitle = QStringLiteral("OrvexaDeamonV5");
 
 class FullDiskSystemTest : public ::testing::Test {
 protected:
@@ -101,10 +103,18 @@ protected:
     std::unique_ptr<XvfbServer> x;
 };
 
-// Dismisses the message with the title once it shows; false when none shows.
+// Dismisses the message with the title once it shows, the only one with it; false
+// when none shows, or more than one.
 bool dismiss(DesktopUser& user, const QString& title)
 {
-    return user.waitForWindow(title).has_value() && user.closeWindow(title) && user.waitForNoWindow(title);
+    return user.waitForWindow(title).has_value() && user.shownTitles().count(title) == 1 && user.closeWindow(title)
+        && user.waitForNoWindow(title);
+}
+
+// How often the log says that the file could not be written for want of space.
+int failuresOf(const QByteArray& log, const QString& path)
+{
+    return log.count("Cannot write " + path.toUtf8() + ": " + kNoSpace);
 }
 
 // Chooses the entry of the main window's menu by their captions.
@@ -134,6 +144,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
     ASSERT_TRUE(writeFileBytes(entry, earlier));
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
 
     QProcess daemon;
     daemon.setProcessEnvironment(environment());
@@ -148,6 +160,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
         },
         kLongWaitMs))
         << log.constData();
+    // Said to the user too, in a message that lets the daemon guard on meanwhile.
+    EXPECT_TRUE(dismiss(user, kDaemonTitle)) << "the autostart entry that could not be written is not said";
     daemon.terminate();
     EXPECT_TRUE(daemon.waitForFinished(kLongWaitMs));
     log += daemon.readAllStandardError();
@@ -221,13 +235,16 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     EXPECT_TRUE(dismiss(user, kHint)) << "the failed settings save is not said";
     EXPECT_TRUE(waitUntil([&] { return saidOnce(settingsPath); })) << log.constData();
 
-    // File -> Exit saves the project once more, and says that it could not.
+    // File -> Exit saves the assistant screens and the project once more, and says
+    // that it could not.
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the failed save of the assistant screens is not said";
     EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save at exit is not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     log += player.readAll();
-    EXPECT_EQ(log.count("Cannot write " + project.toUtf8() + ": " + kNoSpace), 2) << log.constData();
+    EXPECT_EQ(failuresOf(log, project), 2) << log.constData();
     EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8()), 1) << log.constData();
+    EXPECT_EQ(failuresOf(log, getDataDirPath() + QStringLiteral("assistants.kvascfg")), 1) << log.constData();
 
     const QMap<QString, QByteArray> after = homeFiles();
     EXPECT_EQ(after.keys(), before.keys());
@@ -246,13 +263,53 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
     ASSERT_NO_FATAL_FAILURE(startPlayer(player));
 
     EXPECT_TRUE(dismiss(user, kHint)) << "the start settings that could not be written are not said";
+    EXPECT_TRUE(dismiss(user, kHint)) << "the screen layout that could not be written is not said";
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said";
     EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     const QByteArray log = player.readAll();
-    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-    EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8() + ": " + kNoSpace), 1) << log.constData();
+    for (const QString& path :
+         {getDataDirPath() + QLatin1String(StartSettingsFile::kFileName), getDataDirPath() + "unnamed/led.kvcfg",
+          getDataDirPath() + "assistants.kvascfg"})
+        EXPECT_EQ(failuresOf(log, path), 1) << path.toStdString() << "\n" << log.constData();
     EXPECT_EQ(homeFiles(), (QMap<QString, QByteArray>())) << log.constData();
+}
+
+// The play log on a full disk: every pass fails, and the first failure is said
+// once, not at every pass; the files of the earlier session stay as they were.
+TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
+{
+    const QString written = SavedSession::write(kScreen, QString());
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+    LEDGlobalData settings;
+    ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
+    settings.mEnblelayerlog = true;
+    ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
+    const QByteArray logFailure = "Cannot write " + (getDataDirPath() + QStringLiteral("zuvudovod/REC_")).toUtf8();
+    ASSERT_TRUE(home.fillLeaving(0));
+    const QMap<QString, QByteArray> before = homeFiles();
+
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    QByteArray log;
+    // Three passes failed: the second and third said nothing new.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            log += player.readAll();
+            return log.count(logFailure) >= 3;
+        },
+        kLongWaitMs))
+        << log.constData();
+    // The screen layout of the start, and the play log.
+    EXPECT_TRUE(waitUntil([&] { return user.shownTitles().count(kHint) == 2; }))
+        << user.shownTitles().join(", ").toStdString() << "\n" << log.constData();
+    EXPECT_EQ(failuresOf(log, getDataDirPath() + "unnamed/led.kvcfg"), 1) << log.constData();
+    EXPECT_EQ(user.shownTitles().count(kHint), 2);
+    EXPECT_EQ(homeFiles(), before);
 }
 
 } // namespace
