@@ -277,14 +277,7 @@ TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverThe
             << "the frames do not show each screen's picture at its place";
         // The picture stays; from here every frame shows it, and so must what is sent.
         const int64_t shown = RowCapture::nowMs();
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
-                return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
-                    return received.receivedMs > shown && block.madePicture(received.key);
-                });
-            },
-            2 * kLongWaitMs))
+        EXPECT_TRUE(waitUntil([&] { return block.sentAfter(capture, shown); }, 2 * kLongWaitMs))
             << capture.framesReceived() << " frames but no picture of a frame of the block";
         endPrograms();
     }

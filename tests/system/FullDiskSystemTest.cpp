@@ -83,6 +83,18 @@ protected:
         ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
     }
 
+    // The earlier session's files, its start settings with the play log on.
+    static void writeSessionWithPlayLog()
+    {
+        const QString written = SavedSession::write(kScreen, QString());
+        ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+        const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+        LEDGlobalData settings;
+        ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
+        settings.mEnblelayerlog = true;
+        ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
+    }
+
     // Every file under the home folder with its bytes, the disk's filler aside.
     QMap<QString, QByteArray> homeFiles() const
     {
@@ -174,13 +186,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
 // Exit each write what fails, and each failure is said once, where the user acted.
 TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWrite)
 {
-    const QString written = SavedSession::write(kScreen, QString());
-    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeSessionWithPlayLog());
     const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-    LEDGlobalData settings;
-    ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
-    settings.mEnblelayerlog = true;
-    ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
     const QString project = getDataDirPath() + QStringLiteral("unnamed/unnamed.kvpro");
     const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
 
@@ -280,13 +287,7 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
 // once, not at every pass; the files of the earlier session stay as they were.
 TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
 {
-    const QString written = SavedSession::write(kScreen, QString());
-    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
-    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-    LEDGlobalData settings;
-    ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
-    settings.mEnblelayerlog = true;
-    ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
+    ASSERT_NO_FATAL_FAILURE(writeSessionWithPlayLog());
     const QByteArray logFailure = "Cannot write " + (getDataDirPath() + QStringLiteral("zuvudovod/REC_")).toUtf8();
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();

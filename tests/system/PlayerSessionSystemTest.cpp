@@ -25,8 +25,6 @@
 #include <QPainter>
 #include <QProcess>
 
-#include <algorithm>
-
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -387,14 +385,7 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
         [&] { return block.state() == 1 && SavedSession::showsPictures(block.lastFrame(), screens); }, kLongWaitMs))
         << "the frame block does not show each screen's picture at its place; state " << block.state();
     const int64_t shown = RowCapture::nowMs();
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
-            return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
-                return received.receivedMs > shown && block.madePicture(received.key);
-            });
-        },
-        kLongWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return block.sentAfter(capture, shown); }, kLongWaitMs))
         << capture.framesReceived() << " frames but no picture of the block's";
     const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
     ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
