@@ -1,5 +1,6 @@
 // The built programs with the user's home on a full disk: every file they keep
-// there stays as it was, and what they could not write is said.
+// there stays as it was, and what they could not write is said; a file an earlier
+// full disk cut short is said at the next start and kept.
 #include "DesktopUser.h"
 #include "PlayBar.h"
 #include "SavedSession.h"
@@ -129,6 +130,13 @@ int failuresOf(const QByteArray& log, const QString& path)
     return log.count("Cannot write " + path.toUtf8() + ": " + kNoSpace);
 }
 
+// The screen shows the picture's top left quarter.
+bool playsPicture(const DesktopUser& user)
+{
+    const QImage seen = user.look(QRect(kScreen.position + QPoint(4, 4), QSize(1, 1)));
+    return (seen.pixel(0, 0) & 0xFFFFFF) == SavedSession::kQuarters[0];
+}
+
 // Chooses the entry of the main window's menu by their captions.
 bool chooseFromMenu(DesktopUser& user, const char* menu, const char* entry)
 {
@@ -138,11 +146,12 @@ bool chooseFromMenu(DesktopUser& user, const char* menu, const char* entry)
     const std::optional<QRect> title = user.waitForText(*main, QString::fromUtf8(menu));
     if (!title)
         return false;
+    // A window still starting may miss a click: a person clicks again.
     const int popups = user.shownPopups();
-    user.click(title->center(), kLeftButton);
-    if (!waitUntil([&] { return user.shownPopups() > popups; }))
+    if (!user.clickTextUntil(*main, QString::fromUtf8(menu), [&] { return user.shownPopups() > popups; }))
         return false;
-    return user.clickText(QRect(QPoint(main->left(), title->bottom() + 1), main->bottomRight()), QString::fromUtf8(entry));
+    return user.clickTextUntil(QRect(QPoint(main->left(), title->bottom() + 1), main->bottomRight()),
+                               QString::fromUtf8(entry), [&] { return user.shownPopups() <= popups; });
 }
 
 // The daemon registers itself to start with the session at every start: on a full
@@ -202,13 +211,7 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     };
 
     // The screen plays the picture's top left quarter, and the play log has its file for the day.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QImage seen = user.look(QRect(kScreen.position + QPoint(4, 4), QSize(1, 1)));
-            return (seen.pixel(0, 0) & 0xFFFFFF) == SavedSession::kQuarters[0];
-        },
-        kLongWaitMs))
-        << "the screen does not play";
+    ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
     QString playLog;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -311,6 +314,37 @@ TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
     EXPECT_EQ(failuresOf(log, getDataDirPath() + "unnamed/led.kvcfg"), 1) << log.constData();
     EXPECT_EQ(user.shownTitles().count(kHint), 2);
     EXPECT_EQ(homeFiles(), before);
+}
+
+// The player's settings file cut short, as an earlier full disk left it: the start
+// says once that it cannot be read, and File -> Exit, which saves the project, does
+// not write the defaults over it.
+TEST_F(FullDiskSystemTest, ASettingsFileCutShortIsSaidOnceAndKept)
+{
+    const QString written = SavedSession::write(kScreen, QString());
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    const QString settingsFile = home.filePath(QStringLiteral(".config/Orvexa/Orvexa.cfg"));
+    const QByteArray cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedFile>\n    <LedSysConfig>\n        <mFre";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+    ASSERT_TRUE(writeFileBytes(settingsFile, cut));
+
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the settings file that cannot be read is not said";
+    ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
+    // Stopped, the main window shows its menus.
+    const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+    user.click(playing[PlayBar::kStopButton], kLeftButton);
+    ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
+              PlayBar::kLeastStoppedButtons);
+    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
+    const QByteArray log = player.readAll();
+    EXPECT_EQ(fileBytes(settingsFile), cut) << log.constData();
+    EXPECT_EQ(log.count("Settings not saved"), 1) << log.constData();
 }
 
 } // namespace
