@@ -2,6 +2,7 @@
 
 #include "CheckedSaveFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -42,18 +43,24 @@ QString entryPath(const QString& executablePath)
     return autostart + '/' + QFileInfo(executablePath).completeBaseName() + QStringLiteral(".desktop");
 }
 
-bool registerAutoRun(const QString& executablePath)
+bool registerAutoRun(const QString& executablePath, QString* error)
 {
+    const auto fail = [error](const QString& why) {
+        qWarning().noquote() << "No autostart entry:" << why;
+        if (error)
+            *error = why;
+        return false;
+    };
     const QString exec = execValue(executablePath);
     if (exec.isEmpty())
-        return false;
+        return fail(QStringLiteral("the program's path has a control character"));
     const QString path = entryPath(executablePath);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(path).path()));
     const QString name = QFileInfo(executablePath).completeBaseName();
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
                               .arg(name, exec);
-    return CheckedSaveFile::write(path, entry.toUtf8());
+    return CheckedSaveFile::write(path, entry.toUtf8(), error);
 }
 
 } // namespace AutoStartEntry

@@ -8,8 +8,9 @@
 namespace AutoStartEntry {
 
 // Writes the entry for the executable at executablePath (temporary file, then
-// rename); false when the path cannot be written into an entry or the write fails.
-bool registerAutoRun(const QString& executablePath);
+// rename); false when the path cannot be written into an entry or the write fails,
+// error, when given, saying why.
+bool registerAutoRun(const QString& executablePath, QString* error = nullptr);
 
 // The entry's Exec value that runs executablePath with no arguments: quoted and
 // escaped by the desktop-entry rules; empty for a path with control characters.

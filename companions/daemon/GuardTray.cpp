@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -32,6 +33,13 @@ GuardTray::GuardTray(QObject* parent)
 GuardTray::~GuardTray()
 {
     delete menu_; // a menu has no QObject parent here: QMenu wants a widget one
+}
+
+void GuardTray::tellNotWritten(const QString& path, const QString& error)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, kProgramName, tr("Cannot write file %1:\n%2.").arg(path, error));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void GuardTray::reLoadIcon()

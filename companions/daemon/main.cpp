@@ -65,7 +65,10 @@ int main(int argc, char** argv)
     QObject::connect(guard.get(), &GuardProcess::reLoadIcon, &tray, &GuardTray::reLoadIcon);
     QObject::connect(guard.get(), &GuardProcess::reloadIconImage, &tray, &GuardTray::reloadIconImage);
 
-    AutoStartEntry::registerAutoRun(QApplication::applicationFilePath());
+    // Said in the log and to the user once per start; the guard works without it.
+    QString error;
+    if (!AutoStartEntry::registerAutoRun(QApplication::applicationFilePath(), &error))
+        tray.tellNotWritten(AutoStartEntry::entryPath(QApplication::applicationFilePath()), error);
     guard->slotLoadAtttrs();
 
     const int code = quitSignals.exec();

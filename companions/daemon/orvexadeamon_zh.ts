@@ -11,6 +11,12 @@
         <source>Exit (&amp;Q)</source>
         <translation>退出 (&amp;Q)</translation>
     </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>PresenceLock</name>

@@ -1,10 +1,13 @@
 #include "CheckedSaveFile.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 CheckedSaveFile::CheckedSaveFile(const QString& path)
@@ -61,7 +64,20 @@ bool CheckedSaveFile::commit()
     }
     if (!file_.commit())
         return fail(file_.errorString());
+    syncFolder();
     return true;
+}
+
+// The rename lives in the folder: synced, it outlasts a crash of the system. The
+// file is whole either way, so a folder that cannot be synced is only logged.
+void CheckedSaveFile::syncFolder() const
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file_.fileName()).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 || (::fsync(descriptor) != 0 && errno != EINVAL))
+        qWarning().noquote() << "Cannot sync the folder" << folder + ':' << std::strerror(errno);
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 void CheckedSaveFile::cancel()

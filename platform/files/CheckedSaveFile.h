@@ -10,7 +10,8 @@
 // was. QSaveFile alone does not: an error of its last flush (all of a file under
 // its write buffer's size on a full disk) is not seen by its commit, nor is a write
 // the disk took only part of, and either puts an empty or cut file in the target's
-// place. Here nothing is buffered and a short write is a failure.
+// place. Here nothing is buffered and a short write is a failure; the folder is
+// synced after the rename, so that the new file is what a crash leaves.
 //
 // Every failure is logged here once, with the file's name; the caller shows
 // errorString() where a user should learn of it.
@@ -47,6 +48,7 @@ private:
     };
 
     bool fail(const QString& error);
+    void syncFolder() const;
 
     Device file_;
     QString error_;

@@ -56,7 +56,7 @@ QString AssistantFile::path()
     return getDataDirPath() + QStringLiteral("assistants.kvascfg");
 }
 
-bool AssistantFile::save(const QString& path, const QList<AssistantScreenData>& records)
+bool AssistantFile::save(const QString& path, const QList<AssistantScreenData>& records, QString* error)
 {
     return ConfigXml::write(path, QStringLiteral("<!DOCTYPE led>"), QLatin1String(kRoot), [&](QXmlStreamWriter& xml) {
         for (const AssistantScreenData& record : records) {
@@ -65,7 +65,7 @@ bool AssistantFile::save(const QString& path, const QList<AssistantScreenData>& 
                 xml.writeTextElement(QLatin1String(field.name), QString::number(record.*(field.member)));
             xml.writeEndElement();
         }
-    });
+    }, error);
 }
 
 bool AssistantFile::parse(QIODevice& in, QList<AssistantScreenData>& records)

@@ -14,8 +14,9 @@ class AssistantFile {
 public:
     static QString path();
 
-    // Writes through a temporary file, so a failed write keeps the old file; false then.
-    static bool save(const QString& path, const QList<AssistantScreenData>& records);
+    // Writes through a temporary file, so a failed write keeps the old file; false
+    // then, error, when given, saying why.
+    static bool save(const QString& path, const QList<AssistantScreenData>& records, QString* error = nullptr);
 
     // Reads the records of an opened file. A root other than "led" version "1.0"
     // gives no records; a field whose element is missing reads 0 and unknown

@@ -63,9 +63,9 @@ void ScreenAssitant::loadAssistants()
     emit initAssistantsUI(&dataList_);
 }
 
-bool ScreenAssitant::saveAssistants()
+bool ScreenAssitant::saveAssistants(QString* error)
 {
-    return AssistantFile::save(AssistantFile::path(), *assistantDataList());
+    return AssistantFile::save(AssistantFile::path(), *assistantDataList(), error);
 }
 
 DisplayDevice* ScreenAssitant::sourceScreen(int mainLedID)

@@ -36,8 +36,8 @@ public:
 
     // Makes one assistant per record of the file, then emits initAssistantsUI.
     void loadAssistants();
-    // False when the file could not be written; the old one is kept then.
-    bool saveAssistants();
+    // False when the file could not be written, error saying why; the old one is kept then.
+    bool saveAssistants(QString* error = nullptr);
 
     // Nothing when no screen has the number mainLedID. position -1 appends;
     // otherwise the entries at that position are replaced.

@@ -48,7 +48,7 @@ QString defaultPath()
     return getUnnamedDirPath() + QLatin1String(kFileName);
 }
 
-bool save(const QString& path, const LEDScreenData& screen)
+bool save(const QString& path, const LEDScreenData& screen, QString* error)
 {
     return ConfigXml::write(path, QStringLiteral("<!DOCTYPE configuration>"), QLatin1String(kRoot),
                             [&](QXmlStreamWriter& xml) {
@@ -56,7 +56,8 @@ bool save(const QString& path, const LEDScreenData& screen)
                                 for (const Field& field : kFields)
                                     xml.writeTextElement(field.name, QString::number(screen.*(field.member)));
                                 xml.writeEndElement();
-                            });
+                            },
+                            error);
 }
 
 void load(const QString& path, LEDScreenData& screen)

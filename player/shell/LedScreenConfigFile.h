@@ -13,8 +13,8 @@ constexpr const char* kFileName = "led.kvcfg";
 // "led.kvcfg" in the default project folder.
 QString defaultPath();
 
-// A failure is logged and returns false.
-bool save(const QString& path, const LEDScreenData& screen);
+// A failure is logged and returns false, error, when given, saying why.
+bool save(const QString& path, const LEDScreenData& screen, QString* error = nullptr);
 
 // Reads the file's values into screen; several "LEDScreen" elements all write into
 // it, the last value winning. A missing or broken file, another root or another

@@ -31,13 +31,14 @@ void readValue(QXmlStreamReader& xml, Contents& contents)
 
 } // namespace
 
-bool save(const QString& path, int language, const QString& programPath)
+bool save(const QString& path, int language, const QString& programPath, QString* error)
 {
     return ConfigXml::write(path, QStringLiteral("<!DOCTYPE led>"), QLatin1String(kRoot),
                             [&](QXmlStreamWriter& xml) {
                                 xml.writeTextElement(QStringLiteral("Language"), QString::number(language));
                                 xml.writeTextElement(QStringLiteral("LoadPath"), programPath);
-                            });
+                            },
+                            error);
 }
 
 Contents load(const QString& path)

@@ -8,8 +8,8 @@ namespace PathConfigFile {
 
 constexpr const char* kFileName = "kvcolorled.kvpth";
 
-// A failure is logged and returns false.
-bool save(const QString& path, int language, const QString& programPath);
+// A failure is logged and returns false, error, when given, saying why.
+bool save(const QString& path, int language, const QString& programPath, QString* error = nullptr);
 
 struct Contents {
     enum class Status { Missing, Unreadable, Read };

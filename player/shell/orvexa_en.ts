@@ -108,6 +108,10 @@
         <translation>it is empty, cut short or no project</translation>
     </message>
     <message>
+        <source>it is empty, cut short or no settings file; it is kept as it is</source>
+        <translation>it is empty, cut short or no settings file; it is kept as it is</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>warning</translation>
     </message>

@@ -108,6 +108,10 @@
         <translation>文件为空、被截断或不是工程</translation>
     </message>
     <message>
+        <source>it is empty, cut short or no settings file; it is kept as it is</source>
+        <translation>文件为空、被截断或不是设置文件；该文件保持原样</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>警告</translation>
     </message>

@@ -108,6 +108,10 @@
         <translation>檔案為空、被截斷或不是工程</translation>
     </message>
     <message>
+        <source>it is empty, cut short or no settings file; it is kept as it is</source>
+        <translation>檔案為空、被截斷或不是設定檔；該檔案保持原樣</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>警告</translation>
     </message>

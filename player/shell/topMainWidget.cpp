@@ -1,6 +1,7 @@
 #include "topMainWidget.h"
 
 #include "AppStartLogo.h"
+#include "AssistantFile.h"
 #include "BackupServer.h"
 #include "BackgroundMusicLink.h"
 #include "BgPixSettingPanel.h"
@@ -645,8 +646,10 @@ void topMainWidget::saveBeforeExit(bool silent, bool sayFailure)
 
 void topMainWidget::saveAssistants()
 {
-    if (ScreenAssitant* assistants = ScreenAssitant::existingInstance())
-        assistants->saveAssistants();
+    ScreenAssitant* assistants = ScreenAssitant::existingInstance();
+    QString error;
+    if (assistants && !assistants->saveAssistants(&error))
+        showWriteError(AssistantFile::path(), error);
 }
 
 void topMainWidget::setDialogs(dialogs::IDialogs& dialogs)

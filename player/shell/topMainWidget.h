@@ -323,6 +323,7 @@ public:
     int actPlayStateChanged(Act* act, bool started) override;
     void recordingStopped() override;
     void runTimedCommand(timingtask_data* task) override;
+    void playLogNotWritten(const QString& path, const QString& error) override;
     // Configuration files, projects and templates. Paths are of the player's data
     // folder and default project folder unless given.
     void saveLedScreenConfig(const QString& path, const LEDScreenData& data);
@@ -409,6 +410,8 @@ signals:
     void signalScreenStopRecord();
     // A timed command from the command timer's thread, handed to the GUI thread.
     void timedCommandDue(int type, int value, QString path);
+    // A play log write that failed on the engine's thread, handed to the GUI thread.
+    void playLogWriteFailed(QString path, QString error);
     // A video material's progress from its player's thread, handed to the GUI thread.
     void videoProgressArrived(int timeMs, Material* material);
     void signalInitLedSystem();

@@ -105,6 +105,11 @@ void topMainWidget::runTimedCommand(timingtask_data* task)
     emit timedCommandDue(task->extend_data.endMode, task->extend_data.brightValue, task->extend_data.proFilePath);
 }
 
+void topMainWidget::playLogNotWritten(const QString& path, const QString& error)
+{
+    emit playLogWriteFailed(path, error);
+}
+
 void topMainWidget::runTimedCommandNow(int type, int value, const QString& path)
 {
     m_configuratorLink->ensureConfigurator();

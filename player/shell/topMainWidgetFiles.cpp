@@ -50,7 +50,9 @@ void topMainWidget::saveLedScreenConfig(const QString& path, const LEDScreenData
     const QString target = path.isEmpty() ? LedScreenConfigFile::defaultPath() : path;
     if (!target.contains(QLatin1String(".kvcfg")))
         return;
-    LedScreenConfigFile::save(target, data);
+    QString error;
+    if (!LedScreenConfigFile::save(target, data, &error))
+        showWriteError(target, error);
 }
 
 void topMainWidget::saveDefaultLedScreenConfig(const LEDScreenData& data)
@@ -67,7 +69,10 @@ void topMainWidget::loadLedScreenConfig(const QString& path)
 void topMainWidget::savePathConfig(const QString& programPath)
 {
     m_pathFileUnread = false;
-    PathConfigFile::save(getDataDirPath() + QLatin1String(PathConfigFile::kFileName), m_languageId, programPath);
+    const QString path = getDataDirPath() + QLatin1String(PathConfigFile::kFileName);
+    QString error;
+    if (!PathConfigFile::save(path, m_languageId, programPath, &error))
+        showWriteError(path, error);
 }
 
 void topMainWidget::loadPathConfig()

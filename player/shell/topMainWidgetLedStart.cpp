@@ -31,6 +31,9 @@ void topMainWidget::initLedSystem()
 {
     if (!m_systemStarted) {
         m_startupLoadResult = loadStartupProject();
+        // Said once, at the start; the file is kept as it is.
+        if (m_ledSystem.configUnreadable())
+            showReadError(m_ledSystem.configPath(), tr("it is empty, cut short or no settings file; it is kept as it is"));
         linkDaemonWithStartSettings();
         BackupServer::instance()->setManager(deviceManager());
     }

@@ -81,6 +81,7 @@ void topMainWidget::initPlayControl()
     m_musicLink = std::make_unique<BackgroundMusicLink>(*m_editWidget->fragmentAttrWidget()->musicPlayer(), this);
     m_musicPlayer = m_musicLink.get();
     connect(this, &topMainWidget::timedCommandDue, this, &topMainWidget::runTimedCommandNow, Qt::QueuedConnection);
+    connect(this, &topMainWidget::playLogWriteFailed, this, &topMainWidget::showWriteError, Qt::QueuedConnection);
     connect(this, &topMainWidget::videoProgressArrived, this, &topMainWidget::showVideoProgress, Qt::QueuedConnection);
 }
 

@@ -5,6 +5,7 @@
 #include "PrintPicture.h"
 #include "RowCapture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,14 @@ bool BlockWatch::madePicture(uint64_t key) const
 {
     std::lock_guard<std::mutex> guard(mutex_);
     return keys_.count(key) != 0;
+}
+
+bool BlockWatch::sentAfter(const RowCapture& capture, int64_t sinceMs) const
+{
+    const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
+    return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
+        return received.receivedMs > sinceMs && madePicture(received.key);
+    });
 }
 
 int64_t BlockWatch::firstReadMs(uint64_t key) const

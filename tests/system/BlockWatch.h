@@ -9,6 +9,8 @@
 #include <thread>
 #include <unordered_map>
 
+class RowCapture;
+
 // Watches the player's frame block "SHAREMEM_VIDEO" as the configurator reads it,
 // from its own thread: every frame published is taken under the block's mutex and
 // remembered by the key of the picture it makes (PrintPicture), with the time it
@@ -28,6 +30,9 @@ public:
     int distinctFrames() const { return distinctFrames_; }
     // Whether some frame read makes this picture.
     bool madePicture(uint64_t key) const;
+    // Whether the capture took, whole and later than sinceMs (RowCapture::nowMs),
+    // a picture that some frame read makes.
+    bool sentAfter(const RowCapture& capture, int64_t sinceMs) const;
     // When a frame making this picture was first read (RowCapture::nowMs); -1 for none.
     int64_t firstReadMs(uint64_t key) const;
     // The last frame read, as the player drew it.

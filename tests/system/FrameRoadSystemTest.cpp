@@ -40,8 +40,6 @@ const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 3;
 constexpr int kKeyPaceMs = 150;
-// Pixels from the picture's edge where its colours are looked at.
-constexpr int kInset = 6;
 // The main window's title, its Settings menu with Display Settings, and the
 // configurator's window that shows, at the first start (in Chinese).
 const char* const kMainWindowTitle = "Orvexa 播放器";
@@ -95,22 +93,6 @@ QByteArray pictureOf(const QImage& image)
 {
     return PrintPicture::fromFrame(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                                    kScreen.size);
-}
-
-// Whether the frame shows every screen's picture at its place in the container:
-// looked at near the outer corners of its quarters, which the other windows leave free.
-bool showsPictures(const QImage& frame, const QList<SavedSession::Screen>& screens)
-{
-    for (int i = 0; i < screens.size(); ++i) {
-        const QRect picture = screens[i].pictureWindow.translated(SavedSession::placeInContainer(screens, i));
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
-                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
-            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != SavedSession::kQuarters[quarter])
-                return false;
-        }
-    }
-    return true;
 }
 
 class FrameRoadSystemTest : public ::testing::Test {
@@ -194,7 +176,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // Playing in working mode 0: the block is live and carries the program.
     ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
         << "no frame block while playing; state " << block.state();
-    EXPECT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), {kScreen}); }, kLongWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return SavedSession::showsPictures(block.lastFrame(), {kScreen}); }, kLongWaitMs))
         << "the frames show no picture of the known colours";
     // The text is drawn in its own window, not at the screen's corner.
     TextPixels text;
@@ -291,18 +273,11 @@ TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverThe
 
         ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
             << "no frame block while playing; state " << block.state();
-        ASSERT_TRUE(waitUntil([&] { return showsPictures(block.lastFrame(), c.screens); }, kLongWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return SavedSession::showsPictures(block.lastFrame(), c.screens); }, kLongWaitMs))
             << "the frames do not show each screen's picture at its place";
         // The picture stays; from here every frame shows it, and so must what is sent.
         const int64_t shown = RowCapture::nowMs();
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
-                return std::any_of(pictures.begin(), pictures.end(), [&](const RowCapture::Picture& received) {
-                    return received.receivedMs > shown && block.madePicture(received.key);
-                });
-            },
-            2 * kLongWaitMs))
+        EXPECT_TRUE(waitUntil([&] { return block.sentAfter(capture, shown); }, 2 * kLongWaitMs))
             << capture.framesReceived() << " frames but no picture of a frame of the block";
         endPrograms();
     }

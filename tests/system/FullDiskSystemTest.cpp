@@ -1,5 +1,6 @@
 // The built programs with the user's home on a full disk: every file they keep
-// there stays as it was, and what they could not write is said.
+// there stays as it was, and what they could not write is said; a file an earlier
+// full disk cut short is said at the next start and kept.
 #include "DesktopUser.h"
 #include "PlayBar.h"
 #include "SavedSession.h"
@@ -35,6 +36,8 @@ constexpr int kLeftButton = 1;
 const QString kWarning = QString::fromUtf8("警告");
 const QString kHint = QString::fromUtf8("提示");
 const QString kStartSettingTitle = QString::fromUtf8("启动设置");
+// The daemon's messages carry its name.
+const QString kDaemonTitle = QStringLiteral("OrvexaDeamonV5");
 
 class FullDiskSystemTest : public ::testing::Test {
 protected:
@@ -81,6 +84,18 @@ protected:
         ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
     }
 
+    // The earlier session's files, its start settings with the play log on.
+    static void writeSessionWithPlayLog()
+    {
+        const QString written = SavedSession::write(kScreen, QString());
+        ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+        const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
+        LEDGlobalData settings;
+        ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
+        settings.mEnblelayerlog = true;
+        ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
+    }
+
     // Every file under the home folder with its bytes, the disk's filler aside.
     QMap<QString, QByteArray> homeFiles() const
     {
@@ -101,10 +116,25 @@ protected:
     std::unique_ptr<XvfbServer> x;
 };
 
-// Dismisses the message with the title once it shows; false when none shows.
+// Dismisses the message with the title once it shows, the only one with it; false
+// when none shows, or more than one.
 bool dismiss(DesktopUser& user, const QString& title)
 {
-    return user.waitForWindow(title).has_value() && user.closeWindow(title) && user.waitForNoWindow(title);
+    return user.waitForWindow(title).has_value() && user.shownTitles().count(title) == 1 && user.closeWindow(title)
+        && user.waitForNoWindow(title);
+}
+
+// How often the log says that the file could not be written for want of space.
+int failuresOf(const QByteArray& log, const QString& path)
+{
+    return log.count("Cannot write " + path.toUtf8() + ": " + kNoSpace);
+}
+
+// The screen shows the picture's top left quarter.
+bool playsPicture(const DesktopUser& user)
+{
+    const QImage seen = user.look(QRect(kScreen.position + QPoint(4, 4), QSize(1, 1)));
+    return (seen.pixel(0, 0) & 0xFFFFFF) == SavedSession::kQuarters[0];
 }
 
 // Chooses the entry of the main window's menu by their captions.
@@ -116,11 +146,12 @@ bool chooseFromMenu(DesktopUser& user, const char* menu, const char* entry)
     const std::optional<QRect> title = user.waitForText(*main, QString::fromUtf8(menu));
     if (!title)
         return false;
+    // A window still starting may miss a click: a person clicks again.
     const int popups = user.shownPopups();
-    user.click(title->center(), kLeftButton);
-    if (!waitUntil([&] { return user.shownPopups() > popups; }))
+    if (!user.clickTextUntil(*main, QString::fromUtf8(menu), [&] { return user.shownPopups() > popups; }))
         return false;
-    return user.clickText(QRect(QPoint(main->left(), title->bottom() + 1), main->bottomRight()), QString::fromUtf8(entry));
+    return user.clickTextUntil(QRect(QPoint(main->left(), title->bottom() + 1), main->bottomRight()),
+                               QString::fromUtf8(entry), [&] { return user.shownPopups() <= popups; });
 }
 
 // The daemon registers itself to start with the session at every start: on a full
@@ -134,6 +165,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
     ASSERT_TRUE(writeFileBytes(entry, earlier));
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
 
     QProcess daemon;
     daemon.setProcessEnvironment(environment());
@@ -148,6 +181,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
         },
         kLongWaitMs))
         << log.constData();
+    // Said to the user too, in a message that lets the daemon guard on meanwhile.
+    EXPECT_TRUE(dismiss(user, kDaemonTitle)) << "the autostart entry that could not be written is not said";
     daemon.terminate();
     EXPECT_TRUE(daemon.waitForFinished(kLongWaitMs));
     log += daemon.readAllStandardError();
@@ -160,13 +195,8 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
 // Exit each write what fails, and each failure is said once, where the user acted.
 TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWrite)
 {
-    const QString written = SavedSession::write(kScreen, QString());
-    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeSessionWithPlayLog());
     const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-    LEDGlobalData settings;
-    ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
-    settings.mEnblelayerlog = true;
-    ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
     const QString project = getDataDirPath() + QStringLiteral("unnamed/unnamed.kvpro");
     const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
 
@@ -181,13 +211,7 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     };
 
     // The screen plays the picture's top left quarter, and the play log has its file for the day.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QImage seen = user.look(QRect(kScreen.position + QPoint(4, 4), QSize(1, 1)));
-            return (seen.pixel(0, 0) & 0xFFFFFF) == SavedSession::kQuarters[0];
-        },
-        kLongWaitMs))
-        << "the screen does not play";
+    ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
     QString playLog;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -221,13 +245,16 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     EXPECT_TRUE(dismiss(user, kHint)) << "the failed settings save is not said";
     EXPECT_TRUE(waitUntil([&] { return saidOnce(settingsPath); })) << log.constData();
 
-    // File -> Exit saves the project once more, and says that it could not.
+    // File -> Exit saves the assistant screens and the project once more, and says
+    // that it could not.
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the failed save of the assistant screens is not said";
     EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save at exit is not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     log += player.readAll();
-    EXPECT_EQ(log.count("Cannot write " + project.toUtf8() + ": " + kNoSpace), 2) << log.constData();
+    EXPECT_EQ(failuresOf(log, project), 2) << log.constData();
     EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8()), 1) << log.constData();
+    EXPECT_EQ(failuresOf(log, getDataDirPath() + QStringLiteral("assistants.kvascfg")), 1) << log.constData();
 
     const QMap<QString, QByteArray> after = homeFiles();
     EXPECT_EQ(after.keys(), before.keys());
@@ -246,13 +273,78 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
     ASSERT_NO_FATAL_FAILURE(startPlayer(player));
 
     EXPECT_TRUE(dismiss(user, kHint)) << "the start settings that could not be written are not said";
+    EXPECT_TRUE(dismiss(user, kHint)) << "the screen layout that could not be written is not said";
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said";
     EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     const QByteArray log = player.readAll();
-    const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-    EXPECT_EQ(log.count("Cannot write " + settingsPath.toUtf8() + ": " + kNoSpace), 1) << log.constData();
+    for (const QString& path :
+         {getDataDirPath() + QLatin1String(StartSettingsFile::kFileName), getDataDirPath() + "unnamed/led.kvcfg",
+          getDataDirPath() + "assistants.kvascfg"})
+        EXPECT_EQ(failuresOf(log, path), 1) << path.toStdString() << "\n" << log.constData();
     EXPECT_EQ(homeFiles(), (QMap<QString, QByteArray>())) << log.constData();
+}
+
+// The play log on a full disk: every pass fails, and the first failure is said
+// once, not at every pass; the files of the earlier session stay as they were.
+TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSessionWithPlayLog());
+    const QByteArray logFailure = "Cannot write " + (getDataDirPath() + QStringLiteral("zuvudovod/REC_")).toUtf8();
+    ASSERT_TRUE(home.fillLeaving(0));
+    const QMap<QString, QByteArray> before = homeFiles();
+
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    QByteArray log;
+    // Three passes failed: the second and third said nothing new.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            log += player.readAll();
+            return log.count(logFailure) >= 3;
+        },
+        kLongWaitMs))
+        << log.constData();
+    // The screen layout of the start, and the play log.
+    EXPECT_TRUE(waitUntil([&] { return user.shownTitles().count(kHint) == 2; }))
+        << user.shownTitles().join(", ").toStdString() << "\n" << log.constData();
+    EXPECT_EQ(failuresOf(log, getDataDirPath() + "unnamed/led.kvcfg"), 1) << log.constData();
+    EXPECT_EQ(user.shownTitles().count(kHint), 2);
+    EXPECT_EQ(homeFiles(), before);
+}
+
+// The player's settings file cut short, as an earlier full disk left it: the start
+// says once that it cannot be read, and File -> Exit, which saves the project, does
+// not write the defaults over it.
+TEST_F(FullDiskSystemTest, ASettingsFileCutShortIsSaidOnceAndKept)
+{
+    const QString written = SavedSession::write(kScreen, QString());
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    const QString settingsFile = home.filePath(QStringLiteral(".config/Orvexa/Orvexa.cfg"));
+    const QByteArray cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedFile>\n    <LedSysConfig>\n        <mFre";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+    ASSERT_TRUE(writeFileBytes(settingsFile, cut));
+
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    EXPECT_TRUE(dismiss(user, kHint)) << "the settings file that cannot be read is not said";
+    ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
+    // Stopped, the main window shows its menus.
+    const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+    ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+    user.click(playing[PlayBar::kStopButton], kLeftButton);
+    ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
+              PlayBar::kLeastStoppedButtons);
+    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
+    const QByteArray log = player.readAll();
+    EXPECT_EQ(fileBytes(settingsFile), cut) << log.constData();
+    EXPECT_EQ(log.count("Settings not saved"), 1) << log.constData();
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 // after the project was saved and the player started again. The built programs
 // run under an X server of the test's own; the test looks at the screen and
 // clicks and types as a person would.
+#include "BlockWatch.h"
 #include "DesktopUser.h"
 #include "PlayBar.h"
+#include "RowCapture.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
+#include "VethTestbed.h"
 #include "WaitUntil.h"
 #include "WatchFor.h"
 #include "XvfbServer.h"
@@ -123,12 +126,17 @@ protected:
             endPrograms();
     }
 
-    void startPlayer()
+    // With a network namespace, the player (and the configurator it starts) runs in it.
+    void startPlayer(const QString& networkNamespace = QString())
     {
         player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
         player.setStandardOutputFile(home.path(QStringLiteral("programs.log")), QIODevice::Append);
-        player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
+        if (networkNamespace.isEmpty())
+            player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
+        else
+            player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), networkNamespace,
+                                                kProgramDir + QStringLiteral("/Orvexa")});
         ASSERT_TRUE(player.waitForStarted(kLongWaitMs));
     }
 
@@ -215,6 +223,7 @@ protected:
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
     std::unique_ptr<XvfbServer> x;
+    std::unique_ptr<VethTestbed> bed;
     QProcess player;
 };
 
@@ -293,15 +302,23 @@ TEST_F(PlayerSessionSystemTest, TheScreensShowTheirNamesAfterASaveAndANewStart)
 
 // Screen Size moves the first of three screens, and with it their container; the
 // player ends as a power cut would end it. At the next start every screen stands
-// where it was, and stopped, each shows the default background picture.
+// where it was, its picture at its place in the container in the frame block and
+// in what the configurator sends, and stopped, each shows the default background
+// picture.
 TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
 {
+    const QString unavailable = VethTestbed::unavailableReason();
+    if (!unavailable.isEmpty())
+        GTEST_SKIP() << unavailable.toStdString();
+    // Ended after the programs that run in it, in TearDown.
+    bed = std::make_unique<VethTestbed>();
+    ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
     const QList<SavedSession::Screen> screens{kLeft, kRight, kBelow};
-    const QString failure = SavedSession::write(screens, QString());
+    const QString failure = SavedSession::write(screens, bed->localInterface());
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     DesktopUser user(x->display());
     ASSERT_TRUE(user.isConnected());
-    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    ASSERT_NO_FATAL_FAILURE(startPlayer(bed->localNamespace()));
     const QList<QPoint> before{QPoint(0, 0), kRight.position, kBelow.position};
     ASSERT_TRUE(waitUntil([&] { return showsPicturesAt(user, before); }, kLongWaitMs)) << "the screens do not play";
     // Stopped, the main window shows its menus.
@@ -353,12 +370,23 @@ TEST_F(PlayerSessionSystemTest, ScreenPlacesAndBackgroundsOutliveARestart)
         [&] { return QFileInfo::exists(home.path(QStringLiteral("Documents/KVLEDDataV5/ledScreen.kvrctcfg"))); }));
     endPrograms();
 
-    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    const QSize print = SavedSession::printArea(screens);
+    RowCapture capture(bed->peerNamespace(), bed->peerInterface(), print);
+    ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+    BlockWatch block(print);
+    ASSERT_NO_FATAL_FAILURE(startPlayer(bed->localNamespace()));
     QList<QPoint> after;
     for (const SavedSession::Screen& screen : moved)
         after << screen.position;
     EXPECT_TRUE(waitUntil([&] { return showsPicturesAt(user, after); }, kLongWaitMs))
         << "the screens do not play where they were moved";
+    // The container moved with the first screen: inside it every screen keeps its place.
+    EXPECT_TRUE(waitUntil(
+        [&] { return block.state() == 1 && SavedSession::showsPictures(block.lastFrame(), screens); }, kLongWaitMs))
+        << "the frame block does not show each screen's picture at its place; state " << block.state();
+    const int64_t shown = RowCapture::nowMs();
+    EXPECT_TRUE(waitUntil([&] { return block.sentAfter(capture, shown); }, kLongWaitMs))
+        << capture.framesReceived() << " frames but no picture of the block's";
     const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
     ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
     user.click(playing[PlayBar::kStopButton], kLeftButton);

@@ -243,4 +243,20 @@ QSize printArea(const QList<Screen>& screens)
     return container.size();
 }
 
+bool showsPictures(const QImage& frame, const QList<Screen>& screens)
+{
+    // Pixels from the picture's edge where its colours are looked at.
+    constexpr int kInset = 6;
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect picture = screens[i].pictureWindow.translated(placeInContainer(screens, i));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QPoint corner(quarter % 2 ? picture.right() - kInset : picture.left() + kInset,
+                                quarter / 2 ? picture.bottom() - kInset : picture.top() + picture.height() / 2 - kInset);
+            if (!frame.valid(corner) || (frame.pixel(corner) & 0xFFFFFF) != kQuarters[quarter])
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace SavedSession

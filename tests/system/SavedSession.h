@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -43,5 +44,9 @@ QString write(const QList<Screen>& screens, const QString& adapter);
 QPoint placeInContainer(const QList<Screen>& screens, int i);
 // The container's size, the print area the configurator sends.
 QSize printArea(const QList<Screen>& screens);
+// Whether a picture of the container (a frame of the player's block) shows every
+// screen's picture at its place in the container: looked at near the outer corners
+// of its quarters, which the other windows leave free.
+bool showsPictures(const QImage& frame, const QList<Screen>& screens);
 
 } // namespace SavedSession

@@ -1,13 +1,14 @@
 #include "playback/LogManager.h"
 
+#include "archive/ArchiveXML.h"
 #include "archive/DataFolder.h"
-#include "archive/ILedFile.h"
 #include "archive/RecordStream.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "playback/DisplayDevice.h"
 #include "playback/Material.h"
 #include "playback/SystemRoot.h"
+#include "playback/UIControlPanel.h"
 #include "records/LedSysConfig.h"
 #include "records/MaterialBase.h"
 #include "runtime/CThreadLockHandle.h"
@@ -113,7 +114,7 @@ void LogManager::writePending()
     if (records.empty() && !path_.isEmpty() && QFileInfo::exists(path_))
         return;
     if (!archive_)
-        archive_.reset(createArchive(false));
+        archive_ = std::make_unique<ArchiveXML>();
     int mode = ILedFile::ModeAppend;
     bool written = openLog(mode);
     if (written) {
@@ -123,11 +124,18 @@ void LogManager::writePending()
             record.serialize(*archive_);
         written = archive_->close() == 0;
     }
-    if (!written) {
-        // The next pass starts a new file, in the folder set by then.
-        path_.clear();
-        keepForNextPass(std::move(records));
+    if (written) {
+        failureSaid_ = false;
+        return;
     }
+    if (!failureSaid_) {
+        failureSaid_ = true;
+        if (UIControlPanel* host = systemHost())
+            host->playLogNotWritten(path_, archive_->errorString());
+    }
+    // The next pass starts a new file, in the folder set by then.
+    path_.clear();
+    keepForNextPass(std::move(records));
 }
 
 bool LogManager::openLog(int& mode)

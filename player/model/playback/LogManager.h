@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+class ArchiveXML;
 class DisplayDevice;
 class IClock;
-class ILedFile;
 class Material;
 
 // Writes the play records of every material of every screen into XML log files
@@ -24,6 +24,8 @@ class Material;
 // Nothing is lost on the way: records of a material that leaves the tree before a
 // pass are kept here for it, records of a pass that could not be written wait for
 // the next, and a log file that no longer parses is left as it is for a new one.
+// The host is told of the first failed pass of a row, so that a full disk is said
+// once, and again only after a pass has written.
 class LogManager final : public LedBase<LogManager> {
 public:
     static constexpr int PassPeriodMs = 5000;
@@ -60,5 +62,7 @@ private:
     const int64_t fileLimit_;
     const IClock* clock_ = nullptr;
     QString path_;
-    std::unique_ptr<ILedFile> archive_;
+    std::unique_ptr<ArchiveXML> archive_;
+    // The last pass failed and the host was told.
+    bool failureSaid_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Act;
 class DisplayDevice;
 struct timingtask_data;
@@ -22,4 +24,8 @@ public:
     virtual void recordingStopped() = 0;
     // A timed command is due: open or close the device, load a program, set brightness.
     virtual void runTimedCommand(timingtask_data* task) = 0;
+    // The play log could not be written into path, for the reason given; its
+    // records wait for a later pass. Called on the engine's thread, once for the
+    // first of a row of failed passes. A host without a user to tell ignores it.
+    virtual void playLogNotWritten(const QString& path, const QString& error);
 };

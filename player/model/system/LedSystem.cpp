@@ -2,6 +2,7 @@
 
 #include "playback/DisplayDevice.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,16 +10,20 @@ LedSystem::LedSystem(const QString& configPath, const QString& defaultsPath) : c
 {
     setSystemRoot(this);
     // A missing or unreadable file leaves the defaults.
-    config_.loadOrDefaults(configPath_, defaultsPath);
+    configUnreadable_ = !config_.loadOrDefaults(configPath_, defaultsPath) && QFileInfo::exists(configPath_);
 }
 
 LedSystem::~LedSystem()
 {
     // Nothing may read the configuration on the engine's thread once it is gone.
     shutdown();
-    // The user's configuration folder may not be there yet.
-    QDir().mkpath(QFileInfo(configPath_).absolutePath());
-    config_.save(configPath_);
+    if (configUnreadable_) {
+        qWarning() << "Settings not saved: the file" << configPath_ << "could not be read at the start and is kept";
+    } else {
+        // The user's configuration folder may not be there yet.
+        QDir().mkpath(QFileInfo(configPath_).absolutePath());
+        config_.save(configPath_);
+    }
     if (systemRoot() == this)
         setSystemRoot(nullptr);
 }

@@ -636,6 +636,21 @@ TEST_F(HubPlayTest, TimedCommandsFromAPlaybackThread)
     EXPECT_TRUE(waitUntil([&] { return configurator.state() == QLocalSocket::UnconnectedState; }));
 }
 
+// The play log is written on the engine's thread: a write that failed there is said
+// by the window's thread, never by a box of the engine's.
+TEST_F(HubPlayTest, APlayLogNotWrittenOnThePlaybackThreadIsSaidByTheWindow)
+{
+    const int before = dialogs.shown.size();
+    const QString path = QStringLiteral("/logs/REC_20261216001500.log");
+    std::thread playback([&] { hub->playLogNotWritten(path, QStringLiteral("No space left on device")); });
+    playback.join();
+    EXPECT_EQ(dialogs.shown.size(), before) << "said on the engine's thread";
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == before + 1; }));
+    EXPECT_EQ(dialogs.shown[before].kind, dialogs::RecordingDialogs::Kind::Warning);
+    EXPECT_TRUE(dialogs.shown[before].text.contains(path)) << dialogs.shown[before].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[before].text.contains(QStringLiteral("No space left on device")));
+}
+
 TEST_F(HubPlayTest, ActCallBacksFromAPlaybackThreadReachTheMusicAndTheEditor)
 {
     addScreens(1);

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -820,6 +821,43 @@ TEST_F(ProjectFilesFixture, ASettingsFileTheApplyCannotWriteIsSaidOnce)
             << dialogs.shown[0].text.toStdString();
         EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << "with the file's error";
         ASSERT_TRUE(QDir(blocked).removeRecursively());
+    }
+}
+
+// The files the player keeps beside a project (the screen layout, the path and
+// language file and the assistant screens) that cannot be written are each said
+// once, naming the file and why; the earlier file is not touched.
+TEST_F(ProjectFilesFixture, ASideFileThatCannotBeWrittenIsSaidOnce)
+{
+    RecordingHost screens;
+    AssistantTestHost host(screens);
+    ScreenAssitant::instance(host);
+    DisplayDevice* screen = addScreen("s1", 512);
+    const struct {
+        QString path;
+        std::function<void()> write;
+    } cases[] = {
+        {unnamedFolder() + "led.kvcfg", [&] { hub->saveDefaultLedScreenConfig(screen->data()); }},
+        {dataFolder() + "kvcolorled.kvpth", [&] { hub->savePathConfig(unnamedFolder() + "unnamed.kvpro"); }},
+        {dataFolder() + "assistants.kvascfg", [&] { hub->saveAssistants(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QFile::remove(c.path);
+        ASSERT_TRUE(QDir().mkpath(c.path));
+        dialogs.shown.clear();
+        c.write();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+        const QString expected = hubText("Cannot write file %1:\n%2.").arg(c.path, "@");
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(expected.section('@', 0, 0))) << dialogs.shown[0].text.toStdString();
+        EXPECT_GT(dialogs.shown[0].text.size(), expected.size()) << "with the file's error";
+        EXPECT_TRUE(QFileInfo(c.path).isDir());
+        ASSERT_TRUE(QDir(c.path).removeRecursively());
+        dialogs.shown.clear();
+        c.write();
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        EXPECT_TRUE(QFileInfo(c.path).isFile());
     }
 }
 

@@ -183,19 +183,38 @@ TEST_F(LogManagerTest, PlaysOfAMaterialRemovedBeforeThePassAreStillWritten)
     EXPECT_TRUE(text.contains("<mcontextname>Top</mcontextname>"));
 }
 
-TEST_F(LogManagerTest, PlaysOfAPassThatCannotBeWrittenWaitForTheNext)
+// The host hears of the first failed pass of a row only: the user is told of a
+// full disk once, and again when it fills up after a pass that wrote.
+TEST_F(LogManagerTest, PlaysOfAPassThatCannotBeWrittenWaitForTheNextAndTheHostIsToldOnce)
 {
     QFile blocker(folder.filePath("plain-file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    root.config().mplayerlogpath = folder.filePath("plain-file/logs");
+    const QString blocked = folder.filePath("plain-file/logs");
+    root.config().mplayerlogpath = blocked;
+    play(material, 5, 0);
+    log->writePending();
     play(material, 5, 0);
     log->writePending();
     EXPECT_TRUE(logFiles().isEmpty());
+    ASSERT_EQ(root.playLogFailures.size(), 1u);
+    EXPECT_TRUE(root.playLogFailures[0].first.startsWith(blocked + "/REC_"));
+    EXPECT_FALSE(root.playLogFailures[0].second.isEmpty());
 
     root.config().mplayerlogpath = folder.path() + "/";
     log->writePending();
-    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
+    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 2);
+    EXPECT_EQ(root.playLogFailures.size(), 1u);
+
+    // The file no longer parses: the next pass makes a new one, where it cannot.
+    QFile broken(log->currentPath());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("<broken");
+    broken.close();
+    root.config().mplayerlogpath = blocked;
+    play(material, 5, 0);
+    log->writePending();
+    EXPECT_EQ(root.playLogFailures.size(), 2u);
 }
 
 TEST_F(LogManagerTest, WritesOnlyWhilePlayLoggingIsOnAndAlwaysAsksAgainIn5000Ms)

@@ -141,8 +141,15 @@ public:
     }
     void recordingStopped() override { ++recordingsStopped; }
     void runTimedCommand(timingtask_data*) override {}
+    void playLogNotWritten(const QString& path, const QString& error) override
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        playLogFailures.push_back({path, error});
+    }
 
     std::vector<std::pair<Act*, bool>> actStates;
+    // The play log files the host was told could not be written, with why.
+    std::vector<std::pair<QString, QString>> playLogFailures;
     // The acts the host was asked to follow, in order.
     std::vector<Act*> overActs;
     std::function<Act*(DisplayDevice*, Act*)> nextActChooser;

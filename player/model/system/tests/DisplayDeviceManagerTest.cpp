@@ -4,6 +4,7 @@
 #include "surface/DisplaySub.h"
 #include "system/DisplayDeviceManager.h"
 #include "system/LedSystem.h"
+#include "TestFiles.h"
 #include "UniqueName.h"
 
 #include <QDir>
@@ -437,6 +438,33 @@ TEST(LedSystem, ReadsItsConfigurationAndWritesItBackAtTheEnd)
     EXPECT_EQ(systemRoot(), nullptr);
     LedSystem again(path);
     EXPECT_EQ(again.framePeriod(), 40);
+}
+
+// A settings file the user has but that cannot be read (cut off by a full disk,
+// broken, or of another program) gives the defaults for the run and is kept as it
+// is: the end does not write the defaults over it.
+TEST(LedSystem, KeepsAnUnreadableConfigurationAsItIs)
+{
+    const QByteArray unreadable[] = {"", "<?xml version=\"1.0\"?>\n<root>\n<LedSysConfig>\n<mFreq",
+                                     "<?xml version=\"1.0\"?>\n<root><Other/></root>\n", "\x01\x02 not xml"};
+    for (const QByteArray& bytes : unreadable) {
+        SCOPED_TRACE(bytes.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Orvexa.cfg");
+        ASSERT_TRUE(writeFileBytes(path, bytes));
+        {
+            LedSystem system(path);
+            EXPECT_TRUE(system.configUnreadable());
+            EXPECT_EQ(system.framePeriod(), 30) << "the defaults";
+            system.setFramePeriod(40);
+        }
+        EXPECT_EQ(fileBytes(path), bytes);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Orvexa.cfg");
+    { LedSystem written(path); }
+    LedSystem read(path);
+    EXPECT_FALSE(read.configUnreadable());
 }
 
 // The main window embeds the system and is its host, so by the time the system
