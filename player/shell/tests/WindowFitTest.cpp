@@ -11,6 +11,15 @@
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
 #include "menuWidget.h"
+#include "CommonDlgAttrWidget.h"
+#include "MaterialKinds.h"
+#include "controlEditWidget.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "records/ClockData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TimingData.h"
+#include "records/WeatherData.h"
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
@@ -34,6 +43,11 @@ protected:
         configuration() = rectangles({{0, 0, 256, 128}});
         hub->initLedSystem();
         engine.runPending();
+        singleLine.itemtype = MaterialKinds::SingleLineTextKind;
+        colourful.itemtype = MaterialKinds::ColourfulTextKind;
+        clockRecord.itemtype = MaterialKinds::ClockKind;
+        timing.itemtype = MaterialKinds::TimerKind;
+        weather.itemtype = MaterialKinds::WeatherKind;
         hub->show();
         QApplication::setActiveWindow(hub);
         QApplication::processEvents();
@@ -79,8 +93,27 @@ protected:
         return found + problemsOf(hub);
     }
 
+    // The editor's attribute page of a material, in a window of the current program.
+    void showPage(MaterialBase& record)
+    {
+        controlEditWidget* editor = hub->editWidget();
+        if (!window_) {
+            window_ = editor->currentAct()->createActContent();
+            window_->data().width = 128;
+            window_->data().height = 64;
+        }
+        editor->slotChangeWindowAttributes(window_);
+        editor->commonDlgAttrWidget()->showMaterialPage(&record);
+    }
+
     ManualClock clock;
     MessageEngine engine{clock};
+    ActContent* window_ = nullptr;
+    SingleLineTxtData singleLine;
+    SingleLineTxtData colourful;
+    ClockData clockRecord;
+    TimingData timing;
+    WeatherData weather;
     QWidget output;
     ConfiguredRectangles rectangles;
 };
@@ -103,6 +136,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
         {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
         {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
+        {"Score board", false, [](topMainWidget& hub) { hub.CreateSportScore(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
@@ -110,6 +144,17 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
             const QString found = problemsOfOpening([&] { opening.open(*hub); }, opening.modal);
             EXPECT_EQ(found.toStdString(), "") << language << ", " << opening.name;
         }
+    }
+    // Windows open while the language changes say everything in the one chosen,
+    // their status lines and lists too.
+    const QSet<QWidget*> before = window_fit::shownWindows();
+    hub->CreateSportScore();
+    hub->slotOpenPlayLogWidget();
+    chooseLanguage("Chinese(Simplified)");
+    chooseLanguage("English");
+    for (QWidget* window : window_fit::shownWindows() - before) {
+        EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << window->objectName().toStdString();
+        window_fit::closeWindow(window);
     }
     // The window made on the way names its level in the language chosen after it.
     auto* levels = hub->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
