@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -364,7 +365,6 @@ void Ui_CommonDlgAttrWidget::setupTextAttributes()
     comboBox_fontEffect->setMinimumWidth(60);
     label_shade = formChild<QLabel>(block, "label_shade");
     comboBox_shade = formChild<QComboBox>(block, "comboBox_shade");
-    comboBox_shade->setMaximumWidth(70);
     comboBox_shade->setLayoutDirection(Qt::LeftToRight);
     widget_color = formChild<QWidget>(block, "widget_color");
     widget_color->setStyleSheet(QString());
@@ -395,6 +395,10 @@ void Ui_CommonDlgAttrWidget::setupTextAttributes()
     label_color_word = formChild<QLabel>(block, "label_color_word");
     comboBox_colorWord = formChild<QComboBox>(block, "comboBox_colorWord");
 
+    // The effect lists change with the material: each box as wide as its longest entry.
+    for (QComboBox* box : {comboBox_fontEffect, comboBox_shade, comboBox_txtRotate, comboBox_textEffect,
+                           comboBox_colorWord})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     gridLayout->addWidget(label_15, 0, 0);
     gridLayout->addWidget(comboBox_font, 0, 1);
     gridLayout->addWidget(label_19, 0, 2);
@@ -439,9 +443,18 @@ void Ui_CommonDlgAttrWidget::setupTabs()
 void Ui_CommonDlgAttrWidget::setupAttributePage()
 {
     tab_Attributes = formChild<QWidget>(nullptr, "tab_Attributes");
-    tab_Attributes_layout = formLayout<QGridLayout>(tab_Attributes, "tab_Attributes_layout", 2, 2, 2, 2);
+    // Each page keeps the size its texts need; where the main window leaves less
+    // room, the page scrolls instead of squeezing its rows.
+    auto* tabLayout = formLayout<QVBoxLayout>(tab_Attributes, "tab_Attributes_frame", 0, 0, 0, 0);
+    auto* scroll = formChild<QScrollArea>(tab_Attributes, "scrollArea_attributes");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* pages = formChild<QWidget>(scroll, "widget_attributePages");
+    tab_Attributes_layout = formLayout<QGridLayout>(pages, "tab_Attributes_layout", 2, 2, 2, 2);
     tab_Attributes_layout->setSpacing(0);
-    widget_efficacy = formChild<QWidget>(tab_Attributes, "widget_efficacy");
+    scroll->setWidget(pages);
+    tabLayout->addWidget(scroll);
+    widget_efficacy = formChild<QWidget>(pages, "widget_efficacy");
     widget_efficacy->setMaximumHeight(138);
     widget_efficacy->setAutoFillBackground(false);
     gridLayout_4 = new QGridLayout(widget_efficacy);

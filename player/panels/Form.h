@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QVariant>
@@ -66,6 +68,20 @@ inline void refit(QWidget* form)
         layout->invalidate();
     if (form->layout())
         form->layout()->invalidate();
+}
+
+// Makes every list box under form that may grow at least as wide as its
+// longest entry now. A box keeps the least width of the entries it had when first
+// laid out, another language's or another material's.
+inline void fitEntries(QWidget* form)
+{
+    for (QComboBox* box : form->findChildren<QComboBox*>()) {
+        // Font families are names, and a box given a width of its own keeps it.
+        if (qobject_cast<QFontComboBox*>(box) || box->maximumWidth() < QWIDGETSIZE_MAX)
+            continue;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumWidth(box->sizeHint().width());
+    }
 }
 
 } // namespace Form

@@ -79,7 +79,6 @@ void WeatherSettingWidget::buildForm()
     auto* top = new QGridLayout(this);
 
     auto* attributes = Form::named<QWidget>(this, "widget_textAttr");
-    attributes->setMaximumHeight(60);
     auto* grid = new QGridLayout(attributes);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 2);
@@ -186,6 +185,7 @@ void WeatherSettingWidget::changeEvent(QEvent* event)
         Form::retranslate(this, kWeatherContext);
         for (int i = 0; i < comboBox_weatherMode->count(); ++i)
             comboBox_weatherMode->setItemText(i, tr(kModeItems[i]));
+        Form::fitEntries(this);
         if (data_)
             buildValueTexts();
     }
@@ -277,7 +277,7 @@ void WeatherSettingWidget::loadRecord()
     comboBox_weatherMode->setCurrentIndex(data_->drawMode < comboBox_weatherMode->count() ? data_->drawMode : -1);
     buildValueTexts();
     for (QCheckBox* check : checkBoxes_)
-        check->setChecked(data_->*shownFields_.value(check));
+        check->setChecked(data_->*shownFields_.value(check));    Form::fitEntries(this);
 }
 
 void WeatherSettingWidget::resetForm()
@@ -355,6 +355,7 @@ void WeatherSettingWidget::choosePlace(Level level, int index)
             comboBox_distCity->clear();
             comboBox_distCity->addItems(transfer_->districtNames());
         }
+        Form::fitEntries(this);
         slotUpdateWeatherInfo();
     }
     emit signalDisableButtons(false);

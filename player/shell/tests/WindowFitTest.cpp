@@ -137,6 +137,11 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
         {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
         {"Score board", false, [](topMainWidget& hub) { hub.CreateSportScore(); }},
+        {"single-line text page", false, [this](topMainWidget&) { showPage(singleLine); }},
+        {"coloured text page", false, [this](topMainWidget&) { showPage(colourful); }},
+        {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
+        {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
+        {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
