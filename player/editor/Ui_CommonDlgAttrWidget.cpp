@@ -399,33 +399,25 @@ void Ui_CommonDlgAttrWidget::setupTextAttributes()
     for (QComboBox* box : {comboBox_fontEffect, comboBox_shade, comboBox_txtRotate, comboBox_textEffect,
                            comboBox_colorWord})
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    gridLayout->addWidget(label_15, 0, 0);
-    gridLayout->addWidget(comboBox_font, 0, 1);
-    gridLayout->addWidget(label_19, 0, 2);
-    gridLayout->addWidget(comboBox_fontsize, 0, 3);
-    gridLayout->addWidget(widget_font, 0, 4, 1, 2);
-    gridLayout->addWidget(checkBox_HeadTail, 0, 6, 1, 2);
-    gridLayout->addWidget(label_14, 1, 0);
-    gridLayout->addWidget(spinBox_wordspace, 1, 1);
-    gridLayout->addWidget(label_18, 1, 2);
-    gridLayout->addWidget(spinBox_wordTopSpace, 1, 3);
-    gridLayout->addWidget(label_20, 1, 4);
-    gridLayout->addWidget(spinBox_wordSpeed, 1, 5);
-    gridLayout->addWidget(label_wordTimes, 1, 6);
-    gridLayout->addWidget(spinBox_wordTimes, 1, 7);
-    gridLayout->addWidget(label_font_effect, 3, 0);
-    gridLayout->addWidget(comboBox_fontEffect, 3, 1);
-    gridLayout->addWidget(label_shade, 3, 2);
-    gridLayout->addWidget(comboBox_shade, 3, 3);
-    gridLayout->addWidget(widget_color, 3, 4, 1, 2);
-    gridLayout->addWidget(label_txtRotate, 3, 6);
-    gridLayout->addWidget(comboBox_txtRotate, 3, 7);
-    gridLayout->addWidget(label_text_effect, 4, 0);
-    gridLayout->addWidget(comboBox_textEffect, 4, 1);
-    gridLayout->addWidget(label_txtTime, 4, 2);
-    gridLayout->addWidget(txtRemainTime, 4, 3);
-    gridLayout->addWidget(label_color_word, 4, 4);
-    gridLayout->addWidget(comboBox_colorWord, 4, 5, 1, 2);
+    // Two label and field pairs a row, so the block keeps within the attribute tab's
+    // width in either language; the colour pickers share the shade's row.
+    const struct {
+        QWidget* widget;
+        int row, column, columnSpan;
+    } places[] = {
+        {label_15, 0, 0, 1}, {comboBox_font, 0, 1, 1}, {label_19, 0, 2, 1}, {comboBox_fontsize, 0, 3, 1},
+        {widget_font, 1, 1, 1}, {checkBox_HeadTail, 1, 2, 2},
+        {label_14, 2, 0, 1}, {spinBox_wordspace, 2, 1, 1}, {label_18, 2, 2, 1}, {spinBox_wordTopSpace, 2, 3, 1},
+        {label_20, 3, 0, 1}, {spinBox_wordSpeed, 3, 1, 1}, {label_wordTimes, 3, 2, 1}, {spinBox_wordTimes, 3, 3, 1},
+        {label_font_effect, 4, 0, 1}, {comboBox_fontEffect, 4, 1, 1}, {label_shade, 4, 2, 1}, {comboBox_shade, 4, 3, 1},
+        {label_txtRotate, 5, 0, 1}, {comboBox_txtRotate, 5, 1, 1}, {widget_color, 5, 3, 1},
+        {label_text_effect, 6, 0, 1}, {comboBox_textEffect, 6, 1, 1},
+        {label_txtTime, 6, 2, 1}, {txtRemainTime, 6, 3, 1},
+        {label_color_word, 7, 0, 1}, {comboBox_colorWord, 7, 1, 3},
+    };
+    for (const auto& place : places)
+        gridLayout->addWidget(place.widget, place.row, place.column, 1, place.columnSpan);
+    gridLayout->setColumnStretch(4, 1);
 }
 
 void Ui_CommonDlgAttrWidget::setupTabs()

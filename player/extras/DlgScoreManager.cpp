@@ -337,8 +337,9 @@ QBoxLayout* DlgScoreManager::buildBoardControls()
     auto* rows = new QVBoxLayout;
     rows->setSpacing(kRowSpacing);
     auto* playing = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{label("Screen", this), comboScreen, label("Back Color", this),
-                                                           btnBackColor, checkBackTran, btnPlayAll, btnStop})
+    for (QWidget* widget : std::initializer_list<QWidget*>{label("Screen", this), comboScreen,
+                                                           label("Back Color", this), btnBackColor, checkBackTran,
+                                                           btnPlayAll, btnStop})
         playing->addWidget(widget);
     playing->addStretch();
     auto* content = new QHBoxLayout;

@@ -23,6 +23,7 @@
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
+#include <QScrollArea>
 #include <QFont>
 
 #include <functional>
@@ -104,6 +105,11 @@ protected:
         }
         editor->slotChangeWindowAttributes(window_);
         editor->commonDlgAttrWidget()->showMaterialPage(&record);
+        // Where the main window is low the page scrolls down, never sideways.
+        QApplication::processEvents();
+        auto* scroll = hub->findChild<QScrollArea*>(QStringLiteral("scrollArea_attributes"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << record.itemtype;
     }
 
     ManualClock clock;
