@@ -224,7 +224,8 @@ void DlgScoreManager::retranslate()
     master_.group->setTitle(formText("Master"));
     visiting_.group->setTitle(formText("Visting"));
     checkBackTran->setText(tr("BG Transparent"));
-    comboScreen->setItemText(0, tr("All screens"));
+    // Screens without a name of their own are named in the chosen language too.
+    setScreenNames(host_.screenNameList());
     Form::retranslate(this, kScoreContext);
 }
 
@@ -232,8 +233,6 @@ void DlgScoreManager::retranslate()
 // user may make it larger.
 void DlgScoreManager::showEvent(QShowEvent* event)
 {
-    // The screens are named in the language chosen now.
-    setScreenNames(host_.screenNameList());
     Form::refit(this);
     resize(minimumSizeHint());
     QDialog::showEvent(event);
@@ -316,8 +315,6 @@ QBoxLayout* DlgScoreManager::buildBoardControls()
     comboScreen = new QComboBox(this);
     comboScreen->setObjectName(QStringLiteral("comboScreen"));
     comboScreen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    comboScreen->addItem(QString());
-    comboScreen->addItems(host_.screenNameList());
     btnBackColor = textButton(QStringLiteral("btnBackColor"), QString(), this);
     paintBackButton(Qt::black);
     checkBackTran = new QCheckBox(this);
@@ -854,11 +851,13 @@ void DlgScoreManager::slotScreenNumChange(int index)
 void DlgScoreManager::setScreenNames(const QStringList& names)
 {
     const QSignalBlocker quiet(comboScreen);
+    const int shown = comboScreen->currentIndex();
     comboScreen->clear();
     comboScreen->addItem(tr("All screens"));
     comboScreen->addItems(names);
-    if (data.screenNumber < comboScreen->count())
-        comboScreen->setCurrentIndex(data.screenNumber);
+    // The first entry shows when the shown screen is gone.
+    if (shown > 0 && shown < comboScreen->count())
+        comboScreen->setCurrentIndex(shown);
 }
 
 void DlgScoreManager::closeEvent(QCloseEvent* event)

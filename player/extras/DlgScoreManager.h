@@ -34,7 +34,8 @@ public:
     DlgScoreManager(IScoreBoardHost& host, dialogs::IDialogs& dialogs, QWidget* parent = nullptr);
     ~DlgScoreManager() override;
 
-    // Refills the screen list; screenNumber keeps its value.
+    // Refills the screen list; the screen shown stays while the list holds it, and
+    // screenNumber keeps its value.
     void setScreenNames(const QStringList& names);
 
     const ScoreBoardData& record() const { return data; }

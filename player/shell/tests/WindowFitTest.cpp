@@ -158,10 +158,11 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
     }
     // Windows open while the language changes say everything in the one chosen,
     // their status lines and lists too.
+    chooseLanguage("Chinese(Simplified)");
     const QSet<QWidget*> before = window_fit::shownWindows();
     hub->CreateSportScore();
     hub->slotOpenPlayLogWidget();
-    chooseLanguage("Chinese(Simplified)");
+    QApplication::processEvents();
     chooseLanguage("English");
     for (QWidget* window : window_fit::shownWindows() - before) {
         EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << window->objectName().toStdString();
