@@ -416,6 +416,7 @@ void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, bool maste
     auto* steps = new QHBoxLayout;
     for (int i = 2; i >= 0; --i)
         steps->addWidget(team.reduceButtons[i]);
+    team.valueEdit->setAlignment(Qt::AlignCenter);
     steps->addWidget(team.valueEdit, 1);
     for (QPushButton* button : team.addButtons)
         steps->addWidget(button);
@@ -438,6 +439,8 @@ void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, bool maste
     grid->addWidget(team.widthEdit, 8, 1);
     grid->addWidget(label("Height", team.group), 8, 2);
     grid->addWidget(team.heightEdit, 8, 3);
+    // Both teams' rows line up; what height is left goes below them.
+    grid->setRowStretch(kSymmetryRow + 1, 1);
 }
 
 QLineEdit* DlgScoreManager::numberEdit(const QString& name, const QString& text, int maxLength)

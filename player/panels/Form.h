@@ -93,7 +93,15 @@ inline void fitEntries(QWidget* form)
         option.editable = box->isEditable();
         option.frame = box->hasFrame();
         const QSize contents(widest, box->fontMetrics().height());
-        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width());
+        const int fromContents = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+        // The text is drawn within the edit field, inset a little: the frame and the
+        // arrow may take more than the style's measure of the whole box leaves.
+        constexpr int kWide = 1000;
+        constexpr int kLabelInsets = 4;
+        option.rect = QRect(0, 0, kWide, box->height());
+        const int field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        box->setMinimumWidth(std::max(fromContents, widest + kWide - field + kLabelInsets));
     }
 }
 

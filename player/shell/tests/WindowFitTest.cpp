@@ -24,6 +24,8 @@
 
 #include <QComboBox>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QFont>
 
 #include <functional>
@@ -105,6 +107,11 @@ protected:
         }
         editor->slotChangeWindowAttributes(window_);
         editor->commonDlgAttrWidget()->showMaterialPage(&record);
+        // As a click on the material's row shows it, without the slide of the page.
+        auto* tabs = editor->commonDlgAttrWidget()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        ASSERT_NE(tabs, nullptr);
+        const QSignalBlocker still(tabs);
+        tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("tab_Attributes")));
         // Where the main window is low the page scrolls down, never sideways.
         QApplication::processEvents();
         auto* scroll = hub->findChild<QScrollArea*>(QStringLiteral("scrollArea_attributes"));
