@@ -97,7 +97,7 @@ inline void fitEntries(QWidget* form)
         // The text is drawn within the edit field, inset a little: the frame and the
         // arrow may take more than the style's measure of the whole box leaves.
         constexpr int kWide = 1000;
-        constexpr int kLabelInsets = 4;
+        constexpr int kLabelInsets = 8;
         option.rect = QRect(0, 0, kWide, box->height());
         const int field =
             box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();

@@ -94,7 +94,6 @@ void TimingSettingWidget::buildForm()
     comboBox_font->setEditable(false);
     comboBox_font->setMaximumWidth(200);
     comboBox_fontsize = Form::named<QComboBox>(this, "comboBox_fontsize");
-    comboBox_fontsize->setMaximumWidth(40);
     widget_font = new FontStyleStrip(this);
     comboBox_pos = Form::named<QComboBox>(this, "comboBox_pos");
     spinBox_leftMargin = Form::named<QSpinBox>(this, "spinBox_leftMargin");
