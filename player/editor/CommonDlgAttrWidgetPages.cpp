@@ -3,6 +3,7 @@
 #include "ClockAttributeWindow.h"
 #include "EditorCombos.h"
 #include "FontFamilyChoice.h"
+#include "Form.h"
 #include "MaterialKinds.h"
 #include "SpinBoxControl.h"
 #include "TimingSettingWidget.h"
@@ -123,6 +124,8 @@ void CommonDlgAttrWidget::showMaterialPage(MaterialBase* material)
     default:
         break;
     }
+    // The lists just filled, in the language chosen now, show their entries whole.
+    Form::fitEntries(ui.tab_Attributes);
 }
 
 void CommonDlgAttrWidget::selectEffects(int enter, int leave)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -364,7 +365,6 @@ void Ui_CommonDlgAttrWidget::setupTextAttributes()
     comboBox_fontEffect->setMinimumWidth(60);
     label_shade = formChild<QLabel>(block, "label_shade");
     comboBox_shade = formChild<QComboBox>(block, "comboBox_shade");
-    comboBox_shade->setMaximumWidth(70);
     comboBox_shade->setLayoutDirection(Qt::LeftToRight);
     widget_color = formChild<QWidget>(block, "widget_color");
     widget_color->setStyleSheet(QString());
@@ -395,33 +395,29 @@ void Ui_CommonDlgAttrWidget::setupTextAttributes()
     label_color_word = formChild<QLabel>(block, "label_color_word");
     comboBox_colorWord = formChild<QComboBox>(block, "comboBox_colorWord");
 
-    gridLayout->addWidget(label_15, 0, 0);
-    gridLayout->addWidget(comboBox_font, 0, 1);
-    gridLayout->addWidget(label_19, 0, 2);
-    gridLayout->addWidget(comboBox_fontsize, 0, 3);
-    gridLayout->addWidget(widget_font, 0, 4, 1, 2);
-    gridLayout->addWidget(checkBox_HeadTail, 0, 6, 1, 2);
-    gridLayout->addWidget(label_14, 1, 0);
-    gridLayout->addWidget(spinBox_wordspace, 1, 1);
-    gridLayout->addWidget(label_18, 1, 2);
-    gridLayout->addWidget(spinBox_wordTopSpace, 1, 3);
-    gridLayout->addWidget(label_20, 1, 4);
-    gridLayout->addWidget(spinBox_wordSpeed, 1, 5);
-    gridLayout->addWidget(label_wordTimes, 1, 6);
-    gridLayout->addWidget(spinBox_wordTimes, 1, 7);
-    gridLayout->addWidget(label_font_effect, 3, 0);
-    gridLayout->addWidget(comboBox_fontEffect, 3, 1);
-    gridLayout->addWidget(label_shade, 3, 2);
-    gridLayout->addWidget(comboBox_shade, 3, 3);
-    gridLayout->addWidget(widget_color, 3, 4, 1, 2);
-    gridLayout->addWidget(label_txtRotate, 3, 6);
-    gridLayout->addWidget(comboBox_txtRotate, 3, 7);
-    gridLayout->addWidget(label_text_effect, 4, 0);
-    gridLayout->addWidget(comboBox_textEffect, 4, 1);
-    gridLayout->addWidget(label_txtTime, 4, 2);
-    gridLayout->addWidget(txtRemainTime, 4, 3);
-    gridLayout->addWidget(label_color_word, 4, 4);
-    gridLayout->addWidget(comboBox_colorWord, 4, 5, 1, 2);
+    // The effect lists change with the material: each box as wide as its longest entry.
+    for (QComboBox* box : {comboBox_fontEffect, comboBox_shade, comboBox_txtRotate, comboBox_textEffect,
+                           comboBox_colorWord})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Two label and field pairs a row, so the block keeps within the attribute tab's
+    // width in either language; the colour pickers share the shade's row.
+    const struct {
+        QWidget* widget;
+        int row, column, columnSpan;
+    } places[] = {
+        {label_15, 0, 0, 1}, {comboBox_font, 0, 1, 1}, {label_19, 0, 2, 1}, {comboBox_fontsize, 0, 3, 1},
+        {widget_font, 1, 1, 1}, {checkBox_HeadTail, 1, 2, 2},
+        {label_14, 2, 0, 1}, {spinBox_wordspace, 2, 1, 1}, {label_18, 2, 2, 1}, {spinBox_wordTopSpace, 2, 3, 1},
+        {label_20, 3, 0, 1}, {spinBox_wordSpeed, 3, 1, 1}, {label_wordTimes, 3, 2, 1}, {spinBox_wordTimes, 3, 3, 1},
+        {label_font_effect, 4, 0, 1}, {comboBox_fontEffect, 4, 1, 1}, {label_shade, 4, 2, 1}, {comboBox_shade, 4, 3, 1},
+        {label_txtRotate, 5, 0, 1}, {comboBox_txtRotate, 5, 1, 1}, {widget_color, 5, 3, 1},
+        {label_text_effect, 6, 0, 1}, {comboBox_textEffect, 6, 1, 1},
+        {label_txtTime, 6, 2, 1}, {txtRemainTime, 6, 3, 1},
+        {label_color_word, 7, 0, 1}, {comboBox_colorWord, 7, 1, 3},
+    };
+    for (const auto& place : places)
+        gridLayout->addWidget(place.widget, place.row, place.column, 1, place.columnSpan);
+    gridLayout->setColumnStretch(4, 1);
 }
 
 void Ui_CommonDlgAttrWidget::setupTabs()
@@ -439,9 +435,18 @@ void Ui_CommonDlgAttrWidget::setupTabs()
 void Ui_CommonDlgAttrWidget::setupAttributePage()
 {
     tab_Attributes = formChild<QWidget>(nullptr, "tab_Attributes");
-    tab_Attributes_layout = formLayout<QGridLayout>(tab_Attributes, "tab_Attributes_layout", 2, 2, 2, 2);
+    // Each page keeps the size its texts need; where the main window leaves less
+    // room, the page scrolls instead of squeezing its rows.
+    auto* tabLayout = formLayout<QVBoxLayout>(tab_Attributes, "tab_Attributes_frame", 0, 0, 0, 0);
+    auto* scroll = formChild<QScrollArea>(tab_Attributes, "scrollArea_attributes");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* pages = formChild<QWidget>(scroll, "widget_attributePages");
+    tab_Attributes_layout = formLayout<QGridLayout>(pages, "tab_Attributes_layout", 2, 2, 2, 2);
     tab_Attributes_layout->setSpacing(0);
-    widget_efficacy = formChild<QWidget>(tab_Attributes, "widget_efficacy");
+    scroll->setWidget(pages);
+    tabLayout->addWidget(scroll);
+    widget_efficacy = formChild<QWidget>(pages, "widget_efficacy");
     widget_efficacy->setMaximumHeight(138);
     widget_efficacy->setAutoFillBackground(false);
     gridLayout_4 = new QGridLayout(widget_efficacy);

@@ -1,6 +1,7 @@
 #include "DlgScoreManager.h"
 
 #include "ControlScheduling.h"
+#include "Form.h"
 #include "IDialogs.h"
 #include "ScoreBoardHost.h"
 #include "archive/DataFolder.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -19,21 +21,31 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 namespace {
 
 const QString kClockFormat = QStringLiteral("hh:mm:ss");
 const QString kRecordTimeFormat = QStringLiteral("HH:mm:ss");
 constexpr int kMaxScore = 999;
-constexpr int kTeamTop = 130;
-constexpr int kLeftGroup = 10;
-constexpr int kRightGroup = 420;
+// The columns of the board's lower row: one team, the other team.
+constexpr int kLeftColumn = 0;
+constexpr int kRightColumn = 1;
+// Rows close together, so the board keeps within a small desktop.
+constexpr int kRowSpacing = 2;
+// The visiting team's row below its place.
+constexpr int kSymmetryRow = 9;
 
-// Texts of the form itself.
+// The context of the form's own texts.
+constexpr const char* kScoreContext = "ScoreManager";
+
 QString formText(const char* text)
 {
-    return QCoreApplication::translate("ScoreManager", text);
+    return QCoreApplication::translate(kScoreContext, text);
 }
 
 // A base-10 number; empty or unreadable text reads as 0.
@@ -90,9 +102,15 @@ QPushButton* textButton(const QString& name, const QString& text, QWidget* paren
     return button;
 }
 
-QCheckBox* checkBox(const QString& name, const QString& text, bool ticked, QWidget* parent)
+// A button with a text of the form, said again on a language change.
+QPushButton* formButton(const QString& name, const char* text, QWidget* parent)
 {
-    auto* box = new QCheckBox(text, parent);
+    return Form::withText(textButton(name, QString(), parent), kScoreContext, text);
+}
+
+QCheckBox* checkBox(const QString& name, const char* text, bool ticked, QWidget* parent)
+{
+    auto* box = Form::withText(new QCheckBox(parent), kScoreContext, text);
     box->setObjectName(name);
     box->setChecked(ticked);
     return box;
@@ -110,7 +128,29 @@ QTimeEdit* clockEdit(const QString& name, const QTime& time, QWidget* parent)
 
 QLabel* label(const char* text, QWidget* parent)
 {
-    return new QLabel(formText(text), parent);
+    return Form::label(parent, kScoreContext, text);
+}
+
+// Short captions ("+1", "-", "...") take no more than their text: the style's
+// least width of a text button is made for words.
+void fitShortCaption(QPushButton* button)
+{
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    constexpr int kWide = 1000;
+    const int padding =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, 10), button).width() - kWide;
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + padding);
+}
+
+// A family's name may be long: the box keeps its width, the list shows it whole.
+void keepFontBoxNarrow(QFontComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
 }
 
 } // namespace
@@ -137,7 +177,6 @@ DlgScoreManager::DlgScoreManager(IScoreBoardHost& host, dialogs::IDialogs& dialo
     ControlScheduling::instance()->setData(&data, &host_);
     connectSignals();
     setModal(true);
-    setFixedSize(size());
 }
 
 DlgScoreManager::~DlgScoreManager()
@@ -152,41 +191,88 @@ DlgScoreManager::~DlgScoreManager()
 void DlgScoreManager::buildForm()
 {
     setObjectName(QStringLiteral("ScoreManager"));
-    setWindowTitle(formText("Score Manager"));
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(768, 429);
     numbers_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), this);
 
-    buildTimeGroup()->setGeometry(10, 10, 481, 115);
-    buildBoardControls();
-    buildTeamGroup(master_, QStringLiteral("Master"), formText("Master"), kLeftGroup);
-    buildTeamGroup(visiting_, QStringLiteral("Visting"), formText("Visting"), kRightGroup);
+    board_ = new QGridLayout(this);
+    board_->setVerticalSpacing(kRowSpacing);
+    board_->addWidget(buildTimeGroup(), 0, kLeftColumn, 1, 2);
+    board_->addLayout(buildBoardControls(), 1, kLeftColumn, 1, 2);
+    buildTeamGroup(master_, QStringLiteral("Master"), true);
+    buildTeamGroup(visiting_, QStringLiteral("Visting"), false);
     master_.group->setObjectName(QStringLiteral("groupBox_2"));
     visiting_.group->setObjectName(QStringLiteral("groupBox_4"));
+    placeTeams(false);
 
     // The visiting spacing follows the master's; its place follows the master's while symmetric.
     for (QLineEdit* edit : {visiting_.pitch1Edit, visiting_.pitch2Edit}) {
         edit->setEnabled(false);
         edit->setReadOnly(true);
     }
-    checkSymmetry = checkBox(QStringLiteral("checkSymmetry"), formText("Symmetry with master"), true, visiting_.group);
-    visiting_.group->layout()->addWidget(checkSymmetry);
+    checkSymmetry = checkBox(QStringLiteral("checkSymmetry"), "Symmetry with master", true, visiting_.group);
+    static_cast<QGridLayout*>(visiting_.group->layout())->addWidget(checkSymmetry, kSymmetryRow, 0, 1, 5);
     for (QLineEdit* edit : {visiting_.startXEdit, visiting_.startYEdit, visiting_.widthEdit, visiting_.heightEdit})
         edit->setEnabled(false);
+    retranslate();
 }
 
+void DlgScoreManager::retranslate()
+{
+    setWindowTitle(formText("Score Manager"));
+    timeGroup_->setTitle(formText("Time Management"));
+    master_.group->setTitle(formText("Master"));
+    visiting_.group->setTitle(formText("Visting"));
+    checkBackTran->setText(tr("BG Transparent"));
+    // Screens without a name of their own are named in the chosen language too.
+    setScreenNames(host_.screenNameList());
+    Form::retranslate(this, kScoreContext);
+}
+
+// Each opening takes the least size the texts of the chosen language need; the
+// user may make it larger.
+void DlgScoreManager::showEvent(QShowEvent* event)
+{
+    Form::refit(this);
+    resize(minimumSizeHint());
+    QDialog::showEvent(event);
+}
+
+void DlgScoreManager::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        Form::refit(this);
+        resize(size().expandedTo(minimumSizeHint()));
+    }
+    QDialog::changeEvent(event);
+}
+
+// The master on the left and the visiting team on the right, or the other way round.
+void DlgScoreManager::placeTeams(bool swapped)
+{
+    board_->removeWidget(master_.group);
+    board_->removeWidget(visiting_.group);
+    board_->addWidget(master_.group, 2, swapped ? kRightColumn : kLeftColumn);
+    board_->addWidget(visiting_.group, 2, swapped ? kLeftColumn : kRightColumn);
+}
+
+// Two rows: the total time and its switches with the clock's buttons, and the
+// clock's font and place.
 QGroupBox* DlgScoreManager::buildTimeGroup()
 {
-    auto* group = new QGroupBox(formText("Time Management"), this);
+    auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox"));
+    timeGroup_ = group;
     auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(kRowSpacing);
     timeEditToyal = clockEdit(QStringLiteral("timeEditToyal"), QTime(1, 0, 0), group);
     timeEdit = clockEdit(QStringLiteral("timeEdit"), QTime(0, 0, 0), group);
     timeEdit->hide();
-    checkCount = checkBox(QStringLiteral("checkCount"), formText("Countdown"), false, group);
+    checkCount = checkBox(QStringLiteral("checkCount"), "Countdown", false, group);
     fontComboTime = new QFontComboBox(group);
     fontComboTime->setObjectName(QStringLiteral("fontComboTime"));
+    keepFontBoxNarrow(fontComboTime);
     comboTimeSize = sizeCombo(QStringLiteral("comboTimeSize"));
     btnTimeBold = styleButton(QStringLiteral("btnTimeBold"), QStringLiteral("Bold"));
     btnTimeItalic = styleButton(QStringLiteral("btnTimeItalic"), QStringLiteral("Italic"));
@@ -195,90 +281,82 @@ QGroupBox* DlgScoreManager::buildTimeGroup()
     btnTimeColor->setCheckable(false);
     editTimeStartX = numberEdit(QStringLiteral("editTimeStartX"), QStringLiteral("190"));
     editTimeStartY = numberEdit(QStringLiteral("editTimeStartY"), QStringLiteral("0"));
-    btnTimeRerst = textButton(QStringLiteral("btnTimeRerst"), formText("Reset"), group);
-    btnTimeStart = textButton(QStringLiteral("btnTimeStart"), formText("Start"), group);
-    btnTimeStop = textButton(QStringLiteral("btnTimeStop"), formText("Stop"), group);
-    checkInterchangeYard = checkBox(QStringLiteral("checkInterchangeYard"), formText("Yard Interchange"), false, group);
+    btnTimeRerst = formButton(QStringLiteral("btnTimeRerst"), "Reset", group);
+    btnTimeStart = formButton(QStringLiteral("btnTimeStart"), "Start", group);
+    btnTimeStop = formButton(QStringLiteral("btnTimeStop"), "Stop", group);
+    checkInterchangeYard = checkBox(QStringLiteral("checkInterchangeYard"), "Yard Interchange", false, group);
 
     grid->addWidget(label("Toyal", group), 0, 0);
     grid->addWidget(timeEditToyal, 0, 1);
     grid->addWidget(checkCount, 0, 2);
     grid->addWidget(checkInterchangeYard, 0, 3, 1, 2);
+    auto* clockButtons = new QHBoxLayout;
+    for (QPushButton* button : {btnTimeRerst, btnTimeStart, btnTimeStop})
+        clockButtons->addWidget(button);
+    grid->addLayout(clockButtons, 0, 5, 1, 4);
     grid->addWidget(label("Font", group), 1, 0);
     grid->addWidget(fontComboTime, 1, 1, 1, 2);
     grid->addWidget(comboTimeSize, 1, 3);
     auto* styles = new QHBoxLayout;
     for (QPushButton* button : {btnTimeBold, btnTimeItalic, btnTimeUnderline, btnTimeColor})
         styles->addWidget(button);
-    grid->addLayout(styles, 1, 4, 1, 2);
-    grid->addWidget(label("StartX", group), 2, 0);
-    grid->addWidget(editTimeStartX, 2, 1);
-    grid->addWidget(label("StartY", group), 2, 2);
-    grid->addWidget(editTimeStartY, 2, 3);
-    auto* clockButtons = new QHBoxLayout;
-    for (QPushButton* button : {btnTimeRerst, btnTimeStart, btnTimeStop})
-        clockButtons->addWidget(button);
-    grid->addLayout(clockButtons, 2, 4, 1, 2);
+    grid->addLayout(styles, 1, 4);
+    grid->addWidget(label("StartX", group), 1, 5);
+    grid->addWidget(editTimeStartX, 1, 6);
+    grid->addWidget(label("StartY", group), 1, 7);
+    grid->addWidget(editTimeStartY, 1, 8);
     return group;
 }
 
-void DlgScoreManager::buildBoardControls()
+// Two rows: the screen, the background and Play and Stop; what is played and the
+// symbol between the scores.
+QBoxLayout* DlgScoreManager::buildBoardControls()
 {
     comboScreen = new QComboBox(this);
     comboScreen->setObjectName(QStringLiteral("comboScreen"));
-    comboScreen->addItem(tr("All screens"));
-    comboScreen->addItems(host_.screenNameList());
+    comboScreen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnBackColor = textButton(QStringLiteral("btnBackColor"), QString(), this);
     paintBackButton(Qt::black);
-    checkBackTran = checkBox(QStringLiteral("checkBackTran"), tr("BG Transparent"), false, this);
-    btnPlayAll = textButton(QStringLiteral("btnPlayAll"), formText("Play"), this);
-    btnStop = textButton(QStringLiteral("btnStop"), formText("Stop"), this);
-    auto* content = new QGroupBox(formText("Play Content"), this);
-    checkBoxTime = checkBox(QStringLiteral("checkBoxTime"), formText("PlayTime"), true, content);
-    checkBoxScore = checkBox(QStringLiteral("checkBoxScore"), formText("PlayScore"), true, content);
-    auto* contentRow = new QHBoxLayout(content);
-    contentRow->addWidget(checkBoxTime);
-    contentRow->addWidget(checkBoxScore);
+    checkBackTran = new QCheckBox(this);
+    checkBackTran->setObjectName(QStringLiteral("checkBackTran"));
+    btnPlayAll = formButton(QStringLiteral("btnPlayAll"), "Play", this);
+    btnStop = formButton(QStringLiteral("btnStop"), "Stop", this);
+    checkBoxTime = checkBox(QStringLiteral("checkBoxTime"), "PlayTime", true, this);
+    checkBoxScore = checkBox(QStringLiteral("checkBoxScore"), "PlayScore", true, this);
     editSymbol = new QLineEdit(QStringLiteral(":"), this);
     editSymbol->setObjectName(QStringLiteral("editSymbol"));
     editSymbolStartX = numberEdit(QStringLiteral("editSymbolStartX"), QStringLiteral("126"));
     editSymbolStartY = numberEdit(QStringLiteral("editSymbolStartY"), QStringLiteral("128"));
-    btnSymbolDisplay = textButton(QStringLiteral("btnSymbolDisplay"), formText("Display"), this);
+    btnSymbolDisplay = formButton(QStringLiteral("btnSymbolDisplay"), "Display", this);
     btnSymbolDisplay->setCheckable(true);
     btnSymbolDisplay->setChecked(true);
 
-    auto* panel = new QWidget(this);
-    panel->setGeometry(500, 10, 258, 120);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(label("Screen", panel), 0, 0);
-    grid->addWidget(comboScreen, 0, 1, 1, 2);
-    grid->addWidget(label("Back Color", panel), 1, 0);
-    grid->addWidget(btnBackColor, 1, 1);
-    grid->addWidget(checkBackTran, 1, 2);
-    grid->addWidget(btnPlayAll, 2, 0);
-    grid->addWidget(btnStop, 2, 1);
-    grid->addWidget(content, 3, 0, 1, 3);
-    auto* symbolRow = new QWidget(this);
-    symbolRow->setGeometry(340, 130, 80, 200);
-    auto* symbolGrid = new QVBoxLayout(symbolRow);
-    symbolGrid->setContentsMargins(2, 0, 2, 0);
-    symbolGrid->addWidget(label("Symbol", symbolRow));
-    symbolGrid->addWidget(editSymbol);
-    symbolGrid->addWidget(label("StartX", symbolRow));
-    symbolGrid->addWidget(editSymbolStartX);
-    symbolGrid->addWidget(label("StartY", symbolRow));
-    symbolGrid->addWidget(editSymbolStartY);
-    symbolGrid->addWidget(btnSymbolDisplay);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(kRowSpacing);
+    auto* playing = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{label("Screen", this), comboScreen,
+                                                           label("Back Color", this), btnBackColor, checkBackTran,
+                                                           btnPlayAll, btnStop})
+        playing->addWidget(widget);
+    playing->addStretch();
+    auto* content = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             label("Play Content", this), checkBoxTime, checkBoxScore, label("Symbol", this), editSymbol,
+             label("StartX", this), editSymbolStartX, label("StartY", this), editSymbolStartY, btnSymbolDisplay})
+        content->addWidget(widget);
+    content->addStretch();
+    rows->addLayout(playing);
+    rows->addLayout(content);
+    return rows;
 }
 
-void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, const QString& title, int left)
+void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, bool master)
 {
-    team.group = new QGroupBox(title, this);
-    team.group->setGeometry(left, kTeamTop, 331, 291);
+    team.group = new QGroupBox(this);
     auto name = [&stem](const char* pattern) { return QString::fromLatin1(pattern).arg(stem); };
     team.fontCombo = new QFontComboBox(team.group);
     team.fontCombo->setObjectName(name("fontCombo%1"));
+    keepFontBoxNarrow(team.fontCombo);
     team.sizeCombo = sizeCombo(name("combo%1Size"));
     team.boldButton = styleButton(name("btn%1Bold"), QStringLiteral("Bold"));
     team.italicButton = styleButton(name("btn%1Italic"), QStringLiteral("Italic"));
@@ -307,18 +385,24 @@ void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, const QStr
     team.backImageEdit->setEnabled(false);
     team.backImageEdit->setReadOnly(true);
     team.backImageButton = textButton(name("btn%1BackImg"), QStringLiteral("..."), team.group);
-    team.startXEdit = numberEdit(name("edit%1StartX"), left == kLeftGroup ? QStringLiteral("0") : QStringLiteral("130"));
+    team.startXEdit = numberEdit(name("edit%1StartX"), master ? QStringLiteral("0") : QStringLiteral("130"));
     team.startYEdit = numberEdit(name("edit%1StartY"), QStringLiteral("144"));
     team.widthEdit = numberEdit(name("edit%1Width"), QStringLiteral("126"));
     team.heightEdit = numberEdit(name("edit%1Height"), QStringLiteral("122"));
+    for (QPushButton* button : {team.addButtons[0], team.addButtons[1], team.addButtons[2], team.reduceButtons[0],
+                                team.reduceButtons[1], team.reduceButtons[2], team.addButton, team.reduceButton,
+                                team.backImageButton})
+        fitShortCaption(button);
 
     auto* grid = new QGridLayout(team.group);
+    grid->setVerticalSpacing(kRowSpacing);
     grid->addWidget(label("Font", team.group), 0, 0);
     grid->addWidget(team.fontCombo, 0, 1, 1, 3);
     grid->addWidget(team.sizeCombo, 0, 4);
     auto* styles = new QHBoxLayout;
     for (QPushButton* button : {team.boldButton, team.italicButton, team.underlineButton, team.colorButton})
         styles->addWidget(button);
+    styles->addStretch();
     grid->addLayout(styles, 1, 1, 1, 4);
     grid->addWidget(label("Text 1", team.group), 2, 0);
     grid->addWidget(team.text1Edit, 2, 1, 1, 2);
@@ -328,28 +412,35 @@ void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, const QStr
     grid->addWidget(team.text2Edit, 3, 1, 1, 2);
     grid->addWidget(label("Pitch", team.group), 3, 3);
     grid->addWidget(team.pitch2Edit, 3, 4);
-    for (int i = 0; i < 3; ++i) {
-        grid->addWidget(team.addButtons[i], 4, i);
-        grid->addWidget(team.reduceButtons[i], 6, i);
-    }
-    grid->addWidget(team.addStepEdit, 4, 3);
-    grid->addWidget(team.addButton, 4, 4);
-    grid->addWidget(team.valueEdit, 5, 1, 1, 3);
-    grid->addWidget(team.reduceStepEdit, 6, 3);
-    grid->addWidget(team.reduceButton, 6, 4);
-    grid->addWidget(new QLabel(stem == QLatin1String("Master") ? formText("BackGround") : formText("Background"),
-                               team.group),
-                    7, 0);
-    grid->addWidget(team.backImageEdit, 7, 1, 1, 3);
-    grid->addWidget(team.backImageButton, 7, 4);
-    grid->addWidget(label("StartX", team.group), 8, 0);
-    grid->addWidget(team.startXEdit, 8, 1);
-    grid->addWidget(label("StartY", team.group), 8, 2);
-    grid->addWidget(team.startYEdit, 8, 3);
-    grid->addWidget(label("Width", team.group), 9, 0);
-    grid->addWidget(team.widthEdit, 9, 1);
-    grid->addWidget(label("Height", team.group), 9, 2);
-    grid->addWidget(team.heightEdit, 9, 3);
+    // The score between its steps down and up, each step with its own amount.
+    auto* steps = new QHBoxLayout;
+    for (int i = 2; i >= 0; --i)
+        steps->addWidget(team.reduceButtons[i]);
+    team.valueEdit->setAlignment(Qt::AlignCenter);
+    steps->addWidget(team.valueEdit, 1);
+    for (QPushButton* button : team.addButtons)
+        steps->addWidget(button);
+    grid->addLayout(steps, 4, 0, 1, 5);
+    auto* amounts = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{team.reduceStepEdit, team.reduceButton})
+        amounts->addWidget(widget);
+    amounts->addStretch();
+    for (QWidget* widget : std::initializer_list<QWidget*>{team.addStepEdit, team.addButton})
+        amounts->addWidget(widget);
+    grid->addLayout(amounts, 5, 0, 1, 5);
+    grid->addWidget(label(master ? "BackGround" : "Background", team.group), 6, 0);
+    grid->addWidget(team.backImageEdit, 6, 1, 1, 3);
+    grid->addWidget(team.backImageButton, 6, 4);
+    grid->addWidget(label("StartX", team.group), 7, 0);
+    grid->addWidget(team.startXEdit, 7, 1);
+    grid->addWidget(label("StartY", team.group), 7, 2);
+    grid->addWidget(team.startYEdit, 7, 3);
+    grid->addWidget(label("Width", team.group), 8, 0);
+    grid->addWidget(team.widthEdit, 8, 1);
+    grid->addWidget(label("Height", team.group), 8, 2);
+    grid->addWidget(team.heightEdit, 8, 3);
+    // Both teams' rows line up; what height is left goes below them.
+    grid->setRowStretch(kSymmetryRow + 1, 1);
 }
 
 QLineEdit* DlgScoreManager::numberEdit(const QString& name, const QString& text, int maxLength)
@@ -358,6 +449,11 @@ QLineEdit* DlgScoreManager::numberEdit(const QString& name, const QString& text,
     edit->setObjectName(name);
     edit->setValidator(numbers_);
     edit->setMaxLength(maxLength);
+    // As wide as its longest number and a little room, not as a line of text.
+    constexpr int kFrameAndMargins = 16;
+    edit->setMaximumWidth(std::max(edit->minimumSizeHint().width(),
+                                   edit->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('0')))
+                                       + kFrameAndMargins));
     return edit;
 }
 
@@ -712,8 +808,7 @@ void DlgScoreManager::slotVistingSymmetry(int state)
 void DlgScoreManager::slotYardInterchange(int state)
 {
     const bool swapped = state != 0;
-    master_.group->move(swapped ? kRightGroup : kLeftGroup, kTeamTop);
-    visiting_.group->move(swapped ? kLeftGroup : kRightGroup, kTeamTop);
+    placeTeams(swapped);
     data.yardInterchange = swapped;
     refresh();
 }
@@ -759,9 +854,13 @@ void DlgScoreManager::slotScreenNumChange(int index)
 void DlgScoreManager::setScreenNames(const QStringList& names)
 {
     const QSignalBlocker quiet(comboScreen);
+    const int shown = comboScreen->currentIndex();
     comboScreen->clear();
     comboScreen->addItem(tr("All screens"));
     comboScreen->addItems(names);
+    // The first entry shows when the shown screen is gone.
+    if (shown > 0 && shown < comboScreen->count())
+        comboScreen->setCurrentIndex(shown);
 }
 
 void DlgScoreManager::closeEvent(QCloseEvent* event)

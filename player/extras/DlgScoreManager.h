@@ -7,9 +7,11 @@
 #include <QStringList>
 
 class IScoreBoardHost;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -32,12 +34,15 @@ public:
     DlgScoreManager(IScoreBoardHost& host, dialogs::IDialogs& dialogs, QWidget* parent = nullptr);
     ~DlgScoreManager() override;
 
-    // Refills the screen list; screenNumber keeps its value.
+    // Refills the screen list; the screen shown stays while the list holds it, and
+    // screenNumber keeps its value.
     void setScreenNames(const QStringList& names);
 
     const ScoreBoardData& record() const { return data; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -113,8 +118,11 @@ private:
 
     void buildForm();
     QGroupBox* buildTimeGroup();
-    void buildBoardControls();
-    void buildTeamGroup(Team& team, const QString& stem, const QString& title, int left);
+    QBoxLayout* buildBoardControls();
+    void buildTeamGroup(Team& team, const QString& stem, bool master);
+    // The window's texts in the chosen language.
+    void retranslate();
+    void placeTeams(bool swapped);
     QLineEdit* numberEdit(const QString& name, const QString& text, int maxLength = 3);
     QPushButton* styleButton(const QString& name, const QString& icon);
     QComboBox* sizeCombo(const QString& name);
@@ -142,6 +150,8 @@ private:
     Team master_;
     Team visiting_;
     QValidator* numbers_ = nullptr;
+    QGridLayout* board_ = nullptr;
+    QGroupBox* timeGroup_ = nullptr;
 
     QTimeEdit* timeEditToyal = nullptr;
     QTimeEdit* timeEdit = nullptr;

@@ -307,8 +307,7 @@ void PlayLogWidget::retranslateUi()
     browseLog_->setText(tr("..."));
     tabs_->setTabText(tabs_->indexOf(viewTab_), tr("View Log"));
     tabs_->setTabText(tabs_->indexOf(statisticTab_), tr("Log Statistic"));
-    if (note_->text().isEmpty())
-        note_->setText(tr("Load File: 2017-4-5.playlog is not existed!"));
+    showNote(noteText_, noteDay_);
     retranslateFilter(viewFilter_);
     retranslateFilter(statisticFilter_);
     labelDateRange_->setText(tr("Statistics data range:"));
@@ -316,6 +315,13 @@ void PlayLogWidget::retranslateUi()
     labelRangeTo_->setText(tr("To"));
     viewTable_->setHorizontalHeaderLabels({tr("Name"), tr("Duration"), tr("Start Time"), tr("End Time"), tr("Result")});
     statisticTable_->setHorizontalHeaderLabels({tr("Name"), tr("Play Times"), tr("Succeed Times"), tr("Failed Times")});
+}
+
+void PlayLogWidget::showNote(const char* text, const QString& day)
+{
+    noteText_ = text;
+    noteDay_ = day;
+    note_->setText(day.isNull() ? tr(text) : tr(text).arg(day));
 }
 
 void PlayLogWidget::retranslateFilter(const FilterControls& filter)
@@ -391,8 +397,9 @@ void PlayLogWidget::slotUpdatePlayLog()
     const QDate day = calendar_->selectedDate();
     const QStringList files = findLogFiles(day);
     const QString dayText = day.toString(QStringLiteral("yyyyMMdd"));
-    note_->setText(files.isEmpty() ? tr("Load log file: %1.log is not existed!").arg(dayText)
-                                   : tr("Load log file: %1.log succeed!").arg(dayText));
+    showNote(files.isEmpty() ? QT_TR_NOOP("Load log file: %1.log is not existed!")
+                             : QT_TR_NOOP("Load log file: %1.log succeed!"),
+             dayText);
     dayItems_.clear();
     clearRows(viewTable_);
     for (const QString& file : files)
@@ -497,19 +504,19 @@ void PlayLogWidget::slotExportLogCmdReturn(EXCEL_RETRUN_CMD cmd)
 {
     switch (cmd) {
     case EXCEL_CREATE_ENVIRONMENT:
-        note_->setText(tr("Create excel environment ..."));
+        showNote(QT_TR_NOOP("Create excel environment ..."));
         break;
     case EXCEL_FILL_HEADER:
-        note_->setText(tr("Filling sheet header ..."));
+        showNote(QT_TR_NOOP("Filling sheet header ..."));
         break;
     case EXCEL_EXPORT_ITEMS:
-        note_->setText(tr("Exporting log item ..."));
+        showNote(QT_TR_NOOP("Exporting log item ..."));
         break;
     case EXCEL_EXPORT_SUCCEED:
-        note_->setText(tr("Exporting log succeed!"));
+        showNote(QT_TR_NOOP("Exporting log succeed!"));
         break;
     case EXCEL_EXPORT_FAILED:
-        note_->setText(tr("Exporting log failed!"));
+        showNote(QT_TR_NOOP("Exporting log failed!"));
         break;
     }
 }

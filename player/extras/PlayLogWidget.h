@@ -95,6 +95,9 @@ private:
     FilterControls buildFilter(const FilterNames& names);
     void connectForm();
     void retranslateUi();
+    // The status line: its untranslated text and the day file it names, if any, kept
+    // so that a language change says it again in the new language.
+    void showNote(const char* text, const QString& day = QString());
     static void retranslateFilter(const FilterControls& filter);
     static PlayLogFilter filterOf(const FilterControls& filter);
 
@@ -117,6 +120,8 @@ private:
     QWidget* viewTab_ = nullptr;
     QWidget* statisticTab_ = nullptr;
     QLabel* note_ = nullptr;
+    const char* noteText_ = QT_TR_NOOP("Load File: 2017-4-5.playlog is not existed!");
+    QString noteDay_;
     QCalendarWidget* calendar_ = nullptr;
     FilterControls viewFilter_{};
     QTableWidget* viewTable_ = nullptr;

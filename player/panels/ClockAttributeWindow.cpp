@@ -75,7 +75,6 @@ ClockAttributeWindow::ClockAttributeWindow(QWidget* parent)
 void ClockAttributeWindow::buildForm()
 {
     setWindowTitle(QStringLiteral("Form"));
-    resize(687, 247);
     setStyleSheet(QStringLiteral(
         "QToolButton { background-color: rgb(214, 214, 214); border: 1px outset #707070; border-radius: 3px; }"
         "QToolButton:hover { background-color: rgb(18, 154, 224); }"
@@ -136,7 +135,7 @@ void ClockAttributeWindow::buildTextPage()
                        static_cast<QWidget*>(timeEdit_timeDiff), static_cast<QWidget*>(radioButton_timeDiff_ahead),
                        static_cast<QWidget*>(radioButton_timeDiff_delay)})
         timeDiff->addWidget(w);
-    grid->addWidget(groupBox_timeDiff, 0, 0, 1, 6);
+    grid->addWidget(groupBox_timeDiff, 0, 0, 1, 3);
 
     using S = ClockSettings;
     addTextLine(grid, 1, 0,
@@ -163,13 +162,15 @@ void ClockAttributeWindow::buildTextPage()
                  &S::StaticTextBold, &S::StaticTextItalic, &S::StaticTextColor});
     lineEdit_staticText = named<QLineEdit>(widget_clockText, "lineEdit_staticText");
     grid->addWidget(lineEdit_staticText, 3, 2);
-    addTextLine(grid, 1, 3,
+    // One text a row, so the page keeps within the attribute tab's width in either
+    // language; the row layout's choice stands beside the last two.
+    addTextLine(grid, 4, 0,
                 {"checkBox_lunarDate", "widget_LunarText", "spinBox_lunarDate_margin", "pBtn_lunarDate_font",
                  "lineEdit_lunar_color"},
                 QT_TRANSLATE_NOOP("ClockAttributeWindow", "Lunar Date:"),
                 {&S::CHNCalendarTxtDisplay, &S::CHNCalendarTxtDisplayY, &S::CHNCalendarTxtFont,
                  &S::CHNCalendarTxtSize, &S::CHNCalendarTxtBold, &S::CHNCalendarTxtItalic, &S::CHNCalendarTxtColor});
-    addTextLine(grid, 2, 3,
+    addTextLine(grid, 5, 0,
                 {"checkBox_week", "widget_weekText", "spinBox_weekText_margin", "pBtn_week_font",
                  "lineEdit_week_color"},
                 QT_TRANSLATE_NOOP("ClockAttributeWindow", "Week Text:"),
@@ -182,7 +183,7 @@ void ClockAttributeWindow::buildTextPage()
     radioButton_multiRow = Form::withText(named<QRadioButton>(layoutBox, "radioButton_multiRow"), kContext, "Multi-Row");
     rows->addWidget(radioButton_signalRow);
     rows->addWidget(radioButton_multiRow);
-    grid->addWidget(layoutBox, 3, 3, 1, 3);
+    grid->addWidget(layoutBox, 4, 2, 2, 1);
     radioButtons_ = {radioButton_timeDiff_ahead, radioButton_timeDiff_delay, radioButton_signalRow,
                      radioButton_multiRow};
 }

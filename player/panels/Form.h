@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
+
+#include <algorithm>
 
 // Building a panel's form in code. Labels and buttons given a text by withText keep
 // their untranslated text, so the panel can translate all of them again on a
@@ -66,6 +72,37 @@ inline void refit(QWidget* form)
         layout->invalidate();
     if (form->layout())
         form->layout()->invalidate();
+}
+
+// Makes every list box under form that may grow at least as wide as its
+// longest entry now, as the style draws it. A box keeps the least width of the
+// entries it had when first laid out, another language's or another material's.
+inline void fitEntries(QWidget* form)
+{
+    for (QComboBox* box : form->findChildren<QComboBox*>()) {
+        // Font families are names, and a box given a width of its own keeps it.
+        if (qobject_cast<QFontComboBox*>(box) || box->maximumWidth() < QWIDGETSIZE_MAX)
+            continue;
+        int widest = 0;
+        for (int item = 0; item < box->count(); ++item) {
+            const int icon = box->itemIcon(item).isNull() ? 0 : box->iconSize().width() + 4;
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)) + icon);
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        const QSize contents(widest, box->fontMetrics().height());
+        const int fromContents = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+        // The text is drawn within the edit field, inset a little: the frame and the
+        // arrow may take more than the style's measure of the whole box leaves.
+        constexpr int kWide = 1000;
+        constexpr int kLabelInsets = 8;
+        option.rect = QRect(0, 0, kWide, box->height());
+        const int field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        box->setMinimumWidth(std::max(fromContents, widest + kWide - field + kLabelInsets));
+    }
 }
 
 } // namespace Form

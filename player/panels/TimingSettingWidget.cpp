@@ -53,15 +53,22 @@ TimingSettingWidget::TimingSettingWidget(QWidget* parent)
 void TimingSettingWidget::buildForm()
 {
     setWindowTitle(QStringLiteral("TimingSettingWidget"));
-    resize(601, 148);
+    // A caption a row with its fields beside it, so the page keeps within the
+    // attribute tab's width in either language.
     auto* grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
+    grid->setColumnStretch(1, 1);
+    const auto fields = [grid](int row) {
+        auto* fieldRow = new QHBoxLayout;
+        grid->addLayout(fieldRow, row, 1);
+        return fieldRow;
+    };
 
     lineEdit_fixedText = Form::named<QLineEdit>(this, "lineEdit_fixedText");
     lineEdit_fixedText->setText(QStringLiteral("To ***"));
     grid->addWidget(timingLabel(this, "Fixed Text:"), 0, 0);
-    grid->addWidget(lineEdit_fixedText, 0, 1, 1, 7);
+    grid->addWidget(lineEdit_fixedText, 0, 1);
 
     timeEdit_duration = Form::named<QTimeEdit>(this, "timeEdit_duration");
     timeEdit_duration->setDisplayFormat(QStringLiteral("H:mm:ss"));
@@ -69,34 +76,43 @@ void TimingSettingWidget::buildForm()
     timeEdit_lastTime = Form::named<QDateTimeEdit>(this, "timeEdit_lastTime");
     timeEdit_lastTime->setMinimumWidth(160);
     grid->addWidget(timingLabel(this, "Duration:"), 1, 0);
-    grid->addWidget(timeEdit_duration, 1, 1);
-    grid->addWidget(timingLabel(this, "Dest Time:", "label_lastTime"), 1, 2);
-    grid->addWidget(timeEdit_lastTime, 1, 3, 1, 3);
+    QHBoxLayout* times = fields(1);
+    times->addWidget(timeEdit_duration);
+    times->addWidget(timingLabel(this, "Dest Time:", "label_lastTime"));
+    times->addWidget(timeEdit_lastTime);
+    times->addStretch();
 
     comboBox_style = Form::named<QComboBox>(this, "comboBox_style");
     checkBox_multiLine = Form::withText(Form::named<QCheckBox>(this, "checkBox_multiLine"), kTimingContext,
                                              "Multi-Line Display");
     grid->addWidget(timingLabel(this, "Style:"), 2, 0);
-    grid->addWidget(comboBox_style, 2, 1, 1, 3);
-    grid->addWidget(checkBox_multiLine, 2, 4, 1, 2);
+    QHBoxLayout* style = fields(2);
+    style->addWidget(comboBox_style);
+    style->addStretch();
 
     comboBox_font = Form::named<QFontComboBox>(this, "comboBox_font");
     comboBox_font->setEditable(false);
     comboBox_font->setMaximumWidth(200);
     comboBox_fontsize = Form::named<QComboBox>(this, "comboBox_fontsize");
-    comboBox_fontsize->setMaximumWidth(40);
     widget_font = new FontStyleStrip(this);
     comboBox_pos = Form::named<QComboBox>(this, "comboBox_pos");
     spinBox_leftMargin = Form::named<QSpinBox>(this, "spinBox_leftMargin");
     grid->addWidget(timingLabel(this, "Text Font:"), 3, 0);
-    grid->addWidget(comboBox_font, 3, 1);
-    grid->addWidget(comboBox_fontsize, 3, 2);
-    grid->addWidget(widget_font, 3, 3);
-    grid->addWidget(timingLabel(this, "Pos:", "label_x"), 3, 4);
-    grid->addWidget(comboBox_pos, 3, 5);
-    grid->addWidget(spinBox_leftMargin, 3, 6);
+    QHBoxLayout* font = fields(3);
+    for (QWidget* widget : std::initializer_list<QWidget*>{comboBox_font, comboBox_fontsize, widget_font})
+        font->addWidget(widget);
+    font->addStretch();
+    grid->addWidget(timingLabel(this, "Pos:", "label_x"), 4, 0);
+    QHBoxLayout* place = fields(4);
+    for (QWidget* widget : std::initializer_list<QWidget*>{comboBox_pos, spinBox_leftMargin, checkBox_multiLine})
+        place->addWidget(widget);
+    place->addStretch();
 
-    grid->addWidget(timingLabel(this, "Time Font:"), 4, 0);
+    // The four units two a row, each with its colour.
+    grid->addWidget(timingLabel(this, "Time Font:"), 5, 0);
+    QHBoxLayout* unitRows[] = {fields(5), fields(6)};
+    for (QHBoxLayout* row : unitRows)
+        row->addStretch();
     const struct {
         const char* check;
         const char* text;
@@ -109,7 +125,7 @@ void TimingSettingWidget::buildForm()
                   &TimingData::minuteColor},
                  {"checkBox_second", "Seconds:", "lineEdit_secColor", &TimingData::displaySecond,
                   &TimingData::secondColor}};
-    int column = 1;
+    int placed = 0;
     checkBoxes_ = {checkBox_multiLine};
     flagFields_.insert(checkBox_multiLine, &TimingData::displayMulti);
     for (const auto& unit : units) {
@@ -120,7 +136,8 @@ void TimingSettingWidget::buildForm()
         auto* pair = new QHBoxLayout;
         pair->addWidget(check);
         pair->addWidget(colour);
-        grid->addLayout(pair, 4, column++);
+        QHBoxLayout* row = unitRows[placed++ / 2];
+        row->insertLayout(row->count() - 1, pair);
         checkBoxes_ << check;
         colourBoxes_ << colour;
         flagFields_.insert(check, unit.shown);

@@ -79,7 +79,6 @@ void WeatherSettingWidget::buildForm()
     auto* top = new QGridLayout(this);
 
     auto* attributes = Form::named<QWidget>(this, "widget_textAttr");
-    attributes->setMaximumHeight(60);
     auto* grid = new QGridLayout(attributes);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 2);
@@ -152,15 +151,15 @@ QWidget* WeatherSettingWidget::buildTextGroup()
         {"checkBox_AQI", "AQI", "lineEdit_AQI", "AQI:", &WeatherData::displayAir, &lineEdit_AQI},
         {"checkBox_Wind", "Wind", "lineEdit_wind", "Wind:", &WeatherData::displaywindPower, &lineEdit_wind},
         {"checkBox_wearing", "Wearing Index", "lineEdit_wearing", "Wearing Index:", &WeatherData::displayWearing,
-         nullptr},
+         &lineEdit_wearing},
     };
     int position = 0;
     for (const auto& item : items) {
         auto* check = Form::withText(Form::named<QCheckBox>(values, item.check), kWeatherContext, item.checkText);
         auto* edit = Form::named<QLineEdit>(values, item.edit);
         edit->setText(tr(item.editText));
-        if (item.member)
-            *item.member = edit;
+        *item.member = edit;
+        valueCaptions_.append({edit, item.editText});
         const int row = position / 2;
         const int column = (position % 2) * 2;
         rows->addWidget(check, row, column);
@@ -186,6 +185,12 @@ void WeatherSettingWidget::changeEvent(QEvent* event)
         Form::retranslate(this, kWeatherContext);
         for (int i = 0; i < comboBox_weatherMode->count(); ++i)
             comboBox_weatherMode->setItemText(i, tr(kModeItems[i]));
+        // The captions a place's values have not replaced; the wearing index has none.
+        for (const auto& [edit, caption] : qAsConst(valueCaptions_)) {
+            if (!data_ || edit == lineEdit_wearing)
+                edit->setText(tr(caption));
+        }
+        Form::fitEntries(this);
         if (data_)
             buildValueTexts();
     }
@@ -277,7 +282,7 @@ void WeatherSettingWidget::loadRecord()
     comboBox_weatherMode->setCurrentIndex(data_->drawMode < comboBox_weatherMode->count() ? data_->drawMode : -1);
     buildValueTexts();
     for (QCheckBox* check : checkBoxes_)
-        check->setChecked(data_->*shownFields_.value(check));
+        check->setChecked(data_->*shownFields_.value(check));    Form::fitEntries(this);
 }
 
 void WeatherSettingWidget::resetForm()
@@ -355,6 +360,7 @@ void WeatherSettingWidget::choosePlace(Level level, int index)
             comboBox_distCity->clear();
             comboBox_distCity->addItems(transfer_->districtNames());
         }
+        Form::fitEntries(this);
         slotUpdateWeatherInfo();
     }
     emit signalDisableButtons(false);

@@ -4,6 +4,7 @@
 #include "QtDialogs.h"
 
 #include <QHash>
+#include <QPair>
 #include <QTime>
 #include <QVector>
 #include <QWidget>
@@ -108,6 +109,9 @@ private:
     QLineEdit* lineEdit_wind = nullptr;
     QLineEdit* lineEdit_humidity = nullptr;
     QLineEdit* lineEdit_AQI = nullptr;
+    QLineEdit* lineEdit_wearing = nullptr;
+    // Each value line with its caption before any value, untranslated.
+    QVector<QPair<QLineEdit*, const char*>> valueCaptions_;
     QVector<QCheckBox*> checkBoxes_;
     QHash<const QObject*, bool WeatherData::*> shownFields_; // the six display boxes
 };

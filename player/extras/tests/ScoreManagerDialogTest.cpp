@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,7 +50,10 @@ TEST_F(ScoreManager, StartsFromTheFormsValues)
     EXPECT_EQ(data.timeSize, 12);
     EXPECT_EQ(data.screenNumber, 0);
     EXPECT_FALSE(data.showTime);
-    EXPECT_EQ(dialog.size(), QSize(768, 429));
+    // It opens as large as its texts need, and the user cannot squeeze them.
+    dialog.show();
+    EXPECT_EQ(dialog.size(), dialog.minimumSizeHint());
+    EXPECT_EQ(dialog.minimumSize(), dialog.minimumSizeHint());
     EXPECT_EQ(widget<QComboBox>("comboScreen")->count(), 3);
 }
 
@@ -138,12 +142,21 @@ TEST_F(ScoreManager, MasterSpacingSetsBothTeams)
 TEST_F(ScoreManager, YardInterchangeSwapsTheGroupsAndTheSides)
 {
     auto* yard = widget<QCheckBox>("checkInterchangeYard");
+    // The group on the left, once the form is laid out; the two side by side.
+    const auto leftGroup = [this] {
+        dialog.layout()->activate();
+        auto* master = widget<QGroupBox>("groupBox_2");
+        auto* visiting = widget<QGroupBox>("groupBox_4");
+        EXPECT_EQ(master->y(), visiting->y());
+        EXPECT_FALSE(master->geometry().intersects(visiting->geometry()));
+        return master->x() < visiting->x() ? master->objectName() : visiting->objectName();
+    };
+    EXPECT_EQ(leftGroup(), "groupBox_2");
     yard->setChecked(true);
-    EXPECT_EQ(widget<QGroupBox>("groupBox_2")->pos(), QPoint(420, 130));
-    EXPECT_EQ(widget<QGroupBox>("groupBox_4")->pos(), QPoint(10, 130));
+    EXPECT_EQ(leftGroup(), "groupBox_4");
     EXPECT_TRUE(dialog.record().yardInterchange);
     yard->setChecked(false);
-    EXPECT_EQ(widget<QGroupBox>("groupBox_2")->pos(), QPoint(10, 130));
+    EXPECT_EQ(leftGroup(), "groupBox_2");
     EXPECT_FALSE(dialog.record().yardInterchange);
 }
 

@@ -1,13 +1,16 @@
 #include "IWeatherPanelHost.h"
 #include "ManualClock.h"
 #include "PanelTestCase.h"
+#include "ShownTexts.h"
 #include "WeatherSettingWidget.h"
 #include "records/WeatherData.h"
 #include "weather/WeatherDataTransfer.h"
 #include "weather/tests/WeatherServiceFixture.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateTime>
+#include <QFont>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +245,33 @@ TEST_F(WeatherSettingWidgetTest, LoadingShowsTheRecordWithoutSignals)
     EXPECT_EQ(changes.count(), 0);
     // Loading a record that exists already does not disable the editor.
     EXPECT_TRUE(disabling.isEmpty());
+}
+
+// Places named longer than the boxes were first laid out for, at loading and at a
+// new choice: the panel at its least size shows every name whole.
+TEST_F(WeatherSettingWidgetTest, ThePlaceBoxesShowTheirNamesWhole)
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    answer("citylist", R"([{"cityId":"01","name":"Inner Mongolia Autonomous Region"},{"cityId":"02","name":"Hebei"}])");
+    answer("citylist/01", R"([{"cityId":"0101","name":"Hulunbuir"}])");
+    answer("citylist/01/0101", R"([{"cityId":"101010100","name":"Hailar"},{"cityId":"101010200","name":"Haidian"}])");
+    answer("citylist/02", R"([{"cityId":"0201","name":"Chengde Mountain Resort City"}])");
+    answer("citylist/02/0201", R"([{"cityId":"101020100","name":"Shuangqiao District of Chengde"}])");
+    answer("forecast7d?cityId=101020100", WeatherAnswers::kForecast);
+    connectStore();
+    panel.show();
+    load();
+    const auto atLeastSize = [this] {
+        QApplication::processEvents();
+        panel.resize(panel.minimumSizeHint());
+        QApplication::processEvents();
+        return clippedTextsIn(&panel).toStdString();
+    };
+    EXPECT_EQ(atLeastSize(), "");
+    child<QComboBox>("comboBox_province")->setCurrentIndex(1);
+    panel.slotProvinceChanged(1);
+    EXPECT_EQ(items("comboBox_distCity"), QStringList({"Shuangqiao District of Chengde"}));
+    EXPECT_EQ(atLeastSize(), "");
 }
 
 TEST_F(WeatherSettingWidgetTest, NullRecordIsIgnoredBySetButResetsAndUnbindsOnInit)

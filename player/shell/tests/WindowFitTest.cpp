@@ -11,9 +11,21 @@
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
 #include "menuWidget.h"
+#include "CommonDlgAttrWidget.h"
+#include "MaterialKinds.h"
+#include "controlEditWidget.h"
+#include "playback/Act.h"
+#include "playback/ActContent.h"
+#include "records/ClockData.h"
+#include "records/SingleLineTxtData.h"
+#include "records/TimingData.h"
+#include "records/WeatherData.h"
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QFont>
 
 #include <functional>
@@ -34,6 +46,11 @@ protected:
         configuration() = rectangles({{0, 0, 256, 128}});
         hub->initLedSystem();
         engine.runPending();
+        singleLine.itemtype = MaterialKinds::SingleLineTextKind;
+        colourful.itemtype = MaterialKinds::ColourfulTextKind;
+        clockRecord.itemtype = MaterialKinds::ClockKind;
+        timing.itemtype = MaterialKinds::TimerKind;
+        weather.itemtype = MaterialKinds::WeatherKind;
         hub->show();
         QApplication::setActiveWindow(hub);
         QApplication::processEvents();
@@ -79,8 +96,37 @@ protected:
         return found + problemsOf(hub);
     }
 
+    // The editor's attribute page of a material, in a window of the current program.
+    void showPage(MaterialBase& record)
+    {
+        controlEditWidget* editor = hub->editWidget();
+        if (!window_) {
+            window_ = editor->currentAct()->createActContent();
+            window_->data().width = 128;
+            window_->data().height = 64;
+        }
+        editor->slotChangeWindowAttributes(window_);
+        editor->commonDlgAttrWidget()->showMaterialPage(&record);
+        // As a click on the material's row shows it, without the slide of the page.
+        auto* tabs = editor->commonDlgAttrWidget()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        ASSERT_NE(tabs, nullptr);
+        const QSignalBlocker still(tabs);
+        tabs->setCurrentWidget(tabs->findChild<QWidget*>(QStringLiteral("tab_Attributes")));
+        // Where the main window is low the page scrolls down, never sideways.
+        QApplication::processEvents();
+        auto* scroll = hub->findChild<QScrollArea*>(QStringLiteral("scrollArea_attributes"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << record.itemtype;
+    }
+
     ManualClock clock;
     MessageEngine engine{clock};
+    ActContent* window_ = nullptr;
+    SingleLineTxtData singleLine;
+    SingleLineTxtData colourful;
+    ClockData clockRecord;
+    TimingData timing;
+    WeatherData weather;
     QWidget output;
     ConfiguredRectangles rectangles;
 };
@@ -103,6 +149,12 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"table editor", true, [](topMainWidget& hub) { hub.insertTable(); }},
         {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
         {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
+        {"Score board", false, [](topMainWidget& hub) { hub.CreateSportScore(); }},
+        {"single-line text page", false, [this](topMainWidget&) { showPage(singleLine); }},
+        {"coloured text page", false, [this](topMainWidget&) { showPage(colourful); }},
+        {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
+        {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
+        {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
@@ -110,6 +162,18 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
             const QString found = problemsOfOpening([&] { opening.open(*hub); }, opening.modal);
             EXPECT_EQ(found.toStdString(), "") << language << ", " << opening.name;
         }
+    }
+    // Windows open while the language changes say everything in the one chosen,
+    // their status lines and lists too.
+    chooseLanguage("Chinese(Simplified)");
+    const QSet<QWidget*> before = window_fit::shownWindows();
+    hub->CreateSportScore();
+    hub->slotOpenPlayLogWidget();
+    QApplication::processEvents();
+    chooseLanguage("English");
+    for (QWidget* window : window_fit::shownWindows() - before) {
+        EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << window->objectName().toStdString();
+        window_fit::closeWindow(window);
     }
     // The window made on the way names its level in the language chosen after it.
     auto* levels = hub->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
