@@ -1677,14 +1677,6 @@
         <source>PlayTime</source>
         <translation>Play Time</translation>
     </message>
-    <message>
-        <source>Toyal</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Visting</source>
-        <translation>Visiting</translation>
-    </message>
 </context>
 <context>
     <name>SubScreenManagement</name>
