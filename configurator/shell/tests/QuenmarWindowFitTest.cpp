@@ -1,6 +1,7 @@
 // The configurator's windows, in each language at their default sizes: each text
 // shows whole, on every page of its tabs, and each window opens within the
 // desktop's available area.
+#include "AcceptorSettingPanel.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "GuideMainPanel.h"
@@ -40,6 +41,7 @@ protected:
     void TearDown() override
     {
         CentralHub::instance()->setDialogs(nullptr);
+        AcceptorSettingPanel::destroyInstance();
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
     }
@@ -66,6 +68,14 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
         {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
         {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
+        {"receiving-card panel",
+         [] {
+             AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+             panel->initSendingBoardSetting();
+             panel->show();
+         }},
+        {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
+        {"cluster window", [&] { controller->openClusterManagement(); }},
         {"brightness window", [&] { controller->settingBrightnessAction(); }},
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
@@ -84,6 +94,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
             EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
+        AcceptorSettingPanel::destroyInstance();
     }
 }
 
