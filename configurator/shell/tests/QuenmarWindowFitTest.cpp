@@ -1,6 +1,6 @@
 // The configurator's windows, in each language at their default sizes: each text
-// shows whole, on every page of its tabs, and each window opens within the
-// desktop's available area.
+// shows whole, on every page of its tabs, each window opens within the desktop's
+// available area, and in English none shows a Chinese text.
 #include "AcceptorSettingPanel.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
@@ -86,11 +86,20 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         controller->slotChangeCurrentLanguage(language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const char* const languageName = language ? "Chinese" : "English";
+        // The device table as a search leaves it.
+        CentralHub::instance()->showLoadConfig();
+        const auto expectEnglishAlone = [&](QWidget* window, const char* name) {
+            if (!language)
+                EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
+        };
+        expectEnglishAlone(controller->mainWindow(), "main window");
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
             opening.open();
             QApplication::processEvents();
+            for (QWidget* window : window_fit::shownWindows() - before)
+                expectEnglishAlone(window, opening.name);
             EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
