@@ -16,11 +16,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -73,6 +76,13 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
              AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
              panel->initSendingBoardSetting();
              panel->show();
+             // The colour temperature's blue slider as long as the red and green ones.
+             const SelectedScreenSettingForm& form = panel->form();
+             form.tabWidget->setCurrentWidget(form.scanBoard_tab);
+             QApplication::processEvents();
+             EXPECT_GE(form.pScrollBar_blue->width(),
+                       std::min(form.pScrollBar_red->width(), form.pScrollBar_green->width()))
+                 << "blue slider";
          }},
         {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
         {"cluster window", [&] { controller->openClusterManagement(); }},
@@ -86,6 +96,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         controller->slotChangeCurrentLanguage(language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const char* const languageName = language ? "Chinese" : "English";
+        SCOPED_TRACE(languageName);
         // The device table as a search leaves it.
         CentralHub::instance()->showLoadConfig();
         const auto expectEnglishAlone = [&](QWidget* window, const char* name) {
