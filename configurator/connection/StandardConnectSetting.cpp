@@ -1,6 +1,7 @@
 #include "StandardConnectSetting.h"
 
 #include "CentralHub.h"
+#include "ConnectionResources.h"
 #include "LedScreenBase.h"
 #include "LineWidget.h"
 #include "SendCardInfo.h"
@@ -93,6 +94,7 @@ QColor colourOf(const QVector<QColor>& table, int number, int period)
 StandardConnectSetting::StandardConnectSetting(QWidget* parent)
     : QWidget(parent)
 {
+    initConnectionResources(); // the preset buttons' pictures
     m_ui.setupUi(this);
     for (int i = 0; i < int(m_ui.btn_Connect.size()); ++i)
         m_ui.btn_Connect[i]->setProperty(kPresetKey, kFirstPresetKey + i);

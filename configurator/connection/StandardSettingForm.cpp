@@ -46,7 +46,9 @@ void StandardSettingForm::setupUi(QWidget* editor)
 
     groupBox = namedControl<QGroupBox>(editor, "groupBox");
     auto* basic = new QGridLayout(groupBox);
-    label = namedControl<QLabel>(groupBox, "label");
+    // The note tells how to use the grid, over which it stands: beside it, in the
+    // narrow column, it would wrap to more lines than the layouts make room for.
+    label = namedControl<QLabel>(editor, "label");
     label->setWordWrap(true);
     m_location = new QLabel(groupBox);
     m_x = new QLabel(groupBox);
@@ -73,14 +75,13 @@ void StandardSettingForm::setupUi(QWidget* editor)
     insertLayout->addWidget(comboBox_insertRow, 1, 0);
     insertLayout->addWidget(m_rowCount, 1, 1);
     insertLayout->addWidget(spinBox_rowCount, 1, 2);
-    basic->addWidget(label, 0, 0, 1, 5);
-    basic->addWidget(m_location, 1, 0);
-    basic->addWidget(m_x, 1, 1);
-    basic->addWidget(editX, 1, 2);
-    basic->addWidget(m_y, 1, 3);
-    basic->addWidget(editY, 1, 4);
-    basic->addWidget(checkBox_insertOrextract, 2, 0, 1, 5);
-    basic->addWidget(frame_3, 3, 0, 1, 5);
+    basic->addWidget(m_location, 0, 0);
+    basic->addWidget(m_x, 0, 1);
+    basic->addWidget(editX, 0, 2);
+    basic->addWidget(m_y, 0, 3);
+    basic->addWidget(editY, 0, 4);
+    basic->addWidget(checkBox_insertOrextract, 1, 0, 1, 5);
+    basic->addWidget(frame_3, 2, 0, 1, 5);
 
     groupBox_5 = namedControl<QGroupBox>(editor, "groupBox_5");
     auto* size = new QGridLayout(groupBox_5);
@@ -160,10 +161,11 @@ void StandardSettingForm::setupUi(QWidget* editor)
         bottom->addWidget(control);
     bottom->addStretch();
 
-    top->addLayout(side, 0, 0, 2, 1);
-    top->addWidget(tableWidget, 0, 1);
-    top->addWidget(groupBox_6, 0, 2);
-    top->addLayout(bottom, 1, 1, 1, 2);
+    top->addLayout(side, 0, 0, 3, 1);
+    top->addWidget(label, 0, 1, 1, 2);
+    top->addWidget(tableWidget, 1, 1);
+    top->addWidget(groupBox_6, 1, 2);
+    top->addLayout(bottom, 2, 1, 1, 2);
 
     retranslateUi(editor);
 }

@@ -10,6 +10,7 @@
 #include "ProgressBytes.h"
 #include "SocketLink.h"
 #include "WiteProgress.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,7 +57,7 @@ ClusterManagement::ClusterManagement(QWidget* parent)
     buildForm();
     m_hub->setWorkingMode(WorkingPlayerBox, CommRawEthernet);
     m_screenMask = m_hub->getMediaCrateManager()->getPlayerBoxScreens();
-    setFixedSize(size());
+    fitToDesktop();
     slotBtnRefreshed();
 }
 
@@ -69,7 +70,7 @@ void ClusterManagement::buildForm()
 {
     setObjectName(QStringLiteral("ClusterManagement"));
     setWindowTitle(tr("Cluster Management"));
-    resize(868, 530);
+    resize(kWidth, kHeight);
     auto* grid = new QGridLayout(this);
 
     m_btnSelect =
@@ -99,6 +100,19 @@ void ClusterManagement::buildForm()
     m_btnCancel = addButton(grid, "btnCancel", tr("Cancel"), {2, 4, 1}, &ClusterManagement::slotBtnCancelClicked);
     grid->addWidget(buildProgress(), 2, 5, 1, 2);
     m_btnClose = addButton(grid, "btnClose", tr("Close"), {2, 7, 1}, &ClusterManagement::slotBtnCloseClicked);
+}
+
+void ClusterManagement::fitToDesktop()
+{
+    const QSize wanted = WindowPlacement::withinDesktop(this, QSize(kWidth, kHeight)).expandedTo(minimumSizeHint());
+    WindowPlacement::fixSize(this, wanted);
+}
+
+void ClusterManagement::showEvent(QShowEvent* event)
+{
+    // Sized again as it shows, before it appears, its frame known by now.
+    fitToDesktop();
+    QDialog::showEvent(event);
 }
 
 QPushButton* ClusterManagement::addButton(QGridLayout* grid, const char* name, const QString& text, GridPlace place,

@@ -78,6 +78,7 @@ public slots:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct GridPlace {
@@ -87,6 +88,11 @@ private:
     };
 
     void buildForm();
+    // The window at its form's size, or as much of it as the desktop's available
+    // area has room for where its layout allows.
+    void fitToDesktop();
+    static constexpr int kWidth = 868;
+    static constexpr int kHeight = 530;
     QPushButton* addButton(QGridLayout* grid, const char* name, const QString& text, GridPlace place,
                            void (ClusterManagement::*slot)());
     QWidget* buildTable();

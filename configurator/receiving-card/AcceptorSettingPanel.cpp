@@ -19,11 +19,13 @@
 #include "Step4ColorData.h"
 #include "SystemClock.h"
 #include "UnitBoxPara.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,13 +35,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -164,7 +169,17 @@ AcceptorSettingPanel::AcceptorSettingPanel(QWidget* parent)
     , m_hub(CentralHub::instance())
     , m_clock(&SystemClock::instance())
 {
-    ui.setupUi(this);
+    // The form lives in a scroll area, so a desktop smaller than the form still reaches all of it.
+    m_formHost = new QWidget;
+    ui.setupUi(m_formHost);
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_formHost);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroller);
+    setWindowTitle(m_formHost->windowTitle());
     initWidgets();
     initDefaults();
     initConnections();
@@ -211,7 +226,7 @@ void AcceptorSettingPanel::initWidgets()
     blockParaSignals(false);
 
     initModeLayout(mode);
-    setFixedSize(size());
+    fitToDesktop();
 }
 
 void AcceptorSettingPanel::fillLists(int mode)
@@ -376,6 +391,7 @@ void AcceptorSettingPanel::changeEvent(QEvent* event)
     ui.comboxGrayMode->setCurrentIndex(grayMode);
     blockParaSignals(false);
     slotLoadSizeChange(0);
+    fitToDesktop();
 }
 
 QString AcceptorSettingPanel::sendingBoardTitle() const
@@ -401,13 +417,42 @@ void AcceptorSettingPanel::initSendingBoardSetting()
         slider->setSingleStep(0);
     }
     if (w1) {
-        setFixedHeight(kPanelHeight);
         ui.tabWidget->removeTab(1);
     } else {
         ui.groupBox_senior->hide();
         ui.groupBox_save->hide();
-        setFixedHeight(kPanelHeight);
     }
+    fitToDesktop();
+}
+
+void AcceptorSettingPanel::fitToDesktop()
+{
+    // Only until the panel first shows: one that changed its size under the pointer would move its buttons.
+    if (m_sizeSettled)
+        return;
+    // The groups below the tabs count where a tab hides them too, and the warning
+    // where it does not show yet, so that neither makes the form scroll later.
+    const std::array<QWidget*, 3> comingAndGoing{ui.groupBox_senior, ui.groupBox_save, ui.label_warning};
+    std::array<bool, 3> hidden{};
+    for (size_t i = 0; i < comingAndGoing.size(); ++i) {
+        hidden[i] = comingAndGoing[i]->isHidden();
+        comingAndGoing[i]->setHidden(false);
+    }
+    const QSize wanted = QSize(kPanelWidth, kPanelHeight).expandedTo(m_formHost->minimumSizeHint());
+    for (size_t i = 0; i < comingAndGoing.size(); ++i)
+        comingAndGoing[i]->setHidden(hidden[i]);
+    WindowPlacement::fixSize(this, wanted);
+}
+
+void AcceptorSettingPanel::showEvent(QShowEvent* event)
+{
+    // The last fit comes as the panel first shows, before it appears: only now do
+    // its children count in its layouts.
+    if (!m_sizeSettled) {
+        fitToDesktop();
+        m_sizeSettled = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void AcceptorSettingPanel::blockParaSignals(bool block)

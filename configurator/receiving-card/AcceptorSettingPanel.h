@@ -213,6 +213,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A new language retranslates the form and shows the figures again.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     explicit AcceptorSettingPanel(QWidget* parent = nullptr);
@@ -302,6 +303,12 @@ private:
     void readShownWithoutMonitor(QXmlStreamReader& xml);
     void readOthers(QXmlStreamReader& xml);
 
+    // The panel at its form's size, grown to what its pages and groups need, within
+    // the desktop's available area; the form scrolls where the panel is smaller.
+    // Until the panel first shows: after, it keeps its size.
+    void fitToDesktop();
+
+    static constexpr int kPanelWidth = 992;
     static constexpr int kPanelHeight = 648;
     // hBlank counts in steps of 25 per item of the blanking list.
     static constexpr int kBlankingStep = 25;
@@ -312,6 +319,8 @@ private:
     SelectedScreenSettingForm ui;
     CentralHub* m_hub;
     SendingBoardSetting* m_sendingBoardPage = nullptr;
+    QWidget* m_formHost = nullptr;
+    bool m_sizeSettled = false;
     MutilConnectCSetting* m_connectSetting = nullptr;
     AdvancedSetValue m_advancedValue;
     bool m_dataGroupSwapEnable = false;

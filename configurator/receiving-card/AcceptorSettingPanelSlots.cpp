@@ -61,7 +61,6 @@ void AcceptorSettingPanel::slotCurrectTabChange(int index)
     const bool hideGroups = index == 0 && mode != WorkingRawEthernet && mode != WorkingPlayerBoxW1;
     ui.groupBox_senior->setVisible(!hideGroups);
     ui.groupBox_save->setVisible(!hideGroups);
-    setFixedHeight(kPanelHeight);
 }
 
 void AcceptorSettingPanel::slotScreenTypeChange(int id)

@@ -198,7 +198,6 @@ void SelectedScreenSettingForm::setupParameters()
     label_2 = label(group, "label_2");
     ClkFreqComboBox = combo(group, "ClkFreqComboBox");
     label_3 = label(group, "label_3");
-    label_3->setMaximumWidth(100);
     GrayLevelComboBox = combo(group, "GrayLevelComboBox");
     label_10 = label(group, "label_10");
     comboxRefresh = combo(group, "comboxRefresh");
@@ -406,10 +405,8 @@ void SelectedScreenSettingForm::setupSeniorAndSave(QWidget* host)
 {
     horizontalLayout_20 = layout<QHBoxLayout>("horizontalLayout_20");
     groupBox_senior = named<QGroupBox>(host, QStringLiteral("groupBox_senior"));
-    groupBox_senior->setMinimumSize(320, 50);
     horizontalLayout_2 = layout<QHBoxLayout>("horizontalLayout_2", groupBox_senior);
     btnIntelligent = named<QPushButton>(groupBox_senior, QStringLiteral("btnIntelligent"));
-    btnIntelligent->setMinimumSize(120, kButtonHeight);
     btnFleely = named<QPushButton>(groupBox_senior, QStringLiteral("btnFleely"));
     btn_paraReadback = named<QPushButton>(groupBox_senior, QStringLiteral("btn_paraReadback"));
     horizontalLayout_2->addWidget(btnIntelligent);
@@ -418,7 +415,6 @@ void SelectedScreenSettingForm::setupSeniorAndSave(QWidget* host)
     horizontalLayout_20->addWidget(groupBox_senior, 132);
 
     groupBox_save = named<QGroupBox>(host, QStringLiteral("groupBox_save"));
-    groupBox_save->setMinimumHeight(50);
     horizontalLayout = layout<QHBoxLayout>("horizontalLayout", groupBox_save);
     btnLoad = FormParts::button(groupBox_save, QStringLiteral("btnLoad"), kButtonHeight);
     btnSave = FormParts::button(groupBox_save, QStringLiteral("btnSave"), kButtonHeight);
@@ -522,6 +518,22 @@ void SelectedScreenSettingForm::retranslateUi(QWidget* host)
     btnClose->setText(formText("Close"));
 
     refillLists();
+    keepSeniorAndSaveWhole();
+}
+
+void SelectedScreenSettingForm::keepSeniorAndSaveWhole()
+{
+    // Set least sizes count before the layouts' own, so each is raised to what the
+    // texts of the language shown need.
+    btnIntelligent->setMinimumSize(0, 0);
+    groupBox_senior->setMinimumSize(0, 0);
+    groupBox_save->setMinimumSize(0, 0);
+    for (QWidget* widget : {static_cast<QWidget*>(btnIntelligent), static_cast<QWidget*>(groupBox_senior),
+                            static_cast<QWidget*>(groupBox_save)})
+        widget->ensurePolished();
+    btnIntelligent->setMinimumSize(QSize(120, kButtonHeight).expandedTo(btnIntelligent->sizeHint()));
+    groupBox_senior->setMinimumSize(QSize(320, 50).expandedTo(groupBox_senior->minimumSizeHint()));
+    groupBox_save->setMinimumSize(QSize(0, 50).expandedTo(groupBox_save->minimumSizeHint()));
 }
 
 void SelectedScreenSettingForm::refillLists()

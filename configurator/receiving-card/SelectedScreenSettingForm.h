@@ -180,5 +180,7 @@ private:
     void setupAdvanced();
     void setupSeniorAndSave(QWidget* host);
     void setupCloseRow(QWidget* host);
+    // The senior and save groups at their least sizes, and larger where their texts need it.
+    void keepSeniorAndSaveWhole();
     void refillLists();
 };

@@ -24,6 +24,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace BoxSearchFigures;
 
 namespace {
@@ -36,16 +38,22 @@ constexpr int kCloseOlderScheme = 0;
 constexpr int kCloseNewerScheme = 7;
 constexpr int kFindSendCardAll = 1;
 
+// A column at the width given, or as wide as its heading where that needs more.
+void setWidth(QTableWidget* table, int column, int width)
+{
+    table->setColumnWidth(column, std::max(width, table->horizontalHeader()->sectionSizeHint(column)));
+}
+
 void setWidths(QTableWidget* table, const QList<int>& widths)
 {
     for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths[column]);
+        setWidth(table, column, widths[column]);
 }
 
 void setAllWidths(QTableWidget* table, int width)
 {
     for (int column = 0; column < table->columnCount(); ++column)
-        table->setColumnWidth(column, width);
+        setWidth(table, column, width);
 }
 
 QString versionText(const SendCardInfo& card)

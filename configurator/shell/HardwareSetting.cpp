@@ -18,6 +18,7 @@
 #include "SingleShotTimer.h"
 #include "SocketLink.h"
 #include "UnitBoxPara.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -109,9 +110,9 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
 {
     ui.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
-    setFixedSize(700, 475);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     showPage(ui.groupBox_networkSetting, ui.groupBox_SendSetting);
+    fitToTexts();
     ui.networkRadioButton->setChecked(true);
     ui.MediaCrateRadioButton->hide();
     ui.W1RadioButton->hide();
@@ -640,6 +641,32 @@ void HardwareSetting::keyPressEvent(QKeyEvent* event)
     // Escape and Enter are left alone on purpose: the dialog closes only by its button.
     if (event->key() == Qt::Key_W && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
         ProductTest::instance()->show();
+}
+
+void HardwareSetting::showEvent(QShowEvent* event)
+{
+    // Sized as it shows, before it appears (its children count in its layouts only
+    // now), so that it never changes under the pointer.
+    fitToTexts();
+    QDialog::showEvent(event);
+}
+
+void HardwareSetting::fitToTexts()
+{
+    // As large as the larger page needs, so that turning pages never cuts a text.
+    // A least height set on the sending page counts before its layout's own.
+    QGroupBox* sendingPage = ui.groupBox_SendSetting;
+    sendingPage->setMinimumHeight(std::max(sendingPage->minimumHeight(), sendingPage->minimumSizeHint().height()));
+    const bool sending = !ui.groupBox_SendSetting->isHidden();
+    QSize wanted(kWidth, kHeight);
+    for (const bool sendingShown : {false, true}) {
+        ui.groupBox_SendSetting->setHidden(!sendingShown);
+        ui.groupBox_networkSetting->setHidden(sendingShown);
+        wanted = wanted.expandedTo(minimumSizeHint());
+    }
+    ui.groupBox_SendSetting->setHidden(!sending);
+    ui.groupBox_networkSetting->setHidden(sending);
+    WindowPlacement::fixSize(this, wanted);
 }
 
 void HardwareSetting::changeEvent(QEvent* event)

@@ -92,12 +92,18 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The refresh rates and the card table's header, which the form does not hold.
     void retranslateAddedTexts();
     LedScreenBase* manager() const;
     void showPage(QWidget* page, QWidget* hidden);
+    // The dialog at its least size, or larger where a page's texts need it, within
+    // the desktop's available area.
+    void fitToTexts();
+    static constexpr int kWidth = 700;
+    static constexpr int kHeight = 475;
     void loadPrintArea(LedScreenBase* source);
     void makeNonModal();
     void addReceivingCardRow(const UnitBoxPara& record);

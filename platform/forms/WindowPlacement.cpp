@@ -88,6 +88,26 @@ void WindowPlacement::moveIntoDesktop(QWidget* window)
         window->move(movedInto(window->frameGeometry(), area).topLeft());
 }
 
+QSize WindowPlacement::withinDesktop(const QWidget* window, QSize size)
+{
+    const QRect area = availableArea(window, nullptr);
+    if (area.isEmpty())
+        return size;
+    return size.boundedTo(area.size() - (window->frameGeometry().size() - window->size()));
+}
+
+void WindowPlacement::fixSize(QWidget* window, QSize size)
+{
+    const QPoint centre = window->frameGeometry().center();
+    window->setFixedSize(withinDesktop(window, size));
+    if (!window->isVisible())
+        return; // moving it would keep it from being placed
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    const QRect area = availableArea(window, nullptr);
+    window->move((area.isEmpty() ? frame : movedInto(frame, area)).topLeft());
+}
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {

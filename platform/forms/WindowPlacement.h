@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QApplication;
 class QWidget;
@@ -22,6 +23,14 @@ public:
     // Moves a window that reaches outside its screen's available desktop area into
     // it, by the least that it takes; one larger than the area shows its top left.
     static void moveIntoDesktop(QWidget* window);
+    // A size for window no larger than its screen's available desktop area leaves
+    // room for, with the window's frame as far as it is known yet.
+    static QSize withinDesktop(const QWidget* window, QSize size);
+    // Fixes window at size, within the desktop as withinDesktop says; one that shows
+    // keeps its centre. For a window that learns the size its texts need as it
+    // shows (its children count in its layouts only then), before it appears where
+    // it was placed.
+    static void fixSize(QWidget* window, QSize size);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -34,8 +34,9 @@ inline QSet<QWidget*> shownWindows()
     return shown;
 }
 
-// What of the window does not show whole, one line each, with the page it is on;
-// each tab is shown in turn and the first one shown again after.
+// What of the window does not show whole, one line each, with the tab it shows on
+// (once, on the first tab that shows it); each tab is shown in turn and the first
+// one shown again after.
 inline QString problemsOf(QWidget* window)
 {
     QApplication::processEvents();
@@ -52,9 +53,11 @@ inline QString problemsOf(QWidget* window)
                 continue;
             tabs->setCurrentIndex(tab);
             QApplication::processEvents();
-            const QString page = clippedTextsIn(tabs->widget(tab));
-            if (!page.isEmpty())
-                found += QStringLiteral("[tab %1] ").arg(tabs->tabText(tab)) + page;
+            // The whole window: a tab may show or hide what lies around it.
+            for (const QString& line : clippedTextsIn(window).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                if (!found.contains(line))
+                    found += QStringLiteral("[tab %1] ").arg(tabs->tabText(tab)) + line + QLatin1Char('\n');
+            }
         }
         tabs->setCurrentIndex(first);
     }

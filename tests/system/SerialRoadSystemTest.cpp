@@ -518,6 +518,9 @@ TEST_F(SerialRoadSystemTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing
     ASSERT_TRUE(box) << "nothing said of the file";
     EXPECT_TRUE(user->waitForText(*box, kCannotLoad)) << "the box does not say the file was not loaded";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    // The pointer back where it was for the first look: the box's button lay over
+    // the settings, which would show hovered where it was.
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
     user->snapshot("20-not-loaded");
     // A blinking caret or a hover fading out may differ for a moment; a changed setting stays.
     EXPECT_TRUE(waitUntil([&] { return user->look(settings) == before; }, kLongWaitMs))

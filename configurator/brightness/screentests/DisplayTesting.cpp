@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDebug>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
@@ -419,6 +420,13 @@ void DisplayTesting::contextMenuEvent(QContextMenuEvent* event)
     fillMenu();
     m_menu->popup(event->globalPos());
     event->accept();
+}
+
+void DisplayTesting::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form.retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 #include "moc_DisplayTesting.cpp"

@@ -100,6 +100,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A new language retitles the form.
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

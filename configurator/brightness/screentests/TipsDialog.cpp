@@ -1,6 +1,7 @@
 #include "TipsDialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -53,6 +54,13 @@ void TipsDialog::keyPressEvent(QKeyEvent* event)
     // The display-test window's keys work while the tip has the focus.
     if (parentWidget())
         QApplication::sendEvent(parentWidget(), event);
+}
+
+void TipsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form.retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 #include "moc_TipsDialog.cpp"

@@ -20,6 +20,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A new language retitles the form.
+    void changeEvent(QEvent* event) override;
 
 private:
     TipsDialogForm m_form;

@@ -2,6 +2,8 @@
 
 #include "LineWidget.h"
 
+#include "NearColour.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -56,6 +58,38 @@ TEST_F(SendingCardGrid, PresetsNumberTheGridAsOneSerpentineChain)
     ui().btn_Connect[4]->click();
     EXPECT_EQ(editor->unitBoxTableList().size(), 1);
     EXPECT_EQ(boardNumbers(), Numbers({{1}}));
+}
+
+// Each preset button pictures its path: the dot where the cable starts in the
+// preset's corner, and no two pictures alike.
+TEST_F(RawEthernetGrid, EachPresetButtonPicturesWhereItsPathStarts)
+{
+    const struct {
+        bool right;
+        bool bottom;
+    } starts[] = {{false, false}, {true, false}, {false, true}, {true, true},
+                  {false, false}, {true, false}, {false, true}, {true, true}};
+    QList<QImage> pictures;
+    for (int i = 0; i < int(ui().btn_Connect.size()); ++i) {
+        const QImage shot = ui().btn_Connect[i]->grab().toImage();
+        ASSERT_GE(shot.width(), 32);
+        ASSERT_GE(shot.height(), 32);
+        // The start dot's red, by the quarter of the picture it is in.
+        bool redIn[2][2] = {};
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (isNearColour(shot.pixel(x, y), qRgb(200, 40, 40), 24))
+                    redIn[y * 2 / shot.height()][x * 2 / shot.width()] = true;
+            }
+        }
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column)
+                EXPECT_EQ(redIn[row][column], row == int(starts[i].bottom) && column == int(starts[i].right))
+                    << "button " << i + 1 << ", quarter " << row << "," << column;
+        }
+        EXPECT_FALSE(pictures.contains(shot)) << "button " << i + 1;
+        pictures << shot;
+    }
 }
 
 TEST_F(SendingCardGrid, CardButtonsFollowTheCardsFound)

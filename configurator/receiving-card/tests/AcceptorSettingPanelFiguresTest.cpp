@@ -201,7 +201,8 @@ TEST_F(AcceptorSettingPanelFiguresTest, ATabChangeRefreshesByWorkingMode)
         QSignalSpy printArea(panel, &AcceptorSettingPanel::printAreaChanged);
         ui().checkBox_CustomSize->setChecked(true);
         ui().editloadW->setValue(256);
-        panel->setFixedHeight(300);
+        panel->show();
+        const QSize shown = panel->size();
 
         panel->slotCurrectTabChange(c.tab);
 
@@ -210,7 +211,7 @@ TEST_F(AcceptorSettingPanelFiguresTest, ATabChangeRefreshesByWorkingMode)
         EXPECT_EQ(ui().groupBox_senior->isHidden(), !c.groupsShown);
         EXPECT_EQ(ui().groupBox_save->isHidden(), !c.groupsShown);
         EXPECT_EQ(printArea.count(), c.printAreaReports);
-        EXPECT_EQ(panel->height(), 648);
+        EXPECT_EQ(panel->size(), shown) << "a shown panel keeps its size, its buttons where they were";
         AcceptorSettingPanel::destroyInstance();
         CentralHub::destroyInstance();
     }

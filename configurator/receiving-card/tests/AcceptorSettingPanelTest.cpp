@@ -32,9 +32,10 @@ QStringList tabTexts(const QTabWidget* tabs)
 }
 
 // Whether the red of the modified-parameters warning shows anywhere on the panel.
+// Looks at the whole form, the part scrolled out of the panel's view too.
 bool showsWarningRed(QWidget& panel)
 {
-    const QImage shot = panel.grab().toImage();
+    const QImage shot = panel.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->parentWidget()->grab().toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
             const QColor colour = shot.pixelColor(x, y);
@@ -97,7 +98,7 @@ TEST_F(AcceptorSettingPanelTest, ASendingCardPanelStartsWithTheSendingBoardAndTh
     EXPECT_TRUE(ui().tableWidget_boxList->isHidden());
     EXPECT_FALSE(ui().groupBox_shutDown->isHidden());
     EXPECT_FALSE(ui().pScrollBar_red->hasTracking());
-    EXPECT_EQ(panel->size(), QSize(992, 648));
+    EXPECT_TRUE(sizedWithinDesktop(*panel));
     const AdvancedSetValue advanced = panel->advancedValue();
     EXPECT_EQ(QList<int>({advanced.chipTypeBit0, advanced.chipTypeBit1, advanced.clockDuty, advanced.clockPhase,
                           advanced.lightTime, advanced.lineChangeTime, advanced.lowGrayAdjust, advanced.expandOutput}),
@@ -134,7 +135,7 @@ TEST_F(AcceptorSettingPanelTest, AW1PanelShowsTheScanBoardAloneWithTheBoxList)
     EXPECT_FALSE(ui().groupBox_colorTemperature->isEnabled());
     EXPECT_EQ(ui().editloadW->maximum(), 640);
     EXPECT_FALSE(ui().groupBox_senior->isHidden());
-    EXPECT_EQ(panel->height(), 648);
+    EXPECT_TRUE(sizedWithinDesktop(*panel));
 }
 
 TEST_F(AcceptorSettingPanelTest, TheFormRefillsItsListsAndHeadersOnRetranslation)
@@ -551,13 +552,14 @@ TEST_F(AcceptorSettingPanelTest, TheLoadSizeIsTheLargestCardOfTheConnection)
 
     // Leaving the sending-board tab shows the save groups and refreshes the load size again.
     ui().editloadW->setValue(256);
+    const QSize size = panel->size();
     ui().tabWidget->setCurrentIndex(1);
     EXPECT_EQ(ui().editloadW->value(), 64);
     EXPECT_FALSE(ui().groupBox_save->isHidden());
     ui().tabWidget->setCurrentIndex(0);
     EXPECT_TRUE(ui().groupBox_save->isHidden());
     EXPECT_TRUE(ui().groupBox_senior->isHidden());
-    EXPECT_EQ(panel->height(), 648);
+    EXPECT_EQ(panel->size(), size) << "the groups shown or not, the panel keeps its size";
 }
 
 TEST_F(AcceptorSettingPanelTest, ARawEthernetPanelKeepsItsGroupsOnEveryTab)

@@ -12,9 +12,25 @@
 #include "WorkingMode.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// Whether the panel has the size its form starts with, 992 x 648 or more, as far as
+// the desktop's available area reaches, fixed and within that area.
+inline ::testing::AssertionResult sizedWithinDesktop(const QWidget& panel)
+{
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize least = QSize(992, 648).boundedTo(area);
+    if (panel.minimumSize() == panel.maximumSize() && panel.width() >= least.width()
+        && panel.height() >= least.height() && panel.width() <= area.width() && panel.height() <= area.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << panel.width() << " x " << panel.height() << " (minimum "
+                                         << panel.minimumWidth() << " x " << panel.minimumHeight() << ") on "
+                                         << area.width() << " x " << area.height();
+}
 
 // A parameter panel on the hub in the working mode a test chooses, with the data
 // folder in a temporary folder. In the player-box modes the boxes' manager sends

@@ -1,6 +1,7 @@
 // The configurator's windows, in each language at their default sizes: each text
-// shows whole, on every page of its tabs, and each window opens within the
-// desktop's available area.
+// shows whole, on every page of its tabs, each window opens within the desktop's
+// available area, and in English none shows a Chinese text.
+#include "AcceptorSettingPanel.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "GuideMainPanel.h"
@@ -15,11 +16,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -40,6 +44,7 @@ protected:
     void TearDown() override
     {
         CentralHub::instance()->setDialogs(nullptr);
+        AcceptorSettingPanel::destroyInstance();
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
     }
@@ -66,6 +71,21 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"OE polarity step", [&] { showMade(new Step3Widget(nullptr)); }},
         {"colour order step", [&] { showMade(new VaryDialog(nullptr, Qt::Dialog)); }},
         {"tracing step", [&] { showMade(new Step5Widget(nullptr)); }},
+        {"receiving-card panel",
+         [] {
+             AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+             panel->initSendingBoardSetting();
+             panel->show();
+             // The colour temperature's blue slider as long as the red and green ones.
+             const SelectedScreenSettingForm& form = panel->form();
+             form.tabWidget->setCurrentWidget(form.scanBoard_tab);
+             QApplication::processEvents();
+             EXPECT_GE(form.pScrollBar_blue->width(),
+                       std::min(form.pScrollBar_red->width(), form.pScrollBar_green->width()))
+                 << "blue slider";
+         }},
+        {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
+        {"cluster window", [&] { controller->openClusterManagement(); }},
         {"brightness window", [&] { controller->settingBrightnessAction(); }},
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
@@ -76,14 +96,25 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         controller->slotChangeCurrentLanguage(language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const char* const languageName = language ? "Chinese" : "English";
+        SCOPED_TRACE(languageName);
+        // The device table as a search leaves it.
+        CentralHub::instance()->showLoadConfig();
+        const auto expectEnglishAlone = [&](QWidget* window, const char* name) {
+            if (!language)
+                EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
+        };
+        expectEnglishAlone(controller->mainWindow(), "main window");
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
             opening.open();
             QApplication::processEvents();
+            for (QWidget* window : window_fit::shownWindows() - before)
+                expectEnglishAlone(window, opening.name);
             EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
+        AcceptorSettingPanel::destroyInstance();
     }
 }
 

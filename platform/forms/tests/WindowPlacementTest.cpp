@@ -107,6 +107,18 @@ TEST_F(WindowPlacementTest, AWindowOpensWithinTheAvailableDesktopArea)
     EXPECT_EQ(fixed.frameGeometry().topLeft(), area.topLeft());
 }
 
+// A size asked for a window fits the available area with the window's frame, once
+// that is known; one that fits already is kept.
+TEST_F(WindowPlacementTest, ASizeWithinTheDesktopLeavesRoomForTheFrame)
+{
+    const QRect area = main.screen()->availableGeometry();
+    const QSize frame = main.frameGeometry().size() - main.size();
+    EXPECT_EQ(WindowPlacement::withinDesktop(&main, QSize(300, 200)), QSize(300, 200));
+    EXPECT_EQ(WindowPlacement::withinDesktop(&main, area.size() + QSize(100, 100)), area.size() - frame);
+    EXPECT_EQ(WindowPlacement::withinDesktop(&main, QSize(200, area.height() * 2)),
+              QSize(200, area.height() - frame.height()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
