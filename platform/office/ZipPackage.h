@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The parts of one zip package (an .xlsx), opened once and read part by part while
-// it stays open. A part larger than kLargestPart is a damaged or hostile package, not
+// The parts of one zip package (an .xlsx), opened once (read into memory, unless it
+// is larger than a part may be) and read part by part while it stays open. A part larger than kLargestPart is a damaged or hostile package, not
 // a workbook's part: it reads as empty, as a missing or unreadable one does.
 class ZipPackage {
 public:
@@ -28,4 +28,6 @@ private:
 
     void* zip_ = nullptr;
     qint64 fileSize_ = 0;
+    QByteArray bytes_; // the package's, while open from memory
+
 };

@@ -46,8 +46,8 @@ const char* const kMainWindowTitle = "Orvexa 播放器";
 const char* const kSettingsMenu = "设置";
 const char* const kDisplaySettings = "显示屏设置";
 const char* const kHardwareSettingTitle = "显示屏设置";
-// Pictures looked at on the wire, enough to judge that what arrives is the block's
-// (how many arrive a second is measured by bench/program-road.sh, not here).
+// Pictures looked at on the wire, each of them, once that many arrived whole: enough to
+// judge what arrives (how many arrive a second is measured by bench/program-road.sh, not here).
 constexpr size_t kPicturesJudged = 100;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
@@ -165,7 +165,12 @@ protected:
 TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfiguratorAndStopWithIt)
 {
     ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}));
-    RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
+    // A picture on the wire is right when it shows the screen's picture at its place and
+    // the text only in its window, as every frame of the block does.
+    RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size, [](const QByteArray& picture) {
+        const QImage shown = PrintPicture::toImage(picture, kScreen.size);
+        return showsPictures(shown, {kScreen}) && textPixelsOf(shown).outside == 0;
+    });
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
     DesktopUser user(x->display());
@@ -193,21 +198,26 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     ASSERT_TRUE(waitUntil(
         [&] {
             const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
-            return std::any_of(pictures.begin(), pictures.end(), madeByBlock);
+            return std::any_of(pictures.begin(), pictures.end(),
+                               [&](const RowCapture::Picture& received) { return received.right && madeByBlock(received); });
         },
         2 * kLongWaitMs))
-        << capture.framesReceived() << " frames but no picture of a frame of the block; "
+        << capture.framesReceived() << " frames but no right picture of a frame of the block; "
         << capture.wholePictures().size() << " whole pictures";
     const size_t from = capture.wholePictures().size();
     ASSERT_TRUE(waitUntil([&] { return capture.wholePictures().size() >= from + kPicturesJudged; }, 2 * kLongWaitMs))
         << capture.wholePictures().size() - from << " whole pictures after the first of the block";
+    // Each is right, judged by what it shows: on a busy machine the watch here may miss
+    // frames the configurator read and sent.
     const std::vector<RowCapture::Picture> judged = capture.wholePictures();
-    int matching = 0;
-    int others = 0;
-    for (size_t i = from; i < from + kPicturesJudged; ++i)
-        ++(madeByBlock(judged[i]) ? matching : others);
-    // A leading frame the capture lost joins the rows of two pictures into one.
-    EXPECT_LE(others, matching / 20) << others << " of " << kPicturesJudged << " pictures are no frame of the block";
+    int wrong = 0;
+    int ofTheBlock = 0;
+    for (size_t i = from; i < judged.size(); ++i) {
+        wrong += judged[i].right ? 0 : 1;
+        ofTheBlock += madeByBlock(judged[i]) ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0) << wrong << " of " << judged.size() - from << " pictures on the wire are not as the block's frames; "
+                        << ofTheBlock << " are frames of the block";
 
     // Nothing per picture in the configurator's first seconds, once all of them have passed.
     ASSERT_TRUE(waitUntil([&] { return RowCapture::nowMs() - started >= kFirstSecondsMs; }));

@@ -29,4 +29,16 @@ uint64_t key(const QByteArray& picture)
     return std::hash<std::string_view>()(std::string_view(picture.constData(), static_cast<size_t>(picture.size())));
 }
 
+QImage toImage(const QByteArray& picture, const QSize& print)
+{
+    QImage image(print, QImage::Format_RGB32);
+    const auto* in = reinterpret_cast<const unsigned char*>(picture.constData());
+    for (int row = 0; row < print.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < print.width(); ++x, in += 3)
+            line[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 } // namespace PrintPicture

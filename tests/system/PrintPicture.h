@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 
 #include <cstdint>
@@ -14,5 +15,7 @@ namespace PrintPicture {
 QByteArray fromFrame(const unsigned char* pixels, int width, int height, int bytesPerLine, const QSize& print);
 // A key that tells pictures apart.
 uint64_t key(const QByteArray& picture);
+// The picture of the print size as an image, to be looked at as the frame it came from.
+QImage toImage(const QByteArray& picture, const QSize& print);
 
 } // namespace PrintPicture

@@ -10,10 +10,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int kRowFrameMark = 0xD1;
+constexpr int kLeadingFrames = 4;
 constexpr int kHeaderLength = 14;
 constexpr int kPixelsPerFrame = 320;
 constexpr int kLeadingFrameLength = 1038;
@@ -29,8 +31,8 @@ int64_t RowCapture::nowMs()
         .count();
 }
 
-RowCapture::RowCapture(const QString& networkNamespace, const QString& interfaceName, const QSize& print)
-    : print_(print), thread_(&RowCapture::capture, this, networkNamespace, interfaceName)
+RowCapture::RowCapture(const QString& networkNamespace, const QString& interfaceName, const QSize& print, Judge judge)
+    : print_(print), judge_(std::move(judge)), thread_(&RowCapture::capture, this, networkNamespace, interfaceName)
 {
 }
 
@@ -109,32 +111,37 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
 void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
 {
     ++frames_;
-    if (length == kLeadingFrameLength && data[1] == 0) {
-        // The first leading frame of the next picture.
-        current_ = QByteArray(3 * print_.width() * print_.height(), '\0');
-        rowsSeen_.assign(static_cast<size_t>(print_.height()), false);
-        rowsMissing_ = print_.height();
-        firstRowMs_ = -1;
+    if (length == kLeadingFrameLength && data[1] < kLeadingFrames) {
+        // A leading frame of the next picture: any of them, should the first be lost.
+        if (nextFrame_ != 0) {
+            current_ = QByteArray(3 * print_.width() * print_.height(), '\0');
+            nextFrame_ = 0;
+            firstRowMs_ = -1;
+        }
         return;
     }
-    if (length < kHeaderLength || data[0] != kRowFrameMark || rowsMissing_ <= 0)
+    if (length < kHeaderLength || data[0] != kRowFrameMark || nextFrame_ < 0)
         return;
     const int position = data[10] | data[11] << 8;
     const int row = position & 0x0FFF;
-    const int first = (position >> 12) * kPixelsPerFrame;
+    const int part = position >> 12;
+    const int first = part * kPixelsPerFrame;
     const int count = (data[12] | data[13] << 8) + 1;
-    if (row >= print_.height() || first + count > print_.width() || kHeaderLength + 3 * count > length)
+    const int partsPerRow = (print_.width() + kPixelsPerFrame - 1) / kPixelsPerFrame;
+    // Rows go out in order, and the parts of each row: any other frame means one was lost.
+    if (row * partsPerRow + part != nextFrame_ || first + count > print_.width() || kHeaderLength + 3 * count > length
+        || (first + count < print_.width() && count != kPixelsPerFrame)) {
+        nextFrame_ = -1;
         return;
+    }
     if (firstRowMs_ < 0)
         firstRowMs_ = nowMs;
     std::memcpy(current_.data() + 3 * (static_cast<size_t>(row) * print_.width() + first), data + kHeaderLength,
                 static_cast<size_t>(3 * count));
-    // A row is whole with its last part: the parts of a row go out in order.
-    if (first + count == print_.width() && !rowsSeen_[static_cast<size_t>(row)]) {
-        rowsSeen_[static_cast<size_t>(row)] = true;
-        if (--rowsMissing_ == 0) {
-            std::lock_guard<std::mutex> guard(mutex_);
-            pictures_.push_back({nowMs, PrintPicture::key(current_), firstRowMs_});
-        }
+    if (++nextFrame_ == partsPerRow * print_.height()) {
+        nextFrame_ = -1;
+        const bool right = !judge_ || judge_(current_);
+        std::lock_guard<std::mutex> guard(mutex_);
+        pictures_.push_back({nowMs, PrintPicture::key(current_), firstRowMs_, right});
     }
 }

@@ -6,26 +6,32 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 // What the sending hardware would receive: a libpcap capture on an interface of a
 // network namespace, which rebuilds each picture from its row frames. A picture
-// starts with the first of its four leading frames and is whole once every row of
-// the print size came; its pixels are blue, green and red bytes (PrintPicture).
+// starts with its leading frames and is whole once every row frame of the print
+// size came, each in its turn; a picture with a frame the capture lost (a busy
+// machine may drop some) is left out, never joined with the next one. Its pixels
+// are blue, green and red bytes (PrintPicture); each whole one may be judged as it comes.
 class RowCapture {
 public:
     struct Picture {
         int64_t receivedMs; // monotonic, when it was whole
         uint64_t key;
         int64_t firstRowMs; // when its first row frame came
+        bool right;         // what the judge said of it; true without one
     };
+    // Says whether a whole picture is right; called on the capture's thread.
+    using Judge = std::function<bool(const QByteArray& picture)>;
 
     // The clock of Picture::receivedMs.
     static int64_t nowMs();
 
-    RowCapture(const QString& networkNamespace, const QString& interfaceName, const QSize& print);
+    RowCapture(const QString& networkNamespace, const QString& interfaceName, const QSize& print, Judge judge = {});
     ~RowCapture();
     RowCapture(const RowCapture&) = delete;
     RowCapture& operator=(const RowCapture&) = delete;
@@ -43,6 +49,7 @@ private:
     void takeFrame(const unsigned char* data, int length, int64_t nowMs);
 
     const QSize print_;
+    const Judge judge_;
     std::atomic<bool> stop_{false};
     std::atomic<int> frames_{0};
     mutable std::mutex mutex_;
@@ -51,8 +58,9 @@ private:
     std::vector<Picture> pictures_;
     // The picture being received (capture thread only).
     QByteArray current_;
-    std::vector<bool> rowsSeen_;
-    int rowsMissing_ = -1;
+    // The row frame it takes next, counted from the picture's first; -1 when it
+    // waits for a leading frame.
+    int nextFrame_ = -1;
     int64_t firstRowMs_ = -1;
     std::thread thread_; // last: it starts once everything above is built
 };

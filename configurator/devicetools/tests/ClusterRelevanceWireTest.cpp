@@ -214,7 +214,7 @@ TEST_F(ClusterRelevanceWithQuickReplies, ANameTheBoxDidNotTakeIsNotShownAsItsOwn
     child<QPushButton>("btnApplyName")->click();
     EXPECT_EQ(relevance->table()->item(0, 1)->text(), QStringLiteral("HallQ")) << "shown while it is on its way";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return relevance->table()->item(0, 1)->text() == had; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relevance->table()->item(0, 1)->text() == had; }, kDeadlineMs))
         << "still shows " << relevance->table()->item(0, 1)->text().toStdString();
     EXPECT_FALSE(tcpSettings(ClusterNames).isEmpty()) << "it was sent";
     EXPECT_EQ(relevance->boxes().at(0).PplayerName, had);

@@ -3,6 +3,7 @@
 #include "CardOnPtyFixture.h"
 #include "ModalAnswer.h"
 #include "RowPythonTable.h"
+#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +110,7 @@ TEST(CustomUnitBoxGrid, MarksCellsInTracingOrder)
         dialog.form().spinBoxColumn->setValue(c.columns);
         dialog.form().checkBox->click(); // the grid takes clicks only while the box is ticked
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, hangDeadlineMs()));
         for (const Step& step : c.steps)
             perform(dialog, step);
         EXPECT_EQ(dialog.points(), c.traced);
@@ -148,7 +149,7 @@ TEST(CustomUnitBoxGrid, CellsStayThirtyPixelsSquareAsTheGridChanges)
 {
     CustomUnitBox dialog;
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, hangDeadlineMs()));
     const QTableView* table = dialog.form().tableView;
     for (const QSize& grid : {QSize(64, 64), QSize(200, 2), QSize(3, 256)}) {
         dialog.form().spinBoxColumn->setValue(grid.width());

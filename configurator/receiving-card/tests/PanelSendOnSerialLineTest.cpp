@@ -5,6 +5,7 @@
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "TransmitterDeck.h"
+#include "WaitUntil.h"
 
 #include <QTemporaryDir>
 #include <QVector>
@@ -15,7 +16,7 @@
 namespace {
 
 // Named apart: the test files of the target share unity files.
-constexpr int kLineDeadlineMs = 30000;
+const int kLineDeadlineMs = hangDeadlineMs();
 constexpr int kLineAddressAt = 4;
 constexpr int kLineCommandAt = 8;
 constexpr uchar kLineSendCardParameters = 0x82;

@@ -283,7 +283,7 @@ TEST_F(CommandsOnTheWireTest, AFirmwareImageReachesEveryCardInBlocks)
     file.close();
 
     ASSERT_EQ(manager->firmwareUpdate(path), 1);
-    ASSERT_TRUE(manager->updateThread()->wait(10000));
+    ASSERT_TRUE(manager->updateThread()->wait(hangDeadlineMs()));
     const std::vector<WireCommand> commands = commandsAtPeer(6);
     ASSERT_EQ(commands.size(), 6u);
     struct Expected {

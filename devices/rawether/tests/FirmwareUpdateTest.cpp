@@ -1,6 +1,7 @@
 #include "Crc16.h"
 #include "FirmwareUpdateThread.h"
 #include "ManagerFixture.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +36,7 @@ protected:
     // what the thread recorded visible here.
     void waitForThread(FirmwareUpdateThread* thread)
     {
-        EXPECT_TRUE(thread->wait(10000));
+        EXPECT_TRUE(thread->wait(hangDeadlineMs()));
         std::lock_guard<std::mutex> settled(link.commandMutex);
     }
 

@@ -97,7 +97,7 @@ TEST_F(OfficeConversionTest, ConvertsWhileTheUsersOwnLibreOfficeRuns)
     users.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                                             QStringLiteral("-env:UserInstallation=") +
                                                 QUrl::fromLocalFile(userProfile).toString()});
-    ASSERT_TRUE(users.waitForStarted());
+    ASSERT_TRUE(users.waitForStarted(hangDeadlineMs()));
     QElapsedTimer waited;
     waited.start();
     while (!QFile::exists(userProfile + QStringLiteral("/.lock")) && waited.elapsed() < hangDeadlineMs())

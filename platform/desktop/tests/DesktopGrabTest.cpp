@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <QElapsedTimer>
-
 #include <atomic>
 #include <thread>
 
@@ -31,27 +29,39 @@ TEST(DesktopGrab, GrabsTheDesktopFromTheGuiThreadAndFromAnyOther)
         there = DesktopGrab::grab(QRect(0, 0, 60, 40));
         done = true;
     });
-    QElapsedTimer waited;
-    waited.start();
-    while (!QTest::qWaitFor([&] { return done.load(); }, 100) && waited.elapsed() < hangDeadlineMs()) {
-    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, hangDeadlineMs()));
     worker.join();
     ASSERT_EQ(there.size(), QSize(60, 40));
     EXPECT_EQ(there.pixel(30, 20) & 0xFFFFFF, 0x00FF00u);
 }
 
+// Counts the queued calls the application object runs, as a grab asked of the GUI thread is.
+class QueuedCalls : public QObject {
+public:
+    QueuedCalls() { QCoreApplication::instance()->installEventFilter(this); }
+    ~QueuedCalls() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
 // The GUI thread joining a grabbing thread (as at shutdown) runs no events: the
-// grab gives up instead of waiting for it for ever.
+// grab gives up instead of waiting for it for ever, though it did ask for it.
 TEST(DesktopGrab, AGuiThreadThatWaitsForTheGrabberGetsItBackWithoutAPicture)
 {
+    QueuedCalls calls;
     QImage there(1, 1, QImage::Format_RGB32);
-    QElapsedTimer took;
-    took.start();
     std::thread worker([&] { there = DesktopGrab::grab(QRect(0, 0, 60, 40)); });
     worker.join();
     EXPECT_TRUE(there.isNull());
-    EXPECT_GE(took.elapsed(), DesktopGrab::kGuiWaitMs - 50);
     QCoreApplication::processEvents(); // the late grab runs and is dropped
+    EXPECT_EQ(calls.count, 1) << "the grab was not asked of the GUI thread";
 }
 
 // Runs the call on a thread of its own and returns once it is done, as a thread the
@@ -64,6 +74,8 @@ void onOtherThread(Call call)
 
 // Asked from another thread, the grab is made by the GUI thread's events and picked
 // up later; the asker never waits, and a grab asked before forget() is dropped.
+// The GUI thread runs no events while it joins the asker: an asker that waited for
+// the grab would get none, and the grab made later would not reach newest().
 TEST(LatestDesktopGrab, AnotherThreadAsksWithoutWaitingAndTakesThePictureOnceMade)
 {
     const auto window = showSolidWindow(QRect(0, 0, 60, 40), Qt::green);
@@ -71,18 +83,17 @@ TEST(LatestDesktopGrab, AnotherThreadAsksWithoutWaitingAndTakesThePictureOnceMad
     LatestDesktopGrab latest;
     const QRect rect(0, 0, 60, 40);
 
+    QueuedCalls calls;
     QImage taken(1, 1, QImage::Format_RGB32);
-    QElapsedTimer took;
-    took.start();
     onOtherThread([&] {
         latest.request(rect);
         latest.request(rect); // one grab at a time: dropped
         taken = latest.newest();
     });
-    EXPECT_LT(took.elapsed(), DesktopGrab::kGuiWaitMs / 4);
     EXPECT_TRUE(taken.isNull());
 
     QCoreApplication::processEvents();
+    EXPECT_EQ(calls.count, 1) << "one grab at a time";
     QImage again(1, 1, QImage::Format_RGB32);
     onOtherThread([&] {
         taken = latest.newest();

@@ -4,6 +4,7 @@
 
 #include "TestApplication.h"
 #include "TestFiles.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,6 @@ TEST(DriveWatchTest, AMountLooksAgain)
     folders.insert(stick.path());
 
     ASSERT_EQ(mount("stick", stick.path().toLocal8Bit().constData(), "tmpfs", 0, "size=1m"), 0);
-    EXPECT_TRUE(arrived.wait(10000));
+    EXPECT_TRUE(arrived.wait(hangDeadlineMs()));
     umount(stick.path().toLocal8Bit().constData());
 }

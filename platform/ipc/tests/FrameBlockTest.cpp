@@ -184,12 +184,12 @@ TEST(FrameBlock, ReopeningForAnotherFrameSizeMakesTheBlockAgain)
     ASSERT_TRUE(reader.open());
     FrameBitmap got;
     std::vector<unsigned char> read;
-    ASSERT_TRUE(reader.readFrame(got, read, 1000));
+    ASSERT_TRUE(reader.readFrame(got, read, hangDeadlineMs()));
     EXPECT_EQ(got.width, 1920);
     EXPECT_TRUE(matchesFramePattern(read, 5));
 
     std::vector<unsigned char> firstRows;
-    ASSERT_TRUE(reader.readFrame(got, 1000, [&](const FrameBitmap& frame, const FrameBlockReader::PixelReader& pixels) {
+    ASSERT_TRUE(reader.readFrame(got, hangDeadlineMs(), [&](const FrameBitmap& frame, const FrameBlockReader::PixelReader& pixels) {
         EXPECT_EQ(frame.height, 1080);
         firstRows.resize(2 * size_t(frame.widthBytes));
         EXPECT_TRUE(pixels(0, firstRows.data(), firstRows.size()));
@@ -228,7 +228,7 @@ TEST(FrameBlock, AFrameChangedInSomeRowsIsPublishedByThoseRowsWhereTheBlockHolds
     const auto readBack = [&reader] {
         FrameBitmap got;
         std::vector<unsigned char> read;
-        EXPECT_TRUE(reader.readFrame(got, read, 1000));
+        EXPECT_TRUE(reader.readFrame(got, read, hangDeadlineMs()));
         return read;
     };
     const FrameBlockWriter::Rows rows{{3, 2}, {30, 5}};
@@ -256,7 +256,7 @@ TEST(FrameBlock, AFrameChangedInSomeRowsIsPublishedByThoseRowsWhereTheBlockHolds
     EXPECT_TRUE(writer.publishRows(bitmap32(64, 32), second.data(), second.size(), rows));
     FrameBitmap got;
     std::vector<unsigned char> read;
-    ASSERT_TRUE(again.readFrame(got, read, 1000));
+    ASSERT_TRUE(again.readFrame(got, read, hangDeadlineMs()));
     EXPECT_EQ(read, second) << "a block made again takes the whole frame";
 }
 
@@ -548,7 +548,7 @@ TEST(FrameBlockWriter, ABlockCutShortAndGrownBackTakesItsHeaderAndTheWholeFrameA
             EXPECT_EQ(block.reader.interval(), 25);
             FrameBitmap bitmap;
             std::vector<unsigned char> read;
-            ASSERT_TRUE(block.reader.readFrame(bitmap, read, 1000)) << block.reader.errorString();
+            ASSERT_TRUE(block.reader.readFrame(bitmap, read, hangDeadlineMs())) << block.reader.errorString();
             EXPECT_EQ(bitmap.width, 64);
             EXPECT_TRUE(read == changed) << "rows of the frame left as zeros";
             FrameBlockReader fresh(block.names.block);
@@ -580,7 +580,7 @@ TEST(FrameBlockWriter, ABlockCutShortWhileRowsGoInFailsThePublishAndTheNextBring
                 return false;
             FrameBitmap bitmap;
             std::vector<unsigned char> read;
-            return block.reader.readFrame(bitmap, read, 1000) && read == changed;
+            return block.reader.readFrame(bitmap, read, hangDeadlineMs()) && read == changed;
         },
         {20, 512});
     ASSERT_TRUE(waitUntil([&] { return isAsleep(child.pid()) || child.hasEnded(); }));

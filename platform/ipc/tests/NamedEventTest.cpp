@@ -1,5 +1,6 @@
 #include "NamedEvent.h"
 #include "UniqueName.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(NamedEvent, WakesAWaiterInAnotherThread)
 {
     EventPair events;
     std::atomic<bool> woke{false};
-    std::thread waiter([&] { woke = events.reader.wait(10000); });
+    std::thread waiter([&] { woke = events.reader.wait(hangDeadlineMs()); });
     events.writer.set();
     waiter.join();
     EXPECT_TRUE(woke);

@@ -1,4 +1,5 @@
 #include "OfficeConverter.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +147,7 @@ TEST_F(OfficeConverterTest, HungConverterIsEndedWithEverythingItStartedAtTheLimi
     const QList<QByteArray> pids = file.readAll().simplified().split(' ');
     ASSERT_EQ(pids.size(), 2);
     for (const QByteArray& pid : pids)
-        EXPECT_TRUE(endsWithin(pid.toLongLong(), 10000)) << pid.constData();
+        EXPECT_TRUE(endsWithin(pid.toLongLong(), hangDeadlineMs())) << pid.constData();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <pthread.h>
 #include <zip.h>
 
@@ -34,21 +36,62 @@ void readWorkbook(const QString& path)
 // Reads the workbook on a thread of a small stack: a reader that went one call
 // deeper for each level a part nests overflows it some thousand levels deep, which
 // a short input reaches; the program's own stack would take sixty times as many.
+// One such thread reads every input, as a thread made for each would cost more
+// than most reads.
+class SmallStackReader {
+public:
+    SmallStackReader()
+    {
+        constexpr size_t kStack = 128 * 1024;
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstacksize(&attributes, kStack);
+        pthread_t thread;
+        const auto run = [](void* self) -> void* {
+            static_cast<SmallStackReader*>(self)->serve();
+            return nullptr;
+        };
+        started_ = pthread_create(&thread, &attributes, run, this) == 0;
+        if (started_)
+            pthread_detach(thread);
+        pthread_attr_destroy(&attributes);
+    }
+
+    void read(const QString& path)
+    {
+        if (!started_)
+            return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        path_ = path;
+        asked_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !asked_; });
+    }
+
+private:
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return asked_; });
+            readWorkbook(path_);
+            asked_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    QString path_;
+    bool asked_ = false;
+    bool started_ = false;
+};
+
 void readWorkbookOnSmallStack(const QString& path)
 {
-    constexpr size_t kStack = 128 * 1024;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, kStack);
-    pthread_t reader;
-    QString where = path;
-    const auto run = [](void* at) -> void* {
-        readWorkbook(*static_cast<QString*>(at));
-        return nullptr;
-    };
-    if (pthread_create(&reader, &attributes, run, &where) == 0)
-        pthread_join(reader, nullptr);
-    pthread_attr_destroy(&attributes);
+    // Never destroyed: its thread waits for the next input until the process ends.
+    static auto* reader = new SmallStackReader;
+    reader->read(path);
 }
 
 QString scratchPath()

@@ -2,6 +2,7 @@
 // Xvfb): each a picture of its own, taken from the icon theme, with its tool tip.
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ TEST(MaterialButtonsScreenshotTest, EveryMaterialButtonShowsAPictureOfItsOwn)
     CommonDlgAttrWidget editor(nullptr, probe);
     editor.resize(900, 700);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, hangDeadlineMs()));
 
     // The bar as the X server shows it, kept for a look by eye.
     QWidget* bar = editor.findChild<QToolButton*>(QStringLiteral("pBtn_addSingleText"))->parentWidget();

@@ -10,6 +10,7 @@
 #include "records/GifData.h"
 #include "records/WindowData.h"
 #include "runtime/ElementWalk.h"
+#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -586,7 +587,7 @@ TEST_F(WindowBackgroundTest, TheBackgroundAndBorderPagesShowTheirControls)
         // Let the page's slide end where the page belongs.
         if (auto* slide = editor.findChild<QPropertyAnimation*>()) {
             QSignalSpy finished(slide, &QAbstractAnimation::finished);
-            ASSERT_TRUE(finished.wait(2000));
+            ASSERT_TRUE(finished.wait(hangDeadlineMs()));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QWidget* shown = tabs->currentWidget();

@@ -5,6 +5,7 @@
 #include "lineEditControl.h"
 #include "records/WindowData.h"
 #include "runtime/ElementWalk.h"
+#include "WaitUntil.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -345,7 +346,7 @@ TEST_F(WindowGeometryTest, TabPagesSlideInFromTheSide)
         EXPECT_EQ(slide->duration(), 100);
         EXPECT_EQ(slide->startValue().toRect(), place.translated(c.direction * place.width(), 0));
         QSignalSpy finished(slide, &QAbstractAnimation::finished);
-        ASSERT_TRUE(finished.wait(2000));
+        ASSERT_TRUE(finished.wait(hangDeadlineMs()));
         EXPECT_EQ(page->geometry(), place);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -249,7 +249,7 @@ TEST_F(HubPlayTest, OpenProjectWhilePlayingPlaysTheLoadedProgramOnTheLedHardware
     engine.advance(200);
     ipc::FrameBitmap bitmap;
     std::vector<unsigned char> pixels;
-    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, hangDeadlineMs()));
     const QImage frame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, QImage::Format_RGB32);
     EXPECT_EQ(frame.pixel(10, 50) & 0xFFFFFF, kRed);
 
@@ -1371,7 +1371,7 @@ TEST_F(HubExportTest, ANewProjectIsSavedAsTheDefaultProjectBeforeItsBackup)
     hub->setBackupFolderChooser([folder] { return folder; });
     hub->slotBackupProject();
     ASSERT_NE(hub->backupWorker(), nullptr);
-    ASSERT_TRUE(hub->backupWorker()->wait(20000));
+    ASSERT_TRUE(hub->backupWorker()->wait(hangDeadlineMs()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->isUntitled());
     EXPECT_EQ(session->projectPath(), ProjectState::defaultProjectPath());

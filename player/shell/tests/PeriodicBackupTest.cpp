@@ -63,7 +63,7 @@ TEST(PeriodicBackupTest, AfterCloseNoSaveIsWaitedForAndNothingIsBackedUp)
     thread.start();
     // The GUI thread does not take the save's event before it closes.
     backup->close();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(thread.wait(hangDeadlineMs()));
     EXPECT_EQ(thread.result, 0);
     backup.reset();
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "ReplySupervisor.h"
 #include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -101,7 +102,7 @@ TEST_F(ReplySupervisorTest, SilentCardGetsFourResendsThenTheErrorAndTheBatchEnds
     QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
     QSignalSpy told(&s, &ReplySupervisor::signalInformation);
     port.send(0, 1);
-    ASSERT_TRUE(error.wait(5000));
+    ASSERT_TRUE(error.wait(hangDeadlineMs()));
     EXPECT_EQ(port.written, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(error.at(0).at(0).toInt(), 0x85);
     EXPECT_EQ(order, QStringList({"error", "finished"})) << "whoever shows the progress stops waiting";
@@ -138,7 +139,7 @@ TEST_F(ReplySupervisorTest, AcknowledgedSaveWaitsPerCardAndIsNotResent)
     QElapsedTimer clock;
     clock.start();
     s.slotReceEnter(0x98, 0x8F, 11, 0x00);
-    ASSERT_TRUE(error.wait(5000));
+    ASSERT_TRUE(error.wait(hangDeadlineMs()));
     EXPECT_GE(clock.elapsed(), atLeast((10 + 2) * fast.perCardMs));
     EXPECT_EQ(port.written, (std::vector<int>{0}));
 }
@@ -154,7 +155,7 @@ TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
     QElapsedTimer clock;
     clock.start();
     s.slotReceEnter(0x98, 0x8E, 11, 0x00);
-    ASSERT_TRUE(error.wait(5000));
+    ASSERT_TRUE(error.wait(hangDeadlineMs()));
     EXPECT_GE(clock.elapsed(), atLeast(fast.longWaitMs));
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
@@ -174,7 +175,7 @@ TEST_F(ReplySupervisorTest, AnyAcknowledgementStopsTheResendsAndWaitsAsLongAsThe
         QElapsedTimer clock;
         clock.start();
         s.slotReceEnter(0x98, subCode, 11, 0x00);
-        ASSERT_TRUE(error.wait(5000));
+        ASSERT_TRUE(error.wait(hangDeadlineMs()));
         EXPECT_GE(clock.elapsed(), atLeast(periods.longWaitMs));
         EXPECT_EQ(port.written, (std::vector<int>{0})) << "never sent again";
     }
@@ -218,7 +219,7 @@ TEST_F(ReplySupervisorTest, WhileIdleOnlyAnAnswerToTheLastCommandAsksForTheFrame
         Port port(s, {{0x87, 0, 20}});
         QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
         port.send(0, 1);
-        ASSERT_TRUE(error.wait(5000));
+        ASSERT_TRUE(error.wait(hangDeadlineMs()));
         s.slotReceEnter(0x87, 0, 11, 0);
         EXPECT_EQ(port.written.back(), 20) << "after a give-up as well";
     }

@@ -7,7 +7,7 @@
 #include "SystemNetInterfaceTable.h"
 #include "RawTestSupport.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,22 +43,27 @@ TEST_F(RawEtherLinkTest, EveryCommandIsTakenHoweverManyWait)
 TEST_F(RawEtherLinkTest, OnlyOneLinkWatchRunsHoweverOftenItIsStarted)
 {
     system->interfaces.clear(); // no valid adapter: every check re-enumerates once
-    const int periodMs = 1000;
+    const int periodMs = 200;
     auto link = makeLink(system, periodMs);
     const int beforeCalls = system->tableReads;
     for (int i = 0; i < 3; ++i)
         link->checkNetDevice();
+    // A timer of the watch's period beside it: however late a busy machine runs them
+    // both, one watch ticks as often as it does, where three would tick three times as often.
+    QTimer beside;
+    beside.setInterval(periodMs);
+    int besideTicks = 0;
+    QObject::connect(&beside, &QTimer::timeout, [&] { ++besideTicks; });
+    beside.start();
     const int afterCalls = system->tableReads;
     const int readsPerCheck = (afterCalls - beforeCalls) / 3;
     ASSERT_GT(readsPerCheck, 0);
     ASSERT_TRUE(processEventsUntil([&] { return system->tableReads > afterCalls; }));
-    const int afterFirstTick = system->tableReads;
-    EXPECT_EQ(afterFirstTick, afterCalls + readsPerCheck);
-    // Other chains would fire together with the first; the next tick of ours is a period away.
-    QElapsedTimer window;
-    window.start();
-    processEventsUntil([&] { return window.elapsed() >= periodMs / 2; });
-    EXPECT_EQ(system->tableReads, afterFirstTick);
+    EXPECT_EQ(system->tableReads, afterCalls + readsPerCheck) << "other chains fired together with the first";
+    const int ticksJudged = 5;
+    ASSERT_TRUE(processEventsUntil([&] { return besideTicks >= ticksJudged; }));
+    const int watchTicks = (system->tableReads - afterCalls) / readsPerCheck;
+    EXPECT_LE(watchTicks, besideTicks + 1);
 }
 
 TEST_F(RawEtherLinkTest, AdapterListAndChoice)

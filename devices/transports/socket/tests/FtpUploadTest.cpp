@@ -5,9 +5,7 @@
 #include "WaitUntil.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,9 +18,6 @@
 namespace {
 
 const int kUploadDeadlineMs = hangDeadlineMs();
-// Ending a job must not wait for the box, which would take the client's own limit of
-// 30 s without progress: half of it catches that on a busy machine too.
-constexpr qint64 kPromptEndMs = 15000;
 const QString kUser = QStringLiteral("root");
 const QString kPassword = QStringLiteral("box-secret-7");
 
@@ -158,31 +153,44 @@ TEST_F(FtpUploadTest, FailuresSetTheErrorAndNeverFinish)
     EXPECT_FALSE(log.mentions(kPassword));
 }
 
-// A box that takes the connection and never says a word: ending the job, by an
-// abort, a new job or the end of the uploads, must not wait for it.
-TEST_F(FtpUploadTest, AJobStuckOnASilentBoxEndsPromptly)
+// A box that takes an upload a few kilobytes a second: fast enough for the client
+// never to give it up, far too slow for this project to arrive before a hang is
+// caught. Ending the job, by an abort, a new job or the end of the uploads, must not
+// wait for the upload: a wait would hang here, whatever the machine's pace.
+TEST_F(FtpUploadTest, AJobOnASlowBoxEndsWithoutWaitingForTheUpload)
 {
-    ASSERT_TRUE(write(local.path() + "/S1/KVLEDData_1/a.bin", "abc"));
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const auto stuckJob = [&] {
-        FtpJob stuck = job(local.path() + "/S1/KVLEDData_1", true, "/root/project");
-        auto uploads = std::make_unique<CurlFtpUploads>(silent.serverPort());
-        uploads->start(stuck);
-        EXPECT_TRUE(silent.waitForNewConnection(kUploadDeadlineMs));
+    const QString project = local.path() + "/S1/KVLEDData_1";
+    ASSERT_TRUE(write(project + "/media/clip.mp4", pattern(32 << 20, 5)));
+    ASSERT_TRUE(write(local.path() + "/S2/small.bin", "abc"));
+    const int kSlowBytesPerSecond = 4096;
+    LocalFtpServer slow(QHostAddress::LocalHost, 0, kUser, kPassword, box.path(), kSlowBytesPerSecond);
+    ASSERT_TRUE(slow.isListening()) << slow.error().toStdString();
+    const auto uploading = [&] {
+        auto uploads = std::make_unique<CurlFtpUploads>(slow.port());
+        uploads->start(job(project, true, "/root/project"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                qint64 sent = 0;
+                uploads->progress(&sent, nullptr);
+                return sent > 0;
+            },
+            kUploadDeadlineMs))
+            << "the upload did not start";
         return uploads;
     };
-    QElapsedTimer clock;
 
-    std::unique_ptr<CurlFtpUploads> stuck = stuckJob();
-    clock.start();
+    std::unique_ptr<CurlFtpUploads> stuck = uploading();
     stuck->abortAll();
     EXPECT_EQ(stuck->state().uploading, 0);
-    stuck->start(job(local.path() + "/S1/KVLEDData_1", true, "/root/project"));
-    EXPECT_LT(clock.elapsed(), kPromptEndMs) << "a new job waited for the silent box";
+    stuck->start(job(local.path() + "/S2/small.bin", false, "/root"));
+    const auto ended = [&] {
+        const FtpConnectState state = stuck->state();
+        return state.uploading == 2 || state.error != 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, kUploadDeadlineMs));
+    EXPECT_EQ(stuck->state().uploading, 2) << "the new job did not arrive, error " << stuck->state().error;
+    EXPECT_EQ(bytesOf(box.path() + "/root/small.bin"), "abc");
 
-    stuck = stuckJob();
-    clock.restart();
+    stuck = uploading();
     stuck.reset();
-    EXPECT_LT(clock.elapsed(), kPromptEndMs) << "the end of the uploads waited for the silent box";
 }

@@ -1,5 +1,6 @@
 #include "NetnsScope.h"
 #include "VethFixture.h"
+#include "WaitUntil.h"
 
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -40,7 +41,7 @@ TEST_F(VethTestbedTest, BroadcastFromLocalReachesPeerAndAnswerComesBack)
 
     QSignalSpy peerGot(&peer, &QUdpSocket::readyRead);
     ASSERT_EQ(local.writeDatagram("ping", bed->broadcastAddress(), 40000), 4);
-    ASSERT_TRUE(peerGot.wait(5000));
+    ASSERT_TRUE(peerGot.wait(hangDeadlineMs()));
     QHostAddress sender;
     char buffer[16] = {};
     ASSERT_EQ(peer.readDatagram(buffer, sizeof buffer, &sender), 4);
@@ -48,7 +49,7 @@ TEST_F(VethTestbedTest, BroadcastFromLocalReachesPeerAndAnswerComesBack)
 
     QSignalSpy localGot(&local, &QUdpSocket::readyRead);
     ASSERT_EQ(peer.writeDatagram("pong", sender, 40001), 4);
-    ASSERT_TRUE(localGot.wait(5000));
+    ASSERT_TRUE(localGot.wait(hangDeadlineMs()));
     ASSERT_EQ(local.readDatagram(buffer, sizeof buffer), 4);
     EXPECT_EQ(QByteArray(buffer, 4), QByteArray("pong"));
 }

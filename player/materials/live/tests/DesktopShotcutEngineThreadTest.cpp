@@ -4,10 +4,44 @@
 #include "playback/tests/PlaybackFixture.h"
 #include "WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
+
+// A desktop capture that tells how many steps it has made.
+class CountedCapture : public DesktopShotcut {
+public:
+    int work() override
+    {
+        const int next = DesktopShotcut::work();
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            ++steps_;
+        }
+        stepped_.notify_all();
+        return next;
+    }
+    int steps()
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return steps_;
+    }
+    // Blocks this thread, running no events, until the capture has made that many steps.
+    bool waitForSteps(int count)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return stepped_.wait_for(lock, std::chrono::milliseconds(hangDeadlineMs()), [&] { return steps_ >= count; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stepped_;
+    int steps_ = 0;
+};
 
 // A screen that a running engine plays, as in the player: the capture's steps run on
 // the engine's thread, and this thread, the GUI thread, makes the grabs only while it
@@ -24,7 +58,7 @@ protected:
         screen->addRef();
         screen->init(&engine, &sink);
         Act* act = screen->createAct(false);
-        auto* capture = new DesktopShotcut();
+        capture = new CountedCapture();
         WinPrintData& d = capture->data();
         d.width = 100;
         d.height = 100;
@@ -58,17 +92,22 @@ protected:
     }
 
     const std::unique_ptr<QWidget> desktop = showSolidWindow(QRect(0, 0, 100, 100), Qt::blue);
+    CountedCapture* capture = nullptr; // of the screen played last
     TestRoot root;
     MessageEngine engine;
     RecordingSink sink{128, 128};
 };
 
-// Once the capture shows the desktop, its next steps have asked for grabs that only
-// this thread's events make: the stop waits for the step under way, which must not
-// wait for those grabs.
-TEST_F(DesktopCaptureOnEngineThread, StopAndClearDuringAGrabTakeWellUnderTheGrabsWait)
+// Once the capture shows the desktop, its next steps ask for grabs that only this
+// thread's events make. This thread runs none until the screen has ended, as a stop
+// or clear from a menu does: the capture goes on stepping meanwhile, and the stop,
+// which waits for the step under way, ends. A step that waited for its grab would
+// give up only after the grab's wait each time: it could not make that many steps
+// before the deadline.
+TEST_F(DesktopCaptureOnEngineThread, StepsStopAndClearGoOnWhileTheGuiThreadMakesNoGrab)
 {
     ASSERT_TRUE(desktop);
+    const int stepsPastTheDeadline = hangDeadlineMs() / DesktopGrab::kGuiWaitMs + 1;
     const std::pair<const char*, void (*)(DisplayDevice&)> ends[] = {
         {"stop", [](DisplayDevice& screen) { screen.stopPlay(); }},
         {"clear", [](DisplayDevice& screen) { screen.clear(); }},
@@ -77,10 +116,9 @@ TEST_F(DesktopCaptureOnEngineThread, StopAndClearDuringAGrabTakeWellUnderTheGrab
         SCOPED_TRACE(name);
         DisplayDevice* screen = playCapture();
         ASSERT_TRUE(showsTheDesktop());
-        QElapsedTimer took;
-        took.start();
+        EXPECT_TRUE(capture->waitForSteps(capture->steps() + stepsPastTheDeadline))
+            << capture->steps() << " steps while the GUI thread made no grab";
         end(*screen);
-        EXPECT_LT(took.elapsed(), DesktopGrab::kGuiWaitMs / 4);
         drop(screen);
         QCoreApplication::processEvents(); // the grabs asked for meanwhile come too late and are dropped
     }

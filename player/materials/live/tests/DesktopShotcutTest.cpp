@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         desktop.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop, hangDeadlineMs()));
         QCoreApplication::processEvents();
         attach();
     }

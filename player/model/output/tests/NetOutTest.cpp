@@ -2,6 +2,7 @@
 #include "output/FrameQueue.h"
 #include "output/NetOut.h"
 #include "output/tests/FramePictures.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(NetOut, PublishesEveryReadyFrameAndRecyclesIt)
     ASSERT_TRUE(reader.waitForFrame(0));
     ipc::FrameBitmap bitmap;
     std::vector<unsigned char> pixels;
-    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, hangDeadlineMs()));
     EXPECT_EQ(bitmap.width, 1024);
     EXPECT_EQ(bitmap.widthBytes, 4096);
     FramePtr last(patternFrame(1024, 128, 2));

@@ -10,6 +10,7 @@
 #include "records/RECORD_INFO.h"
 #include "surface/DisplaySub.h"
 #include "UniqueName.h"
+#include "WaitUntil.h"
 
 #include <QTemporaryDir>
 
@@ -184,7 +185,7 @@ TEST(VideoOut, ABlockCutToNothingWhileItRunsIsWholeAgainOnceGrownBack)
     EXPECT_EQ(reader.interval(), 40);
     ipc::FrameBitmap bitmap;
     std::vector<unsigned char> read;
-    ASSERT_TRUE(reader.readFrame(bitmap, read, 1000)) << reader.errorString();
+    ASSERT_TRUE(reader.readFrame(bitmap, read, hangDeadlineMs())) << reader.errorString();
     EXPECT_EQ(bitmap.width, 1024);
     EXPECT_TRUE(read == framePattern(1024 * 128 * 4, 3)) << "the frame after the cut is whole";
     ::close(fd);

@@ -56,7 +56,7 @@ protected:
     {
         ipc::FrameBitmap bitmap;
         std::vector<unsigned char> pixels;
-        if (!reader.readFrame(bitmap, pixels, 1000))
+        if (!reader.readFrame(bitmap, pixels, hangDeadlineMs()))
             return QImage();
         return QImage(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, QImage::Format_RGB32).copy();
     }
@@ -238,7 +238,7 @@ TEST_F(ManagerTest, MergesEveryPlayingScreenIntoThePublishedFrame)
     ASSERT_TRUE(reader.waitForFrame(0));
     ipc::FrameBitmap bitmap;
     std::vector<unsigned char> pixels;
-    ASSERT_TRUE(reader.readFrame(bitmap, pixels, 1000));
+    ASSERT_TRUE(reader.readFrame(bitmap, pixels, hangDeadlineMs()));
     ASSERT_EQ(bitmap.width, 2048);
     const QImage frame(pixels.data(), 2048, 128, bitmap.widthBytes, QImage::Format_RGB32);
     EXPECT_EQ(frame.pixel(10, 64) & 0xFFFFFF, kRed);

@@ -58,11 +58,11 @@ protected:
             return ::testing::AssertionFailure() << "no block: " << reader.errorString();
         if (reader.state() != ipc::FrameBlockLayout::StateLive)
             return ::testing::AssertionFailure() << "block state " << reader.state();
-        if (!reader.waitForFrame(10000))
+        if (!reader.waitForFrame(hangDeadlineMs()))
             return ::testing::AssertionFailure() << "no frame in the block";
         ipc::FrameBitmap bitmap;
         std::vector<unsigned char> pixels;
-        if (!reader.readFrame(bitmap, pixels, 1000) || bitmap.width != kWidth || bitmap.height != kHeight)
+        if (!reader.readFrame(bitmap, pixels, hangDeadlineMs()) || bitmap.width != kWidth || bitmap.height != kHeight)
             return ::testing::AssertionFailure() << "no whole frame of " << kWidth << " x " << kHeight;
         return ::testing::AssertionSuccess();
     }
