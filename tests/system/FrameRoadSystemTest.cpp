@@ -169,7 +169,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     // the text only in its window, as every frame of the block does.
     RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size, [](const QByteArray& picture) {
         const QImage shown = PrintPicture::toImage(picture, kScreen.size);
-        return showsPictures(shown, {kScreen}) && textPixelsOf(shown).outside == 0;
+        return SavedSession::showsPictures(shown, {kScreen}) && textPixelsOf(shown).outside == 0;
     });
     ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
     BlockWatch block(kScreen.size);
