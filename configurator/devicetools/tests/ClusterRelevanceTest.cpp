@@ -21,6 +21,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -265,6 +268,35 @@ TEST_F(ClusterRelevanceWithoutBoxes, TheWiredNetworkGroupHasRoomForItsFieldsAndB
     // The link, moved below the panel, covers none of it.
     auto* link = dialog.findChild<QLabel*>(QStringLiteral("labelAdvanced"));
     EXPECT_FALSE(link->geometry().intersects(panel->geometry()));
+}
+
+// The dialog within the desktop at any font, the column beside the list whole in
+// its width: with room, the advanced view shows without scrolling; on a desktop too
+// low for it, the column scrolls up and down. Opening the advanced view keeps the
+// dialog's size.
+TEST_F(ClusterRelevanceWithoutBoxes, TheColumnBesideTheListScrollsOnlyWhereTheDesktopIsTooLow)
+{
+    const struct {
+        int points;
+        bool scrolls;
+    } cases[] = {{20, true}, {9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), c.points));
+        ClusterRelevance dialog;
+        dialog.setDialogs(dialogs);
+        dialog.show();
+        QApplication::processEvents();
+        const QSize shown = dialog.size();
+        EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()));
+        dialog.slotAdvancedClicked(QStringLiteral("Advance"));
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), shown);
+        auto* side = dialog.findChild<QScrollArea*>();
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->verticalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_GE(side->viewport()->width(), side->widget()->minimumSizeHint().width()) << "the column cut";
+    }
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)
