@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -210,13 +212,15 @@ TEST_F(ClusterRelevanceWithoutBoxes, AReloadThatFindsNoBoxLeavesNoPasswordToChan
     relevance->slotBtnLoadClicked();
     relevance->slotLoadSendCard();
     bool windowOpened = false;
-    answerNextModal<QDialog>(
+    const QPointer<QTimer> answer = answerNextModal<QDialog>(
         [&windowOpened](QDialog* window) {
             windowOpened = true;
             window->reject();
         },
         500);
     relevance->slotBtnPwdClicked();
+    // Unused, it would close the next test's dialog.
+    delete answer;
 
     EXPECT_EQ(relevance->table()->rowCount(), 0);
     EXPECT_FALSE(windowOpened);
