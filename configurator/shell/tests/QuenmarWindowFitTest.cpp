@@ -46,6 +46,9 @@ protected:
     {
         CentralHub::instance()->setDialogs(nullptr);
         AcceptorSettingPanel::destroyInstance();
+        // The windows replaced meanwhile (a cluster relevance window by the next) go
+        // before the hub their pending loads would reach.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
     }
