@@ -12,18 +12,23 @@
 #include "QtDialogs.h"
 #include "SocketLink.h"
 #include "WiFiManage.h"
+#include "WindowPlacement.h"
 #include "WiteProgress.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -31,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -40,9 +46,6 @@ constexpr int kAddressChangeMs = 2000;
 constexpr int kWifiChangeMs = 1000;
 constexpr int kUpgradePollMs = 1000;
 constexpr int kApplicationImage = 1;
-const QPoint kLinkSimple(810, 140);
-const QPoint kLinkAdvanced(810, 380);
-const QRect kAdvancedPanel(720, 136, 170, 244);
 // The advanced panel holds the wired group and four buttons: tight, for them to keep their height.
 constexpr int kAdvancedSpacing = 2;
 
@@ -106,7 +109,6 @@ ClusterRelevance::ClusterRelevance(QWidget* parent)
     m_dialogs = m_qtDialogs.get();
     m_drives = m_mountedDrives.get();
     buildForm();
-    setFixedSize(size());
     slotLoadPlayer();
 }
 
@@ -118,10 +120,10 @@ void ClusterRelevance::buildForm()
     setObjectName(QStringLiteral("ClusterRelevance"));
     setWindowTitle(tr("Cluster Relevance"));
     setWindowModality(Qt::ApplicationModal);
-    resize(898, 519);
+    resize(kWidth, kHeight);
+    auto* whole = new QHBoxLayout(this);
 
     m_table = FormParts::named<QTableWidget>(this, QStringLiteral("tableWidget"));
-    m_table->setGeometry(10, 10, 700, 499);
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels(
         {tr("Facility ID"), tr("Name"), tr("IP"), tr("Screen"), tr("Width"), tr("Height"), tr("Version")});
@@ -132,29 +134,37 @@ void ClusterRelevance::buildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    whole->addWidget(m_table, 1);
 
-    auto* simple = new QWidget(this);
-    simple->setGeometry(720, 5, 170, 130);
-    auto* simpleLayout = new QFormLayout(simple);
-    simpleLayout->setContentsMargins(0, 0, 0, 0);
-    m_editID = FormParts::named<QLineEdit>(simple, QStringLiteral("editID"));
+    // The column beside the list scrolls, up and down only, on a desktop too low for it.
+    m_side = new QScrollArea(this);
+    m_side->setFrameShape(QFrame::NoFrame);
+    m_side->setWidgetResizable(true);
+    m_side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_column = new QWidget;
+    auto* column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_side->setWidget(m_column);
+    // The dialog's own background shows through, as beside the list.
+    m_column->setAutoFillBackground(false);
+    m_side->viewport()->setAutoFillBackground(false);
+    whole->addWidget(m_side);
+
+    auto* simple = new QFormLayout;
+    m_editID = FormParts::named<QLineEdit>(m_column, QStringLiteral("editID"));
     m_editID->setReadOnly(true);
-    m_editName = FormParts::named<QLineEdit>(simple, QStringLiteral("editName"));
-    m_comboxScreen = FormParts::named<QComboBox>(simple, QStringLiteral("comboxScreen"));
-    m_btnApplyName = FormParts::named<QPushButton>(simple, QStringLiteral("btnApplyName"));
+    m_editName = FormParts::named<QLineEdit>(m_column, QStringLiteral("editName"));
+    m_comboxScreen = FormParts::named<QComboBox>(m_column, QStringLiteral("comboxScreen"));
+    m_btnApplyName = FormParts::named<QPushButton>(m_column, QStringLiteral("btnApplyName"));
     m_btnApplyName->setText(tr("Apply"));
-    simpleLayout->addRow(tr("Facility ID"), m_editID);
-    simpleLayout->addRow(tr("Name"), m_editName);
-    simpleLayout->addRow(tr("Screen"), m_comboxScreen);
-    simpleLayout->addRow(m_btnApplyName);
+    simple->addRow(tr("Facility ID"), m_editID);
+    simple->addRow(tr("Name"), m_editName);
+    simple->addRow(tr("Screen"), m_comboxScreen);
+    simple->addRow(m_btnApplyName);
+    column->addLayout(simple);
 
-    m_labelAdvanced = FormParts::named<QLabel>(this, QStringLiteral("labelAdvanced"));
-    m_labelAdvanced->setGeometry(QRect(kLinkSimple, QSize(61, 20)));
-    m_labelAdvanced->setText(linkText(tr("Advance")));
-
-    m_widgetIP = FormParts::named<QWidget>(this, QStringLiteral("widgetIP"));
-    // Under the simple fields, down to the link's place in the advanced view.
-    m_widgetIP->setGeometry(kAdvancedPanel);
+    // Under the simple fields; the link follows below it when it shows.
+    m_widgetIP = FormParts::named<QWidget>(m_column, QStringLiteral("widgetIP"));
     auto* advanced = new QVBoxLayout(m_widgetIP);
     advanced->setContentsMargins(0, 0, 0, 0);
     advanced->setSpacing(kAdvancedSpacing);
@@ -179,18 +189,24 @@ void ClusterRelevance::buildForm()
     m_btnUpPlayerbox = advancedButton("btnupPlayerbox", tr("UpDate PlayerBox"));
     m_btnPw = advancedButton("btnPw", tr("ChangePassword"));
     m_widgetIP->hide();
+    column->addWidget(m_widgetIP);
 
-    m_progressUpPlayerbox = FormParts::named<QProgressBar>(this, QStringLiteral("progressBarUpPlayerbox"));
-    m_progressUpPlayerbox->setGeometry(720, 410, 170, 20);
-    m_labelUpPlayerbox = FormParts::named<QLabel>(this, QStringLiteral("labelUpPlayerbox"));
+    m_labelAdvanced = FormParts::named<QLabel>(m_column, QStringLiteral("labelAdvanced"));
+    m_labelAdvanced->setText(linkText(tr("Advance")));
+    column->addWidget(m_labelAdvanced, 0, Qt::AlignRight);
+    column->addStretch();
+
+    m_progressUpPlayerbox = FormParts::named<QProgressBar>(m_column, QStringLiteral("progressBarUpPlayerbox"));
+    column->addWidget(m_progressUpPlayerbox);
+    m_labelUpPlayerbox = FormParts::named<QLabel>(m_column, QStringLiteral("labelUpPlayerbox"));
     m_labelUpPlayerbox->setText(tr("Upgrade is complete, please restart!"));
     m_labelUpPlayerbox->setWordWrap(true);
-    m_labelUpPlayerbox->setGeometry(720, 432, 170, 40);
+    column->addWidget(m_labelUpPlayerbox);
     hideUpgradeState();
 
-    m_btnLoad = FormParts::named<QPushButton>(this, QStringLiteral("btnLoad"));
+    m_btnLoad = FormParts::named<QPushButton>(m_column, QStringLiteral("btnLoad"));
     m_btnLoad->setText(tr("Load Facility"));
-    m_btnLoad->setGeometry(720, 480, 170, 28);
+    column->addWidget(m_btnLoad);
 
     connect(m_btnLoad, &QPushButton::clicked, this, &ClusterRelevance::slotBtnLoadClicked);
     if (SocketLink* link = m_hub->getSocketLink()) {
@@ -347,17 +363,43 @@ void ClusterRelevance::slotAdvancedClicked(const QString&)
 {
     const bool hiding = m_widgetIP->isVisible();
     m_widgetIP->setVisible(!hiding);
-    m_labelAdvanced->move(hiding ? kLinkSimple : placeAdvancedPanel());
     m_labelAdvanced->setText(linkText(hiding ? tr("Advance") : tr("Simple")));
     hideUpgradeState();
 }
 
-QPoint ClusterRelevance::placeAdvancedPanel()
+void ClusterRelevance::showEvent(QShowEvent* event)
 {
-    // Its controls keep the height they need, larger fonts too; the link goes below them.
-    const int height = std::max(kAdvancedPanel.height(), m_widgetIP->layout()->minimumSize().height());
-    m_widgetIP->setGeometry(QRect(kAdvancedPanel.topLeft(), QSize(kAdvancedPanel.width(), height)));
-    return QPoint(kLinkAdvanced.x(), std::max(kLinkAdvanced.y(), m_widgetIP->geometry().bottom() + 1));
+    // Sized as it first shows, before it appears (its children count in its layouts
+    // only now); after, it keeps its size.
+    if (!m_sizeSettled) {
+        fitToDesktop();
+        m_sizeSettled = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void ClusterRelevance::fitToDesktop()
+{
+    // The advanced panel and the upgrade's state count while hidden too, so that
+    // showing them never makes the column scroll where there is room.
+    const std::array<QWidget*, 3> comingAndGoing{m_widgetIP, m_progressUpPlayerbox, m_labelUpPlayerbox};
+    std::array<bool, 3> hidden{};
+    for (size_t i = 0; i < comingAndGoing.size(); ++i) {
+        hidden[i] = comingAndGoing[i]->isHidden();
+        comingAndGoing[i]->setHidden(false);
+    }
+    const QSize least = m_column->minimumSizeHint();
+    const int height = m_column->hasHeightForWidth() ? std::max(least.height(), m_column->heightForWidth(least.width()))
+                                                     : least.height();
+    for (size_t i = 0; i < comingAndGoing.size(); ++i)
+        comingAndGoing[i]->setHidden(hidden[i]);
+    // Room for the scroll bar beside the column, so that scrolling never cuts it.
+    m_side->setMinimumWidth(least.width() + m_side->verticalScrollBar()->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted = QSize(kWidth, kHeight)
+                             .expandedTo(minimumSizeHint())
+                             .expandedTo(QSize(0, height + margins.top() + margins.bottom()));
+    WindowPlacement::fixSize(this, wanted);
 }
 
 bool ClusterRelevance::passGate(const PlayerBoxInfo& box)

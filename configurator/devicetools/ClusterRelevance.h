@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class WiFiManage;
 struct SendCardInfo;
@@ -95,6 +96,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
@@ -116,8 +118,12 @@ private:
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);
     void hideUpgradeState();
-    // Sizes the advanced panel; where the link goes below it.
-    QPoint placeAdvancedPanel();
+    // The dialog at its form's size, grown to what the column beside the list needs
+    // with all it may show, within the desktop's available area; the column scrolls
+    // where the dialog is lower. Once, as the dialog first shows.
+    void fitToDesktop();
+    static constexpr int kWidth = 898;
+    static constexpr int kHeight = 519;
 
     CentralHub* m_hub;
     dialogs::IDialogs* m_dialogs;
@@ -136,6 +142,9 @@ private:
     QList<ClusterScreenInfo> m_screens;
 
     QTableWidget* m_table = nullptr;
+    QScrollArea* m_side = nullptr;
+    QWidget* m_column = nullptr;
+    bool m_sizeSettled = false;
     QPushButton* m_btnLoad = nullptr;
     QLineEdit* m_editID = nullptr;
     QLineEdit* m_editName = nullptr;

@@ -20,11 +20,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -207,13 +212,15 @@ TEST_F(ClusterRelevanceWithoutBoxes, AReloadThatFindsNoBoxLeavesNoPasswordToChan
     relevance->slotBtnLoadClicked();
     relevance->slotLoadSendCard();
     bool windowOpened = false;
-    answerNextModal<QDialog>(
+    const QPointer<QTimer> answer = answerNextModal<QDialog>(
         [&windowOpened](QDialog* window) {
             windowOpened = true;
             window->reject();
         },
         500);
     relevance->slotBtnPwdClicked();
+    // Unused, it would close the next test's dialog.
+    delete answer;
 
     EXPECT_EQ(relevance->table()->rowCount(), 0);
     EXPECT_FALSE(windowOpened);
@@ -265,6 +272,35 @@ TEST_F(ClusterRelevanceWithoutBoxes, TheWiredNetworkGroupHasRoomForItsFieldsAndB
     // The link, moved below the panel, covers none of it.
     auto* link = dialog.findChild<QLabel*>(QStringLiteral("labelAdvanced"));
     EXPECT_FALSE(link->geometry().intersects(panel->geometry()));
+}
+
+// The dialog within the desktop at any font, the column beside the list whole in
+// its width: with room, the advanced view shows without scrolling; on a desktop too
+// low for it, the column scrolls up and down. Opening the advanced view keeps the
+// dialog's size.
+TEST_F(ClusterRelevanceWithoutBoxes, TheColumnBesideTheListScrollsOnlyWhereTheDesktopIsTooLow)
+{
+    const struct {
+        int points;
+        bool scrolls;
+    } cases[] = {{20, true}, {9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), c.points));
+        ClusterRelevance dialog;
+        dialog.setDialogs(dialogs);
+        dialog.show();
+        QApplication::processEvents();
+        const QSize shown = dialog.size();
+        EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()));
+        dialog.slotAdvancedClicked(QStringLiteral("Advance"));
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), shown);
+        auto* side = dialog.findChild<QScrollArea*>();
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->verticalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_GE(side->viewport()->width(), side->widget()->minimumSizeHint().width()) << "the column cut";
+    }
 }
 
 TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)

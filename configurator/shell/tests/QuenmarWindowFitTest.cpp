@@ -4,6 +4,7 @@
 #include "AcceptorSettingPanel.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
+#include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
@@ -45,6 +46,9 @@ protected:
     {
         CentralHub::instance()->setDialogs(nullptr);
         AcceptorSettingPanel::destroyInstance();
+        // The windows replaced meanwhile (a cluster relevance window by the next) go
+        // before the hub their pending loads would reach.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
     }
@@ -86,6 +90,13 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          }},
         {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
         {"cluster window", [&] { controller->openClusterManagement(); }},
+        {"cluster relevance", [&] { controller->OpenClusterRelevance(); }},
+        // A new one, its advanced view shown.
+        {"cluster relevance, advanced",
+         [&] {
+             controller->OpenClusterRelevance();
+             controller->clusterRelevance()->slotAdvancedClicked(QStringLiteral("Advance"));
+         }},
         {"brightness window", [&] { controller->settingBrightnessAction(); }},
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
