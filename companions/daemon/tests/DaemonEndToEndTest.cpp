@@ -359,7 +359,8 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
 }
 
 // Two minutes of the daemon's clock go by five times as fast: its 5 s windows
-// still last a second of ours.
+// still last a second of ours. The exit lies a minute of its clock ahead, so that a
+// daemon and player slow to start on a starved machine still meet its window.
 TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
@@ -367,7 +368,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     daemonSpeed_ = 5;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
-    const QTime exit = daemonTimeAhead(15);
+    const QTime exit = daemonTimeAhead(60);
     const QTime start = exit.addSecs(125); // a start the test can wait for
     PlayerRecords::AllStartSettings settings;
     settings.OnTimeExit = true;
