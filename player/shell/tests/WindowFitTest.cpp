@@ -10,6 +10,7 @@
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
+#include "TimingCommandWidget.h"
 #include "menuWidget.h"
 #include "CommonDlgAttrWidget.h"
 #include "MaterialKinds.h"
@@ -142,6 +143,11 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"main window", false, [](topMainWidget&) {}},
         {"Soft Settings", false, [](topMainWidget& hub) { hub.openSoftSettingPanel(); }},
         {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
+        {"Timed command editor", true,
+         [](topMainWidget& hub) {
+             hub.slotOpenTimingCommandSetting();
+             hub.timingCommandWidget()->slotNewCmdTask();
+         }},
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
         {"Insert File", true, [](topMainWidget& hub) { hub.slotInsertGlobalFile(); }},
         {"Recording", false, [](topMainWidget& hub) { hub.slotOpenRecordSetting(); }},
