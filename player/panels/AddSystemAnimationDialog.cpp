@@ -49,7 +49,8 @@ AddSystemAnimationDialog::AddSystemAnimationDialog(QWidget* parent, const QStrin
     buildForm();
     setTexts();
     setPlayerWindowIcon(this);
-    setFixedSize(size());
+    // Its own size, or larger where the thumbnails and their boxes need it.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     startThumbnails(gifFolder.isEmpty() ? getGifIconDirPath() : gifFolder);
     connect(okBtn, &QPushButton::clicked, this, &AddSystemAnimationDialog::slotAddOneSystemGif);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -31,7 +31,6 @@ BackupPathDlg::BackupPathDlg(QWidget* parent)
 {
     buildForm();
     setTexts();
-    setFixedSize(size());
     setPlayerWindowIcon(this);
     lineEdit_backupPath->setText(getDesktopPath());
     lineEdit_backupName->setText(QStringLiteral("KVDataBackup"));
@@ -44,7 +43,6 @@ BackupPathDlg::BackupPathDlg(QWidget* parent)
 void BackupPathDlg::buildForm()
 {
     setObjectName(QStringLiteral("BackupPathDlg"));
-    resize(387, 160);
     auto* gridLayout = new QGridLayout(this);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
 
@@ -92,6 +90,8 @@ void BackupPathDlg::setTexts()
     label_info->setText(tr("When the file name is same as the existing file,\nplease add prefix to avoid repetition:"));
     pBtn_ok->setText(tr("OK"));
     pBtn_cancel->setText(tr("Cancel"));
+    // Its own size, or larger where the texts of the language shown need it.
+    setFixedSize(QSize(387, 160).expandedTo(minimumSizeHint()));
 }
 
 void BackupPathDlg::changeEvent(QEvent* event)

@@ -133,6 +133,9 @@ void BgPixSettingPanel::setTexts()
     pushButton->setText(QObject::tr("Accept"));
     checkBox->setText(QObject::tr("Use default"));
     checkBox_2->setText(QObject::tr("Customized"));
+    // Each stands on a line of its own: as wide as its text in the language shown.
+    checkBox->resize(checkBox->sizeHint());
+    checkBox_2->resize(checkBox_2->sizeHint());
 }
 
 void BgPixSettingPanel::loadBuiltInPictures()

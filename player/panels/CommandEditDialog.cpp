@@ -53,7 +53,6 @@ CommandEditDialog::CommandEditDialog(QWidget* parent)
     buildForm();
     setTexts();
     setPlayerWindowIcon(this);
-    setFixedSize(size());
 
     for (const CommandKindName& entry : kCommandKindNames)
         comboBox_cmd->addItem(QIcon(), tr(entry.name), static_cast<int>(entry.kind));
@@ -99,6 +98,10 @@ void CommandEditDialog::buildForm()
     gridLayout->addWidget(label_cmd, 0, 0);
     comboBox_cmd = new QComboBox(this);
     comboBox_cmd->setObjectName(QStringLiteral("comboBox_cmd"));
+    // As wide as its longest name: the names come after it is laid out, and again
+    // in each language.
+    comboBox_cmd->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    comboBox_cmd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gridLayout->addWidget(comboBox_cmd, 0, 1);
     pBtn_editBright = new QPushButton(this);
     pBtn_editBright->setObjectName(QStringLiteral("pBtn_editBright"));
@@ -108,7 +111,6 @@ void CommandEditDialog::buildForm()
     label_startTime = new QLabel(this);
     label_startTime->setObjectName(QStringLiteral("label_startTime"));
     label_startTime->setMinimumWidth(84);
-    label_startTime->setMaximumWidth(85);
     gridLayout->addWidget(label_startTime, 1, 0);
     pEdit_statrTime = new QTimeEdit(this);
     pEdit_statrTime->setObjectName(QStringLiteral("pEdit_statrTime"));
@@ -164,13 +166,11 @@ void CommandEditDialog::buildDateBox(QGridLayout* grid)
     label_sd = new QLabel(groupBox_setData);
     label_sd->setObjectName(QStringLiteral("label_sd"));
     label_sd->setMinimumWidth(84);
-    label_sd->setMaximumWidth(85);
     gridLayout_3->addWidget(label_sd, 1, 0);
     dateEdit_start = makeDateEdit(groupBox_setData, "dateEdit_start");
     gridLayout_3->addWidget(dateEdit_start, 1, 1, 1, 2);
     label_ed = new QLabel(groupBox_setData);
     label_ed->setObjectName(QStringLiteral("label_ed"));
-    label_ed->setMaximumWidth(85);
     gridLayout_3->addWidget(label_ed, 2, 0);
     dateEdit_end = makeDateEdit(groupBox_setData, "dateEdit_end");
     gridLayout_3->addWidget(dateEdit_end, 2, 1, 1, 2);

@@ -28,7 +28,7 @@ const char* const kModeTexts[] = {QT_TRANSLATE_NOOP("Externaldisk", "Update Prog
                                   QT_TRANSLATE_NOOP("Externaldisk", "Update Project"),
                                   QT_TRANSLATE_NOOP("Externaldisk", "Spots Program")};
 
-// A row of the form: its container, its label (70 wide) and the container's layout.
+// A row of the form: its container, its label and the container's layout.
 QHBoxLayout* addRow(QGridLayout* grid, int row, QWidget*& container, const QString& name, QLabel*& label)
 {
     container = new QWidget;
@@ -36,7 +36,6 @@ QHBoxLayout* addRow(QGridLayout* grid, int row, QWidget*& container, const QStri
     auto* layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     label = new QLabel(container);
-    label->setFixedWidth(70);
     layout->addWidget(label);
     grid->addWidget(container, row, 0);
     return layout;
@@ -156,8 +155,15 @@ void Externaldisk::buildForm()
 void Externaldisk::setTexts()
 {
     setWindowTitle(tr("External Disk"));
+    // The labels stand in a column as wide as the widest of them in the language shown.
+    int column = 70;
+    for (const auto& label : qAsConst(m_labels)) {
+        auto* shown = static_cast<QLabel*>(label.first);
+        shown->setText(tr(label.second));
+        column = std::max(column, shown->sizeHint().width());
+    }
     for (const auto& label : qAsConst(m_labels))
-        static_cast<QLabel*>(label.first)->setText(tr(label.second));
+        static_cast<QLabel*>(label.first)->setFixedWidth(column);
     checkBox_updateTime->setText(tr("UpdateTime"));
     btnOk->setText(tr("OK"));
     btnCancel->setText(tr("Cancel"));

@@ -64,8 +64,9 @@ protected:
 TEST_F(SystemAnimationDialogTest, ThumbnailsPlayFromTheResourcesAndBoxesNameTheirFiles)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("System Animation"));
-    EXPECT_EQ(dialog.minimumSize(), QSize(349, 167));
-    EXPECT_EQ(dialog.maximumSize(), QSize(349, 167));
+    // Its own size, larger only where the thumbnails need it, and not resizable.
+    EXPECT_EQ(dialog.minimumSize(), QSize(349, 167).expandedTo(dialog.minimumSizeHint()));
+    EXPECT_EQ(dialog.maximumSize(), dialog.minimumSize());
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(kThumbnails[i]);
         auto* thumbnail = dialog.findChild<QLabel*>(QLatin1String(kThumbnails[i]));

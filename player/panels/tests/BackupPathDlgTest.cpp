@@ -56,7 +56,9 @@ TEST_F(BackupPathDlgTest, StartsOnTheDesktopWithoutMakingIt)
     EXPECT_EQ(field(dialog, "lineEdit_backupName")->text(), QStringLiteral("KVDataBackup"));
     EXPECT_EQ(field(dialog, "lineEdit_prefix")->text(), QStringLiteral("new_"));
     EXPECT_FALSE(QFileInfo::exists(desktop()));
-    EXPECT_EQ(dialog.size(), QSize(387, 160));
+    // Its own size, larger only where the texts need it, and not resizable.
+    EXPECT_EQ(dialog.size(), QSize(387, 160).expandedTo(dialog.minimumSizeHint()));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
 TEST_F(BackupPathDlgTest, BackupFolderIsANewFolderOrNothing)

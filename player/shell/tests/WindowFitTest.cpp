@@ -10,6 +10,7 @@
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
+#include "TimingCommandWidget.h"
 #include "menuWidget.h"
 #include "CommonDlgAttrWidget.h"
 #include "MaterialKinds.h"
@@ -142,6 +143,11 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"main window", false, [](topMainWidget&) {}},
         {"Soft Settings", false, [](topMainWidget& hub) { hub.openSoftSettingPanel(); }},
         {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
+        {"Timed command editor", true,
+         [](topMainWidget& hub) {
+             hub.slotOpenTimingCommandSetting();
+             hub.timingCommandWidget()->slotNewCmdTask();
+         }},
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
         {"Insert File", true, [](topMainWidget& hub) { hub.slotInsertGlobalFile(); }},
         {"Recording", false, [](topMainWidget& hub) { hub.slotOpenRecordSetting(); }},
@@ -150,6 +156,15 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Notice", false, [](topMainWidget& hub) { hub.slotNewNoticeDlg(); }},
         {"Play Log", false, [](topMainWidget& hub) { hub.slotOpenPlayLogWidget(); }},
         {"Score board", false, [](topMainWidget& hub) { hub.CreateSportScore(); }},
+        {"Display refresh", true, [](topMainWidget& hub) { hub.slotOpenDisplayRefreshSetting(); }},
+        {"Background picture", false, [](topMainWidget& hub) { hub.changeScreenBackPixmap(); }},
+        {"Backup folder", true, [](topMainWidget& hub) { hub.slotBackupProject(); }},
+        {"Export to USB", true, [](topMainWidget& hub) { hub.slotExportProjectToUSB(); }},
+        {"PowerPoint", false, [](topMainWidget& hub) { hub.insertTempPPt(); }},
+        {"Simple animation", false,
+         [](topMainWidget& hub) { hub.editWidget()->commonDlgAttrWidget()->slotNewSimpleAnimation(); }},
+        {"System animation", false,
+         [](topMainWidget& hub) { hub.editWidget()->commonDlgAttrWidget()->slotNewAnimationFromSystem(); }},
         {"single-line text page", false, [this](topMainWidget&) { showPage(singleLine); }},
         {"coloured text page", false, [this](topMainWidget&) { showPage(colourful); }},
         {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
