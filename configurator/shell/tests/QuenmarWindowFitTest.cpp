@@ -6,6 +6,7 @@
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
+#include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
@@ -21,6 +22,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
     struct Opening {
         const char* name;
         std::function<void()> open;
+        // Shown through exec(): looked at from within its own loop.
+        bool modal = false;
     };
     std::vector<std::unique_ptr<QWidget>> made;
     const auto showMade = [&made](QWidget* window) {
@@ -101,6 +106,11 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
+        {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
+        {"output area picker", [&] { controller->openPlayWinPrint(); }},
+        {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
+        {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
+        {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {
@@ -118,11 +128,34 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
+            QString problems;
+            bool opened = false;
+            const auto lookAtNewWindows = [&] {
+                const QSet<QWidget*> added = window_fit::shownWindows() - before;
+                opened = !added.isEmpty();
+                for (QWidget* window : added)
+                    expectEnglishAlone(window, opening.name);
+                problems = window_fit::problemsOfNewWindows(before);
+            };
+            // A modal one is looked at from within its own loop, once it shows.
+            QPointer<QTimer> poll;
+            if (opening.modal) {
+                poll = new QTimer;
+                QObject::connect(poll, &QTimer::timeout, [&] {
+                    if ((window_fit::shownWindows() - before).isEmpty())
+                        return;
+                    delete poll;
+                    lookAtNewWindows();
+                });
+                poll->start(1);
+            }
             opening.open();
+            delete poll;
             QApplication::processEvents();
-            for (QWidget* window : window_fit::shownWindows() - before)
-                expectEnglishAlone(window, opening.name);
-            EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
+            if (!opening.modal)
+                lookAtNewWindows();
+            EXPECT_TRUE(opened) << languageName << ", " << opening.name;
+            EXPECT_EQ(problems.toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
         AcceptorSettingPanel::destroyInstance();
