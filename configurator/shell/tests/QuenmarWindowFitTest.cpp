@@ -107,9 +107,11 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
         {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
+        {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
         {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
+        {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
         {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
     };
     controller->setRunMode(QString());
