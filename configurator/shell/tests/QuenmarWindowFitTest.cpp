@@ -6,12 +6,14 @@
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
+#include "HardwareSetting.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
 #include "VaryDialog.h"
+#include "WindowPlacement.h"
 
 #include "RecordingDialogs.h"
 #include "WindowFit.h"
@@ -39,6 +41,9 @@ protected:
     {
         ASSERT_TRUE(documents.isValid());
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        // Windows placed and sized as the program's own placement does.
+        static const bool placed = (WindowPlacement::install(*qApp), true);
+        Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
         controller = Calibrex::instance();
@@ -93,7 +98,12 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                        std::min(form.pScrollBar_red->width(), form.pScrollBar_green->width()))
                  << "blue slider";
          }},
-        {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
+        // With its card information list.
+        {"hardware settings",
+         [&] {
+             controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+             controller->hardwareSettingDialog()->slotShowCardInfo();
+         }},
         {"cluster window", [&] { controller->openClusterManagement(); }},
         {"cluster relevance", [&] { controller->OpenClusterRelevance(); }},
         // A new one, its advanced view shown.
