@@ -44,10 +44,11 @@ void FirmwareUpdateForm::setupUi(QWidget* window)
     product->addWidget(radioButton_sendcard, 0, 1);
     product->addWidget(radioButton_PlayerBox, 0, 2);
     product->addWidget(radioButton_MultiFunCard, 0, 3);
-    product->addWidget(label, 1, 0);
-    product->addWidget(comboBox_NetworkCardSelect, 1, 1, 1, 3);
-    product->addWidget(label_8, 2, 0);
-    product->addWidget(label_NetworkSpeed, 2, 1, 1, 3);
+    // The card list on a row of its own: the reason none is listed can be long.
+    product->addWidget(label, 1, 0, 1, 4);
+    product->addWidget(comboBox_NetworkCardSelect, 2, 0, 1, 4);
+    product->addWidget(label_8, 3, 0);
+    product->addWidget(label_NetworkSpeed, 3, 1, 1, 3);
     gridLayout->addWidget(groupBox_ProductSelect, 0, 0, 1, 3);
 
     groupBox_CardInformation = FormParts::named<QGroupBox>(window, "groupBox_CardInformation");
@@ -82,7 +83,7 @@ void FirmwareUpdateForm::setupUi(QWidget* window)
     label_3 = FormParts::named<QLabel>(groupBox, "label_3");
     lineEdit_FilePath = FormParts::named<QLineEdit>(groupBox, "lineEdit_FilePath");
     pushButton_SelectFile = FormParts::named<QPushButton>(groupBox, "pushButton_SelectFile");
-    pushButton_SelectFile->setFixedSize(80, 25);
+    pushButton_SelectFile->setMinimumSize(80, 25);
     file->addWidget(label_3);
     file->addWidget(lineEdit_FilePath);
     file->addWidget(pushButton_SelectFile);

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -16,10 +18,10 @@ QString displayAllListText(const char* text)
     return QCoreApplication::translate("DisplayAllList", text);
 }
 
-QPushButton* placedButton(QDialog* dialog, const char* name, int y)
+QPushButton* sideButton(QDialog* dialog, const char* name)
 {
     auto* button = FormParts::named<QPushButton>(dialog, QLatin1String(name));
-    button->setGeometry(1020, y, 75, 30);
+    button->setMinimumSize(75, 30);
     return button;
 }
 
@@ -28,14 +30,23 @@ QPushButton* placedButton(QDialog* dialog, const char* name, int y)
 void DisplayAllListForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("DisplayAllList"));
-    dialog->resize(1104, 570);
     tableWidget = FormParts::named<QTableWidget>(dialog, QStringLiteral("tableWidget"));
-    tableWidget->setGeometry(5, 11, 1011, 551);
     tableWidget->setColumnCount(kColumns);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    btnDetect = placedButton(dialog, "btnDetect", 50);
-    btnReat = placedButton(dialog, "btnReat", 480);
-    btnClose = placedButton(dialog, "btnClose", 530);
+    btnDetect = sideButton(dialog, "btnDetect");
+    btnReat = sideButton(dialog, "btnReat");
+    btnClose = sideButton(dialog, "btnClose");
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnDetect);
+    buttons->addStretch();
+    buttons->addWidget(btnReat);
+    buttons->addWidget(btnClose);
+    auto* layout = new QHBoxLayout(dialog);
+    layout->addWidget(tableWidget, 1);
+    layout->addLayout(buttons);
+    // Every column where the desktop has room; on a smaller one the window's placement
+    // shrinks it and the table scrolls.
+    dialog->resize(1104, 570);
     retranslateUi(dialog);
 }
 

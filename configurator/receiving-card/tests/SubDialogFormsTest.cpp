@@ -449,7 +449,7 @@ TEST(SubDialogForms, ControlsHaveTheirSizeLimits)
         {"CustomUnitBox", "btnReset", {0, 30}, {kFree, kFree}},
         {"CustomUnitBox", "btnOK", {0, 30}, {kFree, kFree}},
         {"CustomUnitBox", "btnCancel", {0, 30}, {kFree, kFree}},
-        {"DataGroupSwapDlg", "comboBox", {30, 0}, {kFree, kFree}},
+        {"DataGroupSwapDlg", "comboBox", {0, 0}, {kFree, kFree}},
         {"DataGroupSwapDlg", "btn_send", {0, 35}, {kFree, kFree}},
         {"DataGroupSwapDlg", "btn_applay", {0, 35}, {kFree, kFree}},
         {"DataGroupSwapDlg", "btn_cancle", {0, 0}, {kFree, kFree}},

@@ -912,6 +912,10 @@ TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTenSecond
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(unwritten);
     EXPECT_TRUE(waitedWhileUnwritten);
+    // The controller's exit ended the test's loop and would end every later one (a
+    // modal dialog's) at once: the application's own loop, run once, takes it back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     Calibrex::destroyInstance();
     Calibrex::setTimer(nullptr);
     controller = Calibrex::instance();

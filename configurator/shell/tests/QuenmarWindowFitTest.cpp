@@ -6,11 +6,14 @@
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
+#include "HardwareSetting.h"
+#include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
 #include "VaryDialog.h"
+#include "WindowPlacement.h"
 
 #include "RecordingDialogs.h"
 #include "WindowFit.h"
@@ -21,6 +24,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,9 @@ protected:
     {
         ASSERT_TRUE(documents.isValid());
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        // Windows placed and sized as the program's own placement does.
+        static const bool placed = (WindowPlacement::install(*qApp), true);
+        Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
         controller = Calibrex::instance();
@@ -63,6 +71,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
     struct Opening {
         const char* name;
         std::function<void()> open;
+        // Shown through exec(): looked at from within its own loop.
+        bool modal = false;
     };
     std::vector<std::unique_ptr<QWidget>> made;
     const auto showMade = [&made](QWidget* window) {
@@ -88,7 +98,12 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                        std::min(form.pScrollBar_red->width(), form.pScrollBar_green->width()))
                  << "blue slider";
          }},
-        {"hardware settings", [&] { controller->slotOpenHardwareSettingPanel(PasswordModeHardware); }},
+        // With its card information list.
+        {"hardware settings",
+         [&] {
+             controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+             controller->hardwareSettingDialog()->slotShowCardInfo();
+         }},
         {"cluster window", [&] { controller->openClusterManagement(); }},
         {"cluster relevance", [&] { controller->OpenClusterRelevance(); }},
         // A new one, its advanced view shown.
@@ -101,6 +116,13 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"grid test", [] { ScreenTestControler::instance()->startTest(4); }},
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
+        {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
+        {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
+        {"output area picker", [&] { controller->openPlayWinPrint(); }},
+        {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
+        {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
+        {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
+        {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {
@@ -118,11 +140,34 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
+            QString problems;
+            bool opened = false;
+            const auto lookAtNewWindows = [&] {
+                const QSet<QWidget*> added = window_fit::shownWindows() - before;
+                opened = !added.isEmpty();
+                for (QWidget* window : added)
+                    expectEnglishAlone(window, opening.name);
+                problems = window_fit::problemsOfNewWindows(before);
+            };
+            // A modal one is looked at from within its own loop, once it shows.
+            QPointer<QTimer> poll;
+            if (opening.modal) {
+                poll = new QTimer;
+                QObject::connect(poll, &QTimer::timeout, [&] {
+                    if ((window_fit::shownWindows() - before).isEmpty())
+                        return;
+                    delete poll;
+                    lookAtNewWindows();
+                });
+                poll->start(1);
+            }
             opening.open();
+            delete poll;
             QApplication::processEvents();
-            for (QWidget* window : window_fit::shownWindows() - before)
-                expectEnglishAlone(window, opening.name);
-            EXPECT_EQ(window_fit::problemsOfNewWindows(before).toStdString(), "") << languageName << ", " << opening.name;
+            if (!opening.modal)
+                lookAtNewWindows();
+            EXPECT_TRUE(opened) << languageName << ", " << opening.name;
+            EXPECT_EQ(problems.toStdString(), "") << languageName << ", " << opening.name;
         }
         made.clear();
         AcceptorSettingPanel::destroyInstance();
