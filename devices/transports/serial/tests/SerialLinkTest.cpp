@@ -293,10 +293,12 @@ TEST_F(SerialLinkTest, AFullOutputBufferIsNoLostLine)
         wouldBlock += error == QSerialPort::ResourceError;
     });
     QSignalSpy told(link.get(), &SerialLink::signalInformation);
-    // Zeros start no frame; more than the pty holds, written twice without a read.
+    // Zeros start no frame; more than the pty holds, written without a read until the
+    // kernel's buffers are full (it moves bytes on between writes, so one more write
+    // may still find room).
     port->write(QByteArray(1 << 20, '\0'));
-    port->flush();
-    port->flush();
+    for (int write = 0; write < 1000 && wouldBlock == 0; ++write)
+        port->flush();
     ASSERT_GT(wouldBlock, 0) << "the write would have blocked";
     EXPECT_TRUE(link->comSend()->isOpen());
     EXPECT_TRUE(told.isEmpty());
