@@ -18,12 +18,12 @@
 #include "LogFolder.h"
 #include "PlayLogFile.h"
 #include "PlayStatistics.h"
+#include "SavePicture.h"
 #include "ScoreBoardData.h"
 #include "QtDialogs.h"
 #include "SportScoreView.h"
 #include "TableEdit.h"
 #include "TableFileSteps.h"
-#include "TablePictureFile.h"
 #include "surface/DisplaySub.h"
 
 #include <QTableWidget>
@@ -225,7 +225,7 @@ void BM_PngWrite(benchmark::State& state)
     QTemporaryDir folder;
     for (auto _ : state) {
         for (int i = 0; i < pictures.size(); ++i)
-            if (!writePicture(pictures[i], folder.filePath(QStringLiteral("%1.png").arg(i))))
+            if (!savePicture(pictures[i], folder.filePath(QStringLiteral("%1.png").arg(i))))
                 state.SkipWithError("not written");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

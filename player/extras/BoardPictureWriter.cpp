@@ -1,6 +1,6 @@
 #include "BoardPictureWriter.h"
 
-#include "CheckedSaveFile.h"
+#include "SavePicture.h"
 
 #include <QFile>
 
@@ -68,11 +68,5 @@ void BoardPictureWriter::run()
 // the previous file in place.
 void BoardPictureWriter::write(const QImage& picture) const
 {
-    CheckedSaveFile file(path_);
-    if (!file.open())
-        return;
-    if (picture.save(&file.device(), "PNG", 0))
-        file.commit();
-    else
-        file.cancel();
+    savePicture(picture, path_, 0);
 }

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 // A table picture is written, read back as a pixmap, scaled without smoothing and
 // written again. The same file comes out of doing the middle in memory: PNG keeps
@@ -10,7 +9,3 @@
 
 // The rendered picture as the pixmap scaled to size would hold it.
 QImage finishedPicture(const QImage& rendered, QSize size);
-
-// Writes a PNG through a temporary file and a rename; a picture that cannot be
-// written leaves no file.
-bool writePicture(const QImage& picture, const QString& path);

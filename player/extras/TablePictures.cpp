@@ -1,5 +1,6 @@
 #include "TablePictures.h"
 
+#include "SavePicture.h"
 #include "TableEdit.h"
 #include "TableFolders.h"
 #include "TablePictureFile.h"
@@ -103,7 +104,7 @@ QString TablePictures::writeNumbered(const QImage& picture, const char* subFolde
     const QString folder = folder_ + QLatin1Char('/') + QLatin1String(subFolder);
     const QString path = folder + QLatin1Char('/') + QString::number(number) + QStringLiteral(".png");
     if (makeFolder(folder_) && makeFolder(folder))
-        writePicture(picture, path);
+        savePicture(picture, path);
     return path;
 }
 

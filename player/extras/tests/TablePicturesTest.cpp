@@ -1,3 +1,4 @@
+#include "SavePicture.h"
 #include "TableEditFixture.h"
 #include "TableFileSteps.h"
 #include "TableFileText.h"
@@ -442,12 +443,10 @@ TEST(TablePictureFileTest, SameFileAsTheRoundTripThroughTheDisk)
             const QString memory = temp.filePath(QStringLiteral("memory%1.png").arg(n++));
             ASSERT_TRUE(image.save(disk));
             ASSERT_TRUE(QPixmap(disk).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(disk));
-            ASSERT_TRUE(writePicture(finishedPicture(image, size), memory));
+            ASSERT_TRUE(savePicture(finishedPicture(image, size), memory));
             EXPECT_EQ(fileBytes(memory), fileBytes(disk)) << n;
         }
     }
-    EXPECT_FALSE(writePicture(opaque, temp.filePath(QStringLiteral("missing/0.png"))));
-    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("missing/0.png"))));
 }
 
 } // namespace
