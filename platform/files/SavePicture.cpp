@@ -2,14 +2,14 @@
 
 #include "CheckedSaveFile.h"
 
+#include <QBuffer>
+
 bool savePicture(const QImage& image, const QString& file, int quality)
 {
-    CheckedSaveFile out(file);
-    if (!out.open())
-        return false;
-    if (!image.save(&out.device(), "PNG", quality)) {
-        out.cancel();
-        return false;
-    }
-    return out.commit();
+    // Encoded in memory first: Qt's PNG writer loses a row buffer when the file under
+    // it fails, as on a full disk.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG", quality) && CheckedSaveFile::write(file, png);
 }
