@@ -110,10 +110,7 @@ void SearchMultiFuncCard::slotChangeSendMode()
 // Fixed at the form's size, or larger where the mode's panel or the language's texts need it.
 void SearchMultiFuncCard::fitToTexts()
 {
-    // Texts renewed in the children just now count in their layouts at once.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->updateGeometry();
-    WindowPlacement::fixSize(this, m_formSize.expandedTo(minimumSizeHint()));
+    WindowPlacement::fixSize(this, WindowPlacement::neededSize(this, m_formSize));
 }
 
 void SearchMultiFuncCard::showEvent(QShowEvent* event)

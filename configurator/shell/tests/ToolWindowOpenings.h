@@ -50,7 +50,7 @@ inline void askPlayerBoxPassword(MadeWindows& made)
     QList<SendCardInfo*>* const kept = copyOf(boxes->getSendCardList());
     auto* card = new SendCardInfo;
     card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
-    card->playerBox.PplayerName = QStringLiteral("Entrance hall, north wall");
+    card->playerBox.PplayerName = QStringLiteral("Entrance hall, north wall, upper row");
     card->playerBox.PscreenName = QStringLiteral("Front");
     card->playerBox.Ppassword = QStringLiteral("90906161");
     card->playerBox.PlocalPwd = QStringLiteral("not proved");
