@@ -29,7 +29,12 @@ void SendSettingDialogForm::setupUi(QWidget* panel)
     outerLayout->addWidget(groupBox, 0, 0);
 
     gridLayout = new QGridLayout(groupBox);
-    gridLayout->setContentsMargins(5, 5, 5, 5);
+    // The style's top margin, which leaves the box's title room above the tables.
+    QMargins margins = gridLayout->contentsMargins();
+    margins.setLeft(5);
+    margins.setRight(5);
+    margins.setBottom(5);
+    gridLayout->setContentsMargins(margins);
     gridLayout->setVerticalSpacing(10);
     pTable_sendCard = FormParts::named<QTableWidget>(groupBox, QStringLiteral("pTable_sendCard"));
     pTable_FuncCard = FormParts::named<QTableWidget>(groupBox, QStringLiteral("pTable_FuncCard"));
