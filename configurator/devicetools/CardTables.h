@@ -9,6 +9,9 @@ class QTableWidget;
 namespace CardTables {
 
 void setUp(QTableWidget* table, const QStringList& titles);
+// The column titles, in a language chosen later too; the table is at least as wide
+// as its columns, which share its width evenly, need for the widest title.
+void setTitles(QTableWidget* table, const QStringList& titles);
 // Appends a row with one centred cell per text.
 void appendRow(QTableWidget* table, const QStringList& texts);
 // Removes the rows from the last to the first.

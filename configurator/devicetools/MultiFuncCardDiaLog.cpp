@@ -178,7 +178,6 @@ void MultiFuncCardDiaLog::openSearchMulFuncCardDlg()
         m_search->hide();
         connect(m_search, &SearchMultiFuncCard::signalFindMulFuncCardOK, this,
                 &MultiFuncCardDiaLog::slotGetFoundMulFuncCard);
-        m_search->setFixedSize(m_search->size());
     }
     m_search->slotChangeSendMode();
     m_search->show();

@@ -3,6 +3,7 @@
 #include "PopupDialog.h"
 #include "RenameDialogForm.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,14 @@ void RenameDialog::setDeviceInfo(const QString& mac, const QString& oldName)
 QString RenameDialog::getNewName() const
 {
     return m_form->lineEdit_newName->text();
+}
+
+// The card dialog keeps this one from one rename to the next: a new language renews its texts.
+void RenameDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void RenameDialog::slotCheckNewName()

@@ -19,6 +19,9 @@ public:
 public slots:
     void slotCheckNewName();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<RenameDialogForm> m_form;
 };

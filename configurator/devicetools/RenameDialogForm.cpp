@@ -18,19 +18,11 @@ QString renameText(const char* text)
     return QCoreApplication::translate("RenameDialog", text);
 }
 
-QLabel* renameLabel(QWidget* parent, const char* name, const char* text)
-{
-    auto* label = FormParts::named<QLabel>(parent, QLatin1String(name));
-    label->setText(renameText(text));
-    return label;
-}
-
 } // namespace
 
 void RenameDialogForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("RenameDialog"));
-    dialog->setWindowTitle(renameText("Dialog"));
     dialog->resize(246, 139);
     verticalLayout = new QVBoxLayout(dialog);
     QMargins margins = verticalLayout->contentsMargins();
@@ -39,17 +31,17 @@ void RenameDialogForm::setupUi(QDialog* dialog)
     verticalLayout->setContentsMargins(margins);
 
     horizontalLayout_2 = new QHBoxLayout;
-    label_3 = renameLabel(dialog, "label_3", "Device Mac:");
+    label_3 = FormParts::named<QLabel>(dialog, QStringLiteral("label_3"));
     label_devMac = FormParts::named<QLabel>(dialog, QStringLiteral("label_devMac"));
     horizontalLayout_2->addWidget(label_3);
     horizontalLayout_2->addWidget(label_devMac);
     verticalLayout->addLayout(horizontalLayout_2);
 
     gridLayout = new QGridLayout;
-    label = renameLabel(dialog, "label", "Old Name:");
+    label = FormParts::named<QLabel>(dialog, QStringLiteral("label"));
     lineEdit_oldName = FormParts::named<QLineEdit>(dialog, QStringLiteral("lineEdit_oldName"));
     lineEdit_oldName->setEnabled(false);
-    label_2 = renameLabel(dialog, "label_2", "New Name:");
+    label_2 = FormParts::named<QLabel>(dialog, QStringLiteral("label_2"));
     lineEdit_newName = FormParts::named<QLineEdit>(dialog, QStringLiteral("lineEdit_newName"));
     gridLayout->addWidget(label, 0, 0);
     gridLayout->addWidget(lineEdit_oldName, 0, 1);
@@ -60,10 +52,19 @@ void RenameDialogForm::setupUi(QDialog* dialog)
     horizontalLayout = new QHBoxLayout;
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     pBtn_ok = FormParts::button(dialog, QStringLiteral("pBtn_ok"), 26);
-    pBtn_ok->setText(renameText("OK"));
     pBtn_cancel = FormParts::button(dialog, QStringLiteral("pBtn_cancel"), 26);
-    pBtn_cancel->setText(renameText("Cancel"));
     horizontalLayout->addWidget(pBtn_ok);
     horizontalLayout->addWidget(pBtn_cancel);
     verticalLayout->addLayout(horizontalLayout);
+    retranslateUi(dialog);
+}
+
+void RenameDialogForm::retranslateUi(QDialog* dialog)
+{
+    dialog->setWindowTitle(renameText("Dialog"));
+    label_3->setText(renameText("Device Mac:"));
+    label->setText(renameText("Old Name:"));
+    label_2->setText(renameText("New Name:"));
+    pBtn_ok->setText(renameText("OK"));
+    pBtn_cancel->setText(renameText("Cancel"));
 }

@@ -24,4 +24,5 @@ struct RenameDialogForm {
     QPushButton* pBtn_cancel = nullptr;
 
     void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
 };

@@ -12,8 +12,10 @@
 #include "RawEtherLink.h"
 #include "SearchMultiFuncCardForm.h"
 #include "SendSettingDialog.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +35,7 @@ QString linkStateText(int status)
 {
     switch (status) {
     case 0:
-        return QStringLiteral("OFF");
+        return SearchMultiFuncCard::tr("OFF");
     case kGigabitLink:
         return QStringLiteral("1G");
     default:
@@ -50,9 +52,11 @@ SearchMultiFuncCard::SearchMultiFuncCard(QWidget* parent)
 {
     m_dialogs = m_qtDialogs.get();
     m_form->setupUi(this);
+    m_formSize = size();
     setWindowModality(Qt::ApplicationModal);
     m_hub = CentralHub::instance();
-    CardTables::setUp(m_form->tableWidget, {tr("No."), tr("Mac Address"), tr("Version")});
+    CardTables::setUp(m_form->tableWidget, cardTableTitles());
+    showLinkState();
 
     switch (m_hub->getCommunicationMode()) {
     case CommRawEthernet:
@@ -100,6 +104,19 @@ void SearchMultiFuncCard::slotChangeSendMode()
         showSerialSetting();
         clearFuncCardTables();
     }
+    fitToTexts();
+}
+
+// Fixed at the form's size, or larger where the mode's panel or the language's texts need it.
+void SearchMultiFuncCard::fitToTexts()
+{
+    WindowPlacement::fixSize(this, WindowPlacement::neededSize(this, m_formSize));
+}
+
+void SearchMultiFuncCard::showEvent(QShowEvent* event)
+{
+    fitToTexts();
+    QDialog::showEvent(event);
 }
 
 void SearchMultiFuncCard::fillNetDeviceList()
@@ -125,16 +142,49 @@ void SearchMultiFuncCard::slotChangeNetDevice(int index)
     RawEtherLink* link = m_hub->getRawEtherLink();
     if (!link)
         return;
-    m_form->label_state->setText(linkStateText(link->getCurrectNetcardStatus(index)));
+    m_linkStatus = link->getCurrectNetcardStatus(index);
+    showLinkState();
     link->networkDevicesOpen(index);
     m_hub->getMultiFuncCardManager()->setNetDevName(adapterText(link, index));
+}
+
+QStringList SearchMultiFuncCard::cardTableTitles()
+{
+    return {tr("No."), tr("Mac Address"), tr("Version")};
+}
+
+void SearchMultiFuncCard::showLinkState()
+{
+    m_form->label_state->setText(linkStateText(m_linkStatus));
+}
+
+void SearchMultiFuncCard::retitleSettingBox()
+{
+    m_form->groupBox_networkSetting->setTitle(m_form->pRadioBtn_serialPort->isChecked() ? tr("Series Setting")
+                                                                                       : tr("Network Setting"));
+}
+
+// The window is kept from one opening to the next: a new language renews its texts.
+void SearchMultiFuncCard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->retranslateUi(this);
+        CardTables::setTitles(m_form->tableWidget, cardTableTitles());
+        retitleSettingBox();
+        showLinkState();
+        // An empty adapter list says why in the new language.
+        const RawEtherLink* link = m_hub->getRawEtherLink();
+        if (link && !m_form->comboBox_SelectNet->toolTip().isEmpty())
+            AdapterChoice::explainEmptyList(m_form->comboBox_SelectNet, link);
+    }
+    QDialog::changeEvent(event);
 }
 
 void SearchMultiFuncCard::showNetworkSetting()
 {
     if (m_panel)
         m_panel->hide();
-    m_form->groupBox_networkSetting->setTitle(tr("Network Setting"));
+    retitleSettingBox();
     m_form->networkLayout->addWidget(m_form->netStatus_widget, 0, 0);
     m_form->networkLayout->addWidget(m_form->funcCard_widget, 1, 0);
     m_form->groupBox_networkSetting->show();
@@ -146,7 +196,7 @@ void SearchMultiFuncCard::showSerialSetting()
 {
     if (m_panel)
         m_panel->hide();
-    m_form->groupBox_networkSetting->setTitle(tr("Series Setting"));
+    retitleSettingBox();
     m_form->networkLayout->addWidget(m_form->funcCard_widget, 0, 0);
     m_form->groupBox_networkSetting->show();
     m_form->funcCard_widget->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,7 +48,15 @@ public slots:
 signals:
     void signalFindMulFuncCardOK();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    static QStringList cardTableTitles();
+    void showLinkState();
+    void retitleSettingBox();
+    void fitToTexts();
     void fillNetDeviceList();
     void showNetworkSetting();
     void showSerialSetting();
@@ -64,4 +73,7 @@ private:
     FindUpdateDialog* m_progress = nullptr;
     std::unique_ptr<dialogs::IDialogs> m_qtDialogs;
     dialogs::IDialogs* m_dialogs = nullptr;
+    // The chosen adapter's link, as the raw-Ethernet link reports it (0 when off).
+    int m_linkStatus = 0;
+    QSize m_formSize;
 };

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString searchText(const char* text)
@@ -21,18 +23,12 @@ QString searchText(const char* text)
     return QCoreApplication::translate("SearchMultiFuncCard", text);
 }
 
-QLabel* searchLabel(QWidget* parent, const char* text, int maximumWidth)
+// As wide as its text in the chosen language.
+QLabel* searchLabel(QWidget* parent)
 {
-    auto* label = new QLabel(searchText(text), parent);
-    label->setMaximumSize(maximumWidth, 20);
+    auto* label = new QLabel(parent);
+    label->setMaximumHeight(20);
     return label;
-}
-
-QRadioButton* modeButton(QWidget* parent, const char* name, const char* text)
-{
-    auto* button = FormParts::named<QRadioButton>(parent, QLatin1String(name));
-    button->setText(searchText(text));
-    return button;
 }
 
 QSpacerItem* searchSpacer()
@@ -45,7 +41,6 @@ QSpacerItem* searchSpacer()
 void SearchMultiFuncCardForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("SearchMultiFuncCard"));
-    dialog->setWindowTitle(searchText("SerachMultiFuncCard"));
     dialog->resize(553, 372);
     verticalLayout = new QVBoxLayout(dialog);
     addSendModeBox(dialog);
@@ -54,7 +49,6 @@ void SearchMultiFuncCardForm::setupUi(QDialog* dialog)
     settingLayout = new QVBoxLayout(settingWidget);
     settingLayout->setContentsMargins(0, 0, 0, 0);
     groupBox_networkSetting = FormParts::named<QGroupBox>(settingWidget, QStringLiteral("groupBox_networkSetting"));
-    groupBox_networkSetting->setTitle(searchText("Network Setting"));
     networkLayout = new QGridLayout(groupBox_networkSetting);
     addNetworkWidget();
     addCardWidget();
@@ -64,21 +58,35 @@ void SearchMultiFuncCardForm::setupUi(QDialog* dialog)
     auto* okLine = new QHBoxLayout;
     okLine->addItem(searchSpacer());
     pBtn_searchOK = FormParts::named<QPushButton>(dialog, QStringLiteral("pBtn_searchOK"));
-    pBtn_searchOK->setText(searchText("OK"));
     okLine->addWidget(pBtn_searchOK);
     verticalLayout->addLayout(okLine);
+    retranslateUi(dialog);
+}
+
+void SearchMultiFuncCardForm::retranslateUi(QDialog* dialog)
+{
+    dialog->setWindowTitle(searchText("SerachMultiFuncCard"));
+    groupBox_sendMode->setTitle(searchText("Send Mode"));
+    pRadioBtn_network->setText(searchText("Network"));
+    pRadioBtn_sendCard->setText(searchText("Send Card"));
+    pRadioBtn_serialPort->setText(searchText("Serial ports"));
+    label_selectNet->setText(searchText("Select Network Devices: "));
+    label_netState->setText(searchText("Network State:"));
+    pBtn_searchFuncCard->setText(searchText("Search\nMultiFuncCard"));
+    // At most 90 pixels wide, unless its text needs more.
+    pBtn_searchFuncCard->setMaximumWidth(std::max(90, pBtn_searchFuncCard->sizeHint().width()));
+    pBtn_searchOK->setText(searchText("OK"));
 }
 
 void SearchMultiFuncCardForm::addSendModeBox(QDialog* dialog)
 {
     groupBox_sendMode = FormParts::named<QGroupBox>(dialog, QStringLiteral("groupBox_sendMode"));
-    groupBox_sendMode->setTitle(searchText("Send Mode"));
     groupBox_sendMode->setMinimumHeight(50);
     groupBox_sendMode->setMaximumHeight(80);
     auto* line = new QHBoxLayout(groupBox_sendMode);
-    pRadioBtn_network = modeButton(groupBox_sendMode, "pRadioBtn_network", "Network");
-    pRadioBtn_sendCard = modeButton(groupBox_sendMode, "pRadioBtn_sendCard", "Send Card");
-    pRadioBtn_serialPort = modeButton(groupBox_sendMode, "pRadioBtn_serialPort", "Serial ports");
+    pRadioBtn_network = FormParts::named<QRadioButton>(groupBox_sendMode, QStringLiteral("pRadioBtn_network"));
+    pRadioBtn_sendCard = FormParts::named<QRadioButton>(groupBox_sendMode, QStringLiteral("pRadioBtn_sendCard"));
+    pRadioBtn_serialPort = FormParts::named<QRadioButton>(groupBox_sendMode, QStringLiteral("pRadioBtn_serialPort"));
     line->addWidget(pRadioBtn_network);
     line->addItem(searchSpacer());
     line->addWidget(pRadioBtn_sendCard);
@@ -91,13 +99,14 @@ void SearchMultiFuncCardForm::addNetworkWidget()
 {
     netStatus_widget = FormParts::named<QWidget>(groupBox_networkSetting, QStringLiteral("netStatus_widget"));
     auto* line = new QHBoxLayout(netStatus_widget);
-    line->addWidget(searchLabel(netStatus_widget, "Select Network Devices: ", 150));
+    label_selectNet = searchLabel(netStatus_widget);
+    line->addWidget(label_selectNet);
     comboBox_SelectNet = FormParts::named<QComboBox>(netStatus_widget, QStringLiteral("comboBox_SelectNet"));
     line->addWidget(comboBox_SelectNet, 1);
-    line->addWidget(searchLabel(netStatus_widget, "Network State:", 150));
+    label_netState = searchLabel(netStatus_widget);
+    line->addWidget(label_netState);
     label_state = FormParts::named<QLabel>(netStatus_widget, QStringLiteral("label_state"));
     label_state->setMaximumSize(40, 20);
-    label_state->setText(searchText("OFF"));
     line->addWidget(label_state);
 }
 
@@ -107,7 +116,6 @@ void SearchMultiFuncCardForm::addCardWidget()
     auto* line = new QHBoxLayout(funcCard_widget);
     tableWidget = FormParts::named<QTableWidget>(funcCard_widget, QStringLiteral("tableWidget"));
     pBtn_searchFuncCard = FormParts::button(funcCard_widget, QStringLiteral("pBtn_searchFuncCard"), 50, 90);
-    pBtn_searchFuncCard->setText(searchText("Search\nMultiFuncCard"));
     line->addWidget(tableWidget, 1);
     line->addWidget(pBtn_searchFuncCard);
 }

@@ -25,7 +25,9 @@ struct SearchMultiFuncCardForm {
     QGroupBox* groupBox_networkSetting = nullptr;
     QGridLayout* networkLayout = nullptr;
     QWidget* netStatus_widget = nullptr;
+    QLabel* label_selectNet = nullptr;
     QComboBox* comboBox_SelectNet = nullptr;
+    QLabel* label_netState = nullptr;
     QLabel* label_state = nullptr;
     QWidget* funcCard_widget = nullptr;
     QTableWidget* tableWidget = nullptr;
@@ -33,6 +35,9 @@ struct SearchMultiFuncCardForm {
     QPushButton* pBtn_searchOK = nullptr;
 
     void setupUi(QDialog* dialog);
+    // The texts in the current language; the setting box's title and the link state
+    // are the dialog's, which know its mode and link.
+    void retranslateUi(QDialog* dialog);
 
 private:
     void addSendModeBox(QDialog* dialog);

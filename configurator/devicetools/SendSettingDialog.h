@@ -30,6 +30,12 @@ signals:
     void signalStartFindSendCard();
     void signalStartFindFuncCard();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    static QStringList sendCardTitles();
+    static QStringList cardTitles();
+
     std::unique_ptr<SendSettingDialogForm> m_form;
 };

@@ -18,4 +18,5 @@ struct SendSettingDialogForm {
     QPushButton* pBtn_searchFuncCard = nullptr;
 
     void setupUi(QWidget* panel);
+    void retranslateUi(QWidget* panel);
 };

@@ -66,8 +66,10 @@ QPushButton* button(QWidget* parent, const char* name)
 void AdvancedSetupForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("AdvancedSetup"));
+    // Its least height is its layout's: a desktop lower than the size it opens at
+    // takes it whole, the plots lower.
     dialog->resize(437, 640);
-    dialog->setMinimumSize(437, 640);
+    dialog->setMinimumWidth(437);
     dialog->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* gridLayout_3 = new QGridLayout(dialog);
 

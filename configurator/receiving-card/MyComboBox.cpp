@@ -1,7 +1,11 @@
 #include "MyComboBox.h"
 
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,30 @@ MyComboBox::MyComboBox(QWidget* parent)
         addItem(QIcon(), chip.name, QVariant());
     // Only now: filling the list must not report a chip.
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MyComboBox::selectItem);
+}
+
+int MyComboBox::widthOfLongestName() const
+{
+    int widest = 0;
+    for (int item = 0; item < count(); ++item)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(item)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, fontMetrics().height()), this).width();
+}
+
+QSize MyComboBox::sizeHint() const
+{
+    QSize size = QComboBox::sizeHint();
+    size.setWidth(std::max(size.width(), widthOfLongestName()));
+    return size;
+}
+
+QSize MyComboBox::minimumSizeHint() const
+{
+    QSize size = QComboBox::minimumSizeHint();
+    size.setWidth(std::max(size.width(), widthOfLongestName()));
+    return size;
 }
 
 void MyComboBox::selectItem(int index)

@@ -23,6 +23,11 @@ public:
     void setCurrentChipVal(int value);
     const QVector<ChipEntry>& chips() const { return m_chips; }
 
+    // At least as wide as the style draws the longest chip name, which Qt's own
+    // measure of the names' ink leaves a few pixels short.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void currDriverChipVal(uchar value);
 
@@ -31,5 +36,7 @@ public slots:
     void selectItem(int index);
 
 private:
+    int widthOfLongestName() const;
+
     QVector<ChipEntry> m_chips;
 };

@@ -1,11 +1,22 @@
 #include "PassWordCheck.h"
 
+#include "WindowPlacement.h"
+
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kPlainSize(260, 90);
+const QSize kNamedSize(300, 125);
+
+} // namespace
 
 PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/, const QString& password)
     : QDialog(nullptr)
@@ -13,8 +24,9 @@ PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/
     , m_passwordEdit(new QLineEdit(m_frame))
     , m_okButton(new QPushButton(m_frame))
     , m_cancelButton(new QPushButton(m_frame))
-    , m_nameCaption(new QLabel(this))
-    , m_nameLabel(new QLabel(this))
+    , m_nameRow(new QWidget(this))
+    , m_nameCaption(new QLabel(m_nameRow))
+    , m_nameLabel(new QLabel(m_nameRow))
     , m_password(password)
 {
     setObjectName("PassWordCluts");
@@ -22,15 +34,21 @@ PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/
     layout->addWidget(m_passwordEdit, 0, 0, 1, 2);
     layout->addWidget(m_okButton, 1, 0);
     layout->addWidget(m_cancelButton, 1, 1);
-    m_nameCaption->setGeometry(10, 10, 90, 20);
-    m_nameLabel->setGeometry(100, 10, 190, 20);
+    // The box's name, when it is given, in a row above the frame.
+    auto* nameRow = new QHBoxLayout(m_nameRow);
+    nameRow->setContentsMargins(10, 10, 10, 0);
+    nameRow->addWidget(m_nameCaption);
+    nameRow->addWidget(m_nameLabel, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_nameRow);
+    column->addWidget(m_frame, 1);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
-    m_nameCaption->hide();
-    m_nameLabel->hide();
+    m_nameRow->hide();
     m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_frame->setGeometry(0, 0, 260, 90);
-    setFixedSize(260, 90);
     retranslate();
+    fitTo(kPlainSize);
     connect(m_okButton, &QPushButton::clicked, this, &PassWordCheck::slotBtnOkClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &PassWordCheck::slotBtnCancelClicked);
     setWindowModality(Qt::ApplicationModal);
@@ -39,10 +57,15 @@ PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/
 void PassWordCheck::setPlayerName(const QString& name)
 {
     m_nameLabel->setText(name);
-    m_nameCaption->show();
-    m_nameLabel->show();
-    m_frame->setGeometry(0, 40, 260, 90);
-    setFixedSize(300, 125);
+    m_nameRow->show();
+    fitTo(kNamedSize);
+}
+
+// Fixed at least at the given size, larger where a long name or the language's
+// texts need it.
+void PassWordCheck::fitTo(QSize least)
+{
+    WindowPlacement::fixSize(this, WindowPlacement::neededSize(this, least));
 }
 
 void PassWordCheck::slotBtnOkClicked()

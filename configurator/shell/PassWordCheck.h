@@ -29,12 +29,14 @@ protected:
 
 private:
     void retranslate();
+    void fitTo(QSize least);
     void refuse(const QString& text);
 
     QWidget* m_frame;
     QLineEdit* m_passwordEdit;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
+    QWidget* m_nameRow;
     QLabel* m_nameCaption;
     QLabel* m_nameLabel;
     QString m_password;

@@ -108,6 +108,13 @@ void WindowPlacement::fixSize(QWidget* window, QSize size)
     window->move((area.isEmpty() ? frame : movedInto(frame, area)).topLeft());
 }
 
+QSize WindowPlacement::neededSize(QWidget* window, QSize least)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->updateGeometry();
+    return least.expandedTo(window->minimumSizeHint());
+}
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {

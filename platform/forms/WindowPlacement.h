@@ -31,6 +31,10 @@ public:
     // shows (its children count in its layouts only then), before it appears where
     // it was placed.
     static void fixSize(QWidget* window, QSize size);
+    // The least size window's layout takes, and at least least, with the texts its
+    // children hold now: a text set just before counts at once, not only once the
+    // layouts have been told by the event loop.
+    static QSize neededSize(QWidget* window, QSize least);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,9 @@
 #include "PassWordInputBox.h"
 
 #include "ModalAnswer.h"
+#include "ShownTexts.h"
 
+#include <QFont>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -170,7 +172,14 @@ TEST(PassWordCheckTest, AcceptsOnlyTheRightPasswordOrAnythingWhenThereIsNone)
 TEST(PassWordCheckTest, PlayerNameGrowsTheDialog)
 {
     PassWordCheck check(nullptr, "x");
+    check.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     EXPECT_EQ(check.size(), QSize(260, 90));
     check.setPlayerName("Box 7");
     EXPECT_EQ(check.size(), QSize(300, 125));
+    // A name longer than that room widens the dialog, and shows whole.
+    check.setPlayerName("Entrance hall, north wall, upper row of screens");
+    check.show();
+    EXPECT_GT(check.width(), 300);
+    EXPECT_EQ(check.height(), 125);
+    EXPECT_EQ(clippedTextsIn(&check).toStdString(), "");
 }

@@ -8,6 +8,7 @@
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
 #include "Quenmar.h"
+#include "ScreenDisplayList.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
@@ -15,7 +16,9 @@
 #include "VaryDialog.h"
 #include "WindowPlacement.h"
 
+#include "FunctionCardWindows.h"
 #include "RecordingDialogs.h"
+#include "ToolWindowOpenings.h"
 #include "WindowFit.h"
 
 #include <QApplication>
@@ -74,6 +77,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         // Shown through exec(): looked at from within its own loop.
         bool modal = false;
     };
+    const ScreenDisplayList displays;
+    tool_windows::FunctionCardWindows functionCards;
     std::vector<std::unique_ptr<QWidget>> made;
     const auto showMade = [&made](QWidget* window) {
         made.emplace_back(window);
@@ -120,6 +125,16 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
+        // Brightness schedule, test properties, passwords, setup, search, names.
+        {"brightness map", [&] { tool_windows::openBrightnessMap(made); }, true},
+        {"display test options", [&] { tool_windows::openDisplayTestOptions(made, displays); }, true},
+        {"player box password", [&] { tool_windows::askPlayerBoxPassword(made); }, true},
+        {"advanced receiving-card setup", [] { AcceptorSettingPanel::instance()->form().btnAdvanced->click(); }, true},
+        {"function card search, sending cards", [&] { functionCards.openSearch("pRadioBtn_sendCard"); }},
+        {"function card search, network", [&] { functionCards.openSearch("pRadioBtn_network"); }},
+        {"function card search, serial port", [&] { functionCards.openSearch("pRadioBtn_serialPort"); }},
+        {"function card name", [&] { functionCards.rename(); }, true},
+        {"power channel names", [&] { functionCards.nameChannels(); }, true},
         {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
         {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
         {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},

@@ -119,6 +119,28 @@ TEST_F(WindowPlacementTest, ASizeWithinTheDesktopLeavesRoomForTheFrame)
               QSize(200, area.height() - frame.height()));
 }
 
+// The size a window needs counts a text given to a child just before, in a row of its
+// own, with no event handled in between; a window that needs less keeps the least size.
+TEST_F(WindowPlacementTest, TheNeededSizeCountsATextSetJustBefore)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    auto* row = new QWidget(&window);
+    auto* label = new QLabel(QStringLiteral("Box 7"), row);
+    (new QVBoxLayout(row))->addWidget(label);
+    (new QVBoxLayout(&window))->addWidget(row);
+    const QSize least(300, 120);
+    EXPECT_EQ(WindowPlacement::neededSize(&window, least), least);
+    label->setText(QStringLiteral("A name far longer than the three hundred pixels the window has at least"));
+    const QSize needed = WindowPlacement::neededSize(&window, least);
+    EXPECT_GE(needed.width(), label->sizeHint().width());
+    EXPECT_EQ(needed.height(), least.height());
+    window.setFixedSize(needed);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
