@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "FakeDesktop.h"
 #include "FakeRawLink.h"
 #include "FrameBlockWriter.h"
@@ -532,6 +533,99 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
     for (const QImage& image : images)
         EXPECT_EQ(image, expected) << "scaled once per tick";
     EXPECT_EQ(buffers.size(), 1u);
+}
+
+// A picture no two nearby pixels of which are alike, so that a shifted or
+// wrongly stretched picture differs from it.
+QImage distinctPixels(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 & 0xFF, y * 5 & 0xFF, (x + 3 * y) & 0xFF));
+    }
+    return picture;
+}
+
+QImage withColoursScaled(QImage picture, int red, int green, int blue)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            picture.setPixel(x, y,
+                             qRgb(red * qRed(pixel) / 255, green * qGreen(pixel) / 255, blue * qBlue(pixel) / 255));
+        }
+    }
+    return picture;
+}
+
+// A desktop picture that is stretched to the print area or whose colours are
+// scaled is made in one picture of the manager's own, tick after tick: once the
+// first is made, a picture costs no allocation at all. It is the picture Qt's fast
+// scaling makes, through the colour tables. A picture kept by the transport stays
+// as it was and the next one is made elsewhere.
+TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictureWithoutAllocating)
+{
+    const QSize grabbed(64, 32);
+    const QSize print(80, 45);
+    desktop->answer = true;
+    desktop->shared = distinctPixels(grabbed);
+    const QImage stretched = desktop->shared.scaled(print, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    struct Case {
+        const char* what;
+        PlayWinMode mode;
+        QSize print;
+        int red, green, blue;
+        QImage expected;
+    };
+    const Case cases[] = {
+        {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64, withColoursScaled(desktop->shared, 200, 255, 64)},
+        {"stretched", {1, 0, 0, 64, 32}, print, 255, 255, 255, stretched},
+        {"stretched, colours scaled", {1, 0, 0, 64, 32}, print, 10, 128, 255, withColoursScaled(stretched, 10, 128, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->setPlayWinMode(c.mode);
+        manager->setScreenPrintWidth(c.print.width());
+        manager->setScreenPrintHeight(c.print.height());
+        manager->setColorTemp(c.red, c.green, c.blue);
+        int wrong = 0;
+        const uchar* first = nullptr;
+        int elsewhere = 0;
+        QImage kept;
+        bool keep = false;
+        const auto connection = QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+            [&](QImage* picture) {
+                if (*picture != c.expected)
+                    ++wrong;
+                if (!first)
+                    first = picture->constBits();
+                else if (picture->constBits() != first)
+                    ++elsewhere;
+                if (keep)
+                    kept = *picture;
+            });
+        manager->sendScreenImage();
+        constexpr int kPictures = 5;
+        // The fake's and the fixture's own notes of each grab and picture.
+        desktop->requests.reserve(desktop->requests.size() + kPictures);
+        pictures.reserve(pictures.size() + kPictures);
+        const AllocationCounter allocations;
+        for (int i = 0; i < kPictures; ++i)
+            manager->sendScreenImage();
+        EXPECT_EQ(allocations.count(), 0) << "largest " << allocations.largest() << " bytes";
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(elsewhere, 0);
+
+        keep = true;
+        manager->sendScreenImage();
+        keep = false;
+        manager->sendScreenImage();
+        EXPECT_EQ(elsewhere, 1) << "the picture after a kept one";
+        EXPECT_EQ(kept, c.expected);
+        EXPECT_EQ(wrong, 0);
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)
