@@ -48,10 +48,8 @@ int DesktopShotcut::work()
     DisplaySub* target = surface();
     const QSize window = target->rect().size();
     QImage shot;
-    if (!d.grayLevelData.enableGray) {
-        desktop_.request(grabRect(window));
-        shot = desktop_.newest();
-    }
+    if (!d.grayLevelData.enableGray)
+        shot = sharedDesktop_.grab(grabRect(window));
     if (picture_.size() != window) {
         picture_ = QImage(window, DisplaySub::kFormat);
         picture_.fill(Qt::black);
