@@ -1,14 +1,28 @@
 #include "PrintAreaPicture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace {
 
-inline QRgb throughTables(QRgb pixel, const ColourTables& tables)
-{
-    return qRgb(tables[0][size_t(qRed(pixel))], tables[1][size_t(qGreen(pixel))], tables[2][size_t(qBlue(pixel))]);
-}
+// The tables as the bits of an opaque 32-bit RGB pixel that each channel's value
+// gives: a pixel is the three looked up, or'ed.
+struct PixelTables {
+    explicit PixelTables(const ColourTables& tables)
+    {
+        for (size_t value = 0; value < 256; ++value) {
+            red[value] = 0xFF000000u | uint32_t(tables[0][value]) << 16;
+            green[value] = uint32_t(tables[1][value]) << 8;
+            blue[value] = tables[2][value];
+        }
+    }
+    QRgb operator()(QRgb pixel) const
+    {
+        return red[pixel >> 16 & 0xFF] | green[pixel >> 8 & 0xFF] | blue[pixel & 0xFF];
+    }
+    std::array<uint32_t, 256> red, green, blue;
+};
 
 } // namespace
 
@@ -28,12 +42,13 @@ QImage PrintAreaPicture::fit(const QImage& grabbed, const QSize& size, const Col
         nearest(m_rows, source.height(), size.height());
     }
     const int width = size.width();
+    const PixelTables pixels(tables ? *tables : ColourTables{});
     for (int y = 0; y < size.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(m_rows[size_t(y)]));
         auto* to = reinterpret_cast<QRgb*>(m_picture.scanLine(y));
         if (tables) {
             for (int x = 0; x < width; ++x)
-                to[x] = throughTables(from[m_columns[size_t(x)]], *tables);
+                to[x] = pixels(from[m_columns[size_t(x)]]);
         } else {
             for (int x = 0; x < width; ++x)
                 to[x] = from[m_columns[size_t(x)]] | 0xFF000000u;
@@ -48,10 +63,11 @@ void PrintAreaPicture::applyTables(QImage& picture, const ColourTables& tables)
         return;
     if (picture.format() != QImage::Format_RGB32)
         picture = picture.convertToFormat(QImage::Format_RGB32);
+    const PixelTables pixels(tables);
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            row[x] = throughTables(row[x], tables);
+            row[x] = pixels(row[x]);
     }
 }
 

@@ -567,21 +567,18 @@ QImage withColoursScaled(QImage picture, int red, int green, int blue)
 TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictureWithoutAllocating)
 {
     const QSize grabbed(64, 32);
-    const QSize print(80, 45);
     desktop->answer = true;
     desktop->shared = distinctPixels(grabbed);
-    const QImage stretched = desktop->shared.scaled(print, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     struct Case {
         const char* what;
         PlayWinMode mode;
         QSize print;
         int red, green, blue;
-        QImage expected;
     };
     const Case cases[] = {
-        {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64, withColoursScaled(desktop->shared, 200, 255, 64)},
-        {"stretched", {1, 0, 0, 64, 32}, print, 255, 255, 255, stretched},
-        {"stretched, colours scaled", {1, 0, 0, 64, 32}, print, 10, 128, 255, withColoursScaled(stretched, 10, 128, 255)},
+        {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
+        {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 255, 255, 255},
+        {"stretched, colours scaled", {1, 0, 0, 64, 32}, QSize(50, 71), 10, 128, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -589,6 +586,8 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
         manager->setScreenPrintWidth(c.print.width());
         manager->setScreenPrintHeight(c.print.height());
         manager->setColorTemp(c.red, c.green, c.blue);
+        const QImage expected = withColoursScaled(
+            desktop->shared.scaled(c.print, Qt::IgnoreAspectRatio, Qt::FastTransformation), c.red, c.green, c.blue);
         int wrong = 0;
         const uchar* first = nullptr;
         int elsewhere = 0;
@@ -596,7 +595,7 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
         bool keep = false;
         const auto connection = QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
             [&](QImage* picture) {
-                if (*picture != c.expected)
+                if (*picture != expected)
                     ++wrong;
                 if (!first)
                     first = picture->constBits();
@@ -605,7 +604,11 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
                 if (keep)
                     kept = *picture;
             });
-        manager->sendScreenImage();
+        {
+            const AllocationCounter first;
+            manager->sendScreenImage();
+            EXPECT_GE(first.largest(), size_t(c.print.width() * c.print.height() * 4)) << "the first picture is made";
+        }
         constexpr int kPictures = 5;
         // The fake's and the fixture's own notes of each grab and picture.
         desktop->requests.reserve(desktop->requests.size() + kPictures);
@@ -622,7 +625,7 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
         keep = false;
         manager->sendScreenImage();
         EXPECT_EQ(elsewhere, 1) << "the picture after a kept one";
-        EXPECT_EQ(kept, c.expected);
+        EXPECT_EQ(kept, expected);
         EXPECT_EQ(wrong, 0);
         QObject::disconnect(connection);
     }

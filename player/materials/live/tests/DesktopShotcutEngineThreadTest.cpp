@@ -177,7 +177,10 @@ TEST_F(DesktopCaptureOnEngineThread, WithSharedMemoryStepsGrabWithoutTheGuiThrea
     const long faultsBefore = minorFaults();
     ASSERT_TRUE(capture->waitForSteps(capture->steps() + kSteps));
     const long faults = minorFaults() - faultsBefore;
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's allocator hands the sink's copies of the frames fresh pages.
     EXPECT_LT(faults, kSteps / 2);
+#endif
     std::printf("%.2f page faults per step\n", double(faults) / kSteps);
     drop(screen);
 }
