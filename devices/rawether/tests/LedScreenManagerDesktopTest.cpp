@@ -1,8 +1,7 @@
 #include "AllocationCounter.h"
-#include "DesktopGrab.h"
+#include "DesktopPrintCase.h"
 #include "FakeRawLink.h"
 #include "FrameTestPatterns.h"
-#include "LedScreenManager.h"
 #include "WaitUntil.h"
 
 #include <QGuiApplication>
@@ -30,12 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QImage picture(size(), QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgb(x * 7 & 0xFF, y * 5 & 0xFF, (x + 3 * y) & 0xFF));
-        }
-        QPainter(this).drawImage(0, 0, picture);
+        QPainter(this).drawImage(0, 0, DesktopPrintCase::distinctPixels(size()));
     }
 };
 
@@ -46,22 +40,9 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
-QImage throughTables(QImage picture, const LedScreenManager& manager)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            picture.setPixel(x, y, qRgb(manager.colorTable(0)[size_t(qRed(pixel))],
-                                        manager.colorTable(1)[size_t(qGreen(pixel))],
-                                        manager.colorTable(2)[size_t(qBlue(pixel))]));
-        }
-    }
-    return picture;
-}
-
 // The configurator sending the desktop, on a real X server (Xvfb) that shares
 // memory with it: the print area as it is, with its colours scaled, and the play
-// window stretched to the print area. Each picture is what Qt's own grab shows,
+// window stretched to the print area. Each picture is what the window there shows,
 // stretched by Qt's fast scaling, through the colour tables; once the first is
 // made, a picture costs no page fault and no allocation but the X connection's
 // small ones, none of a picture's size.
@@ -74,29 +55,18 @@ TEST(LedScreenManagerOnTheDesktop, PicturesCostNoPageFaultAndNoAllocationOfAPict
     FakeRawLink link;
     LedScreenManager manager(SystemClock::instance(), nullptr, FrameTestPatterns::blockName());
     manager.setupCommunicationInterface(&link);
-    const QSize print(800, 450);
-    struct Case {
-        const char* what;
-        PlayWinMode mode;
-        QSize print;
-        int red, green, blue;
-    };
-    const Case cases[] = {
+    manager.setScreenPrintX(area.x());
+    manager.setScreenPrintY(area.y());
+    const DesktopPrintCase cases[] = {
         {"the print area", {0, 0, 0, 0, 0}, area.size(), 255, 255, 255},
         {"the print area, colours scaled", {0, 0, 0, 0, 0}, area.size(), 200, 255, 64},
-        {"the play window stretched, colours scaled", {1, area.x(), area.y(), area.width(), area.height()}, print,
-         10, 128, 255},
+        {"the play window stretched, colours scaled", {1, area.x(), area.y(), area.width(), area.height()},
+         QSize(800, 450), 10, 128, 255},
     };
-    for (const Case& c : cases) {
+    for (const DesktopPrintCase& c : cases) {
         SCOPED_TRACE(c.what);
-        manager.setPlayWinMode(c.mode);
-        manager.setScreenPrintX(area.x());
-        manager.setScreenPrintY(area.y());
-        manager.setScreenPrintWidth(c.print.width());
-        manager.setScreenPrintHeight(c.print.height());
-        manager.setColorTemp(c.red, c.green, c.blue);
-        const QImage expected = throughTables(
-            DesktopGrab::grab(area).scaled(c.print, Qt::IgnoreAspectRatio, Qt::FastTransformation), manager);
+        c.apply(manager);
+        const QImage expected = c.expected(DesktopPrintCase::distinctPixels(area.size()), manager);
         int wrong = 0;
         const auto connection = QObject::connect(&manager, &LedScreenManager::signalSendScreenImage,
                                                  [&](QImage* picture) { wrong += *picture != expected; });

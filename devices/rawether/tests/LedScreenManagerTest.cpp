@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "DesktopPrintCase.h"
 #include "FakeDesktop.h"
 #include "FakeRawLink.h"
 #include "FrameBlockWriter.h"
@@ -535,30 +536,6 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
     EXPECT_EQ(buffers.size(), 1u);
 }
 
-// A picture no two nearby pixels of which are alike, so that a shifted or
-// wrongly stretched picture differs from it.
-QImage distinctPixels(const QSize& size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 7 & 0xFF, y * 5 & 0xFF, (x + 3 * y) & 0xFF));
-    }
-    return picture;
-}
-
-QImage withColoursScaled(QImage picture, int red, int green, int blue)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            picture.setPixel(x, y,
-                             qRgb(red * qRed(pixel) / 255, green * qGreen(pixel) / 255, blue * qBlue(pixel) / 255));
-        }
-    }
-    return picture;
-}
-
 // A desktop picture that is stretched to the print area or whose colours are
 // scaled is made in one picture of the manager's own, tick after tick: once the
 // first is made, a picture costs no allocation at all. It is the picture Qt's fast
@@ -568,26 +545,16 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
 {
     const QSize grabbed(64, 32);
     desktop->answer = true;
-    desktop->shared = distinctPixels(grabbed);
-    struct Case {
-        const char* what;
-        PlayWinMode mode;
-        QSize print;
-        int red, green, blue;
-    };
-    const Case cases[] = {
+    desktop->shared = DesktopPrintCase::distinctPixels(grabbed);
+    const DesktopPrintCase cases[] = {
         {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
         {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 255, 255, 255},
         {"stretched, colours scaled", {1, 0, 0, 64, 32}, QSize(50, 71), 10, 128, 255},
     };
-    for (const Case& c : cases) {
+    for (const DesktopPrintCase& c : cases) {
         SCOPED_TRACE(c.what);
-        manager->setPlayWinMode(c.mode);
-        manager->setScreenPrintWidth(c.print.width());
-        manager->setScreenPrintHeight(c.print.height());
-        manager->setColorTemp(c.red, c.green, c.blue);
-        const QImage expected = withColoursScaled(
-            desktop->shared.scaled(c.print, Qt::IgnoreAspectRatio, Qt::FastTransformation), c.red, c.green, c.blue);
+        c.apply(*manager);
+        const QImage expected = c.expected(desktop->shared, *manager);
         int wrong = 0;
         const uchar* first = nullptr;
         int elsewhere = 0;
