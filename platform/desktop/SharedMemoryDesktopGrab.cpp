@@ -277,6 +277,14 @@ bool SharedMemoryDesktopGrab::sharesMemory() const
     return m_server != nullptr;
 }
 
+void SharedMemoryDesktopGrab::letGo()
+{
+    if (!m_server)
+        return;
+    m_server.reset();
+    m_triedServer = false;
+}
+
 bool SharedMemoryDesktopGrab::serverReady()
 {
     if (!m_triedServer) {

@@ -38,6 +38,9 @@ public:
     QImage grab(const QRect& rect);
     // Whether the grabs so far were made in shared memory; false before the first.
     bool sharesMemory() const;
+    // Lets the image and the connection go, as a grabber that stops for a while
+    // does: the next grab connects again. One that grabs the old way stays so.
+    void letGo();
 
 private:
     class Server;

@@ -17,6 +17,12 @@ int DesktopShotcut::start()
     return 1;
 }
 
+void DesktopShotcut::stop()
+{
+    sharedDesktop_.letGo();
+    Material::stop();
+}
+
 void DesktopShotcut::setCaptureRect(int32_t left, int32_t right, int32_t top, int32_t bottom)
 {
     captureRect_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
