@@ -1,12 +1,18 @@
 // One grab of a 1920x1080 area of the desktop, as the configurator sends it when
 // no player publishes frames: Qt's screen grab (the old way) beside the grab into
 // memory shared with the X server, in the same run, on an X server of the
-// benchmark's own. Counters: the process's page faults per grab ("faults/frame")
-// and the X server's processor time per grab ("server_ms"). A plain copy of the
-// area's bytes is the floor.
+// benchmark's own. Then the configurator's whole road from the desktop to the
+// rows it sends, in the same run: the print area as it is, with its colours scaled,
+// and a 1280x720 play window stretched to it with its colours scaled; each is the
+// shared grab, the one pass that fits the picture where one is needed, and the
+// packing into the send buffer. Counters: the process's page faults per grab
+// ("faults/frame") and the X server's processor time per grab ("server_ms"). A
+// plain copy of the area's bytes is the floor.
 #include "DesktopGrab.h"
 #include "FrameCopyFloor.h"
 #include "PageFaults.h"
+#include "PictureBuffer.h"
+#include "PrintAreaPicture.h"
 #include "SharedMemoryDesktopGrab.h"
 #include "XvfbServer.h"
 
@@ -22,6 +28,7 @@
 namespace {
 
 const QRect kArea(40, 60, 1920, 1080);
+const QRect kPlayWindow(100, 80, 1280, 720);
 
 qint64 g_serverPid = 0;
 
@@ -71,6 +78,37 @@ void sharedMemoryGrab(benchmark::State& state)
         state.SkipWithError("the X server shares no memory here");
 }
 
+// The tables of a print whose red and blue maxima are below full.
+ColourTables dimmedTables()
+{
+    ColourTables tables{};
+    for (int value = 0; value < 256; ++value) {
+        tables[0][size_t(value)] = uchar(200 * value / 255);
+        tables[1][size_t(value)] = uchar(value);
+        tables[2][size_t(value)] = uchar(64 * value / 255);
+    }
+    return tables;
+}
+
+// From the grab of rect to the packed rows of the print area; with tables the
+// colours are scaled, and a grab of another size than the area is stretched to it.
+void desktopRoad(benchmark::State& state, const QRect& rect, bool scaleColours)
+{
+    SharedMemoryDesktopGrab grabber;
+    PrintAreaPicture printPicture;
+    PictureBuffer sent;
+    const ColourTables tables = dimmedTables();
+    grabArea(state, [&] {
+        QImage picture = grabber.grab(rect);
+        if (scaleColours || rect.size() != kArea.size())
+            picture = printPicture.fit(picture, kArea.size(), scaleColours ? &tables : nullptr);
+        sent.copyFrom(picture);
+        return picture;
+    });
+    if (!grabber.sharesMemory())
+        state.SkipWithError("the X server shares no memory here");
+}
+
 void copyArea(benchmark::State& state)
 {
     copyFrameBytes(state, size_t(kArea.width()) * size_t(kArea.height()) * 4);
@@ -92,6 +130,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", copyArea);
     benchmark::RegisterBenchmark("BM_DesktopGrab/QtScreen/1920x1080", qtScreenGrab);
     benchmark::RegisterBenchmark("BM_DesktopGrab/SharedMemory/1920x1080", sharedMemoryGrab);
+    benchmark::RegisterBenchmark("BM_DesktopRoad/AsItIs/1920x1080",
+                                 [](benchmark::State& state) { desktopRoad(state, kArea, false); });
+    benchmark::RegisterBenchmark("BM_DesktopRoad/ColoursScaled/1920x1080",
+                                 [](benchmark::State& state) { desktopRoad(state, kArea, true); });
+    benchmark::RegisterBenchmark("BM_DesktopRoad/Stretched1280x720ColoursScaled/1920x1080",
+                                 [](benchmark::State& state) { desktopRoad(state, kPlayWindow, true); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

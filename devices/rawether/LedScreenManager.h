@@ -7,6 +7,7 @@
 #include "LedScreenMode.h"
 #include "ParSettingParam.h"
 #include "PlayWinMode.h"
+#include "PrintAreaPicture.h"
 #include "RecvCardPosInoListInSend.h"
 #include "RecvGPara.h"
 #include "RowPythonTable.h"
@@ -423,11 +424,10 @@ private:
     bool printAreaValid() const;
     // Whether every colour maximum is full, so that the picture's channels stay as they are.
     bool coloursFull() const;
-    // Each channel of picture through its colour table.
-    void scaleColours(QImage& picture) const;
     void resetPrintArea();
-    // The desktop's picture of the print size, for the play window types that grab it.
-    QImage desktopPicture();
+    // The desktop's picture of the print size, for the play window types that grab it,
+    // each channel through its table where tables are given.
+    QImage desktopPicture(const ColourTables* tables);
 
     // Parameter sequences.
     void set_current_para_to_recv_card();
@@ -525,7 +525,7 @@ private:
     float m_maxGray = 4095.0f;
     std::array<std::array<uint16_t, 256>, 4> m_gammaTables{};
     std::array<int, 3> m_colorMax{{255, 255, 255}};
-    std::array<std::array<uchar, 256>, 3> m_colorTables{};
+    ColourTables m_colorTables{};
     Step4ColorData m_step4Colors;
     int m_grayLevelCode = 11;
     bool m_basicParaSending = false;
@@ -536,6 +536,7 @@ private:
     int m_printHeight = 512;
     PlayWinMode m_playWin{0, 0, 0, 1024, 1024};
     FrameBlockPicture m_frameBlock;
+    PrintAreaPicture m_printPicture; // the desktop's picture when it is stretched or its colours scaled
 };
 
 // The traced record's pointer under the name the signal gives it, for queued connections.

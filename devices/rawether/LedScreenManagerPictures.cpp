@@ -7,57 +7,39 @@ void LedScreenManager::sendScreenImage()
 {
     if (!printAreaValid())
         resetPrintArea();
-    const bool scale = m_link && !coloursFull();
+    const ColourTables* tables = m_link && !coloursFull() ? &m_colorTables : nullptr;
     QImage picture;
     if (m_playWin.type == 2) {
         // Scaled in the reader's own picture before it is shared: scaled after, it
         // would be copied on every tick.
         std::function<void(QImage&)> adjust;
-        if (scale)
-            adjust = [this](QImage& taken) { scaleColours(taken); };
+        if (tables)
+            adjust = [tables](QImage& taken) { PrintAreaPicture::applyTables(taken, *tables); };
         picture = m_frameBlock.take(m_printWidth, m_printHeight, adjust);
     } else {
-        picture = desktopPicture();
-        if (scale)
-            scaleColours(picture);
+        picture = desktopPicture(tables);
     }
     if (!m_link)
         return;
     emit signalSendScreenImage(&picture);
 }
 
-QImage LedScreenManager::desktopPicture()
+QImage LedScreenManager::desktopPicture(const ColourTables* tables)
 {
-    if (m_playWin.type != 1)
-        return grapWindows(m_printX, m_printY, m_printWidth, m_printHeight).convertToFormat(QImage::Format_RGB32);
-    const QImage grabbed = grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height);
-    if (grabbed.isNull())
-        return grabbed;
-    return grabbed.scaled(m_printWidth, m_printHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    if (m_playWin.type == 1) {
+        return m_printPicture.fit(grapWindows(m_playWin.x, m_playWin.y, m_playWin.width, m_playWin.height),
+                                  QSize(m_printWidth, m_printHeight), tables);
+    }
+    const QImage grabbed = grapWindows(m_printX, m_printY, m_printWidth, m_printHeight);
+    // The grab's own picture goes out as it is where nothing changes it.
+    if (!tables)
+        return grabbed.convertToFormat(QImage::Format_RGB32);
+    return m_printPicture.fit(grabbed, grabbed.size(), tables);
 }
 
 bool LedScreenManager::coloursFull() const
 {
     return std::all_of(m_colorMax.begin(), m_colorMax.end(), [](int value) { return value == 255; });
-}
-
-void LedScreenManager::scaleColours(QImage& picture) const
-{
-    if (picture.isNull())
-        return;
-    if (picture.format() != QImage::Format_RGB32)
-        picture = picture.convertToFormat(QImage::Format_RGB32);
-    const auto& red = m_colorTables[0];
-    const auto& green = m_colorTables[1];
-    const auto& blue = m_colorTables[2];
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = row[x];
-            row[x] = qRgb(red[size_t(qRed(pixel))], green[size_t(qGreen(pixel))], blue[size_t(qBlue(pixel))]);
-        }
-    }
 }
 
 QImage LedScreenManager::grapWindows(int x, int y, int width, int height)

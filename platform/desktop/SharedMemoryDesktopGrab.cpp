@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // After Qt's headers: Xlib's macros (None, Bool) would break them.
 #include <X11/Xlib.h>
@@ -251,7 +252,9 @@ private:
     QImage m_picture;
 };
 
-SharedMemoryDesktopGrab::SharedMemoryDesktopGrab() = default;
+SharedMemoryDesktopGrab::SharedMemoryDesktopGrab() : SharedMemoryDesktopGrab(&DesktopGrab::grab) {}
+
+SharedMemoryDesktopGrab::SharedMemoryDesktopGrab(Fallback fallback) : m_fallback(std::move(fallback)) {}
 
 SharedMemoryDesktopGrab::~SharedMemoryDesktopGrab() = default;
 
@@ -260,18 +263,26 @@ QImage SharedMemoryDesktopGrab::grab(const QRect& rect)
     if (rect.isEmpty())
         return QImage();
     if (!serverReady())
-        return DesktopGrab::grab(rect);
+        return m_fallback(rect);
     QString failure;
     const QImage picture = m_server->grab(rect, failure);
     if (failure.isEmpty())
         return picture;
     fallBack(failure);
-    return DesktopGrab::grab(rect);
+    return m_fallback(rect);
 }
 
 bool SharedMemoryDesktopGrab::sharesMemory() const
 {
     return m_server != nullptr;
+}
+
+void SharedMemoryDesktopGrab::letGo()
+{
+    if (!m_server)
+        return;
+    m_server.reset();
+    m_triedServer = false;
 }
 
 bool SharedMemoryDesktopGrab::serverReady()

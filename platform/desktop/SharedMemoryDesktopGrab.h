@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Pictures of the desktop (the root window of the X display Qt shows on) taken
@@ -14,8 +15,9 @@
 //
 // Where the memory cannot be shared (no X11 desktop, a display on another host, a
 // server without MIT-SHM or that cannot attach this process's memory, a pixel format
-// other than 32-bit RGB) the grabs are made as DesktopGrab makes them, said once
-// in the log.
+// other than 32-bit RGB) the grabs are made the old way, said once in the log: as
+// DesktopGrab makes them, or by the fallback given, for a thread that must not wait
+// for the GUI thread.
 //
 // The picture handed out shares the image. Dropped before the next grab, it costs
 // nothing; kept, it stays as it was and the next grab makes a fresh image. A picture
@@ -23,7 +25,10 @@
 // grabs use a connection of their own, not the GUI thread.
 class SharedMemoryDesktopGrab {
 public:
+    using Fallback = std::function<QImage(const QRect&)>;
+
     SharedMemoryDesktopGrab();
+    explicit SharedMemoryDesktopGrab(Fallback fallback);
     ~SharedMemoryDesktopGrab();
     SharedMemoryDesktopGrab(const SharedMemoryDesktopGrab&) = delete;
     SharedMemoryDesktopGrab& operator=(const SharedMemoryDesktopGrab&) = delete;
@@ -33,6 +38,9 @@ public:
     QImage grab(const QRect& rect);
     // Whether the grabs so far were made in shared memory; false before the first.
     bool sharesMemory() const;
+    // Lets the image and the connection go, as a grabber that stops for a while
+    // does: the next grab connects again. One that grabs the old way stays so.
+    void letGo();
 
 private:
     class Server;
@@ -40,6 +48,7 @@ private:
     bool serverReady();
     void fallBack(const QString& reason);
 
+    Fallback m_fallback;
     std::unique_ptr<Server> m_server;
     bool m_triedServer = false;
 };

@@ -1,3 +1,5 @@
+#include "AllocationCounter.h"
+#include "DesktopPrintCase.h"
 #include "FakeDesktop.h"
 #include "FakeRawLink.h"
 #include "FrameBlockWriter.h"
@@ -532,6 +534,68 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
     for (const QImage& image : images)
         EXPECT_EQ(image, expected) << "scaled once per tick";
     EXPECT_EQ(buffers.size(), 1u);
+}
+
+// A desktop picture that is stretched to the print area or whose colours are
+// scaled is made in one picture of the manager's own, tick after tick: once the
+// first is made, a picture costs no allocation at all. It is the picture Qt's fast
+// scaling makes, through the colour tables. A picture kept by the transport stays
+// as it was and the next one is made elsewhere.
+TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictureWithoutAllocating)
+{
+    const QSize grabbed(64, 32);
+    desktop->answer = true;
+    desktop->shared = DesktopPrintCase::distinctPixels(grabbed);
+    const DesktopPrintCase cases[] = {
+        {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
+        {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 255, 255, 255},
+        {"stretched, colours scaled", {1, 0, 0, 64, 32}, QSize(50, 71), 10, 128, 255},
+    };
+    for (const DesktopPrintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.apply(*manager);
+        const QImage expected = c.expected(desktop->shared, *manager);
+        int wrong = 0;
+        const uchar* first = nullptr;
+        int elsewhere = 0;
+        QImage kept;
+        bool keep = false;
+        const auto connection = QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+            [&](QImage* picture) {
+                if (*picture != expected)
+                    ++wrong;
+                if (!first)
+                    first = picture->constBits();
+                else if (picture->constBits() != first)
+                    ++elsewhere;
+                if (keep)
+                    kept = *picture;
+            });
+        {
+            const AllocationCounter first;
+            manager->sendScreenImage();
+            EXPECT_GE(first.largest(), size_t(c.print.width() * c.print.height() * 4)) << "the first picture is made";
+        }
+        constexpr int kPictures = 5;
+        // The fake's and the fixture's own notes of each grab and picture.
+        desktop->requests.reserve(desktop->requests.size() + kPictures);
+        pictures.reserve(pictures.size() + kPictures);
+        const AllocationCounter allocations;
+        for (int i = 0; i < kPictures; ++i)
+            manager->sendScreenImage();
+        EXPECT_EQ(allocations.count(), 0) << "largest " << allocations.largest() << " bytes";
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(elsewhere, 0);
+
+        keep = true;
+        manager->sendScreenImage();
+        keep = false;
+        manager->sendScreenImage();
+        EXPECT_EQ(elsewhere, 1) << "the picture after a kept one";
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(wrong, 0);
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(LedScreenManagerTest, TheFrameTimerTicksOnItsOwn)

@@ -192,6 +192,30 @@ TEST(SharedMemoryDesktopGrab, AKeptPictureStaysAsItWasOutlivesItsGrabberAndTheMe
     }
 }
 
+// A grabber let go keeps no image: the memory goes with the last picture, and the
+// next grab shares memory again, in a fresh image.
+TEST(SharedMemoryDesktopGrab, LetGoTheMemoryGoesAndTheNextGrabSharesAgain)
+{
+    const QRect area(320, 220, 130, 90);
+    const QImage drawn = pattern(area.size());
+    PictureWindow window(area, drawn);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const size_t areaBytes = size_t(area.width()) * size_t(area.height()) * 4;
+    SharedMemoryDesktopGrab grab;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(grabsAsExpected(grab, area, drawn));
+        EXPECT_TRUE(grab.sharesMemory());
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 1);
+        const QImage kept = grab.grab(area);
+        grab.letGo();
+        EXPECT_FALSE(grab.sharesMemory());
+        EXPECT_EQ(kept, drawn);
+        EXPECT_EQ(segmentsOfThisProcess(areaBytes), 1) << "the kept picture's";
+    }
+    EXPECT_EQ(segmentsOfThisProcess(areaBytes), 0);
+}
+
 // The grab in a process of its own, on the platform and display the environment
 // names: the desktop grabbed the old way, said once in the log.
 TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)

@@ -17,6 +17,12 @@ int DesktopShotcut::start()
     return 1;
 }
 
+void DesktopShotcut::stop()
+{
+    sharedDesktop_.letGo();
+    Material::stop();
+}
+
 void DesktopShotcut::setCaptureRect(int32_t left, int32_t right, int32_t top, int32_t bottom)
 {
     captureRect_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -48,10 +54,8 @@ int DesktopShotcut::work()
     DisplaySub* target = surface();
     const QSize window = target->rect().size();
     QImage shot;
-    if (!d.grayLevelData.enableGray) {
-        desktop_.request(grabRect(window));
-        shot = desktop_.newest();
-    }
+    if (!d.grayLevelData.enableGray)
+        shot = sharedDesktop_.grab(grabRect(window));
     if (picture_.size() != window) {
         picture_ = QImage(window, DisplaySub::kFormat);
         picture_.fill(Qt::black);

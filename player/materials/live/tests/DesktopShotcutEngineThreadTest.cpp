@@ -4,7 +4,10 @@
 #include "playback/tests/PlaybackFixture.h"
 #include "WaitUntil.h"
 
+#include <QGuiApplication>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -51,8 +54,9 @@ protected:
     DesktopCaptureOnEngineThread() { engine.init(0); }
     ~DesktopCaptureOnEngineThread() override { engine.shutdown(); }
 
-    // A new screen playing a capture of the blue desktop window, a step every millisecond.
-    DisplayDevice* playCapture()
+    // A new screen playing a capture of the desktop's corner, the blue window in the
+    // capture's top left, scaled to the screen, a step every millisecond.
+    DisplayDevice* playCapture(int captureSize = 100)
     {
         auto* screen = new DisplayDevice();
         screen->addRef();
@@ -60,8 +64,8 @@ protected:
         Act* act = screen->createAct(false);
         capture = new CountedCapture();
         WinPrintData& d = capture->data();
-        d.width = 100;
-        d.height = 100;
+        d.width = captureSize;
+        d.height = captureSize;
         d.zoom = 1;
         d.timeLast = 600;
         d.MidAnimationTime = 1;
@@ -78,6 +82,15 @@ protected:
                 return !shown.isNull() && (shown.pixel(50, 50) & 0xFFFFFF) == kBlue;
             },
             hangDeadlineMs());
+    }
+    // Waits without running this thread's events until the screen shows the desktop
+    // at the point of its picture.
+    bool showsTheDesktopWithoutEvents(QPoint point)
+    {
+        return sink.waitUntil([&] {
+            const QImage shown = sink.last();
+            return !shown.isNull() && (shown.pixel(point) & 0xFFFFFF) == kBlue;
+        });
     }
     // Runs this thread's events, so grabs are made, while the screen shows a few frames.
     bool playsAFewFrames()
@@ -139,6 +152,37 @@ TEST_F(DesktopCaptureOnEngineThread, PlayingAndStoppingWithGrabsInFlightIsClean)
     }
     drop(screen);
     QCoreApplication::processEvents();
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// On an X11 desktop each step grabs into memory shared with the X server, on the
+// engine's thread: the screen shows the desktop while this thread runs no events at
+// all, and a step costs no page fault, where a fresh picture of the rectangle would
+// fault hundreds of times.
+TEST_F(DesktopCaptureOnEngineThread, WithSharedMemoryStepsGrabWithoutTheGuiThreadOrAPageFault)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "no X11 desktop to share memory with";
+    ASSERT_TRUE(desktop);
+    DisplayDevice* screen = playCapture(600);
+    ASSERT_TRUE(showsTheDesktopWithoutEvents(QPoint(5, 5)));
+    ASSERT_TRUE(capture->waitForSteps(capture->steps() + 5));
+    constexpr int kSteps = 100;
+    const long faultsBefore = minorFaults();
+    ASSERT_TRUE(capture->waitForSteps(capture->steps() + kSteps));
+    const long faults = minorFaults() - faultsBefore;
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's allocator hands the sink's copies of the frames fresh pages.
+    EXPECT_LT(faults, kSteps / 2);
+#endif
+    std::printf("%.2f page faults per step\n", double(faults) / kSteps);
+    drop(screen);
 }
 
 } // namespace
