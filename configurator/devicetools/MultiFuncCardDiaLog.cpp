@@ -413,18 +413,7 @@ void MultiFuncCardDiaLog::tellForeignCardFiles()
 void MultiFuncCardDiaLog::fitToTexts()
 {
     WindowPlacement::measureAnew(this);
-    // As large as the largest panel needs, so that turning panels never cuts a text.
-    const std::initializer_list<QWidget*> panels{m_power, m_monitor, m_audio};
-    QWidget* const shown = *std::find_if(panels.begin(), panels.end(), [](QWidget* panel) { return !panel->isHidden(); });
-    QSize wanted = m_formSize;
-    for (QWidget* panel : panels) {
-        for (QWidget* other : panels)
-            other->setHidden(other != panel);
-        wanted = wanted.expandedTo(minimumSizeHint());
-    }
-    for (QWidget* panel : panels)
-        panel->setHidden(panel != shown);
-    WindowPlacement::fixSize(this, wanted);
+    WindowPlacement::fixSizeForPages(this, m_formSize, {m_power, m_monitor, m_audio});
 }
 
 // Every way the dialog closes ends here: its window's close (through reject)

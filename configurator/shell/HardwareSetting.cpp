@@ -654,20 +654,10 @@ void HardwareSetting::showEvent(QShowEvent* event)
 void HardwareSetting::fitToTexts()
 {
     WindowPlacement::measureAnew(this);
-    // As large as the larger page needs, so that turning pages never cuts a text.
     // A least height set on the sending page counts before its layout's own.
     QGroupBox* sendingPage = ui.groupBox_SendSetting;
     sendingPage->setMinimumHeight(std::max(sendingPage->minimumHeight(), sendingPage->minimumSizeHint().height()));
-    const bool sending = !ui.groupBox_SendSetting->isHidden();
-    QSize wanted(kWidth, kHeight);
-    for (const bool sendingShown : {false, true}) {
-        ui.groupBox_SendSetting->setHidden(!sendingShown);
-        ui.groupBox_networkSetting->setHidden(sendingShown);
-        wanted = wanted.expandedTo(minimumSizeHint());
-    }
-    ui.groupBox_SendSetting->setHidden(!sending);
-    ui.groupBox_networkSetting->setHidden(sending);
-    WindowPlacement::fixSize(this, wanted);
+    WindowPlacement::fixSizeForPages(this, QSize(kWidth, kHeight), {ui.groupBox_networkSetting, sendingPage});
 }
 
 void HardwareSetting::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QScreen>
 #include <QWidget>
 
@@ -106,6 +107,22 @@ void WindowPlacement::fixSize(QWidget* window, QSize size)
     frame.moveCenter(centre);
     const QRect area = availableArea(window, nullptr);
     window->move((area.isEmpty() ? frame : movedInto(frame, area)).topLeft());
+}
+
+void WindowPlacement::fixSizeForPages(QWidget* window, QSize size, std::initializer_list<QWidget*> pages)
+{
+    QList<bool> hidden;
+    for (QWidget* page : pages)
+        hidden.append(page->isHidden());
+    for (QWidget* page : pages) {
+        for (QWidget* other : pages)
+            other->setHidden(other != page);
+        size = size.expandedTo(window->minimumSizeHint());
+    }
+    int index = 0;
+    for (QWidget* page : pages)
+        page->setHidden(hidden.at(index++));
+    fixSize(window, size);
 }
 
 void WindowPlacement::measureAnew(QWidget* window)
