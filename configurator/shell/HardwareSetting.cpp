@@ -667,10 +667,18 @@ void HardwareSetting::changeEvent(QEvent* event)
         retranslateAddedTexts();
         if (const RawEtherLink* link = m_hub->getRawEtherLink())
             AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
-        // The texts of the new language may need more room than the last ones.
-        fitToTexts();
     }
     QDialog::changeEvent(event);
+}
+
+bool HardwareSetting::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The texts of the new language, its parts' own included, may need more room
+    // than the last ones.
+    if (event->type() == QEvent::LanguageChange)
+        fitToTexts();
+    return handled;
 }
 
 void HardwareSetting::retranslateAddedTexts()

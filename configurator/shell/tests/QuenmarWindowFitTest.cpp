@@ -57,18 +57,47 @@ void switchLanguage(Calibrex& controller, int language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-// The hardware settings shown in the other language first, then in the language
-// now chosen: switched while they show, or closed and opened again after the switch.
-void openHardwareSettingsAcrossSwitch(Calibrex& controller, bool reopened)
+// The production test panel, its search cut short: it finds nothing here. Its making
+// switches the hub to a sending card on the serial line; the hub's modes are given
+// back, so that the windows opened later find them as before.
+void openProductTest()
+{
+    CentralHub* hub = CentralHub::instance();
+    const WorkingMode working = hub->getWorkingMode();
+    const CommMode link = hub->getCommunicationMode();
+    ProductTest* panel = ProductTest::instance();
+    hub->setWorkingMode(working, link);
+    ProductTest::Periods quick;
+    quick.search = 0;
+    panel->setPeriods(quick);
+    panel->show();
+}
+
+int otherLanguage(const Calibrex& controller)
+{
+    return controller.language() == 0 ? 1 : 0;
+}
+
+// The hardware settings shown, and the language switched to the other one and back
+// while they show.
+void openHardwareSettingsAcrossSwitches(Calibrex& controller)
 {
     const int language = controller.language();
-    switchLanguage(controller, language == 0 ? 1 : 0);
     controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
-    if (reopened)
-        controller.hardwareSettingDialog()->reject();
+    switchLanguage(controller, otherLanguage(controller));
     switchLanguage(controller, language);
-    if (reopened)
-        controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+}
+
+// The hardware settings shown in the other language, closed, and opened again in
+// the language now chosen.
+void reopenHardwareSettingsAfterSwitch(Calibrex& controller)
+{
+    const int language = controller.language();
+    switchLanguage(controller, otherLanguage(controller));
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+    controller.hardwareSettingDialog()->reject();
+    switchLanguage(controller, language);
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
 }
 
 class QuenmarWindowFitTest : public ::testing::Test {
@@ -161,17 +190,11 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
         // Multi-function card, custom unit box, product test.
         {"custom unit box", [] { AcceptorSettingPanel::instance()->openCustomUnitBoxDlg(); }, true},
-        {"product test",
-         [] {
-             ProductTest::Periods quick;
-             quick.search = 0; // the receiving tab's search finds nothing here
-             ProductTest::instance()->setPeriods(quick);
-             ProductTest::instance()->show();
-         }},
-        {"hardware settings, the language switched as they show",
-         [&] { openHardwareSettingsAcrossSwitch(*controller, false); }},
+        {"product test", [] { openProductTest(); }},
+        {"hardware settings, the language switched and back as they show",
+         [&] { openHardwareSettingsAcrossSwitches(*controller); }},
         {"hardware settings, opened again after a language switch",
-         [&] { openHardwareSettingsAcrossSwitch(*controller, true); }},
+         [&] { reopenHardwareSettingsAfterSwitch(*controller); }},
         // Last: each switches the hub to the multi-function cards' working mode.
         {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
         {"multi-function cards, monitor", [&] { openCardPanel(*controller->mainWindow(), 1); }},
