@@ -653,20 +653,11 @@ void HardwareSetting::showEvent(QShowEvent* event)
 
 void HardwareSetting::fitToTexts()
 {
-    // As large as the larger page needs, so that turning pages never cuts a text.
+    WindowPlacement::measureAnew(this);
     // A least height set on the sending page counts before its layout's own.
     QGroupBox* sendingPage = ui.groupBox_SendSetting;
     sendingPage->setMinimumHeight(std::max(sendingPage->minimumHeight(), sendingPage->minimumSizeHint().height()));
-    const bool sending = !ui.groupBox_SendSetting->isHidden();
-    QSize wanted(kWidth, kHeight);
-    for (const bool sendingShown : {false, true}) {
-        ui.groupBox_SendSetting->setHidden(!sendingShown);
-        ui.groupBox_networkSetting->setHidden(sendingShown);
-        wanted = wanted.expandedTo(minimumSizeHint());
-    }
-    ui.groupBox_SendSetting->setHidden(!sending);
-    ui.groupBox_networkSetting->setHidden(sending);
-    WindowPlacement::fixSize(this, wanted);
+    WindowPlacement::fixSizeForPages(this, QSize(kWidth, kHeight), {ui.groupBox_networkSetting, sendingPage});
 }
 
 void HardwareSetting::changeEvent(QEvent* event)
@@ -674,8 +665,20 @@ void HardwareSetting::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
         retranslateAddedTexts();
+        if (const RawEtherLink* link = m_hub->getRawEtherLink())
+            AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
     }
     QDialog::changeEvent(event);
+}
+
+bool HardwareSetting::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The texts of the new language, its parts' own included, may need more room
+    // than the last ones.
+    if (event->type() == QEvent::LanguageChange)
+        fitToTexts();
+    return handled;
 }
 
 void HardwareSetting::retranslateAddedTexts()

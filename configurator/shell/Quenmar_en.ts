@@ -34,6 +34,13 @@
     </message>
 </context>
 <context>
+    <name>MultiFuncCardAudioWidget</name>
+    <message>
+        <source>MultiFuncCard</source>
+        <translation>Multi-Function Card</translation>
+    </message>
+</context>
+<context>
     <name>MultiFuncCardDiaLog</name>
     <message>
         <source>MultiFuncCardDiaLog</source>
@@ -81,6 +88,14 @@
     <message>
         <source>ProductTest</source>
         <translation>Production Test</translation>
+    </message>
+    <message>
+        <source>SendingCard</source>
+        <translation>Sending Card</translation>
+    </message>
+    <message>
+        <source>ReceivingCard</source>
+        <translation>Receiving Card</translation>
     </message>
 </context>
 <context>

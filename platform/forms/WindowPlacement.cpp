@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QScreen>
 #include <QWidget>
 
@@ -110,9 +111,30 @@ void WindowPlacement::fixSize(QWidget* window, QSize size)
 
 QSize WindowPlacement::neededSize(QWidget* window, QSize least)
 {
+    measureAnew(window);
+    return least.expandedTo(window->minimumSizeHint());
+}
+
+void WindowPlacement::fixSizeForPages(QWidget* window, QSize size, std::initializer_list<QWidget*> pages)
+{
+    QList<bool> hidden;
+    for (QWidget* page : pages)
+        hidden.append(page->isHidden());
+    for (QWidget* page : pages) {
+        for (QWidget* other : pages)
+            other->setHidden(other != page);
+        size = size.expandedTo(window->minimumSizeHint());
+    }
+    int index = 0;
+    for (QWidget* page : pages)
+        page->setHidden(hidden.at(index++));
+    fixSize(window, size);
+}
+
+void WindowPlacement::measureAnew(QWidget* window)
+{
     for (QWidget* child : window->findChildren<QWidget*>())
         child->updateGeometry();
-    return least.expandedTo(window->minimumSizeHint());
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)

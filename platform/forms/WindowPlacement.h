@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <initializer_list>
+
 class QApplication;
 class QWidget;
 
@@ -35,6 +37,14 @@ public:
     // children hold now: a text set just before counts at once, not only once the
     // layouts have been told by the event loop.
     static QSize neededSize(QWidget* window, QSize least);
+    // Fixes window as fixSize does, at size grown to what its layout needs with each
+    // of pages shown alone in turn, so that turning pages never cuts a text; each
+    // page is shown or hidden again as before.
+    static void fixSizeForPages(QWidget* window, QSize size, std::initializer_list<QWidget*> pages);
+    // Makes window's layouts measure each of its children anew, for a size taken
+    // from them now: a text changed while the window was hidden reaches the sizes
+    // its boxes keep only once it shows.
+    static void measureAnew(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

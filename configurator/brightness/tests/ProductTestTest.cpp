@@ -314,6 +314,11 @@ TEST_F(ProductTestTest, LongTimeTestCountsInPlaceUntilStopped)
                                 form().sendcard.colourTest})
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_FALSE(form().tabWidget->isTabEnabled(1));
+    // A change of language keeps the captions telling what runs.
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(panel, &languageChange);
+    for (const ProductTestCardTab* tab : {&form().sendcard, &form().receive})
+        EXPECT_EQ(tab->longTime->text().toStdString(), "Stop\nCtrl+G") << tab->tab->objectName().toStdString();
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -11,6 +11,7 @@
 #include "MultiFuncCardDiaLog.h"
 #include "PlayWinPrint.h"
 #include "PlayerLinkFrame.h"
+#include "ProductTest.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
 
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSettings>
@@ -72,6 +74,10 @@ TEST(CalibrexLifetimeTest, DestructionReleasesTheHubAndEveryWindowOnceInEachRunM
         windows << ScreenTestControler::instance() << ScreenTestControler::instance()->grayLevelPanel();
         windows << controller->brightnessWindow() << controller->outputAreaPicker()
                 << controller->cardWareUpdateDialog() << controller->hardwareSettingDialog();
+        // The production test panel, as the hardware settings open it.
+        QKeyEvent productTestKey(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(controller->hardwareSettingDialog(), &productTestKey);
+        windows << ProductTest::instance();
         if (IsolatedNetwork::isolated()) {
             controller->hardwareSettingDialog()->hide();
             controller->readClusterManage({{"Front", 1, 0, 0}});

@@ -7,6 +7,11 @@
 #include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
+#include "MultiFuncCardAudioWidget.h"
+#include "MultiFuncCardDiaLog.h"
+#include "MultiFuncCardMonitorWidget.h"
+#include "PowerManagementWidget.h"
+#include "ProductTest.h"
 #include "Quenmar.h"
 #include "ScreenDisplayList.h"
 #include "ScreenTestControler.h"
@@ -37,6 +42,66 @@
 #include <memory>
 
 namespace {
+
+// The multi-function card dialog opened as its access code opens it, with its
+// panel number panel (power, monitor, audio) on show as its panel buttons show it.
+void openCardPanel(Quenmar& window, int panel)
+{
+    window.slotOpenMultiFuncCardPanel(PasswordModeFunctionCard);
+    const MultiFuncCardDiaLog& dialog = *window.multiFuncCardDialog();
+    QWidget* const panels[] = {dialog.powerPanel(), dialog.monitorPanel(), dialog.audioPanel()};
+    for (QWidget* each : panels)
+        each->setVisible(each == panels[panel]);
+}
+
+void switchLanguage(Calibrex& controller, int language)
+{
+    controller.slotChangeCurrentLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The production test panel, its search cut short: it finds nothing here. Its making
+// switches the hub to a sending card on the serial line; the hub's modes are given
+// back, so that the windows opened later find them as before.
+void openProductTest()
+{
+    CentralHub* hub = CentralHub::instance();
+    const WorkingMode working = hub->getWorkingMode();
+    const CommMode link = hub->getCommunicationMode();
+    ProductTest* panel = ProductTest::instance();
+    hub->setWorkingMode(working, link);
+    ProductTest::Periods quick;
+    quick.search = 0;
+    panel->setPeriods(quick);
+    panel->show();
+}
+
+int otherLanguage(const Calibrex& controller)
+{
+    return controller.language() == 0 ? 1 : 0;
+}
+
+// The hardware settings shown, and the language switched to the other one and back
+// while they show.
+void openHardwareSettingsAcrossSwitches(Calibrex& controller)
+{
+    const int language = controller.language();
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+    switchLanguage(controller, otherLanguage(controller));
+    switchLanguage(controller, language);
+}
+
+// The hardware settings shown in the other language, closed, and opened again in
+// the language now chosen.
+void reopenHardwareSettingsAfterSwitch(Calibrex& controller)
+{
+    const int language = controller.language();
+    switchLanguage(controller, otherLanguage(controller));
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+    controller.hardwareSettingDialog()->reject();
+    switchLanguage(controller, language);
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+}
 
 class QuenmarWindowFitTest : public ::testing::Test {
 protected:
@@ -138,6 +203,17 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
         {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
         {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
+        // Multi-function card, custom unit box, product test.
+        {"custom unit box", [] { AcceptorSettingPanel::instance()->openCustomUnitBoxDlg(); }, true},
+        {"product test", [] { openProductTest(); }},
+        {"hardware settings, the language switched and back as they show",
+         [&] { openHardwareSettingsAcrossSwitches(*controller); }},
+        {"hardware settings, opened again after a language switch",
+         [&] { reopenHardwareSettingsAfterSwitch(*controller); }},
+        // Last: each switches the hub to the multi-function cards' working mode.
+        {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
+        {"multi-function cards, monitor", [&] { openCardPanel(*controller->mainWindow(), 1); }},
+        {"multi-function cards, audio", [&] { openCardPanel(*controller->mainWindow(), 2); }},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {

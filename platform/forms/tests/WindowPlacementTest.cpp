@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -139,6 +140,44 @@ TEST_F(WindowPlacementTest, TheNeededSizeCountsATextSetJustBefore)
     window.show();
     QApplication::processEvents();
     EXPECT_GE(label->width(), label->sizeHint().width());
+}
+
+// A window with pages takes the room the largest one needs, also after a text of a
+// page, within a box of its own, changed while the window was hidden; the page on
+// show stays the one on show.
+TEST_F(WindowPlacementTest, AWindowFixedForItsPagesFitsTheTextsEachPageHasNow)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    auto* layout = new QVBoxLayout(&window);
+    QLabel* texts[2] = {};
+    QGroupBox* pages[2] = {};
+    for (int page = 0; page < 2; ++page) {
+        pages[page] = new QGroupBox(QStringLiteral("Page"));
+        auto* box = new QGroupBox(QStringLiteral("Box"), pages[page]);
+        (new QVBoxLayout(pages[page]))->addWidget(box);
+        texts[page] = new QLabel(QStringLiteral("Short"), box);
+        (new QVBoxLayout(box))->addWidget(texts[page]);
+        layout->addWidget(pages[page]);
+    }
+    pages[1]->hide();
+    const auto fit = [&] {
+        WindowPlacement::measureAnew(&window);
+        WindowPlacement::fixSizeForPages(&window, QSize(50, 20), {pages[0], pages[1]});
+    };
+    fit();
+    window.show();
+    window.hide();
+    texts[1]->setText(QStringLiteral("A text on the hidden page, many times longer than the one before"));
+    fit();
+    window.show();
+    EXPECT_TRUE(pages[0]->isVisible());
+    EXPECT_TRUE(pages[1]->isHidden());
+    pages[0]->hide();
+    pages[1]->show();
+    QApplication::processEvents();
+    EXPECT_GE(texts[1]->width(), texts[1]->sizeHint().width());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed";
 }
 
 } // namespace
