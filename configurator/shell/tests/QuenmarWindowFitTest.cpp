@@ -7,11 +7,13 @@
 #include "ClusterRelevance.h"
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
+#include "MediaCrate.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
+#include "TipsDialog.h"
 #include "VaryDialog.h"
 #include "WindowPlacement.h"
 
@@ -20,6 +22,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
@@ -59,6 +63,35 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Calibrex::destroyInstance();
         qApp->setStyleSheet(QString());
+    }
+
+    // A button of the cluster settings window, clicked with one box listed as a search
+    // leaves it (its password proved), as the calibrex tests list one.
+    void clickWithOneBoxListed(const char* button)
+    {
+        controller->OpenClusterRelevance();
+        ClusterRelevance* relevance = controller->clusterRelevance();
+        relevance->slotLoadPlayer();
+        auto* card = new SendCardInfo;
+        card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
+        card->playerBox.Ppassword = card->playerBox.PlocalPwd = QStringLiteral("90906161");
+        card->playerBox.model = QStringLiteral("KV-WX2");
+        CentralHub::instance()->getMediaCrateManager()->setSendCardList(new QList<SendCardInfo*>{card}, false);
+        relevance->slotLoadSendCard();
+        relevance->findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+
+    // The display test with its information window, shown again by Tab where an
+    // earlier test hid it.
+    static void showDisplayTestTips()
+    {
+        ScreenTestControler* tests = ScreenTestControler::instance();
+        tests->startTest(0);
+        DisplayTesting* display = tests->displayTest();
+        if (display->tipsDialog()->isVisible())
+            return;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(display, &tab);
     }
 
     QTemporaryDir documents;
@@ -117,6 +150,11 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
         {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
+        // Power, Wi-Fi, external disk, tips, test queries.
+        {"player box WiFi", [&] { clickWithOneBoxListed("btnWifiManage"); }, true},
+        {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
+        {"display test tips", [] { showDisplayTestTips(); }},
+        {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
