@@ -155,6 +155,9 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
+        // Windows no other group opens: box password, card firmware update.
+        {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
+        {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
