@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
@@ -158,6 +159,15 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         // Windows no other group opens: box password, card firmware update.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
+        // The receiving-card panel as the entry above left it.
+        {"complex connection's unit box",
+         [] {
+             AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+             panel->show();
+             panel->form().tabWidget->setCurrentWidget(panel->form().screenConnection_tab);
+             panel->findChild<QRadioButton*>(QStringLiteral("radioButton_complex"))->click();
+             panel->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+         }},
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
