@@ -82,6 +82,12 @@ protected:
         relevance->findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
+    // What a modal window's loop does first, before the test looks at the window.
+    static void whenRunning(std::function<void()> step)
+    {
+        QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+    }
+
     // The display test with its information window, shown again by Tab where an
     // earlier test hid it.
     static void showDisplayTestTips()
@@ -158,6 +164,17 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
         // Windows no other group opens: box password, card firmware update.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
+        // Its "Retrieve password" link followed as soon as the window runs.
+        {"player box password, retrieve",
+         [&] {
+             whenRunning([this] {
+                 ClusterRelevance* relevance = controller->clusterRelevance();
+                 ASSERT_NE(relevance->passwordWindow(), nullptr);
+                 emit relevance->passwordForm().labeRetrieve->linkActivated(QString());
+             });
+             clickWithOneBoxListed("btnPw");
+         },
+         true},
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
         // The receiving-card panel as the entry above left it.
         {"complex connection's unit box",
