@@ -162,7 +162,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
-        // Windows no other group opens: box password, card firmware update.
+        // Windows no other group opens: box password, card firmware update, wait indicator, unit box.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
         // Its "Retrieve password" link followed as soon as the window runs.
         {"player box password, retrieve",
@@ -176,6 +176,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          },
          true},
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
+        {"wait indicator", [&] { clickWithOneBoxListed("btnLoad"); }},
         // The receiving-card panel as the entry above left it.
         {"complex connection's unit box",
          [] {
