@@ -40,9 +40,30 @@ constexpr TestMode kRowModes[] = {TestFullColor, TestGrayRamp, TestMovingLines};
 const QString kDefaultFile = QStringLiteral("ledconfig.kvprj");
 const QString kFound = QStringLiteral("Found: ");
 
+// Where a caption set as the panel works keeps its source, for a change of language.
+const char* const kCaptionText = "captionText";
+const char* const kCaptionKeys = "captionKeys";
+
 QString caption(const char* text, const char* keys)
 {
-    return ProductTest::tr(text) + "\n" + QLatin1String(keys);
+    return *keys ? ProductTest::tr(text) + "\n" + QLatin1String(keys) : ProductTest::tr(text);
+}
+
+void showCaption(QPushButton* button, const char* text, const char* keys = "")
+{
+    button->setText(caption(text, keys));
+    button->setProperty(kCaptionText, QByteArray(text));
+    button->setProperty(kCaptionKeys, QByteArray(keys));
+}
+
+// The captions set as the panel worked, in the language now chosen.
+void retranslateCaptions(QWidget* panel)
+{
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        const QByteArray text = button->property(kCaptionText).toByteArray();
+        if (!text.isEmpty())
+            button->setText(caption(text.constData(), button->property(kCaptionKeys).toByteArray().constData()));
+    }
 }
 
 } // namespace
@@ -153,9 +174,8 @@ void ProductTest::clearLog()
 
 void ProductTest::resetColourButtons()
 {
-    const QString text = caption("Color Test", "Ctrl+T");
-    m_form.sendcard.colourTest->setText(text);
-    m_form.receive.colourTest->setText(text);
+    showCaption(m_form.sendcard.colourTest, "Color Test", "Ctrl+T");
+    showCaption(m_form.receive.colourTest, "Color Test", "Ctrl+T");
     m_colourTestRunning = false;
 }
 
@@ -257,7 +277,7 @@ bool ProductTest::searchSendCards()
     startSearchRefresh();
     m_deck->findSendCard(1);
     setSearchState(true);
-    m_form.sendcard.findOrApply->setText(tr("Stop Find"));
+    showCaption(m_form.sendcard.findOrApply, "Stop Find");
     if (!pause(m_periods.search))
         return false;
     stopSearchRefresh();
@@ -281,12 +301,12 @@ int ProductTest::recvCardCount() const
 
 void ProductTest::resetFindLabel()
 {
-    m_form.sendcard.findOrApply->setText(caption("FindCardAndApply", "Ctrl+D"));
+    showCaption(m_form.sendcard.findOrApply, "FindCardAndApply", "Ctrl+D");
 }
 
 void ProductTest::resetApplyLabel()
 {
-    m_form.receive.findOrApply->setText(caption("Apply parameters", "Ctrl+D"));
+    showCaption(m_form.receive.findOrApply, "Apply parameters", "Ctrl+D");
 }
 
 // A one-key test that ends before its tail can be started again at once.
@@ -316,6 +336,16 @@ void ProductTest::slotClose()
     if (currentTab() == SendingTab)
         m_deck->stopFindSendCard();
     m_deletion.retire();
+}
+
+void ProductTest::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form.retranslateUi(this);
+        // The captions that tell what runs or was found keep telling it.
+        retranslateCaptions(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 void ProductTest::keyPressEvent(QKeyEvent* event)
@@ -373,7 +403,7 @@ void ProductTest::slotModeChanged(int index)
     if (!searchSendCards())
         return;
     writeLine(tr("Finding Sending card stopped."));
-    m_form.sendcard.findOrApply->setText(caption("Apply parameters", "Ctrl+D"));
+    showCaption(m_form.sendcard.findOrApply, "Apply parameters", "Ctrl+D");
     if (!m_cardFound) {
         disableOperation(false);
         writeLine(tr("Found nothing and stopped."));
@@ -650,7 +680,7 @@ void ProductTest::colourTest(QPushButton* button)
         writeLine(tr("Stopped screen test."));
         m_colourTestRunning = false;
         m_alternating = false;
-        button->setText(caption("Color Test", "Ctrl+T"));
+        showCaption(button, "Color Test", "Ctrl+T");
         radioStep(false);
         disableOperation(false);
         m_stage->testModeChange(TestColorBars);
@@ -667,7 +697,7 @@ void ProductTest::colourTest(QPushButton* button)
     m_patternStep = 0;
     m_stage->slotAddTestWindow(TestColorBars);
     m_patternTimer.start(m_periods.patternStep);
-    button->setText(caption("Stop Test", "Ctrl+T"));
+    showCaption(button, "Stop Test", "Ctrl+T");
     writeLine(tr("Start screen test..."));
 }
 
@@ -758,7 +788,7 @@ void ProductTest::longTimeTest()
         m_longTimeRunning = false;
         disableOperation(false);
         for (ProductTestCardTab* tab : {&m_form.sendcard, &m_form.receive})
-            tab->longTime->setText(caption("Long Time Test", "Ctrl+G"));
+            showCaption(tab->longTime, "Long Time Test", "Ctrl+G");
         clearLog();
         m_longTimeLog += "\n" + tr("Long time test finish!");
         writeLine(m_longTimeLog);
@@ -769,7 +799,7 @@ void ProductTest::longTimeTest()
     m_deck->stopCommunicationTest(false);
     disableOperation(true);
     for (ProductTestCardTab* tab : {&m_form.sendcard, &m_form.receive})
-        tab->longTime->setText(caption("Stop", "Ctrl+G"));
+        showCaption(tab->longTime, "Stop", "Ctrl+G");
     button->setEnabled(true);
     clearLog();
     m_longTimeRunning = true;

@@ -5,6 +5,7 @@
 #include "CentralHub.h"
 #include "MultiFuncCardAudioWidgetForm.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,13 @@ MultiFuncCardAudioWidget::~MultiFuncCardAudioWidget() = default;
 void MultiFuncCardAudioWidget::setFuncCardAudioStatus(int, bool on)
 {
     m_form->MFCAudioStatus->setPixmap(QPixmap(on ? QStringLiteral(":images/start.png") : QStringLiteral(":images/stop.png")));
+}
+
+void MultiFuncCardAudioWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 void MultiFuncCardAudioWidget::setWidgetEnabled(bool enabled)

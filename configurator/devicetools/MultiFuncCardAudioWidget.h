@@ -22,6 +22,9 @@ public:
 public slots:
     void slotSetAudioSetting();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<MultiFuncCardAudioWidgetForm> m_form;
     CentralHub* m_hub = nullptr;

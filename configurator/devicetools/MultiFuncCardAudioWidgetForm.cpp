@@ -16,11 +16,9 @@ QString audioText(const char* text)
     return QCoreApplication::translate("MultiFuncCardAudioWidget", text);
 }
 
-QPushButton* audioButton(QWidget* parent, const char* name, const char* text)
+QPushButton* audioButton(QWidget* parent, const char* name)
 {
-    QPushButton* made = FormParts::button(parent, QLatin1String(name), 30, 75);
-    made->setText(audioText(text));
-    return made;
+    return FormParts::button(parent, QLatin1String(name), 30, 75);
 }
 
 QSpacerItem* audioSpacer(QSizePolicy::Policy policy)
@@ -34,19 +32,15 @@ void MultiFuncCardAudioWidgetForm::setupUi(QWidget* panel)
 {
     panel->setObjectName(QStringLiteral("MultiFuncCardAudioWidget"));
     panel->resize(454, 200);
-    panel->setWindowTitle(audioText("Form"));
     gridLayout_3 = new QGridLayout(panel);
     groupBox_MultiFuncCard = FormParts::named<QGroupBox>(panel, QStringLiteral("groupBox_MultiFuncCard"));
-    groupBox_MultiFuncCard->setTitle(audioText("MultiFuncCard"));
     gridLayout = new QGridLayout(groupBox_MultiFuncCard);
     horizontalLayout_2 = new QHBoxLayout;
     label_7 = FormParts::named<QLabel>(groupBox_MultiFuncCard, QStringLiteral("label_7"));
-    label_7->setText(audioText("Audio Status:"));
-    label_7->setMaximumWidth(75);
     MFCAudioStatus = FormParts::named<QLabel>(groupBox_MultiFuncCard, QStringLiteral("MFCAudioStatus"));
     MFCAudioStatus->setFixedSize(25, 25);
-    pBtn_MFC_Open = audioButton(groupBox_MultiFuncCard, "pBtn_MFC_Open", "open");
-    pBtn_MFC_Close = audioButton(groupBox_MultiFuncCard, "pBtn_MFC_Close", "close");
+    pBtn_MFC_Open = audioButton(groupBox_MultiFuncCard, "pBtn_MFC_Open");
+    pBtn_MFC_Close = audioButton(groupBox_MultiFuncCard, "pBtn_MFC_Close");
     horizontalLayout_2->addWidget(label_7);
     horizontalLayout_2->addWidget(MFCAudioStatus);
     horizontalLayout_2->addItem(audioSpacer(QSizePolicy::Fixed));
@@ -57,4 +51,14 @@ void MultiFuncCardAudioWidgetForm::setupUi(QWidget* panel)
     gridLayout->addLayout(horizontalLayout_2, 0, 0);
     gridLayout_3->addWidget(groupBox_MultiFuncCard, 0, 0);
     gridLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    retranslateUi(panel);
+}
+
+void MultiFuncCardAudioWidgetForm::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(audioText("Form"));
+    groupBox_MultiFuncCard->setTitle(audioText("MultiFuncCard"));
+    label_7->setText(audioText("Audio Status:"));
+    pBtn_MFC_Open->setText(audioText("open"));
+    pBtn_MFC_Close->setText(audioText("close"));
 }

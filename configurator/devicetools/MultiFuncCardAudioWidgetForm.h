@@ -19,4 +19,6 @@ struct MultiFuncCardAudioWidgetForm {
     QPushButton* pBtn_MFC_Close = nullptr;
 
     void setupUi(QWidget* panel);
+    // The texts, in the language now chosen.
+    void retranslateUi(QWidget* panel);
 };

@@ -15,10 +15,12 @@
 #include "RawEtherLink.h"
 #include "RenameDialog.h"
 #include "SearchMultiFuncCard.h"
+#include "WindowPlacement.h"
 #include "WiteProgress.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +42,7 @@ MultiFuncCardDiaLog::MultiFuncCardDiaLog(QWidget* parent)
     m_dialogs = m_qtDialogs.get();
     initMultiFuncCardResources();
     m_form->setupUi(this);
+    m_formSize = size();
     initUi();
     initConnect();
 }
@@ -58,13 +61,15 @@ void MultiFuncCardDiaLog::initUi()
     m_form->settingLayout->addWidget(m_power);
     m_power->show();
     m_monitor = new MultiFuncCardMonitorWidget(m_form->widget_control);
+    m_form->settingLayout->addWidget(m_monitor);
     m_monitor->hide();
     m_audio = new MultiFuncCardAudioWidget(m_form->widget_control);
+    m_form->settingLayout->addWidget(m_audio);
     m_audio->hide();
 
     QTreeWidget* tree = m_form->treeWidget;
     tree->setColumnCount(2);
-    tree->setHeaderLabels({tr("Device"), tr("Version")});
+    retranslate();
     tree->setColumnWidth(0, 180);
     tree->setColumnWidth(1, 100);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,6 +83,11 @@ void MultiFuncCardDiaLog::initUi()
     if (commMode == CommRawEthernet)
         initNetDevice();
     buildTree(commMode);
+}
+
+void MultiFuncCardDiaLog::retranslate()
+{
+    m_form->treeWidget->setHeaderLabels({tr("Device"), tr("Version")});
 }
 
 void MultiFuncCardDiaLog::initConnect()
@@ -271,7 +281,6 @@ void MultiFuncCardDiaLog::slotSubWidgetManage()
         panel = m_audio;
     if (!panel)
         return;
-    m_form->settingLayout->addWidget(panel);
     if (panel == m_monitor)
         m_monitor->slotRefreshMonitorData();
     panel->show();
@@ -357,9 +366,29 @@ void MultiFuncCardDiaLog::enableSettings(bool enabled)
     m_form->pBtn_Rename->setEnabled(enabled);
 }
 
+bool MultiFuncCardDiaLog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // Once the panels have their new texts too.
+    if (event->type() == QEvent::LanguageChange)
+        fitToTexts();
+    return handled;
+}
+
+void MultiFuncCardDiaLog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->retranslateUi(this);
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
 void MultiFuncCardDiaLog::showEvent(QShowEvent* event)
 {
     enableSettings(!m_form->treeWidget->selectedItems().isEmpty());
+    // Sized before it appears, so that it never changes under the pointer.
+    fitToTexts();
     QDialog::showEvent(event);
     // Once the dialog shows, so that the warning stands over it.
     if (!m_toldForeignFiles)
@@ -379,6 +408,23 @@ void MultiFuncCardDiaLog::tellForeignCardFiles()
                        tr("These card files belong to other cards and were not taken; each card keeps its own "
                           "MAC. Search for the cards again to use them.")
                            + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+}
+
+void MultiFuncCardDiaLog::fitToTexts()
+{
+    WindowPlacement::measureAnew(this);
+    // As large as the largest panel needs, so that turning panels never cuts a text.
+    const std::initializer_list<QWidget*> panels{m_power, m_monitor, m_audio};
+    QWidget* const shown = *std::find_if(panels.begin(), panels.end(), [](QWidget* panel) { return !panel->isHidden(); });
+    QSize wanted = m_formSize;
+    for (QWidget* panel : panels) {
+        for (QWidget* other : panels)
+            other->setHidden(other != panel);
+        wanted = wanted.expandedTo(minimumSizeHint());
+    }
+    for (QWidget* panel : panels)
+        panel->setHidden(panel != shown);
+    WindowPlacement::fixSize(this, wanted);
 }
 
 // Every way the dialog closes ends here: its window's close (through reject)

@@ -64,10 +64,16 @@ public slots:
     void done(int result) override;
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void initUi();
+    void retranslate();
+    // Fixes the size the form asks for, grown to what the largest panel's texts
+    // need, within the desktop.
+    void fitToTexts();
     void initConnect();
     void initNetDevice();
     void buildTree(CommMode commMode);
@@ -83,6 +89,7 @@ private:
     QTreeWidgetItem* addCardItem(QTreeWidgetItem* parent, const LocalMulFuncCardInfo& card, const QString& shown);
 
     std::unique_ptr<MultiFuncCardDiaLogForm> m_form;
+    QSize m_formSize;
     CentralHub* m_hub = nullptr;
     SearchMultiFuncCard* m_search = nullptr;
     PowerManagementWidget* m_power = nullptr;

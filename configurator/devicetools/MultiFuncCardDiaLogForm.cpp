@@ -18,17 +18,9 @@ QString cardDialogText(const char* text)
     return QCoreApplication::translate("MultiFuncCardDiaLog", text);
 }
 
-QPushButton* cardDialogButton(QWidget* parent, const char* name, const char* text)
-{
-    QPushButton* made = FormParts::button(parent, QLatin1String(name), 30);
-    made->setText(cardDialogText(text));
-    return made;
-}
-
-QToolButton* panelButton(QWidget* parent, const char* name, const char* text, const char* icon)
+QToolButton* panelButton(QWidget* parent, const char* name, const char* icon)
 {
     auto* made = FormParts::named<QToolButton>(parent, QLatin1String(name));
-    made->setText(cardDialogText(text));
     made->setMinimumSize(75, 70);
     made->setMaximumWidth(75);
     made->setIcon(QIcon(QLatin1String(icon)));
@@ -48,7 +40,6 @@ QSpacerItem* fixedSpacer(int width)
 void MultiFuncCardDiaLogForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("MultiFuncCardDiaLog"));
-    dialog->setWindowTitle(cardDialogText("MultiFuncCardDiaLog"));
     dialog->resize(797, 539);
     horizontalLayout_3 = new QHBoxLayout(dialog);
     horizontalLayout_3->setSpacing(6);
@@ -57,15 +48,27 @@ void MultiFuncCardDiaLogForm::setupUi(QDialog* dialog)
     addSettingArea(dialog);
     horizontalLayout_3->setStretch(0, 2);
     horizontalLayout_3->setStretch(1, 5);
+    retranslateUi(dialog);
+}
+
+void MultiFuncCardDiaLogForm::retranslateUi(QDialog* dialog)
+{
+    dialog->setWindowTitle(cardDialogText("MultiFuncCardDiaLog"));
+    pBtnSearch->setText(cardDialogText("Add"));
+    pBtn_Rename->setText(cardDialogText("Rename"));
+    pBtnRefresh->setText(cardDialogText("Refresh"));
+    pBtnPower->setText(cardDialogText("Power"));
+    pBtnMonitor->setText(cardDialogText("Monitor"));
+    pBtnAudio->setText(cardDialogText("Audio"));
 }
 
 void MultiFuncCardDiaLogForm::addLeftPart(QDialog* dialog)
 {
     verticalLayout = new QVBoxLayout;
     horizontalLayout_2 = new QHBoxLayout;
-    pBtnSearch = cardDialogButton(dialog, "pBtnSearch", "Add");
-    pBtn_Rename = cardDialogButton(dialog, "pBtn_Rename", "Rename");
-    pBtnRefresh = cardDialogButton(dialog, "pBtnRefresh", "Refresh");
+    pBtnSearch = FormParts::button(dialog, QStringLiteral("pBtnSearch"), 30);
+    pBtn_Rename = FormParts::button(dialog, QStringLiteral("pBtn_Rename"), 30);
+    pBtnRefresh = FormParts::button(dialog, QStringLiteral("pBtnRefresh"), 30);
     horizontalLayout_2->addWidget(pBtnSearch);
     horizontalLayout_2->addItem(fixedSpacer(17));
     horizontalLayout_2->addWidget(pBtn_Rename);
@@ -84,9 +87,9 @@ void MultiFuncCardDiaLogForm::addSettingArea(QDialog* dialog)
     verticalLayout_2->setSpacing(6);
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
     horizontalLayout = new QHBoxLayout;
-    pBtnPower = panelButton(widget_Setting, "pBtnPower", "Power", ":/images/power.png");
-    pBtnMonitor = panelButton(widget_Setting, "pBtnMonitor", "Monitor", ":/images/monitor.png");
-    pBtnAudio = panelButton(widget_Setting, "pBtnAudio", "Audio", ":/images/audio.png");
+    pBtnPower = panelButton(widget_Setting, "pBtnPower", ":/images/power.png");
+    pBtnMonitor = panelButton(widget_Setting, "pBtnMonitor", ":/images/monitor.png");
+    pBtnAudio = panelButton(widget_Setting, "pBtnAudio", ":/images/audio.png");
     horizontalLayout->addWidget(pBtnPower);
     horizontalLayout->addWidget(pBtnMonitor);
     horizontalLayout->addWidget(pBtnAudio);

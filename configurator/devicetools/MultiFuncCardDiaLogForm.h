@@ -30,6 +30,8 @@ struct MultiFuncCardDiaLogForm {
     QVBoxLayout* settingLayout = nullptr;
 
     void setupUi(QDialog* dialog);
+    // The texts, in the language now chosen.
+    void retranslateUi(QDialog* dialog);
 
 private:
     void addLeftPart(QDialog* dialog);

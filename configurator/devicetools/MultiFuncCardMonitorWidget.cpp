@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDebug>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,13 @@ MultiFuncCardMonitorWidget::MultiFuncCardMonitorWidget(QWidget* parent)
 MultiFuncCardMonitorWidget::~MultiFuncCardMonitorWidget()
 {
     m_refreshTimer->stop();
+}
+
+void MultiFuncCardMonitorWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 void MultiFuncCardMonitorWidget::setClock(const IClock& clock)

@@ -34,6 +34,9 @@ public slots:
     void slotSetRefreshTime();
     void slotEnableSettingWidget(bool on);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     bool firmwareUpdateRuns() const;
 

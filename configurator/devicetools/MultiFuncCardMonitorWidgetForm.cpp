@@ -20,12 +20,6 @@ QString monitorText(const char* text)
     return QCoreApplication::translate("MultiFuncCardMonitorWidget", text);
 }
 
-QLabel* monitorLabel(QWidget* parent, const char* text)
-{
-    auto* label = new QLabel(monitorText(text), parent);
-    return label;
-}
-
 QSpacerItem* monitorSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -36,7 +30,6 @@ QSpacerItem* monitorSpacer()
 void MultiFuncCardMonitorWidgetForm::setupUi(QWidget* panel)
 {
     panel->setObjectName(QStringLiteral("MultiFuncCardMonitorWidget"));
-    panel->setWindowTitle(monitorText("MultiFuncCardMonitorWidget"));
     panel->resize(738, 623);
     verticalLayout = new QVBoxLayout(panel);
     addReadingsBox(panel);
@@ -45,19 +38,37 @@ void MultiFuncCardMonitorWidgetForm::setupUi(QWidget* panel)
     auto* refreshLine = new QHBoxLayout;
     refreshLine->addItem(monitorSpacer());
     pBtn_refresh = FormParts::named<QPushButton>(panel, QStringLiteral("pBtn_refresh"));
-    pBtn_refresh->setText(monitorText("Refresh"));
     refreshLine->addWidget(pBtn_refresh);
     verticalLayout->addLayout(refreshLine);
     verticalLayout->setStretch(0, 4);
     verticalLayout->setStretch(1, 2);
     verticalLayout->setStretch(2, 1);
     verticalLayout->setStretch(3, 1);
+    retranslateUi(panel);
+}
+
+void MultiFuncCardMonitorWidgetForm::retranslateUi(QWidget* panel)
+{
+    panel->setWindowTitle(monitorText("MultiFuncCardMonitorWidget"));
+    groupBox_monitor->setTitle(monitorText("On-board Monitor Data"));
+    for (const auto& [label, text] : m_captions)
+        label->setText(monitorText(text));
+    groupBox_setting->setTitle(monitorText("Refresh Setting"));
+    checkBox_autoRefresh->setText(monitorText("Auto Refresh"));
+    pBtn_ok->setText(monitorText("ok"));
+    pBtn_refresh->setText(monitorText("Refresh"));
+}
+
+QLabel* MultiFuncCardMonitorWidgetForm::addCaption(QWidget* parent, const char* text)
+{
+    auto* label = new QLabel(parent);
+    m_captions.emplace_back(label, text);
+    return label;
 }
 
 void MultiFuncCardMonitorWidgetForm::addReadingsBox(QWidget* panel)
 {
     groupBox_monitor = FormParts::named<QGroupBox>(panel, QStringLiteral("groupBox_monitor"));
-    groupBox_monitor->setTitle(monitorText("On-board Monitor Data"));
     auto* boxLayout = new QVBoxLayout(groupBox_monitor);
     gridLayout = new QGridLayout;
     struct Reading {
@@ -84,9 +95,9 @@ void MultiFuncCardMonitorWidgetForm::addReadingsBox(QWidget* panel)
         (*reading.value)->setText(QLatin1String(reading.initial));
         (*reading.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gridLayout->addWidget(*reading.icon, row, 0);
-        gridLayout->addWidget(monitorLabel(groupBox_monitor, reading.name), row, 1);
+        gridLayout->addWidget(addCaption(groupBox_monitor, reading.name), row, 1);
         gridLayout->addWidget(*reading.value, row, 2);
-        gridLayout->addWidget(monitorLabel(groupBox_monitor, reading.unit), row, 3);
+        gridLayout->addWidget(addCaption(groupBox_monitor, reading.unit), row, 3);
         gridLayout->addItem(monitorSpacer(), row, 4);
         ++row;
     }
@@ -94,11 +105,11 @@ void MultiFuncCardMonitorWidgetForm::addReadingsBox(QWidget* panel)
     boxLayout->addLayout(gridLayout, 4);
 
     auto* timeLine = new QHBoxLayout;
-    timeLine->addWidget(monitorLabel(groupBox_monitor, "Data acquisition time:"));
+    timeLine->addWidget(addCaption(groupBox_monitor, "Data acquisition time:"));
     label_getDataTime = FormParts::named<QLabel>(groupBox_monitor, QStringLiteral("label_getDataTime"));
     timeLine->addWidget(label_getDataTime);
     timeLine->addItem(monitorSpacer());
-    timeLine->addWidget(monitorLabel(groupBox_monitor, "Setting"));
+    timeLine->addWidget(addCaption(groupBox_monitor, "Setting"));
     pBtn_setting = FormParts::button(groupBox_monitor, QStringLiteral("pBtn_setting"), 25);
     pBtn_setting->setStyleSheet(QStringLiteral("QPushButton{border:none;}QPushButton:pressed{background-color:#bebdbd;}"));
     timeLine->addWidget(pBtn_setting);
@@ -111,25 +122,22 @@ void MultiFuncCardMonitorWidgetForm::addSettingsBox(QWidget* panel)
     frame = FormParts::named<QFrame>(panel, QStringLiteral("frame"));
     auto* frameLayout = new QVBoxLayout(frame);
     groupBox_setting = FormParts::named<QGroupBox>(frame, QStringLiteral("groupBox_setting"));
-    groupBox_setting->setTitle(monitorText("Refresh Setting"));
     auto* line = new QHBoxLayout(groupBox_setting);
     checkBox_autoRefresh = FormParts::named<QCheckBox>(groupBox_setting, QStringLiteral("checkBox_autoRefresh"));
-    checkBox_autoRefresh->setText(monitorText("Auto Refresh"));
     line->addWidget(checkBox_autoRefresh);
     line->addItem(monitorSpacer());
-    QLabel* cycle = monitorLabel(groupBox_setting, "Refresh Cycle:");
+    QLabel* cycle = addCaption(groupBox_setting, "Refresh Cycle:");
     cycle->setMinimumWidth(90);
     line->addWidget(cycle);
     spinBox_refresh = FormParts::named<QSpinBox>(groupBox_setting, QStringLiteral("spinBox_refresh"));
     spinBox_refresh->setMinimumWidth(80);
     line->addWidget(spinBox_refresh);
-    QLabel* seconds = monitorLabel(groupBox_setting, " S");
+    QLabel* seconds = addCaption(groupBox_setting, " S");
     seconds->setMinimumWidth(20);
     seconds->setMaximumWidth(40);
     line->addWidget(seconds);
     line->addItem(monitorSpacer());
     pBtn_ok = FormParts::button(groupBox_setting, QStringLiteral("pBtn_ok"), 30);
-    pBtn_ok->setText(monitorText("ok"));
     line->addWidget(pBtn_ok);
     frameLayout->addWidget(groupBox_setting);
     verticalLayout->addWidget(frame);

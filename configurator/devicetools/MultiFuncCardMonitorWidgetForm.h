@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -34,8 +37,14 @@ struct MultiFuncCardMonitorWidgetForm {
     QPushButton* pBtn_refresh = nullptr;
 
     void setupUi(QWidget* panel);
+    // The texts, in the language now chosen.
+    void retranslateUi(QWidget* panel);
 
 private:
     void addReadingsBox(QWidget* panel);
     void addSettingsBox(QWidget* panel);
+    QLabel* addCaption(QWidget* parent, const char* text);
+
+    // The labels that only name what stands beside them, with their source texts.
+    std::vector<std::pair<QLabel*, const char*>> m_captions;
 };

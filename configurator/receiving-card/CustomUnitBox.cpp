@@ -5,6 +5,7 @@
 #include "FormParts.h"
 #include "LedScreenBase.h"
 #include "TraceGrid.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kCellSide = 30;
+constexpr QSize kFormSize(835, 674);
 constexpr int kWithParameters = 1; // row-table mode: the table goes to every card with the parameters
 
 // The scan count of an entry of the panel's scan-mode list. 0 stays 0: the row-table
@@ -45,7 +47,6 @@ CustomUnitBox::CustomUnitBox(QWidget* parent)
     ui.setupUi(this);
     setWindowTitle(tr("Custom unitBox"));
     initConfiguratorWidgetResources();
-    setFixedSize(835, 674);
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
     setStyleSheet(FormParts::styleSheetFrom(QStringLiteral(":theme/Theme1/Theme-Dialog.qss")));
     ui.widget->setEnabled(false);
@@ -56,6 +57,14 @@ CustomUnitBox::CustomUnitBox(QWidget* parent)
 }
 
 CustomUnitBox::~CustomUnitBox() = default;
+
+void CustomUnitBox::showEvent(QShowEvent* event)
+{
+    // The form's size where the desktop has room for it; on a smaller one the grid
+    // scrolls. Fixed before it appears, so that it never changes under the pointer.
+    WindowPlacement::fixSize(this, kFormSize.expandedTo(minimumSizeHint()));
+    QDialog::showEvent(event);
+}
 
 void CustomUnitBox::setUpGrid()
 {

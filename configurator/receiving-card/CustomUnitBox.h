@@ -47,6 +47,7 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpGrid();

@@ -15,6 +15,7 @@
 #include "PassWordInputBox.h"
 #include "PlayWinMode.h"
 #include "PlayWinPrint.h"
+#include "ProductTest.h"
 #include "Quenmar.h"
 #include "RawEtherLink.h"
 #include "ScreenTestControler.h"
@@ -152,8 +153,10 @@ Calibrex::~Calibrex()
     delete m_cardWareDialog;
     delete m_hardwareSetting;
     InterprocessCommunication::setCommandTarget(nullptr);
-    // Its panels steer the hub's test windows: they go first.
+    // Its panels steer the hub's test windows, and the production test panel
+    // works through the hub's managers: they go first.
     ScreenTestControler::destroyInstance();
+    ProductTest::destroyInstance();
     CentralHub::destroyInstance();
     QCoreApplication::removeTranslator(m_translator);
     delete m_translator;

@@ -653,6 +653,7 @@ void HardwareSetting::showEvent(QShowEvent* event)
 
 void HardwareSetting::fitToTexts()
 {
+    WindowPlacement::measureAnew(this);
     // As large as the larger page needs, so that turning pages never cuts a text.
     // A least height set on the sending page counts before its layout's own.
     QGroupBox* sendingPage = ui.groupBox_SendSetting;
@@ -674,6 +675,10 @@ void HardwareSetting::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
         retranslateAddedTexts();
+        if (const RawEtherLink* link = m_hub->getRawEtherLink())
+            AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
+        // The texts of the new language may need more room than the last ones.
+        fitToTexts();
     }
     QDialog::changeEvent(event);
 }

@@ -245,8 +245,8 @@ void Quenmar::slotOpenMultiFuncCardPanel(PasswordMode mode)
     } else {
         m_multiFuncCardDialog = new MultiFuncCardDiaLog;
         m_multiFuncCardDialog->setWindowFlags(m_multiFuncCardDialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        // It fixes its own size as it shows, from its texts and the desktop.
         m_multiFuncCardDialog->setWindowModality(Qt::ApplicationModal);
-        m_multiFuncCardDialog->setFixedSize(m_multiFuncCardDialog->size());
     }
     m_multiFuncCardDialog->show();
     m_multiFuncCardDialog->raise();

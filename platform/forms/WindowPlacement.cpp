@@ -108,6 +108,12 @@ void WindowPlacement::fixSize(QWidget* window, QSize size)
     window->move((area.isEmpty() ? frame : movedInto(frame, area)).topLeft());
 }
 
+void WindowPlacement::measureAnew(QWidget* window)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->updateGeometry();
+}
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {

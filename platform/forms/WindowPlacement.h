@@ -31,6 +31,10 @@ public:
     // shows (its children count in its layouts only then), before it appears where
     // it was placed.
     static void fixSize(QWidget* window, QSize size);
+    // Makes window's layouts measure each of its children anew, for a size taken
+    // from them now: a text changed while the window was hidden reaches the sizes
+    // its boxes keep only once it shows.
+    static void measureAnew(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

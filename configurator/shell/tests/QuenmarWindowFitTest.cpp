@@ -8,6 +8,11 @@
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
 #include "MediaCrate.h"
+#include "MultiFuncCardAudioWidget.h"
+#include "MultiFuncCardDiaLog.h"
+#include "MultiFuncCardMonitorWidget.h"
+#include "PowerManagementWidget.h"
+#include "ProductTest.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
 #include "Step2Widget.h"
@@ -39,6 +44,37 @@
 #include <memory>
 
 namespace {
+
+// The multi-function card dialog opened as its access code opens it, with its
+// panel number panel (power, monitor, audio) on show as its panel buttons show it.
+void openCardPanel(Quenmar& window, int panel)
+{
+    window.slotOpenMultiFuncCardPanel(PasswordModeFunctionCard);
+    const MultiFuncCardDiaLog& dialog = *window.multiFuncCardDialog();
+    QWidget* const panels[] = {dialog.powerPanel(), dialog.monitorPanel(), dialog.audioPanel()};
+    for (QWidget* each : panels)
+        each->setVisible(each == panels[panel]);
+}
+
+void switchLanguage(Calibrex& controller, int language)
+{
+    controller.slotChangeCurrentLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The hardware settings shown in the other language first, then in the language
+// now chosen: switched while they show, or closed and opened again after the switch.
+void openHardwareSettingsAcrossSwitch(Calibrex& controller, bool reopened)
+{
+    const int language = controller.language();
+    switchLanguage(controller, language == 0 ? 1 : 0);
+    controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+    if (reopened)
+        controller.hardwareSettingDialog()->reject();
+    switchLanguage(controller, language);
+    if (reopened)
+        controller.slotOpenHardwareSettingPanel(PasswordModeHardware);
+}
 
 class QuenmarWindowFitTest : public ::testing::Test {
 protected:
@@ -192,6 +228,23 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
         {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
         {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
+        // Multi-function card, custom unit box, product test.
+        {"custom unit box", [] { AcceptorSettingPanel::instance()->openCustomUnitBoxDlg(); }, true},
+        {"product test",
+         [] {
+             ProductTest::Periods quick;
+             quick.search = 0; // the receiving tab's search finds nothing here
+             ProductTest::instance()->setPeriods(quick);
+             ProductTest::instance()->show();
+         }},
+        {"hardware settings, the language switched as they show",
+         [&] { openHardwareSettingsAcrossSwitch(*controller, false); }},
+        {"hardware settings, opened again after a language switch",
+         [&] { openHardwareSettingsAcrossSwitch(*controller, true); }},
+        // Last: each switches the hub to the multi-function cards' working mode.
+        {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
+        {"multi-function cards, monitor", [&] { openCardPanel(*controller->mainWindow(), 1); }},
+        {"multi-function cards, audio", [&] { openCardPanel(*controller->mainWindow(), 2); }},
     };
     controller->setRunMode(QString());
     for (const int language : {1, 0}) {
