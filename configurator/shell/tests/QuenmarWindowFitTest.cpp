@@ -2,6 +2,7 @@
 // shows whole, on every page of its tabs, each window opens within the desktop's
 // available area, and in English none shows a Chinese text.
 #include "AcceptorSettingPanel.h"
+#include "AuxBoard.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
@@ -11,6 +12,7 @@
 #include "MultiFuncCardAudioWidget.h"
 #include "MultiFuncCardDiaLog.h"
 #include "MultiFuncCardMonitorWidget.h"
+#include "PowerCustomTable.h"
 #include "PowerManagementWidget.h"
 #include "ProductTest.h"
 #include "Quenmar.h"
@@ -26,6 +28,7 @@
 #include "WindowFit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -36,11 +39,13 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -102,6 +107,45 @@ protected:
         qApp->setStyleSheet(QString());
     }
 
+    // The card list an earlier search left: one multi-function card on the serial
+    // line, its record written by the card manager's own writer. No card is asked.
+    static void keepOneFoundCard()
+    {
+        const QString folder = CentralHub::instance()->getMultiFuncCardDir();
+        MulFuncCardInfo record{};
+        const uchar mac[] = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
+        std::copy(std::begin(mac), std::end(mac), record.mac);
+        record.code = 0xC1;
+        record.version[0] = 1;
+        AuxBoard::instance()->saveFuncCardParaToFile(&record, folder + QStringLiteral("0a35123.mfcpara"));
+        // The hub makes its own card manager, which reads the list, as the window opens.
+        AuxBoard::destroyInstance();
+        QFile list(folder + QStringLiteral("mfc.kvcxml"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(QStringLiteral("<?xml version=\"1.0\"?><config version=\"1.0\"><WorkingMode>%1</WorkingMode>"
+                                  "<CommMode>%2</CommMode><FunctionCardList><MulFuncCardInfo>"
+                                  "<mCardMac>0a35123</mCardMac><otherName>0a35123</otherName>"
+                                  "</MulFuncCardInfo></FunctionCardList></config>")
+                       .arg(WorkingAuxCard)
+                       .arg(CommSerialDirect)
+                       .toUtf8());
+    }
+
+    // The multi-function card window as its password box opens it, the known card
+    // chosen in its tree and its power page switched to manual or auto control.
+    PowerManagementWidget* showPowerPanel(bool autoControl)
+    {
+        controller->mainWindow()->slotOpenMultiFuncCardPanel(PasswordModeFunctionCard);
+        MultiFuncCardDiaLog* dialog = controller->mainWindow()->multiFuncCardDialog();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        QTreeWidgetItem* card = tree->topLevelItem(0)->child(0);
+        tree->setCurrentItem(card);
+        emit tree->itemClicked(card, 0);
+        PowerManagementWidget* panel = dialog->powerPanel();
+        (autoControl ? panel->form().radioBtn_auto : panel->form().radioBtn_manual)->click();
+        return panel;
+    }
+
     // A button of the cluster settings window, clicked with one box listed as a search
     // leaves it (its password proved), as the calibrex tests list one.
     void clickWithOneBoxListed(const char* button)
@@ -144,6 +188,7 @@ protected:
 
 TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
 {
+    ASSERT_NO_FATAL_FAILURE(keepOneFoundCard());
     struct Opening {
         const char* name;
         std::function<void()> open;
@@ -194,6 +239,10 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
         {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
         // Power, Wi-Fi, external disk, tips, test queries.
+        {"power panel, auto control", [&] { showPowerPanel(true); }},
+        {"power task editor", [&] { showPowerPanel(true)->taskTable()->form().pBtn_editTask->click(); }, true},
+        // Manual control again, as the card window first shows it.
+        {"power panel, manual control", [&] { showPowerPanel(false); }},
         {"player box WiFi", [&] { clickWithOneBoxListed("btnWifiManage"); }, true},
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
