@@ -12,6 +12,7 @@
 #include "MultiFuncCardAudioWidget.h"
 #include "MultiFuncCardDiaLog.h"
 #include "MultiFuncCardMonitorWidget.h"
+#include "PowerCustomEditDialog.h"
 #include "PowerCustomTable.h"
 #include "PowerManagementWidget.h"
 #include "ProductTest.h"
@@ -20,6 +21,7 @@
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
+#include "SwitchButton.h"
 #include "TipsDialog.h"
 #include "VaryDialog.h"
 #include "WindowPlacement.h"
@@ -28,6 +30,8 @@
 #include "WindowFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFont>
 #include <QKeyEvent>
@@ -146,6 +150,17 @@ protected:
         return panel;
     }
 
+    static void refuseDateRange(PowerCustomEditDialog& editor)
+    {
+        const PowerCustomEditDialogForm& form = editor.form();
+        form.checkBox_power1->setChecked(true);
+        if (editor.dateSwitch()->state() == 0)
+            editor.dateSwitch()->click();
+        form.dateEdit_start->setDate(form.dateEdit_end->date().addDays(1));
+        form.pBtnAddTask->click();
+        EXPECT_TRUE(editor.taskList().isEmpty()) << "refused";
+    }
+
     // A button of the cluster settings window, clicked with one box listed as a search
     // leaves it (its password proved), as the calibrex tests list one.
     void clickWithOneBoxListed(const char* button)
@@ -247,7 +262,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
-        // Windows no other group opens: box password, card firmware update, wait indicator, unit box.
+        // Windows no other group opens: box password, card firmware update, wait indicator, task refusal, unit box.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
         // Its "Retrieve password" link followed as soon as the window runs.
         {"player box password, retrieve",
@@ -262,6 +277,15 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          true},
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
         {"wait indicator", [&] { clickWithOneBoxListed("btnLoad"); }},
+        // "Add Task" with a date range that ends before it starts, its refusal the
+        // longest the editor shows, as soon as the editor runs.
+        {"power task editor's refusal",
+         [&] {
+             PowerCustomTable* table = showPowerPanel(true)->taskTable();
+             whenRunning([table] { refuseDateRange(*table->editor()); });
+             table->form().pBtn_editTask->click();
+         },
+         true},
         // The receiving-card panel as the entry above left it.
         {"complex connection's unit box",
          [] {
