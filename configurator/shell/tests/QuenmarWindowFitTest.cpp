@@ -262,7 +262,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
-        // Windows no other group opens: box password, card firmware update, wait indicator, task refusal, unit box.
+        // Windows no other group opens: box password, card firmware update, wait indicator, about box,
+        // task refusal, unit box.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
         // Its "Retrieve password" link followed as soon as the window runs.
         {"player box password, retrieve",
@@ -277,6 +278,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          true},
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
         {"wait indicator", [&] { clickWithOneBoxListed("btnLoad"); }},
+        {"about box", [&] { controller->mainWindow()->slotShowVersionInfo(); }, true},
         // "Add Task" with a date range that ends before it starts, its refusal the
         // longest the editor shows, as soon as the editor runs.
         {"power task editor's refusal",
