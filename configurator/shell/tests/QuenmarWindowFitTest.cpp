@@ -6,6 +6,7 @@
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
+#include "FolderDrives.h"
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
 #include "MediaCrate.h"
@@ -90,6 +91,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(documents.isValid());
+        stick.insert(documents.path());
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         // Windows placed and sized as the program's own placement does.
         static const bool placed = (WindowPlacement::install(*qApp), true);
@@ -162,11 +164,13 @@ protected:
     }
 
     // A button of the cluster settings window, clicked with one box listed as a search
-    // leaves it (its password proved), as the calibrex tests list one.
+    // leaves it (its password proved), as the calibrex tests list one, and a folder
+    // standing in for a USB drive.
     void clickWithOneBoxListed(const char* button)
     {
         controller->OpenClusterRelevance();
         ClusterRelevance* relevance = controller->clusterRelevance();
+        relevance->setDriveList(stick);
         relevance->slotLoadPlayer();
         auto* card = new SendCardInfo;
         card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
@@ -197,6 +201,7 @@ protected:
     }
 
     QTemporaryDir documents;
+    FolderDrives stick;
     dialogs::RecordingDialogs recorded;
     Calibrex* controller = nullptr;
 };
