@@ -6,6 +6,7 @@
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
+#include "ComplexConnectSetting.h"
 #include "FolderDrives.h"
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
@@ -41,6 +42,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
@@ -187,6 +189,16 @@ protected:
         QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
     }
 
+    // The receiving-card panel on its screen connection page, in complex mode.
+    static ComplexConnectSetting* showComplexConnection()
+    {
+        AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+        panel->show();
+        panel->form().tabWidget->setCurrentWidget(panel->form().screenConnection_tab);
+        panel->findChild<QRadioButton*>(QStringLiteral("radioButton_complex"))->click();
+        return panel->findChild<ComplexConnectSetting*>();
+    }
+
     // The display test with its information window, shown again by Tab where an
     // earlier test hid it.
     static void showDisplayTestTips()
@@ -294,14 +306,18 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          },
          true},
         // The receiving-card panel as the entry above left it.
-        {"complex connection's unit box",
+        {"complex connection's unit box", [] { showComplexConnection()->form().btnAdd->click(); }},
+        // A unit box added first, then chosen and edited.
+        {"complex connection's unit box, edit",
          [] {
-             AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
-             panel->show();
-             panel->form().tabWidget->setCurrentWidget(panel->form().screenConnection_tab);
-             panel->findChild<QRadioButton*>(QStringLiteral("radioButton_complex"))->click();
-             panel->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
-         }},
+             ComplexConnectSetting* complex = showComplexConnection();
+             complex->form().btnAdd->click();
+             complex->addForm()->btnOK->click();
+             complex->addForm()->btnCancel->click();
+             complex->form().tableWidget->selectRow(complex->form().tableWidget->rowCount() - 1);
+             complex->form().btnEdit->click();
+         },
+         true},
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
