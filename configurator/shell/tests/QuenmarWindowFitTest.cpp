@@ -165,6 +165,17 @@ protected:
         EXPECT_TRUE(editor.taskList().isEmpty()) << "refused";
     }
 
+    static void askToClear(PowerCustomEditDialog& editor)
+    {
+        const PowerCustomEditDialogForm& form = editor.form();
+        form.checkBox_power1->setChecked(true);
+        if (editor.dateSwitch()->state() != 0)
+            editor.dateSwitch()->click();
+        form.pBtnAddTask->click();
+        form.pBtn_clear->click();
+        EXPECT_EQ(editor.taskList().size(), 1) << "kept: the question was not answered";
+    }
+
     // A button of the cluster settings window, clicked with one box listed as a search
     // leaves it (its password proved), as the calibrex tests list one, and a folder
     // standing in for a USB drive.
@@ -280,7 +291,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
         // Windows no other group opens: box password, card firmware update, wait indicator, about box,
-        // task refusal, unit box.
+        // the task editor's refusal and question, unit box.
         {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
         // Its "Retrieve password" link followed as soon as the window runs.
         {"player box password, retrieve",
@@ -302,6 +313,14 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          [&] {
              PowerCustomTable* table = showPowerPanel(true)->taskTable();
              whenRunning([table] { refuseDateRange(*table->editor()); });
+             table->form().pBtn_editTask->click();
+         },
+         true},
+        // A task added, then "Clear Task", which asks first.
+        {"power task editor's clear question",
+         [&] {
+             PowerCustomTable* table = showPowerPanel(true)->taskTable();
+             whenRunning([table] { askToClear(*table->editor()); });
              table->form().pBtn_editTask->click();
          },
          true},
