@@ -154,25 +154,39 @@ protected:
         return panel;
     }
 
+    // The power panel's "Edit Task", and step as soon as the editor runs.
+    void editTasks(void (*step)(PowerCustomEditDialog&))
+    {
+        PowerCustomTable* table = showPowerPanel(true)->taskTable();
+        if (step)
+            whenRunning([table, step] { step(*table->editor()); });
+        table->form().pBtn_editTask->click();
+    }
+
+    // A task on power channel 1 in the editor's controls, limited to a date range or not.
+    static void composeTask(PowerCustomEditDialog& editor, bool dateRange)
+    {
+        editor.form().checkBox_power1->setChecked(true);
+        if ((editor.dateSwitch()->state() != 0) != dateRange)
+            editor.dateSwitch()->click();
+    }
+
+    // "Add Task" with a date range that ends before it starts: refused.
     static void refuseDateRange(PowerCustomEditDialog& editor)
     {
         const PowerCustomEditDialogForm& form = editor.form();
-        form.checkBox_power1->setChecked(true);
-        if (editor.dateSwitch()->state() == 0)
-            editor.dateSwitch()->click();
+        composeTask(editor, true);
         form.dateEdit_start->setDate(form.dateEdit_end->date().addDays(1));
         form.pBtnAddTask->click();
         EXPECT_TRUE(editor.taskList().isEmpty()) << "refused";
     }
 
+    // A task added, then "Clear Task", whose question stays unanswered.
     static void askToClear(PowerCustomEditDialog& editor)
     {
-        const PowerCustomEditDialogForm& form = editor.form();
-        form.checkBox_power1->setChecked(true);
-        if (editor.dateSwitch()->state() != 0)
-            editor.dateSwitch()->click();
-        form.pBtnAddTask->click();
-        form.pBtn_clear->click();
+        composeTask(editor, false);
+        editor.form().pBtnAddTask->click();
+        editor.form().pBtn_clear->click();
         EXPECT_EQ(editor.taskList().size(), 1) << "kept: the question was not answered";
     }
 
@@ -283,7 +297,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
         // Power, Wi-Fi, external disk, tips, test queries.
         {"power panel, auto control", [&] { showPowerPanel(true); }},
-        {"power task editor", [&] { showPowerPanel(true)->taskTable()->form().pBtn_editTask->click(); }, true},
+        {"power task editor", [&] { editTasks(nullptr); }, true},
         // Manual control again, as the card window first shows it.
         {"power panel, manual control", [&] { showPowerPanel(false); }},
         {"player box WiFi", [&] { clickWithOneBoxListed("btnWifiManage"); }, true},
@@ -307,24 +321,10 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
         {"wait indicator", [&] { clickWithOneBoxListed("btnLoad"); }},
         {"about box", [&] { controller->mainWindow()->slotShowVersionInfo(); }, true},
-        // "Add Task" with a date range that ends before it starts, its refusal the
-        // longest the editor shows, as soon as the editor runs.
-        {"power task editor's refusal",
-         [&] {
-             PowerCustomTable* table = showPowerPanel(true)->taskTable();
-             whenRunning([table] { refuseDateRange(*table->editor()); });
-             table->form().pBtn_editTask->click();
-         },
-         true},
-        // A task added, then "Clear Task", which asks first.
-        {"power task editor's clear question",
-         [&] {
-             PowerCustomTable* table = showPowerPanel(true)->taskTable();
-             whenRunning([table] { askToClear(*table->editor()); });
-             table->form().pBtn_editTask->click();
-         },
-         true},
-        // The receiving-card panel as the entry above left it.
+        // The longest refusal the editor shows, and its question before it clears.
+        {"power task editor's refusal", [&] { editTasks(refuseDateRange); }, true},
+        {"power task editor's clear question", [&] { editTasks(askToClear); }, true},
+        // The receiving-card panel as its own entry above left it.
         {"complex connection's unit box", [] { showComplexConnection()->form().btnAdd->click(); }},
         // A unit box added first, then chosen and edited.
         {"complex connection's unit box, edit",
