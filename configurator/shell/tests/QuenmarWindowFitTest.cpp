@@ -304,11 +304,11 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
         {"display test tips", [] { showDisplayTestTips(); }},
         {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
-        // Windows no other group opens: box password, card firmware update, wait indicator, about box,
-        // the task editor's refusal and question, unit box.
-        {"player box password", [&] { clickWithOneBoxListed("btnPw"); }, true},
+        // Windows no other group opens: box password change, card firmware update, wait
+        // indicator, about box, the task editor's refusal and question, unit box.
+        {"player box password change", [&] { clickWithOneBoxListed("btnPw"); }, true},
         // Its "Retrieve password" link followed as soon as the window runs.
-        {"player box password, retrieve",
+        {"player box password change, retrieve",
          [&] {
              whenRunning([this] {
                  ClusterRelevance* relevance = controller->clusterRelevance();
