@@ -20,6 +20,7 @@
 #include "ProductTest.h"
 #include "Quenmar.h"
 #include "ScreenTestControler.h"
+#include "SerialLink.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
@@ -100,6 +101,10 @@ protected:
         Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        // A serial line that reaches no port: the windows' searches reach no real device.
+        CentralHub::TransportMakers makers;
+        makers.serial = [] { return std::make_unique<SerialLink>(SerialPortProvider({}, false)); };
+        CentralHub::setTransportMakers(makers);
         controller = Calibrex::instance();
         CentralHub::instance()->setDialogs(&recorded);
         CentralHub::instance()->setWorkingMode(WorkingSendingCard, CommMode(0));
@@ -112,6 +117,7 @@ protected:
         // before the hub their pending loads would reach.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Calibrex::destroyInstance();
+        CentralHub::setTransportMakers({});
         qApp->setStyleSheet(QString());
     }
 
