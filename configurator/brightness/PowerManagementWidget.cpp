@@ -42,6 +42,15 @@ PowerManagementWidget::PowerManagementWidget(QWidget* parent)
             &PowerManagementWidget::m_slotSendTaskList);
     connect(m_taskTable, &PowerCustomTable::m_signalClearTaskList, this, &PowerManagementWidget::m_slotClearTaskList);
     m_taskTable->hide();
+    // The task table takes the channel rows' place in auto control. Both keep their
+    // room while hidden, so the panel is as large as either needs, and turning the
+    // mode never cuts a text of the other.
+    ui.layout_powerSetting->addWidget(m_taskTable, 0, 0);
+    for (QWidget* view : {static_cast<QWidget*>(ui.groupBox_powerSetting), static_cast<QWidget*>(m_taskTable)}) {
+        QSizePolicy policy = view->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        view->setSizePolicy(policy);
+    }
 
     m_channelLabels = ui.channelLabels;
     m_startButtons = ui.startButtons;
@@ -197,8 +206,6 @@ void PowerManagementWidget::m_slotOpenTaskPower()
 void PowerManagementWidget::m_slotChangePowerMode()
 {
     const bool manual = ui.radioBtn_manual->isChecked();
-    if (!manual)
-        ui.layout_powerSetting->addWidget(m_taskTable, 0, 0);
     m_taskTable->setVisible(!manual);
     ui.groupBox_powerSetting->setVisible(manual);
     for (QPushButton* button : {ui.pBtn_setTime, ui.pBtn_Refresh, ui.pBtn_Remark, ui.pBtn_enablePower})

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRowHeight = 60;
@@ -29,6 +31,14 @@ QString dateRangeText(const PowerTaskEntry& task)
 {
     return dateText(task.startYear, task.startMonth, task.startDay) + QLatin1Char('\n')
         + dateText(task.endYear, task.endMonth, task.endDay);
+}
+
+// Every column at least as wide as its title shows whole, in the language shown.
+void widenColumnsToTitles(QTableWidget* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, std::max(table->columnWidth(column), header->sectionSizeHint(column)));
 }
 
 } // namespace
@@ -57,6 +67,7 @@ void PowerTaskRows::setUpTable(QTableWidget* table, int timeColumnWidth)
     const int widths[ColumnCount] = {kNumberWidth, kPowerWidth, timeColumnWidth, timeColumnWidth, kLimitWidth};
     for (int column = 0; column < ColumnCount; ++column)
         table->setColumnWidth(column, widths[column]);
+    widenColumnsToTitles(table);
 }
 
 void PowerTaskRows::retranslateHeader(QTableWidget* table, const char* context)
@@ -66,6 +77,7 @@ void PowerTaskRows::retranslateHeader(QTableWidget* table, const char* context)
     for (const char* title : {"No.", "Power", "Start_Time", "End_Time", "Limit"})
         titles << QCoreApplication::translate(context, title);
     table->setHorizontalHeaderLabels(titles);
+    widenColumnsToTitles(table);
 }
 
 void PowerTaskRows::fill(QTableWidget* table, const QList<PowerTaskEntry>& tasks)

@@ -17,7 +17,7 @@ public:
     // The style of both tables; the editor pads its header sections 5 px on the left.
     static QString styleSheet(bool indentHeader);
     // Read-only, whole rows, no grid, no vertical header, the last column stretched;
-    // the two time columns timeColumnWidth wide.
+    // the two time columns timeColumnWidth wide; a column whose title needs more is wider.
     static void setUpTable(QTableWidget* table, int timeColumnWidth);
     // The five column titles, translated in the table's form context.
     static void retranslateHeader(QTableWidget* table, const char* context);

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +58,9 @@ void WifiSettingsForm::setupUi(QWidget* parent, QVBoxLayout* layout, const QStri
     addressRows(frame_ip, editIP, editSubnet, editGateway);
     router->addRow(frame_ip);
     tabWidget->addTab(tabRouter, wifiText("Connected to the router"));
+    // The tab titles whole: the dialog grows to them rather than cutting them.
+    tabWidget->tabBar()->setElideMode(Qt::ElideNone);
+    tabWidget->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(tabWidget);
 }
 

@@ -4,8 +4,11 @@
 #include "PowerCustomEditDialog.h"
 #include "PowerTaskRows.h"
 #include "PowerTaskTestSupport.h"
+#include "ShownTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,22 @@ TEST_F(PowerCustomTableTest, SendAndClearButtonsOnlyAskThePanel)
     EXPECT_EQ(send.count(), 1);
     EXPECT_EQ(clear.count(), 1);
     EXPECT_EQ(table.taskList().size(), 1);
+}
+
+// Every column title of the task table and of the editor's table shows whole, also
+// where a title is wider than the column was first made.
+TEST(PowerTaskTables, ShowTheirColumnTitlesWhole)
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    {
+        PowerCustomTable table;
+        table.show();
+        table.editor()->show();
+        for (QTableWidget* rows : {table.form().tableWidget, table.editor()->form().tableWidget})
+            EXPECT_EQ(clippedTextsIn(rows).toStdString(), "");
+    }
+    QApplication::setFont(before);
 }
 
 } // namespace

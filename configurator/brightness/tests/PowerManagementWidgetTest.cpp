@@ -140,6 +140,19 @@ TEST_F(PowerManagementTest, RefreshAsksTheCardAndItsStatusFillsThePanel)
     EXPECT_EQ(panel->taskTable()->taskList().size(), 2) << "switching views keeps the tasks";
 }
 
+// The channel rows and the task table each keep their room while the other shows:
+// the place they share needs one size in both modes, enough for either, so turning
+// the mode in a window sized to the panel cuts no text.
+TEST_F(PowerManagementTest, BothControlModesNeedTheRoomOfEither)
+{
+    const QSize manual = form().widget_powerSetting->minimumSizeHint();
+    switchToAuto();
+    EXPECT_EQ(form().widget_powerSetting->minimumSizeHint(), manual);
+    const QSize either =
+        form().groupBox_powerSetting->minimumSizeHint().expandedTo(panel->taskTable()->minimumSizeHint());
+    EXPECT_EQ(manual.expandedTo(either), manual);
+}
+
 TEST_F(PowerManagementTest, SetTimeSendsTheComputerClockAndTheLabelFollowsIt)
 {
     startCard();

@@ -2,22 +2,31 @@
 // shows whole, on every page of its tabs, each window opens within the desktop's
 // available area, and in English none shows a Chinese text.
 #include "AcceptorSettingPanel.h"
+#include "AuxBoard.h"
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "ClusterRelevance.h"
+#include "ComplexConnectSetting.h"
+#include "FolderDrives.h"
 #include "GuideMainPanel.h"
 #include "HardwareSetting.h"
+#include "MediaCrate.h"
 #include "MultiFuncCardAudioWidget.h"
 #include "MultiFuncCardDiaLog.h"
 #include "MultiFuncCardMonitorWidget.h"
+#include "PowerCustomEditDialog.h"
+#include "PowerCustomTable.h"
 #include "PowerManagementWidget.h"
 #include "ProductTest.h"
 #include "Quenmar.h"
 #include "ScreenDisplayList.h"
 #include "ScreenTestControler.h"
+#include "SerialLink.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
+#include "SwitchButton.h"
+#include "TipsDialog.h"
 #include "VaryDialog.h"
 #include "WindowPlacement.h"
 
@@ -27,18 +36,27 @@
 #include "WindowFit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -108,12 +126,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(documents.isValid());
+        stick.insert(documents.path());
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         // Windows placed and sized as the program's own placement does.
         static const bool placed = (WindowPlacement::install(*qApp), true);
         Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
+        // A serial line that reaches no port: the windows' searches reach no real device.
+        CentralHub::TransportMakers makers;
+        makers.serial = [] { return std::make_unique<SerialLink>(SerialPortProvider({}, false)); };
+        CentralHub::setTransportMakers(makers);
         controller = Calibrex::instance();
         CentralHub::instance()->setDialogs(&recorded);
         CentralHub::instance()->setWorkingMode(WorkingSendingCard, CommMode(0));
@@ -126,16 +149,141 @@ protected:
         // before the hub their pending loads would reach.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Calibrex::destroyInstance();
+        CentralHub::setTransportMakers({});
         qApp->setStyleSheet(QString());
     }
 
+    // The card list an earlier search left: one multi-function card on the serial
+    // line, its record written by the card manager's own writer. No card is asked.
+    static void keepOneFoundCard()
+    {
+        const QString folder = CentralHub::instance()->getMultiFuncCardDir();
+        MulFuncCardInfo record{};
+        const uchar mac[] = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x03};
+        std::copy(std::begin(mac), std::end(mac), record.mac);
+        record.code = 0xC1;
+        record.version[0] = 1;
+        AuxBoard::instance()->saveFuncCardParaToFile(&record, folder + QStringLiteral("0a35123.mfcpara"));
+        // The hub makes its own card manager, which reads the list, as the window opens.
+        AuxBoard::destroyInstance();
+        QFile list(folder + QStringLiteral("mfc.kvcxml"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(QStringLiteral("<?xml version=\"1.0\"?><config version=\"1.0\"><WorkingMode>%1</WorkingMode>"
+                                  "<CommMode>%2</CommMode><FunctionCardList><MulFuncCardInfo>"
+                                  "<mCardMac>0a35123</mCardMac><otherName>0a35123</otherName>"
+                                  "</MulFuncCardInfo></FunctionCardList></config>")
+                       .arg(WorkingAuxCard)
+                       .arg(CommSerialDirect)
+                       .toUtf8());
+    }
+
+    // The multi-function card window as its password box opens it, the known card
+    // chosen in its tree and its power page switched to manual or auto control.
+    PowerManagementWidget* showPowerPanel(bool autoControl)
+    {
+        controller->mainWindow()->slotOpenMultiFuncCardPanel(PasswordModeFunctionCard);
+        MultiFuncCardDiaLog* dialog = controller->mainWindow()->multiFuncCardDialog();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        QTreeWidgetItem* card = tree->topLevelItem(0)->child(0);
+        tree->setCurrentItem(card);
+        emit tree->itemClicked(card, 0);
+        PowerManagementWidget* panel = dialog->powerPanel();
+        (autoControl ? panel->form().radioBtn_auto : panel->form().radioBtn_manual)->click();
+        return panel;
+    }
+
+    // The power panel's "Edit Task", and step as soon as the editor runs.
+    void editTasks(void (*step)(PowerCustomEditDialog&))
+    {
+        PowerCustomTable* table = showPowerPanel(true)->taskTable();
+        if (step)
+            whenRunning([table, step] { step(*table->editor()); });
+        table->form().pBtn_editTask->click();
+    }
+
+    // A task on power channel 1 in the editor's controls, limited to a date range or not.
+    static void composeTask(PowerCustomEditDialog& editor, bool dateRange)
+    {
+        editor.form().checkBox_power1->setChecked(true);
+        if ((editor.dateSwitch()->state() != 0) != dateRange)
+            editor.dateSwitch()->click();
+    }
+
+    // "Add Task" with a date range that ends before it starts: refused.
+    static void refuseDateRange(PowerCustomEditDialog& editor)
+    {
+        const PowerCustomEditDialogForm& form = editor.form();
+        composeTask(editor, true);
+        form.dateEdit_start->setDate(form.dateEdit_end->date().addDays(1));
+        form.pBtnAddTask->click();
+        EXPECT_TRUE(editor.taskList().isEmpty()) << "refused";
+    }
+
+    // A task added, then "Clear Task", whose question stays unanswered.
+    static void askToClear(PowerCustomEditDialog& editor)
+    {
+        composeTask(editor, false);
+        editor.form().pBtnAddTask->click();
+        editor.form().pBtn_clear->click();
+        EXPECT_EQ(editor.taskList().size(), 1) << "kept: the question was not answered";
+    }
+
+    // A button of the cluster settings window, clicked with one box listed as a search
+    // leaves it (its password proved), as the calibrex tests list one, and a folder
+    // standing in for a USB drive.
+    void clickWithOneBoxListed(const char* button)
+    {
+        controller->OpenClusterRelevance();
+        ClusterRelevance* relevance = controller->clusterRelevance();
+        relevance->setDriveList(stick);
+        relevance->slotLoadPlayer();
+        auto* card = new SendCardInfo;
+        card->playerBox.Pmac_addr = QStringLiteral("0123456789ABCDEF");
+        card->playerBox.Ppassword = card->playerBox.PlocalPwd = QStringLiteral("90906161");
+        card->playerBox.model = QStringLiteral("KV-WX2");
+        CentralHub::instance()->getMediaCrateManager()->setSendCardList(new QList<SendCardInfo*>{card}, false);
+        relevance->slotLoadSendCard();
+        relevance->findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+
+    // What a modal window's loop does first, before the test looks at the window.
+    static void whenRunning(std::function<void()> step)
+    {
+        QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+    }
+
+    // The receiving-card panel on its screen connection page, in complex mode.
+    static ComplexConnectSetting* showComplexConnection()
+    {
+        AcceptorSettingPanel* panel = AcceptorSettingPanel::instance();
+        panel->show();
+        panel->form().tabWidget->setCurrentWidget(panel->form().screenConnection_tab);
+        panel->findChild<QRadioButton*>(QStringLiteral("radioButton_complex"))->click();
+        return panel->findChild<ComplexConnectSetting*>();
+    }
+
+    // The display test with its information window, shown again by Tab where an
+    // earlier test hid it.
+    static void showDisplayTestTips()
+    {
+        ScreenTestControler* tests = ScreenTestControler::instance();
+        tests->startTest(0);
+        DisplayTesting* display = tests->displayTest();
+        if (display->tipsDialog()->isVisible())
+            return;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(display, &tab);
+    }
+
     QTemporaryDir documents;
+    FolderDrives stick;
     dialogs::RecordingDialogs recorded;
     Calibrex* controller = nullptr;
 };
 
 TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
 {
+    ASSERT_NO_FATAL_FAILURE(keepOneFoundCard());
     struct Opening {
         const char* name;
         std::function<void()> open;
@@ -187,6 +335,48 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"grey-level test", [] { ScreenTestControler::instance()->startTest(1); }},
         {"display test", [] { ScreenTestControler::instance()->startTest(0); }},
         {"Dalm test", [] { ScreenTestControler::instance()->startTest(3); }},
+        // Power, Wi-Fi, external disk, tips, test queries.
+        {"power panel, auto control", [&] { showPowerPanel(true); }},
+        {"power task editor", [&] { editTasks(nullptr); }, true},
+        // Manual control again, as the card window first shows it.
+        {"power panel, manual control", [&] { showPowerPanel(false); }},
+        {"player box WiFi", [&] { clickWithOneBoxListed("btnWifiManage"); }, true},
+        {"USB network file", [&] { clickWithOneBoxListed("btnUChangeNet"); }, true},
+        {"display test tips", [] { showDisplayTestTips(); }},
+        {"notice test", [] { ScreenTestControler::instance()->startTest(2); }, true},
+        // Windows no other group opens: box password change, card firmware update, wait
+        // indicator, about box, the task editor's refusal and question, unit box.
+        {"player box password change", [&] { clickWithOneBoxListed("btnPw"); }, true},
+        // Its "Retrieve password" link followed as soon as the window runs.
+        {"player box password change, retrieve",
+         [&] {
+             whenRunning([this] {
+                 ClusterRelevance* relevance = controller->clusterRelevance();
+                 ASSERT_NE(relevance->passwordWindow(), nullptr);
+                 emit relevance->passwordForm().labeRetrieve->linkActivated(QString());
+             });
+             clickWithOneBoxListed("btnPw");
+         },
+         true},
+        {"card firmware update", [&] { controller->slotShowCardWareUpdateDialog(PasswordModeButtons); }},
+        {"wait indicator", [&] { clickWithOneBoxListed("btnLoad"); }},
+        {"about box", [&] { controller->mainWindow()->slotShowVersionInfo(); }, true},
+        // The longest refusal the editor shows, and its question before it clears.
+        {"power task editor's refusal", [&] { editTasks(refuseDateRange); }, true},
+        {"power task editor's clear question", [&] { editTasks(askToClear); }, true},
+        // The receiving-card panel as its own entry above left it.
+        {"complex connection's unit box", [] { showComplexConnection()->form().btnAdd->click(); }},
+        // A unit box added first, then chosen and edited.
+        {"complex connection's unit box, edit",
+         [] {
+             ComplexConnectSetting* complex = showComplexConnection();
+             complex->form().btnAdd->click();
+             complex->addForm()->btnOK->click();
+             complex->addForm()->btnCancel->click();
+             complex->form().tableWidget->selectRow(complex->form().tableWidget->rowCount() - 1);
+             complex->form().btnEdit->click();
+         },
+         true},
         {"firmware update", [&] { controller->mainWindow()->slotOpenFirmwareUpdateWindow(); }},
         {"output area picker", [&] { controller->openPlayWinPrint(); }},
         {"function card password", [&] { controller->mainWindow()->m_slotCheckFuncCardPassword(); }},
