@@ -246,6 +246,10 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
     type(user, XK_Return);
     ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QStringLiteral("通知设置")).has_value(); }))
         << "no notice window";
+    // Keys typed before the window takes the focus go to the one behind it; a busy
+    // player activates it a while after it shows.
+    ASSERT_TRUE(waitUntil([&] { return user.focusedTitle() == QStringLiteral("通知设置"); }))
+        << "the notice window does not take the keys";
     // The window opens on "StartX:"; two fields on, "StartY:" takes 96, the lower band of the screens.
     type(user, XK_Tab);
     type(user, XK_Tab);
