@@ -6,7 +6,8 @@
 // time (decoding included), beside BM_Memcpy of the same bytes. Counters:
 // copies/frame (that time over one memcpy of a frame, measured here),
 // distinct/s (frames in the block that differ from the one before, per second) and
-// faults/frame. BM_VideoDecodeFloor is libvlc alone playing the video program's
+// faults/frame, frame_copies/frame (the bytes the process copied, in frames: see
+// CopiedBytes). BM_VideoDecodeFloor is libvlc alone playing the video program's
 // clip into a frame buffer of the same format, with nothing else: the part of the
 // video program's figure that is libvlc's own.
 //
@@ -15,6 +16,7 @@
 #include "BenchApplication.h"
 #include "BenchPrograms.h"
 #include "ContainerFrameSink.h"
+#include "CopiedBytes.h"
 #include "DisplayScreenWidget.h"
 #include "FrameBlockReader.h"
 #include "FrameCopyFloor.h"
@@ -105,6 +107,7 @@ public:
 private:
     void run()
     {
+        const CopiedBytes::NotCounted reading;
         ipc::FrameBlockReader reader(name_);
         std::vector<unsigned char> row;
         size_t lastKey = 0;
@@ -208,11 +211,13 @@ void programModel(benchmark::State& state, const QString& program)
         const double cpuBefore = processCpuMs();
         const auto began = std::chrono::steady_clock::now();
         PageFaultCounter faults;
+        const CopiedBytes copies(kFrameBytes);
         for (auto _ : state)
             block.waitForFrames(block.frames() + 1);
         faults.report(state);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
         const int frames = std::max(1, block.frames() - framesBefore);
+        copies.report(state, frames);
         const double programMs = processCpuMs() - cpuBefore - (block.cpuMs() - counterBefore);
         state.counters["cpu_ms/frame"] = programMs / frames;
         state.counters["copies/frame"] = programMs / frames / floorMs;
@@ -244,6 +249,7 @@ void videoDecodeFloor(benchmark::State& state)
         const int before = frames.shown();
         const double cpuBefore = processCpuMs();
         PageFaultCounter faults;
+        const CopiedBytes copies(kFrameBytes);
         for (auto _ : state) {
             if (!frames.waitFor(frames.shown() + 1)) {
                 state.SkipWithError("no frame within 10 s");
@@ -252,6 +258,7 @@ void videoDecodeFloor(benchmark::State& state)
         }
         faults.report(state);
         const int shown = std::max(1, frames.shown() - before);
+        copies.report(state, shown);
         const double decodeMs = processCpuMs() - cpuBefore;
         state.counters["cpu_ms/frame"] = decodeMs / shown;
         state.counters["copies/frame"] = decodeMs / shown / floorMs;
