@@ -11,6 +11,9 @@
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
 #include "TimingCommandWidget.h"
+#include "BrightCurveDialog.h"
+#include "CommandEditDialog.h"
+#include "CommandKinds.h"
 #include "menuWidget.h"
 #include "CommonDlgAttrWidget.h"
 #include "MaterialKinds.h"
@@ -24,6 +27,7 @@
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -94,7 +98,48 @@ protected:
         QApplication::processEvents();
         found += problemsOfNewWindows(before);
         // The main window too: some openings show a page in it.
-        return found + problemsOf(hub);
+        found += problemsOf(hub) + nestedFound_;
+        nestedFound_.clear();
+        return found;
+    }
+
+    // Opens a dialog from within a modal one as a click there does, and looks at it
+    // from within its own loop; both are closed after.
+    template <typename Outer, typename Inner>
+    void lookWithin(const std::function<void(Outer*)>& reach)
+    {
+        answerNextModal<Outer>([this, reach](Outer* outer) {
+            bool seen = false;
+            QPointer<QTimer> answer = answerNextModal<Inner>([this, &seen](Inner* inner) {
+                seen = true;
+                nestedFound_ += window_fit::problemsOf(inner);
+                window_fit::closeWindow(inner);
+            });
+            reach(outer);
+            if (!seen) {
+                delete answer;
+                nestedFound_ += QStringLiteral("nothing opened from within %1\n").arg(outer->objectName());
+            }
+            window_fit::closeWindow(outer);
+        });
+    }
+
+    // The brightness curve, from the timed-command editor of a Set Brightness command.
+    void openBrightnessCurve()
+    {
+        lookWithin<CommandEditDialog, BrightCurveDialog>([](CommandEditDialog* editor) {
+            auto* kinds = editor->findChild<QComboBox*>(QStringLiteral("comboBox_cmd"));
+            ASSERT_NE(kinds, nullptr);
+            const int brightness = kinds->findData(static_cast<int>(SetBrightness));
+            kinds->setCurrentIndex(brightness);
+            emit kinds->activated(brightness);
+            auto* edit = editor->findChild<QPushButton*>(QStringLiteral("pBtn_editBright"));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            edit->click();
+        });
+        hub->slotOpenTimingCommandSetting();
+        hub->timingCommandWidget()->slotNewCmdTask();
     }
 
     // The editor's attribute page of a material, in a window of the current program.
@@ -130,6 +175,8 @@ protected:
     WeatherData weather;
     QWidget output;
     ConfiguredRectangles rectangles;
+    // What the dialogs opened from within modal ones showed wrong.
+    QString nestedFound_;
 };
 
 TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
@@ -170,6 +217,9 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
         {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
         {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
+        // The multi-screen settings and the dialogs the editors open.
+        {"Multi-screen sync", false, [](topMainWidget& hub) { hub.settingMutilLEDAction(); }},
+        {"Brightness curve", false, [this](topMainWidget&) { openBrightnessCurve(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
@@ -184,6 +234,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
     const QSet<QWidget*> before = window_fit::shownWindows();
     hub->CreateSportScore();
     hub->slotOpenPlayLogWidget();
+    hub->settingMutilLEDAction();
     QApplication::processEvents();
     chooseLanguage("English");
     for (QWidget* window : window_fit::shownWindows() - before) {
