@@ -14,6 +14,10 @@
 #include "BrightCurveDialog.h"
 #include "CommandEditDialog.h"
 #include "CommandKinds.h"
+#include "CaptureDeviceList.h"
+#include "FakeVideoDevices.h"
+#include "MediaTool.h"
+#include "video/VideoVlc.h"
 #include "menuWidget.h"
 #include "CommonDlgAttrWidget.h"
 #include "MaterialKinds.h"
@@ -27,10 +31,15 @@
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QFont>
 
 #include <functional>
@@ -63,6 +72,7 @@ protected:
 
     void TearDown() override
     {
+        VideoVlc::setCaptureDeviceList(CaptureDeviceList());
         configuration().clear();
         HubFixture::TearDown();
         engine.runPending();
@@ -97,6 +107,10 @@ protected:
         open();
         QApplication::processEvents();
         found += problemsOfNewWindows(before);
+        // One left open would stand in front of the next openings.
+        for (QWidget* left : shownWindows() - before)
+            found += QStringLiteral("%1 stays open\n").arg(left->objectName());
+        dialogs.choiceAnswers.clear();
         // The main window too: some openings show a page in it.
         found += problemsOf(hub) + nestedFound_;
         nestedFound_.clear();
@@ -124,6 +138,13 @@ protected:
         });
     }
 
+    // Its close asks whether to enable the commands: No.
+    void openTimedCommands()
+    {
+        dialogs.choiceAnswers.enqueue(1);
+        hub->slotOpenTimingCommandSetting();
+    }
+
     // The brightness curve, from the timed-command editor of a Set Brightness command.
     void openBrightnessCurve()
     {
@@ -138,7 +159,7 @@ protected:
             ASSERT_TRUE(edit->isVisible());
             edit->click();
         });
-        hub->slotOpenTimingCommandSetting();
+        openTimedCommands();
         hub->timingCommandWidget()->slotNewCmdTask();
     }
 
@@ -165,6 +186,60 @@ protected:
         EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << record.itemtype;
     }
 
+    // Two cameras in a stand-in device folder, which the camera chooser lists.
+    void offerCameras()
+    {
+        FakeVideoDevices fake(media_.path());
+        fake.add(QStringLiteral("video0"), "USB Camera: HD Webcam");
+        fake.add(QStringLiteral("video1"), "Hall Camera");
+        VideoVlc::setCaptureDeviceList(CaptureDeviceList(fake.deviceFolder(), fake.classFolder()));
+    }
+
+    // A clip ffmpeg made, inserted as the menu's Insert Video does; then its options.
+    void openVideoOptions()
+    {
+        const QString clip = media_.filePath(QStringLiteral("clip.mp4"));
+        if (!QFileInfo::exists(clip)) {
+            ASSERT_TRUE(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-t", "2", "-pix_fmt",
+                                   "yuv420p", clip}))
+                << "ffmpeg made the clip";
+        }
+        hub->editWidget()->setDialogs(dialogs);
+        dialogs.filesAnswers.enqueue({clip});
+        hub->insertVideo();
+        // A click on its row in the window's list shows its page.
+        auto* rows = hub->editWidget()->commonDlgAttrWidget()->findChild<QWidget*>(QStringLiteral("widget_table"));
+        ASSERT_NE(rows, nullptr);
+        auto* list = rows->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->rowCount(), 0);
+        const int last = list->rowCount() - 1;
+        list->setCurrentCell(last, 1);
+        // As the single click's timer ends it.
+        hub->editWidget()->commonDlgAttrWidget()->slotHandleSingleClicked();
+        QApplication::processEvents();
+        auto* options = hub->findChild<QToolButton*>(QStringLiteral("pBtn_videoOption"));
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->isVisible());
+        options->click();
+    }
+
+    // The current act's page with timed play chosen, then its Edit Task.
+    void openActTimes()
+    {
+        controlEditWidget* editor = hub->editWidget();
+        editor->slotChangeFragmentAttributes(&editor->currentAct()->data());
+        QApplication::processEvents();
+        auto* timed = hub->findChild<QRadioButton*>(QStringLiteral("pBtn_timing"));
+        ASSERT_NE(timed, nullptr);
+        timed->click();
+        auto* edit = hub->findChild<QPushButton*>(QStringLiteral("pBtn_editTask"));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        edit->click();
+    }
+
+    QTemporaryDir media_;
     ManualClock clock;
     MessageEngine engine{clock};
     ActContent* window_ = nullptr;
@@ -189,10 +264,10 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
     const Opening openings[] = {
         {"main window", false, [](topMainWidget&) {}},
         {"Soft Settings", false, [](topMainWidget& hub) { hub.openSoftSettingPanel(); }},
-        {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
+        {"Timed commands", false, [this](topMainWidget&) { openTimedCommands(); }},
         {"Timed command editor", true,
-         [](topMainWidget& hub) {
-             hub.slotOpenTimingCommandSetting();
+         [this](topMainWidget& hub) {
+             openTimedCommands();
              hub.timingCommandWidget()->slotNewCmdTask();
          }},
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
@@ -220,6 +295,13 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         // The multi-screen settings and the dialogs the editors open.
         {"Multi-screen sync", false, [](topMainWidget& hub) { hub.settingMutilLEDAction(); }},
         {"Brightness curve", false, [this](topMainWidget&) { openBrightnessCurve(); }},
+        {"Camera choice", true,
+         [this](topMainWidget& hub) {
+             offerCameras();
+             hub.insertCamera();
+         }},
+        {"Video options", true, [this](topMainWidget&) { openVideoOptions(); }},
+        {"Act play times", true, [this](topMainWidget&) { openActTimes(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
