@@ -10,6 +10,7 @@
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
+#include "HardwareSetting.h"
 #include "TimingCommandWidget.h"
 #include "BrightCurveDialog.h"
 #include "CommandEditDialog.h"
@@ -302,6 +303,12 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
          }},
         {"Video options", true, [this](topMainWidget&) { openVideoOptions(); }},
         {"Act play times", true, [this](topMainWidget&) { openActTimes(); }},
+        {"Text editor", true, [](topMainWidget& hub) { hub.insertSimpleText(); }},
+        {"Hardware settings", true,
+         [](topMainWidget& hub) {
+             hub.setScreenSettingDialogFactory([&hub] { return new HardwareSetting(hub.screenHost()); });
+             hub.slotScreenSetting();
+         }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
