@@ -11,6 +11,7 @@
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
 #include "HardwareSetting.h"
+#include "TableEdit.h"
 #include "TimingCommandWidget.h"
 #include "BrightCurveDialog.h"
 #include "CommandEditDialog.h"
@@ -240,6 +241,21 @@ protected:
         edit->click();
     }
 
+    // A dialog of the table editor, opened by its button with the first cell chosen.
+    void openFromTableEditor(const char* button)
+    {
+        lookWithin<TableEdit, QDialog>([button](TableEdit* editor) {
+            auto* cells = editor->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+            ASSERT_NE(cells, nullptr);
+            if (cells->rowCount() > 0 && cells->columnCount() > 0)
+                cells->setCurrentCell(0, 0);
+            auto* open = editor->findChild<QPushButton*>(QLatin1String(button));
+            ASSERT_NE(open, nullptr);
+            open->click();
+        });
+        hub->insertTable();
+    }
+
     QTemporaryDir media_;
     ManualClock clock;
     MessageEngine engine{clock};
@@ -304,6 +320,9 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Video options", true, [this](topMainWidget&) { openVideoOptions(); }},
         {"Act play times", true, [this](topMainWidget&) { openActTimes(); }},
         {"Text editor", true, [](topMainWidget& hub) { hub.insertSimpleText(); }},
+        {"Table: insert", false, [this](topMainWidget&) { openFromTableEditor("btnTabInsert"); }},
+        {"Table: delete", false, [this](topMainWidget&) { openFromTableEditor("btnTabDelete"); }},
+        {"Table: database source", false, [this](topMainWidget&) { openFromTableEditor("btnLoadAccess"); }},
         {"Hardware settings", true,
          [](topMainWidget& hub) {
              hub.setScreenSettingDialogFactory([&hub] { return new HardwareSetting(hub.screenHost()); });
