@@ -256,6 +256,19 @@ protected:
         hub->insertTable();
     }
 
+    // A camera chosen into the window, then the refusal of a second one.
+    void refuseSecondCamera()
+    {
+        offerCameras();
+        answerNextModal<QDialog>([](QDialog* choice) { choice->accept(); });
+        hub->insertCamera();
+        answerNextModal<QDialog>([this](QDialog* refusal) {
+            nestedFound_ += window_fit::problemsOf(refusal);
+            window_fit::closeWindow(refusal);
+        });
+        hub->insertCamera();
+    }
+
     QTemporaryDir media_;
     ManualClock clock;
     MessageEngine engine{clock};
@@ -323,6 +336,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"Table: insert", false, [this](topMainWidget&) { openFromTableEditor("btnTabInsert"); }},
         {"Table: delete", false, [this](topMainWidget&) { openFromTableEditor("btnTabDelete"); }},
         {"Table: database source", false, [this](topMainWidget&) { openFromTableEditor("btnLoadAccess"); }},
+        {"Second camera refused", false, [this](topMainWidget&) { refuseSecondCamera(); }},
         {"Hardware settings", true,
          [](topMainWidget& hub) {
              hub.setScreenSettingDialogFactory([&hub] { return new HardwareSetting(hub.screenHost()); });
