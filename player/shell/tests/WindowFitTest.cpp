@@ -322,7 +322,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
         {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
         {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
-        // The multi-screen settings and the dialogs the editors open.
+        // The multi-screen and hardware settings and the dialogs the editors open.
         {"Multi-screen sync", false, [](topMainWidget& hub) { hub.settingMutilLEDAction(); }},
         {"Brightness curve", false, [this](topMainWidget&) { openBrightnessCurve(); }},
         {"Camera choice", true,
