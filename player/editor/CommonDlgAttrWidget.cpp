@@ -6,6 +6,7 @@
 #include "EffectTables.h"
 #include "ElementList.h"
 #include "FontSizeChoices.h"
+#include "Form.h"
 #include "IRendererProbe.h"
 #include "DisplayScreenWidget.h"
 #include "ClockAttributeWindow.h"
@@ -410,6 +411,9 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
         retranslateComboBoxes();
         retranslateBackgroundButtons();
         retranslateLevels();
+        // The page shown takes the room its texts and lists need in the new language.
+        Form::fitEntries(ui.tab_Attributes);
+        Form::refit(ui.tab_Attributes);
     }
     QWidget::changeEvent(event);
 }

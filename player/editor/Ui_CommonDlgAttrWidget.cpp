@@ -455,7 +455,8 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
 
     label_enterEffect = formChild<QLabel>(page, "label_enterEffect");
     comboBox_approach = formChild<QComboBox>(page, "comboBox_approach");
-    fixWidth(comboBox_approach, 100);
+    // As wide as its longest effect in the language shown, as the exit's.
+    comboBox_approach->setMinimumWidth(100);
     label_enterSpeed = formChild<QLabel>(page, "label_enterSpeed");
     enterEffect_widget = formChild<QWidget>(page, "enterEffect_widget");
     horizontalLayout_3 = tenthsField(enterEffect_widget, "horizontalLayout_3", "spinBox_apporach_speed", 1000000,
@@ -524,7 +525,8 @@ void Ui_CommonDlgAttrWidget::setupVideoRow()
     checkBox_mute = formChild<QCheckBox>(page, "checkBox_mute");
     slider_volume = formSlider(page, "slider_volume", 99);
     label_volume = formChild<QLabel>(page, "label_volume");
-    label_volume->setMinimumWidth(20);
+    // Room for the loudest value.
+    label_volume->setMinimumWidth(label_volume->fontMetrics().horizontalAdvance(QStringLiteral("100")));
     horizontalLayout_15->addWidget(checkBox_mute);
     horizontalLayout_15->addWidget(slider_volume);
     horizontalLayout_15->addWidget(label_volume);

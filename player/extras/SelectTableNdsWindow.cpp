@@ -10,7 +10,8 @@ QRadioButton* sourceButton(const char* name, const char* text, int y, QWidget* p
 {
     auto* button = new QRadioButton(QCoreApplication::translate("selecttablends", text), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(60, y, 89, 20);
+    // As wide as its text needs, at least its own width.
+    button->setGeometry(60, y, qMax(89, button->sizeHint().width()), 20);
     return button;
 }
 

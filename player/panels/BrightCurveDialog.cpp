@@ -80,7 +80,7 @@ void BrightCurveDialog::buildForm()
 
 void BrightCurveDialog::setTexts()
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Brightness Curve"));
     tableWidget->setHorizontalHeaderLabels({tr("No"), tr("Execute Time"), tr("Brighteen")});
     pBtn_add->setText(tr("Add"));
     pBtn_delete->setText(tr("Delete"));

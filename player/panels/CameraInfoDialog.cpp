@@ -1,5 +1,6 @@
 #include "CameraInfoDialog.h"
 
+#include "Form.h"
 #include "PanelResources.h"
 
 #include <QComboBox>
@@ -24,7 +25,6 @@ CameraInfoDialog::CameraInfoDialog(QWidget* parent)
 {
     buildForm();
     setTexts();
-    setFixedSize(size());
     setPlayerWindowIcon(this);
     connect(pBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(pBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,6 +69,10 @@ void CameraInfoDialog::setTexts()
         cameraText("Note: When using this function, please exit the video input device \nmanufacturers own software."));
     pBtn_OK->setText(cameraText("OK"));
     pBtn_Cancel->setText(cameraText("Cancel"));
+    // Its own size, or larger where the texts of the language shown need it
+    // (measured anew: a new language changes the texts after the first showing).
+    Form::refit(this);
+    setFixedSize(QSize(414, 131).expandedTo(minimumSizeHint()));
 }
 
 void CameraInfoDialog::changeEvent(QEvent* event)

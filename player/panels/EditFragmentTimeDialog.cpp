@@ -140,7 +140,8 @@ QGroupBox* EditFragmentTimeDialog::buildListBox()
 QGroupBox* EditFragmentTimeDialog::buildEditBox()
 {
     groupBox_edit = formWidget<QGroupBox>(this, "groupBox_edit");
-    groupBox_edit->setMaximumWidth(280);
+    // As wide as its texts need; the list takes the rest.
+    groupBox_edit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     groupBox_setWeek = formWidget<QGroupBox>(groupBox_edit, "groupBox_setWeek");
     widget_switch_week = formWidget<QWidget>(groupBox_setWeek, "widget_switch_week");
@@ -185,10 +186,8 @@ QGroupBox* EditFragmentTimeDialog::buildEditBox()
     pBtn_ok = formButton(groupBox_edit, "pBtn_ok");
     pBtn_cancel = formButton(groupBox_edit, "pBtn_cancel");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {pBtnAddTask, pBtn_ok, pBtn_cancel}) {
-        button->setMaximumWidth(75);
+    for (QPushButton* button : {pBtnAddTask, pBtn_ok, pBtn_cancel})
         buttons->addWidget(button);
-    }
 
     auto* layout = new QVBoxLayout(groupBox_edit);
     layout->addWidget(groupBox_setWeek);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -124,9 +125,16 @@ void FragmentAttrWidget::buildForm()
     programLayout->addWidget(buildMusicRow());
     programLayout->addWidget(tableWidget_music);
     programLayout->addWidget(buildPlayOption());
+    // The group keeps the size its texts and lists need; where the main window
+    // leaves less room it scrolls instead of squeezing its rows.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea_program"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(groupBox_program);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(groupBox_program);
+    layout->addWidget(scroll);
 }
 
 QWidget* FragmentAttrWidget::buildMusicRow()
@@ -151,7 +159,6 @@ QGroupBox* FragmentAttrWidget::buildPlayOption()
 {
     groupBox_option = new QGroupBox(groupBox_program);
     groupBox_option->setObjectName(QStringLiteral("groupBox_option"));
-    groupBox_option->setMaximumHeight(160);
     auto* playMode = new QGroupBox(groupBox_option);
     playMode->setObjectName(QStringLiteral("groupBox_playMode"));
     playMode->setFlat(true);

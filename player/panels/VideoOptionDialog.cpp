@@ -1,5 +1,6 @@
 #include "VideoOptionDialog.h"
 
+#include "Form.h"
 #include "PanelResources.h"
 #include "records/MediaData.h"
 
@@ -108,7 +109,6 @@ VideoOptionDialog::VideoOptionDialog(QWidget* parent)
 {
     buildForm();
     setTexts();
-    setFixedSize(size());
     setPlayerWindowIcon(this);
     connect(wmplayer_checkbox, &QCheckBox::stateChanged, this, &VideoOptionDialog::slotVideoPlayerChanged);
     connect(pBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -133,6 +133,7 @@ void VideoOptionDialog::buildForm()
     comboBox_itemRotate->setObjectName(QStringLiteral("comboBox_itemRotate"));
     comboBox_itemRotate->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     comboBox_itemRotate->setMinimumWidth(90);
+    comboBox_itemRotate->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int degrees : kRotations)
         comboBox_itemRotate->addItem(QString(), degrees);
     rotateRow->addWidget(label_itemRotate);
@@ -141,6 +142,8 @@ void VideoOptionDialog::buildForm()
     addStretch(grid, 0, 1);
     wmplayer_checkbox = new QCheckBox(this);
     wmplayer_checkbox->setObjectName(QStringLiteral("wmplayer_checkbox"));
+    // Never narrower than its text.
+    wmplayer_checkbox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     grid->addWidget(wmplayer_checkbox, 0, 2);
     addStretch(grid, 0, 4);
 
@@ -214,9 +217,11 @@ void VideoOptionDialog::buildClipGroup()
 
 void VideoOptionDialog::setTexts()
 {
-    setWindowTitle(videoOptionText("Dialog"));
+    setWindowTitle(videoOptionText("Video Options"));
     label_itemRotate->setText(videoOptionText(" Rotate:"));
-    const char* rotationTexts[] = {"0 degrees", "90 degrees", "180 degrees", "270 degrees"};
+    const char* rotationTexts[] = {
+        QT_TRANSLATE_NOOP("VideoOptionDialog", "0 degrees"), QT_TRANSLATE_NOOP("VideoOptionDialog", "90 degrees"),
+        QT_TRANSLATE_NOOP("VideoOptionDialog", "180 degrees"), QT_TRANSLATE_NOOP("VideoOptionDialog", "270 degrees")};
     for (int i = 0; i < comboBox_itemRotate->count(); ++i)
         comboBox_itemRotate->setItemText(i, videoOptionText(rotationTexts[i]));
     wmplayer_checkbox->setText(videoOptionText("Windows Media Player"));
@@ -232,6 +237,11 @@ void VideoOptionDialog::setTexts()
     label_h->setText(videoOptionText("Height:"));
     pBtn_applyClip->setText(videoOptionText("Apply"));
     pBtn_OK->setText(videoOptionText("OK"));
+    // Its own size, or larger where the texts of the language shown need it
+    // (measured anew: a new language changes the texts after the first showing).
+    Form::fitEntries(this);
+    Form::refit(this);
+    setFixedSize(QSize(423, 243).expandedTo(minimumSizeHint()));
 }
 
 void VideoOptionDialog::changeEvent(QEvent* event)

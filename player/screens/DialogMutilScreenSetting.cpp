@@ -4,12 +4,16 @@
 #include "ScreenHost.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +46,9 @@ DialogMutilScreenSetting::DialogMutilScreenSetting(IScreenHost& host, QWidget* p
     : QWidget(parent), host_(host), screens_(screens)
 {
     buildForm();
+    setTexts();
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QObject::tr("Mutil-LED Synchronism Setting"));
 
     connect(
         this, &DialogMutilScreenSetting::signalGroupChanged, this,
@@ -65,20 +69,20 @@ void DialogMutilScreenSetting::buildForm()
     setObjectName(QStringLiteral("MutilScreenSynchSetting"));
     resize(366, 234);
     setWindowIcon(QIcon(QStringLiteral("../images/logo.png")));
+    auto* layout = new QVBoxLayout(this);
 
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    tabWidget->setGeometry(10, 10, 351, 191);
+    layout->addWidget(tabWidget);
     struct Page {
         const char* name;
-        const char* title;
         const char* group;
         const char* tabs;
     };
     const Page pages[] = {
-        {"synchro_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Synchro"), "groupBox", "tabWidget_2"},
-        {"independent_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Independent"), "groupBox_2", "tabWidget_3"},
-        {"combination_tab", QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Combination"), "groupBox_3", "tabWidget_4"},
+        {"synchro_tab", "groupBox", "tabWidget_2"},
+        {"independent_tab", "groupBox_2", "tabWidget_3"},
+        {"combination_tab", "groupBox_3", "tabWidget_4"},
     };
     QTabWidget** inner[] = {&tabWidget_2, &tabWidget_3, &tabWidget_4};
     for (int index = 0; index < 3; ++index) {
@@ -86,29 +90,65 @@ void DialogMutilScreenSetting::buildForm()
         page->setObjectName(QLatin1String(pages[index].name));
         auto* group = new QGroupBox(page);
         group->setObjectName(QLatin1String(pages[index].group));
-        group->setGeometry(10, 10, 331, 151);
+        (new QVBoxLayout(page))->addWidget(group);
         auto* tabs = new QTabWidget(group);
         tabs->setObjectName(QLatin1String(pages[index].tabs));
-        tabs->setGeometry(10, 30, 311, 111);
+        (new QVBoxLayout(group))->addWidget(tabs);
         *inner[index] = tabs;
-        tabWidget->addTab(page, synchText(pages[index].title));
+        tabWidget->addTab(page, QString());
     }
     tabWidget->setCurrentIndex(0);
     tabWidget_3->setElideMode(Qt::ElideMiddle);
     tabWidget_3->setUsesScrollButtons(false);
 
-    auto* label = new QLabel(synchText("Name:"), this);
-    label->setObjectName(QStringLiteral("label_2"));
-    label->setGeometry(10, 210, 31, 16);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    label_2 = new QLabel(this);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    row->addWidget(label_2);
     lineEdit = new QLineEdit(this);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setGeometry(40, 210, 61, 21);
-    pushButton = new QPushButton(synchText("Change Name"), this);
+    row->addWidget(lineEdit);
+    pushButton = new QPushButton(this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    pushButton->setGeometry(110, 210, 75, 23);
-    pushButton_4 = new QPushButton(synchText("Exit"), this);
+    row->addWidget(pushButton);
+    row->addStretch();
+    pushButton_4 = new QPushButton(this);
     pushButton_4->setObjectName(QStringLiteral("pushButton_4"));
-    pushButton_4->setGeometry(280, 210, 81, 23);
+    row->addWidget(pushButton_4);
+}
+
+void DialogMutilScreenSetting::setTexts()
+{
+    setWindowTitle(QObject::tr("Mutil-LED Synchronism Setting"));
+    const char* const titles[] = {QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Synchro"),
+                                  QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Independent"),
+                                  QT_TRANSLATE_NOOP("MutilScreenSynchSetting", "Combination")};
+    for (int index = 0; index < 3; ++index) {
+        tabWidget->setTabText(index, synchText(titles[index]));
+        titlePanels(panelTabs(static_cast<MutilScreenProcess>(index)));
+    }
+    label_2->setText(synchText("Name:"));
+    pushButton->setText(synchText("Change Name"));
+    pushButton_4->setText(synchText("Exit"));
+    // Grown where the texts of the language shown need more room.
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
+void DialogMutilScreenSetting::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
+}
+
+// A tab the user renamed keeps the name; the others are numbered in the language shown.
+void DialogMutilScreenSetting::titlePanels(QTabWidget* tabs)
+{
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (!tabs->tabBar()->tabData(tab).isValid())
+            tabs->setTabText(tab, QObject::tr("LED Screen") + QString::number(tab + 1));
+    }
 }
 
 QTabWidget* DialogMutilScreenSetting::panelTabs(MutilScreenProcess mode) const
@@ -143,8 +183,8 @@ void DialogMutilScreenSetting::clearPanels(QTabWidget* tabs)
 NewTab* DialogMutilScreenSetting::addPanel(QTabWidget* tabs)
 {
     auto* panel = new NewTab(tabs, true);
-    tabs->addTab(panel, QObject::tr("LED Screen") + QString::number(tabs->count() + 1));
-    panel->setGeometry(0, 0, tabs->width(), tabs->height());
+    tabs->addTab(panel, QString());
+    titlePanels(tabs);
     connect(panel, &NewTab::sendRect, this, &DialogMutilScreenSetting::slotGeometryChanged);
     return panel;
 }
@@ -261,6 +301,7 @@ void DialogMutilScreenSetting::slotChangeScreenName()
     }
     host_.setScreenName(idOf(screens_[screen]), name);
     tabs->setTabText(tab, name);
+    tabs->tabBar()->setTabData(tab, name);
     lineEdit->clear();
 }
 

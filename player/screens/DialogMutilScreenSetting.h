@@ -10,6 +10,7 @@
 
 class IScreenHost;
 class NewTab;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -46,8 +47,13 @@ public slots:
     void changeCombScreenSize(const QList<ScreenData>& screens);
     void slotGeometryChanged(const QString& id, const QRect& rect);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildForm();
+    void setTexts();
+    static void titlePanels(QTabWidget* tabs);
     // Empties the page's tab widget; the panels go once their events are done.
     static void clearPanels(QTabWidget* tabs);
     NewTab* addPanel(QTabWidget* tabs);
@@ -67,6 +73,7 @@ private:
     QTabWidget* tabWidget_2 = nullptr;
     QTabWidget* tabWidget_3 = nullptr;
     QTabWidget* tabWidget_4 = nullptr;
+    QLabel* label_2 = nullptr;
     QLineEdit* lineEdit = nullptr;
     QPushButton* pushButton = nullptr;
     QPushButton* pushButton_4 = nullptr;

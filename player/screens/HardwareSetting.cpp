@@ -160,8 +160,10 @@ void HardwareSetting::setHeaders()
 
 void HardwareSetting::setColumnWidths()
 {
+    // Each at least as wide as its heading in the language shown.
+    QHeaderView* header = mLedScreentableView->horizontalHeader();
     for (int column = 0; column < ColumnCount; ++column)
-        mLedScreentableView->setColumnWidth(column, kColumnWidths[column]);
+        mLedScreentableView->setColumnWidth(column, qMax(kColumnWidths[column], header->sectionSizeHint(column)));
     mLedScreentableView->horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -1,5 +1,7 @@
 #include "NewTab.h"
 
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -22,10 +24,14 @@ int fieldNumber(const QLineEdit* field)
 
 NewTab::NewTab(QWidget* parent, bool areaMode) : QWidget(parent), areaMode_(areaMode)
 {
-    x_ = addField(QT_TRANSLATE_NOOP("QObject", "StartX"), QPoint(10, 10), QPoint(50, 10));
-    y_ = addField(QT_TRANSLATE_NOOP("QObject", "StartY"), QPoint(10, 50), QPoint(50, 50));
-    width_ = addField(QT_TRANSLATE_NOOP("QObject", "Width"), QPoint(161, 10), QPoint(202, 10));
-    height_ = addField(QT_TRANSLATE_NOOP("QObject", "Height"), QPoint(161, 50), QPoint(202, 50));
+    // Two rows of two label-and-field pairs, the columns as wide as the texts of the language shown.
+    auto* grid = new QGridLayout(this);
+    x_ = addField(grid, QT_TRANSLATE_NOOP("QObject", "StartX"), 0, 0);
+    y_ = addField(grid, QT_TRANSLATE_NOOP("QObject", "StartY"), 1, 0);
+    width_ = addField(grid, QT_TRANSLATE_NOOP("QObject", "Width"), 0, 2);
+    height_ = addField(grid, QT_TRANSLATE_NOOP("QObject", "Height"), 1, 2);
+    grid->setRowStretch(2, 1);
+    setTexts();
     if (areaMode_) {
         connect(x_, &QLineEdit::textChanged, this, &NewTab::slotSettingAreaX);
         connect(y_, &QLineEdit::textChanged, this, &NewTab::slotSettingAreaY);
@@ -39,14 +45,28 @@ NewTab::NewTab(QWidget* parent, bool areaMode) : QWidget(parent), areaMode_(area
     }
 }
 
-QLineEdit* NewTab::addField(const char* label, const QPoint& labelAt, const QPoint& fieldAt)
+QLineEdit* NewTab::addField(QGridLayout* grid, const char* label, int row, int column)
 {
-    auto* text = new QLabel(QObject::tr(label), this);
-    text->setGeometry(QRect(labelAt, QSize(41, 16)));
+    auto* text = new QLabel(this);
+    labels_.append({text, label});
+    grid->addWidget(text, row, column);
     auto* field = new QLineEdit(this);
-    field->setGeometry(QRect(fieldAt, QSize(100, 23)));
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), field));
+    grid->addWidget(field, row, column + 1);
     return field;
+}
+
+void NewTab::setTexts()
+{
+    for (const auto& label : qAsConst(labels_))
+        label.first->setText(QObject::tr(label.second));
+}
+
+void NewTab::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 void NewTab::setArea(const QRect& rect)

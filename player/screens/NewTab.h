@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 
 // One screen's panel in the multi-screen dialog: StartX, StartY, Width and
@@ -37,8 +41,12 @@ public slots:
     void slotSettingScreenX(const QString& xstr);
     void slotSettingScreenY(const QString& ystr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QLineEdit* addField(const char* label, const QPoint& labelAt, const QPoint& fieldAt);
+    QLineEdit* addField(QGridLayout* grid, const char* label, int row, int column);
+    void setTexts();
     void reportArea();
 
     QString screenId_;
@@ -47,4 +55,6 @@ private:
     QLineEdit* y_ = nullptr;
     QLineEdit* width_ = nullptr;
     QLineEdit* height_ = nullptr;
+    // Each label with its untranslated text.
+    QVector<QPair<QLabel*, const char*>> labels_;
 };

@@ -1442,6 +1442,10 @@ please add prefix to avoid repetition:</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Brightness Curve</source>
+        <translation>亮度曲线</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -4659,6 +4663,26 @@ manufacturers own software.</source>
     <message>
         <source>Y:     </source>
         <translation>Y：</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <translation>0度</translation>
+    </message>
+    <message>
+        <source>90 degrees</source>
+        <translation>90度</translation>
+    </message>
+    <message>
+        <source>180 degrees</source>
+        <translation>180度</translation>
+    </message>
+    <message>
+        <source>270 degrees</source>
+        <translation>270度</translation>
+    </message>
+    <message>
+        <source>Video Options</source>
+        <translation>视频选项</translation>
     </message>
 </context>
 <context>

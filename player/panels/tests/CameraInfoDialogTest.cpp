@@ -28,7 +28,9 @@ TEST_F(CameraInfoDialogTest, ListIsReplacedAndTheFirstNameIsCurrent)
     EXPECT_EQ(dialog.currentCamera(), QStringLiteral("/dev/video4"));
     dialog.setCameraList({});
     EXPECT_TRUE(dialog.currentCamera().isEmpty());
-    EXPECT_EQ(dialog.size(), QSize(414, 131));
+    // Its own size, larger only where the texts need it, and not resizable.
+    EXPECT_EQ(dialog.size(), QSize(414, 131).expandedTo(dialog.minimumSizeHint()));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
 } // namespace

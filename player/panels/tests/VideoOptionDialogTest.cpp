@@ -272,7 +272,9 @@ TEST_F(VideoOptionDialogTest, WithoutAVideoNothingIsStoredAndEachLoadReplacesThe
     EXPECT_EQ(form.width->value(), 93);
     EXPECT_EQ(form.total->time(), at(10));
     EXPECT_EQ(previews.count(), 0);
-    EXPECT_EQ(dialog.size(), QSize(423, 243));
+    // Its own size, larger only where the texts need it, and not resizable.
+    EXPECT_EQ(dialog.size(), QSize(423, 243).expandedTo(dialog.minimumSizeHint()));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
 } // namespace

@@ -162,6 +162,10 @@ TEST_F(MutilScreenTest, ChangeNameSendsTheTrimmedNameForTheScreenOfTheCurrentTab
         EXPECT_EQ(dialog.panelTabs(c.page)->tabText(c.tab), c.tabText);
         EXPECT_EQ(dialog.nameEdit()->text(), c.left);
         EXPECT_EQ(dialog.screenList().at(c.tab).name, "") << "the list itself keeps its names";
+        // A new language renames the numbered tabs only.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        EXPECT_EQ(dialog.panelTabs(c.page)->tabText(c.tab), c.tabText);
     }
 }
 
@@ -187,11 +191,24 @@ TEST_F(MutilScreenTest, TypingInAPanelMovesTheScreenAndFillingDoesNot)
 
 TEST(NewTabTest, TheFieldsStandBesideTheirLabels)
 {
-    const NewTab panel(nullptr, true);
-    EXPECT_EQ(panel.xField()->geometry(), QRect(50, 10, 100, 23));
-    EXPECT_EQ(panel.yField()->geometry(), QRect(50, 50, 100, 23));
-    EXPECT_EQ(panel.widthField()->geometry(), QRect(202, 10, 100, 23));
-    EXPECT_EQ(panel.heightField()->geometry(), QRect(202, 50, 100, 23));
+    NewTab panel(nullptr, true);
+    panel.resize(panel.sizeHint());
+    panel.show();
+    QLineEdit* const fields[] = {panel.xField(), panel.yField(), panel.widthField(), panel.heightField()};
+    // X above Y, Width above Height, Width and Height on the right.
+    const QRect at[] = {QRect(0, 0, 1, 1), QRect(0, 1, 1, 1), QRect(1, 0, 1, 1), QRect(1, 1, 1, 1)};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const QRect a = fields[i]->geometry();
+            const QRect b = fields[j]->geometry();
+            if (at[i].x() < at[j].x())
+                EXPECT_LT(a.right(), b.left()) << i << " left of " << j;
+            if (at[i].y() < at[j].y())
+                EXPECT_LT(a.bottom(), b.top()) << i << " above " << j;
+            if (at[i].y() == at[j].y())
+                EXPECT_EQ(a.top(), b.top()) << i << " in the row of " << j;
+        }
+    }
 }
 
 TEST_F(MutilScreenTest, APositionPanelReportsOnlyItsPosition)

@@ -10,7 +10,16 @@
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
+#include "HardwareSetting.h"
+#include "TableEdit.h"
 #include "TimingCommandWidget.h"
+#include "BrightCurveDialog.h"
+#include "CommandEditDialog.h"
+#include "CommandKinds.h"
+#include "CaptureDeviceList.h"
+#include "FakeVideoDevices.h"
+#include "MediaTool.h"
+#include "video/VideoVlc.h"
 #include "menuWidget.h"
 #include "CommonDlgAttrWidget.h"
 #include "MaterialKinds.h"
@@ -24,9 +33,15 @@
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QFont>
 
 #include <functional>
@@ -59,6 +74,7 @@ protected:
 
     void TearDown() override
     {
+        VideoVlc::setCaptureDeviceList(CaptureDeviceList());
         configuration().clear();
         HubFixture::TearDown();
         engine.runPending();
@@ -93,8 +109,60 @@ protected:
         open();
         QApplication::processEvents();
         found += problemsOfNewWindows(before);
+        // One left open would stand in front of the next openings.
+        for (QWidget* left : shownWindows() - before)
+            found += QStringLiteral("%1 stays open\n").arg(left->objectName());
+        dialogs.choiceAnswers.clear();
         // The main window too: some openings show a page in it.
-        return found + problemsOf(hub);
+        found += problemsOf(hub) + nestedFound_;
+        nestedFound_.clear();
+        return found;
+    }
+
+    // Opens a dialog from within a modal one as a click there does, and looks at it
+    // from within its own loop; both are closed after.
+    template <typename Outer, typename Inner>
+    void lookWithin(const std::function<void(Outer*)>& reach)
+    {
+        answerNextModal<Outer>([this, reach](Outer* outer) {
+            bool seen = false;
+            QPointer<QTimer> answer = answerNextModal<Inner>([this, &seen](Inner* inner) {
+                seen = true;
+                nestedFound_ += window_fit::problemsOf(inner);
+                window_fit::closeWindow(inner);
+            });
+            reach(outer);
+            if (!seen) {
+                delete answer;
+                nestedFound_ += QStringLiteral("nothing opened from within %1\n").arg(outer->objectName());
+            }
+            window_fit::closeWindow(outer);
+        });
+    }
+
+    // Its close asks whether to enable the commands: No.
+    void openTimedCommands()
+    {
+        dialogs.choiceAnswers.enqueue(1);
+        hub->slotOpenTimingCommandSetting();
+    }
+
+    // The brightness curve, from the timed-command editor of a Set Brightness command.
+    void openBrightnessCurve()
+    {
+        lookWithin<CommandEditDialog, BrightCurveDialog>([](CommandEditDialog* editor) {
+            auto* kinds = editor->findChild<QComboBox*>(QStringLiteral("comboBox_cmd"));
+            ASSERT_NE(kinds, nullptr);
+            const int brightness = kinds->findData(static_cast<int>(SetBrightness));
+            kinds->setCurrentIndex(brightness);
+            emit kinds->activated(brightness);
+            auto* edit = editor->findChild<QPushButton*>(QStringLiteral("pBtn_editBright"));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            edit->click();
+        });
+        openTimedCommands();
+        hub->timingCommandWidget()->slotNewCmdTask();
     }
 
     // The editor's attribute page of a material, in a window of the current program.
@@ -120,6 +188,88 @@ protected:
         EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << record.itemtype;
     }
 
+    // Two cameras in a stand-in device folder, which the camera chooser lists.
+    void offerCameras()
+    {
+        FakeVideoDevices fake(media_.path());
+        fake.add(QStringLiteral("video0"), "USB Camera: HD Webcam");
+        fake.add(QStringLiteral("video1"), "Hall Camera");
+        VideoVlc::setCaptureDeviceList(CaptureDeviceList(fake.deviceFolder(), fake.classFolder()));
+    }
+
+    // A clip ffmpeg made, inserted as the menu's Insert Video does; then its options.
+    void openVideoOptions()
+    {
+        const QString clip = media_.filePath(QStringLiteral("clip.mp4"));
+        if (!QFileInfo::exists(clip)) {
+            ASSERT_TRUE(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-t", "2", "-pix_fmt",
+                                   "yuv420p", clip}))
+                << "ffmpeg made the clip";
+        }
+        hub->editWidget()->setDialogs(dialogs);
+        dialogs.filesAnswers.enqueue({clip});
+        hub->insertVideo();
+        // A click on its row in the window's list shows its page.
+        auto* rows = hub->editWidget()->commonDlgAttrWidget()->findChild<QWidget*>(QStringLiteral("widget_table"));
+        ASSERT_NE(rows, nullptr);
+        auto* list = rows->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->rowCount(), 0);
+        const int last = list->rowCount() - 1;
+        list->setCurrentCell(last, 1);
+        // As the single click's timer ends it.
+        hub->editWidget()->commonDlgAttrWidget()->slotHandleSingleClicked();
+        QApplication::processEvents();
+        auto* options = hub->findChild<QToolButton*>(QStringLiteral("pBtn_videoOption"));
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->isVisible());
+        options->click();
+    }
+
+    // The current act's page with timed play chosen, then its Edit Task.
+    void openActTimes()
+    {
+        controlEditWidget* editor = hub->editWidget();
+        editor->slotChangeFragmentAttributes(&editor->currentAct()->data());
+        QApplication::processEvents();
+        auto* timed = hub->findChild<QRadioButton*>(QStringLiteral("pBtn_timing"));
+        ASSERT_NE(timed, nullptr);
+        timed->click();
+        auto* edit = hub->findChild<QPushButton*>(QStringLiteral("pBtn_editTask"));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        edit->click();
+    }
+
+    // A dialog of the table editor, opened by its button with the first cell chosen.
+    void openFromTableEditor(const char* button)
+    {
+        lookWithin<TableEdit, QDialog>([button](TableEdit* editor) {
+            auto* cells = editor->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+            ASSERT_NE(cells, nullptr);
+            if (cells->rowCount() > 0 && cells->columnCount() > 0)
+                cells->setCurrentCell(0, 0);
+            auto* open = editor->findChild<QPushButton*>(QLatin1String(button));
+            ASSERT_NE(open, nullptr);
+            open->click();
+        });
+        hub->insertTable();
+    }
+
+    // A camera chosen into the window, then the refusal of a second one.
+    void refuseSecondCamera()
+    {
+        offerCameras();
+        answerNextModal<QDialog>([](QDialog* choice) { choice->accept(); });
+        hub->insertCamera();
+        answerNextModal<QDialog>([this](QDialog* refusal) {
+            nestedFound_ += window_fit::problemsOf(refusal);
+            window_fit::closeWindow(refusal);
+        });
+        hub->insertCamera();
+    }
+
+    QTemporaryDir media_;
     ManualClock clock;
     MessageEngine engine{clock};
     ActContent* window_ = nullptr;
@@ -130,6 +280,8 @@ protected:
     WeatherData weather;
     QWidget output;
     ConfiguredRectangles rectangles;
+    // What the dialogs opened from within modal ones showed wrong.
+    QString nestedFound_;
 };
 
 TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
@@ -142,10 +294,10 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
     const Opening openings[] = {
         {"main window", false, [](topMainWidget&) {}},
         {"Soft Settings", false, [](topMainWidget& hub) { hub.openSoftSettingPanel(); }},
-        {"Timed commands", false, [](topMainWidget& hub) { hub.slotOpenTimingCommandSetting(); }},
+        {"Timed commands", false, [this](topMainWidget&) { openTimedCommands(); }},
         {"Timed command editor", true,
-         [](topMainWidget& hub) {
-             hub.slotOpenTimingCommandSetting();
+         [this](topMainWidget& hub) {
+             openTimedCommands();
              hub.timingCommandWidget()->slotNewCmdTask();
          }},
         {"Hot-key pop-up", false, [](topMainWidget& hub) { hub.slotShowHotkeysAwoke(); }},
@@ -170,6 +322,26 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
         {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
         {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
+        // The multi-screen and hardware settings and the dialogs the editors open.
+        {"Multi-screen sync", false, [](topMainWidget& hub) { hub.settingMutilLEDAction(); }},
+        {"Brightness curve", false, [this](topMainWidget&) { openBrightnessCurve(); }},
+        {"Camera choice", true,
+         [this](topMainWidget& hub) {
+             offerCameras();
+             hub.insertCamera();
+         }},
+        {"Video options", true, [this](topMainWidget&) { openVideoOptions(); }},
+        {"Act play times", true, [this](topMainWidget&) { openActTimes(); }},
+        {"Text editor", true, [](topMainWidget& hub) { hub.insertSimpleText(); }},
+        {"Table: insert", false, [this](topMainWidget&) { openFromTableEditor("btnTabInsert"); }},
+        {"Table: delete", false, [this](topMainWidget&) { openFromTableEditor("btnTabDelete"); }},
+        {"Table: database source", false, [this](topMainWidget&) { openFromTableEditor("btnLoadAccess"); }},
+        {"Second camera refused", false, [this](topMainWidget&) { refuseSecondCamera(); }},
+        {"Hardware settings", true,
+         [](topMainWidget& hub) {
+             hub.setScreenSettingDialogFactory([&hub] { return new HardwareSetting(hub.screenHost()); });
+             hub.slotScreenSetting();
+         }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
@@ -184,6 +356,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
     const QSet<QWidget*> before = window_fit::shownWindows();
     hub->CreateSportScore();
     hub->slotOpenPlayLogWidget();
+    hub->settingMutilLEDAction();
     QApplication::processEvents();
     chooseLanguage("English");
     for (QWidget* window : window_fit::shownWindows() - before) {
