@@ -144,12 +144,12 @@ void reportFrames(benchmark::State& state, int framesPerPicture)
                                                     benchmark::Counter::kIsRate);
 }
 
-void BM_SendPicture(benchmark::State& state, int width, int height)
+void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter::Transmit transmit)
 {
     VethBench veth;
     if (!veth.up(state))
         return;
-    PcapAdapter adapter;
+    PcapAdapter adapter(transmit);
     if (adapter.open(veth.bed.localInterface()) != 0) {
         state.SkipWithError("cannot open the veth end");
         return;
@@ -192,7 +192,12 @@ int main(int argc, char** argv)
     // Processor time of the whole process: the image thread sends, the main thread waits.
     for (const QSize& size : {QSize(1024, 512), QSize(1920, 1080)}) {
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height())
+        benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height(),
+                                     PcapAdapter::Transmit::Ring)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("BM_SendPictureInBursts/" + name).c_str(), BM_SendPicture, size.width(),
+                                     size.height(), PcapAdapter::Transmit::Bursts)
             ->UseRealTime()
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(("BM_RawSocketBaseline/" + name).c_str(), BM_RawSocketBaseline, size.width(),
