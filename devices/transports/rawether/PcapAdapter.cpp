@@ -2,6 +2,7 @@
 
 #include "BurstWriter.h"
 #include "RawEtherLog.h"
+#include "RowSlicer.h"
 #include "TransmitRing.h"
 
 #include <pcap/pcap.h>
@@ -162,17 +163,8 @@ int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body,
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    if (m_ring) {
-        // What becomes of the frame is told when the frames are flushed.
-        m_ring->append(head, headLength, body, body ? bodyLength : 0);
-        return flush ? transmitLocked() : Sent;
-    }
-    int result = Sent;
-    // A picture is larger than the queue: send what is queued rather than drop frames.
-    if (!m_queue.fits(headLength))
-        result = transmitLocked();
-    m_queue.append(head, headLength, body, body ? bodyLength : 0);
-    if (flush || m_queue.frameCount() >= kFramesPerBurst) {
+    int result = queueLocked(head, headLength, body, body ? bodyLength : 0);
+    if (flush) {
         const int burst = transmitLocked();
         if (burst != Sent)
             result = burst;
@@ -180,12 +172,45 @@ int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body,
     return result;
 }
 
-int PcapAdapter::flush()
+int PcapAdapter::sendRows(const uchar* pixels, int width, int height)
 {
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    return transmitLocked();
+    int result = Sent;
+    const auto note = [&result](int outcome) {
+        if (result == Sent)
+            result = outcome;
+        return outcome;
+    };
+    RowSlicer::slice(pixels, width, height, [&](const uchar* header, const uchar* body, int bytes) {
+        // An open waiting for the adapter ends the picture rather than wait for it.
+        if (m_opening)
+            return note(Opening);
+        return note(queueLocked(header, RowSlicer::kHeaderLength, body, bytes));
+    });
+    note(transmitLocked());
+    return result;
+}
+
+int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)
+{
+    if (m_ring) {
+        // What becomes of the frame is told when the frames are flushed.
+        m_ring->append(head, headLength, body, bodyLength);
+        return Sent;
+    }
+    int result = Sent;
+    // A picture is larger than the queue: send what is queued rather than drop frames.
+    if (!m_queue.fits(headLength))
+        result = transmitLocked();
+    m_queue.append(head, headLength, body, bodyLength);
+    if (m_queue.frameCount() >= kFramesPerBurst) {
+        const int burst = transmitLocked();
+        if (burst != Sent)
+            result = burst;
+    }
+    return result;
 }
 
 int PcapAdapter::transmitLocked()

@@ -63,14 +63,18 @@ public:
     // or close, which drops what was not flushed).
     int sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush);
     int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
-    // Sends what is queued: 0, or a negative SendResult.
-    int flush();
+    // Sends the row frames of a packed picture (see RowSlicer) and flushes them,
+    // holding the adapter once for them all: 0, or the first negative SendResult.
+    // A frame that fails at once abandons the rest of its row.
+    int sendRows(const uchar* pixels, int width, int height);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
 
 private:
     // One inbound frame: 1, 0 when none came within the read time-out, -1 when the device failed.
     int nextFrame(pcap_pkthdr** header, const unsigned char** data);
+    // Queues one frame, sending what is queued where it is full: 0, or a negative SendResult.
+    int queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength);
     int transmitLocked();
     void openRing(const QString& deviceName);
     int refusalLocked() const;
