@@ -1,8 +1,10 @@
 // The raw-Ethernet sender's hot path: cutting a picture into row frames, and
-// sending a picture over a veth pair against a plain AF_PACKET socket loop that
-// sends the same frames; and the screen manager's frame tick, which takes the
-// player's frame out of the shared block and hands it over, against one plain
-// copy of a frame. The veth benchmarks need root (network namespaces).
+// sending a picture over a veth pair, through the transmit ring and in bursts
+// through the capture's socket, against a plain AF_PACKET socket loop that sends
+// the same frames (also measured right after each, as the x_floor ratio); and
+// the screen manager's frame tick, which takes the player's frame out of the
+// shared block and hands it over, against one plain copy of a frame. The veth
+// benchmarks need root (network namespaces).
 #include "FrameBlockWriter.h"
 #include "ICommunication.h"
 #include "ImageSendThread.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <time.h>
 #include <unistd.h>
 
 #include <memory>
@@ -138,18 +141,25 @@ struct VethBench {
     }
 };
 
+double processCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void reportFrames(benchmark::State& state, int framesPerPicture)
 {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * framesPerPicture,
                                                     benchmark::Counter::kIsRate);
 }
 
-void BM_SendPicture(benchmark::State& state, int width, int height)
+void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter::Transmit transmit)
 {
     VethBench veth;
     if (!veth.up(state))
         return;
-    PcapAdapter adapter;
+    PcapAdapter adapter(transmit);
     if (adapter.open(veth.bed.localInterface()) != 0) {
         state.SkipWithError("cannot open the veth end");
         return;
@@ -157,11 +167,20 @@ void BM_SendPicture(benchmark::State& state, int width, int height)
     ImageSendThread thread(adapter);
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(0x123456);
+    const double began = processCpuMs();
     for (auto _ : state) {
         thread.takePicture(&picture);
         thread.waitUntilIdle(-1);
     }
+    const double perPicture = (processCpuMs() - began) / static_cast<double>(state.iterations());
     reportFrames(state, framesOfPicture(width, height));
+    // The floor on the same veth pair, right after: the ratio is of one run.
+    const PerRowSendFloor floor(veth.bed.localInterface(), width, height);
+    if (floor.isOpen()) {
+        const double floorMs = floor.medianCpuMs();
+        state.counters["floor_ms"] = floorMs;
+        state.counters["x_floor"] = perPicture / floorMs;
+    }
 }
 
 // The floor: the same frames, prebuilt, sent one send() each on a plain packet socket.
@@ -192,7 +211,12 @@ int main(int argc, char** argv)
     // Processor time of the whole process: the image thread sends, the main thread waits.
     for (const QSize& size : {QSize(1024, 512), QSize(1920, 1080)}) {
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height())
+        benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height(),
+                                     PcapAdapter::Transmit::Ring)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("BM_SendPictureInBursts/" + name).c_str(), BM_SendPicture, size.width(),
+                                     size.height(), PcapAdapter::Transmit::Bursts)
             ->UseRealTime()
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(("BM_RawSocketBaseline/" + name).c_str(), BM_RawSocketBaseline, size.width(),

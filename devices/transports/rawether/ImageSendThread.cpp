@@ -2,7 +2,6 @@
 
 #include "PcapAdapter.h"
 #include "RawEtherLog.h"
-#include "RowSlicer.h"
 
 #include <QImage>
 
@@ -160,14 +159,9 @@ void ImageSendThread::sendRows()
 {
     if (m_picture.width() <= 0 || m_picture.height() <= 0)
         return;
-    RowSlicer::slice(m_picture.pixels(), m_picture.width(), m_picture.height(),
-                     [this](const uchar* header, const uchar* pixels, int bytes) {
-                         return noteSendResult(
-                             m_adapter.sendFrame(header, RowSlicer::kHeaderLength, pixels, bytes, false), false);
-                     });
-    // The rows are sent from the picture buffer itself: this flush hands them all
-    // to the kernel before the run ends and the next picture may overwrite it.
-    noteSendResult(m_adapter.flush(), true);
+    // The rows may be sent from the picture buffer itself: the adapter hands them
+    // all to the kernel before the run ends and the next picture may overwrite it.
+    noteSendResult(m_adapter.sendRows(m_picture.pixels(), m_picture.width(), m_picture.height()), true);
 }
 
 int ImageSendThread::noteSendResult(int result, bool flushed)

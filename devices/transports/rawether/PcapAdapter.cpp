@@ -2,6 +2,8 @@
 
 #include "BurstWriter.h"
 #include "RawEtherLog.h"
+#include "RowSlicer.h"
+#include "TransmitRing.h"
 
 #include <pcap/pcap.h>
 
@@ -52,10 +54,13 @@ pcap_t* openCapture(const QByteArray& name)
     return handle;
 }
 
+static_assert(PcapAdapter::kMaxFrame <= TransmitRing::kMaxFrame, "every frame fits a slot of the ring");
+
 } // namespace
 
-PcapAdapter::PcapAdapter()
+PcapAdapter::PcapAdapter(Transmit transmit)
     : m_queue(kSendQueueBytes, kFramesPerBurst)
+    , m_transmit(transmit)
 {
 }
 
@@ -72,12 +77,14 @@ int PcapAdapter::open(const QString& deviceName)
         pcap_close(m_handle);
         m_handle = nullptr;
     }
+    m_ring.reset();
     m_queue.clear();
     if (deviceName.isEmpty())
         return -1;
     m_handle = openCapture(deviceName.toLocal8Bit());
     if (!m_handle)
         return -2;
+    openRing(deviceName);
     m_opening = false;
     locker.unlock();
     m_opened.notify_all();
@@ -90,7 +97,23 @@ void PcapAdapter::close()
     if (m_handle)
         pcap_close(m_handle);
     m_handle = nullptr;
+    m_ring.reset();
     m_queue.clear();
+}
+
+void PcapAdapter::openRing(const QString& deviceName)
+{
+    if (m_transmit != Transmit::Ring)
+        return;
+    m_ring = std::make_unique<TransmitRing>(deviceName.toLocal8Bit());
+    if (m_ring->isOpen())
+        return;
+    if (!m_saidNoRing) {
+        m_saidNoRing = true;
+        qCWarning(lcRawEther, "no transmit ring on %s (%s): frames go in bursts through the capture's socket",
+                  qPrintable(deviceName), qPrintable(m_ring->error()));
+    }
+    m_ring.reset();
 }
 
 void PcapAdapter::setOwnAddress(const uchar* address)
@@ -140,12 +163,8 @@ int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body,
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    int result = Sent;
-    // A picture is larger than the queue: send what is queued rather than drop frames.
-    if (!m_queue.fits(headLength))
-        result = transmitLocked();
-    m_queue.append(head, headLength, body, body ? bodyLength : 0);
-    if (flush || m_queue.frameCount() >= kFramesPerBurst) {
+    int result = queueLocked(head, headLength, body, body ? bodyLength : 0);
+    if (flush) {
         const int burst = transmitLocked();
         if (burst != Sent)
             result = burst;
@@ -153,16 +172,55 @@ int PcapAdapter::sendFrame(const uchar* head, int headLength, const uchar* body,
     return result;
 }
 
-int PcapAdapter::flush()
+int PcapAdapter::sendRows(const uchar* pixels, int width, int height)
 {
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    return transmitLocked();
+    int result = Sent;
+    const auto note = [&result](int outcome) {
+        if (result == Sent)
+            result = outcome;
+        return outcome;
+    };
+    RowSlicer::slice(pixels, width, height, [&](const uchar* header, const uchar* body, int bytes) {
+        // An open waiting for the adapter ends the picture rather than wait for it.
+        if (m_opening)
+            return note(Opening);
+        return note(queueLocked(header, RowSlicer::kHeaderLength, body, bytes));
+    });
+    note(transmitLocked());
+    return result;
+}
+
+int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)
+{
+    if (m_ring) {
+        // What becomes of the frame is told when the frames are flushed.
+        m_ring->append(head, headLength, body, bodyLength);
+        return Sent;
+    }
+    int result = Sent;
+    // A picture is larger than the queue: send what is queued rather than drop frames.
+    if (!m_queue.fits(headLength))
+        result = transmitLocked();
+    m_queue.append(head, headLength, body, bodyLength);
+    if (m_queue.frameCount() >= kFramesPerBurst) {
+        const int burst = transmitLocked();
+        if (burst != Sent)
+            result = burst;
+    }
+    return result;
 }
 
 int PcapAdapter::transmitLocked()
 {
+    if (m_ring) {
+        const TransmitRing::Outcome outcome = m_ring->flush();
+        if (outcome.refused > 0)
+            return Refused;
+        return outcome.lost > 0 ? ShortBurst : Sent;
+    }
     // Only the image thread sends, so the queue needs no lock of its own; the read
     // lock keeps an open from closing the handle underneath. The capture's packet
     // socket sends too, many frames per call instead of one per pcap_inject.

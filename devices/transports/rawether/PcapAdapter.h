@@ -7,16 +7,21 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
+
+class TransmitRing;
 
 typedef struct pcap pcap_t;
 struct pcap_pkthdr;
 
 // The open capture device of the transport: receives inbound frames and sends
-// frames in bursts through a send queue. Opening may happen while the receive
-// and image threads use it: an open excludes them, and until an open succeeds
-// (the opening mark) they refuse to receive or send.
+// frames in bursts, through a transmit ring of its own on the device or, where
+// a ring cannot be set up (said once in the log), through a send queue on the
+// capture's socket. Opening may happen while the receive and image threads use
+// it: an open excludes them, and until an open succeeds (the opening mark) they
+// refuse to receive or send.
 class PcapAdapter {
 public:
     static constexpr int kMaxFrame = 1492;
@@ -27,10 +32,13 @@ public:
     static constexpr int kReadTimeoutMs = 100;
     static constexpr int kSnapshotLength = 65536;
 
-    // sendFrame results.
-    enum SendResult { Sent = 0, NoData = -1, TooLong = -2, ShortBurst = -3, NotOpen = -4, Opening = -5 };
+    // sendFrame results. Refused: the kernel refused a frame as malformed.
+    enum SendResult { Sent = 0, NoData = -1, TooLong = -2, ShortBurst = -3, NotOpen = -4, Opening = -5, Refused = -6 };
 
-    PcapAdapter();
+    // How frames go to the kernel: Bursts only where the ring is to be left aside.
+    enum class Transmit { Ring, Bursts };
+
+    explicit PcapAdapter(Transmit transmit = Transmit::Ring);
     ~PcapAdapter();
     PcapAdapter(const PcapAdapter&) = delete;
     PcapAdapter& operator=(const PcapAdapter&) = delete;
@@ -48,21 +56,27 @@ public:
     // not sent from the own address and copies it to buffer; its length, or 0.
     int receive(uchar* buffer, int capacity);
 
-    // Queues head + body as one frame (body may be null); the queue goes out when
-    // flush is set, when it holds 10000 frames or when the next head would not fit.
-    // Head is copied; body is sent from where it lies, so it must stay as it is
-    // until the queue went out (a flush, or an open or close, which empties it).
+    // Queues head + body as one frame (body may be null); the frames go out when
+    // flush is set, when the ring or the queue is full (the queue: 10000 frames, or
+    // the next head would not fit). Head is copied; body may be sent from where it
+    // lies, so it must stay as it is until the frames went out (a flush, or an open
+    // or close, which drops what was not flushed).
     int sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush);
     int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
-    // Sends what is queued: 0, or a negative SendResult.
-    int flush();
+    // Sends the row frames of a packed picture (see RowSlicer) and flushes them,
+    // holding the adapter once for them all: 0, or the first negative SendResult.
+    // A frame that fails at once abandons the rest of its row.
+    int sendRows(const uchar* pixels, int width, int height);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
 
 private:
     // One inbound frame: 1, 0 when none came within the read time-out, -1 when the device failed.
     int nextFrame(pcap_pkthdr** header, const unsigned char** data);
+    // Queues one frame, sending what is queued where it is full: 0, or a negative SendResult.
+    int queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength);
     int transmitLocked();
+    void openRing(const QString& deviceName);
     int refusalLocked() const;
     bool fromOwnAddress(const uchar* frame) const;
     void waitForOpen();
@@ -74,6 +88,9 @@ private:
     std::atomic<bool> m_opening{false};
     std::atomic<uint64_t> m_ownAddress{0};
     SendQueue m_queue;
+    const Transmit m_transmit;
+    std::unique_ptr<TransmitRing> m_ring; // null: the queue carries the frames
+    bool m_saidNoRing = false;
     std::mutex m_openWaitMutex;
     std::condition_variable m_opened;
 };

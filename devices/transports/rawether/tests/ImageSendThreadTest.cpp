@@ -231,10 +231,7 @@ private:
 
 bool setLinkUp(const QString& interfaceName, bool up)
 {
-    // The child starts in this thread's namespace, where the interface lives.
-    return QProcess::execute(QStringLiteral("ip"), {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("dev"),
-                                                    interfaceName, up ? QStringLiteral("up") : QStringLiteral("down")})
-        == 0;
+    return setLink(interfaceName, {up ? QStringLiteral("up") : QStringLiteral("down")});
 }
 
 } // namespace

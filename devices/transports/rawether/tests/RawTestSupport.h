@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QStringList>
 #include <QTimer>
 
 #include "TestApplication.h"
@@ -26,4 +28,14 @@ bool processEventsUntil(Done&& done, int timeoutMs = hangDeadlineMs())
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
+}
+
+// Runs "ip link set dev interfaceName settings..." (up, down, mtu N); true when it
+// worked. The child starts in this thread's namespace, where the interface lives.
+inline bool setLink(const QString& interfaceName, const QStringList& settings)
+{
+    return QProcess::execute(QStringLiteral("ip"),
+                             QStringList{QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("dev"), interfaceName}
+                                 + settings)
+        == 0;
 }

@@ -1,0 +1,239 @@
+#include "ImageSendThread.h"
+#include "LinkCapture.h"
+#include "PcapAdapter.h"
+#include "PictureBuffer.h"
+#include "RawTestSupport.h"
+#include "RawVethFixture.h"
+#include "RowSlicer.h"
+#include "TransmitRing.h"
+
+#include "MessageLog.h"
+#include "PacketSocket.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using Frames = std::vector<QByteArray>;
+
+// A frame the far end's network stack leaves alone (a row frame's header),
+// carrying its number.
+QByteArray ringFrame(int number, int length = 974)
+{
+    QByteArray frame = QByteArray::fromHex("d1000100000000010000") + QByteArray(length - 10, char(number * 7));
+    frame.replace(10, 4, QByteArray(reinterpret_cast<const char*>(&number), 4)).truncate(length);
+    return frame;
+}
+
+Frames ringFrames(int first, int count)
+{
+    Frames frames;
+    for (int i = first; i < first + count; ++i)
+        frames.push_back(ringFrame(i));
+    return frames;
+}
+
+void append(TransmitRing& ring, const Frames& frames)
+{
+    for (const QByteArray& frame : frames) {
+        // A row's way: the header apart from the pixels.
+        const auto* bytes = reinterpret_cast<const uchar*>(frame.constData());
+        const int head = qMin(14, frame.size());
+        ring.append(bytes, head, bytes + head, frame.size() - head);
+    }
+}
+
+// Where two captures part, or empty when they are the same.
+std::string firstDifference(const Frames& got, const Frames& expected)
+{
+    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i) {
+        if (got[i] != expected[i])
+            return "frame " + std::to_string(i) + " differs";
+    }
+    if (got.size() != expected.size())
+        return std::to_string(got.size()) + " frames instead of " + std::to_string(expected.size());
+    return {};
+}
+
+// The frames of a run of picture, as the image thread cuts them.
+Frames framesOf(const QImage& picture)
+{
+    Frames frames;
+    for (int copy = 0; copy < 4; ++copy) {
+        frames.emplace_back(1038, '\0');
+        frames.back()[1] = static_cast<char>(copy);
+    }
+    PictureBuffer buffer;
+    EXPECT_TRUE(buffer.copyFrom(picture));
+    RowSlicer::slice(buffer.pixels(), buffer.width(), buffer.height(),
+                     [&](const uchar* header, const uchar* pixels, int bytes) {
+                         frames.push_back(QByteArray(reinterpret_cast<const char*>(header), RowSlicer::kHeaderLength)
+                                          + QByteArray(reinterpret_cast<const char*>(pixels), bytes));
+                         return 0;
+                     });
+    return frames;
+}
+
+class TransmitRingTest : public RawVethFixture {
+protected:
+    void SetUp() override
+    {
+        RawVethFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ring = std::make_unique<TransmitRing>(veth->localInterface().toLocal8Bit());
+        ASSERT_TRUE(ring->isOpen()) << ring->error().toStdString();
+    }
+
+    Frames capture(size_t count) { return LinkCapture::frames(veth->peer(), static_cast<int>(count)); }
+
+    std::unique_ptr<TransmitRing> ring;
+};
+
+TEST_F(TransmitRingTest, AFrameTheKernelFindsMalformedIsAnErrorAndTheRestOfItsBurstIsGivenUp)
+{
+    Frames frames = ringFrames(0, 5);
+    frames[2] = frames[2].left(8); // shorter than an Ethernet header
+    append(*ring, frames);
+    const TransmitRing::Outcome outcome = ring->flush();
+    EXPECT_EQ(outcome.refused, 1);
+    EXPECT_EQ(outcome.lost, 2) << "the frames behind it would have left out of order";
+    EXPECT_EQ(firstDifference(capture(2), Frames(frames.begin(), frames.begin() + 2)), "");
+    EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+
+    const Frames next = ringFrames(5, 3);
+    append(*ring, next);
+    EXPECT_TRUE(ring->flush().complete()) << "the refused slot is the ring's again";
+    EXPECT_EQ(firstDifference(capture(3), next), "");
+}
+
+TEST_F(TransmitRingTest, FramesOfALinkThatIsDownAreGivenUpAndTheRingCarriesOnOnceItIsUp)
+{
+    ASSERT_TRUE(setLink(veth->localInterface(), {QStringLiteral("down")}));
+    append(*ring, ringFrames(0, 2 * TransmitRing::kBurst + 88));
+    const TransmitRing::Outcome outcome = ring->flush();
+    EXPECT_EQ(outcome.lost, 2 * TransmitRing::kBurst + 88);
+    EXPECT_EQ(outcome.refused, 0);
+
+    ASSERT_TRUE(setLink(veth->localInterface(), {QStringLiteral("up")}));
+    // More than a lap of the ring, started where the given-up frames lay.
+    const Frames frames = ringFrames(1000, TransmitRing::kSlots + 300);
+    append(*ring, frames);
+    EXPECT_TRUE(ring->flush().complete());
+    EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
+    EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+}
+
+TEST_F(TransmitRingTest, AWholePictureLeavesAsThePerRowPathSendsIt)
+{
+    const QImage picture = LinkCapture::patternedPicture(1920, 1080);
+    const Frames frames = framesOf(picture);
+    ASSERT_EQ(static_cast<int>(frames.size()), LinkCapture::framesOfPicture(1920, 1080));
+    {
+        // The per-row path: one send() for each frame.
+        PacketSocket perRow(veth->localInterface());
+        ASSERT_TRUE(perRow.isOpen()) << perRow.error().toStdString();
+        for (const QByteArray& frame : frames)
+            ASSERT_TRUE(perRow.send(frame));
+    }
+    const Frames perRow = capture(frames.size());
+    ASSERT_EQ(firstDifference(perRow, frames), "");
+    ASSERT_TRUE(LinkCapture::quiet(veth->peer()));
+
+    ring.reset(); // the adapter sets up a ring of its own
+    for (const PcapAdapter::Transmit transmit : {PcapAdapter::Transmit::Ring, PcapAdapter::Transmit::Bursts}) {
+        SCOPED_TRACE(transmit == PcapAdapter::Transmit::Ring ? "ring" : "bursts");
+        PcapAdapter adapter(transmit);
+        ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+        ImageSendThread thread(adapter);
+        thread.takePicture(&picture);
+        ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+        EXPECT_EQ(firstDifference(capture(frames.size()), perRow), "");
+        EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+    }
+}
+
+TEST_F(TransmitRingTest, AFrameLongerThanTheMtuAllowsIsRefusedAndTheOthersFollowInOrder)
+{
+    ring.reset();
+    ASSERT_TRUE(setLink(veth->localInterface(), {QStringLiteral("mtu"), QStringLiteral("600")}));
+    struct Case {
+        PcapAdapter::Transmit transmit;
+        int result;
+    };
+    for (const Case& c : {Case{PcapAdapter::Transmit::Ring, PcapAdapter::Refused},
+                          Case{PcapAdapter::Transmit::Bursts, PcapAdapter::ShortBurst}}) {
+        SCOPED_TRACE(c.transmit == PcapAdapter::Transmit::Ring ? "ring" : "bursts");
+        PcapAdapter adapter(c.transmit);
+        ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+        Frames frames;
+        for (int i = 0; i < 6; ++i)
+            frames.push_back(ringFrame(i, i == 3 ? 615 : 614));
+        int result = PcapAdapter::Sent;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto* bytes = reinterpret_cast<const uchar*>(frames[i].constData());
+            result = adapter.sendFrame(bytes, 14, bytes + 14, frames[i].size() - 14, i + 1 == frames.size());
+            if (i + 1 < frames.size())
+                EXPECT_EQ(result, PcapAdapter::Sent) << "frame " << i << " is only queued";
+        }
+        EXPECT_EQ(result, c.result);
+        frames.erase(frames.begin() + 3);
+        EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
+        EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+    }
+}
+
+// Every captured frame is whole: one of the four leading frames or the row
+// frame of picture that its header names.
+std::string firstTornFrame(const Frames& got, const QImage& picture)
+{
+    std::map<QByteArray, QByteArray> byPosition; // bytes 10 to 11 of a row frame
+    const Frames expected = framesOf(picture);
+    for (auto frame = expected.begin() + 4; frame != expected.end(); ++frame)
+        byPosition[frame->mid(10, 2)] = *frame;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const bool leading = std::find(expected.begin(), expected.begin() + 4, got[i]) != expected.begin() + 4;
+        const auto row = byPosition.find(got[i].mid(10, 2));
+        if (!leading && (row == byPosition.end() || row->second != got[i]))
+            return "frame " + std::to_string(i) + " is torn";
+    }
+    return {};
+}
+
+TEST_F(TransmitRingTest, ReopeningTheAdapterWhileAPictureGoesOutSendsOnlyWholeFrames)
+{
+    ring.reset();
+    PcapAdapter adapter;
+    ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+    ImageSendThread thread(adapter);
+    const QImage picture = LinkCapture::patternedPicture(1920, 200);
+    for (int round = 0; round < 30; ++round) {
+        thread.takePicture(&picture);
+        // The ring goes, with frames in it, while the image thread fills it.
+        ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+        ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+    }
+    thread.takePicture(&picture);
+    ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+    const Frames got = LinkCapture::frames(veth->peer(), 1 << 20, 1000);
+    EXPECT_GE(got.size(), framesOf(picture).size()) << "at least the last picture arrives";
+    EXPECT_EQ(firstTornFrame(got, picture), "");
+}
+
+TEST_F(TransmitRingTest, AnAdapterWithoutARingSaysSoOnce)
+{
+    ring.reset();
+    MessageLog log;
+    PcapAdapter adapter;
+    // The capture of every adapter at once has no adapter of its own to bind a ring to.
+    for (int open = 0; open < 2; ++open)
+        ASSERT_EQ(adapter.open(QStringLiteral("any")), 0);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("no transmit ring on any")).size(), 1);
+}
+
+} // namespace
