@@ -1,6 +1,6 @@
 // The configurator's windows, in each language at their default sizes: each text
 // shows whole, on every page of its tabs, each window opens within the desktop's
-// available area, and in English none shows a Chinese text.
+// available area and is titled by what it is, and in English none shows a Chinese text.
 #include "AcceptorSettingPanel.h"
 #include "AuxBoard.h"
 #include "Calibrex.h"
@@ -9,6 +9,7 @@
 #include "ComplexConnectSetting.h"
 #include "FolderDrives.h"
 #include "GuideMainPanel.h"
+#include "HardwareSendSetting.h"
 #include "HardwareSetting.h"
 #include "MediaCrate.h"
 #include "MultiFuncCardAudioWidget.h"
@@ -400,6 +401,13 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          [&] { openHardwareSettingsAcrossSwitches(*controller); }},
         {"hardware settings, opened again after a language switch",
          [&] { reopenHardwareSettingsAfterSwitch(*controller); }},
+        // Search progress: a search started, which no device answers on the lines here.
+        {"function card search progress", [&] { functionCards.startSearch(); }},
+        {"hardware settings' search progress",
+         [&] {
+             controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+             controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending->click();
+         }},
         // Last: each switches the hub to the multi-function cards' working mode.
         {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
         {"multi-function cards, monitor", [&] { openCardPanel(*controller->mainWindow(), 1); }},
@@ -418,6 +426,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                 EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
         };
         expectEnglishAlone(controller->mainWindow(), "main window");
+        EXPECT_EQ(window_fit::placeholderTitle(controller->mainWindow()).toStdString(), "") << "main window";
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
@@ -426,8 +435,10 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
             const auto lookAtNewWindows = [&] {
                 const QSet<QWidget*> added = window_fit::shownWindows() - before;
                 opened = !added.isEmpty();
-                for (QWidget* window : added)
+                for (QWidget* window : added) {
                     expectEnglishAlone(window, opening.name);
+                    EXPECT_EQ(window_fit::placeholderTitle(window).toStdString(), "") << opening.name;
+                }
                 problems = window_fit::problemsOfNewWindows(before);
             };
             // A modal one is looked at from within its own loop, once it shows.
