@@ -33,7 +33,9 @@
 
 #include "FunctionCardWindows.h"
 #include "RecordingDialogs.h"
+#include "SilentSerialLine.h"
 #include "ToolWindowOpenings.h"
+#include "WaitUntil.h"
 #include "WindowFit.h"
 
 #include <QApplication>
@@ -48,6 +50,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
@@ -134,9 +137,9 @@ protected:
         Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-        // A serial line that reaches no port: the windows' searches reach no real device.
+        // The windows' searches reach no real device: the serial line's far end answers nothing.
         CentralHub::TransportMakers makers;
-        makers.serial = [] { return std::make_unique<SerialLink>(SerialPortProvider({}, false)); };
+        makers.serial = [this] { return serialLine.link(); };
         CentralHub::setTransportMakers(makers);
         controller = Calibrex::instance();
         CentralHub::instance()->setDialogs(&recorded);
@@ -247,6 +250,16 @@ protected:
         relevance->findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
+    // A search started by start, which goes out on the serial line and stays unanswered.
+    void searchOnTheLine(const std::function<void()>& start)
+    {
+        const int sent = serialLine.frames();
+        start();
+        if (serialLine.reachesPeer())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return serialLine.frames() > sent; }, hangDeadlineMs()))
+                << "the search went out";
+    }
+
     // What a modal window's loop does first, before the test looks at the window.
     static void whenRunning(std::function<void()> step)
     {
@@ -276,6 +289,7 @@ protected:
         QApplication::sendEvent(display, &tab);
     }
 
+    SilentSerialLine serialLine;
     QTemporaryDir documents;
     FolderDrives stick;
     dialogs::RecordingDialogs recorded;
@@ -401,12 +415,12 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          [&] { openHardwareSettingsAcrossSwitches(*controller); }},
         {"hardware settings, opened again after a language switch",
          [&] { reopenHardwareSettingsAfterSwitch(*controller); }},
-        // Search progress: a search started, which no device answers on the lines here.
-        {"function card search progress", [&] { functionCards.startSearch(); }},
+        // Search progress: a search in flight, which no device on the serial line answers.
+        {"function card search progress", [&] { searchOnTheLine([&] { functionCards.startSearch(); }); }},
         {"hardware settings' search progress",
          [&] {
              controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
-             controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending->click();
+             searchOnTheLine([&] { controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending->click(); });
          }},
         // Last: each switches the hub to the multi-function cards' working mode.
         {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
