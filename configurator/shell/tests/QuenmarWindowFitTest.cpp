@@ -22,7 +22,6 @@
 #include "Quenmar.h"
 #include "ScreenDisplayList.h"
 #include "ScreenTestControler.h"
-#include "SerialLink.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
@@ -420,7 +419,8 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"hardware settings' search progress",
          [&] {
              controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
-             searchOnTheLine([&] { controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending->click(); });
+             QPushButton* find = controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending;
+             searchOnTheLine([find] { find->click(); });
          }},
         // Last: each switches the hub to the multi-function cards' working mode.
         {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
@@ -440,7 +440,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                 EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
         };
         expectEnglishAlone(controller->mainWindow(), "main window");
-        EXPECT_EQ(window_fit::placeholderTitle(controller->mainWindow()).toStdString(), "") << "main window";
+        EXPECT_EQ(window_fit::placeholderTitle(controller->mainWindow()).toStdString(), "");
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();

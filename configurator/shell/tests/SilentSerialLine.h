@@ -16,10 +16,11 @@ class SilentSerialLine {
 public:
     SilentSerialLine()
     {
-        if (m_line.isUp())
-            m_peer = std::make_unique<MultiFunctionCardSimulator>(m_line.deviceEnd(), QList<MultiFunctionCardSimulator::Card>{});
-        if (m_peer)
-            QObject::connect(m_peer.get(), &PtyDeviceSimulator::frameReceived, [this] { ++m_frames; });
+        if (!m_line.isUp())
+            return;
+        using NoCards = QList<MultiFunctionCardSimulator::Card>;
+        m_peer = std::make_unique<MultiFunctionCardSimulator>(m_line.deviceEnd(), NoCards{});
+        QObject::connect(m_peer.get(), &PtyDeviceSimulator::frameReceived, [this] { ++m_frames; });
     }
 
     // A link that reaches the line as port 2; it waits for no answer long.
