@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 #include <QApplication>
 #include <QEvent>
 
@@ -275,6 +276,34 @@ TEST_F(HardwareSettingTest, StopAtSecondThreeThenFindStartsAFreshFiveSecondSearc
 
     progressForm()->closeButton->click();
     EXPECT_FALSE(dialog->progress().dialog()->isVisible()) << "Close only hides it";
+}
+
+// The progress dialog is kept once closed: a search after a change of language
+// shows it in the new language.
+TEST_F(HardwareSettingTest, ASearchAfterALanguageChangeShowsItsProgressInTheNewLanguage)
+{
+    giveAdapters({kGigabit});
+    open();
+    dialog->findAllCard();
+    ASSERT_NE(progressForm(), nullptr);
+    progressForm()->closeButton->click();
+    class Marking : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("cardUpdateDialog")
+                ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    dialog->findAllCard();
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_TRUE(dialog->progress().dialog()->isVisible());
+    EXPECT_EQ(dialog->progress().dialog()->windowTitle(), "<Search Progress>");
+    EXPECT_EQ(progressForm()->closeButton->text(), "<Close>");
 }
 
 TEST_F(HardwareSettingTest, ColourOrdersAndThePrintAreaGoToTheActiveManager)
