@@ -4,6 +4,7 @@
 #include "HubOnFakeAdapters.h"
 #include "LedScreenManager.h"
 #include "ManualSingleShotTimer.h"
+#include "MarkingTranslator.h"
 #include "ProductTest.h"
 #include "MediaCrate.h"
 #include "PassWordInputBox.h"
@@ -22,7 +23,6 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTranslator>
 #include <QApplication>
 #include <QEvent>
 
@@ -287,20 +287,11 @@ TEST_F(HardwareSettingTest, ASearchAfterALanguageChangeShowsItsProgressInTheNewL
     dialog->findAllCard();
     ASSERT_NE(progressForm(), nullptr);
     progressForm()->closeButton->click();
-    class Marking : public QTranslator {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            return QLatin1String(context) == QLatin1String("cardUpdateDialog")
-                ? QStringLiteral("<%1>").arg(QLatin1String(source))
-                : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } marking;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    dialog->findAllCard();
-    QCoreApplication::removeTranslator(&marking);
+    {
+        const MarkingTranslator marking("cardUpdateDialog");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        dialog->findAllCard();
+    }
     EXPECT_TRUE(dialog->progress().dialog()->isVisible());
     EXPECT_EQ(dialog->progress().dialog()->windowTitle(), "<Search Progress>");
     EXPECT_EQ(progressForm()->closeButton->text(), "<Close>");
