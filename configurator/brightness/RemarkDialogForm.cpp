@@ -70,7 +70,7 @@ void RemarkDialogForm::setupUi(QDialog* dialog)
 
 void RemarkDialogForm::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(remarkText("Dialog"));
+    dialog->setWindowTitle(remarkText("Power Channel Names"));
     label_3->setText(remarkText("Device Name:"));
     QLabel* labels[] = {label_4, label_5, label_6, label_7, label_8, label_9, label_10};
     const char* texts[] = {"Power 1:", "Power 2:", "Power 3:", "Power 4:", "Power 5:", "Power 6:", "Power 7:"};

@@ -78,7 +78,7 @@ void ComplexEditForm::setupUi(QWidget* dialog)
 
 void ComplexEditForm::retranslateUi(QWidget* dialog)
 {
-    dialog->setWindowTitle(complexEditText("Form"));
+    dialog->setWindowTitle(complexEditText("Unit Box"));
     const char* const texts[7] = {"SendingBoard:", "Port:", "Scan Board:", "StartX:", "StartY:", "Width:", "Height:"};
     for (int i = 0; i < int(labels.size()); ++i)
         labels[i]->setText(complexEditText(texts[i]));

@@ -66,7 +66,7 @@ void PlayWinPrintForm::setupUi(QWidget* form)
 
 void PlayWinPrintForm::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(pickerText("Form"));
+    form->setWindowTitle(pickerText("Output Area"));
     btnSelect->setText(pickerText("Select Area"));
     label->setText(pickerText("StartX:"));
     label_2->setText(pickerText("StartY:"));

@@ -3,6 +3,7 @@
 #include "ConfiguratorWidgetResources.h"
 #include "FindUpdateDialogForm.h"
 
+#include <QEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -84,10 +85,18 @@ void FindUpdateDialog::slotStopFindCard()
     slotStartFindDevice();
 }
 
+// Through reject, which ends the search.
 void FindUpdateDialog::slotCloseUpdateDialog()
 {
-    emit signalStopFindDevice();
     close();
+}
+
+void FindUpdateDialog::reject()
+{
+    m_tick->stop();
+    m_stopped = true;
+    emit signalStopFindDevice();
+    QDialog::reject();
 }
 
 void FindUpdateDialog::slotStopFindDevice()
@@ -97,7 +106,22 @@ void FindUpdateDialog::slotStopFindDevice()
 
 void FindUpdateDialog::setButtonText(const char* text)
 {
-    m_form->pBtnReatch->setText(tr(text));
+    m_buttonText = text;
+    showButtonText();
+}
+
+void FindUpdateDialog::showButtonText()
+{
+    m_form->pBtnReatch->setText(tr(m_buttonText));
+}
+
+void FindUpdateDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->retranslateUi(this);
+        showButtonText();
+    }
+    QDialog::changeEvent(event);
 }
 
 #include "moc_FindUpdateDialog.cpp"

@@ -27,6 +27,8 @@ public:
     QTimer* tickTimer() const { return m_tick; }
 
 public slots:
+    // Escape ends the search as "Close" does.
+    void reject() override;
     void slotStartFindDevice();
     void slotUpdateProgress();
     void slotStopFindCard();
@@ -37,12 +39,19 @@ signals:
     void signalStartFindDevice();
     void signalStopFindDevice();
 
+protected:
+    // It is kept from one search to the next: a new language renews its texts.
+    void changeEvent(QEvent* event) override;
+
 private:
     void setButtonText(const char* text);
+    void showButtonText();
 
     std::unique_ptr<FindUpdateDialogForm> m_form;
     QTimer* m_tick = nullptr;
     int m_findType = 0;
     bool m_stopped = false;
     int m_step = 0;
+    // The Stop/Find button's text, untranslated.
+    const char* m_buttonText = "Stop";
 };

@@ -17,4 +17,6 @@ struct FindUpdateDialogForm {
     QPushButton* pBtnReatch = nullptr;
 
     void setupUi(QDialog* dialog);
+    // The title and "Close"; the second button's text is the dialog's.
+    void retranslateUi(QDialog* dialog);
 };

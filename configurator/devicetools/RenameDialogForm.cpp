@@ -61,7 +61,7 @@ void RenameDialogForm::setupUi(QDialog* dialog)
 
 void RenameDialogForm::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(renameText("Dialog"));
+    dialog->setWindowTitle(renameText("Rename"));
     label_3->setText(renameText("Device Mac:"));
     label->setText(renameText("Old Name:"));
     label_2->setText(renameText("New Name:"));

@@ -40,7 +40,7 @@ void CardUpdateDialogForm::setupUi(QDialog* dialog)
 
 void CardUpdateDialogForm::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(cardUpdateText("Dialog"));
+    dialog->setWindowTitle(cardUpdateText("Search Progress"));
     closeButton->setText(cardUpdateText("Close"));
     reatchButton->setText(cardUpdateText("Stop"));
 }

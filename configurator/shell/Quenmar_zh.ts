@@ -88,8 +88,8 @@
     <message><source>Input error</source><translation>输入错误</translation></message>
     <message><source>The Device name can not be empty, please input again!</source><translation>设备名称不能为空，请重新输入！</translation></message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Rename</source>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@ MultiFuncCard</source><translation>搜索
 </context>
 <context>
     <name>WaitDialog</name>
-    <message><source>Dialog</source><translation>对话框</translation></message>
+    <message><source>Please Wait</source><translation>请稍候</translation></message>
 </context>
 <context>
     <name>BrighManage</name>
@@ -197,7 +197,7 @@ MultiFuncCard</source><translation>搜索
 </context>
 <context>
     <name>PlayWinPrint</name>
-    <message><source>Form</source><translation>输出区域</translation></message>
+    <message><source>Output Area</source><translation>输出区域</translation></message>
     <message><source>Select Area</source><translation>选择区域</translation></message>
     <message><source>StartX:</source><translation>起点X：</translation></message>
     <message><source>StartY:</source><translation>起点Y：</translation></message>
@@ -338,8 +338,8 @@ ScanCard</source><translation>查找
     <message><source>Close</source><translation>关闭</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Search Progress</source>
+        <translation>查找进度</translation>
     </message>
 </context>
 <context>
@@ -1117,8 +1117,8 @@ password</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <source>Unit Box</source>
+        <translation>箱体</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1380,8 +1380,8 @@ password</source>
         <translation>退出</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <source>Display Test</source>
+        <translation>显示测试</translation>
     </message>
     <message>
         <source>Gradual change</source>
@@ -2768,8 +2768,8 @@ Ctrl+B</translation>
         <translation>设备名称：</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Power Channel Names</source>
+        <translation>电源通道名称</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3568,8 +3568,8 @@ Ctrl+B</translation>
         <translation>蓝：</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Information Window</source>
+        <translation>信息窗口</translation>
     </message>
     <message>
         <source>G:</source>

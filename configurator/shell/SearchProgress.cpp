@@ -53,8 +53,11 @@ void SearchProgress::restart()
     m_done = false;
     m_count = 0;
     ++m_run;
-    if (m_dialog)
+    if (m_dialog) {
+        // A dialog kept from an earlier search speaks the language chosen since.
+        m_form.retranslateUi(m_dialog);
         m_form.cardUpdateProgressBar->setValue(0);
+    }
 }
 
 bool SearchProgress::count(int maximum)

@@ -32,7 +32,8 @@ public:
     QDialog* dialog() const { return m_dialog; }
     CardUpdateDialogForm* form() const { return m_dialog ? &m_form : nullptr; }
 
-    // A new search: no text, counting from 0, the bar at 0, the step chain renewed.
+    // A new search: no text, counting from 0, the bar at 0, the step chain renewed,
+    // the texts in the language now chosen.
     void restart();
     // Counting from 0 again, in the running step chain.
     void resetCount()

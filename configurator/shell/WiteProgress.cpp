@@ -65,7 +65,7 @@ bool WiteProgress::eventFilter(QObject* watched, QEvent* event)
 
 void WiteProgress::retranslate()
 {
-    m_dialog->setWindowTitle(QCoreApplication::translate("WaitDialog", "Dialog"));
+    m_dialog->setWindowTitle(QCoreApplication::translate("WaitDialog", "Please Wait"));
 }
 
 void WiteProgress::show()

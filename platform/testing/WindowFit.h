@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTabWidget>
 
 // Looks at the windows a test opens as a user sees them: every text whole on each
@@ -32,6 +33,18 @@ inline QSet<QWidget*> shownWindows()
         }
     }
     return shown;
+}
+
+// The window's title when it is the name its form was drawn under ("Form",
+// "Dialog", in either language) rather than what the window is; else empty.
+inline QString placeholderTitle(const QWidget* window)
+{
+    static const QStringList placeholders = {QStringLiteral("Form"), QStringLiteral("Dialog"),
+                                             QString::fromUtf8("窗体"), QString::fromUtf8("对话框")};
+    const QString title = window->windowTitle().remove(QStringLiteral("[*]")).trimmed();
+    if (!placeholders.contains(title))
+        return {};
+    return QStringLiteral("%1 titled \"%2\"").arg(shown_texts_detail::describe(window), title);
 }
 
 // What of the window does not show whole, one line each, with the tab it shows on
@@ -72,9 +85,10 @@ inline void closeWindow(QWidget* window)
         window->close();
 }
 
-// The problems of every window that shows now and did not before, each closed after.
-// Closing one window may hide or delete another (a panel takes its test pattern
-// along), so each is looked at only while it still shows.
+// The problems of every window that shows now and did not before, all looked at
+// before any is closed: closing one window may hide or delete another (a search
+// takes its progress along, a panel its test pattern), so each is closed only
+// while it still shows.
 inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
 {
     QList<QPointer<QWidget>> opened;
@@ -84,10 +98,11 @@ inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
     }
     QString found;
     for (const QPointer<QWidget>& window : opened) {
-        if (!window || !window->isVisible())
-            continue;
-        found += problemsOf(window);
-        if (window)
+        if (window && window->isVisible())
+            found += problemsOf(window);
+    }
+    for (const QPointer<QWidget>& window : opened) {
+        if (window && window->isVisible())
             closeWindow(window);
     }
     return found;

@@ -12,5 +12,5 @@ void DisplayTestingForm::setupUi(QWidget* form)
 
 void DisplayTestingForm::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(QCoreApplication::translate("DisplayTesting", "Form"));
+    form->setWindowTitle(QCoreApplication::translate("DisplayTesting", "Display Test"));
 }

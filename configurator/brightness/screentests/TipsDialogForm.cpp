@@ -79,7 +79,7 @@ void TipsDialogForm::setupUi(QDialog* dialog)
 
 void TipsDialogForm::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tipsText("Dialog"));
+    dialog->setWindowTitle(tipsText("Information Window"));
     label->setText(tipsText("X:"));
     label_x->setText(tipsText("0"));
     label_2->setText(tipsText("Y:"));

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class FindUpdateDialogTest : public ::testing::Test {
@@ -63,17 +65,31 @@ TEST_F(FindUpdateDialogTest, StopAtStepTwoThenFindRestartsAtStepOne)
     ASSERT_TRUE(waitForStep(FindUpdateDialog::kSteps));
 }
 
-TEST_F(FindUpdateDialogTest, CloseStopsTheSearchAndTheNextSearchShowsTheDialogAgain)
+// "Close" and Escape alike: the search ends once, no step follows, and the next
+// search shows the dialog again.
+TEST_F(FindUpdateDialogTest, CloseOrEscapeStopsTheSearchAndTheNextSearchShowsTheDialogAgain)
 {
-    QSignalSpy stopped(&dialog, &FindUpdateDialog::signalStopFindDevice);
-    dialog.slotStartFindDevice();
-    dialog.appendInfo("Num:1 Mac:1b  Version:1.0.0");
-    dialog.findChild<QPushButton*>("pBtnClose")->click();
-    EXPECT_EQ(stopped.count(), 1);
-    EXPECT_FALSE(dialog.isVisible());
-    dialog.slotStartFindDevice();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(log(), "");
+    const struct {
+        const char* name;
+        std::function<void(FindUpdateDialog&)> close;
+    } ways[] = {
+        {"Close", [](FindUpdateDialog& shown) { shown.findChild<QPushButton*>("pBtnClose")->click(); }},
+        {"Escape", [](FindUpdateDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QSignalSpy stopped(&dialog, &FindUpdateDialog::signalStopFindDevice);
+        dialog.slotStartFindDevice();
+        dialog.appendInfo("Num:1 Mac:1b  Version:1.0.0");
+        way.close(dialog);
+        EXPECT_EQ(stopped.count(), 1);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.tickTimer()->isActive()) << "no step after the search ended";
+        dialog.slotStartFindDevice();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(log(), "");
+        dialog.hide();
+    }
 }
 
 } // namespace

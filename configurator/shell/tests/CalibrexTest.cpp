@@ -143,14 +143,14 @@ TEST_F(CalibrexTest, UnknownLanguageChangesNothingAndTraditionalChineseUsesTheCh
     EXPECT_EQ(controller->language(), 0);
     EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), "Confirm");
     QDialog* wait = WiteProgress::instance()->dialog();
-    EXPECT_EQ(wait->windowTitle(), "Dialog");
+    EXPECT_EQ(wait->windowTitle(), "Please Wait");
     controller->slotChangeCurrentLanguage(3);
     EXPECT_EQ(controller->language(), 0);
     controller->slotChangeCurrentLanguage(2);
     EXPECT_EQ(controller->language(), 2);
     EXPECT_EQ(QCoreApplication::translate("PassWordInputBox", "Confirm"), QString::fromUtf8("确认"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(wait->windowTitle(), QString::fromUtf8("对话框"));
+    EXPECT_EQ(wait->windowTitle(), QString::fromUtf8("请稍候"));
     WiteProgress::destroyInstance();
 }
 

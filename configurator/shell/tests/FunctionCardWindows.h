@@ -4,6 +4,7 @@
 #include "MultiFuncCardDiaLog.h"
 #include "PowerManagementWidget.h"
 #include "SearchMultiFuncCard.h"
+#include "SendSettingDialog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,11 +15,11 @@
 namespace tool_windows {
 
 // The multi-function card dialog's windows opened by their callers, for a test that
-// looks at what they show: its search ("Add"), its rename and its power panel's
-// channel names. The dialog itself is left hidden. It is made once, as the main
-// window makes it (the card manager taken first), and kept, as the program keeps
-// it, across languages. The hub's working mode, which the card dialog and its
-// search switch, is put back once each window is done.
+// looks at what they show: its search ("Add") and the search's progress, its
+// rename and its power panel's channel names. The dialog itself is left hidden. It
+// is made once, as the main window makes it (the card manager taken first), and
+// kept, as the program keeps it, across languages. The hub's working mode, which
+// the card dialog and its search switch, is put back once each window is done.
 class FunctionCardWindows {
 public:
     // The search with the send mode whose button is named mode chosen.
@@ -33,6 +34,15 @@ public:
             QObject::disconnect(*once);
             restore();
         });
+    }
+    // The search through sending cards with a search for them started, as its
+    // panel's "Search SendingCard" starts one: its progress shows over it. (A card
+    // search would forget the cards found before, which the windows opened later show.)
+    void startSearch()
+    {
+        openSearch("pRadioBtn_sendCard");
+        QWidget* panel = dialog().searchWindow()->sendSettingPanel();
+        panel->findChild<QPushButton*>(QStringLiteral("pBtn_searchSendCard"))->click();
     }
     // As "Rename" does for the selected card.
     void rename()

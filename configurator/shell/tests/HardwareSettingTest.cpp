@@ -4,6 +4,7 @@
 #include "HubOnFakeAdapters.h"
 #include "LedScreenManager.h"
 #include "ManualSingleShotTimer.h"
+#include "MarkingTranslator.h"
 #include "ProductTest.h"
 #include "MediaCrate.h"
 #include "PassWordInputBox.h"
@@ -275,6 +276,25 @@ TEST_F(HardwareSettingTest, StopAtSecondThreeThenFindStartsAFreshFiveSecondSearc
 
     progressForm()->closeButton->click();
     EXPECT_FALSE(dialog->progress().dialog()->isVisible()) << "Close only hides it";
+}
+
+// The progress dialog is kept once closed: a search after a change of language
+// shows it in the new language.
+TEST_F(HardwareSettingTest, ASearchAfterALanguageChangeShowsItsProgressInTheNewLanguage)
+{
+    giveAdapters({kGigabit});
+    open();
+    dialog->findAllCard();
+    ASSERT_NE(progressForm(), nullptr);
+    progressForm()->closeButton->click();
+    {
+        const MarkingTranslator marking("cardUpdateDialog");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        dialog->findAllCard();
+    }
+    EXPECT_TRUE(dialog->progress().dialog()->isVisible());
+    EXPECT_EQ(dialog->progress().dialog()->windowTitle(), "<Search Progress>");
+    EXPECT_EQ(progressForm()->closeButton->text(), "<Close>");
 }
 
 TEST_F(HardwareSettingTest, ColourOrdersAndThePrintAreaGoToTheActiveManager)

@@ -18,6 +18,7 @@
 #include "SerialLink.h"
 #include "TransmitterDeck.h"
 
+#include "MarkingTranslator.h"
 #include "ModalAnswer.h"
 
 #include <QAction>
@@ -35,7 +36,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -225,20 +225,11 @@ TEST_F(QuenmarTest, TheSummaryFollowsASearchAndTheLanguage)
     EXPECT_EQ(cells(window->form().tableWidget), QList<QStringList>({{"Com3", "SendCard", "2", "2.1.7"}}));
 
     // The words a translation gives for the managers' captions.
-    class Marking : public QTranslator {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            return QLatin1String(context) == QLatin1String("TransmitterDeck")
-                ? QStringLiteral("<%1>").arg(QLatin1String(source))
-                : QString();
-        }
-        bool isEmpty() const override { return false; }
-    } marking;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(cells(window->form().tableWidget), QList<QStringList>({{"<Com3>", "<SendCard>", "2", "2.1.7"}}));
-    QCoreApplication::removeTranslator(&marking);
+    {
+        const MarkingTranslator marking("TransmitterDeck");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(cells(window->form().tableWidget), QList<QStringList>({{"<Com3>", "<SendCard>", "2", "2.1.7"}}));
+    }
     deck->setSendCardList(nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The configurator's windows, in each language at their default sizes: each text
 // shows whole, on every page of its tabs, each window opens within the desktop's
-// available area, and in English none shows a Chinese text.
+// available area and is titled by what it is, and in English none shows a Chinese text.
 #include "AcceptorSettingPanel.h"
 #include "AuxBoard.h"
 #include "Calibrex.h"
@@ -9,6 +9,7 @@
 #include "ComplexConnectSetting.h"
 #include "FolderDrives.h"
 #include "GuideMainPanel.h"
+#include "HardwareSendSetting.h"
 #include "HardwareSetting.h"
 #include "MediaCrate.h"
 #include "MultiFuncCardAudioWidget.h"
@@ -21,7 +22,6 @@
 #include "Quenmar.h"
 #include "ScreenDisplayList.h"
 #include "ScreenTestControler.h"
-#include "SerialLink.h"
 #include "Step2Widget.h"
 #include "Step3Widget.h"
 #include "Step5Widget.h"
@@ -32,7 +32,9 @@
 
 #include "FunctionCardWindows.h"
 #include "RecordingDialogs.h"
+#include "SilentSerialLine.h"
 #include "ToolWindowOpenings.h"
+#include "WaitUntil.h"
 #include "WindowFit.h"
 
 #include <QApplication>
@@ -47,6 +49,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
@@ -133,9 +136,9 @@ protected:
         Q_UNUSED(placed);
         CentralHub::setDocumentsFolder(documents.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, documents.path());
-        // A serial line that reaches no port: the windows' searches reach no real device.
+        // The windows' searches reach no real device: the serial line's far end answers nothing.
         CentralHub::TransportMakers makers;
-        makers.serial = [] { return std::make_unique<SerialLink>(SerialPortProvider({}, false)); };
+        makers.serial = [this] { return serialLine.link(); };
         CentralHub::setTransportMakers(makers);
         controller = Calibrex::instance();
         CentralHub::instance()->setDialogs(&recorded);
@@ -246,6 +249,16 @@ protected:
         relevance->findChild<QPushButton*>(QLatin1String(button))->click();
     }
 
+    // A search started by start, which goes out on the serial line and stays unanswered.
+    void searchOnTheLine(const std::function<void()>& start)
+    {
+        const int sent = serialLine.frames();
+        start();
+        if (serialLine.reachesPeer())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return serialLine.frames() > sent; }, hangDeadlineMs()))
+                << "the search went out";
+    }
+
     // What a modal window's loop does first, before the test looks at the window.
     static void whenRunning(std::function<void()> step)
     {
@@ -275,6 +288,7 @@ protected:
         QApplication::sendEvent(display, &tab);
     }
 
+    SilentSerialLine serialLine;
     QTemporaryDir documents;
     FolderDrives stick;
     dialogs::RecordingDialogs recorded;
@@ -400,6 +414,14 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
          [&] { openHardwareSettingsAcrossSwitches(*controller); }},
         {"hardware settings, opened again after a language switch",
          [&] { reopenHardwareSettingsAfterSwitch(*controller); }},
+        // Search progress: a search in flight, which no device on the serial line answers.
+        {"function card search progress", [&] { searchOnTheLine([&] { functionCards.startSearch(); }); }},
+        {"hardware settings' search progress",
+         [&] {
+             controller->slotOpenHardwareSettingPanel(PasswordModeHardware);
+             QPushButton* find = controller->hardwareSettingDialog()->sendSearch()->form().btnFindSending;
+             searchOnTheLine([find] { find->click(); });
+         }},
         // Last: each switches the hub to the multi-function cards' working mode.
         {"multi-function cards, power", [&] { openCardPanel(*controller->mainWindow(), 0); }},
         {"multi-function cards, monitor", [&] { openCardPanel(*controller->mainWindow(), 1); }},
@@ -418,6 +440,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                 EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
         };
         expectEnglishAlone(controller->mainWindow(), "main window");
+        EXPECT_EQ(window_fit::placeholderTitle(controller->mainWindow()).toStdString(), "");
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
             const QSet<QWidget*> before = window_fit::shownWindows();
@@ -426,8 +449,10 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
             const auto lookAtNewWindows = [&] {
                 const QSet<QWidget*> added = window_fit::shownWindows() - before;
                 opened = !added.isEmpty();
-                for (QWidget* window : added)
+                for (QWidget* window : added) {
                     expectEnglishAlone(window, opening.name);
+                    EXPECT_EQ(window_fit::placeholderTitle(window).toStdString(), "") << opening.name;
+                }
                 problems = window_fit::problemsOfNewWindows(before);
             };
             // A modal one is looked at from within its own loop, once it shows.
