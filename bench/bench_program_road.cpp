@@ -130,10 +130,10 @@ double minorFaults(pid_t pid)
     return fields.size() < 8 ? 0 : fields[7].toDouble();
 }
 
-// A number of a /proc status file: "VmRSS" in kB, "voluntary_ctxt_switches".
-long statusField(const QString& path, const char* field)
+// A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
+long statusKb(pid_t pid, const char* field)
 {
-    QFile status(path);
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray prefix = QByteArray(field) + ':';
@@ -142,23 +142,6 @@ long statusField(const QString& path, const char* field)
             return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
     }
     return 0;
-}
-
-// A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
-long statusKb(pid_t pid, const char* field)
-{
-    return statusField(QStringLiteral("/proc/%1/status").arg(pid), field);
-}
-
-// How often the process's threads (those alive now) gave up the processor to wait:
-// each such wait ends in a wake-up.
-double voluntarySwitches(pid_t pid)
-{
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    double switches = 0;
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        switches += double(statusField(tasks + QLatin1Char('/') + task + QStringLiteral("/status"), "voluntary_ctxt_switches"));
-    return switches;
 }
 
 pid_t processNamed(const QString& name)
@@ -220,7 +203,6 @@ struct Process {
     pid_t pid = 0;
     double cpuAtStart = 0;
     double faultsAtStart = 0;
-    double switchesAtStart = 0;
 };
 
 int measure(const Options& options)
@@ -289,7 +271,6 @@ int measure(const Options& options)
     for (Process& process : processes) {
         process.cpuAtStart = cpuMs(process.pid);
         process.faultsAtStart = minorFaults(process.pid);
-        process.switchesAtStart = voluntarySwitches(process.pid);
     }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
@@ -328,11 +309,10 @@ int measure(const Options& options)
         const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
         const double perFrame = made > 0 ? spent / made : 0;
         const double faults = minorFaults(process.pid) - process.faultsAtStart;
-        const double switches = voluntarySwitches(process.pid) - process.switchesAtStart;
         std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
-                    "%.1f waits/frame (voluntary context switches); rss %ld MB, peak %ld MB\n",
+                    "rss %ld MB, peak %ld MB\n",
                     process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
-                    made > 0 ? faults / made : 0, made > 0 ? switches / made : 0, statusKb(process.pid, "VmRSS") / 1024,
+                    made > 0 ? faults / made : 0, statusKb(process.pid, "VmRSS") / 1024,
                     statusKb(process.pid, "VmHWM") / 1024);
         if (process.name == std::string("QuenmarV5"))
             configuratorMs = perFrame;

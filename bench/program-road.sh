@@ -3,10 +3,9 @@
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
 # configurator it starts sending on a veth pair, a capture at the far end. For each
 # run it prints each process's processor time per frame (and in copies of a frame),
-# its page faults and waits (voluntary context switches) per frame, its resident
-# memory, the frames per second in the frame block, the pictures per second on the
-# wire and the time from a frame in the block to the first row of its picture
-# (median, p99). Then, with the programs
+# its page faults per frame, its resident memory, the frames per second in the
+# frame block, the pictures per second on the wire and the time from a frame in the
+# block to the first row of its picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
 # ratios of them: the configurator within the picture's frames sent with one send()
 # each on the same veth pair, the player's mix within 3 cold copies of a frame, the

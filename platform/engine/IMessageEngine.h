@@ -22,13 +22,6 @@ public:
     // the delay it then returns counts from its due time, so its pace stays the same.
     static constexpr int FollowsOtherWork = 1;
     static constexpr int FollowLateMs = 60;
-    // registerObject option, for an output that takes what the others drew: its work
-    // falls due from one due time to the next (the delay it returns counts from the
-    // due time, unless it began a whole delay late or more, when the count starts
-    // again from then), and it wakes the engine only when no wake-up for other work
-    // comes within that delay after its due time. Once due it runs after the other
-    // work of the wake-up that runs it.
-    static constexpr int RidesOtherWork = 2;
 
     // From now on the engine calls start once, then work after each returned delay,
     // and delivers the events posted to the object.

@@ -18,7 +18,6 @@ struct MessageEngine::Registration {
     bool started = false;   // start ran, so stop is owed
     bool suspended = false;
     bool follows = false;   // its periodic work waits for wake-ups made for other work
-    bool rides = false;     // its periodic work is paced by due times and runs after other work
     uint64_t pendingToken = 0; // token of the one valid timer, 0 when none
     uint64_t nextToken = 0;
 };
@@ -86,7 +85,6 @@ void MessageEngine::stopAll(Lock& lock)
     live_.clear();
     tasks_.clear();
     timers_ = {};
-    ridesDue_.clear();
     for (auto& reg : owed) {
         reg->started = false;
         lock.unlock();
@@ -105,7 +103,6 @@ int MessageEngine::registerObject(IWorkEvent* object, int options)
     auto reg = std::make_shared<Registration>();
     reg->object = object;
     reg->follows = (options & FollowsOtherWork) != 0;
-    reg->rides = !reg->follows && (options & RidesOtherWork) != 0;
     live_.emplace(object, reg);
     enqueue(TaskKind::Start, reg);
     return 0;
@@ -205,13 +202,12 @@ void MessageEngine::wakeThread()
     wake_.notify_one();
 }
 
-void MessageEngine::schedule(const RegPtr& reg, int64_t due, int64_t rideMs)
+void MessageEngine::schedule(const RegPtr& reg, int64_t due)
 {
     reg->pendingToken = ++reg->nextToken;
-    const Timer timer{due, ++seq_, reg, reg->pendingToken, reg->rides ? rideMs : 0};
+    const Timer timer{due, ++seq_, reg, reg->pendingToken};
     timers_.push(timer);
-    // Riding work needs the thread sooner only when the wake-up planned comes too late to ride.
-    if (reg->rides ? plannedWakeMs_ >= due + timer.rideMs : wakeMsOf(timer) < plannedWakeMs_)
+    if (wakeMsOf(timer) < plannedWakeMs_)
         wakeThread();
 }
 
@@ -220,19 +216,7 @@ void MessageEngine::schedule(const RegPtr& reg, int64_t due, int64_t rideMs)
 void MessageEngine::afterCall(const RegPtr& reg, int delay, int64_t creditMs)
 {
     if (delay > 0 && reg->live && !reg->suspended && reg->pendingToken == 0)
-        schedule(reg, clock_.tickMs() + delay - creditMs, delay);
-}
-
-// After riding work: the next due time counts from this one, as a periodic timer
-// keeps it, so the time the work took and a wait for another's wake-up do not put
-// every later one back. Work that began a whole delay late (a stalled machine)
-// starts the count again; a next due time already past falls due at once.
-void MessageEngine::afterRide(const RegPtr& reg, int delay, int64_t dueMs, int64_t beganMs)
-{
-    if (delay <= 0 || !reg->live || reg->suspended || reg->pendingToken != 0)
-        return;
-    const int64_t next = beganMs - dueMs < delay ? dueMs + delay : beganMs + delay;
-    schedule(reg, std::max(next, clock_.tickMs() + 1), delay);
+        schedule(reg, clock_.tickMs() + delay - creditMs);
 }
 
 void MessageEngine::enterCall(const RegPtr& reg)
@@ -260,20 +244,13 @@ int64_t MessageEngine::wakeMsOf(const Timer& timer) const
     return timer.reg->follows ? timer.due + FollowLateMs : timer.due;
 }
 
-// Cancelled timers wake nobody, and riding work wakes the thread at its due time
-// only when no wake-up for other work comes soon enough after it.
+// Cancelled timers wake nobody.
 int64_t MessageEngine::nextWakeMs() const
 {
-    const auto valid = [](const Timer& timer) { return timer.reg->live && timer.token == timer.reg->pendingToken; };
-    int64_t others = kNever;
+    int64_t next = kNever;
     for (const Timer& timer : timers_.all()) {
-        if (valid(timer) && !timer.reg->rides)
-            others = std::min(others, wakeMsOf(timer));
-    }
-    int64_t next = others;
-    for (const Timer& timer : timers_.all()) {
-        if (valid(timer) && timer.reg->rides && others >= timer.due + timer.rideMs)
-            next = std::min(next, timer.due);
+        if (timer.reg->live && timer.token == timer.reg->pendingToken)
+            next = std::min(next, wakeMsOf(timer));
     }
     return next;
 }
@@ -286,21 +263,8 @@ bool MessageEngine::runOne(Lock& lock)
         runTask(lock, *task);
         return true;
     }
-    // Riding work waits until the other work due now has run.
-    while (timerDue() && timers_.top().reg->rides) {
-        ridesDue_.push_back(timers_.top());
-        timers_.pop();
-    }
     if (timerDue()) {
-        const Timer timer = timers_.top();
-        timers_.pop();
-        runTimer(lock, timer);
-        return true;
-    }
-    if (!ridesDue_.empty()) {
-        const Timer timer = ridesDue_.front();
-        ridesDue_.erase(ridesDue_.begin());
-        runTimer(lock, timer);
+        runTimer(lock);
         return true;
     }
     return false;
@@ -358,25 +322,23 @@ void MessageEngine::deliver(Lock& lock, const RegPtr& reg, int type, void* param
     leaveCall(lock);
 }
 
-void MessageEngine::runTimer(Lock& lock, const Timer& timer)
+void MessageEngine::runTimer(Lock& lock)
 {
+    Timer timer = timers_.top();
+    timers_.pop();
     const RegPtr& reg = timer.reg;
     if (!reg->live || timer.token != reg->pendingToken)
         return; // cancelled by suspend, unregister or a newer schedule
     reg->pendingToken = 0;
-    const int64_t began = clock_.tickMs();
     // Work that waited for another's wake-up keeps its pace: its next due time counts
     // from this one.
-    const int64_t creditMs = reg->follows ? std::clamp<int64_t>(began - timer.due, 0, FollowLateMs) : 0;
+    const int64_t creditMs = reg->follows ? std::clamp<int64_t>(clock_.tickMs() - timer.due, 0, FollowLateMs) : 0;
     enterCall(reg);
     lock.unlock();
     int delay = reg->object->work();
     lock.lock();
     leaveCall(lock);
-    if (reg->rides)
-        afterRide(reg, delay, timer.due, began);
-    else
-        afterCall(reg, delay, creditMs);
+    afterCall(reg, delay, creditMs);
 }
 
 void MessageEngine::threadLoop()

@@ -18,9 +18,9 @@
 // the engine back from start, work and onEvent.
 //
 // The thread sleeps until the first due time that needs a wake-up of its own (the
-// work of objects registered to follow or ride other work waits for the next one)
-// and is woken early only when something comes that is due sooner: every wake-up
-// finds work to do, and runs all that is due then, riding work last.
+// work of objects registered to follow other work waits for the next one) and is
+// woken early only when something comes that is due sooner: every wake-up finds
+// work to do, and runs all that is due then.
 //
 // In manual mode there is no thread: time moves only through advance() and every
 // call runs on the thread that calls advance() or runPending().
@@ -62,7 +62,6 @@ private:
         uint64_t seq;
         RegPtr reg;
         uint64_t token;
-        int64_t rideMs; // riding work: how long after due it may wait for another's wake-up
         bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     // A heap whose timers can all be looked at, to find the next wake-up.
@@ -74,11 +73,10 @@ private:
     void enqueue(TaskKind kind, const RegPtr& reg);
     bool runOne(Lock& lock);
     void runTask(Lock& lock, Task& task);
-    void runTimer(Lock& lock, const Timer& timer);
+    void runTimer(Lock& lock);
     void deliver(Lock& lock, const RegPtr& reg, int type, void* param);
-    void schedule(const RegPtr& reg, int64_t due, int64_t rideMs = 0);
+    void schedule(const RegPtr& reg, int64_t due);
     void afterCall(const RegPtr& reg, int delay, int64_t creditMs = 0);
-    void afterRide(const RegPtr& reg, int delay, int64_t dueMs, int64_t beganMs);
     void enterCall(const RegPtr& reg);
     void leaveCall(Lock& lock);
     bool timerDue() const;
@@ -97,8 +95,6 @@ private:
     std::unordered_map<IWorkEvent*, RegPtr> live_;
     std::deque<std::unique_ptr<Task>> tasks_;
     TimerHeap timers_;
-    // Riding work found due in this wake-up, run once nothing else is due.
-    std::vector<Timer> ridesDue_;
     uint64_t seq_ = 0;
     RegPtr inCall_;
     std::thread::id callThread_;

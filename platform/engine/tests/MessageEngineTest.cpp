@@ -132,50 +132,6 @@ TEST(ManualEngineFollowTest, WorkThatFollowsOtherWorkKeepsItsPaceAfterRunningLat
     }
 }
 
-// Riding work due at the same time as other work runs after it, its next due time
-// counted from the last however long its work takes (3 ms each here); a run a whole
-// delay late (behind the screen's fourth work, which takes 35 ms) starts the count
-// again.
-TEST(ManualEngineRideTest, RidingWorkRunsAfterOtherWorkDueWithItAndKeepsItsPace)
-{
-    class Noting : public Recorder {
-    public:
-        Noting(ManualClock& clock, Calls& both, std::string name, int takesMs, int slowWork)
-            : Recorder(clock, 10), clock_(clock), both_(both), name_(std::move(name)), takesMs_(takesMs),
-              slowWork_(slowWork)
-        {
-            repeat_ = 10;
-        }
-        int work() override
-        {
-            both_.push_back(name_ + "@" + std::to_string(clock_.tickMs() - 1000));
-            clock_.advance(++works_ == slowWork_ ? 35 : takesMs_);
-            return Recorder::work();
-        }
-
-    private:
-        ManualClock& clock_;
-        Calls& both_;
-        std::string name_;
-        int takesMs_;
-        int slowWork_;
-        int works_ = 0;
-    };
-    ManualClock clock;
-    Calls both;
-    MessageEngine engine{clock};
-    engine.init(0);
-    // Registered first, so by the order of registration alone it would run first.
-    Noting rider(clock, both, "ride", 3, 0);
-    Noting screen(clock, both, "screen", 0, 4);
-    engine.registerObject(&rider, IMessageEngine::RidesOtherWork);
-    engine.registerObject(&screen, 0);
-    engine.advance(90);
-    EXPECT_EQ(both, (Calls{"screen@10", "ride@10", "screen@20", "ride@20", "screen@30", "ride@30", "screen@40",
-                           "ride@75", "screen@85", "ride@85"}));
-    engine.shutdown();
-}
-
 TEST_F(ManualEngineTest, StartReturningZeroMeansNoWorkButEventsArrive)
 {
     Recorder& r = make(0);
@@ -386,59 +342,28 @@ TEST(ThreadedEngineTest, PostsFromManyThreadsAllArrive)
     EXPECT_EQ(target.stops.load(), 1);
 }
 
-// Frames every 4 ms and steps every 3 ms that follow them, or an output every 5 ms
-// that rides them: the thread wakes once per frame, where work with wake-ups of its
-// own would add more wake-ups than frames.
-TEST(ThreadedEngineTest, WorkThatFollowsOrRidesOtherWorkAddsNoWakeUps)
-{
-    const struct {
-        int options;
-        int period;
-    } cases[] = {{IMessageEngine::FollowsOtherWork, 3}, {IMessageEngine::RidesOtherWork, 5}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.options);
-        MessageEngine engine;
-        engine.init(0);
-        Counter frames, steps;
-        frames.period = 4;
-        frames.engine = &engine;
-        steps.period = c.period;
-        engine.registerObject(&frames, 0);
-        engine.registerObject(&steps, c.options);
-        constexpr int kFrames = 40;
-        ASSERT_TRUE(frames.waitFor(frames.works, kFrames));
-        engine.unregisterObject(&frames, 0);
-        engine.unregisterObject(&steps, 0);
-        engine.shutdown();
-        const int periods = kFrames - 1;
-        const uint64_t wakeUps = frames.wakeUpsAtWork[kFrames - 1] - frames.wakeUpsAtWork[0];
-        EXPECT_GT(steps.works.load(), periods / 2);
-        // A little room for a wake-up the system makes on its own.
-        EXPECT_LE(wakeUps, uint64_t(periods + periods / 8));
-    }
-}
-
-// Other work too rare to ride on: the output wakes the thread itself and keeps
-// its pace, about three of its works to each of the other's.
-TEST(ThreadedEngineTest, RidingWorkWakesItselfWhenOtherWorkComesTooLate)
+// Frames every 4 ms and steps every 3 ms that follow them: the thread wakes once
+// per frame, where steps of their own would add more wake-ups than frames.
+TEST(ThreadedEngineTest, WorkThatFollowsOtherWorkAddsNoWakeUps)
 {
     MessageEngine engine;
     engine.init(0);
-    Counter rare, output;
-    rare.period = 12;
-    output.period = 4;
-    engine.registerObject(&output, IMessageEngine::RidesOtherWork);
-    ASSERT_TRUE(output.waitFor(output.works, 1));
-    engine.registerObject(&rare, 0);
-    ASSERT_TRUE(rare.waitFor(rare.works, 1));
-    const int outputAtStart = output.works.load();
-    constexpr int kRare = 20;
-    ASSERT_TRUE(rare.waitFor(rare.works, kRare + 1));
-    const int outputWorks = output.works.load() - outputAtStart;
-    engine.unregisterObject(&rare, 0);
-    engine.unregisterObject(&output, 0);
+    Counter frames, steps;
+    frames.period = 4;
+    frames.engine = &engine;
+    steps.period = 3;
+    engine.registerObject(&frames, 0);
+    engine.registerObject(&steps, IMessageEngine::FollowsOtherWork);
+    constexpr int kFrames = 40;
+    ASSERT_TRUE(frames.waitFor(frames.works, kFrames));
+    engine.unregisterObject(&frames, 0);
+    engine.unregisterObject(&steps, 0);
     engine.shutdown();
-    EXPECT_GE(outputWorks, kRare * 2);
+    const int periods = kFrames - 1;
+    const uint64_t wakeUps = frames.wakeUpsAtWork[kFrames - 1] - frames.wakeUpsAtWork[0];
+    EXPECT_GT(steps.works.load(), periods / 2);
+    // A little room for a wake-up the system makes on its own.
+    EXPECT_LE(wakeUps, uint64_t(periods + periods / 8));
 }
 
 TEST(GetMessageEngineTest, ReturnsOneEngine)

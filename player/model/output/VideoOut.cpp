@@ -80,8 +80,7 @@ int VideoOut::open()
     if (!engine_ || dataOut_->open(engine_, queue_.get(), target, surface_->imageSize()) != 0)
         return -1;
     dataOut_->setInterval(DefaultInterval);
-    // Rides the screens' wake-ups: it takes what they drew in the same one.
-    engine_->registerObject(this, IMessageEngine::RidesOtherWork);
+    engine_->registerObject(this, 0);
     open_ = true;
     return 0;
 }
@@ -157,18 +156,33 @@ int VideoOut::start()
 
 int VideoOut::work()
 {
+    const int64_t startedMs = engine_->clock().tickMs();
     if (maker_)
         maker_->makeFrame();
-    if (!dataOut_->writeFrom(*surface_, maker_)) {
-        FrameRecord* spare = queue_->takeFree();
-        if (FrameRecord* frame = surface_->grabFrame(spare)) {
-            queue_->putReady(frame);
-            dataOut_->kick();
-        } else {
-            queue_->putFree(spare);
-        }
+    if (dataOut_->writeFrom(*surface_, maker_))
+        return untilNextFrame(startedMs);
+    FrameRecord* spare = queue_->takeFree();
+    if (FrameRecord* frame = surface_->grabFrame(spare)) {
+        queue_->putReady(frame);
+        dataOut_->kick();
+    } else {
+        queue_->putFree(spare);
     }
-    return dataOut_->interval();
+    return untilNextFrame(startedMs);
+}
+
+int VideoOut::untilNextFrame(int64_t startedMs)
+{
+    const int interval = dataOut_->interval();
+    if (interval <= 0)
+        return interval;
+    // From one due time to the next, as a periodic timer keeps it: the time a frame
+    // takes and a late wake-up do not put every later frame back. A frame later than
+    // a whole period (a pause, a stalled machine) starts the count again, and so does
+    // one well before its due time: the first of a run opened again within a period.
+    const int64_t late = startedMs - dueMs_;
+    dueMs_ = dueMs_ != 0 && late >= -kEarlyWakeMs && late < interval ? dueMs_ + interval : startedMs + interval;
+    return int(std::max<int64_t>(1, dueMs_ - engine_->clock().tickMs()));
 }
 
 QString VideoOut::defaultRecordingPath()

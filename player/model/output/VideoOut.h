@@ -93,8 +93,8 @@ public:
     int start() override;
     // Has the frame maker make the surface's picture, then hands the surface's new
     // frame, if any, to the data output: straight from the surface when the output
-    // reads it there, else queued with a kick. Returns the output interval: the
-    // engine counts it from this frame's due time.
+    // reads it there, else queued with a kick. Returns the delay to the next frame,
+    // which falls one output interval after this one was due.
     int work() override;
 
     static QString defaultRecordingPath();
@@ -104,6 +104,8 @@ private:
     ~VideoOut() override;
 
     void ensureDataOut(bool file);
+    // The delay from now to the next frame's due time, given when this one began.
+    int untilNextFrame(int64_t startedMs);
 
     IMessageEngine* engine_;
     DisplaySub* surface_;
@@ -119,5 +121,8 @@ private:
     mutable std::mutex runLock_;
     std::atomic<bool> open_{false}; // read without the lock by isOpen
     int savedInterval_ = DefaultInterval;
+    int64_t dueMs_ = 0; // when the frame being made was due; work's alone
+    // A timer of whole milliseconds may wake this much before the time it was given.
+    static constexpr int64_t kEarlyWakeMs = 2;
     QString blockName_ = QString::fromLatin1(ipc::FrameBlockLayout::DefaultName);
 };
