@@ -20,7 +20,7 @@ const QPoint kNeutralSpot(3, 3);
 // How often a click is tried, and how long each may take to be answered: a click
 // again too soon could undo the first one's answer on a busy machine.
 constexpr int kClickTries = 10;
-const int kClickAnswerMs = static_cast<int>(10000 * testTimeScale());
+const int kClickAnswerMs = static_cast<int>(30000 * testTimeScale());
 
 QString titleOf(Display* display, Window window)
 {
