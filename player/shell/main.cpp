@@ -15,6 +15,7 @@
 #include "QuitSignals.h"
 #include "ScreenDisplayList.h"
 #include "ShellResources.h"
+#include "SoftwareGLThreads.h"
 #include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
@@ -60,6 +61,7 @@ bool endsIfService(const process::ProcessEntry& configurator)
 int main(int argc, char** argv)
 {
     process::ExitLog::install("Orvexa");
+    SoftwareGLThreads::limit();
     QApplication application(argc, argv);
     WindowPlacement::install(application);
     ensureShellResources();
