@@ -10,6 +10,7 @@
 #include "BackupProgressDialog.h"
 #include "PlayerBkPro.h"
 #include "SqliteOdbcSources.h"
+#include "StyledTextBox.h"
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
@@ -36,8 +37,8 @@
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -273,6 +274,16 @@ protected:
         hub->insertCamera();
     }
 
+    // The multi-line text editor, as the menu's Add Multiple Line Text opens it.
+    void openMultiLineTextEditor()
+    {
+        hub->insertMultipleLineText();
+        const StyledTextBox* box = hub->editWidget()->commonDlgAttrWidget()->richTextBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->editorWindow(), nullptr);
+        EXPECT_TRUE(box->editorWindow()->isVisible());
+    }
+
     // The table editor's database import: the source chosen by its radio button, each
     // of passing filled and accepted in turn, and the dialog after them looked at.
     void openFromDatabaseImport(const char* radio, const QVector<std::function<void(QWidget*)>>& passing = {})
@@ -457,7 +468,7 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
              hub.slotScreenSetting();
          }},
         // The multi-line text editor, the table editor's database import and the backup's progress.
-        {"Multi-line text editor", false, [](topMainWidget& hub) { hub.insertMultipleLineText(); }},
+        {"Multi-line text editor", false, [this](topMainWidget&) { openMultiLineTextEditor(); }},
         {"Table: SQL Server login", false, [this](topMainWidget&) { openFromDatabaseImport("radioSql"); }},
         {"Table: ODBC sources", false, [this](topMainWidget&) { openFromDatabaseImport("radioODBC"); }},
         {"Table: Access table choice", false, [this](topMainWidget&) { openTableChoice(true); }},
