@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -100,16 +99,14 @@ QWidget* StyledTextBox::open_edit_dlg(const QString& path, bool previewMode, qui
     GET_SCREEN_DC_INFO();
 
     auto* editor = new StyledTextEditor(*this, currentLanguage_, parent);
-    editor->resize(808, 480);
+    // Made now, so that its frame counts where it is placed.
+    editor->winId();
+    editor->resizeWithinDesktop(QSize(808, 480));
     editor->move(-5000, -5000);
     // A callback of an earlier preview never fires for a later window.
     doneCallback_ = previewMode ? std::move(callback) : DoneCallback();
-    if (previewMode) {
-        if (const QScreen* screen = editor->screen()) {
-            const QRect area = screen->availableGeometry();
-            editor->move((area.width() + 1) / 2 - editor->width() / 2, (area.height() + 1) / 2 - editor->height() / 2);
-        }
-    }
+    if (previewMode)
+        editor->centreInDesktop();
     editorTable().insert(editor, this);
     editor_ = editor;
     auto_fit_wm_size();
@@ -364,8 +361,8 @@ void StyledTextBox::auto_fit_wm_size()
         return;
     const QSize client = editor_->size();
     editor_->toolbar()->setGeometry(0, 0, client.width(), kToolbarHeight);
-    richEdit()->setGeometry(0, kToolbarHeight, qMax(client.width(), targetRect_.width() + 50),
-                            client.height() - kToolbarHeight);
+    // A text wider than the window scrolls sideways.
+    richEdit()->setGeometry(0, kToolbarHeight, client.width(), client.height() - kToolbarHeight);
     set_richedit_rect(targetRect_.width());
 }
 
@@ -377,8 +374,11 @@ void StyledTextBox::set_richedit_rect(int width)
     if (width > 0) {
         edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
         edit->setLineWrapColumnOrWidth(width - 2);
-        if (editor_->width() < width + 100)
-            editor_->resize(width + 100, editor_->height());
+        if (editor_->width() < width + 100) {
+            editor_->resizeWithinDesktop(QSize(width + 100, editor_->height()));
+            if (previewMode_)
+                editor_->moveIntoDesktop();
+        }
     } else {
         edit->setLineWrapMode(QTextEdit::WidgetWidth);
     }

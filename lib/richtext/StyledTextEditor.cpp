@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -150,6 +152,46 @@ void StyledTextEditor::showBackColour(quint32 colour)
     QPalette palette = richEdit_->palette();
     palette.setColor(QPalette::Base, QColor::fromRgb(colour));
     richEdit_->setPalette(palette);
+}
+
+QRect StyledTextEditor::desktopArea() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize StyledTextEditor::frameExtra() const
+{
+    return frameGeometry().size() - size();
+}
+
+void StyledTextEditor::resizeWithinDesktop(QSize size)
+{
+    size.rwidth() = qMax(size.width(), toolbar_->minimumSizeHint().width());
+    const QRect area = desktopArea();
+    if (!area.isEmpty())
+        size = size.boundedTo(area.size() - frameExtra());
+    resize(size);
+}
+
+void StyledTextEditor::centreInDesktop()
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(desktopArea().center());
+    move(frame.topLeft());
+    moveIntoDesktop();
+}
+
+void StyledTextEditor::moveIntoDesktop()
+{
+    const QRect area = desktopArea();
+    if (area.isEmpty())
+        return;
+    const QRect frame = frameGeometry();
+    move(qMax(area.left(), qMin(frame.left(), area.right() - frame.width() + 1)),
+         qMax(area.top(), qMin(frame.top(), area.bottom() - frame.height() + 1)));
 }
 
 void StyledTextEditor::closeEvent(QCloseEvent* event)

@@ -35,6 +35,15 @@ public:
     void showLineSpacing(int spacingValue);
     void showBackColour(quint32 colour);
 
+    // Takes size, and at least the width its tool bar needs, but no more than its
+    // screen's available desktop area leaves room for, frame included: where the
+    // desktop is smaller the text scrolls.
+    void resizeWithinDesktop(QSize size);
+    // Centres the window in its screen's available desktop area.
+    void centreInDesktop();
+    // Moves the window into its screen's available desktop area by the least that it takes.
+    void moveIntoDesktop();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +52,9 @@ private:
     void buildToolbar(int language);
     void addButton(int id, const QString& label, int tip, int language, const std::function<void()>& action);
     QComboBox* addNumberBox(int id, int selectedIndex);
+    QRect desktopArea() const;
+    // The frame's share of the window's outer size, as far as it is known yet.
+    QSize frameExtra() const;
 
     StyledTextBox& box_;
     QWidget* toolbar_;

@@ -26,6 +26,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -598,10 +599,10 @@ int TableEdit::chooseTableItem(const QStringList& names, int mode)
         tableChooser_ = std::make_unique<SelectTableItemWindow>();
     const bool showHint = mode == 1;
     tableChooser_->label->setVisible(showHint);
-    if (showHint)
-        tableChooser_->setFixedSize(530, 330);
-    else
-        tableChooser_->setFixedSize(240, 180);
+    // At least what the hint and the buttons need, measured with the hint shown or hidden.
+    tableChooser_->layout()->invalidate();
+    const QSize size = showHint ? QSize(530, 330) : QSize(240, 180);
+    tableChooser_->setFixedSize(size.expandedTo(tableChooser_->minimumSizeHint()));
     auto namesModel = std::make_unique<QStringListModel>(names);
     // The view leaves its old selection model to whoever replaces its model.
     QItemSelectionModel* oldSelection = tableChooser_->listView->selectionModel();

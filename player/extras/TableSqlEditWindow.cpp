@@ -1,25 +1,26 @@
 #include "TableSqlEditWindow.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-QLabel* loginLabel(const char* name, const char* text, int y, QWidget* parent)
+// A label and its entry in the next row of the grid.
+QLineEdit* loginRow(const char* labelName, const char* text, const char* entryName, QLabel*& label, QGridLayout* grid)
 {
-    auto* label = new QLabel(QCoreApplication::translate("tablesqledit", text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(10, y, 70, 20);
-    return label;
-}
-
-QLineEdit* loginEntry(const char* name, int y, QWidget* parent)
-{
+    QWidget* parent = grid->parentWidget();
+    label = new QLabel(QCoreApplication::translate("tablesqledit", text), parent);
+    label->setObjectName(QString::fromLatin1(labelName));
     auto* entry = new QLineEdit(parent);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setGeometry(100, y, 200, 20);
+    entry->setObjectName(QString::fromLatin1(entryName));
+    entry->setMinimumWidth(200);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(entry, row, 1);
     return entry;
 }
 
@@ -30,17 +31,18 @@ TableSqlEditWindow::TableSqlEditWindow()
     setObjectName(QStringLiteral("tablesqledit"));
     setWindowTitle(QCoreApplication::translate("tablesqledit", "SQL Edit"));
     resize(307, 173);
-    label = loginLabel("label", "IP", 10, this);
-    label_2 = loginLabel("label_2", "Server Name", 40, this);
-    label_3 = loginLabel("label_3", "User Name", 70, this);
-    label_4 = loginLabel("label_4", "Password", 100, this);
-    editIp = loginEntry("editIp", 10, this);
-    editServer = loginEntry("editServer", 40, this);
-    editUser = loginEntry("editUser", 70, this);
-    editPassword = loginEntry("editPassword", 100, this);
+    auto* grid = new QGridLayout(this);
+    editIp = loginRow("label", "IP", "editIp", label, grid);
+    editServer = loginRow("label_2", "Server Name", "editServer", label_2, grid);
+    editUser = loginRow("label_3", "User Name", "editUser", label_3, grid);
+    editPassword = loginRow("label_4", "Password", "editPassword", label_4, grid);
     // Nothing of the password shows, not even its length.
     editPassword->setEchoMode(QLineEdit::NoEcho);
     makeButtons("tablesqledit");
-    btnOK->setGeometry(40, 140, 100, 23);
-    btnCancel->setGeometry(160, 140, 100, 23);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, 2);
 }

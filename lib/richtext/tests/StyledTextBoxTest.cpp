@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -316,9 +318,33 @@ TEST_F(StyledTextBoxTest, TheTargetSetsTheWrapWidthAndWidensTheEditor)
     EXPECT_EQ(box.richEdit()->lineWrapColumnOrWidth(), 398);
     EXPECT_GE(box.editorWindow()->width(), 500);
 
+    // Wider than the desktop (800 pixels offscreen): the editor takes the desktop's
+    // width, stays within it, and the text scrolls sideways.
     box.setPreviewTarget(QRect(0, 0, 1000, 200), &screen);
-    EXPECT_GE(box.editorWindow()->width(), 1100);
-    EXPECT_GE(box.richEdit()->width(), 1050);
+    QWidget* editor = box.editorWindow();
+    const QRect area = editor->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 1100);
+    EXPECT_EQ(editor->frameGeometry().width(), area.width());
+    EXPECT_TRUE(area.contains(editor->frameGeometry())) << editor->frameGeometry().x();
+    EXPECT_EQ(box.richEdit()->width(), editor->width());
+    EXPECT_EQ(box.richEdit()->lineWrapColumnOrWidth(), 998);
+    type(QStringLiteral("wide"));
+    QApplication::processEvents();
+    EXPECT_GT(box.richEdit()->horizontalScrollBar()->maximum(), 0);
+}
+
+// The preview editor opens centred in the desktop's available area, at most as large as it.
+TEST_F(StyledTextBoxTest, TheEditorOpensCentredWithinTheDesktop)
+{
+    QWidget* editor = open();
+    ASSERT_NE(editor, nullptr);
+    const QRect area = editor->screen()->availableGeometry();
+    const QRect frame = editor->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(editor->height(), 480);
+    EXPECT_EQ(editor->width(), qMin(808, area.width() - (frame.width() - editor->width())));
+    EXPECT_LE(qAbs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(qAbs(frame.center().y() - area.center().y()), 1);
 }
 
 TEST_F(StyledTextBoxTest, PreviewDrawsTheTextIntoTheTargetArea)

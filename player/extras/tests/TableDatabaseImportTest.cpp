@@ -1,3 +1,4 @@
+#include "SqliteOdbcSources.h"
 #include "TableEditFixture.h"
 
 #include <QFile>
@@ -7,31 +8,21 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
 namespace {
 
-constexpr char kSqliteOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-
-// A private driver manager setup (ODBCSYSINI): SQLite's ODBC driver registered
-// under the names the import asks for, and a source "scores" on the test's database.
-// The Access string's "DSN=''" finds that database too, since SQLite's driver takes no DBQ.
-// The driver manager reads ODBCSYSINI once per process: one setup serves every test,
-// each of which makes the database anew.
+// SQLite's ODBC driver under the import's names, on the test's database; each test
+// makes the database anew.
 class TableDatabaseImportTest : public TableEditTest {
 protected:
     static void SetUpTestSuite()
     {
         dir_ = new QTemporaryDir;
-        database_ = dir_->filePath(QStringLiteral("scores.db"));
-        const QByteArray driver = QByteArray("Driver=") + kSqliteOdbc + "\n";
-        write("odbcinst.ini", "[SQL SERVER]\n" + driver + "[Microsoft Access Driver (*.mdb, *.accdb)]\n" + driver);
-        const QByteArray source = "Driver=SQL SERVER\nDatabase=" + database_.toUtf8() + "\n";
-        write("odbc.ini", "[scores]\n" + source + "['']\n" + source);
-        setenv("ODBCSYSINI", dir_->path().toUtf8().constData(), 1);
+        database_ = sqlite_odbc::setUp(dir_->path());
+        // No user's sources either.
         setenv("HOME", dir_->path().toUtf8().constData(), 1);
     }
     static void TearDownTestSuite() { delete dir_; }
@@ -39,7 +30,7 @@ protected:
     void SetUp() override
     {
         TableEditTest::SetUp();
-        if (!QFile::exists(QLatin1String(kSqliteOdbc)))
+        if (!sqlite_odbc::driverInstalled())
             GTEST_SKIP() << "SQLite's ODBC driver is not installed";
         ASSERT_TRUE(dir_->isValid());
         QFile::remove(database_);
@@ -51,25 +42,8 @@ protected:
               "create table \"say \"\"hi\"\".x\" (v text)", "insert into \"say \"\"hi\"\".x\" values ('h')"});
     }
 
-    static void write(const char* name, const QByteArray& text)
-    {
-        QFile file(dir_->filePath(QLatin1String(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    // Changes the database beside the editor, on a connection of its own.
-    void fill(const QStringList& statements)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
-            db.setDatabaseName(database_);
-            ASSERT_TRUE(db.open());
-            QSqlQuery query(db);
-            for (const QString& statement : statements)
-                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-    }
+    // Changes the database beside the editor.
+    void fill(const QStringList& statements) { sqlite_odbc::fill(database_, statements); }
 
     // One answer after the other: each dialog's answer is set up before the next
     // dialog can open (button to click, after set has filled the dialog).

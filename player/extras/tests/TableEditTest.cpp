@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -281,7 +282,12 @@ TEST_F(TableEditTest, TableChooserGivesTheCurrentRowOrTheFirstAndNamesTheSheet)
     answerWith("btnOK", [](QWidget* dialog) {
         auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
         list->setCurrentIndex(list->model()->index(2, 0));
-        EXPECT_EQ(dialog->size(), QSize(530, 330));
+        // At least its own size, and as tall as its hint on Access permissions needs.
+        EXPECT_GE(dialog->width(), 530);
+        EXPECT_GE(dialog->height(), 330);
+        auto* hint = dialog->findChild<QLabel*>(QStringLiteral("label"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_GE(hint->height(), hint->sizeHint().height());
     });
     EXPECT_EQ(editor->chooseTableItem(names, 1), 2);
     EXPECT_EQ(widget<QLineEdit>("editTableName")->text(), QStringLiteral("Sheet3"));

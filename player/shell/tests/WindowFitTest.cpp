@@ -7,6 +7,10 @@
 #include "ManualClock.h"
 #include "MessageEngine.h"
 #include "ModalAnswer.h"
+#include "BackupProgressDialog.h"
+#include "PlayerBkPro.h"
+#include "SqliteOdbcSources.h"
+#include "StyledTextBox.h"
 #include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "DlgHotkeysAwoke.h"
@@ -34,6 +38,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -269,6 +274,124 @@ protected:
         hub->insertCamera();
     }
 
+    // The multi-line text editor, as the menu's Add Multiple Line Text opens it.
+    void openMultiLineTextEditor()
+    {
+        hub->insertMultipleLineText();
+        const StyledTextBox* box = hub->editWidget()->commonDlgAttrWidget()->richTextBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->editorWindow(), nullptr);
+        EXPECT_TRUE(box->editorWindow()->isVisible());
+    }
+
+    // The table editor's database import: the source chosen by its radio button, each
+    // of passing filled and accepted in turn, and the dialog after them looked at.
+    void openFromDatabaseImport(const char* radio, const QVector<std::function<void(QWidget*)>>& passing = {})
+    {
+        databaseOfScores();
+        hub->editWidget()->setDialogs(dialogs);
+        answerNextModal<TableEdit>([this, radio, passing](TableEdit* editor) {
+            bool seen = false;
+            QVector<std::function<void(QWidget*)>> answers{[radio](QWidget* sources) {
+                auto* choice = sources->findChild<QRadioButton*>(QLatin1String(radio));
+                ASSERT_NE(choice, nullptr);
+                choice->setChecked(true);
+            }};
+            answers += passing;
+            answerInTurn(answers, &seen);
+            auto* load = editor->findChild<QPushButton*>(QStringLiteral("btnLoadAccess"));
+            ASSERT_NE(load, nullptr);
+            load->click();
+            if (!seen) {
+                delete pendingAnswer_;
+                nestedFound_ += QStringLiteral("nothing opened by the database import (%1)\n").arg(radio);
+            }
+            window_fit::closeWindow(editor);
+        });
+        hub->insertTable();
+    }
+
+    // Each of fills, then OK, for the modal dialogs as they come; the one after them is
+    // looked at and closed.
+    void answerInTurn(QVector<std::function<void(QWidget*)>> fills, bool* seen)
+    {
+        pendingAnswer_ = answerNextDialog([this, fills, seen](QWidget* dialog) mutable {
+            if (fills.isEmpty()) {
+                *seen = true;
+                nestedFound_ += window_fit::problemsOf(dialog);
+                window_fit::closeWindow(dialog);
+                return;
+            }
+            fills.takeFirst()(dialog);
+            answerInTurn(fills, seen);
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOK"));
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        });
+    }
+
+    // An SQLite database with one table behind SQLite's ODBC driver, made once for
+    // the process (whose driver manager reads its setup once); its path.
+    static QString databaseOfScores()
+    {
+        static QTemporaryDir folder;
+        static const QString database = [] {
+            const QString made = sqlite_odbc::setUp(folder.path());
+            sqlite_odbc::fill(made, {"create table scores (name text, points real)"});
+            return made;
+        }();
+        return database;
+    }
+
+    // The SQL Server login, filled to reach the test's database.
+    static void logIn(QWidget* login)
+    {
+        for (const auto& [name, text] : {std::pair<const char*, QString>{"editIp", QStringLiteral("localhost")},
+                                         {"editServer", databaseOfScores()}}) {
+            auto* entry = login->findChild<QLineEdit*>(QLatin1String(name));
+            ASSERT_NE(entry, nullptr);
+            entry->setText(text);
+        }
+    }
+
+    // The table chooser, for an Access file (with the hint on its permissions) or an SQL Server.
+    void openTableChoice(bool access)
+    {
+        if (!sqlite_odbc::driverInstalled())
+            return;
+        if (access) {
+            dialogs.fileAnswers.enqueue(media_.filePath(QStringLiteral("scores.accdb")));
+            openFromDatabaseImport("radioAccess");
+        } else {
+            openFromDatabaseImport("radioSql", {logIn});
+        }
+    }
+
+    // A backup into a folder as the menu's Backup Current Project makes it; its
+    // progress window, kept open when the job is done so that it can be looked at.
+    void openBackupProgress()
+    {
+        answerNextModal<QDialog>([this](QDialog* folder) {
+            auto* path = folder->findChild<QLineEdit*>(QStringLiteral("lineEdit_backupPath"));
+            ASSERT_NE(path, nullptr);
+            path->setText(media_.path());
+            auto* ok = folder->findChild<QPushButton*>(QStringLiteral("pBtn_ok"));
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        });
+        hub->slotBackupProject();
+        PlayerBkPro* worker = hub->backupWorker();
+        ASSERT_NE(worker, nullptr);
+        // What the job reports reaches the window only in the event loop, after this.
+        QObject::disconnect(worker, &PlayerBkPro::signalUiHide, worker->dialog(), nullptr);
+        ASSERT_TRUE(worker->waitForJob(hangDeadlineMs()));
+        QApplication::processEvents();
+        if (!worker->dialog()->isVisible())
+            nestedFound_ += QStringLiteral("no backup progress shown\n");
+        nestedFound_ += window_fit::problemsOf(worker->dialog());
+        window_fit::closeWindow(worker->dialog());
+    }
+
     QTemporaryDir media_;
     ManualClock clock;
     MessageEngine engine{clock};
@@ -282,6 +405,8 @@ protected:
     ConfiguredRectangles rectangles;
     // What the dialogs opened from within modal ones showed wrong.
     QString nestedFound_;
+    // The answer waiting for the next dialog of a database import.
+    QPointer<QTimer> pendingAnswer_;
 };
 
 TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
@@ -342,6 +467,13 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
              hub.setScreenSettingDialogFactory([&hub] { return new HardwareSetting(hub.screenHost()); });
              hub.slotScreenSetting();
          }},
+        // The multi-line text editor, the table editor's database import and the backup's progress.
+        {"Multi-line text editor", false, [this](topMainWidget&) { openMultiLineTextEditor(); }},
+        {"Table: SQL Server login", false, [this](topMainWidget&) { openFromDatabaseImport("radioSql"); }},
+        {"Table: ODBC sources", false, [this](topMainWidget&) { openFromDatabaseImport("radioODBC"); }},
+        {"Table: Access table choice", false, [this](topMainWidget&) { openTableChoice(true); }},
+        {"Table: SQL Server table choice", false, [this](topMainWidget&) { openTableChoice(false); }},
+        {"Backup progress", false, [this](topMainWidget&) { openBackupProgress(); }},
     };
     for (const char* language : {"Chinese(Simplified)", "English"}) {
         chooseLanguage(language);
