@@ -75,7 +75,7 @@ const QString kScreenSetting = QStringLiteral("Screen Setting");
 const QString kClose = QStringLiteral("Close");
 } // namespace hardware
 namespace search {
-const QString kTitle = QStringLiteral("Dialog");
+const QString kTitle = QStringLiteral("Search Progress");
 const QString kClose = QStringLiteral("Close");
 } // namespace search
 namespace panel {

@@ -49,7 +49,7 @@ const QString kScreenConfig = QString::fromUtf8("显示屏配置");
 const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
 const QString kFindSendingCard = QString::fromUtf8("查找");
 const QString kScreenSetting = QString::fromUtf8("显示屏设置");
-const QString kProgressTitle = QString::fromUtf8("对话框");
+const QString kProgressTitle = QString::fromUtf8("查找进度");
 const QString kProgressClose = QString::fromUtf8("关闭");
 const QString kPasswordTitle = QString::fromUtf8("密码窗口");
 // The parameter panel, its "Scan Board" tab, the label of its luminance slider
