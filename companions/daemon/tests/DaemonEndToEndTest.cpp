@@ -358,14 +358,15 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     EXPECT_LT(starts.front(), restart.addSecs(10));
 }
 
-// Two minutes of the daemon's clock go by five times as fast: its 5 s windows
-// still last a second of ours. The exit lies a minute of its clock ahead, so that a
-// daemon and player slow to start on a starved machine still meet its window.
+// Two minutes of the daemon's clock go by twice as fast: its 5 s windows last
+// two and a half seconds of ours, which a daemon starved of processor time for a
+// second still meets. The exit lies a minute of its clock ahead, so that a daemon and
+// player slow to start on a starved machine still meet its window.
 TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
         GTEST_SKIP() << "libfaketime is missing";
-    daemonSpeed_ = 5;
+    daemonSpeed_ = 2;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
     const QTime exit = daemonTimeAhead(60);
