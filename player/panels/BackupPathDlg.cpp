@@ -83,7 +83,7 @@ void BackupPathDlg::buildForm()
 
 void BackupPathDlg::setTexts()
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Backup Folder"));
     label_backupPath->setText(tr("Backup Path:"));
     pBtn_selectPath->setText(tr("..."));
     label_backupName->setText(tr("Backup Name:"));

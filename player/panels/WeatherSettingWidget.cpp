@@ -282,7 +282,8 @@ void WeatherSettingWidget::loadRecord()
     comboBox_weatherMode->setCurrentIndex(data_->drawMode < comboBox_weatherMode->count() ? data_->drawMode : -1);
     buildValueTexts();
     for (QCheckBox* check : checkBoxes_)
-        check->setChecked(data_->*shownFields_.value(check));    Form::fitEntries(this);
+        check->setChecked(data_->*shownFields_.value(check));
+    Form::fitEntries(this);
 }
 
 void WeatherSettingWidget::resetForm()

@@ -1378,8 +1378,8 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Backup Folder</source>
+        <translation>备份文件夹</translation>
     </message>
     <message>
         <source>OK</source>

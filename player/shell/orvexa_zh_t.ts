@@ -1378,8 +1378,8 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>對話框</translation>
+        <source>Backup Folder</source>
+        <translation>備份資料夾</translation>
     </message>
     <message>
         <source>OK</source>
