@@ -25,9 +25,13 @@ ProbeRun showPage(const QProcessEnvironment& environment, int patienceMs = 30000
     probe.start(QStringLiteral(WEB_PAGE_PROBE_PATH),
                 {QStringLiteral("http://127.0.0.1:%1/green").arg(server.port()), QString::number(patienceMs)});
     ProbeRun run;
-    // The server answers from this thread's event loop while the probe runs.
-    while (!probe.waitForFinished(50))
+    // The server answers from this thread's event loop while the probe runs. The probe
+    // may end inside processEvents, after which waitForFinished answers false for ever:
+    // the loop asks the process's state instead.
+    while (probe.state() != QProcess::NotRunning) {
+        probe.waitForFinished(50);
         QCoreApplication::processEvents();
+    }
     run.exitCode = probe.exitCode();
     run.crashed = probe.exitStatus() != QProcess::NormalExit;
     run.output = QString::fromLocal8Bit(probe.readAll());
