@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 
@@ -83,6 +84,8 @@ protected:
         player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
         ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
     }
+
+    QString autostartEntry() const { return home.filePath(QStringLiteral(".config/autostart/OrvexaDeamonV5.desktop")); }
 
     // The earlier session's files, its start settings with the play log on.
     static void writeSessionWithPlayLog()
@@ -158,7 +161,7 @@ bool chooseFromMenu(DesktopUser& user, const char* menu, const char* entry)
 // disk the entry it wrote before stays whole, and its log says why it is not new.
 TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
 {
-    const QString entry = home.filePath(QStringLiteral(".config/autostart/OrvexaDeamonV5.desktop"));
+    const QString entry = autostartEntry();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
     const QByteArray earlier = "[Desktop Entry]\nType=Application\nName=OrvexaDeamonV5\n"
                                "Exec=\"/opt/earlier/OrvexaDeamonV5\"\nTerminal=false\n";
@@ -221,6 +224,8 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
         },
         kLongWaitMs))
         << "no play log in " << logFolder.toStdString();
+    // The daemon the player started has written its autostart entry: the disk fills after it.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(autostartEntry()).size() > 0; }, kLongWaitMs));
 
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();
@@ -274,6 +279,8 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
 
     EXPECT_TRUE(dismiss(user, kHint)) << "the start settings that could not be written are not said";
     EXPECT_TRUE(dismiss(user, kHint)) << "the screen layout that could not be written is not said";
+    // The daemon the player started says so too, at a time of its own, over the main window.
+    EXPECT_TRUE(dismiss(user, kDaemonTitle)) << "the daemon's autostart entry that could not be written is not said";
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
     EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said";
     EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not said";
