@@ -34,13 +34,6 @@
     </message>
 </context>
 <context>
-    <name>MultiFuncCardAudioWidget</name>
-    <message>
-        <source>MultiFuncCard</source>
-        <translation>Multi-Function Card</translation>
-    </message>
-</context>
-<context>
     <name>MultiFuncCardDiaLog</name>
     <message>
         <source>MultiFuncCardDiaLog</source>
@@ -82,20 +75,8 @@
 <context>
     <name>ProductTest</name>
     <message>
-        <source>CommunicationTest</source>
-        <translation>Communication Test</translation>
-    </message>
-    <message>
         <source>ProductTest</source>
         <translation>Production Test</translation>
-    </message>
-    <message>
-        <source>SendingCard</source>
-        <translation>Sending Card</translation>
-    </message>
-    <message>
-        <source>ReceivingCard</source>
-        <translation>Receiving Card</translation>
     </message>
 </context>
 <context>
