@@ -137,7 +137,7 @@ MultiFuncCard</source><translation>搜索
     <message><source>SendCard table can not be empty.</source><translation>发送卡列表不能为空。</translation></message>
     <message>
         <source>OFF</source>
-        <translation>关</translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>SerachMultiFuncCard</source>
@@ -1516,7 +1516,7 @@ password</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>关</translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Open Image File</source>
