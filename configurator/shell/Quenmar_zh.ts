@@ -1996,6 +1996,14 @@ your password to  reset the password!</source>
         <translation>密码错误！</translation>
     </message>
     <message>
+        <source>Password Window</source>
+        <translation>密码窗口</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
         <source>PlayerName:</source>
         <translation>播放器名称：</translation>
     </message>
