@@ -148,7 +148,6 @@ void HardwareSettingForm::retranslateUi(QDialog* dialog)
     label_2->setText(hardwareText("Select Network Devices:"));
     label->setText(hardwareText("Refresh Rate:"));
     label_3->setText(hardwareText("Network State:"));
-    label_4->setText(hardwareText("OFF"));
     checkBox_AdvanceParas->setText(hardwareText("Advance Setting"));
     label_5->setText(hardwareText("Start X:"));
     label_6->setText(hardwareText("Start Y:"));

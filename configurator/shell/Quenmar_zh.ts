@@ -221,7 +221,6 @@ MultiFuncCard</source><translation>搜索
     <message><source>Select Network Devices:</source><translation>选择网卡：</translation></message>
     <message><source>Refresh Rate:</source><translation>刷新率：</translation></message>
     <message><source>Network State:</source><translation>网络状态：</translation></message>
-    <message><source>OFF</source><translation>断开</translation></message>
     <message><source>Advance Setting</source><translation>高级设置</translation></message>
     <message><source>Start X:</source><translation>起点X：</translation></message>
     <message><source>Start Y:</source><translation>起点Y：</translation></message>
