@@ -1147,6 +1147,10 @@ password</source>
         <source>SendingBoard:</source>
         <translation>发送卡：</translation>
     </message>
+    <message>
+        <source>Scan Board:</source>
+        <translation>接收卡：</translation>
+    </message>
 </context>
 <context>
     <name>ComplexSetting</name>
@@ -1256,6 +1260,14 @@ password</source>
     <message>
         <source>Row:</source>
         <translation>行：</translation>
+    </message>
+    <message>
+        <source>Scan mode:</source>
+        <translation>扫描方式：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +1932,7 @@ password</source>
     <name>NetExternaldisk</name>
     <message>
         <source>Drive</source>
-        <translation>驱动</translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>External Disk</source>
@@ -3672,7 +3684,7 @@ Ctrl+B</translation>
     </message>
     <message>
         <source>Key Type</source>
-        <translation>按键类型</translation>
+        <translation>密钥类型</translation>
     </message>
     <message>
         <source>Obtain IP address automatically</source>
