@@ -191,6 +191,8 @@ void AdvancedSetupForm::retranslateUi(QDialog* dialog)
     const QSignalBlocker quiet(cBoxPut);
     const int entry = cBoxPut->currentIndex();
     cBoxPut->clear();
+    // "12" and "16" give the codes of places 6 and 7 an entry: without one a card set
+    // to either would show no entry and have its code rewritten to 1 on opening.
     for (const char* outputs : {"1", "2", "3", "4", "6", "8", "12", "16"})
         cBoxPut->addItem(advancedText(outputs));
     if (entry >= 0)

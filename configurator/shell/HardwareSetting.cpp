@@ -109,6 +109,7 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
     , m_progress(new SearchProgress(timer ? *timer : *m_ownTimer, this))
 {
     ui.setupUi(this);
+    showLinkState(kNoLink);
     setWindowIcon(QIcon(QStringLiteral(":images/logo.png")));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     showPage(ui.groupBox_networkSetting, ui.groupBox_SendSetting);
@@ -282,15 +283,17 @@ void HardwareSetting::slotChangeNetDevice(int index)
     RawEtherLink* link = m_hub->getRawEtherLink();
     if (!link)
         return;
-    const int state = link->getCurrectNetcardStatus(index);
-    if (state == kNoLink)
-        ui.label_4->setText(tr("OFF"));
-    else if (state == AdapterChoice::kGigabitLink)
-        ui.label_4->setText(tr("1G"));
-    else if (state == kFastLink)
-        ui.label_4->setText(tr("100M"));
+    showLinkState(link->getCurrectNetcardStatus(index));
     link->networkDevicesOpen(index);
     m_hub->getLedScreenManager()->setNetDevName(AdapterChoice::adapterText(link, index));
+}
+
+void HardwareSetting::showLinkState(int state)
+{
+    if (state != kNoLink && state != AdapterChoice::kGigabitLink && state != kFastLink)
+        return;
+    m_linkState = state;
+    ui.label_4->setText(state == kNoLink ? tr("OFF") : state == kFastLink ? tr("100M") : tr("1G"));
 }
 
 void HardwareSetting::slotFrameComboModified(int index)
@@ -359,15 +362,11 @@ void HardwareSetting::findAllCard()
         makeNonModal();
     RawEtherLink* link = m_hub->getRawEtherLink();
     const int state = link ? link->getCurrectNetcardStatus(ui.netwrokSelectComboBox->currentIndex()) : kNoLink;
+    showLinkState(state);
     if (state != AdapterChoice::kGigabitLink) {
-        if (state == kNoLink)
-            ui.label_4->setText(tr("OFF"));
-        else if (state == kFastLink)
-            ui.label_4->setText(tr("100M"));
         m_hub->dialogs().information(this, tr("Zerur"), tr("Network anomalies, please check the network!"));
         return;
     }
-    ui.label_4->setText(tr("1G"));
     m_progress->ensure(this, kSearchSeconds, [this] { cardUpdateDialogClose(); }, [this] { slotStopFindCard(); });
     m_progress->restart();
     m_progress->dialog()->show();
@@ -665,6 +664,7 @@ void HardwareSetting::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
         retranslateAddedTexts();
+        showLinkState(m_linkState);
         if (const RawEtherLink* link = m_hub->getRawEtherLink())
             AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
     }

@@ -98,6 +98,9 @@ protected:
 private:
     // The refresh rates and the card table's header, which the form does not hold.
     void retranslateAddedTexts();
+    // The adapter's link state in the state label, kept for the next language;
+    // states other than no link, gigabit and slower leave the label as it is.
+    void showLinkState(int state);
     LedScreenBase* manager() const;
     void showPage(QWidget* page, QWidget* hidden);
     // The dialog at its least size, or larger where a page's texts need it, within
@@ -120,6 +123,7 @@ private:
     int m_recvRowCount = 0;
     int m_lastRecvRow = 0;
     int m_selectedRecvIndex = 0;
+    int m_linkState = 0;
     CentralHub* m_hub = nullptr;
     QString m_saveFolder;
     HardwareSendSetting* m_sendSearch = nullptr;

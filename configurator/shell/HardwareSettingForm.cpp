@@ -94,7 +94,7 @@ void HardwareSettingForm::setupUi(QDialog* dialog)
     label_4->setMaximumWidth(40);
     verticalLayout->addLayout(labelled(groupBox_networkSetting, "label_3", label_3, label_4), 1);
     checkBox_AdvanceParas = FormParts::named<QCheckBox>(groupBox_networkSetting, QStringLiteral("checkBox_AdvanceParas"));
-    verticalLayout->addWidget(checkBox_AdvanceParas, 1);
+    verticalLayout->addWidget(checkBox_AdvanceParas, 2);
 
     frame = FormParts::named<QFrame>(groupBox_networkSetting, QStringLiteral("frame"));
     frame->setFrameShape(QFrame::StyledPanel);
@@ -112,7 +112,7 @@ void HardwareSettingForm::setupUi(QDialog* dialog)
     printLayout->addLayout(labelled(groupBox_printSetting, "label_7", label_7, spinBox_Width), 1, 0);
     printLayout->addLayout(labelled(groupBox_printSetting, "label_8", label_8, spinBox_Height), 1, 1);
     frameLayout->addWidget(groupBox_printSetting);
-    verticalLayout->addWidget(frame, 2);
+    verticalLayout->addWidget(frame, 1);
 
     recvCardtableView = FormParts::named<QTableView>(groupBox_networkSetting, QStringLiteral("recvCardtableView"));
     recvCardtableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,7 +120,6 @@ void HardwareSettingForm::setupUi(QDialog* dialog)
     verticalLayout->addWidget(recvCardtableView, 1);
     autoDetectPushButton = FormParts::named<QPushButton>(groupBox_networkSetting, QStringLiteral("autoDetectPushButton"));
     verticalLayout->addWidget(autoDetectPushButton, 1);
-    verticalLayout->addStretch(1);
 
     groupBox_SendSetting = FormParts::named<QGroupBox>(mainWidget, QStringLiteral("groupBox_SendSetting"));
     groupBox_SendSetting->setMinimumHeight(200);
@@ -149,7 +148,6 @@ void HardwareSettingForm::retranslateUi(QDialog* dialog)
     label_2->setText(hardwareText("Select Network Devices:"));
     label->setText(hardwareText("Refresh Rate:"));
     label_3->setText(hardwareText("Network State:"));
-    label_4->setText(hardwareText("OFF"));
     checkBox_AdvanceParas->setText(hardwareText("Advance Setting"));
     label_5->setText(hardwareText("Start X:"));
     label_6->setText(hardwareText("Start Y:"));

@@ -1,8 +1,10 @@
 #include "PassWordCheck.h"
 
+#include "FormParts.h"
 #include "WindowPlacement.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,25 +22,30 @@ const QSize kNamedSize(300, 125);
 
 PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/, const QString& password)
     : QDialog(nullptr)
-    , m_frame(new QWidget(this))
-    , m_passwordEdit(new QLineEdit(m_frame))
-    , m_okButton(new QPushButton(m_frame))
-    , m_cancelButton(new QPushButton(m_frame))
+    , m_frame(FormParts::named<QWidget>(this, QStringLiteral("widget")))
+    , m_passwordCaption(FormParts::named<QLabel>(m_frame, QStringLiteral("label")))
+    , m_passwordEdit(FormParts::named<QLineEdit>(m_frame, QStringLiteral("editPwd")))
+    , m_okButton(FormParts::named<QPushButton>(m_frame, QStringLiteral("btnOK")))
+    , m_cancelButton(FormParts::named<QPushButton>(m_frame, QStringLiteral("btnCancel")))
     , m_nameRow(new QWidget(this))
-    , m_nameCaption(new QLabel(m_nameRow))
-    , m_nameLabel(new QLabel(m_nameRow))
+    , m_nameCaption(FormParts::named<QLabel>(m_nameRow, QStringLiteral("label_2")))
+    , m_nameLabel(FormParts::named<QLabel>(m_nameRow, QStringLiteral("labelPlayerName")))
     , m_password(password)
 {
     setObjectName("PassWordCluts");
+    setFont(QFont(QStringLiteral("宋体"), 10));
+    // The caption beside the box, the buttons under the box.
     auto* layout = new QGridLayout(m_frame);
-    layout->addWidget(m_passwordEdit, 0, 0, 1, 2);
-    layout->addWidget(m_okButton, 1, 0);
-    layout->addWidget(m_cancelButton, 1, 1);
+    layout->addWidget(m_passwordCaption, 0, 0);
+    layout->addWidget(m_passwordEdit, 0, 1, 1, 2);
+    layout->addWidget(m_okButton, 1, 1);
+    layout->addWidget(m_cancelButton, 1, 2);
     // The box's name, when it is given, in a row above the frame.
     auto* nameRow = new QHBoxLayout(m_nameRow);
     nameRow->setContentsMargins(10, 10, 10, 0);
     nameRow->addWidget(m_nameCaption);
     nameRow->addWidget(m_nameLabel, 1);
+    m_nameLabel->setAlignment(Qt::AlignCenter);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -47,6 +54,7 @@ PassWordCheck::PassWordCheck(QWidget* /*parent: the dialog is made without one*/
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     m_nameRow->hide();
     m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_okButton->setDefault(true);
     retranslate();
     fitTo(kPlainSize);
     connect(m_okButton, &QPushButton::clicked, this, &PassWordCheck::slotBtnOkClicked);
@@ -98,6 +106,8 @@ void PassWordCheck::changeEvent(QEvent* event)
 
 void PassWordCheck::retranslate()
 {
+    setWindowTitle(tr("Password Window"));
+    m_passwordCaption->setText(tr("Password:"));
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Cancel"));
     m_nameCaption->setText(tr("PlayerName:"));

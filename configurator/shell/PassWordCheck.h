@@ -33,6 +33,7 @@ private:
     void refuse(const QString& text);
 
     QWidget* m_frame;
+    QLabel* m_passwordCaption;
     QLineEdit* m_passwordEdit;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;

@@ -137,7 +137,7 @@ MultiFuncCard</source><translation>搜索
     <message><source>SendCard table can not be empty.</source><translation>发送卡列表不能为空。</translation></message>
     <message>
         <source>OFF</source>
-        <translation>关</translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>SerachMultiFuncCard</source>
@@ -221,7 +221,6 @@ MultiFuncCard</source><translation>搜索
     <message><source>Select Network Devices:</source><translation>选择网卡：</translation></message>
     <message><source>Refresh Rate:</source><translation>刷新率：</translation></message>
     <message><source>Network State:</source><translation>网络状态：</translation></message>
-    <message><source>OFF</source><translation>断开</translation></message>
     <message><source>Advance Setting</source><translation>高级设置</translation></message>
     <message><source>Start X:</source><translation>起点X：</translation></message>
     <message><source>Start Y:</source><translation>起点Y：</translation></message>
@@ -1148,6 +1147,10 @@ password</source>
         <source>SendingBoard:</source>
         <translation>发送卡：</translation>
     </message>
+    <message>
+        <source>Scan Board:</source>
+        <translation>接收卡：</translation>
+    </message>
 </context>
 <context>
     <name>ComplexSetting</name>
@@ -1257,6 +1260,14 @@ password</source>
     <message>
         <source>Row:</source>
         <translation>行：</translation>
+    </message>
+    <message>
+        <source>Scan mode:</source>
+        <translation>扫描方式：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1516,7 +1527,7 @@ password</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>关</translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Open Image File</source>
@@ -1921,7 +1932,7 @@ password</source>
     <name>NetExternaldisk</name>
     <message>
         <source>Drive</source>
-        <translation>驱动</translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>External Disk</source>
@@ -1994,6 +2005,14 @@ your password to  reset the password!</source>
     <message>
         <source>Password mistake!</source>
         <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>Password Window</source>
+        <translation>密码窗口</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>PlayerName:</source>
@@ -3665,7 +3684,7 @@ Ctrl+B</translation>
     </message>
     <message>
         <source>Key Type</source>
-        <translation>按键类型</translation>
+        <translation>密钥类型</translation>
     </message>
     <message>
         <source>Obtain IP address automatically</source>

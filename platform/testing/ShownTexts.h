@@ -46,6 +46,15 @@ inline bool hasChinese(const QString& text)
     return false;
 }
 
+// A caption in English words ("Scan Board:"): in another language, a text that
+// its translation does not cover.
+inline bool looksLikeEnglishCaption(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[a-z]{2}"));
+    const QString caption = text.trimmed();
+    return caption.endsWith(QLatin1Char(':')) && !hasChinese(caption) && word.match(caption).hasMatch();
+}
+
 // A text that is one identifier in the code's manner ("TextDlg", "label_show"):
 // an object name shown where a word belongs.
 inline bool looksLikeObjectName(const QString& text)

@@ -89,8 +89,8 @@ const QString kScreenWidth = QStringLiteral("320");
 // The second: "Set the board display mode" is above it.
 const QString kSet = QStringLiteral("Set");
 const QString kLuminance = QStringLiteral("Luminance grade");
-const QString kSendToHw = QStringLiteral("Send to Hardware");
-const QString kSaveToHw = QStringLiteral("Save to Hardware");
+const QString kSendToHw = QStringLiteral("SendToHW");
+const QString kSaveToHw = QStringLiteral("SaveToHW");
 const QString kClose = QStringLiteral("Close");
 } // namespace panel
 // In working mode 13 the panel lists the W1 boxes, by their addresses, above its only tab.
@@ -363,7 +363,7 @@ protected:
         user->click(beside, kLeftButton);
     }
 
-    // After "All Parameters" or "Save to Hardware" to every box: each box took its
+    // After "All Parameters" or "SaveToHW" to every box: each box took its
     // own frames of the command, once, and the parameter block as the mode has it.
     void expectEachBoxsOwnFramesOnce(bool parametersToEveryBox, int chosen)
     {
@@ -646,7 +646,7 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
     EXPECT_EQ(countOf(1, kApply), 1) << "the chosen box, its own apply alone";
     ASSERT_NO_FATAL_FAILURE(settle());
 
-    // "Save to Hardware": the chosen box's card saves, once; the other box is not asked.
+    // "SaveToHW": the chosen box's card saves, once; the other box is not asked.
     boxes->forgetFrames();
     ASSERT_TRUE(user->clickTextUntil(panelWindow, panel::kSaveToHw, [this] { return countOf(1, kSave) > 0; }));
     const std::optional<QRect> saved = user->waitForWindow(notice::kTitle);
@@ -676,7 +676,7 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
 }
 
 // Three boxes, "All" of them chosen: a click beside the brightness handle is one
-// step, one frame per box; "All Parameters" and "Save to Hardware" give each box
+// step, one frame per box; "All Parameters" and "SaveToHW" give each box
 // its own frames, once.
 TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnce)
 {

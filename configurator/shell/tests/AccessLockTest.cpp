@@ -6,6 +6,7 @@
 #include "ShownTexts.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,24 @@ TEST(PassWordCheckTest, AcceptsOnlyTheRightPasswordOrAnythingWhenThereIsNone)
         EXPECT_EQ(check.result(), *c.refusal ? QDialog::Rejected : QDialog::Accepted) << c.typed;
         EXPECT_EQ(check.isVisible(), *c.refusal != 0) << c.typed;
     }
+}
+
+// The box's password window as drawn: titled, the caption beside the box, Enter
+// confirms, the name centred in its row.
+TEST(PassWordCheckTest, ShowsItsFormAsDrawnAndEnterConfirms)
+{
+    PassWordCheck check(nullptr, "abc");
+    check.setPlayerName("Box 7");
+    EXPECT_EQ(check.windowTitle(), "Password Window");
+    EXPECT_EQ(check.findChild<QLabel*>("label")->text(), "Password:");
+    EXPECT_EQ(check.font().family(), QString::fromUtf8("宋体"));
+    EXPECT_EQ(check.font().pointSize(), 10);
+    EXPECT_EQ(check.findChild<QLabel*>("labelPlayerName")->alignment(), Qt::AlignCenter);
+    check.show();
+    check.passwordEdit()->setText("abc");
+    QTest::keyClick(check.passwordEdit(), Qt::Key_Return);
+    EXPECT_EQ(check.result(), QDialog::Accepted);
+    EXPECT_FALSE(check.isVisible());
 }
 
 TEST(PassWordCheckTest, PlayerNameGrowsTheDialog)

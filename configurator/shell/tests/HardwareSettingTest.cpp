@@ -238,6 +238,29 @@ TEST_F(HardwareSettingTest, TheKeptAdapterElseTheFirstGigabitElseTheFixedOneIsCh
     }
 }
 
+// A change of language shows the chosen adapter's link state in the new language,
+// not the form's "OFF" again.
+TEST_F(HardwareSettingTest, TheLinkStateStaysOverALanguageChange)
+{
+    const struct {
+        QList<qint64> speeds;
+        const char* state;
+    } cases[] = {{{kGigabit}, "<1G>"}, {{kFastEthernet}, "<100M>"}, {{}, "<OFF>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        system->interfaces.clear();
+        system->devices.clear();
+        giveAdapters(c.speeds);
+        open();
+        dialog->updateNetworkDeviceInfo(true);
+        const MarkingTranslator marking("HardwareSetting");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(dialog->form().label_4->text(), c.state);
+        dialog.reset();
+        CentralHub::destroyInstance();
+    }
+}
+
 TEST_F(HardwareSettingTest, AnAdapterWithoutGigabitLinkRefusesTheNetworkSearch)
 {
     giveAdapters({kFastEthernet});

@@ -1,6 +1,7 @@
 // The configurator's windows, in each language at their default sizes: each text
 // shows whole, on every page of its tabs, each window opens within the desktop's
-// available area and is titled by what it is, and in English none shows a Chinese text.
+// available area and is titled by what it is, and in English none shows a Chinese text,
+// in Chinese no caption in English.
 #include "AcceptorSettingPanel.h"
 #include "AuxBoard.h"
 #include "Calibrex.h"
@@ -435,11 +436,12 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         SCOPED_TRACE(languageName);
         // The device table as a search leaves it.
         CentralHub::instance()->showLoadConfig();
-        const auto expectEnglishAlone = [&](QWidget* window, const char* name) {
-            if (!language)
-                EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << name;
+        // In English no Chinese text, in Chinese no caption left in English.
+        const auto expectLanguageAlone = [&](QWidget* window, const char* name) {
+            EXPECT_EQ(shownTextsWhere(window, language ? looksLikeEnglishCaption : hasChinese).toStdString(), "")
+                << name;
         };
-        expectEnglishAlone(controller->mainWindow(), "main window");
+        expectLanguageAlone(controller->mainWindow(), "main window");
         EXPECT_EQ(window_fit::placeholderTitle(controller->mainWindow()).toStdString(), "");
         EXPECT_EQ(window_fit::problemsOf(controller->mainWindow()).toStdString(), "") << languageName << ", main window";
         for (const Opening& opening : openings) {
@@ -450,7 +452,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
                 const QSet<QWidget*> added = window_fit::shownWindows() - before;
                 opened = !added.isEmpty();
                 for (QWidget* window : added) {
-                    expectEnglishAlone(window, opening.name);
+                    expectLanguageAlone(window, opening.name);
                     EXPECT_EQ(window_fit::placeholderTitle(window).toStdString(), "") << opening.name;
                 }
                 problems = window_fit::problemsOfNewWindows(before);
