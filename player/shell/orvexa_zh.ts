@@ -1436,7 +1436,7 @@ please add prefix to avoid repetition:</source>
     </message>
     <message>
         <source>No</source>
-        <translation>否</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>OK</source>
