@@ -1210,6 +1210,10 @@ password</source>
 <context>
     <name>CustomUnitBox</name>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>Custom unitBox</source>
         <translation>自定义箱体</translation>
     </message>

@@ -18,7 +18,9 @@ public:
     virtual ~IDialogs() = default;
 
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
-    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The one button a warning box closes with.
+    enum class Button { Ok, Yes };
+    virtual void warning(QWidget* parent, const QString& title, const QString& text, Button button = Button::Ok) = 0;
     // True when the user answers yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
     enum class Icon { Information, Warning, Question };

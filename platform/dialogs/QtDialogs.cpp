@@ -27,9 +27,9 @@ void QtDialogs::information(QWidget* parent, const QString& title, const QString
     QMessageBox::information(parent, title, text);
 }
 
-void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text)
+void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text, Button button)
 {
-    QMessageBox::warning(parent, title, text);
+    QMessageBox::warning(parent, title, text, button == Button::Yes ? QMessageBox::Yes : QMessageBox::Ok);
 }
 
 bool QtDialogs::question(QWidget* parent, const QString& title, const QString& text)

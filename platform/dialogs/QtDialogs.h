@@ -8,7 +8,8 @@ namespace dialogs {
 class QtDialogs : public IDialogs {
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
-    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text,
+                 Button button = Button::Ok) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                int defaultButton = 0, Icon icon = Icon::Information) override;

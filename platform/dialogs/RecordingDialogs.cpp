@@ -7,9 +7,9 @@ void RecordingDialogs::information(QWidget*, const QString& title, const QString
     shown.append({Kind::Information, title, text, {}, {}});
 }
 
-void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text)
+void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text, Button button)
 {
-    shown.append({Kind::Warning, title, text, {}, {}});
+    shown.append({Kind::Warning, title, text, {}, {}, 0, Icon::Information, button});
 }
 
 bool RecordingDialogs::question(QWidget*, const QString& title, const QString& text)

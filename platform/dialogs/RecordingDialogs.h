@@ -23,10 +23,12 @@ public:
         QStringList buttons; // of a choice
         int defaultButton = 0; // of a choice
         Icon icon = Icon::Information; // of a choice
+        Button button = Button::Ok; // of a warning
     };
 
     void information(QWidget* parent, const QString& title, const QString& text) override;
-    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text,
+                 Button button = Button::Ok) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                int defaultButton = 0, Icon icon = Icon::Information) override;

@@ -11,7 +11,8 @@
 #include <QTabWidget>
 
 // Looks at the windows a test opens as a user sees them: every text whole on each
-// page of every tab, and the window within the desktop's available area.
+// page of every tab, its buttons in one language, and the window within the
+// desktop's available area.
 namespace window_fit {
 
 // The windows of their own (not menus or tool tips) that show now.
@@ -47,13 +48,37 @@ inline QString placeholderTitle(const QWidget* window)
     return QStringLiteral("%1 titled \"%2\"").arg(shown_texts_detail::describe(window), title);
 }
 
-// What of the window does not show whole, one line each, with the tab it shows on
-// (once, on the first tab that shows it); each tab is shown in turn and the first
-// one shown again after.
+// The shown push buttons of the window that speak English beside others of its
+// buttons in Chinese: a text the language chosen has no translation for.
+inline QString untranslatedButtonsIn(QWidget* window)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QList<QPushButton*> english;
+    bool chinese = false;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        if (hasChinese(button->text()))
+            chinese = true;
+        else if (button->text().contains(latin))
+            english.append(button);
+    }
+    if (!chinese)
+        return {};
+    QString found;
+    for (const QPushButton* button : qAsConst(english))
+        found += shown_texts_detail::describe(button) + QStringLiteral(": ") + button->text()
+            + QStringLiteral(" untranslated beside Chinese\n");
+    return found;
+}
+
+// What of the window does not show whole, or speaks two languages in its buttons,
+// one line each, with the tab it shows on (once, on the first tab that shows it);
+// each tab is shown in turn and the first one shown again after.
 inline QString problemsOf(QWidget* window)
 {
     QApplication::processEvents();
-    QString found = clippedTextsIn(window);
+    QString found = clippedTextsIn(window) + untranslatedButtonsIn(window);
     const QString outside = outsideDesktop(window);
     if (!outside.isEmpty())
         found += outside + QLatin1Char('\n');

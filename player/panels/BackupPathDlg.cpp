@@ -116,7 +116,8 @@ void BackupPathDlg::slotOKBtnCliced()
     if (QDir(parent).exists() || (parent == getDesktopPath() && QDir().mkpath(parent)))
         accept();
     else
-        dialogs_->warning(nullptr, tr("warning"), tr("The backup path is not existed,please amend!"));
+        dialogs_->warning(nullptr, tr("warning"), tr("The backup path is not existed,please amend!"),
+                          dialogs::IDialogs::Button::Yes);
 }
 
 QString BackupPathDlg::backupFolderPath() const

@@ -201,6 +201,7 @@ void EditFragmentTimeDialog::setTexts()
 {
     setWindowTitle(tr("CustomEditDialog"));
     groupBox_list->setTitle(tr("Fragment Custom List"));
+    setPlayTimeTaskTitles(*tableWidget, "EditFragmentTimeDialog");
     pBtn_clear->setText(tr("Clear"));
     pBtn_delete->setText(tr("Delete"));
     groupBox_edit->setTitle(tr("Custom Edit"));

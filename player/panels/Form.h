@@ -74,34 +74,47 @@ inline void refit(QWidget* form)
         form->layout()->invalidate();
 }
 
+constexpr const char* kDesignedMinimumProperty = "formDesignedMinimumWidth";
+
+// The least width that shows box's longest entry now, as the style draws it.
+inline int entriesWidth(const QComboBox* box)
+{
+    int widest = 0;
+    for (int item = 0; item < box->count(); ++item) {
+        const int icon = box->itemIcon(item).isNull() ? 0 : box->iconSize().width() + 4;
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)) + icon);
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QSize contents(widest, box->fontMetrics().height());
+    const int fromContents = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+    // The text is drawn within the edit field, inset a little: the frame and the
+    // arrow may take more than the style's measure of the whole box leaves.
+    constexpr int kWide = 1000;
+    constexpr int kLabelInsets = 8;
+    option.rect = QRect(0, 0, kWide, box->height());
+    const int field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    return std::max(fromContents, widest + kWide - field + kLabelInsets);
+}
+
 // Makes every list box under form that may grow at least as wide as its
-// longest entry now, as the style draws it. A box keeps the least width of the
-// entries it had when first laid out, another language's or another material's.
+// longest entry now, and never narrower than the form made it. A box keeps the
+// least width of the entries it had when first laid out, another language's or
+// another material's.
 inline void fitEntries(QWidget* form)
 {
     for (QComboBox* box : form->findChildren<QComboBox*>()) {
         // Font families are names, and a box given a width of its own keeps it.
         if (qobject_cast<QFontComboBox*>(box) || box->maximumWidth() < QWIDGETSIZE_MAX)
             continue;
-        int widest = 0;
-        for (int item = 0; item < box->count(); ++item) {
-            const int icon = box->itemIcon(item).isNull() ? 0 : box->iconSize().width() + 4;
-            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)) + icon);
-        }
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = box->isEditable();
-        option.frame = box->hasFrame();
-        const QSize contents(widest, box->fontMetrics().height());
-        const int fromContents = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
-        // The text is drawn within the edit field, inset a little: the frame and the
-        // arrow may take more than the style's measure of the whole box leaves.
-        constexpr int kWide = 1000;
-        constexpr int kLabelInsets = 8;
-        option.rect = QRect(0, 0, kWide, box->height());
-        const int field =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
-        box->setMinimumWidth(std::max(fromContents, widest + kWide - field + kLabelInsets));
+        // The first fit finds the form's own minimum; later ones find an earlier fit's.
+        if (!box->property(kDesignedMinimumProperty).isValid())
+            box->setProperty(kDesignedMinimumProperty, box->minimumWidth());
+        const int designed = box->property(kDesignedMinimumProperty).toInt();
+        box->setMinimumWidth(std::max(designed, entriesWidth(box)));
     }
 }
 

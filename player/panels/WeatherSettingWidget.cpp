@@ -79,6 +79,7 @@ void WeatherSettingWidget::buildForm()
     auto* top = new QGridLayout(this);
 
     auto* attributes = Form::named<QWidget>(this, "widget_textAttr");
+    attributes->setMaximumHeight(60);
     auto* grid = new QGridLayout(attributes);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 2);

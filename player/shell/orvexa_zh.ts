@@ -1436,7 +1436,7 @@ please add prefix to avoid repetition:</source>
     </message>
     <message>
         <source>No</source>
-        <translation>否</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5212,6 +5212,10 @@ manufacturers own software.</source>
 <context>
     <name>deleteColumn</name>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>Delete Column/Row</source>
         <translation>删除行/列</translation>
     </message>
@@ -5230,6 +5234,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>insertrow</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
     <message>
         <source>Insert the row or column</source>
         <translation>插入行或列</translation>
@@ -5278,6 +5286,50 @@ manufacturers own software.</source>
 <context>
     <name>selecttableitem</name>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Access to access, if the table name contain 
+characters.Need to set the access permissions.
+Under the 2010 version of the access 
+permissions The default is the admin of
+ MSysObjects no permission!Including the 
+query Open your ACCESS database, then
+Tools - &gt; options - &gt; view - &gt; hidden object,
+ system object In front of the check.
+Tools - &gt; security - &gt; users and groups
+MSysObjects selected in the object name, then 
+set its permissions can directly read 
+permissions.
+The 2010 version access permissions.
+Right-click on the table of the navigation 
+bar, select the navigation options.Check 
+below, display system object.permissions
+Select the information in the file, in the
+ management of users and permissions, select 
+the user and group permissions Choose the 
+MSysObjects object names in the permissions, 
+then check the read data.</source>
+        <translation>Access 数据库：表名含有字符时，
+需要设置 Access 的访问权限。
+2010 以前版本的 Access 权限：
+默认 admin 对 MSysObjects 没有权限，
+查询也包括在内。打开你的 ACCESS 数据库，
+然后在“工具 -&gt; 选项 -&gt; 视图”中
+勾选“隐藏对象”和“系统对象”；
+在“工具 -&gt; 安全 -&gt; 用户与组权限”中，
+于对象名称里选中 MSysObjects，
+再给它设置可以直接读取的权限。
+2010 版本的 Access 权限：
+右键单击导航栏中的表，选择“导航选项”，
+勾选下方的“显示系统对象”。
+权限：在“文件”的“信息”中，
+打开“管理用户和权限”，选择用户与组权限，
+在权限里选择对象名称 MSysObjects，
+然后勾选“读取数据”。</translation>
+    </message>
+    <message>
         <source>Select Table Item</source>
         <translation>选择表格项</translation>
     </message>
@@ -5288,6 +5340,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>selecttablends</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
     <message>
         <source>Select Table NDS</source>
         <translation>选择数据源</translation>
@@ -5303,6 +5359,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>tablesqledit</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
     <message>
         <source>SQL Edit</source>
         <translation>SQL 编辑</translation>

@@ -1436,7 +1436,7 @@ please add prefix to avoid repetition:</source>
     </message>
     <message>
         <source>No</source>
-        <translation>否</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5212,6 +5212,10 @@ manufacturers own software.</source>
 <context>
     <name>deleteColumn</name>
     <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
         <source>Delete Column/Row</source>
         <translation>刪除行/列</translation>
     </message>
@@ -5230,6 +5234,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>insertrow</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
     <message>
         <source>Insert the row or column</source>
         <translation>插入行或列</translation>
@@ -5278,6 +5286,50 @@ manufacturers own software.</source>
 <context>
     <name>selecttableitem</name>
     <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Access to access, if the table name contain 
+characters.Need to set the access permissions.
+Under the 2010 version of the access 
+permissions The default is the admin of
+ MSysObjects no permission!Including the 
+query Open your ACCESS database, then
+Tools - &gt; options - &gt; view - &gt; hidden object,
+ system object In front of the check.
+Tools - &gt; security - &gt; users and groups
+MSysObjects selected in the object name, then 
+set its permissions can directly read 
+permissions.
+The 2010 version access permissions.
+Right-click on the table of the navigation 
+bar, select the navigation options.Check 
+below, display system object.permissions
+Select the information in the file, in the
+ management of users and permissions, select 
+the user and group permissions Choose the 
+MSysObjects object names in the permissions, 
+then check the read data.</source>
+        <translation>Access 資料庫：表名含有字元時，
+需要設定 Access 的存取權限。
+2010 以前版本的 Access 權限：
+預設 admin 對 MSysObjects 沒有權限，
+查詢也包括在內。開啟你的 ACCESS 資料庫，
+然後在「工具 -&gt; 選項 -&gt; 檢視」中
+勾選「隱藏物件」和「系統物件」；
+在「工具 -&gt; 安全性 -&gt; 使用者與群組權限」中，
+於物件名稱裡選取 MSysObjects，
+再給它設定可以直接讀取的權限。
+2010 版本的 Access 權限：
+以滑鼠右鍵按一下導覽列中的表，選擇「導覽選項」，
+勾選下方的「顯示系統物件」。
+權限：在「檔案」的「資訊」中，
+開啟「管理使用者和權限」，選擇使用者與群組權限，
+在權限裡選擇物件名稱 MSysObjects，
+然後勾選「讀取資料」。</translation>
+    </message>
+    <message>
         <source>Select Table Item</source>
         <translation>選擇表格項</translation>
     </message>
@@ -5288,6 +5340,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>selecttablends</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
     <message>
         <source>Select Table NDS</source>
         <translation>選擇數據源</translation>
@@ -5303,6 +5359,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>tablesqledit</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
     <message>
         <source>SQL Edit</source>
         <translation>SQL 編輯</translation>

@@ -54,6 +54,26 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirTitleAndText)
     EXPECT_EQ(seen.text, QStringLiteral("Card not found"));
 }
 
+TEST_F(QtDialogsTest, AWarningClosesWithTheOneButtonAskedFor)
+{
+    using Button = dialogs::IDialogs::Button;
+    const struct {
+        Button button;
+        QMessageBox::StandardButton shown;
+    } cases[] = {{Button::Ok, QMessageBox::Ok}, {Button::Yes, QMessageBox::Yes}};
+    for (const auto& c : cases) {
+        QMessageBox::StandardButtons buttons;
+        answerNextModal<QWidget>([&buttons](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            buttons = box->standardButtons();
+            box->buttons().constFirst()->click();
+        });
+        dialogs_.warning(nullptr, QStringLiteral("warning"), QStringLiteral("Missing"), c.button);
+        EXPECT_EQ(buttons, QMessageBox::StandardButtons(c.shown));
+    }
+}
+
 TEST_F(QtDialogsTest, QuestionIsTrueOnlyForYes)
 {
     Seen seen;

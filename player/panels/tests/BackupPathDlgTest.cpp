@@ -156,6 +156,7 @@ TEST_F(BackupPathDlgTest, OkNeedsAnExistingParentFolder)
             EXPECT_EQ(dialogs.shown[0].kind, RecordingDialogs::Kind::Warning);
             EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("warning"));
             EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("The backup path is not existed,please amend!"));
+            EXPECT_EQ(dialogs.shown[0].button, RecordingDialogs::Button::Yes);
         }
     }
 }

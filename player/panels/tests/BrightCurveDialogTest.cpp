@@ -2,6 +2,7 @@
 #include "BrightCurveDialog.h"
 #include "TimedCommandTestCase.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST_F(BrightCurveDialogTest, DeleteRenumbersAndClearDisablesTheRowButtons)
     EXPECT_TRUE(button("pBtn_add")->isEnabled());
     EXPECT_TRUE(button("pBtn_ok")->isEnabled());
     EXPECT_EQ(dialog.brightCurve(), BrightCurveDialog::defaultCurve()) << "only OK stores the rows";
+}
+
+// Shown, the dialog gives its table the focus, which makes the first row current
+// without selecting it: a Delete enabled then would remove a row nobody chose.
+TEST_F(BrightCurveDialogTest, DeleteWaitsForAChosenRowAfterOpeningAndLoading)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    table()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(table()->selectedItems().isEmpty());
+    EXPECT_FALSE(button("pBtn_delete")->isEnabled());
+    EXPECT_TRUE(button("pBtn_clear")->isEnabled());
+
+    table()->selectRow(2);
+    dialog.setBrightCurve({{t6, 60}, {t12, 80}});
+    EXPECT_FALSE(button("pBtn_delete")->isEnabled()) << "a load chooses no row";
+    dialog.hide();
 }
 
 TEST_F(BrightCurveDialogTest, CancelKeepsTheCurveButShowsTheChangedRowsAgain)

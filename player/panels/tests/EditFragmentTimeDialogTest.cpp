@@ -1,11 +1,13 @@
 #include "EditFragmentTimeDialog.h"
 #include "LocalTaskTime.h"
 #include "ManualClock.h"
+#include "MarkingTranslator.h"
 #include "RecordingDialogs.h"
 #include "SwitchButton.h"
 #include "TimedCommandTestCase.h"
 #include "records/timingtask_list.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -415,6 +417,20 @@ TEST_F(EditFragmentTimeDialogTest, EveryRecordIsListedArmedOrNot)
     list.tasks.push_back(task(2, day, day, QTime(12, 0), QTime(13, 0))); // beyond task_sum
     dialog.setTaskList(&list);
     EXPECT_EQ(table()->rowCount(), 2);
+}
+
+TEST_F(EditFragmentTimeDialogTest, ALanguageChangeTitlesTheTableAnew)
+{
+    MarkingTranslator translator("EditFragmentTimeDialog");
+    QApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList titles;
+    for (int column = 0; column < table()->columnCount(); ++column)
+        titles << table()->horizontalHeaderItem(column)->text();
+    QApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(titles, (QStringList{"~No.", "~Date", "~Time", "~Week"}));
+    EXPECT_EQ(table()->horizontalHeaderItem(0)->text(), QStringLiteral("No."));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ModalAnswer.h"
 #include "CommandEditDialog.h"
 #include "LocalTaskTime.h"
+#include "MarkingTranslator.h"
 #include "RecordingDialogs.h"
 #include "SwitchButton.h"
 #include "TimedCommandTestCase.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -33,16 +33,6 @@ public:
         return false;
     }
     std::vector<timingtask_data*> tasks;
-};
-
-// Marks every text of the list's own context, so a language change shows.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        return qstrcmp(context, "TimingCommandWidget") == 0 ? QStringLiteral("~") + QLatin1String(source) : QString();
-    }
-    bool isEmpty() const override { return false; }
 };
 
 struct Point {
@@ -328,7 +318,7 @@ TEST_F(TimingCommandWidgetTest, LanguageChangeRenamesKindsAndEveryDayOnly)
     list.slotRefershTableTree();
     const QString dates = cell(1, 3);
 
-    MarkingTranslator translator;
+    MarkingTranslator translator("TimingCommandWidget");
     QApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(cell(0, 1), QStringLiteral("~Power On LED"));

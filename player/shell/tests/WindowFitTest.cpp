@@ -16,6 +16,7 @@
 #include "DlgHotkeysAwoke.h"
 #include "HardwareSetting.h"
 #include "TableEdit.h"
+#include "VideoOptionDialog.h"
 #include "TimingCommandWidget.h"
 #include "BrightCurveDialog.h"
 #include "CommandEditDialog.h"
@@ -39,6 +40,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -408,6 +410,38 @@ protected:
     // The answer waiting for the next dialog of a database import.
     QPointer<QTimer> pendingAnswer_;
 };
+
+// Fitted to their entries in either language, list boxes stay at least as wide as
+// their forms made them.
+TEST_F(WindowFitTest, ListBoxesKeepTheWidthTheirFormsGiveThemInEachLanguage)
+{
+    const struct {
+        const char* name;
+        int designed;
+    } boxes[] = {
+        {"comboBox_itemRotate", 90}, {"comboBox_approach", 100}, {"comboBox_exit", 100}, {"comboBox_fontEffect", 60}};
+    for (const char* language : {"Chinese(Simplified)", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(language);
+        QMap<QString, int> minimums;
+        const auto note = [&minimums](QWidget* window) {
+            for (QComboBox* box : window->findChildren<QComboBox*>())
+                minimums.insert(box->objectName(), box->minimumWidth());
+        };
+        // The video's insertion makes the program and window the page is shown in.
+        answerNextModal<VideoOptionDialog>([&note](VideoOptionDialog* options) {
+            note(options);
+            window_fit::closeWindow(options);
+        });
+        openVideoOptions();
+        showPage(singleLine);
+        note(hub->editWidget()->commonDlgAttrWidget());
+        for (const auto& box : boxes) {
+            ASSERT_TRUE(minimums.contains(QLatin1String(box.name))) << box.name;
+            EXPECT_GE(minimums.value(QLatin1String(box.name)), box.designed) << box.name;
+        }
+    }
+}
 
 TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguage)
 {
