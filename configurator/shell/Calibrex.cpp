@@ -47,6 +47,7 @@ SingleShotTimer* controllerTimer = nullptr;
 constexpr int kWorkModeReportMs = 500;
 // The loop ends once the close-display choice has left, and at most this long after
 // it was applied: long enough for a busy machine, short enough for a box that is gone.
+// The player, which ends a configurator still there after it, waits longer than this.
 constexpr int kShutDownWriteMs = 10000;
 constexpr int kWrittenPollMs = 20;
 constexpr int kCardSearchSteps = 8;
@@ -569,10 +570,12 @@ void Calibrex::quitAfterShutDownFrame()
         return;
     m_quitting = true;
     qCInfo(lcController) << "the player asked it to quit";
-    if (LedScreenBase* manager = m_hub->getLedScreenBase())
+    if (LedScreenBase* manager = m_hub->getLedScreenBase()) {
+        const PlayerCommandScope unattended(*m_hub);
         manager->setShurtDownBack();
+    }
     // The frame leaves through the event loop: ending it at once would drop it.
-    quitWhenWritten(kShutDownWriteMs / kWrittenPollMs);
+    quitWhenWritten();
 }
 
 void Calibrex::quitAfterFramesInFlight(const QString& why)
@@ -581,18 +584,43 @@ void Calibrex::quitAfterFramesInFlight(const QString& why)
         return;
     m_quitting = true;
     qCInfo(lcController).noquote() << why << "- it quits once the frames in flight are written";
-    quitWhenWritten(kShutDownWriteMs / kWrittenPollMs);
+    quitWhenWritten();
 }
 
-void Calibrex::quitWhenWritten(int pollsLeft)
+// One timer bounds the whole wait: polls that each come late on a busy machine would
+// stretch a bound made of their count.
+void Calibrex::quitWhenWritten()
 {
-    const ICommunication* transport = activeTransport();
-    if (pollsLeft > 0 && transport && transport->hasUnwrittenFrames()) {
-        m_timer.start(kWrittenPollMs, this, [this, pollsLeft] { quitWhenWritten(pollsLeft - 1); });
+    m_timer.start(kShutDownWriteMs, this, [this] {
+        if (m_loopEnded)
+            return;
+        if (hasUnwrittenFrames())
+            qCWarning(lcController) << "the frames in flight were not written in time; quitting anyway";
+        endLoop();
+    });
+    quitOnceWritten();
+}
+
+void Calibrex::quitOnceWritten()
+{
+    if (m_loopEnded)
+        return;
+    if (hasUnwrittenFrames()) {
+        m_timer.start(kWrittenPollMs, this, [this] { quitOnceWritten(); });
         return;
     }
-    if (pollsLeft == 0)
-        qCWarning(lcController) << "the frames in flight were not written in time; quitting anyway";
+    endLoop();
+}
+
+bool Calibrex::hasUnwrittenFrames() const
+{
+    const ICommunication* transport = activeTransport();
+    return transport && transport->hasUnwrittenFrames();
+}
+
+void Calibrex::endLoop()
+{
+    m_loopEnded = true;
     QCoreApplication::exit(0);
 }
 

@@ -139,7 +139,10 @@ private:
     // Applies the close-display choice, then ends the event loop once the
     // active transport has written it, or after a short wait at most.
     void quitAfterShutDownFrame();
-    void quitWhenWritten(int pollsLeft);
+    void quitWhenWritten();
+    void quitOnceWritten();
+    bool hasUnwrittenFrames() const;
+    void endLoop();
     ICommunication* activeTransport() const;
 
     std::unique_ptr<CardwareUpdateDialogForm> m_cardWareForm;
@@ -163,4 +166,5 @@ private:
     QPointer<QMessageBox> m_busyBoxes[BusyPanelCount];
     SingleShotTimer& m_timer;
     bool m_quitting = false;
+    bool m_loopEnded = false;
 };

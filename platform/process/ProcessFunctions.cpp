@@ -12,9 +12,6 @@ namespace process {
 
 namespace {
 
-// How long ending a process waits for it to quit, and again once it is killed.
-constexpr int kEndWaitMs = 5000;
-
 QString deliverableName(const QString& programName)
 {
     const QString suffix = QStringLiteral(".exe");
@@ -38,21 +35,22 @@ bool startDetached(const QString& programName, const QStringList& arguments)
     return false;
 }
 
-bool endProgramIn(const QString& folder, const QString& programName, const QString& why, const EndChoice& choose)
+bool endProgramIn(const QString& folder, const QString& programName, const QString& why, const EndChoice& choose,
+                  int patienceMs)
 {
     const QString name = deliverableName(programName);
     const QString path = QDir(folder).filePath(name);
     SystemProcessControl control;
     for (const ProcessEntry& entry : control.find(name)) {
         if (entry.executablePath == path && (!choose || choose(entry)))
-            return control.end(entry, kEndWaitMs, why);
+            return control.end(entry, patienceMs, why);
     }
     return false;
 }
 
-bool endProgram(const QString& programName, const QString& why, const EndChoice& choose)
+bool endProgram(const QString& programName, const QString& why, const EndChoice& choose, int patienceMs)
 {
-    return endProgramIn(QCoreApplication::applicationDirPath(), programName, why, choose);
+    return endProgramIn(QCoreApplication::applicationDirPath(), programName, why, choose, patienceMs);
 }
 
 QString serviceArgument()

@@ -22,17 +22,21 @@ bool startDetached(const QString& programName, const QStringList& arguments);
 // Whether a found process is to be ended; it may log why not.
 using EndChoice = std::function<bool(const ProcessEntry&)>;
 
-// Ends (IProcessControl::end: SIGTERM, a short wait, SIGKILL; logged with why) the
+// Ends (IProcessControl::end: SIGTERM, patienceMs of waiting, SIGKILL; logged with why) the
 // first process, in process-list order (ascending pid), that runs the program
 // programName (a trailing ".exe" dropped) from folder and that choose accepts
 // (every one when it is empty). Only processes of the same user and session
 // count, so the player never ends a same-named program that is not its own, nor
 // one of another desktop session. False for an empty name or when none ends.
+// How long ending a process waits for it to quit before it is killed, unless told.
+constexpr int kEndWaitMs = 5000;
+
 bool endProgramIn(const QString& folder, const QString& programName, const QString& why,
-                  const EndChoice& choose = {});
+                  const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
 
 // endProgramIn for the folder of the running executable.
-bool endProgram(const QString& programName, const QString& why, const EndChoice& choose = {});
+bool endProgram(const QString& programName, const QString& why, const EndChoice& choose = {},
+                int patienceMs = kEndWaitMs);
 
 // The argument that starts the configuration program as the player's service,
 // without a window of its own.

@@ -123,9 +123,11 @@ int main(int argc, char** argv)
     topMainWidget::releaseInstance();
     delete globalPlayer;
     // Told to quit when the windows went, and its link closed: it is ended only
-    // when it is still there.
+    // when it is still there. It quits once its last frames have left, within 10 s:
+    // it is given longer than that before it is killed.
     const QString quit = QStringLiteral("the player quit");
-    process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService);
+    constexpr int kConfiguratorQuitMs = 15000;
+    process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, kConfiguratorQuitMs);
     process::endProgram(QStringLiteral("KitInspector.exe"), quit);
     process::ExitLog::ending(QStringLiteral("its event loop ended"));
     return 0;
