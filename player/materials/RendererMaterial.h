@@ -4,8 +4,12 @@
 #include "PixelForgeLibrary.h"
 #include "playback/MaterialKind.h"
 #include "surface/DisplaySub.h"
+#include "transitions/PixelOps.h"
 
+#include <QImage>
 #include <QRect>
+
+#include <cstring>
 
 // 0xRRGGBB to red in the low byte, as the renderer takes colours: the lowest and the
 // third byte change places.
@@ -28,6 +32,8 @@ public:
     {
         Material::start();
         finished_ = false;
+        // The surface starts again from whatever it shows: the first frame is new.
+        lastFrame_ = QImage();
         DisplaySub* target = this->surface();
         if (!renderer_ || !target) {
             this->finish();
@@ -89,19 +95,37 @@ protected:
 
 private:
     // The renderer draws the whole picture in place; a frame it fails to draw
-    // leaves the last picture, which is shown again.
+    // leaves the last picture, which is shown again. A frame the same as the last
+    // (a clock between two of its seconds) is no new picture: the screen and the
+    // output then need not draw, send or paint that part again.
     void renderFrame()
     {
         DisplaySub* target = this->surface();
         if (!target)
             return;
-        target->beginDrawFront();
+        const QImage& picture = target->beginDrawFront();
         renderer_->RenderFrame();
-        target->endDrawFront(true);
+        target->endDrawFront(target->isBlank() || isNewFrame(picture));
+    }
+
+    // Keeps a copy of a picture that differs from the last one kept.
+    bool isNewFrame(const QImage& picture)
+    {
+        const bool same = lastFrame_.size() == picture.size() && lastFrame_.format() == picture.format()
+            && lastFrame_.bytesPerLine() == picture.bytesPerLine()
+            && std::memcmp(lastFrame_.constBits(), picture.constBits(), size_t(picture.sizeInBytes())) == 0;
+        if (same)
+            return false;
+        if (lastFrame_.size() != picture.size() || lastFrame_.format() != picture.format())
+            lastFrame_ = QImage(picture.size(), picture.format());
+        PixelOps::copyBlock(lastFrame_, QPoint(0, 0), picture, picture.rect());
+        return true;
     }
 
     IExportOpenGLLib* renderer_;
     const int kind_;
     const int frameMs_;
     bool finished_ = false;
+    // The last new frame drawn, to tell a repeated one.
+    QImage lastFrame_;
 };

@@ -57,4 +57,28 @@ TEST_F(RendererMaterialTest, AFrameTheRendererFailsToDrawShowsTheLastPictureAgai
     }
 }
 
+// A frame the same as the last (a clock between two seconds) is no new picture of
+// the window: the screen need not draw that part again; a changed one is.
+TEST_F(RendererMaterialTest, AFrameTheSameAsTheLastIsNoNewPicture)
+{
+    static StandInRenderer renderer;
+    // At start, a millisecond later and a period after that the same; then another.
+    renderer.frames = {kRed, kRed, kRed, kGreen};
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 64, 32});
+    window->addMaterial(new StandInMaterial(&renderer));
+    ASSERT_EQ(screen->play(act), 0);
+
+    run(10);
+    const uint64_t first = window->surface().prepare().version;
+    run(StandInMaterial::kFrameMs);
+    EXPECT_EQ(window->surface().prepare().version, first) << "the same picture again";
+    EXPECT_EQ(sink.pixel(10, 10), kRed);
+    run(StandInMaterial::kFrameMs);
+    EXPECT_NE(window->surface().prepare().version, first) << "a new picture";
+    run(StandInMaterial::kFrameMs);
+    EXPECT_EQ(sink.pixel(10, 10), kGreen);
+}
+
 } // namespace
