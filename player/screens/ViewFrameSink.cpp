@@ -54,7 +54,9 @@ void ViewFrameSink::framesArrived()
         changed.swap(changed_);
     }
     paintBackgroundUnless(frame, view_.size());
-    view_.update(changed);
+    // Painted now, in this turn of the event loop: an update would ask for the
+    // paint through one more posted event and one more turn, at every frame.
+    view_.repaint(changed);
 }
 
 void ViewFrameSink::paintBackgroundUnless(const QImage& frame, const QSize& viewSize)

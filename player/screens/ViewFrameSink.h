@@ -39,7 +39,7 @@ public:
     void paint(QPainter& painter);
 
 private:
-    // GUI thread: frames came; the view repaints where they changed.
+    // GUI thread: frames came; the view repaints at once where they changed.
     void framesArrived();
     QImage latestFrame() const;
     // GUI thread: Qt paints the view's background unless the frame covers a view of that size.
