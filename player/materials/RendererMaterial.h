@@ -18,6 +18,11 @@ inline int toRendererColour(int rgb)
     return (rgb & ~0xFFFFFF) | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
+// Whether a kind's frames often repeat the last one (a clock between two of its
+// seconds). Telling a repeated frame costs a compare per frame and a copy of each new
+// one, which pays only where frames repeat.
+enum class FrameRepeats { Seldom, Often };
+
 // A material (record D) that a PixelForge renderer draws into the window's surface:
 // the kind's record goes to the renderer at start, one frame is drawn then and one
 // every frame period after, until the renderer reports the end. The material owns
@@ -82,10 +87,13 @@ public:
 
 protected:
     // The renderer's material kind and the milliseconds between frames.
-    RendererMaterial(int kind, int frameMs) : RendererMaterial(kind, frameMs, PixelForgeLibrary::create()) {}
+    RendererMaterial(int kind, int frameMs, FrameRepeats repeats = FrameRepeats::Seldom)
+        : RendererMaterial(kind, frameMs, PixelForgeLibrary::create(), repeats)
+    {
+    }
     // The same with a renderer of the caller's, given back with PixelForgeLibrary::destroy.
-    RendererMaterial(int kind, int frameMs, IExportOpenGLLib* renderer)
-        : renderer_(renderer), kind_(kind), frameMs_(frameMs)
+    RendererMaterial(int kind, int frameMs, IExportOpenGLLib* renderer, FrameRepeats repeats = FrameRepeats::Seldom)
+        : renderer_(renderer), kind_(kind), frameMs_(frameMs), repeats_(repeats)
     {
     }
     ~RendererMaterial() override { PixelForgeLibrary::destroy(renderer_); }
@@ -95,9 +103,9 @@ protected:
 
 private:
     // The renderer draws the whole picture in place; a frame it fails to draw
-    // leaves the last picture, which is shown again. A frame the same as the last
-    // (a clock between two of its seconds) is no new picture: the screen and the
-    // output then need not draw, send or paint that part again.
+    // leaves the last picture, which is shown again. Where frames often repeat, one
+    // the same as the last is no new picture: the screen and the output then need
+    // not draw, send or paint that part again.
     void renderFrame()
     {
         DisplaySub* target = this->surface();
@@ -105,7 +113,7 @@ private:
             return;
         const QImage& picture = target->beginDrawFront();
         renderer_->RenderFrame();
-        target->endDrawFront(target->isBlank() || isNewFrame(picture));
+        target->endDrawFront(repeats_ == FrameRepeats::Seldom || target->isBlank() || isNewFrame(picture));
     }
 
     // Keeps a copy of a picture that differs from the last one kept.
@@ -125,6 +133,7 @@ private:
     IExportOpenGLLib* renderer_;
     const int kind_;
     const int frameMs_;
+    const FrameRepeats repeats_;
     bool finished_ = false;
     // The last new frame drawn, to tell a repeated one.
     QImage lastFrame_;

@@ -1,6 +1,6 @@
 #include "clock/CClock.h"
 
-CClock::CClock() : RendererMaterial(kKind, kFrameMs)
+CClock::CClock() : RendererMaterial(kKind, kFrameMs, FrameRepeats::Often)
 {
 }
 

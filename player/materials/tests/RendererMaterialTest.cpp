@@ -29,7 +29,10 @@ private:
 class StandInMaterial : public RendererMaterial<ClockData> {
 public:
     static constexpr int kFrameMs = 200;
-    explicit StandInMaterial(IExportOpenGLLib* renderer) : RendererMaterial(15, kFrameMs, renderer) {}
+    explicit StandInMaterial(IExportOpenGLLib* renderer, FrameRepeats repeats = FrameRepeats::Seldom)
+        : RendererMaterial(15, kFrameMs, renderer, repeats)
+    {
+    }
 
 private:
     ~StandInMaterial() override = default;
@@ -57,28 +60,37 @@ TEST_F(RendererMaterialTest, AFrameTheRendererFailsToDrawShowsTheLastPictureAgai
     }
 }
 
-// A frame the same as the last (a clock between two seconds) is no new picture of
-// the window: the screen need not draw that part again; a changed one is.
-TEST_F(RendererMaterialTest, AFrameTheSameAsTheLastIsNoNewPicture)
+// Where frames often repeat (a clock between two seconds), a frame the same as the
+// last is no new picture of the window: the screen need not draw that part again; a
+// changed one is. Where they seldom do, every frame is new, with no compare.
+class RendererRepeatTest : public PlaybackFixture, public ::testing::WithParamInterface<FrameRepeats> {};
+
+TEST_P(RendererRepeatTest, AFrameTheSameAsTheLastIsNoNewPictureOnlyWhereFramesOftenRepeat)
 {
-    static StandInRenderer renderer;
+    static StandInRenderer renderers[2];
+    StandInRenderer& renderer = renderers[GetParam() == FrameRepeats::Often ? 0 : 1];
     // At start, a millisecond later and a period after that the same; then another.
     renderer.frames = {kRed, kRed, kRed, kGreen};
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 64, 32});
-    window->addMaterial(new StandInMaterial(&renderer));
+    window->addMaterial(new StandInMaterial(&renderer, GetParam()));
     ASSERT_EQ(screen->play(act), 0);
 
     run(10);
     const uint64_t first = window->surface().prepare().version;
     run(StandInMaterial::kFrameMs);
-    EXPECT_EQ(window->surface().prepare().version, first) << "the same picture again";
+    if (GetParam() == FrameRepeats::Often)
+        EXPECT_EQ(window->surface().prepare().version, first) << "the same picture again";
+    else
+        EXPECT_NE(window->surface().prepare().version, first) << "every frame new";
     EXPECT_EQ(sink.pixel(10, 10), kRed);
     run(StandInMaterial::kFrameMs);
     EXPECT_NE(window->surface().prepare().version, first) << "a new picture";
     run(StandInMaterial::kFrameMs);
     EXPECT_EQ(sink.pixel(10, 10), kGreen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Repeats, RendererRepeatTest, ::testing::Values(FrameRepeats::Often, FrameRepeats::Seldom));
 
 } // namespace
