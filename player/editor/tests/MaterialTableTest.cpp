@@ -95,7 +95,6 @@ TEST_F(MaterialTableTest, MovingUpAndDownReordersTheRows)
     EXPECT_EQ(table()->rowCount(), 2);
 }
 
-} // namespace
 
 TEST_F(MaterialTableTest, AChangedMaterialPlaysAgainUnlessItIsAWeather)
 {
@@ -139,3 +138,5 @@ TEST_F(MaterialTableTest, BackColourGoesToTheCurrentMultiLineText)
     editor.setCurrentItemBackColor(0x123456);
     EXPECT_EQ(backColour(), 0x123456);
 }
+
+} // namespace

@@ -201,12 +201,15 @@ TEST(NewTabTest, TheFieldsStandBesideTheirLabels)
         for (int j = 0; j < 4; ++j) {
             const QRect a = fields[i]->geometry();
             const QRect b = fields[j]->geometry();
-            if (at[i].x() < at[j].x())
+            if (at[i].x() < at[j].x()) {
                 EXPECT_LT(a.right(), b.left()) << i << " left of " << j;
-            if (at[i].y() < at[j].y())
+            }
+            if (at[i].y() < at[j].y()) {
                 EXPECT_LT(a.bottom(), b.top()) << i << " above " << j;
-            if (at[i].y() == at[j].y())
+            }
+            if (at[i].y() == at[j].y()) {
                 EXPECT_EQ(a.top(), b.top()) << i << " in the row of " << j;
+            }
         }
     }
 }

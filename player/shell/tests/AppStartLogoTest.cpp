@@ -23,7 +23,6 @@ protected:
     QApplication application_{argc_, argv_};
 };
 
-} // namespace
 
 TEST_F(SplashFixture, IsCentredOnTheWorkArea)
 {
@@ -60,3 +59,5 @@ TEST_F(SplashFixture, ChineseStepsShowIntactWhateverTheLocaleCodec)
 
     EXPECT_EQ(AppStartLogo::instance()->message(), QStringLiteral(" \n\u6b63\u5728\u542f\u52a8"));
 }
+
+} // namespace

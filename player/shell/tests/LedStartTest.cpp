@@ -222,8 +222,9 @@ TEST_F(LedStartTest, ALayoutKeptAfterTheProgramsLastSavePlacesItsScreensAtTheNex
         views[0].moveTopLeft(QPoint(0, 0));
         EXPECT_EQ(viewRects(), views);
         EXPECT_EQ(output.pos(), places[0].topLeft());
-        if (!hub->deviceList().isEmpty())
+        if (!hub->deviceList().isEmpty()) {
             EXPECT_EQ(hub->deviceList()[1]->placeInOutput(), views[1]);
+        }
         hub->removeAllScreens();
         QFile::remove(ScreenLayoutFile::defaultPath());
     }

@@ -157,7 +157,6 @@ protected:
     topMainWidget* hub = nullptr;
 };
 
-} // namespace
 
 TEST_F(ProjectFilesFixture, ScreenFileGoesToTheDefaultFolderOnlyUnderItsName)
 {
@@ -344,8 +343,9 @@ TEST_F(ProjectFilesFixture, UnreadablePathFileIsReportedAndChangesNothing)
         hub->saveBeforeExit(true);
         EXPECT_TRUE(dialogs.shown.isEmpty()) << what;
         EXPECT_EQ(QFileInfo(pathFile).isDir(), !content) << what;
-        if (content)
+        if (content) {
             EXPECT_EQ(bytes(pathFile), *content) << what << ": kept by the exit save";
+        }
         manager.clear();
     }
 }
@@ -618,8 +618,9 @@ TEST_F(ProjectFilesFixture, AStartUpProjectThatCannotBeLoadedIsNeverWrittenOverU
         dialogs.shown.clear();
         EXPECT_EQ(hub->loadStartupProject(), c.loaded) << c.what;
         ASSERT_EQ(dialogs.shown.size(), c.loaded == -1 ? 1 : 0) << c.what << ": said once, when it cannot be read";
-        if (c.loaded == -1)
+        if (c.loaded == -1) {
             EXPECT_TRUE(dialogs.shown[0].text.contains(c.pathFileNames.isEmpty() ? unnamed : wall)) << c.what;
+        }
         dialogs.shown.clear();
         session.setSaved(true);
 
@@ -763,8 +764,9 @@ TEST_F(ProjectFilesFixture, ScreenSettingDialogIsFilledWhenTheCountsAgree)
         EXPECT_EQ(dialog->runs, 1) << c.what;
         EXPECT_EQ(dialog->clears, 1) << c.what;
         ASSERT_EQ(dialog->table.size(), c.rows) << c.what;
-        if (c.rows)
+        if (c.rows) {
             EXPECT_EQ(dialog->table[0].width, c.width) << c.what;
+        }
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint) << c.what;
     }
 
@@ -895,3 +897,5 @@ TEST_F(ProjectFilesFixture, RemovedTreeLeavesItsAttributeFilesInTheDataFolder)
     EXPECT_FALSE(QFileInfo::exists(home.path("export")));
     EXPECT_EQ(bytes(dataFolder() + "LED.kvattr"), "attributes");
 }
+
+} // namespace

@@ -72,7 +72,6 @@ protected:
     StartSettingPanel panel;
 };
 
-} // namespace
 
 TEST_F(StartSettingPanelFixture, IsAFixedModalWindowWithFiveSections)
 {
@@ -269,3 +268,5 @@ TEST_F(StartSettingPanelFixture, TreeAndScrollAreaFollowEachOther)
     EXPECT_EQ(bar->value(), std::min(timing->y(), bar->maximum()));
     EXPECT_GE(tree->indexOfTopLevelItem(tree->currentItem()), 3);
 }
+
+} // namespace
