@@ -73,7 +73,7 @@ void SendParaDlg::setSelectRecord(SendSelectMode* record)
     if (!record)
         return;
     record->bySendCard = 1;
-    ui.comboBox_ParaType->setCurrentIndex(record->paraType < kParaGroupCount ? record->paraType : AllParameters);
+    ui.comboBox_ParaType->setCurrentIndex(record->paraType < kParaGroupCount ? record->paraType : int(AllParameters));
     ui.comboBox_SendCard->setCurrentIndex(
         CardChoiceLists::sendCardItem(*ui.comboBox_SendCard, record->sendCardIndex, kAllItem));
     ui.comboBox_Port->setCurrentIndex(itemOfPort(record->portIndex));

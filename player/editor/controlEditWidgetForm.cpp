@@ -74,7 +74,10 @@ void controlEditWidgetForm::setupUi(QWidget* pane)
     ledSelectComboBox->setObjectName(QStringLiteral("ledSelectComboBox"));
     ledSelectComboBox->setLayoutDirection(Qt::LeftToRight);
     ledSelectComboBox->setDuplicatesEnabled(true);
-    ledSelectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    // The box is sized by its minimum contents length, not by its entries, so a long
+    // screen name never widens the pane; the entries carry no icons, so no room is kept for one.
+    ledSelectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ledSelectComboBox->setIconSize(QSize(0, 0));
     verticalLayout->addWidget(ledSelectComboBox);
     treeWidget = new QTreeWidget(groupBox_tree);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));

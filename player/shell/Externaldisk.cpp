@@ -58,8 +58,8 @@ Externaldisk::Externaldisk(const QString& mode, const IDriveList& drives, dialog
     buildForm();
     connect(btnOk, &QPushButton::clicked, this, &Externaldisk::slotBtnOkClicked);
     connect(btnCancel, &QPushButton::clicked, this, &Externaldisk::slotBtnCancelClicked);
-    connect(comboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &Externaldisk::slotUSBIndexChanged);
+    connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotUSBIndexChanged(comboBox->itemText(index)); });
     connect(checkBox_updateTime, &QCheckBox::stateChanged, this, &Externaldisk::slotUpTimeStateChage);
 
     for (int value = 0; value < 3; ++value)

@@ -373,9 +373,11 @@ protected:
             EXPECT_EQ(countOf(box, kApply), 1);
             EXPECT_EQ(countOf(box, kPlaces), countOf(0, kPlaces)) << "the same places to each box";
             EXPECT_GT(countOf(box, kPlaces), 0);
-            for (const QByteArray& frame : boxes->tcpFrames(box))
-                if (uchar(frame.at(8)) == kParameterBlock || uchar(frame.at(8)) == kApply)
+            for (const QByteArray& frame : boxes->tcpFrames(box)) {
+                if (uchar(frame.at(8)) == kParameterBlock || uchar(frame.at(8)) == kApply) {
                     EXPECT_EQ(uchar(frame.at(4)) & 0x0F, boxes->box(box).cardAddress) << "another box's frame";
+                }
+            }
         }
     }
 

@@ -123,8 +123,6 @@ protected:
     void TearDown() override { killProcessesStartedHere(0); }
 };
 
-} // namespace
-
 TEST_F(SessionsSystemTest, NeitherSessionEndsTheOthersProgramsNorAWindowedConfigurator)
 {
     Session first;
@@ -170,8 +168,6 @@ TEST_F(SessionsSystemTest, NeitherSessionEndsTheOthersProgramsNorAWindowedConfig
     EXPECT_EQ(windowed->state(), QProcess::Running);
 }
 
-namespace {
-
 const SavedSession::Screen kScreen{QPoint(0, 0), QSize(64, 32), QRect(0, 0, 64, 32), {}, {}};
 
 // The files an earlier day left in home: the project, played at start with the
@@ -203,8 +199,6 @@ QStringList playLogs(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("REC_*.log")}, QDir::Files);
 }
-
-} // namespace
 
 // Two users (two homes, two runtime folders) run the player of one build folder at
 // once, each playing with the play log on: each one's play log is written into its
@@ -255,3 +249,5 @@ TEST_F(SessionsSystemTest, TwoHomesOnOneInstallationKeepTheirOwnSettingsAndPlayL
             EXPECT_FALSE(text.contains(QFile::encodeName(session.home()))) << beside.fileName().toStdString();
     }
 }
+
+} // namespace

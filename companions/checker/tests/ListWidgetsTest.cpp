@@ -144,8 +144,9 @@ TEST_F(ListWidgetsTest, TextsWiderThanTheirColumnWrapOntoASecondLine)
         ASSERT_EQ(lines.size(), c.lines);
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), kWidth) << line.toStdString();
-        if (c.secondLine)
+        if (c.secondLine) {
             EXPECT_EQ(lines.last().toStdString(), c.secondLine);
+        }
         const QString shown = lines.join(QString());
         if (c.whole) {
             EXPECT_EQ(QString(shown).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));

@@ -215,8 +215,6 @@ protected:
     QByteArray previousRuntime_;
 };
 
-} // namespace
-
 TEST_F(DaemonEndToEnd, ASecondDaemonEndsAtOnceAndTheFirstKeepsItsKey)
 {
     QProcess* first = startDaemon(suite_);
@@ -389,3 +387,5 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     ASSERT_EQ(starts.size(), 1);
     EXPECT_GT(starts.front(), start) << "no start before the timed one:\n" << outputOf(daemon).toStdString();
 }
+
+} // namespace

@@ -48,8 +48,6 @@ protected:
     FakeProcessControl processes;
 };
 
-} // namespace
-
 TEST_F(GuardTest, ShortRecordsInOneWriteAreBothHandled)
 {
     start(QTime(9, 0));
@@ -477,3 +475,5 @@ TEST_F(GuardTest, StartWatchSchedulesARunOnlyWhileThePlayerCountsAsStarted)
     clock->advance(1);
     EXPECT_EQ(takeFrames(), Frames{1});
 }
+
+} // namespace

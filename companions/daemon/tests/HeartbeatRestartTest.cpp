@@ -77,8 +77,6 @@ protected:
     QByteArray previousLog_;
 };
 
-} // namespace
-
 // Only this session's player and the service it started end, each asked first and
 // logged by the daemon and in the program's own ends log; a configurator the user
 // opened with its window, another installation's, another session's and another
@@ -160,3 +158,5 @@ TEST_F(HeartbeatRestartTest, SilenceEndsTheSessionsPlayerAndItsServiceOnlyAndSta
     send(PlayerRecords::shortRecord(IpcFrame::kPlayerStarted));
     EXPECT_EQ(guard->watchState(), GuardProcess::kPlayerStarted);
 }
+
+} // namespace

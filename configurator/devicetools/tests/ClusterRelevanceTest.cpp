@@ -164,15 +164,17 @@ TEST_F(ClusterRelevanceWithoutBoxes, AFileThatIsALinkIsReplacedAndNotWrittenThro
         QFile::remove(configPath());
         QFile::remove(users);
         dialogs.shown.clear();
-        if (!dangling)
+        if (!dangling) {
             ASSERT_TRUE(writeFileBytes(users, mine));
+        }
         ASSERT_TRUE(QFile::link(users, configPath()));
 
         writeToStick();
 
         EXPECT_EQ(QFile::exists(users), !dangling);
-        if (!dangling)
+        if (!dangling) {
             EXPECT_EQ(fileBytes(users), mine);
+        }
         const QFileInfo written(configPath());
         EXPECT_FALSE(written.isSymLink());
         EXPECT_TRUE(written.isFile());

@@ -563,10 +563,6 @@ TEST(FirmwareUpdateTexts, TargetVersionAndLinkStateTexts)
         EXPECT_EQ(FirmwareUpdate::linkStateText(status), states.at(status)) << status;
 }
 
-} // namespace
-
-namespace {
-
 // Notes that a close event reached the window, whether it took it or not.
 class CloseWatch : public QObject {
 public:
@@ -577,8 +573,6 @@ public:
         return false;
     }
 };
-
-} // namespace
 
 // The window manager closes the window during "Find Card"; the opener deletes a
 // closed window. The window lives through its search and closes after it.
@@ -608,3 +602,5 @@ TEST_F(FirmwareUpdateTest, ACloseDuringTheCardSearchWaitsForTheSearchToEnd)
     EXPECT_TRUE(opened->isVisible()) << "the close was put off";
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kDeadlineMs)) << "closed, and so deleted, after it";
 }
+
+} // namespace

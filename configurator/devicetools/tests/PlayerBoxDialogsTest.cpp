@@ -257,8 +257,9 @@ TEST_F(WiFiManageTest, AFixedRouterAddressIsTakenOnlyWhole)
         const QString refused = QString::fromLatin1(c.refused);
         EXPECT_EQ(dialog.result(), refused.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.address;
         ASSERT_EQ(shown.shown.size(), refused.isEmpty() ? 0 : 1) << c.address;
-        if (!refused.isEmpty())
+        if (!refused.isEmpty()) {
             EXPECT_EQ(shown.shown.at(0).text, QStringLiteral("%1 is not an IP address!").arg(refused));
+        }
     }
 }
 

@@ -348,10 +348,6 @@ TEST_F(AcceptorSettingPanelFilesTest, AnArrangementPathEqualToTheParameterFileIs
     EXPECT_FALSE(QFile::exists("relative.kvattr"));
 }
 
-} // namespace
-
-namespace {
-
 // What the panel shows: every text, choice, number and tick of its controls.
 QStringList shownState(const QWidget& panel)
 {
@@ -371,8 +367,6 @@ QStringList shownState(const QWidget& panel)
         state << group->objectName() + (group->isEnabled() ? "" : " disabled");
     return state;
 }
-
-} // namespace
 
 TEST_F(AcceptorSettingPanelFilesTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing)
 {
@@ -437,3 +431,5 @@ TEST_F(AcceptorSettingPanelFilesTest, AFileThatCannotBeReadIsToldAndChangesNothi
     panel->loadFrom();
     EXPECT_EQ(boxes.shown.size(), shownBefore + 3) << "the file dialog, then the one message";
 }
+
+} // namespace

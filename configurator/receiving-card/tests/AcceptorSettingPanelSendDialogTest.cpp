@@ -223,7 +223,9 @@ TEST_F(AcceptorSettingPanelSendDialogTest, TheChosenCardIsSentToAtItsAddress)
     EXPECT_EQ(seen.sendCards, QStringList({"All", "3"}));
     EXPECT_EQ(deck->getSendSelectMode().sendCardIndex, SendingCardSimulator::kAddress);
     // The full brightness at the end goes to every screen, as screen-wide commands do.
-    for (const QByteArray& frame : line.got.frames.mid(before))
-        if (uchar(frame.at(kCommand)) != 0x91)
+    for (const QByteArray& frame : line.got.frames.mid(before)) {
+        if (uchar(frame.at(kCommand)) != 0x91) {
             EXPECT_EQ(uchar(frame.at(4)) & 0x0F, SendingCardSimulator::kAddress) << frame.left(10).toHex().toStdString();
+        }
+    }
 }

@@ -92,8 +92,6 @@ protected:
     RecordingLink boxLink;
 };
 
-} // namespace
-
 TEST_F(HandOverOnCards, SendingCardsGetThePortMapsAndTheCardsOfEveryScreen)
 {
     findCards();
@@ -189,3 +187,5 @@ TEST_F(HandOverInMode, PlayerBoxesTakeTheListWithoutPortMaps)
         CentralHub::destroyInstance();
     }
 }
+
+} // namespace

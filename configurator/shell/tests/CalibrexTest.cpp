@@ -88,8 +88,6 @@ private:
     localsocket::LocalServer server;
 };
 
-} // namespace
-
 class CalibrexTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -583,8 +581,6 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     hub->setDialogs(nullptr);
 }
 
-namespace {
-
 // The player's screen-test command: kind, then one rectangle per screen.
 QByteArray screenTestCommand(int kind, const QList<QRect>& rects)
 {
@@ -612,8 +608,6 @@ TestWidget* shownTestWindow()
     }
     return nullptr;
 }
-
-} // namespace
 
 // A stand-in player starts a screen test; the test window lies over its first
 // screen and hiding the panel sends the player the test's end. A notice test
@@ -920,3 +914,5 @@ TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTenSecond
     Calibrex::setTimer(nullptr);
     controller = Calibrex::instance();
 }
+
+} // namespace

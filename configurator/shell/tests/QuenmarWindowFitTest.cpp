@@ -255,9 +255,10 @@ protected:
     {
         const int sent = serialLine.frames();
         start();
-        if (serialLine.reachesPeer())
+        if (serialLine.reachesPeer()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return serialLine.frames() > sent; }, hangDeadlineMs()))
                 << "the search went out";
+        }
     }
 
     // What a modal window's loop does first, before the test looks at the window.

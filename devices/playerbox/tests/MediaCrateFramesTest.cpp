@@ -34,8 +34,9 @@ TEST(MediaCrateFrames, SendModesReachTheBatchOrUdp)
 
         EXPECT_EQ(link.startPositions, c.startPositions);
         ASSERT_EQ(starts.count(), c.batchStarts);
-        if (c.batchStarts)
+        if (c.batchStarts) {
             EXPECT_EQ(starts.at(0), (QList<QVariant>{0, 1}));
+        }
         ASSERT_EQ(link.frames.size(), 1);
         EXPECT_EQ(link.selectors.at(0), c.selector);
         EXPECT_EQ(link.commands.at(0), 0x42);

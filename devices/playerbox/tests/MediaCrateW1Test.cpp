@@ -72,8 +72,6 @@ protected:
     RecordingLink link;
 };
 
-} // namespace
-
 TEST_F(MediaCrateW1, ABoxGetsItsTimeoutAndTheRetryRunsThreeTimes)
 {
     crate.startFindRecvCardW1();
@@ -197,3 +195,5 @@ TEST(MediaCrateW1Modes, OutsideModeThirteenStoppingOnlySendsTheStopFrame)
     EXPECT_TRUE(crate.isFindingW1());
     EXPECT_EQ(link.commands.size(), 1);
 }
+
+} // namespace

@@ -103,8 +103,6 @@ protected:
     std::unique_ptr<MediaCrate> crate;
 };
 
-} // namespace
-
 TEST_F(MediaCrateOnTheWire, ABoxRefusingItsLinkIsLeftAfterItsTimeAndTheNextBoxsCardIsTaken)
 {
     SimulatedPlayerBox::Identity refusing;
@@ -362,3 +360,5 @@ TEST_F(MediaCrateOnTheWire, ABrightnessChangedWhileAParameterBatchRunsGoesOutAft
         EXPECT_EQ(boxes.at(0)->tcpFrames.last().mid(8, 3), QByteArray::fromHex("9100ff"));
     }
 }
+
+} // namespace

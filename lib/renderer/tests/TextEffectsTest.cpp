@@ -169,8 +169,9 @@ TEST(TextEffects, SequentialEntriesArriveOneByOneAndHold)
         while (!bench.animator.state().holding && frame < 2000) {
             bench.animator.animate();
             ++frame;
-            if (!bench.animator.state().holding && bench.animator.state().current == 0)
+            if (!bench.animator.state().holding && bench.animator.state().current == 0) {
                 EXPECT_TRUE(glyphs[1].atStart()) << effect << ": the second waits for the first";
+            }
         }
         ASSERT_TRUE(bench.animator.state().holding) << effect;
         for (const TextGlyph& g : glyphs) {

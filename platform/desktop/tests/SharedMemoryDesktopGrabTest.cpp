@@ -228,8 +228,9 @@ TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)
     for (int i = 0; i < 3; ++i) {
         const QImage grabbed = grab.grab(area);
         // The offscreen platform has no desktop to grab.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             EXPECT_EQ(grabbed.size(), area.size());
+        }
         EXPECT_EQ(grabbed, DesktopGrab::grab(area));
     }
     EXPECT_FALSE(grab.sharesMemory());

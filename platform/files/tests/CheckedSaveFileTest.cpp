@@ -60,8 +60,6 @@ protected:
     SmallFileSystem disk{"256k"};
 };
 
-} // namespace
-
 TEST_F(FullDisk, AFailedSaveIsReportedAndLeavesTheEarlierFileAsItWas)
 {
     struct Case {
@@ -138,3 +136,5 @@ TEST(CheckedSaveFileTest, ACancelledSaveLeavesTheFileAsItWas)
     EXPECT_EQ(fileBytes(path), "earlier");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"file"}));
 }
+
+} // namespace

@@ -92,8 +92,6 @@ private:
     std::string style_;
 };
 
-} // namespace
-
 // Copies through the mapping behave as copies into and out of the object: whole
 // when it holds them, failed when it was cut short, and the writer and reader both
 // live on.
@@ -119,8 +117,9 @@ TEST(MappingFaultGuard, CopiesFailInsteadOfFaultingWhenTheObjectIsCutShort)
         std::vector<unsigned char> read(rows.size());
         EXPECT_EQ(object.writer.writeAt(c.offset, rows.data(), rows.size()), c.copies) << c.what;
         EXPECT_EQ(object.reader.readAt(c.offset, read.data(), read.size()), c.copies) << c.what;
-        if (c.copies)
+        if (c.copies) {
             EXPECT_EQ(read, rows) << c.what;
+        }
         const bool wholeObject = c.cutTo >= off_t(kBytes);
         EXPECT_EQ(object.writer.intact(), wholeObject) << c.what;
         EXPECT_EQ(object.reader.intact(), wholeObject) << c.what;
@@ -240,3 +239,5 @@ TEST_F(FreshProcessDeathTest, ASentSignalLeavesTheGuardsInPlace)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+} // namespace

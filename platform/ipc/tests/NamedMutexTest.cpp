@@ -16,8 +16,6 @@ struct MutexFixture : ::testing::Test {
     NamedMutex mutex;
 };
 
-} // namespace
-
 TEST_F(MutexFixture, TimedLockGivesUpWhileAnotherProcessHoldsIt)
 {
     ProbeProcess holder({"holdlock", QString::fromStdString(name)});
@@ -47,3 +45,5 @@ TEST_F(MutexFixture, OpensOnlyAMutexThatWasSetUp)
     EXPECT_FALSE(NamedMutex().create(name)) << "the name exists";
     EXPECT_FALSE(NamedMutex().open(uniqueName("none")));
 }
+
+} // namespace

@@ -59,8 +59,6 @@ void leaveStaleSocket(const QString& path)
     ASSERT_TRUE(QFileInfo::exists(path));
 }
 
-} // namespace
-
 TEST_F(LocalServerFixture, ListensInTheRuntimeFolderWithUserOnlyAccess)
 {
     LocalServer server;
@@ -171,3 +169,5 @@ TEST_F(LocalServerFixture, RecordReaderHandsOverWholeRecordsFromTheSocket)
     EXPECT_EQ(dropped[0][0].toInt(), 0x7f);
     EXPECT_EQ(dropped[0][1].toInt(), 3);
 }
+
+} // namespace

@@ -73,7 +73,7 @@ int ArchiveXML::open(const QString& path, int mode, int)
     if (mode == ModeRead) {
         if (!loadDocument(path) || !document_.RootElement())
             return -1;
-        levels_.push_back({document_.RootElement()});
+        levels_.push_back({document_.RootElement(), nullptr, nullptr});
         return 0;
     }
     if (mode == ModeAppend && QFile::exists(path)) {
@@ -258,7 +258,7 @@ int ArchiveXML::enterRecord(const char* name, int flags)
 {
     const TiXmlElement* found = take(levels_.back(), name, false);
     if (!(flags & FlagClose))
-        levels_.push_back({found});
+        levels_.push_back({found, nullptr, nullptr});
     return found ? textLength(found->GetText()) : -1;
 }
 

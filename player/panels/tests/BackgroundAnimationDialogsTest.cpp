@@ -178,9 +178,8 @@ TEST_F(SimpleAnimationDialogTest, EachOkGivesThePictureWithAFreshUid)
     ASSERT_EQ(images->count(), 1);
     EXPECT_EQ(images->itemText(0), QStringLiteral("fire_shine"));
     EXPECT_EQ(images->itemData(0).toString(), QDir::toNativeSeparators(picture));
-    const QPixmap* preview = dialog.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap();
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->size(), QSize(192, 108));
+    const QPixmap preview = dialog.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(preview.size(), QSize(192, 108));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Simple Animation"));
 
     for (int press = 0; press < 2; ++press) {
@@ -204,8 +203,7 @@ TEST_F(SimpleAnimationDialogTest, AMissingPictureHasAnEmptyPreviewAndCancelGives
 {
     AddSimpleAnimationDialog dialog(nullptr, folder.path());
     QSignalSpy added(&dialog, &AddSimpleAnimationDialog::signalAddSimpleGif);
-    const QPixmap* preview = dialog.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap();
-    EXPECT_TRUE(!preview || preview->isNull());
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue).isNull());
     dialog.show();
     dialog.findChild<QPushButton*>(QStringLiteral("cancelBtn"))->click();
     EXPECT_TRUE(dialog.isHidden());

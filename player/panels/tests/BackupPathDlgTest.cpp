@@ -148,8 +148,9 @@ TEST_F(BackupPathDlgTest, OkNeedsAnExistingParentFolder)
         dialog.findChild<QPushButton*>(QStringLiteral("pBtn_ok"))->click();
 
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
-        if (c.parent)
+        if (c.parent) {
             EXPECT_EQ(QFileInfo::exists(path(QLatin1String(c.parent))), c.accepted);
+        }
         EXPECT_EQ(dialog.isVisible(), !c.accepted);
         ASSERT_EQ(dialogs.shown.size(), c.accepted ? 0 : 1);
         if (!c.accepted) {

@@ -126,8 +126,6 @@ QByteArray language(int id)
     return LinkRecords::withValue(LinkRecords::kLanguage, static_cast<quint16>(id));
 }
 
-} // namespace
-
 TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCommandsReachIt)
 {
     const QByteArray versionRequest = LinkRecords::withValue(LinkRecords::kVersionRequest, 1);
@@ -238,3 +236,5 @@ TEST_F(CompanionFixture, TheHelpCommandLeavesOneViewerShowingTheManual)
     EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }));
     EXPECT_TRUE(isRunning(own)) << "the user's own viewer is none of the player's";
 }
+
+} // namespace

@@ -108,8 +108,6 @@ QByteArray layoutWith(const QByteArray& inside, const QByteArray& root = "RectCo
     return "<?xml version=\"1.0\"?>\n<" + root + " version=\"" + version + "\">" + inside + "</" + root + ">\n";
 }
 
-} // namespace
-
 TEST_F(ConfigFilesFixture, ScreenFileIsWrittenAsTabledAndReadsBack)
 {
     ASSERT_TRUE(LedScreenConfigFile::save(path("led.kvcfg"), knownScreen()));
@@ -343,3 +341,5 @@ TEST_F(ConfigFilesFixture, WrittenFilesAreForTheOwnerOnlyAndReplaceReadOnlyOnes)
     // A file in a folder that does not exist is not written, and says so.
     EXPECT_FALSE(LedScreenConfigFile::save(path("missing/led.kvcfg"), knownScreen()));
 }
+
+} // namespace

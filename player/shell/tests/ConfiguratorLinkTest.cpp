@@ -37,8 +37,6 @@ protected:
     std::unique_ptr<ConfiguratorLink> link;
 };
 
-} // namespace
-
 TEST_F(ConfiguratorLinkFixture, CommandsBeforeTheConnectionAreLostAndAConnectionIsAskedForItsVersion)
 {
     EXPECT_EQ(starts, 1);
@@ -177,3 +175,5 @@ TEST_F(ConfiguratorLinkFixture, OnlyAConnectionTheProgramClosesIsLoggedAsClosed)
     ASSERT_TRUE(waitUntil([&] { return !log.lines().filter(closed).isEmpty(); }));
     EXPECT_EQ(log.lines().filter(closed).size(), 1);
 }
+
+} // namespace

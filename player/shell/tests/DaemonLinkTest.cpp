@@ -93,8 +93,6 @@ protected:
     std::unique_ptr<DaemonLink> link;
 };
 
-} // namespace
-
 TEST_F(DaemonLinkFixture, LinkingWritesTheMissingFileAndSendsTheSettingsThenAsksToBeWatched)
 {
     FakeDaemon daemon;
@@ -209,3 +207,5 @@ TEST_F(DaemonLinkFixture, NoDaemonAtTheFirstLinkLeavesItLinkedWithoutRetry)
     link->startDaemon();
     EXPECT_EQ(starts, 1);
 }
+
+} // namespace

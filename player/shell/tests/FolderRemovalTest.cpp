@@ -38,8 +38,6 @@ protected:
     QTemporaryDir base;
 };
 
-} // namespace
-
 TEST_F(FolderRemovalFixture, AttributeFilesAreKeptAndTheWholeTreeGoes)
 {
     writeFile("tree/plain.txt", "plain");
@@ -139,3 +137,5 @@ TEST_F(FolderRemovalFixture, OnlyARealFolderWithoutLinksAtAnyDepthIsLinkFree)
     for (const auto& c : cases)
         EXPECT_EQ(isLinkFreeFolder(path(c.folder)), c.linkFree) << c.folder;
 }
+
+} // namespace

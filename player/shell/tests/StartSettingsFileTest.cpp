@@ -37,8 +37,6 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
-
 TEST_F(StartSettingsFileFixture, DefaultsAreWrittenInOrderWithoutBackupAndReadBackUnchanged)
 {
     const LEDGlobalData defaults;
@@ -134,3 +132,5 @@ TEST_F(StartSettingsFileFixture, SavingReplacesAReadOnlyLongerFileAndReportsAFol
 
     EXPECT_FALSE(StartSettingsFile::save(dir.filePath("no/such/folder/startcfg.kvsetting"), settings));
 }
+
+} // namespace

@@ -117,8 +117,6 @@ protected:
     QByteArray savedRuntime_;
 };
 
-} // namespace
-
 TEST_F(PlayerFixture, ASecondPlayerEndsAtOnceWithCodeZero)
 {
     placeCompanion(QStringLiteral("QuenmarV5"));
@@ -244,8 +242,9 @@ TEST_F(PlayerFixture, AtItsStartALeftOverServiceIsEndedAndAWindowedConfiguratorL
         }
         ::kill(static_cast<pid_t>(playerPid), SIGTERM);
         ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
-        if (!c.ended)
+        if (!c.ended) {
             EXPECT_EQ(earlier->state(), QProcess::Running) << "its exit leaves it alone too";
+        }
         earlier->kill();
         earlier->waitForFinished(kLongWaitMs);
     }
@@ -296,3 +295,5 @@ TEST_F(PlayerFixture, ASigtermEndsThePlayerAsItsExitDoes)
     EXPECT_TRUE(log.contains("Orvexa ends: its event loop ended")) << log.constData();
     EXPECT_TRUE(endsLog(QStringLiteral("Orvexa")).contains(said));
 }
+
+} // namespace

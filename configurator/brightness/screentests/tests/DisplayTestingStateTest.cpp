@@ -75,8 +75,6 @@ protected:
     FixedDisplayList displays{QRect(0, 0, 400, 200)};
 };
 
-} // namespace
-
 TEST_F(DisplayTestingStateTest, YesSavesTheStateInItsLayoutAndLeaves)
 {
     auto window = makeWindow();
@@ -221,3 +219,5 @@ TEST_F(DisplayTestingStateTest, HandEditedSizesAndPatternsCannotHangThePainting)
     window->doAction(DisplayTesting::KeyOptions);
     EXPECT_EQ(window->lineSpacing(), QSize(2, 2));
 }
+
+} // namespace

@@ -84,8 +84,6 @@ protected:
     FixedDisplayList displays{kFirstMonitor, kSecondMonitor};
 };
 
-} // namespace
-
 TEST_F(DisplayTestingTest, WithoutASavedStateTheWindowShowsBlackGrayWithTheTipAndNoTimers)
 {
     auto window = makeWindow();
@@ -385,3 +383,5 @@ TEST_F(DisplayTestingTest, TheOptionsChangeTheSizesOnlyWhenAccepted)
     EXPECT_EQ(window->lineSpacing(), QSize(64, 64));
     EXPECT_EQ(window->moduleSize(), QSize(64, 64));
 }
+
+} // namespace

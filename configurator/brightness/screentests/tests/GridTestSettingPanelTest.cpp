@@ -34,8 +34,6 @@ protected:
     TestWidget* window = nullptr;
 };
 
-} // namespace
-
 TEST_F(GridTestSettingPanelTest, StartsWithItsOwnValuesShownButNoneSentToTheTestWindow)
 {
     EXPECT_EQ(panel->windowTitle(), "Grid Test");
@@ -116,3 +114,5 @@ TEST_F(GridTestSettingPanelTest, OkEndsTheTestOnce)
     EXPECT_EQ(openTestWindow(), nullptr);
     EXPECT_TRUE(playerGotOneFinishNotice());
 }
+
+} // namespace

@@ -110,8 +110,9 @@ TEST(ScreenTestFormsTest, EachFormHasItsNamesTextsSizesAndShortcuts)
             const QList<QWidget*> found = owner->findChildren<QWidget*>(control.name);
             ASSERT_EQ(found.size(), 1);
             EXPECT_EQ(shownText(found.front()), control.text);
-            if (auto* button = qobject_cast<QAbstractButton*>(found.front()))
+            if (auto* button = qobject_cast<QAbstractButton*>(found.front())) {
                 EXPECT_EQ(button->shortcut().toString(), control.shortcut);
+            }
         }
     }
 }

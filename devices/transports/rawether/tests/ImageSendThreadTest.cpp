@@ -214,10 +214,6 @@ TEST_F(ImageSendOverVethTest, AQueuedCommandLeadsThe26thPictureFourTimes)
     EXPECT_TRUE(LinkCapture::quiet(link.peer()));
 }
 
-} // namespace
-
-namespace {
-
 // The transport's diagnostics, switched on for one test and kept.
 class RawEtherDiagnostics {
 public:
@@ -233,8 +229,6 @@ bool setLinkUp(const QString& interfaceName, bool up)
 {
     return setLink(interfaceName, {up ? QStringLiteral("up") : QStringLiteral("down")});
 }
-
-} // namespace
 
 TEST_F(ImageSendOverVethTest, BeforeTheAdapterOpensNothingGoesOutNothingIsLoggedAndCommandsWait)
 {
@@ -303,3 +297,5 @@ TEST_F(ImageSendOverVethTest, ACommandGivenWhileTheLinkIsDownReachesTheCardOnceT
         copies += uchar(frame[0]) == 0xC1 && uchar(frame[9]) == kCommand;
     EXPECT_EQ(copies, 4) << "the card gets the command, once";
 }
+
+} // namespace

@@ -231,8 +231,9 @@ TEST_F(RawEtherLinkOverVethTest, AnAdapterThatReportsNoSpeedIsListedUnlessItIsKn
         }
         link = rawEtherLinkOn(veth);
         ASSERT_EQ(link->getValidNetcardCount(), c.listed);
-        if (c.listed)
+        if (c.listed) {
             EXPECT_EQ(link->getCurrectNetcardStatus(0), c.linkState);
+        }
     }
 }
 

@@ -178,8 +178,9 @@ TEST_F(TransmitRingTest, AFrameLongerThanTheMtuAllowsIsRefusedAndTheOthersFollow
         for (size_t i = 0; i < frames.size(); ++i) {
             const auto* bytes = reinterpret_cast<const uchar*>(frames[i].constData());
             result = adapter.sendFrame(bytes, 14, bytes + 14, frames[i].size() - 14, i + 1 == frames.size());
-            if (i + 1 < frames.size())
+            if (i + 1 < frames.size()) {
                 EXPECT_EQ(result, PcapAdapter::Sent) << "frame " << i << " is only queued";
+            }
         }
         EXPECT_EQ(result, c.result);
         frames.erase(frames.begin() + 3);

@@ -26,8 +26,9 @@ TEST(WeatherSinkConcurrency, ReadersSeeWholeValuesWhileAnswersArrive)
     while (!done || reads == 0) {
         for (int day = 0; day < 3; ++day) {
             std::string value;
-            if (forecast.get(day, "tq1", value))
+            if (forecast.get(day, "tq1", value)) {
                 EXPECT_TRUE(value == "晴" || value == "多云" || value == "雨" || value == "雪") << value;
+            }
         }
         ++reads;
     }

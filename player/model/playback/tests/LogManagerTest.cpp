@@ -75,8 +75,6 @@ protected:
     LogManager* log;
 };
 
-} // namespace
-
 TEST_F(LogManagerTest, APassWritesEachPlayWithItsNamesRegionAndDuration)
 {
     const int64_t started = clock.calendarSeconds();
@@ -236,3 +234,5 @@ TEST(LogFolder, TakesTheSettingWithOneTrailingSeparator)
     EXPECT_EQ(LogManager::logFolder("/var/log/orvexa/"), "/var/log/orvexa/");
     EXPECT_TRUE(LogManager::logFolder("").endsWith("/KVLEDDataV5/zuvudovod/"));
 }
+
+} // namespace

@@ -201,8 +201,6 @@ TEST_F(PlayLogSystem, OneScreensProgramIsLoggedAndAPreviewBesideItIsNot)
     EXPECT_EQ(loggedPlays(), played);
 }
 
-} // namespace
-
 TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersTheTimedCommandsAndThePlayLogEitherWay)
 {
     EXPECT_EQ(manager.init(nullptr, &engine), 0);
@@ -504,3 +502,5 @@ TEST(LedSystem, ShutsDownWithARecordingOpenWithoutTellingTheWindowItIsPartOf)
     EXPECT_EQ(told, 0);
     EXPECT_GE(QFileInfo(recording).size(), 1024) << "the recording is finished";
 }
+
+} // namespace
