@@ -1,15 +1,14 @@
 #include "DesktopGrab.h"
 #include "MessageLog.h"
+#include "RunWithoutSharedMemory.h"
 #include "SharedMemoryDesktopGrab.h"
+#include "SharedMemorySegments.h"
 #include "WaitUntil.h"
-#include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -136,23 +135,6 @@ TEST(SharedMemoryDesktopGrab, RepeatedGrabsReuseTheImageWithoutPageFaults)
     EXPECT_EQ(grab.grab(area), drawn);
 }
 
-// Shared memory segments of the size made by this process, as the kernel lists them
-// (removed ones too, while anything has them attached).
-int segmentsOfThisProcess(size_t bytes)
-{
-    QFile list(QStringLiteral("/proc/sysvipc/shm"));
-    if (!list.open(QIODevice::ReadOnly))
-        return -1;
-    int found = 0;
-    // key shmid perms size cpid ...
-    for (const QByteArray& line : list.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 4 && fields[3].toULongLong() == bytes && fields[4].toLongLong() == getpid())
-            ++found;
-    }
-    return found;
-}
-
 // A picture kept by its taker stays as it was: the next grab goes elsewhere. It
 // also outlives the grabber, grabber after grabber (under AddressSanitizer too), and
 // the memory goes with the last of them.
@@ -234,43 +216,13 @@ TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)
         EXPECT_EQ(grabbed, DesktopGrab::grab(area));
     }
     EXPECT_FALSE(grab.sharesMemory());
-    EXPECT_EQ(log.lines().filter(QStringLiteral("without shared memory")).size(), 1)
-        << log.lines().join('\n').toStdString();
-    EXPECT_TRUE(log.mentions(qEnvironmentVariable("ORVEXA_SHM_GRAB_REASON")));
+    expectSaidOnceWhy(log, "ORVEXA_SHM_GRAB_REASON");
 }
 
 TEST(SharedMemoryDesktopGrab, WithoutSharedMemoryTheGrabsAreMadeTheOldWay)
 {
-    XvfbServer withoutShm(640, 480, {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")});
-    ASSERT_FALSE(withoutShm.display().isEmpty()) << withoutShm.error().toStdString();
-    struct Case {
-        const char* what;
-        QString platform;
-        QString display;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"an X server without MIT-SHM", QStringLiteral("xcb"), withoutShm.display(), QStringLiteral("no MIT-SHM")},
-        {"no X11 desktop", QStringLiteral("offscreen"), withoutShm.display(), QStringLiteral("not an X11 display")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVEXA_SHM_GRAB_CHILD"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("ORVEXA_SHM_GRAB_REASON"), c.reason);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
-        environment.insert(QStringLiteral("DISPLAY"), c.display);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=SharedMemoryDesktopGrabChild.*")});
-        ASSERT_TRUE(child.waitForFinished(hangDeadlineMs()));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-    }
+    runWithoutSharedMemory(QStringLiteral("SharedMemoryDesktopGrabChild.*"), QStringLiteral("ORVEXA_SHM_GRAB_CHILD"),
+                           QStringLiteral("ORVEXA_SHM_GRAB_REASON"));
 }
 
 } // namespace
