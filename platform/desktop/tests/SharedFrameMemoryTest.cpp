@@ -151,6 +151,7 @@ TEST_F(SharedFrameMemoryTest, PutsThePartAtItsPlaceOnlyInsideTheClip)
         {"a part, clipped to two rectangles", QRect(40, 30, 200, 100), QPoint(10, 20),
          QRegion(0, 0, 120, 60) + QRegion(150, 50, 60, 200)},
         {"a part past the picture's edge", QRect(450, 200, 120, 120), QPoint(250, 150), QRegion(0, 0, 400, 300)},
+        {"a part before the picture's corner", QRect(-20, -10, 100, 100), QPoint(30, 40), QRegion(0, 0, 400, 300)},
         {"nothing inside the clip", QRect(0, 0, 512, 256), QPoint(0, 0), QRegion()},
     };
     QImage picture = m_memory->image(QSize(512, 256), QImage::Format_RGB32);
@@ -226,12 +227,17 @@ TEST_F(SharedFrameMemoryTest, PutsToWindowsGoneHoldNothing)
     EXPECT_TRUE(waitUntil([&] { return living.shown() == picture; }));
 }
 
-// Images outlive the memory that made them, and their segments go with them (under
-// AddressSanitizer too).
+// An image's segment goes with its last copy, the server letting it go too; images
+// outlive the memory that made them (under AddressSanitizer too).
 TEST_F(SharedFrameMemoryTest, ImagesOutliveTheMemoryAndTheirSegmentsGoWithThem)
 {
     const QSize size(640, 480);
     const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
+    {
+        const QImage dropped = m_memory->image(size, QImage::Format_RGB32);
+        EXPECT_EQ(segmentsOfThisProcess(bytes), 1);
+    }
+    EXPECT_TRUE(waitUntil([&] { return segmentsOfThisProcess(bytes) == 0; })) << "with the memory there";
     std::vector<QImage> kept;
     for (int i = 0; i < 3; ++i)
         kept.push_back(m_memory->image(size, QImage::Format_RGB32));
