@@ -6,7 +6,6 @@
 #include <QRegion>
 #include <QtGlobal>
 
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,7 +18,9 @@
 // segment goes with the image's last copy (the server lets it go then), the memory
 // object gone or not. A picture put on a window stays referenced here until the
 // server has read it, so that nobody writes into it meanwhile: a writer that finds
-// its picture shared (QImage::isDetached) draws into a fresh image.
+// its picture shared (QImage::isDetached) draws into a fresh image. The memory
+// handles no events of its own: the pictures the server has read are let go at the
+// next put, and at most a few stay unread, the next put waiting for the server.
 //
 // Threads: image() and holds() on any thread (the engine's), put() on one (the GUI
 // thread), an image's last copy may go on any thread.
