@@ -481,6 +481,11 @@ void DisplayScreenWidget::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, *editPreview_);
 }
 
+bool DisplayScreenWidget::drawsOverFrames() const
+{
+    return !host_.isPlaying() || editPreview_;
+}
+
 void DisplayScreenWidget::paintEditing(QPainter& painter)
 {
     paintLabels(painter);

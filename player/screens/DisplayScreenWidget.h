@@ -116,6 +116,8 @@ private:
     void fitWindowsToScreen(const QRect& rect);
     // The labels and windows while the screens do not play.
     void paintEditing(QPainter& painter);
+    // Whether paintEvent draws anything over the engine's frames now.
+    bool drawsOverFrames() const;
     void paintLabels(QPainter& painter);
     void paintWindow(QPainter& painter, const WindowData& window, const QColor& fill);
 
@@ -141,7 +143,7 @@ private:
     bool propagate_ = false;
     bool notEditable_ = false;
     bool unlocked_ = true;
-    ViewFrameSink frameSink_{*this};
+    ViewFrameSink frameSink_{*this, [this] { return drawsOverFrames(); }};
     std::shared_ptr<QImage> editPreview_;
     QTimer previewRepaint_;
 };

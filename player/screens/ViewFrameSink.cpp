@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QWidget>
 
-ViewFrameSink::ViewFrameSink(QWidget& view) : view_(view), client_(QPoint(0, 0), view.size()), place_(view.pos()) {}
+ViewFrameSink::ViewFrameSink(QWidget& view, std::function<bool()> drawsOverFrames)
+    : view_(view), client_(QPoint(0, 0), view.size()), place_(view.pos()), direct_(view, std::move(drawsOverFrames))
+{
+}
 
 QRect ViewFrameSink::clientRect() const
 {
@@ -54,6 +57,8 @@ void ViewFrameSink::framesArrived()
         changed.swap(changed_);
     }
     paintBackgroundUnless(frame, view_.size());
+    if (direct_.put(frame, changed))
+        return;
     // Painted now, in this turn of the event loop: an update would ask for the
     // paint through one more posted event and one more turn, at every frame.
     view_.repaint(changed);

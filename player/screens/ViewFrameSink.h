@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DirectFramePut.h"
 #include "surface/IFrameSink.h"
 
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QRegion>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QPainter;
@@ -17,13 +19,15 @@ class QWidget;
 // not copied: the screen draws its next pictures into other buffers, and a picture
 // is never changed while anybody holds it) and asks the view, through the view's
 // event queue, to repaint where the frame changed. The view paints the latest
-// frame on the GUI thread, with no background under a frame that covers it. The
-// engine never touches the widget itself.
+// frame on the GUI thread, with no background under a frame that covers it, or has
+// the X server draw it with no copy where it can (see DirectFramePut). The engine
+// never touches the widget itself.
 //
 // The owner detaches the screen from the sink before the view goes away.
 class ViewFrameSink : public IFrameSink {
 public:
-    explicit ViewFrameSink(QWidget& view);
+    // drawsOverFrames: whether the view paints anything of its own over the frames now.
+    explicit ViewFrameSink(QWidget& view, std::function<bool()> drawsOverFrames = {});
 
     QRect clientRect() const override;
     // The whole frame may have changed.
@@ -54,4 +58,5 @@ private:
     QRegion changed_;
     // A repaint is on its way; further frames need not ask again.
     std::atomic<bool> repaintQueued_{false};
+    DirectFramePut direct_;
 };

@@ -14,12 +14,14 @@
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ScreenDisplayList.h"
+#include "SharedFrameMemory.h"
 #include "ShellResources.h"
 #include "SoftwareGLThreads.h"
 #include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
 #include "menuWidget.h"
+#include "surface/FrameMemory.h"
 #include "topMainWidget.h"
 #include "video/VlcProcessInstance.h"
 
@@ -56,6 +58,14 @@ bool endsIfService(const process::ProcessEntry& configurator)
     return false;
 }
 
+// The surfaces draw into memory the X server shares with the player, so that the
+// screen views show their frames without copying them.
+void shareFramesWithDisplay()
+{
+    if (std::shared_ptr<SharedFrameMemory> memory = SharedFrameMemory::forDisplay())
+        FrameMemory::setMaker([memory](const QSize& size, QImage::Format format) { return memory->image(size, format); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +74,7 @@ int main(int argc, char** argv)
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
     WindowPlacement::install(application);
+    shareFramesWithDisplay();
     ensureShellResources();
     const int language = PlayerLanguage::saved();
     ipc::LockFile instanceGuard("orvexa");

@@ -1,5 +1,6 @@
 #include "surface/DisplaySub.h"
 
+#include "surface/FrameMemory.h"
 #include "surface/IFrameSink.h"
 #include "SystemClock.h"
 #include "transitions/PixelOps.h"
@@ -64,7 +65,7 @@ int DisplaySub::open(IFrameSink* window, bool memoryMode, const QRect& rect)
 void DisplaySub::ensureImage(QImage& image, const QSize& size, QImage::Format format)
 {
     if (image.size() != size || image.format() != format)
-        image = QImage(size, format);
+        image = FrameMemory::make(size, format);
 }
 
 void DisplaySub::resize(bool memoryMode, const QRect& rect)
@@ -164,7 +165,7 @@ QImage DisplaySub::takeSpare(const QSize& size)
             return taken;
         }
     }
-    QImage made(size, kFormat);
+    QImage made = FrameMemory::make(size, kFormat);
     made.fill(PixelOps::kBlack);
     return made;
 }

@@ -1,4 +1,5 @@
 #include "surface/DisplaySub.h"
+#include "surface/FrameMemory.h"
 #include "surface/tests/SurfaceTestImages.h"
 #include "transitions/PixelOps.h"
 
@@ -466,6 +467,30 @@ TEST(DisplaySubSink, SinkReceivesTheSurfaceSizedPicture)
     surface.setMaterial(look);
     EXPECT_EQ(surface.present(window), 1);
     EXPECT_EQ(window.last, solid(6, 4, PixelOps::kBlack)) << "fully transparent over black";
+}
+
+// Memory the program sets for the buffers (such as memory the display server
+// shares): every buffer a picture is drawn in comes from it, and is kept in use.
+TEST(DisplaySubBuffers, ThePicturesAreDrawnInTheMemoryTheProgramSets)
+{
+    std::set<const uchar*> made;
+    FrameMemory::setMaker([&made](const QSize& size, QImage::Format format) {
+        QImage image(size, format);
+        made.insert(image.constBits());
+        return image;
+    });
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, true, QRect(0, 0, 4, 2)), 0);
+    std::vector<QImage> shown;
+    for (int i = 0; i < 6; ++i) {
+        surface.beginDraw().fill(opaque(i % 2 ? kRed : kBlue));
+        surface.endDraw(true);
+        surface.present(nullptr);
+        shown.push_back(surface.shownPicture());
+        EXPECT_EQ(made.count(shown.back().constBits()), 1u) << i;
+        EXPECT_EQ(shown.back(), solid(4, 2, opaque(i % 2 ? kRed : kBlue))) << i;
+    }
+    FrameMemory::setMaker(nullptr);
 }
 
 } // namespace
