@@ -17,6 +17,7 @@
 #include "BenchPrograms.h"
 #include "ContainerFrameSink.h"
 #include "CopiedBytes.h"
+#include "DirectFramePut.h"
 #include "DisplayScreenWidget.h"
 #include "FrameBlockReader.h"
 #include "FrameCopyFloor.h"
@@ -174,6 +175,8 @@ void programModel(benchmark::State& state, const QString& program)
         return;
     }
     const std::string blockName = "BENCH_MODEL_" + std::to_string(::getpid());
+    // As the player's start sets it.
+    DirectFramePut::drawSurfacesInSharedMemory();
     RecordingHost host;
     host.playing = true;
     // The screens' container, as the global player window holds the views.

@@ -1,6 +1,7 @@
 #include "DirectFramePut.h"
 
 #include "SharedFrameMemory.h"
+#include "surface/FrameMemory.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -11,6 +12,12 @@ DirectFramePut::DirectFramePut(QWidget& view, std::function<bool()> drawsOverFra
 }
 
 DirectFramePut::~DirectFramePut() = default;
+
+void DirectFramePut::drawSurfacesInSharedMemory()
+{
+    if (std::shared_ptr<SharedFrameMemory> memory = SharedFrameMemory::forDisplay())
+        FrameMemory::setMaker([memory](const QSize& size, QImage::Format format) { return memory->image(size, format); });
+}
 
 bool DirectFramePut::put(const QImage& frame, const QRegion& changed)
 {

@@ -26,6 +26,10 @@ public:
     DirectFramePut(QWidget& view, std::function<bool()> drawsOverFrames);
     ~DirectFramePut() override;
 
+    // Has the surfaces draw their pictures into memory the X server shares, so that
+    // the views can show them this way; nothing where the memory cannot be shared.
+    static void drawSurfacesInSharedMemory();
+
     // True when the frame was drawn where it changed; false: the view paints it.
     bool put(const QImage& frame, const QRegion& changed);
 

@@ -2,6 +2,7 @@
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
 #include "CheckerLink.h"
+#include "DirectFramePut.h"
 #include "ExitLog.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
@@ -14,14 +15,12 @@
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ScreenDisplayList.h"
-#include "SharedFrameMemory.h"
 #include "ShellResources.h"
 #include "SoftwareGLThreads.h"
 #include "WindowPlacement.h"
 #include "archive/ProgramFolder.h"
 #include "archive/UserFolders.h"
 #include "menuWidget.h"
-#include "surface/FrameMemory.h"
 #include "topMainWidget.h"
 #include "video/VlcProcessInstance.h"
 
@@ -58,14 +57,6 @@ bool endsIfService(const process::ProcessEntry& configurator)
     return false;
 }
 
-// The surfaces draw into memory the X server shares with the player, so that the
-// screen views show their frames without copying them.
-void shareFramesWithDisplay()
-{
-    if (std::shared_ptr<SharedFrameMemory> memory = SharedFrameMemory::forDisplay())
-        FrameMemory::setMaker([memory](const QSize& size, QImage::Format format) { return memory->image(size, format); });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +65,8 @@ int main(int argc, char** argv)
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
     WindowPlacement::install(application);
-    shareFramesWithDisplay();
+    // The screen views then show the frames without copying them.
+    DirectFramePut::drawSurfacesInSharedMemory();
     ensureShellResources();
     const int language = PlayerLanguage::saved();
     ipc::LockFile instanceGuard("orvexa");

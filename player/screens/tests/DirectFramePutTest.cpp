@@ -1,4 +1,5 @@
 #include "DesktopGrab.h"
+#include "DirectFramePut.h"
 #include "DisplayScreenWidget.h"
 #include "RecordingHost.h"
 #include "SharedFrameMemory.h"
@@ -62,9 +63,7 @@ protected:
         memory_ = SharedFrameMemory::forDisplay();
         if (!memory_)
             GTEST_SKIP() << "this X server shares no memory";
-        FrameMemory::setMaker([memory = memory_](const QSize& size, QImage::Format format) {
-            return memory->image(size, format);
-        });
+        DirectFramePut::drawSurfacesInSharedMemory();
         host_.playing = true;
         window_.setGeometry(40, 30, 400, 300);
         view_.setScreenRect(QRect(QPoint(17, 9), kViewSize));
