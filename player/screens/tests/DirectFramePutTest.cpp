@@ -74,10 +74,10 @@ protected:
 
     QImage shared(int seed) const { return patternIn(FrameMemory::make(kViewSize, QImage::Format_RGB32), seed); }
     QRect viewOnDesktop() const { return QRect(QPoint(57, 39), kViewSize); }
-    // The desktop shows the picture where the view lies, all but except.
-    bool shows(const QImage& picture, const QRect& except = QRect()) const
+    // The desktop shows the picture where the view lies (or from corner), all but except.
+    bool shows(const QImage& picture, const QRect& except = QRect(), const QPoint& corner = QPoint(57, 39)) const
     {
-        const QImage desktop = DesktopGrab::grab(viewOnDesktop());
+        const QImage desktop = DesktopGrab::grab(QRect(corner, picture.size()));
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 if (!except.contains(x, y) && (desktop.pixel(x, y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF))
@@ -160,6 +160,27 @@ TEST_F(DirectFramePutTest, AWidgetOverTheViewStaysOverTheFrames)
     EXPECT_TRUE(showsFrame(shared(5), over.geometry()));
     EXPECT_GT(paints_.paints, painted);
     EXPECT_EQ(DesktopGrab::grab(viewOnDesktop()).pixel(20, 20) & 0xFFFFFF, QColor(Qt::magenta).rgb() & 0xFFFFFF);
+}
+
+// Two screens' views side by side in one window: each frame lands in its own view.
+TEST_F(DirectFramePutTest, TwoViewsInOneWindowEachShowTheirOwnFrames)
+{
+    window_.resize(720, 300);
+    DisplayScreenWidget second(host_, &window_);
+    second.setScreenRect(QRect(QPoint(370, 40), kViewSize));
+    second.show();
+    PaintCount secondPaints(second);
+    const QPoint secondOnDesktop(410, 70);
+    const QImage painted = patternIn(QImage(kViewSize, QImage::Format_RGB32), 8);
+    second.frameSink()->showFrame(painted);
+    ASSERT_TRUE(waitUntil([&] { return shows(painted, QRect(), secondOnDesktop); }));
+    const int paintsBefore = paints_.paints + secondPaints.paints;
+    const QImage first = shared(9);
+    const QImage other = shared(10);
+    view_.frameSink()->showFrame(first);
+    second.frameSink()->showFrame(other);
+    EXPECT_TRUE(waitUntil([&] { return shows(first) && shows(other, QRect(), secondOnDesktop); }));
+    EXPECT_EQ(paints_.paints + secondPaints.paints, paintsBefore);
 }
 
 // The window's backing store still holds the last frame the view painted: when the
