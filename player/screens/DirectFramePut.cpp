@@ -21,7 +21,7 @@ void DirectFramePut::drawSurfacesInSharedMemory()
 
 bool DirectFramePut::put(const QImage& frame, const QRegion& changed)
 {
-    if (!coversView(frame) || (drawsOverFrames_ && drawsOverFrames_()) || !memory() || !memory_->holds(frame))
+    if ((drawsOverFrames_ && drawsOverFrames_()) || !memory() || !memory_->holds(frame))
         return false;
     // The X window the view's pixels lie in: its own, or that of the widget holding it.
     QWidget* native = view_.internalWinId() ? &view_ : view_.nativeParentWidget();
@@ -35,12 +35,6 @@ bool DirectFramePut::put(const QImage& frame, const QRegion& changed)
     watch(handle);
     stale_ = true;
     return true;
-}
-
-bool DirectFramePut::coversView(const QImage& frame) const
-{
-    return !frame.isNull() && !frame.hasAlphaChannel() && frame.width() >= view_.width()
-        && frame.height() >= view_.height();
 }
 
 // Children are stacked in the order of their parent's list: a later visible sibling

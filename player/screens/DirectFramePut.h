@@ -30,14 +30,14 @@ public:
     // the views can show them this way; nothing where the memory cannot be shared.
     static void drawSurfacesInSharedMemory();
 
-    // True when the frame was drawn where it changed; false: the view paints it.
+    // For a frame that is opaque and covers the view: true when it was drawn where it
+    // changed; false: the view paints it.
     bool put(const QImage& frame, const QRegion& changed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool coversView(const QImage& frame) const;
     // Whether a widget of the view's own window lies over any part of it.
     bool widgetsOver() const;
     SharedFrameMemory* memory();

@@ -56,20 +56,20 @@ void ViewFrameSink::framesArrived()
         frame = latest_;
         changed.swap(changed_);
     }
-    paintBackgroundUnless(frame, view_.size());
-    if (direct_.put(frame, changed))
+    if (paintBackgroundUnless(frame, view_.size()) && direct_.put(frame, changed))
         return;
     // Painted now, in this turn of the event loop: an update would ask for the
     // paint through one more posted event and one more turn, at every frame.
     view_.repaint(changed);
 }
 
-void ViewFrameSink::paintBackgroundUnless(const QImage& frame, const QSize& viewSize)
+bool ViewFrameSink::paintBackgroundUnless(const QImage& frame, const QSize& viewSize)
 {
     // An opaque frame over all of the view leaves no background to paint.
     const bool covers = !frame.isNull() && !frame.hasAlphaChannel() && frame.width() >= viewSize.width()
         && frame.height() >= viewSize.height();
     view_.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    return covers;
 }
 
 QPoint ViewFrameSink::placeInParent() const

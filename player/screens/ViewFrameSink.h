@@ -46,8 +46,9 @@ private:
     // GUI thread: frames came; the view repaints at once where they changed.
     void framesArrived();
     QImage latestFrame() const;
-    // GUI thread: Qt paints the view's background unless the frame covers a view of that size.
-    void paintBackgroundUnless(const QImage& frame, const QSize& viewSize);
+    // GUI thread: Qt paints the view's background unless the frame covers a view of
+    // that size; whether it does.
+    bool paintBackgroundUnless(const QImage& frame, const QSize& viewSize);
 
     QWidget& view_;
     mutable std::mutex mutex_;
