@@ -3,6 +3,7 @@
 #include "MappingFaultGuard.h"
 #include "OwnerCheck.h"
 #include "RuntimeDirectory.h"
+#include "StreamingCopy.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,13 @@
 #include <unistd.h>
 
 namespace ipc {
+
+namespace {
+
+// From a frame's worth of bytes up, past what the caches would keep anyway.
+constexpr size_t kStreamedBytes = size_t(1) << 20;
+
+} // namespace
 
 SharedMemory::~SharedMemory()
 {
@@ -96,8 +104,14 @@ bool SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
 
 bool SharedMemory::writeAt(size_t offset, const void* from, size_t bytes)
 {
-    return access_ == Access::ReadWrite
-        && copyGuarded(offset, bytes, [&](unsigned char* at) { std::memcpy(at, from, bytes); });
+    return access_ == Access::ReadWrite && copyGuarded(offset, bytes, [&](unsigned char* at) {
+               // A large write, a frame, is for the reader: it would only push this
+               // process's own data out of the caches.
+               if (bytes >= kStreamedBytes)
+                   streamingCopy(at, from, bytes);
+               else
+                   std::memcpy(at, from, bytes);
+           });
 }
 
 template <typename Copy>

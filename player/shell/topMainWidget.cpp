@@ -80,7 +80,7 @@ topMainWidget* topMainWidget::instance()
 {
     if (!g_mainWindow) {
         g_mainWindow = new topMainWidget;
-        installVideoProgress();
+        g_mainWindow->gateVideoProgress();
     }
     return g_mainWindow;
 }

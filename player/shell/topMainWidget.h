@@ -786,8 +786,11 @@ private:
     QPointer<SubScreenManagement> m_subScreenManagement;
 
     // Play control.
-    // Video materials report their progress to the editor through the main window.
-    static void installVideoProgress();
+    // Video materials report their progress to the editor through the main window,
+    // only while the editor can show it: not while the screens play or an act is
+    // previewed, when every report would wake the GUI for nothing.
+    void gateVideoProgress();
+    void setPlaying(bool playing);
     void initPlayControl();
     void outputOn();
     void outputOff();

@@ -38,12 +38,12 @@ void forwardVideoProgress(int32_t timeMs, VideoVlc* material, libvlc_media_playe
 
 } // namespace
 
-void topMainWidget::installVideoProgress()
+void topMainWidget::gateVideoProgress()
 {
-    VideoVlc::setProgressCallback(&forwardVideoProgress);
+    VideoVlc::setProgressCallback(m_playing || m_actPreview ? nullptr : &forwardVideoProgress);
 }
 
-// While the screens play, or an act is previewed, the progress is dropped.
+// One sent before the gate closed is dropped here.
 void topMainWidget::showVideoProgress(int timeMs, Material* material)
 {
     if (!m_playing && !m_actPreview && m_editWidget)

@@ -105,12 +105,19 @@ void topMainWidget::setPreviewState(bool previewing, bool actPreview)
 {
     m_previewing = previewing;
     m_actPreview = actPreview;
+    gateVideoProgress();
+}
+
+void topMainWidget::setPlaying(bool playing)
+{
+    m_playing = playing;
+    gateVideoProgress();
 }
 
 void topMainWidget::setEditorPlayState(bool previewing, bool actPreview, bool listPlaying)
 {
     setPreviewState(previewing, actPreview);
-    m_playing = listPlaying;
+    setPlaying(listPlaying);
     if (!previewing && !listPlaying)
         clearScreenPictures();
 }
@@ -289,7 +296,7 @@ void topMainWidget::allScreenPlay()
     prepareWeatherItems();
 
     m_deviceManager->playAll();
-    m_playing = m_deviceManager->isPlaying() && anyActHasContent();
+    setPlaying(m_deviceManager->isPlaying() && anyActHasContent());
     if (m_playing)
         outputOn();
     else
@@ -401,7 +408,7 @@ void topMainWidget::allScreenStop(bool fromExit)
 
     m_deviceManager->stopAll();
     clearScreenPictures();
-    m_playing = false;
+    setPlaying(false);
     m_playTimer->stop();
     stopTimer();
     m_actMusicPending = false;
@@ -609,7 +616,7 @@ void topMainWidget::slotRemoveAll()
     showWindowSelection(nullptr, false);
     if (m_assistants)
         m_assistants->release();
-    m_playing = false;
+    setPlaying(false);
     m_previewing = false;
 }
 

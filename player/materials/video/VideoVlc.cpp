@@ -270,6 +270,11 @@ void VideoVlc::setProgressCallback(ProgressCallback callback)
     progressCallback = callback;
 }
 
+bool VideoVlc::reportsProgress()
+{
+    return progressCallback != nullptr;
+}
+
 void VideoVlc::setAudioOutput(const std::string& module)
 {
     std::lock_guard<std::mutex> guard(settings().mutex);

@@ -67,6 +67,7 @@ public:
     // Where the capture devices are looked for (tests stand their own folders in).
     static void setCaptureDeviceList(const CaptureDeviceList& list);
     static void setProgressCallback(ProgressCallback callback);
+    static bool reportsProgress();
     // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
     static void setAudioOutput(const std::string& module);
     static std::string audioOutput();

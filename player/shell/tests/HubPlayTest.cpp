@@ -56,6 +56,7 @@
 #include <thread>
 
 #include "ConfiguredRectangles.h"
+#include "video/VideoVlc.h"
 #include "HubPlayFixture.h"
 
 namespace {
@@ -824,6 +825,21 @@ TEST_F(HubPlayTest, APreviewStopsLikeAPlayAndIsPausedLikeOne)
     EXPECT_EQ(statuses.last(), StatusStopped);
     EXPECT_FALSE(hub->isPreviewing());
     EXPECT_EQ(nextRecord(), playMode(0));
+}
+
+TEST_F(HubPlayTest, VideosReportTheirProgressOnlyWhileTheEditorCanShowIt)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    EXPECT_TRUE(VideoVlc::reportsProgress());
+    hub->allScreenPlay();
+    EXPECT_FALSE(VideoVlc::reportsProgress());
+    hub->allScreenStop();
+    EXPECT_TRUE(VideoVlc::reportsProgress());
+    hub->setPreviewState(true, true);
+    EXPECT_FALSE(VideoVlc::reportsProgress());
+    hub->setPreviewState(false, false);
+    EXPECT_TRUE(VideoVlc::reportsProgress());
 }
 
 TEST_F(HubPlayTest, TheOutputsHideAndShowWithTheP7BarsLabel)
