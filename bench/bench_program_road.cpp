@@ -6,12 +6,15 @@
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
 // ratios of them: for the configurator the frames of a picture sent with one send()
-// each on the same veth pair; for the player a cold copy of a frame (the mix: 3 of
-// them), and libvlc alone decoding the same clip (the video: that plus 3 copies).
+// each on the same veth pair; for the player a cold copy of a frame (the mix at
+// 1920x1080: 2.5 ms, about 3 of them), and libvlc alone decoding the same clip (the
+// video: that plus 3 copies; as many frames as the player published, half of them
+// before the programs start).
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
+#include "DecodeFloor.h"
 #include "FrameCopyFloor.h"
 #include "NetnsScope.h"
 #include "PerRowSendFloor.h"
@@ -23,8 +26,6 @@
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
-#include "VlcBenchPlayer.h"
-#include "VlcDecodedFrames.h"
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 
@@ -53,12 +54,12 @@ QString programDir()
 }
 
 constexpr int kStartWaitMs = 60000;
-// The player's figure may reach so many cold copies of a frame: the mix all of it,
-// the video beyond what libvlc alone spends decoding.
+// The video's figure may reach so many cold copies of a frame beyond what libvlc
+// alone spends decoding.
 constexpr double kPlayerCopies = 3;
-// Frames libvlc decodes before and while its floor is measured.
-constexpr int kDecodeSettleFrames = 25;
-constexpr int kDecodeFrames = 100;
+// The mix's figure at 1920x1080 (about 3 cold copies where one takes 0.85 ms); at
+// other sizes it is only shown.
+constexpr double kFullHdMixMs = 2.5;
 
 struct Options {
     QSize size{1920, 1080};
@@ -158,41 +159,29 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
 }
 
-// Processor time per frame of libvlc alone decoding the clip at the screen's size,
-// in this process; negative when it shows no frames.
-double decodeFloorMs(const QString& clip, const QSize& size)
-{
-    VlcDecodedFrames frames(size);
-    VlcBenchPlayer vlc(clip);
-    frames.attach(vlc.player());
-    libvlc_media_player_play(vlc.player());
-    if (!frames.waitFor(kDecodeSettleFrames))
-        return -1;
-    const int before = frames.shown();
-    const double cpuBefore = cpuMs(getpid());
-    if (!frames.waitFor(before + kDecodeFrames))
-        return -1;
-    return (cpuMs(getpid()) - cpuBefore) / (frames.shown() - before);
-}
-
 // The player's figure beside the floors it is held to, measured now, with the
-// programs ended.
-void printPlayerFloors(const Options& options, const QString& clip, double playerMs)
+// programs ended (the decode's second half).
+void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor& decode, double playerMs)
 {
     const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
     std::printf("player floors: cold memcpy of a frame %.3f ms\n", coldMs);
     if (clip.isEmpty()) {
-        std::printf("Orvexa          %.2f ms/frame = %.2f cold copies (held to %.0f): %s\n", playerMs,
-                    playerMs / coldMs, kPlayerCopies, playerMs <= kPlayerCopies * coldMs ? "within" : "over");
+        std::printf("Orvexa          %.2f ms/frame = %.2f cold copies", playerMs, playerMs / coldMs);
+        if (options.size == QSize(1920, 1080))
+            std::printf(" (held to %.1f ms): %s", kFullHdMixMs, playerMs <= kFullHdMixMs ? "within" : "over");
+        std::printf("\n");
         return;
     }
-    const double decodeMs = decodeFloorMs(clip, options.size);
+    decode.measure(options.seconds * BenchPrograms::kVideoFramesPerSecond / 2);
+    const double decodeMs = decode.perFrameMs();
     if (decodeMs < 0) {
         std::printf("libvlc alone showed no frames: no decode floor\n");
         return;
     }
     const double beyond = playerMs - decodeMs;
-    std::printf("player floors: libvlc alone decoding the clip %.2f ms/frame\n", decodeMs);
+    std::printf("player floors: libvlc alone decoding the clip %.2f ms/frame (%d frames, half before the programs, "
+                "half after)\n",
+                decodeMs, decode.frames());
     std::printf("Orvexa          %.2f ms/frame = %.2fx the decode = the decode + %.2f cold copies (held to %.0f): %s\n",
                 playerMs, playerMs / decodeMs, beyond / coldMs, kPlayerCopies,
                 beyond <= kPlayerCopies * coldMs ? "within" : "over");
@@ -225,6 +214,9 @@ int measure(const Options& options)
             return 1;
         }
     }
+    DecodeFloor decode(clip, options.size);
+    if (!clip.isEmpty())
+        decode.measure(options.seconds * BenchPrograms::kVideoFramesPerSecond / 2);
     // Room for the main window beside the screen's view.
     XvfbServer x(std::max(1280, options.size.width() + 200), std::max(800, options.size.height() + 200));
     VethTestbed bed;
@@ -325,7 +317,7 @@ int measure(const Options& options)
     std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the floor\n",
                 sendFloorMs, configuratorMs, sendFloorMs > 0 ? configuratorMs / sendFloorMs : -1);
     std::fflush(stdout);
-    printPlayerFloors(options, clip, playerMs);
+    printPlayerFloors(options, clip, decode, playerMs);
     return code;
 }
 

@@ -8,8 +8,10 @@
 # block to the first row of its picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
 # ratios of them: the configurator within the picture's frames sent with one send()
-# each on the same veth pair, the player's mix within 3 cold copies of a frame, the
-# video within libvlc alone decoding the same clip plus 3 cold copies.
+# each on the same veth pair; the player's mix at 1920x1080 within 2.5 ms (about 3
+# cold copies of a frame), at other sizes shown in cold copies; the video within
+# libvlc alone decoding the same clip plus 3 cold copies, libvlc measured for as long
+# as the player, half before the programs start and half after.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
 #

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "VlcBenchPlayer.h"
+#include "VlcDecodedFrames.h"
+
+#include <QSize>
+#include <QString>
+
+#include <algorithm>
+#include <ctime>
+
+// libvlc alone decoding a clip at a screen's size in this process, into the frame
+// format the player sets for its videos: its processor time and frames, summed over
+// the measures taken. Measures taken before and after what it is a floor of weigh a
+// machine that changed pace meanwhile on both alike.
+class DecodeFloor {
+public:
+    DecodeFloor(const QString& clip, const QSize& size) : clip_(clip), size_(size) {}
+
+    // Adds count frames, after a settling second of play.
+    void measure(int count)
+    {
+        VlcDecodedFrames frames(size_);
+        VlcBenchPlayer vlc(clip_);
+        frames.attach(vlc.player());
+        libvlc_media_player_play(vlc.player());
+        const int before = waitFor(frames, kFramesASecond);
+        const double cpuBefore = processCpuMs();
+        const int after = before < 0 ? -1 : waitFor(frames, before + count);
+        if (after < 0) {
+            failed_ = true;
+            return;
+        }
+        cpuMs_ += processCpuMs() - cpuBefore;
+        frames_ += after - before;
+    }
+    // Negative when libvlc showed no frames.
+    double perFrameMs() const { return failed_ || frames_ == 0 ? -1 : cpuMs_ / frames_; }
+    int frames() const { return frames_; }
+
+private:
+    static constexpr int kFramesASecond = 25;
+
+    // The frames shown once there are count, or -1 when they stop coming.
+    static int waitFor(VlcDecodedFrames& frames, int count)
+    {
+        while (frames.shown() < count) {
+            if (!frames.waitFor(std::min(count, frames.shown() + kFramesASecond)))
+                return -1;
+        }
+        return frames.shown();
+    }
+    static double processCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    }
+
+    QString clip_;
+    QSize size_;
+    double cpuMs_ = 0;
+    int frames_ = 0;
+    bool failed_ = false;
+};
