@@ -36,6 +36,8 @@ void streamLines(unsigned char* to, const unsigned char* from, size_t lines)
 
 void streamingCopy(void* to, const void* from, size_t bytes)
 {
+    if (bytes == 0)
+        return; // from and to may be null then
     auto* out = static_cast<unsigned char*>(to);
     const auto* in = static_cast<const unsigned char*>(from);
     const size_t head = std::min(bytes, (kStore - reinterpret_cast<uintptr_t>(out) % kStore) % kStore);
