@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessorTime.h"
 #include "VlcBenchPlayer.h"
 #include "VlcDecodedFrames.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <ctime>
 
 // libvlc alone decoding a clip at a screen's size in this process, into the frame
 // format the player sets for its videos: its processor time and frames, summed over
@@ -49,12 +49,6 @@ private:
                 return -1;
         }
         return frames.shown();
-    }
-    static double processCpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     }
 
     QString clip_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessorTime.h"
 #include "RowSlicer.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 #include <linux/if_packet.h>
 #include <net/if.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,13 +78,6 @@ public:
     }
 
 private:
-    static double threadCpuMs()
-    {
-        timespec now = {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-
     int m_fd = -1;
     std::vector<std::vector<uchar>> m_frames;
 };

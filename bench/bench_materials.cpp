@@ -1,6 +1,7 @@
 #include "FrameCopyFloor.h"
 #include "MediaTool.h"
 #include "PageFaults.h"
+#include "ProcessorTime.h"
 #include "VlcBenchPlayer.h"
 #include "surface/DisplaySub.h"
 #include "video/VlcFrameTarget.h"
@@ -49,7 +50,7 @@ struct TimedFrames {
         auto* self = static_cast<TimedFrames*>(opaque);
         self->locked = std::chrono::steady_clock::now();
         self->faultsAtLock = PageFaultCounter::minorFaults(RUSAGE_THREAD);
-        self->cpuAtLock = threadCpuSeconds();
+        self->cpuAtLock = threadCpuMs() / 1e3;
         return VlcFrameTarget::lock(self->target, planes);
     }
     static void unlock(void* opaque, void* picture, void* const* planes)
@@ -59,7 +60,7 @@ struct TimedFrames {
         self->surface->present(nullptr);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - self->locked;
         const long faults = PageFaultCounter::minorFaults(RUSAGE_THREAD) - self->faultsAtLock;
-        const double cpu = threadCpuSeconds() - self->cpuAtLock;
+        const double cpu = threadCpuMs() / 1e3 - self->cpuAtLock;
         std::lock_guard<std::mutex> guard(self->mutex);
         self->faults += faults;
         self->cpuSeconds += cpu;
@@ -80,12 +81,6 @@ struct TimedFrames {
         const double frames = double(std::max<int64_t>(1, int64_t(state.iterations())));
         state.counters["faults/frame"] = double(faults) / frames;
         state.counters["cpu_us/frame"] = cpuSeconds * 1e6 / frames;
-    }
-    static double threadCpuSeconds()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
     bool next(double& took)
     {

@@ -21,6 +21,7 @@
 #include "DisplayScreenWidget.h"
 #include "FrameBlockReader.h"
 #include "FrameCopyFloor.h"
+#include "ProcessorTime.h"
 #include "MessageEngine.h"
 #include "PageFaults.h"
 #include "ProjectState.h"
@@ -63,20 +64,6 @@ constexpr int kSettleFrames = 50;
 constexpr int kMeasuredFrames = 250;
 // Every so many rows of a published frame are looked at to tell frames apart.
 constexpr int kRowStep = 8;
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Reads the frame block as the configurator would, on a thread of its own: counts
 // the frames and those that differ from the frame before (a sample of their rows),

@@ -14,6 +14,7 @@
 #include "PcapAdapter.h"
 #include "PerRowSendFloor.h"
 #include "PictureBuffer.h"
+#include "ProcessorTime.h"
 #include "RowSlicer.h"
 #include "SendQueue.h"
 #include "VethTestbed.h"
@@ -140,13 +141,6 @@ struct VethBench {
         return true;
     }
 };
-
-double processCpuMs()
-{
-    timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 void reportFrames(benchmark::State& state, int framesPerPicture)
 {
