@@ -191,15 +191,18 @@ void AcceptorSettingPanel::screenParaReadback()
     if (dialog->exec() == QDialog::Accepted && base) {
         base->setSendSelectmode(selection);
         m_readbackKind = 2;
+        // The managers end a read-back inside a frame tick or a reply: the operator
+        // is told after it, while the pictures go on.
+        const auto afterTheStep = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
         if (mode == WorkingSendingCard)
             connect(m_hub->getTransmitterDeck(), &TransmitterDeck::readbackParaFinish, this,
-                    &AcceptorSettingPanel::loadReadbackPara, Qt::UniqueConnection);
+                    &AcceptorSettingPanel::loadReadbackPara, afterTheStep);
         else if (mode == WorkingRawEthernet) {
             LedScreenManager* manager = m_hub->getLedScreenManager();
             connect(manager, &LedScreenManager::readbackParaFinish, this, &AcceptorSettingPanel::loadReadbackPara,
-                    Qt::UniqueConnection);
+                    afterTheStep);
             connect(manager, &LedScreenManager::readbackParaFailed, this, &AcceptorSettingPanel::readbackFailed,
-                    Qt::UniqueConnection);
+                    afterTheStep);
         }
         base->readScreenParaBack(uchar(m_readbackKind));
     }

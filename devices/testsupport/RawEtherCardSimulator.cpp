@@ -9,6 +9,7 @@ constexpr int kHeaderLength = 14;
 constexpr int kBlockLength = 1024;
 constexpr uint8_t kCommandFrameStart = 0xC1;
 constexpr uint8_t kReplyStart = 0xBB;
+constexpr uint8_t kRowFrameStart = 0xD1;
 constexpr int kReceiveWaitMs = 20;
 // The transport takes nothing shorter.
 constexpr int kReplyLength = kHeaderLength + kBlockLength;
@@ -58,7 +59,9 @@ void RawEtherCardSimulator::run()
 {
     while (!m_stopping) {
         const QByteArray frame = m_peer.receive(kReceiveWaitMs);
-        if (frame.size() >= kFrameLength && uint8_t(frame[0]) == kCommandFrameStart && frame[1] == 0 && frame[9] != 0)
+        if (!frame.isEmpty() && uint8_t(frame[0]) == kRowFrameStart)
+            ++m_rowFrames;
+        else if (frame.size() >= kFrameLength && uint8_t(frame[0]) == kCommandFrameStart && frame[1] == 0 && frame[9] != 0)
             take(frame);
     }
 }

@@ -21,7 +21,7 @@ class PacketSocket;
 //   kind 2 the last register block (0x07) it was sent, or zeros;
 //   kind 3 the last row table (0x03) it was sent, or zeros.
 // A query for a card it does not have stays unanswered. Everything it got can be
-// read from the test's thread while it runs.
+// read from the test's thread while it runs, and the picture rows counted.
 class RawEtherCardSimulator {
 public:
     struct Card {
@@ -56,6 +56,8 @@ public:
     QList<Command> commands() const;
     // The blocks of every command with this code, oldest first.
     QList<QByteArray> blocksOf(uint8_t command) const;
+    // The row frames of pictures received (first byte 0xD1).
+    int rowFrames() const { return m_rowFrames; }
 
 private:
     void run();
@@ -67,6 +69,7 @@ private:
     mutable std::mutex m_mutex; // guards the two below
     QList<Command> m_commands;
     QByteArray m_lastOf[256];
+    std::atomic<int> m_rowFrames{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread; // last: it starts once everything above is built
 };

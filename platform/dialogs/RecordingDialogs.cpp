@@ -4,24 +4,24 @@ namespace dialogs {
 
 void RecordingDialogs::information(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({Kind::Information, title, text, {}, {}});
+    showMessage({Kind::Information, title, text, {}, {}});
 }
 
 void RecordingDialogs::warning(QWidget*, const QString& title, const QString& text, Button button)
 {
-    shown.append({Kind::Warning, title, text, {}, {}, 0, Icon::Information, button});
+    showMessage({Kind::Warning, title, text, {}, {}, 0, Icon::Information, button});
 }
 
 bool RecordingDialogs::question(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({Kind::Question, title, text, {}, {}});
+    showMessage({Kind::Question, title, text, {}, {}});
     return !questionAnswers.isEmpty() && questionAnswers.dequeue();
 }
 
 int RecordingDialogs::choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons,
                              int defaultButton, Icon icon)
 {
-    shown.append({Kind::Choice, title, text, {}, buttons, defaultButton, icon});
+    showMessage({Kind::Choice, title, text, {}, buttons, defaultButton, icon});
     return choiceAnswers.isEmpty() ? -1 : choiceAnswers.dequeue();
 }
 
@@ -65,6 +65,13 @@ bool RecordingDialogs::font(QWidget*, const QString& title, const QFont& initial
         return false;
     chosen = fontAnswers.dequeue();
     return true;
+}
+
+void RecordingDialogs::showMessage(const Shown& box)
+{
+    shown.append(box);
+    if (whileShown)
+        whileShown();
 }
 
 QString RecordingDialogs::nextFile()

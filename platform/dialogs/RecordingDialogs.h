@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QVector>
 
+#include <functional>
+
 namespace dialogs {
 
 // The test double: records every dialog it is asked to show and answers from
@@ -58,8 +60,13 @@ public:
     QQueue<QStringList> filesAnswers; // for the multi-file chooser; none left: cancel
     QQueue<QColor> colorAnswers;
     QQueue<QFont> fontAnswers; // none left: cancel
+    // Runs while each message box (information, warning, question, choice) stands,
+    // once it is recorded, as a modal box's own event loop would: a test holds the
+    // box open with it and sees what goes on meanwhile.
+    std::function<void()> whileShown;
 
 private:
+    void showMessage(const Shown& box);
     QString nextFile();
 };
 

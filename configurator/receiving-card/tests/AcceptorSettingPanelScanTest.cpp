@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 using AcceptorSettingPanelScanTest = PanelFixture;

@@ -215,6 +215,8 @@ TEST_F(AcceptorSettingPanelSendTest, AReadbackShowsItsRecordOnceAlsoAfterASecond
     auto* deck = CentralHub::instance()->getTransmitterDeck();
     deck->getSendUnitBox()->boxPhonyType = 0;
     emit deck->readbackParaFinish();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << "not inside the reply's step";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shownTexts(), QStringList{"Read back success!"});
     EXPECT_FALSE(panel->customUnitBox().enableCustomUnitBox);
 }
@@ -228,6 +230,8 @@ TEST_F(AcceptorSettingPanelSendTest, ARawEthernetReadbackGivenUpIsToldOnce)
         panel->screenParaReadback();
     }
     emit CentralHub::instance()->getLedScreenManager()->readbackParaFailed();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << "not inside the frame tick";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shownTexts(), QStringList{"Read back Error: the receiving card did not answer!"});
 }
 
@@ -239,6 +243,7 @@ TEST_F(AcceptorSettingPanelSendTest, AReadbackOfPlayerBoxesConnectsNothing)
         panel->screenParaReadback();
         emit CentralHub::instance()->getTransmitterDeck()->readbackParaFinish();
         emit CentralHub::instance()->getLedScreenManager()->readbackParaFinish();
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(boxes.shown.isEmpty()) << mode;
         AcceptorSettingPanel::destroyInstance();
     }
