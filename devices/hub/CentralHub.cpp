@@ -177,8 +177,11 @@ dialogs::IDialogs& CentralHub::dialogs()
 template <typename Link>
 void CentralHub::wireInformation(Link* link)
 {
-    connect(link, &Link::signalInformation, this,
-            [this](const QString& title, const QString& text) { dialogs().information(nullptr, title, text); });
+    // Said from a reply or a timer of the link: the box opens after that step.
+    connect(
+        link, &Link::signalInformation, this,
+        [this](const QString& title, const QString& text) { dialogs().information(nullptr, title, text); },
+        Qt::QueuedConnection);
 }
 
 RawEtherLink* CentralHub::rawEtherLink()

@@ -100,6 +100,8 @@ TEST_F(CentralHubModes, SendingCardsWireTransportAndManagerToProgressAndMessages
     QObject* pane = ProgressPane::instance();
 
     emit link->signalInformation(QStringLiteral("Zerur"), QStringLiteral("no answer"));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "not inside the transport's step";
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(dialogs.shown.size(), 1) << "the message stays wired after the transport's connections are dropped";
     EXPECT_EQ(dialogs.shown.first().kind, dialogs::RecordingDialogs::Kind::Information);
     EXPECT_EQ(dialogs.shown.first().title, QStringLiteral("Zerur"));
@@ -135,8 +137,10 @@ TEST_F(CentralHubModes, PlayerBoxesWireTheSocketTransportByMode)
     emit link->signalReApplyRecvCard(0);
     EXPECT_EQ(batches.count(), 1);
     emit link->signalInformation(QStringLiteral("t"), QStringLiteral("x"));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
     emit crate->signalInformation(QStringLiteral("Zerur"), QStringLiteral("empty"));
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(dialogs.shown.size(), 2) << "the manager's messages reach the operator too";
     EXPECT_EQ(dialogs.shown.last().kind, dialogs::RecordingDialogs::Kind::Information);
     EXPECT_EQ(dialogs.shown.last().text, QStringLiteral("empty"));
@@ -175,6 +179,7 @@ TEST_F(CentralHubModes, ASilentPlayerBoxEndsTheWaitAndIsNamedToTheOperator)
     emit link->networkOpt()->signalBoxesSilent(silent, silent);
 
     EXPECT_FALSE((*wait)->isVisible());
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.first().title, QStringLiteral("Zerur"));
     EXPECT_EQ(dialogs.shown.first().text, QStringLiteral("The player box 192.0.2.9, 192.0.2.10 did not answer!"));
