@@ -31,7 +31,9 @@ void topMainWidget::initExport()
     m_ownDriveList = std::make_unique<MountedDrives>();
     watchDrives(*m_ownDriveList, m_mountTable);
     connect(this, &topMainWidget::signalOpenSendToUSB, this, &topMainWidget::slotOpenSendToUSB);
-    connect(this, &topMainWidget::signalScreenStopRecord, this, &topMainWidget::recordAutoBeStopped);
+    // Said by the record poll's tick: the operator is told after it.
+    connect(this, &topMainWidget::signalScreenStopRecord, this, &topMainWidget::recordAutoBeStopped,
+            Qt::QueuedConnection);
     // The menu's Save Project: a new project gets its default file before it is packed.
     m_defaultSave = [this] {
         if (m_menu)

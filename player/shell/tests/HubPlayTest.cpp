@@ -1291,6 +1291,8 @@ TEST_F(HubExportTest, TheBarsStopLeavesAWindowRecordingAndTheWindowsStopEndsItWi
     EXPECT_TRUE(hub->recordPollTimer()->isActive());
     clock.advance(1000);
     hub->recordPollTimer()->checkDue();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "not inside the poll's tick";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shownTexts(), QStringList{"The LED screen Record has been stopped!"});
     EXPECT_EQ(hub->startSettings().recordInfo.recordType, 0);
 }
