@@ -9,6 +9,7 @@
 #include "StartSettingsFile.h"
 #include "records/LEDGlobalData.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
@@ -43,13 +44,36 @@ DaemonLink::FileProblem DaemonLink::linkDaemonWithStartSettings()
         problem.error = StartSettingsFile::load(m_settingsPath, m_settings);
     else
         StartSettingsFile::save(m_settingsPath, m_settings, &problem.error);
-    localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), 6000,
-        "========================Daemon server was UnConnected!======================");
-    sendStartSettings();
-    if (m_settings.CrashAutoStart)
-        sendShort(LinkRecords::kPlayerStarted);
-    m_linked = true;
+    if (!m_connecting) {
+        m_connecting = true;
+        m_failedTries = 0;
+        tryToConnect();
+    }
     return problem;
+}
+
+// The daemon holds its lock before its server listens: a refused connection is
+// tried again after a pause, for a bounded time.
+void DaemonLink::tryToConnect()
+{
+    if (localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), kConnectWaitMs, nullptr)) {
+        m_connecting = false;
+        m_linked = true;
+        sendStartSettings();
+        if (m_settings.CrashAutoStart)
+            sendShort(LinkRecords::kPlayerStarted);
+        return;
+    }
+    if (++m_failedTries == 1)
+        qInfo().noquote() << "the daemon does not listen on" << kServerName << "yet: tried again every"
+                          << kConnectRetryMs << "ms";
+    if (m_failedTries < kConnectTries) {
+        m_hooks.singleShot(kConnectRetryMs, [this] { tryToConnect(); });
+        return;
+    }
+    m_connecting = false;
+    qWarning().noquote() << "the daemon did not listen on" << kServerName << "in" << kConnectTries
+                         << "tries: the player runs without its watch until the daemon starts again";
 }
 
 bool DaemonLink::isConnected() const

@@ -10,9 +10,11 @@ class QLocalSocket;
 struct LEDGlobalData;
 
 // The player's link to the watchdog daemon: its start, the connection to
-// "DaemonServer", the records the player sends and the daemon's commands. Once
-// linked (connected or not) it does not try again until the daemon says it is
-// going away; then it polls every 3000 ms until the daemon runs and links again.
+// "DaemonServer", the records the player sends and the daemon's commands. A
+// daemon holds its lock a little before it listens: the connection is tried again
+// every 500 ms for up to 30 s, and said once when it never comes. Once linked it
+// does not try again until the daemon says it is going away; then it polls every
+// 3000 ms until the daemon runs and links again.
 class DaemonLink : public QObject {
     Q_OBJECT
 public:
@@ -31,11 +33,15 @@ public:
 
     static constexpr const char* kServerName = "DaemonServer";
     static constexpr int kRecheckMs = 3000;
+    static constexpr int kConnectWaitMs = 6000;
+    static constexpr int kConnectRetryMs = 500;
+    static constexpr int kConnectTries = 60;
 
     // Starts the daemon unless it runs.
     void startDaemon();
-    // Reads the settings file (or writes it when missing), connects, sends the
-    // settings and, with CrashAutoStart, asks to be watched; linked afterwards.
+    // Reads the settings file (or writes it when missing), connects (now or on a
+    // later try), sends the settings and, with CrashAutoStart, asks to be watched;
+    // linked once connected.
     // Answers what went wrong with the file, for the user: a file that cannot be
     // read is left as it is.
     struct FileProblem {
@@ -61,6 +67,7 @@ signals:
     void exitOrdered();
 
 private:
+    void tryToConnect();
     void sendShort(quint8 code);
     void handleRecord(const QByteArray& record);
 
@@ -69,4 +76,7 @@ private:
     Hooks m_hooks;
     QLocalSocket* m_socket;
     bool m_linked = false;
+    // While a connection is tried again after a pause.
+    bool m_connecting = false;
+    int m_failedTries = 0;
 };

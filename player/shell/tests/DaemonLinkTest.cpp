@@ -1,6 +1,7 @@
 #include "DaemonLink.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
+#include "MessageLog.h"
 #include "RecordFramer.h"
 #include "StartSettingsFile.h"
 #include "TemporaryRuntimeDir.h"
@@ -67,7 +68,7 @@ protected:
         link = std::make_unique<DaemonLink>(settings, settingsPath(),
             DaemonLink::Hooks{[this] { return daemonRunning; }, [this] { ++starts; },
                 [this](int delayMs, std::function<void()> callback) {
-                    EXPECT_EQ(delayMs, 3000);
+                    delays.append(delayMs);
                     pending.append(std::move(callback));
                 }});
     }
@@ -90,6 +91,7 @@ protected:
     bool daemonRunning = true;
     int starts = 0;
     QList<std::function<void()>> pending;
+    QVector<int> delays; // of every call back asked for
     std::unique_ptr<DaemonLink> link;
 };
 
@@ -184,6 +186,7 @@ TEST_F(DaemonLinkFixture, ADaemonGoingAwayIsPolledForEvery3000msAndLinkedAgain)
     daemonRunning = true;
     firePending();
     EXPECT_TRUE(pending.isEmpty());
+    EXPECT_EQ(delays, QVector<int>(2, DaemonLink::kRecheckMs));
     EXPECT_TRUE(link->isLinked());
     EXPECT_TRUE(link->isConnected());
     ASSERT_TRUE(daemon->waitForPlayer());
@@ -191,14 +194,48 @@ TEST_F(DaemonLinkFixture, ADaemonGoingAwayIsPolledForEvery3000msAndLinkedAgain)
     EXPECT_EQ(static_cast<quint8>(daemon->records().at(0).at(0)), 0x19);
 }
 
-TEST_F(DaemonLinkFixture, NoDaemonAtTheFirstLinkLeavesItLinkedWithoutRetry)
+// A daemon holds its lock a little before it listens: the player tries again after
+// a pause until it does, and then links and answers its heartbeat.
+TEST_F(DaemonLinkFixture, ADaemonThatListensAfterItsLockIsTakenIsLinkedOnALaterTry)
 {
+    settings.CrashAutoStart = true;
     link->linkDaemonWithStartSettings();
-    EXPECT_TRUE(link->isLinked());
-    EXPECT_FALSE(link->isConnected());
-    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_FALSE(link->isLinked());
+    firePending();
+    firePending();
+    EXPECT_FALSE(link->isLinked());
+    EXPECT_EQ(delays, QVector<int>(3, DaemonLink::kConnectRetryMs));
     link->checkingDeamonProcess();
-    EXPECT_TRUE(pending.isEmpty()) << "linked and running: nothing to do";
+    link->linkDaemonWithStartSettings();
+    EXPECT_EQ(pending.size(), 1) << "one chain of tries at a time";
+
+    FakeDaemon daemon;
+    firePending();
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_TRUE(link->isLinked());
+    ASSERT_TRUE(daemon.waitForPlayer());
+    ASSERT_TRUE(daemon.waitForRecords(2));
+    EXPECT_EQ(daemon.records().at(0), LinkRecords::startSettings(settings));
+    EXPECT_EQ(daemon.records().at(1), shortRecord(LinkRecords::kPlayerStarted));
+    daemon.command(LinkRecords::kDaemonHeartbeat);
+    ASSERT_TRUE(daemon.waitForRecords(3));
+    EXPECT_EQ(daemon.records().at(2), shortRecord(LinkRecords::kHeartbeat));
+}
+
+// A daemon that never listens is tried a bounded number of times, said once, and
+// the player goes on without it; it still starts no second daemon.
+TEST_F(DaemonLinkFixture, ADaemonThatNeverListensIsTriedABoundedNumberOfTimesAndSaidOnce)
+{
+    MessageLog log;
+    link->linkDaemonWithStartSettings();
+    for (int round = 0; round < 2 * DaemonLink::kConnectTries && !pending.isEmpty(); ++round)
+        firePending();
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_EQ(delays.size(), DaemonLink::kConnectTries - 1);
+    EXPECT_FALSE(link->isLinked());
+    EXPECT_FALSE(link->isConnected());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("the daemon did not listen on DaemonServer")).size(), 1);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("the daemon does not listen on DaemonServer yet")).size(), 1);
 
     daemonRunning = false;
     link->startDaemon();

@@ -112,6 +112,21 @@ protected:
         return 0;
     }
 
+    // Asks the player linked on link for a heartbeat, as the daemon does, and answers
+    // whether it came back: then the player runs its event loop. What the player
+    // sent goes to heard.
+    static bool answersHeartbeat(QLocalSocket& link, QByteArray& heard)
+    {
+        const QByteArray heartbeat = LinkRecords::withValue(LinkRecords::kHeartbeat, 1, LinkRecords::kDaemonShortSize);
+        link.write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonHeartbeat,
+                                          LinkRecords::kDaemonShortSize));
+        link.flush();
+        return waitUntil([&] {
+            heard += link.readAll();
+            return heard.endsWith(heartbeat);
+        }, kLongWaitMs);
+    }
+
     QTemporaryDir folder_;
     QList<QProcess*> children_;
     QByteArray savedRuntime_;
@@ -263,16 +278,8 @@ TEST_F(PlayerFixture, ASigtermEndsThePlayerAsItsExitDoes)
     QProcess* player = startPlayer(QProcess::SeparateChannels);
     ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }, kLongWaitMs));
     QLocalSocket* link = daemon.nextPendingConnection();
-    // Once it answers the daemon's watch it runs its event loop.
     QByteArray heard;
-    const QByteArray heartbeat = LinkRecords::withValue(LinkRecords::kHeartbeat, 1, LinkRecords::kDaemonShortSize);
-    link->write(LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonHeartbeat,
-                                       LinkRecords::kDaemonShortSize));
-    link->flush();
-    ASSERT_TRUE(waitUntil([&] {
-        heard += link->readAll();
-        return heard.endsWith(heartbeat);
-    }, kLongWaitMs));
+    ASSERT_TRUE(answersHeartbeat(*link, heard));
     const QString settingsFile = home() + QStringLiteral("/.config/Orvexa/Orvexa.cfg");
     ASSERT_FALSE(QFileInfo::exists(settingsFile));
 
@@ -294,6 +301,26 @@ TEST_F(PlayerFixture, ASigtermEndsThePlayerAsItsExitDoes)
     EXPECT_TRUE(log.contains("Orvexa ends: " + said.toLocal8Bit())) << log.constData();
     EXPECT_TRUE(log.contains("Orvexa ends: its event loop ended")) << log.constData();
     EXPECT_TRUE(endsLog(QStringLiteral("Orvexa")).contains(said));
+}
+
+// A daemon holds its lock a little before it listens: a player started meanwhile
+// links once it listens, and the daemon's heartbeat reaches it.
+TEST_F(PlayerFixture, APlayerLinksToADaemonThatListensSomeTimeAfterTakingItsLock)
+{
+    ensureApplication();
+    ipc::LockFile daemonPresence("OrvexaDeamonV5");
+    ASSERT_TRUE(daemonPresence.tryLock());
+    QProcess* player = startPlayer(QProcess::SeparateChannels);
+    const QByteArray tried = errorUntil(*player, "the daemon does not listen on DaemonServer yet");
+    ASSERT_TRUE(tried.contains("the daemon does not listen on DaemonServer yet")) << tried.constData();
+
+    localsocket::LocalServer daemon;
+    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
+    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }, kLongWaitMs)) << "the player tried again";
+    QLocalSocket* link = daemon.nextPendingConnection();
+    QByteArray heard;
+    ASSERT_TRUE(answersHeartbeat(*link, heard));
+    EXPECT_EQ(static_cast<quint8>(heard.at(0)), 0x19) << "the start settings came first";
 }
 
 } // namespace
