@@ -8,6 +8,7 @@
 #include "HardwareSetting.h"
 #include "HelpViewer.h"
 #include "LockFile.h"
+#include "MallocArenas.h"
 #include "PlayerLanguage.h"
 #include "PresenceLockRefusal.h"
 #include "ProjectState.h"
@@ -61,6 +62,7 @@ bool endsIfService(const process::ProcessEntry& configurator)
 
 int main(int argc, char** argv)
 {
+    MallocArenas::limit();
     process::ExitLog::install("Orvexa");
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
