@@ -66,6 +66,11 @@ struct Options {
     QString program = QStringLiteral("mix");
     int seconds = 20;
     int settleSeconds = 5;
+    // The video clip's length, 0 for one that plays through the whole measure; a
+    // shorter one loops.
+    int clipSeconds = 0;
+    // Seconds between the player's samples printed during the measure, 0 for none.
+    int sampleSeconds = 0;
 };
 
 bool parse(Options& options)
@@ -83,15 +88,25 @@ bool parse(Options& options)
                                      QStringLiteral("N"), QStringLiteral("20"));
     const QCommandLineOption settle(QStringLiteral("settle"), QStringLiteral("Seconds of play before measuring."),
                                     QStringLiteral("N"), QStringLiteral("5"));
-    parser.addOptions({size, program, seconds, settle});
+    const QCommandLineOption clip(QStringLiteral("clip"),
+                                  QStringLiteral("The video's length in seconds, shorter than the measure to loop it; "
+                                                 "0 plays one clip through the measure."),
+                                  QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption sample(QStringLiteral("sample"),
+                                    QStringLiteral("Prints the player's memory and processor time per frame every N "
+                                                   "seconds of the measure; 0 prints none."),
+                                    QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({size, program, seconds, settle, clip, sample});
     parser.process(*QCoreApplication::instance());
     const QStringList sides = parser.value(size).split(QLatin1Char('x'));
     options.size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
     options.program = parser.value(program);
     options.seconds = parser.value(seconds).toInt();
     options.settleSeconds = parser.value(settle).toInt();
-    return !options.size.isEmpty() && options.seconds > 0 && options.settleSeconds >= 0
-        && BenchPrograms::isKnown(options.program);
+    options.clipSeconds = parser.value(clip).toInt();
+    options.sampleSeconds = parser.value(sample).toInt();
+    return !options.size.isEmpty() && options.seconds > 0 && options.settleSeconds >= 0 && options.clipSeconds >= 0
+        && options.sampleSeconds >= 0 && BenchPrograms::isKnown(options.program);
 }
 
 // The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
@@ -159,6 +174,43 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
 }
 
+// The frames libvlc alone decodes before the programs start, and again after: half
+// the measure's, within one pass of a clip that loops.
+int decodeFramesPerHalf(const Options& options)
+{
+    const int seconds = options.clipSeconds > 0 ? std::min(options.seconds, options.clipSeconds - 2) : options.seconds;
+    return std::max(1, seconds) * BenchPrograms::kVideoFramesPerSecond / 2;
+}
+
+// Waits out the measure; every sampleSeconds prints the player's memory (resident,
+// anonymous) and its processor time per frame published since the last sample.
+void measureWithSamples(const Options& options, pid_t player, const BlockWatch& block)
+{
+    if (options.sampleSeconds == 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+        return;
+    }
+    std::printf("sample  seconds  rss MB  anon MB  cpu ms/frame  frames/s\n");
+    int elapsed = 0;
+    int sample = 0;
+    double cpuBefore = cpuMs(player);
+    int framesBefore = block.frames();
+    while (elapsed < options.seconds) {
+        const int step = std::min(options.sampleSeconds, options.seconds - elapsed);
+        std::this_thread::sleep_for(std::chrono::seconds(step));
+        elapsed += step;
+        const double cpu = cpuMs(player);
+        const int frames = block.frames();
+        const int made = frames - framesBefore;
+        std::printf("%6d  %7d  %6ld  %7ld  %12.2f  %8.2f\n", ++sample, elapsed, statusKb(player, "VmRSS") / 1024,
+                    statusKb(player, "RssAnon") / 1024, made > 0 ? (cpu - cpuBefore) / made : 0,
+                    double(made) / step);
+        std::fflush(stdout);
+        cpuBefore = cpu;
+        framesBefore = frames;
+    }
+}
+
 // The player's figure beside the floors it is held to, measured now, with the
 // programs ended (the decode's second half).
 void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor& decode, double playerMs)
@@ -172,7 +224,7 @@ void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor&
         std::printf("\n");
         return;
     }
-    decode.measure(options.seconds * BenchPrograms::kVideoFramesPerSecond / 2);
+    decode.measure(decodeFramesPerHalf(options));
     const double decodeMs = decode.perFrameMs();
     if (decodeMs < 0) {
         std::printf("libvlc alone showed no frames: no decode floor\n");
@@ -208,7 +260,9 @@ int measure(const Options& options)
     QString clip;
     if (options.program == QLatin1String("video")) {
         // Long enough to play through the whole measure.
-        clip = BenchPrograms::makeClip(QDir::home(), options.size, options.settleSeconds + options.seconds + 30);
+        const int clipSeconds =
+            options.clipSeconds > 0 ? options.clipSeconds : options.settleSeconds + options.seconds + 30;
+        clip = BenchPrograms::makeClip(QDir::home(), options.size, clipSeconds);
         if (clip.isEmpty()) {
             std::fprintf(stderr, "ffmpeg could not make the clip\n");
             return 1;
@@ -216,7 +270,7 @@ int measure(const Options& options)
     }
     DecodeFloor decode(clip, options.size);
     if (!clip.isEmpty())
-        decode.measure(options.seconds * BenchPrograms::kVideoFramesPerSecond / 2);
+        decode.measure(decodeFramesPerHalf(options));
     // Room for the main window beside the screen's view.
     XvfbServer x(std::max(1280, options.size.width() + 200), std::max(800, options.size.height() + 200));
     VethTestbed bed;
@@ -267,7 +321,7 @@ int measure(const Options& options)
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
     const int64_t from = RowCapture::nowMs();
-    std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+    measureWithSamples(options, processes.front().pid, block);
     const int64_t to = RowCapture::nowMs();
     const int frames = block.frames() - framesAtStart;
     const int distinct = block.distinctFrames() - distinctAtStart;
@@ -328,7 +382,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Options options;
     if (!parse(options)) {
-        std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video] [--seconds N] [--settle N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video] [--seconds N] [--settle N] [--clip N] [--sample N]\n", argv[0]);
         return 2;
     }
     return measure(options);
