@@ -30,7 +30,8 @@ void topMainWidget::initExport()
     qRegisterMetaType<BACKUP_STATE>("BACKUP_STATE");
     m_ownDriveList = std::make_unique<MountedDrives>();
     watchDrives(*m_ownDriveList, m_mountTable);
-    connect(this, &topMainWidget::signalOpenSendToUSB, this, &topMainWidget::slotOpenSendToUSB);
+    // Asked for in a record of the configurator's link: its window opens after it.
+    connect(this, &topMainWidget::signalOpenSendToUSB, this, &topMainWidget::slotOpenSendToUSB, Qt::QueuedConnection);
     // Said by the record poll's tick: the operator is told after it.
     connect(this, &topMainWidget::signalScreenStopRecord, this, &topMainWidget::recordAutoBeStopped,
             Qt::QueuedConnection);

@@ -1336,6 +1336,23 @@ TEST_F(HubExportTest, UsbExportOfTheProjectAndTheCleanUpAfterACancel)
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
+// The configurator's link asks for the USB export in one of its records: the
+// window opens after the record, not inside it, and once.
+TEST_F(HubExportTest, TheConfiguratorsUsbExportOpensItsWindowAfterTheRecord)
+{
+    int usbShown = 0;
+    hub->setUsbDialogShown([&usbShown](Externaldisk* dialog) {
+        ++usbShown;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    });
+    emit hub->signalOpenSendToUSB(1);
+    EXPECT_EQ(usbShown, 0);
+    ASSERT_TRUE(waitUntil([&] { return usbShown == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(usbShown, 1);
+    EXPECT_EQ(hub->backupWorker(), nullptr);
+}
+
 TEST_F(HubExportTest, TheMenusBackupAndExportEntriesOpenTheirDialogs)
 {
     hub->menu()->connectMenus(hub);
