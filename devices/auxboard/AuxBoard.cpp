@@ -6,9 +6,7 @@
 #include "SerialLink.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cstring>
 
@@ -153,13 +151,6 @@ void AuxBoard::stopFunctionCard()
         serial && (m_commMode == CommSerialDirect || m_commMode == CommSerialViaSendCard))
         serial->openCom();
     m_busy = 0;
-}
-
-void AuxBoard::sleepms(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void AuxBoard::powerBitSet(uchar* bits, uchar channel, uchar state, int enable)

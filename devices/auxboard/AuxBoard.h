@@ -80,8 +80,6 @@ public:
     QString getLoadNetDevName() const { return m_netDevName; }
 
     void stopFunctionCard();
-    // Waits ms milliseconds while events keep being handled.
-    void sleepms(int ms);
     // Sets (state 1) or clears (state 0) bit channel of *bits when enable is 1
     // and channel is at most 8; anything else changes nothing.
     static void powerBitSet(uchar* bits, uchar channel, uchar state, int enable);
