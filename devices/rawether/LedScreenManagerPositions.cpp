@@ -18,7 +18,6 @@ constexpr uchar kColumnSelect = 0x5C;
 constexpr uchar kColumnMapFirst = 0x58;
 constexpr int kColumnMapQuarters = 4;
 constexpr int kColumnMapEntries = 2046;
-constexpr int kColumnSettleMs = 200;
 constexpr int kPositionPoints = 99;
 constexpr int kSmallestPrintWidth = 64;
 constexpr int kSmallestPrintHeight = 16;
@@ -228,9 +227,10 @@ void LedScreenManager::process_column_dec()
         narrower = w != wd && w != 0;
     }
     queueCommand(kColumnCommand, selectedCard(), kColumnSelect);
+    // No wait for the cards here: the transport spaces the commands it queues, and
+    // a wait on this thread would only stop the pictures.
     if (!narrower) {
         queueCommand(kColumnCommand, kEveryCard, kColumnSelect);
-        sleepms(kColumnSettleMs);
         return;
     }
     for (int i = 0; i < cards; ++i) {

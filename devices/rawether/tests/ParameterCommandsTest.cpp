@@ -37,7 +37,8 @@ TEST_F(ParameterCommandsTest, AllParametersGoToTheSelectedCardInTheirOrder)
 {
     selectCard(3);
     manager->setSendUnitBoxList(cardsOfWidths({128, 128}));
-    withRunningClock([&] { EXPECT_EQ(manager->SetUnitBoxPara(), 1); });
+    // Nothing waits on the manager's clock, which stands still: the pictures go on meanwhile.
+    EXPECT_EQ(manager->SetUnitBoxPara(), 1);
 
     const std::vector<uchar> expected{0x30, 0x31, 0x32, 0x26, 0x07, 0x29, 0x03, 0x24, 0x20, 0x20, 0x21, 0x25, 0x25, 0x22};
     ASSERT_EQ(commandBytes(), expected);
@@ -69,7 +70,7 @@ TEST_F(ParameterCommandsTest, ANarrowerCardGetsAColumnMapAndEveryCardTheFullWidt
 {
     selectCard(5);
     manager->setSendUnitBoxList(cardsOfWidths({128, 120}));
-    withRunningClock([&] { manager->SetUnitBoxPara(); });
+    manager->SetUnitBoxPara();
 
     const std::vector<uchar> bytes = commandBytes();
     ASSERT_EQ(bytes.size(), 17u);
@@ -158,17 +159,14 @@ TEST_F(ParameterCommandsTest, EveryGammaSenderPutsThePicturesBackOn)
         {"SetUnitBoxPara", [](LedScreenManager& m) { m.SetUnitBoxPara(); }},
         {"setBasicScreenParameters", [](LedScreenManager& m) { m.setBasicScreenParameters(); }},
     };
-    // The full sequence waits for the cards' column maps on the clock.
-    withRunningClock([&] {
-        for (const Sender& sender : senders) {
-            manager->disableSendImage();
-            sender.call(*manager);
-            EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " after pictures were off";
-            manager->readScreenParaBack(2);
-            sender.call(*manager);
-            EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " during a query";
-        }
-    });
+    for (const Sender& sender : senders) {
+        manager->disableSendImage();
+        sender.call(*manager);
+        EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " after pictures were off";
+        manager->readScreenParaBack(2);
+        sender.call(*manager);
+        EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << sender.name << " during a query";
+    }
 }
 
 TEST_F(ParameterCommandsTest, TheTestSenderSendsTheBaseTableToCardZero)
@@ -321,7 +319,7 @@ TEST_F(ParameterCommandsTest, PortDataGroupsTravelInTheRegisterBlock)
     QStringList groups;
     for (int i = 24; i >= 1; --i)
         groups << QString::number(i);
-    withRunningClock([&] { manager->setPortDataGroup(groups.join(' ')); });
+    manager->setPortDataGroup(groups.join(' '));
     EXPECT_EQ(commandBytes(), (std::vector<uchar>{0x26, 0x07, 0x29, 0x24, 0x20, 0x20, 0x25, 0x25, 0x33}));
     EXPECT_EQ(link.commands.back(), (Command{0x33, 1, 1, 1024}));
     const QByteArray& registers = link.payloads[1];
@@ -470,7 +468,7 @@ TEST_F(ParameterCommandsTest, TheMatchingRepairsCardAreasItCannotUse)
     port.recvCardList.append(placedCard(0, 0, 0, 128, 32));
     port.recvCardList.append(placedCard(1, 128, 0, 1, 32)); // one pixel wide: no span
     manager->setSendUnitBoxList({port});
-    withRunningClock([&] { manager->SetUnitBoxPara(); });
+    manager->SetUnitBoxPara();
     const UnitBoxPositionTables& tables = manager->positionTables();
     EXPECT_EQ(tables.unitBoxStartTable[1], (UnitBoxPositionTables::Corner{0, 0}));
     EXPECT_EQ(tables.unitBoxEndTable[1].y, 31);
@@ -478,7 +476,7 @@ TEST_F(ParameterCommandsTest, TheMatchingRepairsCardAreasItCannotUse)
     RecvCardPosInoListInSend wide;
     wide.recvCardList.append(placedCard(0, 0, 0, 3000, 32));
     manager->setSendUnitBoxList({wide});
-    withRunningClock([&] { manager->SetUnitBoxPara(); });
+    manager->SetUnitBoxPara();
     EXPECT_EQ(manager->registerBlock().word(B::kFirstAreaWidth), 2047);
     EXPECT_EQ(tables.unitBoxStartTable[0].x, 0);
     EXPECT_EQ(tables.unitBoxEndTable[0].x, 2047);
