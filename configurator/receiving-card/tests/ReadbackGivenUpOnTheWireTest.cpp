@@ -1,17 +1,11 @@
 #include "AcceptorSettingPanel.h"
-#include "CentralHub.h"
-#include "LedScreenManager.h"
+#include "HubOnRawVethFixture.h"
 #include "ModalAnswer.h"
 #include "RawEtherCardSimulator.h"
-#include "RawEtherLink.h"
-#include "RawEtherLinkOnVeth.h"
-#include "RawVethFixture.h"
 #include "ReadbackScreenParaDlg.h"
-#include "RecordingDialogs.h"
 #include "SolidWindow.h"
 #include "WaitUntil.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -28,27 +22,15 @@ constexpr int kPicturesWhileShown = 5;
 // transport at the local end of a veth pair sending the desktop's pictures (a
 // window of one colour over the print area) every frame tick, a receiving card at
 // the other end that never answers a query.
-class ReadbackGivenUpOnTheWire : public RawVethFixture {
+class ReadbackGivenUpOnTheWire : public HubOnRawVethFixture {
 protected:
     void SetUp() override
     {
-        RawVethFixture::SetUp();
+        HubOnRawVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid());
         shown = showSolidWindow(QRect(0, 0, 2 * kPrintWidth, 2 * kPrintHeight), Qt::darkCyan);
         ASSERT_NE(shown, nullptr);
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::TransportMakers makers;
-        makers.rawEther = [this] { return rawEtherLinkOn(*veth); };
-        CentralHub::setTransportMakers(makers);
-        CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&messages);
-        hub->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-        RawEtherLink* link = hub->getRawEtherLink();
-        ASSERT_NE(link, nullptr);
-        link->networkDevicesOpen(0);
-        manager = hub->getLedScreenManager();
         manager->setIsGigoNet(true);
         manager->setScreenPrintWidth(kPrintWidth);
         manager->setScreenPrintHeight(kPrintHeight);
@@ -62,16 +44,10 @@ protected:
     {
         AcceptorSettingPanel::destroyInstance();
         silentCard.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setTransportMakers({});
-        CentralHub::setDocumentsFolder(QString());
-        veth.reset();
+        HubOnRawVethFixture::TearDown();
     }
 
-    QTemporaryDir documents;
     std::unique_ptr<QWidget> shown;
-    dialogs::RecordingDialogs messages;
-    LedScreenManager* manager = nullptr;
     std::unique_ptr<RawEtherCardSimulator> silentCard;
 };
 

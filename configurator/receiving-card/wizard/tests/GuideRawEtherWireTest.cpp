@@ -1,11 +1,7 @@
 #include "BoxPhonyTypeTable.h"
 #include "GuideFixture.h"
-#include "LedScreenManager.h"
+#include "HubOnRawVethFixture.h"
 #include "RawEtherCardSimulator.h"
-#include "RawEtherLink.h"
-#include "RawEtherLinkOnVeth.h"
-#include "RawVethFixture.h"
-#include "RecordingDialogs.h"
 #include "RegisterMatching.h"
 #include "RowPythonTable.h"
 #include "Step2Widget.h"
@@ -14,7 +10,6 @@
 #include "WaitUntil.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstring>
@@ -27,25 +22,13 @@ const int kCardDeadlineMs = hangDeadlineMs();
 // The wizard on the hub in working mode 0: its raw-Ethernet transport at the local
 // end of a veth pair, a receiving card simulated at the other. Pictures are offered
 // to the transport every millisecond so that queued commands leave at once.
-class GuideRawEtherOnTheWire : public RawVethFixture, public GuideDriver {
+class GuideRawEtherOnTheWire : public HubOnRawVethFixture, public GuideDriver {
 protected:
     void SetUp() override
     {
-        RawVethFixture::SetUp();
+        HubOnRawVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(documents.isValid());
-        CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::TransportMakers makers;
-        makers.rawEther = [this] { return rawEtherLinkOn(*veth); };
-        CentralHub::setTransportMakers(makers);
-        CentralHub* hub = CentralHub::instance();
-        hub->setDialogs(&messages);
-        hub->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-        link = hub->getRawEtherLink();
-        ASSERT_NE(link, nullptr);
-        link->networkDevicesOpen(0);
-        manager = hub->getLedScreenManager();
         manager->setIsGigoNet(false); // the pump below offers the pictures
         cards = std::make_unique<RawEtherCardSimulator>(veth->peer(), QList<RawEtherCardSimulator::Card>{{}});
         QObject::connect(&pump, &QTimer::timeout, [this] { link->slotSendScreenImage(&none); });
@@ -65,10 +48,7 @@ protected:
         panel.reset();
         pump.stop();
         cards.reset();
-        CentralHub::destroyInstance();
-        CentralHub::setTransportMakers({});
-        CentralHub::setDocumentsFolder(QString());
-        veth.reset();
+        HubOnRawVethFixture::TearDown();
     }
 
     // The register blocks the card got, once there are atLeast.
@@ -99,10 +79,6 @@ protected:
         return {block.word(recv_g_para_t::kScanCode), block.word(recv_g_para_t::kRowCode)};
     }
 
-    QTemporaryDir documents;
-    dialogs::RecordingDialogs messages;
-    RawEtherLink* link = nullptr;
-    LedScreenManager* manager = nullptr;
     std::unique_ptr<RawEtherCardSimulator> cards;
     QTimer pump;
     QImage none;
