@@ -171,7 +171,7 @@ TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchang
 
 // Whatever stands under the file's name in the runtime folder, the program ends as
 // it would have and says why on standard error; only a plain file of its own user
-// is written, made private. A FIFO never holds it in open(), with a reader or not.
+// is written, made private. A file refused is said once, with the reason. A FIFO never holds it in open(), with a reader or not.
 TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
 {
     TemporaryRuntimeDir runtime;
@@ -184,34 +184,35 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         std::function<void()> prepare;
         bool written;
         bool needsRoot;
+        std::string refusal; // said on standard error when not written
     };
     const Case cases[] = {
         {"a file of mode 0644", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::chmod(name.constData(), 0644), 0);
-         }, true, false},
-        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }, false, false},
+         }, true, false, ""},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }, false, false, "is a FIFO"},
         {"a FIFO with a reader", [&] {
              ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
              fifoReader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
              ASSERT_GE(fifoReader, 0);
-         }, false, false},
+         }, false, false, "is a FIFO"},
         {"a link to a file of the user", [&] {
              QFile file(target);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
-         }, false, false},
+         }, false, false, "is a symbolic link"},
         {"a hard link to a file of the user", [&] {
              QFile file(target);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::link(QFile::encodeName(target).constData(), name.constData()), 0);
-         }, false, false},
+         }, false, false, "has another name (a hard link)"},
         {"another user's file", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
-         }, false, true},
+         }, false, true, "belongs to user 65534"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,7 +223,9 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         c.prepare();
         Probe probe("return");
         ASSERT_GT(probe.pid(), 0);
-        EXPECT_EQ(probe.finish(), "Probe ends: it was asked to\n");
+        const std::string refused
+            = c.written ? "" : "Probe: its ends log is not written: " + name.toStdString() + " " + c.refusal + "\n";
+        EXPECT_EQ(probe.finish(), refused + "Probe ends: it was asked to\n") << "said once, with why";
         EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
         struct stat st {};
         ASSERT_EQ(::lstat(name.constData(), &st), 0);
