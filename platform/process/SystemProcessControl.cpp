@@ -1,6 +1,7 @@
 #include "SystemProcessControl.h"
 
 #include "ExitLog.h"
+#include "ProcessHandle.h"
 #include "ProcessTable.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,6 @@
 #include <QProcess>
 
 #include <csignal>
-#include <poll.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace process {
 
@@ -19,30 +17,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcProcesses, "orvexa.processes")
 
-int openPidFd(qint64 pid)
-{
-    return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-}
-
-bool sendSignal(int pidFd, int signal)
-{
-    return ::syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0) == 0;
-}
-
-// A pidfd turns readable once its process has exited, reaped or not.
-bool waitForExit(int pidFd, int waitMs)
-{
-    pollfd watched{pidFd, POLLIN, 0};
-    int ready;
-    while ((ready = ::poll(&watched, 1, waitMs)) < 0 && errno == EINTR) {
-    }
-    return ready > 0;
-}
-
 bool stillRuns(const ProcessEntry& process)
 {
     const std::optional<ProcessEntry> now = ProcessTable::entryFor(process.pid);
-    return now && now->executablePath == process.executablePath;
+    return now && now->executablePath == process.executablePath && ProcessTable::isOfThisSession(process.pid);
 }
 
 } // namespace
@@ -62,29 +40,35 @@ QVector<ProcessEntry> SystemProcessControl::find(const QString& executableName)
 
 bool SystemProcessControl::end(const ProcessEntry& process, int waitMs, const QString& why)
 {
-    const int pidFd = openPidFd(process.pid);
-    if (pidFd < 0)
+    const ProcessHandle held(process.pid);
+    // Checked once the handle holds the process, and found not ended after the
+    // check: what the check read was this process's own, and the signals reach it
+    // or none.
+    if (!held.isValid() || !stillRuns(process) || held.hasEnded())
         return false;
-    // Checked after the pidfd pins the pid, so the check and the signals see one process.
-    const bool asked = stillRuns(process) && sendSignal(pidFd, SIGTERM);
-    if (asked) {
-        qCInfo(lcProcesses).noquote() << "ending process" << process.pid << process.executablePath
-                                      << "(SIGTERM):" << why;
-        if (waitForExit(pidFd, waitMs)) {
-            qCInfo(lcProcesses).noquote() << "process" << process.pid << "ended";
-        } else if (sendSignal(pidFd, SIGKILL)) {
-            const QString reason = QStringLiteral("killed (SIGKILL) by process %1: it was still there %2 ms after "
-                                                  "SIGTERM; %3")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(waitMs)
-                                       .arg(why);
-            qCWarning(lcProcesses).noquote() << "process" << process.pid << reason;
-            ExitLog::recordEnd(ProcessTable::executableName(process), process.pid, reason);
-            waitForExit(pidFd, waitMs);
-        }
+    return endHeld(held, process.executablePath, ProcessTable::executableName(process), waitMs, why);
+}
+
+bool SystemProcessControl::endHeld(const ProcessHandle& process, const QString& shownAs, const QString& programName,
+                                   int waitMs, const QString& why)
+{
+    if (!process.signal(SIGTERM))
+        return false;
+    const qint64 pid = process.pid();
+    qCInfo(lcProcesses).noquote() << "ending process" << pid << shownAs << "(SIGTERM):" << why;
+    if (process.waitForEnd(waitMs)) {
+        qCInfo(lcProcesses).noquote() << "process" << pid << "ended";
+    } else if (process.signal(SIGKILL)) {
+        const QString reason = QStringLiteral("killed (SIGKILL) by process %1: it was still there %2 ms after "
+                                              "SIGTERM; %3")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(waitMs)
+                                   .arg(why);
+        qCWarning(lcProcesses).noquote() << "process" << pid << reason;
+        ExitLog::recordEnd(programName, pid, reason);
+        process.waitForEnd(waitMs);
     }
-    ::close(pidFd);
-    return asked;
+    return true;
 }
 
 } // namespace process
