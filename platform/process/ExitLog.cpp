@@ -154,6 +154,11 @@ void onExit()
     line.write();
 }
 
+const char* notAPlainFile(mode_t mode)
+{
+    return S_ISFIFO(mode) ? " is a FIFO" : S_ISSOCK(mode) ? " is a socket" : " is not a plain file";
+}
+
 // "<program>-ends.log" in the runtime folder, which only this user may reach,
 // opened for appending; -1 when it cannot be had safely, and why in refusal.
 // Whatever stands under the name is written only when it is a plain file of this
@@ -166,21 +171,27 @@ int openEndsFile(const std::string& program, std::string& refusal)
     const std::string folder = ipc::runtimeDirectory();
     const std::string name = program + "-ends.log";
     if (folder.empty() || !ipc::isSafeName(name)) {
-        refusal = folder.empty() ? "there is no private runtime folder" : "the name " + name + " is not a safe file name";
+        refusal = folder.empty() ? "there is no private runtime folder"
+                                 : "the name " + name + " is not a safe file name";
         return -1;
     }
     const std::string path = folder + name;
     const int descriptor
         = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    struct stat st {};
     if (descriptor < 0) {
-        refusal = path + (errno == ELOOP ? " is a symbolic link" : " cannot be opened: " + std::string(strerror(errno)));
+        // A FIFO nobody reads, or a socket, does not open for writing without a wait.
+        if (errno == ENXIO && ::lstat(path.c_str(), &st) == 0)
+            refusal = path + notAPlainFile(st.st_mode);
+        else
+            refusal = path
+                + (errno == ELOOP ? " is a symbolic link" : " cannot be opened: " + std::string(strerror(errno)));
         return -1;
     }
-    struct stat st {};
     if (::fstat(descriptor, &st) != 0)
         refusal = path + " cannot be examined: " + strerror(errno);
     else if (!S_ISREG(st.st_mode))
-        refusal = path + (S_ISFIFO(st.st_mode) ? " is a FIFO" : " is not a plain file");
+        refusal = path + notAPlainFile(st.st_mode);
     else if (st.st_uid != ::geteuid())
         refusal = path + " belongs to user " + std::to_string(st.st_uid);
     else if (st.st_nlink != 1)
