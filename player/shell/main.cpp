@@ -4,6 +4,7 @@
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
 #include "DirectFramePut.h"
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     process::ExitLog::install("Orvexa");
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
+    process::DisplayLoss::install();
     WindowPlacement::install(application);
     // The screen views then show the frames without copying them.
     DirectFramePut::drawSurfacesInSharedMemory();
@@ -99,6 +101,7 @@ int main(int argc, char** argv)
     AppStartLogo::instance()->show();
 
     topMainWidget* mainWindow = topMainWidget::instance();
+    process::DisplayLoss::install([mainWindow] { mainWindow->saveWithoutDisplay(); });
     mainWindow->registerGlobalHotkeys();
     mainWindow->setAcceptDrops(true);
     mainWindow->hide();

@@ -295,7 +295,8 @@ TEST_F(SharedFrameMemoryTest, AnotherClientOfTheDisplayCannotWriteAFrame)
     std::memset(grab.address, 0xA5, 4096);
 
     EXPECT_GE(writesByTryingIds(), 1);
-    EXPECT_NE(*static_cast<const quint32*>(grab.address), 0xA5A5A5A5u) << "the search finds a segment the server writes";
+    EXPECT_NE(*static_cast<const quint32*>(grab.address), 0xA5A5A5A5u)
+        << "the search finds a segment the server writes";
     EXPECT_EQ(frame.pixel(0, 0), kFrameColour) << "a frame is written through the server";
     grabs->detach(grab.id, true);
     shmdt(grab.address);

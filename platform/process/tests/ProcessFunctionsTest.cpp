@@ -99,7 +99,8 @@ TEST_F(ProcessFixture, AProgramClosedToItsUserIsSaidUncheckedByNameAndEndedByIts
 
     MessageLog log;
     EXPECT_FALSE(process::endProgramIn(folder_.path(), name, kWhy));
-    EXPECT_TRUE(log.mentions(QStringLiteral("process %1 of this user, named %2, could not be checked").arg(pid).arg(name)))
+    EXPECT_TRUE(
+        log.mentions(QStringLiteral("process %1 of this user, named %2, could not be checked").arg(pid).arg(name)))
         << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(peer.hasEnded());
 
