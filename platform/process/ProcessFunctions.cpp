@@ -42,12 +42,6 @@ bool endProgramIn(const QString& folder, const QString& programName, const QStri
 {
     const QString name = deliverableName(programName);
     const QString path = QDir(folder).filePath(name);
-    for (const qint64 pid : ProcessTable::uncheckedByName(name))
-        qWarning().noquote() << QStringLiteral("process %1 of this user, named %2, could not be checked: its program "
-                                               "and session are closed to this user (as for a program given a "
-                                               "capability); it is left alone")
-                                    .arg(pid)
-                                    .arg(name);
     SystemProcessControl control;
     for (const ProcessEntry& entry : control.find(name)) {
         if (ProcessTable::programPath(entry) == path && (!choose || choose(entry)))

@@ -33,10 +33,9 @@ constexpr int kEndWaitMs = 5000;
 // replaced since it started, and that choose accepts (every one when it is empty).
 // Only processes of the same user and session count, so the player never ends a
 // same-named program that is not its own, nor one of another desktop session. A
-// process of the user by that name whose program and session cannot be checked
-// (ProcessTable::uncheckedByName) is left alone, and said so in the log. False for
-// an empty name or when none ends.
-
+// process of the user by that name whose program and session cannot be checked is
+// left alone, said in the log (SystemProcessControl::find). False for an empty
+// name or when none ends.
 bool endProgramIn(const QString& folder, const QString& programName, const QString& why,
                   const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
 

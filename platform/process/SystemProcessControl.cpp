@@ -7,15 +7,34 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
 
 #include <csignal>
+#include <set>
 
 namespace process {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcProcesses, "orvexa.processes")
+
+// Each process once, however often it is looked for (the daemon looks every few seconds).
+void sayUnchecked(const QString& executableName)
+{
+    static QMutex mutex;
+    static std::set<qint64> said;
+    for (const qint64 pid : ProcessTable::uncheckedByName(executableName)) {
+        const QMutexLocker lock(&mutex);
+        if (!said.insert(pid).second)
+            continue;
+        qCWarning(lcProcesses).noquote() << QStringLiteral("process %1 of this user, named %2, could not be checked: "
+                                                           "its program and session are closed to this user (as for a "
+                                                           "program given a capability); it is left alone")
+                                                .arg(pid)
+                                                .arg(executableName);
+    }
+}
 
 bool stillRuns(const ProcessEntry& process)
 {
@@ -35,6 +54,7 @@ bool SystemProcessControl::startDetached(const QString& absolutePath, const QStr
 
 QVector<ProcessEntry> SystemProcessControl::find(const QString& executableName)
 {
+    sayUnchecked(executableName);
     return ProcessTable::findByName(executableName);
 }
 

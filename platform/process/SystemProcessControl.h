@@ -6,7 +6,9 @@ namespace process {
 
 class ProcessHandle;
 
-// The machine's processes: QProcess::startDetached and /proc. Ending holds the
+// The machine's processes: QProcess::startDetached and /proc. Finding says once in
+// the log each process of the name it could not check (ProcessTable::uncheckedByName),
+// which it leaves out. Ending holds the
 // process by a pidfd from before its user, program and session are checked until
 // its last signal, so a pid that was reused by another program, or by the same
 // program of another session, between finding and ending is never signalled.
