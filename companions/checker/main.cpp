@@ -1,5 +1,6 @@
 // The prerequisite checker `KitInspector`: one at a time, beside the player `Orvexa`.
 #include "CheckProcess.h"
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     process::ExitLog::install("KitInspector");
     QApplication app(argc, argv);
+    process::DisplayLoss::install();
 
     // The player probes this key to see whether a checker runs; a second one leaves quietly.
     dialogs::QtDialogs dialogs;

@@ -1,5 +1,6 @@
 // The watchdog daemon `OrvexaDeamonV5`: one per user, beside the player `Orvexa`.
 #include "AutoStartEntry.h"
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "GuardProcess.h"
 #include "GuardTray.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
 {
     process::ExitLog::install("OrvexaDeamonV5");
     QApplication app(argc, argv);
+    process::DisplayLoss::install();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));
 

@@ -1,4 +1,5 @@
 #include "Calibrex.h"
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "InterprocessCommunication.h"
 #include "LockFile.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication app(argc, argv);
+    process::DisplayLoss::install();
     if (!running.isLocked()) {
         dialogs::QtDialogs dialogs;
         return dialogs::leaveWithoutPresenceLock(running, QStringLiteral("QuenmarV5"), dialogs,

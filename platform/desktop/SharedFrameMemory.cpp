@@ -44,7 +44,9 @@ public:
     {
         const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
         QString failure;
-        const SharedMemoryConnection::Segment segment = m_server->attach(bytes, failure);
+        // The server only reads a frame: no other client can write it through the server.
+        const SharedMemoryConnection::Segment segment
+            = m_server->attach(bytes, SharedMemoryConnection::ServerAccess::ReadOnly, failure);
         if (segment.id == 0) {
             if (!m_saidFailure.exchange(true))
                 qWarning().noquote() << "Frames are made without shared memory while it fails:" << failure;

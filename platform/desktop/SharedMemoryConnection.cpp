@@ -116,8 +116,7 @@ QString SharedMemoryConnection::checkSharedMemory()
     return QString();
 }
 
-// The segment is marked for removal at once, so that it goes with its last user.
-SharedMemoryConnection::Segment SharedMemoryConnection::attach(size_t bytes, QString& failure)
+SharedMemoryConnection::Segment SharedMemoryConnection::attach(size_t bytes, ServerAccess access, QString& failure)
 {
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) {
@@ -125,15 +124,18 @@ SharedMemoryConnection::Segment SharedMemoryConnection::attach(size_t bytes, QSt
         return Segment();
     }
     void* address = shmat(id, nullptr, 0);
+    // Marked for removal as soon as it is attached here, so that it goes with its
+    // last user whenever this process ends: Linux still lets the server attach a
+    // marked segment while a process has it attached.
+    shmctl(id, IPC_RMID, nullptr);
     if (address == reinterpret_cast<void*>(-1)) {
         failure = QStringLiteral("shared memory not attached: %1").arg(systemError(errno));
-        shmctl(id, IPC_RMID, nullptr);
         return Segment();
     }
     const xcb_shm_seg_t segment = xcb_generate_id(m_connection);
+    const uint8_t readOnly = access == ServerAccess::ReadOnly ? 1 : 0;
     XcbPointer<xcb_generic_error_t> refused(
-        xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, uint32_t(id), 0)));
-    shmctl(id, IPC_RMID, nullptr);
+        xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, uint32_t(id), readOnly)));
     if (refused || xcb_connection_has_error(m_connection)) {
         shmdt(address);
         failure = QStringLiteral("the X server cannot attach this process's shared memory");

@@ -44,10 +44,17 @@ public:
     // Whether windows of the depth hold 32-bit pixels, as a QImage's RGB32 ones.
     bool hasPixelsOfRgb32(uint8_t depth) const;
 
-    // A segment of bytes, zeroed, attached here and by the server; the kernel
-    // removes it with its last user, this process ending in any way included. A
-    // segment with id 0, and why in failure, when the kernel or the server refuses.
-    Segment attach(size_t bytes, QString& failure);
+    // What the server may do with a segment's memory: read it only (pictures it
+    // puts on windows), or write it too (pictures it grabs into it). Any client of
+    // the display can name a segment by its id; only what the server writes can
+    // they write there.
+    enum class ServerAccess { ReadOnly, ReadWrite };
+
+    // A segment of bytes, zeroed, attached here and by the server with access; the
+    // kernel removes it with its last user, this process ending in any way
+    // included, from before the server is asked to attach it. A segment with id 0,
+    // and why in failure, when the kernel or the server refuses.
+    Segment attach(size_t bytes, ServerAccess access, QString& failure);
     // The server lets the segment go, before this returns when waitForServer is set.
     void detach(xcb_shm_seg_t id, bool waitForServer);
 

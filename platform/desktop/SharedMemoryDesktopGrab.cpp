@@ -53,8 +53,9 @@ private:
     QString makeImage(const QSize& size)
     {
         QString failure;
-        const SharedMemoryConnection::Segment segment =
-            m_server->attach(size_t(size.width()) * size_t(size.height()) * 4, failure);
+        // The server writes the grab into it.
+        const SharedMemoryConnection::Segment segment = m_server->attach(
+            size_t(size.width()) * size_t(size.height()) * 4, SharedMemoryConnection::ServerAccess::ReadWrite, failure);
         if (segment.id == 0)
             return failure;
         m_segment = segment.id;

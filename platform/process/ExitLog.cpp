@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -153,34 +154,63 @@ void onExit()
     line.write();
 }
 
+const char* notAPlainFile(mode_t mode)
+{
+    return S_ISFIFO(mode) ? " is a FIFO" : S_ISSOCK(mode) ? " is a socket" : " is not a plain file";
+}
+
 // "<program>-ends.log" in the runtime folder, which only this user may reach,
-// opened for appending; -1 when it cannot be had safely. Whatever stands under the
-// name is written only when it is a plain file of this user: a FIFO would hold the
-// program in open() (hence O_NONBLOCK), a link, symbolic or hard, would lead the
-// lines (and the cut of a long file) into another file. It is made private
-// whatever its mode was, and starts again once it is too long.
-int openEndsFile(const std::string& program)
+// opened for appending; -1 when it cannot be had safely, and why in refusal.
+// Whatever stands under the name is written only when it is a plain file of this
+// user: a FIFO would hold the program in open() (hence O_NONBLOCK), a link,
+// symbolic or hard, would lead the lines (and the cut of a long file) into another
+// file. It is made private whatever its mode was, and starts again once it is too
+// long.
+int openEndsFile(const std::string& program, std::string& refusal)
 {
     const std::string folder = ipc::runtimeDirectory();
     const std::string name = program + "-ends.log";
-    if (folder.empty() || !ipc::isSafeName(name))
+    if (folder.empty() || !ipc::isSafeName(name)) {
+        refusal = folder.empty() ? "there is no private runtime folder"
+                                 : "the name " + name + " is not a safe file name";
         return -1;
+    }
     const std::string path = folder + name;
     const int descriptor
         = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-    if (descriptor < 0)
-        return -1;
     struct stat st {};
-    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1
-        || ::fchmod(descriptor, 0600) != 0) {
-        ::close(descriptor);
+    if (descriptor < 0) {
+        // A FIFO nobody reads, or a socket, does not open for writing without a wait.
+        if (errno == ENXIO && ::lstat(path.c_str(), &st) == 0)
+            refusal = path + notAPlainFile(st.st_mode);
+        else
+            refusal = path
+                + (errno == ELOOP ? " is a symbolic link" : " cannot be opened: " + std::string(strerror(errno)));
         return -1;
     }
-    if (st.st_size > kFileLimit && ::ftruncate(descriptor, 0) != 0) {
+    if (::fstat(descriptor, &st) != 0)
+        refusal = path + " cannot be examined: " + strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        refusal = path + notAPlainFile(st.st_mode);
+    else if (st.st_uid != ::geteuid())
+        refusal = path + " belongs to user " + std::to_string(st.st_uid);
+    else if (st.st_nlink != 1)
+        refusal = path + " has another name (a hard link)";
+    else if (::fchmod(descriptor, 0600) != 0)
+        refusal = path + " cannot be made private: " + strerror(errno);
+    else if (st.st_size > kFileLimit && ::ftruncate(descriptor, 0) != 0)
+        refusal = path + " cannot be started again: " + strerror(errno);
+    if (!refusal.empty()) {
         ::close(descriptor);
         return -1;
     }
     return descriptor;
+}
+
+// Said once per file refused, on standard error: the file then keeps nothing.
+void sayRefused(const std::string& program, const std::string& refusal)
+{
+    std::fprintf(stderr, "%s: its ends log is not written: %s\n", program.c_str(), refusal.c_str());
 }
 
 } // namespace
@@ -191,7 +221,10 @@ void ExitLog::install(const char* program)
     const QByteArray started = QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
     std::snprintf(filePrefix, sizeof filePrefix, "%s (process %ld, started %s) ends: ", program, long(::getpid()),
                   started.constData());
-    fileDescriptor = openEndsFile(program);
+    std::string refusal;
+    fileDescriptor = openEndsFile(program, refusal);
+    if (fileDescriptor < 0)
+        sayRefused(program, refusal);
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
@@ -212,9 +245,12 @@ void ExitLog::install(const char* program)
 
 void ExitLog::recordEnd(const QString& program, qint64 pid, const QString& reason)
 {
-    const int descriptor = openEndsFile(program.toStdString());
-    if (descriptor < 0)
+    std::string refusal;
+    const int descriptor = openEndsFile(program.toStdString(), refusal);
+    if (descriptor < 0) {
+        sayRefused(program.toStdString(), refusal);
         return;
+    }
     const QByteArray line
         = QStringLiteral("%1 (process %2) ends: %3\n").arg(program).arg(pid).arg(reason).toLocal8Bit();
     ssize_t ignored = ::write(descriptor, line.constData(), size_t(line.size()));

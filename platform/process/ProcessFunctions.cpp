@@ -1,5 +1,7 @@
 #include "ProcessFunctions.h"
 
+#include "ProcessHandle.h"
+#include "ProcessTable.h"
 #include "SystemProcessControl.h"
 
 #include <QCoreApplication>
@@ -42,10 +44,25 @@ bool endProgramIn(const QString& folder, const QString& programName, const QStri
     const QString path = QDir(folder).filePath(name);
     SystemProcessControl control;
     for (const ProcessEntry& entry : control.find(name)) {
-        if (entry.executablePath == path && (!choose || choose(entry)))
+        if (ProcessTable::programPath(entry) == path && (!choose || choose(entry)))
             return control.end(entry, patienceMs, why);
     }
     return false;
+}
+
+bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
+                      const EndChoice& choose, int patienceMs)
+{
+    if (peer.hasEnded())
+        return false;
+    const ProcessEntry entry = ProcessTable::describe(peer.pid());
+    // Read while it still ran: what was read is its own, not a later process's of the same pid.
+    if (peer.hasEnded() || (choose && !choose(entry)))
+        return false;
+    const QString name = deliverableName(programName);
+    const QString shownAs
+        = entry.executablePath.isEmpty() ? name + QStringLiteral(" (the peer of its link)") : entry.executablePath;
+    return SystemProcessControl::endHeld(peer, shownAs, name, patienceMs, why);
 }
 
 bool endProgram(const QString& programName, const QString& why, const EndChoice& choose, int patienceMs)

@@ -9,6 +9,8 @@
 
 namespace process {
 
+class ProcessHandle;
+
 // The absolute path of one of our programs, in the folder of the running
 // executable, under its deliverable name; a trailing ".exe" in the name is dropped.
 // Programs are never looked up on the search path or in the working folder.
@@ -22,17 +24,28 @@ bool startDetached(const QString& programName, const QStringList& arguments);
 // Whether a found process is to be ended; it may log why not.
 using EndChoice = std::function<bool(const ProcessEntry&)>;
 
-// Ends (IProcessControl::end: SIGTERM, patienceMs of waiting, SIGKILL; logged with why) the
-// first process, in process-list order (ascending pid), that runs the program
-// programName (a trailing ".exe" dropped) from folder and that choose accepts
-// (every one when it is empty). Only processes of the same user and session
-// count, so the player never ends a same-named program that is not its own, nor
-// one of another desktop session. False for an empty name or when none ends.
 // How long ending a process waits for it to quit before it is killed, unless told.
 constexpr int kEndWaitMs = 5000;
 
+// Ends (IProcessControl::end: SIGTERM, patienceMs of waiting, SIGKILL; logged with why) the
+// first process, in process-list order (ascending pid), that runs the program
+// programName (a trailing ".exe" dropped) from folder, also when that file was
+// replaced since it started, and that choose accepts (every one when it is empty).
+// Only processes of the same user and session count, so the player never ends a
+// same-named program that is not its own, nor one of another desktop session. A
+// process of the user by that name whose program and session cannot be checked is
+// left alone, said in the log (SystemProcessControl::find). False for an empty
+// name or when none ends.
 bool endProgramIn(const QString& folder, const QString& programName, const QString& why,
                   const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
+
+// Ends, as endProgramIn does, the process of programName this program knows by
+// its link: the peer of a local socket of this session, held since it connected.
+// Its /proc entries are not needed, so one they are closed for (a program with a
+// capability) ends all the same. choose sees its arguments, and its path where
+// readable. False when it has ended already or choose refuses it.
+bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
+                      const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
 
 // endProgramIn for the folder of the running executable.
 bool endProgram(const QString& programName, const QString& why, const EndChoice& choose = {},

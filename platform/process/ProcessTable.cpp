@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <set>
@@ -21,6 +22,7 @@ namespace {
 const QString kDeletedSuffix = QStringLiteral(" (deleted)");
 
 struct ProcessStatus {
+    QByteArray name;
     QChar state;
     qint64 realUid = -1;
     qint64 effectiveUid = -1;
@@ -35,7 +37,9 @@ std::optional<ProcessStatus> readStatus(qint64 pid)
     ProcessStatus status;
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 2 && fields[0] == "State:")
+        if (fields.size() >= 2 && fields[0] == "Name:")
+            status.name = fields[1];
+        else if (fields.size() >= 2 && fields[0] == "State:")
             status.state = QChar::fromLatin1(fields[1].at(0));
         else if (fields.size() >= 3 && fields[0] == "Uid:") {
             status.realUid = fields[1].toLongLong();
@@ -122,6 +126,23 @@ bool holdsOneOf(qint64 pid, const std::set<FileId>& files)
     return holds;
 }
 
+// The program the process runs; empty once it is exiting and has let go of its
+// memory, or where the kernel closes its entries to us (then closed is set).
+QString programOf(qint64 pid, bool* closed = nullptr)
+{
+    const QByteArray link = QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit();
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (closed)
+        *closed = length < 0 && (errno == EACCES || errno == EPERM);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+        return QString();
+    return QFile::decodeName(QByteArray(target, static_cast<int>(length)));
+}
+
+// The kernel's name of a program: its file name, cut to 15 bytes.
+constexpr int kKernelNameBytes = 15;
+
 } // namespace
 
 std::optional<ProcessEntry> ProcessTable::entryFor(qint64 pid)
@@ -129,13 +150,36 @@ std::optional<ProcessEntry> ProcessTable::entryFor(qint64 pid)
     const std::optional<ProcessStatus> status = readStatus(pid);
     if (!status || !isOursAndAlive(*status))
         return std::nullopt;
-    // Unreadable once the process is exiting and has let go of its memory.
-    const QByteArray link = QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit();
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
-    if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+    const QString program = programOf(pid);
+    if (program.isEmpty())
         return std::nullopt;
-    return ProcessEntry{pid, QFile::decodeName(QByteArray(target, static_cast<int>(length))), argumentsOf(pid)};
+    return ProcessEntry{pid, program, argumentsOf(pid)};
+}
+
+bool ProcessTable::isOfThisSession(qint64 pid)
+{
+    return holdsOneOf(pid, runtimeFolderFiles());
+}
+
+ProcessEntry ProcessTable::describe(qint64 pid)
+{
+    return ProcessEntry{pid, programOf(pid), argumentsOf(pid)};
+}
+
+QVector<qint64> ProcessTable::uncheckedByName(const QString& executableName)
+{
+    QVector<qint64> unchecked;
+    const QByteArray kernelName = QFile::encodeName(executableName).left(kKernelNameBytes);
+    if (kernelName.isEmpty())
+        return unchecked;
+    for (qint64 pid : listedPids()) {
+        const std::optional<ProcessStatus> status = readStatus(pid);
+        bool closed = false;
+        if (status && isOursAndAlive(*status) && status->name == kernelName && programOf(pid, &closed).isEmpty()
+            && closed)
+            unchecked.append(pid);
+    }
+    return unchecked;
 }
 
 QVector<ProcessEntry> ProcessTable::findByName(const QString& executableName)

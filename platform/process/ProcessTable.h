@@ -25,6 +25,21 @@ public:
     // The process pid, when it is such a process.
     static std::optional<ProcessEntry> entryFor(qint64 pid);
 
+    // Whether the process pid holds open a file of this process's runtime folder,
+    // as findByName asks.
+    static bool isOfThisSession(qint64 pid);
+
+    // What anybody may read of the process pid: its arguments, and its program's
+    // path only where its /proc entries are open to this user (empty otherwise).
+    static ProcessEntry describe(qint64 pid);
+
+    // The live processes of the current user named executableName (as far as the
+    // kernel keeps a name: 15 bytes) that cannot be checked: the kernel closes their
+    // program and open files to their own user, as it does for a program given a
+    // capability (setcap). findByName never lists them, since neither their program
+    // nor their session can be told.
+    static QVector<qint64> uncheckedByName(const QString& executableName);
+
     // The executable path without the " (deleted)" the kernel adds when the file
     // was replaced while it runs.
     static QString programPath(const ProcessEntry& entry);

@@ -1,17 +1,17 @@
 #include "SystemProcessControl.h"
 
 #include "ExitLog.h"
+#include "ProcessHandle.h"
 #include "ProcessTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
 
 #include <csignal>
-#include <poll.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <set>
 
 namespace process {
 
@@ -19,30 +19,27 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcProcesses, "orvexa.processes")
 
-int openPidFd(qint64 pid)
+// Each process once, however often it is looked for (the daemon looks every few seconds).
+void sayUnchecked(const QString& executableName)
 {
-    return static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-}
-
-bool sendSignal(int pidFd, int signal)
-{
-    return ::syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0) == 0;
-}
-
-// A pidfd turns readable once its process has exited, reaped or not.
-bool waitForExit(int pidFd, int waitMs)
-{
-    pollfd watched{pidFd, POLLIN, 0};
-    int ready;
-    while ((ready = ::poll(&watched, 1, waitMs)) < 0 && errno == EINTR) {
+    static QMutex mutex;
+    static std::set<qint64> said;
+    for (const qint64 pid : ProcessTable::uncheckedByName(executableName)) {
+        const QMutexLocker lock(&mutex);
+        if (!said.insert(pid).second)
+            continue;
+        qCWarning(lcProcesses).noquote() << QStringLiteral("process %1 of this user, named %2, could not be checked: "
+                                                           "its program and session are closed to this user (as for a "
+                                                           "program given a capability); it is left alone")
+                                                .arg(pid)
+                                                .arg(executableName);
     }
-    return ready > 0;
 }
 
 bool stillRuns(const ProcessEntry& process)
 {
     const std::optional<ProcessEntry> now = ProcessTable::entryFor(process.pid);
-    return now && now->executablePath == process.executablePath;
+    return now && now->executablePath == process.executablePath && ProcessTable::isOfThisSession(process.pid);
 }
 
 } // namespace
@@ -57,34 +54,41 @@ bool SystemProcessControl::startDetached(const QString& absolutePath, const QStr
 
 QVector<ProcessEntry> SystemProcessControl::find(const QString& executableName)
 {
+    sayUnchecked(executableName);
     return ProcessTable::findByName(executableName);
 }
 
 bool SystemProcessControl::end(const ProcessEntry& process, int waitMs, const QString& why)
 {
-    const int pidFd = openPidFd(process.pid);
-    if (pidFd < 0)
+    const ProcessHandle held(process.pid);
+    // Checked once the handle holds the process, and found not ended after the
+    // check: what the check read was this process's own, and the signals reach it
+    // or none.
+    if (!held.isValid() || !stillRuns(process) || held.hasEnded())
         return false;
-    // Checked after the pidfd pins the pid, so the check and the signals see one process.
-    const bool asked = stillRuns(process) && sendSignal(pidFd, SIGTERM);
-    if (asked) {
-        qCInfo(lcProcesses).noquote() << "ending process" << process.pid << process.executablePath
-                                      << "(SIGTERM):" << why;
-        if (waitForExit(pidFd, waitMs)) {
-            qCInfo(lcProcesses).noquote() << "process" << process.pid << "ended";
-        } else if (sendSignal(pidFd, SIGKILL)) {
-            const QString reason = QStringLiteral("killed (SIGKILL) by process %1: it was still there %2 ms after "
-                                                  "SIGTERM; %3")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(waitMs)
-                                       .arg(why);
-            qCWarning(lcProcesses).noquote() << "process" << process.pid << reason;
-            ExitLog::recordEnd(ProcessTable::executableName(process), process.pid, reason);
-            waitForExit(pidFd, waitMs);
-        }
+    return endHeld(held, process.executablePath, ProcessTable::executableName(process), waitMs, why);
+}
+
+bool SystemProcessControl::endHeld(const ProcessHandle& process, const QString& shownAs, const QString& programName,
+                                   int waitMs, const QString& why)
+{
+    if (!process.signal(SIGTERM))
+        return false;
+    const qint64 pid = process.pid();
+    qCInfo(lcProcesses).noquote() << "ending process" << pid << shownAs << "(SIGTERM):" << why;
+    if (process.waitForEnd(waitMs)) {
+        qCInfo(lcProcesses).noquote() << "process" << pid << "ended";
+    } else if (process.signal(SIGKILL)) {
+        const QString reason = QStringLiteral("killed (SIGKILL) by process %1: it was still there %2 ms after "
+                                              "SIGTERM; %3")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(waitMs)
+                                   .arg(why);
+        qCWarning(lcProcesses).noquote() << "process" << pid << reason;
+        ExitLog::recordEnd(programName, pid, reason);
+        process.waitForEnd(waitMs);
     }
-    ::close(pidFd);
-    return asked;
+    return true;
 }
 
 } // namespace process

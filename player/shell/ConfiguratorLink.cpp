@@ -4,6 +4,7 @@
 #include "LocalClient.h"
 #include "LocalServer.h"
 #include "LockFile.h"
+#include "PeerUid.h"
 #include "ProcessFunctions.h"
 #include "RecordReader.h"
 
@@ -79,6 +80,8 @@ void ConfiguratorLink::serverNewConnectionHandler()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         m_socket = socket;
+        // Held at once, while its peer is connected, so that the pid cannot yet name another process.
+        m_service = process::ProcessHandle(localsocket::peerPid(socket->socketDescriptor()));
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // Its own log says why it ended, unless nothing could (a SIGKILL): this says when.
         // A command that finds it gone starts it again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessHandle.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +43,14 @@ public:
     // One write of the whole record, flushed; lost without a connection.
     void send(const QByteArray& record);
 
+    // The process of the latest connection, held since it connected (its peer's
+    // process id, SO_PEERCRED): the player's own service, whose /proc entries may
+    // be closed to the player (a program given a capability). Not valid before
+    // any connection.
+    const process::ProcessHandle& service() const { return m_service; }
+    // The same, handed over: the player ends its service after the link is gone.
+    process::ProcessHandle takeService() { return std::move(m_service); }
+
 signals:
     // A whole 128-byte record from the configuration program.
     void recordReceived(const QByteArray& record);
@@ -53,4 +63,5 @@ private:
     Hooks m_hooks;
     localsocket::LocalServer* m_server = nullptr;
     QPointer<QLocalSocket> m_socket;
+    process::ProcessHandle m_service;
 };

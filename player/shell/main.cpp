@@ -2,7 +2,9 @@
 // process's life. The steps follow the player's start-up and exit order.
 #include "AppStartLogo.h"
 #include "CheckerLink.h"
+#include "ConfiguratorLink.h"
 #include "DirectFramePut.h"
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
@@ -11,6 +13,7 @@
 #include "MallocArenas.h"
 #include "PlayerLanguage.h"
 #include "PresenceLockRefusal.h"
+#include "ProcessHandle.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
 #include "QtDialogs.h"
@@ -66,6 +69,7 @@ int main(int argc, char** argv)
     process::ExitLog::install("Orvexa");
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
+    process::DisplayLoss::install();
     WindowPlacement::install(application);
     // The screen views then show the frames without copying them.
     DirectFramePut::drawSurfacesInSharedMemory();
@@ -99,6 +103,7 @@ int main(int argc, char** argv)
     AppStartLogo::instance()->show();
 
     topMainWidget* mainWindow = topMainWidget::instance();
+    process::DisplayLoss::install([mainWindow] { mainWindow->saveWithoutDisplay(); });
     mainWindow->registerGlobalHotkeys();
     mainWindow->setAcceptDrops(true);
     mainWindow->hide();
@@ -125,6 +130,9 @@ int main(int argc, char** argv)
     QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, mainWindow, &topMainWidget::saveAndExit);
     quitSignals.exec();
 
+    // Known by its link, so that it is ended even where its /proc entries are
+    // closed to the player (a service given the packet-capture right).
+    const process::ProcessHandle service = mainWindow->configuratorLink()->takeService();
     topMainWidget::releaseInstance();
     delete globalPlayer;
     // Told to quit when the windows went, and its link closed: it is ended only
@@ -132,6 +140,8 @@ int main(int argc, char** argv)
     // it is given longer than that before it is killed.
     const QString quit = QStringLiteral("the player quit");
     constexpr int kConfiguratorQuitMs = 15000;
+    process::endLinkedProgram(service, QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService,
+                              kConfiguratorQuitMs);
     process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, kConfiguratorQuitMs);
     process::endProgram(QStringLiteral("KitInspector.exe"), quit);
     process::ExitLog::ending(QStringLiteral("its event loop ended"));

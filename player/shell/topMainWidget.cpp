@@ -644,6 +644,13 @@ void topMainWidget::saveBeforeExit(bool silent, bool sayFailure)
     sendExitRecords();
 }
 
+void topMainWidget::saveWithoutDisplay()
+{
+    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro))
+        saveForExit(true);
+    sendExitRecords();
+}
+
 void topMainWidget::saveAssistants()
 {
     ScreenAssitant* assistants = ScreenAssitant::existingInstance();

@@ -142,6 +142,10 @@ public:
     // Stops all screens and saves the project when something asks to be saved:
     // silently (a failure said only with sayFailure), or after asking.
     void saveBeforeExit(bool silent, bool sayFailure = false);
+    // The display is gone and the program ends at once: what saveBeforeExit does
+    // that needs no window, the project saved silently when something asks to be
+    // saved and the exit told to the configuration program and the daemon.
+    void saveWithoutDisplay();
 
     // Commands to the configuration program; lost while it is not connected.
     // All but the power and brightness commands start it again when it has gone.

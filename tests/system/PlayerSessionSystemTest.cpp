@@ -6,6 +6,7 @@
 // clicks and types as a person would.
 #include "BlockWatch.h"
 #include "DesktopUser.h"
+#include "LockFile.h"
 #include "PlayBar.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
@@ -28,6 +29,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <utility>
 #include <unistd.h>
@@ -220,6 +222,15 @@ protected:
         return alike == seen.width() * seen.height();
     }
 
+    // The lines of the program's ends log, one for each of its processes that ended.
+    QStringList endsOf(const char* program) const
+    {
+        QFile file(runtime.filePath(QString::fromLatin1(program) + QStringLiteral("-ends.log")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
     std::unique_ptr<XvfbServer> x;
@@ -272,6 +283,43 @@ TEST_F(PlayerSessionSystemTest, ANoticeShowsWhereItIsPutAndMovesWhileItPlays)
         EXPECT_TRUE(waitUntil([&] { return noticeIn(user, screen, kUpperBand); }, kLongWaitMs))
             << "the notice did not move to the top of " << screen.name.toStdString();
     }
+}
+
+// The X server goes while the screens play: the player saves its project as its
+// exit does, and its ends log, and the daemon's, say that the display's
+// connection broke rather than a bare exit(). The service, told to quit by the
+// player on the way out or losing the display itself, says why it ended too.
+TEST_F(PlayerSessionSystemTest, ALostDisplayIsTheReasonGivenAndThePlayerSavesItsProject)
+{
+    const QString project = home.path(QStringLiteral("Documents/KVLEDDataV5/unnamed/unnamed.kvpro"));
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    const qint64 playerPid = player.processId();
+    {
+        // Gone before the server: Xlib would end the test with it.
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_TRUE(waitUntil([&] { return showsProgram(user); }, kLongWaitMs)) << "the screens do not play";
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return ipc::LockFile::isHeld("OrvexaDeamonV5") && ipc::LockFile::isHeld("QuenmarV5"); }))
+        << "the daemon and the service do not run";
+    const QDateTime before = QFileInfo(project).lastModified();
+    watchFor(1100); // a new modification time
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(x->processId()), SIGKILL), 0);
+    ASSERT_TRUE(player.waitForFinished(kLongWaitMs)) << "the player outlives its display";
+    EXPECT_GT(QFileInfo(project).lastModified(), before) << "the project is not saved";
+    const QStringList playerEnds = endsOf("Orvexa").filter(QStringLiteral("(process %1,").arg(playerPid));
+    EXPECT_EQ(playerEnds.size(), 1) << playerEnds.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(playerEnds.value(0).contains(QStringLiteral(") ends: The X11 connection broke")))
+        << playerEnds.join(QLatin1Char('\n')).toStdString();
+    // Each ends apart from the player; the first line is its first process's.
+    EXPECT_TRUE(waitUntil([&] { return !endsOf("OrvexaDeamonV5").isEmpty() && !endsOf("QuenmarV5").isEmpty(); },
+                          kLongWaitMs));
+    EXPECT_TRUE(endsOf("OrvexaDeamonV5").value(0).contains(QStringLiteral(") ends: The X11 connection broke")))
+        << endsOf("OrvexaDeamonV5").join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(endsOf("QuenmarV5").value(0).contains(QStringLiteral("exit() was called")))
+        << endsOf("QuenmarV5").join(QLatin1Char('\n')).toStdString();
 }
 
 // Each screen view shows its screen's name, also after the player saved the project

@@ -1,6 +1,7 @@
 #include "MessageLog.h"
 #include "RunWithoutSharedMemory.h"
 #include "SharedFrameMemory.h"
+#include "SharedMemoryConnection.h"
 #include "SharedMemorySegments.h"
 #include "WaitUntil.h"
 
@@ -8,16 +9,24 @@
 
 #include <QSemaphore>
 
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include <sys/shm.h>
+#include <sys/socket.h>
+
 namespace {
+
+using ServerAccess = SharedMemoryConnection::ServerAccess;
 
 // Pixels no two nearby of which are alike, written into the picture's own memory.
 void paintPattern(QImage& picture)
@@ -91,6 +100,46 @@ private:
     xcb_window_t m_window = 0;
     QSize m_size;
 };
+
+// What another client of the display can do without being told any segment: try
+// the resource ids of every client in turn, asking the server to grab a pixel of
+// the desktop into each (ShmGetImage). How many such writes the server carried out.
+int writesByTryingIds()
+{
+    constexpr uint32_t kClientsTried = 32;
+    constexpr uint32_t kIdsTried = 64;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    // Each client's ids lie in a range of its own, one range after another.
+    const uint32_t clientRange = setup->resource_id_mask + 1;
+    std::vector<xcb_shm_get_image_cookie_t> tries;
+    for (uint32_t client = 1; client <= kClientsTried; ++client) {
+        for (uint32_t id = 0; id < kIdsTried; ++id)
+            tries.push_back(xcb_shm_get_image(connection, root, 0, 0, 1, 1, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                              client * clientRange + id, 0));
+    }
+    int written = 0;
+    for (const xcb_shm_get_image_cookie_t& attempt : tries) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(connection, attempt, &error);
+        written += reply ? 1 : 0;
+        std::free(reply);
+        std::free(error);
+    }
+    xcb_disconnect(connection);
+    return written;
+}
+
+// The X server's process: the peer of a connection to it.
+pid_t serverProcess(xcb_connection_t* connection)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return 0;
+    return credentials.pid;
+}
 
 class SharedFrameMemoryTest : public testing::Test {
 protected:
@@ -225,6 +274,60 @@ TEST_F(SharedFrameMemoryTest, PutsToWindowsGoneHoldNothing)
     }));
     EXPECT_TRUE(m_memory->put(picture, picture.rect(), living.id(), QPoint(0, 0), picture.rect()));
     EXPECT_TRUE(waitUntil([&] { return living.shown() == picture; }));
+}
+
+// Another client of the display can name any segment by trying ids. A frame's
+// segment is the server's to read only: what that client asks the server to
+// write into it is refused. A grab's segment, which the server must write, is
+// found and written the same way.
+TEST_F(SharedFrameMemoryTest, AnotherClientOfTheDisplayCannotWriteAFrame)
+{
+    constexpr QRgb kFrameColour = 0xFF123456u;
+    QImage frame = m_memory->image(QSize(256, 256), QImage::Format_RGB32);
+    ASSERT_TRUE(m_memory->holds(frame));
+    frame.fill(kFrameColour);
+    QString reason;
+    const std::unique_ptr<SharedMemoryConnection> grabs = SharedMemoryConnection::connect(reason);
+    ASSERT_TRUE(grabs) << reason.toStdString();
+    QString failure;
+    const SharedMemoryConnection::Segment grab = grabs->attach(4096, ServerAccess::ReadWrite, failure);
+    ASSERT_NE(grab.id, 0u) << failure.toStdString();
+    std::memset(grab.address, 0xA5, 4096);
+
+    EXPECT_GE(writesByTryingIds(), 1);
+    EXPECT_NE(*static_cast<const quint32*>(grab.address), 0xA5A5A5A5u)
+        << "the search finds a segment the server writes";
+    EXPECT_EQ(frame.pixel(0, 0), kFrameColour) << "a frame is written through the server";
+    grabs->detach(grab.id, true);
+    shmdt(grab.address);
+}
+
+// A segment is marked for removal before the server is asked to attach it, so a
+// process killed while it waits for the server leaves none behind; the server
+// still attaches the marked segment.
+TEST_F(SharedFrameMemoryTest, ASegmentIsMarkedForRemovalBeforeTheServerAttachesIt)
+{
+    constexpr size_t kBytes = 123 * 4096;
+    QString reason;
+    const std::unique_ptr<SharedMemoryConnection> server = SharedMemoryConnection::connect(reason);
+    ASSERT_TRUE(server) << reason.toStdString();
+    const pid_t serverPid = serverProcess(server->connection());
+    ASSERT_GT(serverPid, 0);
+
+    SharedMemoryConnection::Segment segment;
+    QString failure;
+    // The server, held still, answers the attach only once it is let go.
+    ASSERT_EQ(::kill(serverPid, SIGSTOP), 0);
+    std::thread attaching([&] { segment = server->attach(kBytes, ServerAccess::ReadOnly, failure); });
+    const bool markedWhileWaiting = waitUntil([&] { return segmentsOfThisProcess(kBytes, true) == 1; });
+    ::kill(serverPid, SIGCONT);
+    attaching.join();
+
+    EXPECT_TRUE(markedWhileWaiting) << segmentsOfThisProcess(kBytes) << " segments, none marked";
+    ASSERT_NE(segment.id, 0u) << failure.toStdString();
+    server->detach(segment.id, true);
+    shmdt(segment.address);
+    EXPECT_TRUE(waitUntil([&] { return segmentsOfThisProcess(kBytes) == 0; }));
 }
 
 // An image's segment goes with its last copy, the server letting it go too; images

@@ -2,12 +2,17 @@
 // (ExitLog), for the tests to read what it said and how it ended. "wait" waits
 // for a signal after telling "ready" on standard output; "quit" does so in its
 // event loop and quits when a quit signal asks it to (QuitSignals), "stay" in its
-// event loop too, but lets a quit signal ask in vain.
+// event loop too, but lets a quit signal ask in vain. "display" shows a window on
+// the X display and waits in its event loop; when the display goes it tells
+// "saved" on standard output as its last work (DisplayLoss).
+#include "DisplayLoss.h"
 #include "ExitLog.h"
 #include "QuitSignals.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +50,23 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
         const int code = quitSignals.exec();
+        process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
+        return code;
+    }
+    if (!std::strcmp(how, "display")) {
+        QGuiApplication application(argc, argv);
+        process::DisplayLoss::install([] {
+            std::puts("saved");
+            std::fflush(stdout);
+        });
+        QWindow window;
+        window.resize(64, 64);
+        window.show();
+        QTimer::singleShot(0, [] {
+            std::puts("ready");
+            std::fflush(stdout);
+        });
+        const int code = QGuiApplication::exec();
         process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
         return code;
     }

@@ -1,5 +1,6 @@
 #include "ExitLog.h"
 #include "TemporaryRuntimeDir.h"
+#include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,8 @@ TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchang
 
 // Whatever stands under the file's name in the runtime folder, the program ends as
 // it would have and says why on standard error; only a plain file of its own user
-// is written, made private. A FIFO never holds it in open(), with a reader or not.
+// is written, made private; one refused is said once, with the reason. A FIFO
+// never holds it in open(), with a reader or not.
 TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
 {
     TemporaryRuntimeDir runtime;
@@ -184,34 +186,35 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         std::function<void()> prepare;
         bool written;
         bool needsRoot;
+        std::string refusal; // said on standard error when not written
     };
     const Case cases[] = {
         {"a file of mode 0644", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::chmod(name.constData(), 0644), 0);
-         }, true, false},
-        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }, false, false},
+         }, true, false, ""},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); }, false, false, "is a FIFO"},
         {"a FIFO with a reader", [&] {
              ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
              fifoReader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
              ASSERT_GE(fifoReader, 0);
-         }, false, false},
+         }, false, false, "is a FIFO"},
         {"a link to a file of the user", [&] {
              QFile file(target);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
-         }, false, false},
+         }, false, false, "is a symbolic link"},
         {"a hard link to a file of the user", [&] {
              QFile file(target);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::link(QFile::encodeName(target).constData(), name.constData()), 0);
-         }, false, false},
+         }, false, false, "has another name (a hard link)"},
         {"another user's file", [&] {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
-         }, false, true},
+         }, false, true, "belongs to user 65534"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,7 +225,9 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         c.prepare();
         Probe probe("return");
         ASSERT_GT(probe.pid(), 0);
-        EXPECT_EQ(probe.finish(), "Probe ends: it was asked to\n");
+        const std::string refused
+            = c.written ? "" : "Probe: its ends log is not written: " + name.toStdString() + " " + c.refusal + "\n";
+        EXPECT_EQ(probe.finish(), refused + "Probe ends: it was asked to\n") << "said once, with why";
         EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
         struct stat st {};
         ASSERT_EQ(::lstat(name.constData(), &st), 0);
@@ -243,6 +248,36 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         QFile link(target);
         EXPECT_TRUE(!link.exists() || link.size() == 0) << "nothing went where the link leads";
     }
+}
+
+// Losing the X display ends a Qt program through exit() from inside Qt: the ends
+// log and standard error say that the connection broke, and the program's last
+// work ran before the end.
+TEST(DisplayLoss, TheBrokenConnectionIsTheReasonAndTheLastWorkIsDone)
+{
+    TemporaryRuntimeDir runtime;
+    XvfbServer server(320, 240);
+    ASSERT_FALSE(server.display().isEmpty()) << server.error().toStdString();
+    const QByteArray savedDisplay = qgetenv("DISPLAY");
+    const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", server.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    Probe probe("display");
+    qputenv("DISPLAY", savedDisplay);
+    qputenv("QT_QPA_PLATFORM", savedPlatform);
+    ASSERT_EQ(probe.firstLine(), "ready");
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(server.processId()), SIGKILL), 0);
+    EXPECT_EQ(probe.firstLine(), "saved");
+    const std::string said = probe.finish();
+    EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) != 0) << said;
+    EXPECT_NE(said.find("Probe ends: The X11 connection broke"), std::string::npos) << said;
+    EXPECT_EQ(said.find("exit() was called"), std::string::npos) << said;
+    QFile file(runtime.filePath(QStringLiteral("Probe-ends.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    EXPECT_TRUE(kept.contains(") ends: The X11 connection broke")) << kept.toStdString();
+    EXPECT_EQ(kept.count('\n'), 1) << kept.toStdString();
 }
 
 // The one who kills a program records it in the program's own file, which the

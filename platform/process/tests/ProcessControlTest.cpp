@@ -149,6 +149,25 @@ TEST_F(ProcessFixture, AProgramOfAnotherSessionIsNeitherFoundNorEnded)
     EXPECT_TRUE(ProcessTable::entryFor(theirs)) << "the other session's copy lives on";
 }
 
+// The session is checked with the user and the program, on the process the
+// signal then goes to: the same program of another session is never ended, even
+// by an entry that names it.
+TEST_F(ProcessFixture, EndLeavesTheSameProgramOfAnotherSession)
+{
+    QTemporaryDir otherSession;
+    ASSERT_TRUE(otherSession.isValid());
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const qint64 theirs = startChild(program, {}, otherSession.path());
+    ASSERT_GT(theirs, 0);
+    const std::optional<ProcessEntry> entry = ProcessTable::entryFor(theirs);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->executablePath, program);
+    SystemProcessControl processes;
+
+    EXPECT_FALSE(processes.end(*entry, 0, QStringLiteral("not ours")));
+    EXPECT_TRUE(ProcessTable::entryFor(theirs)) << "the other session's copy lives on";
+}
+
 // Ending asks first: a program that quits on SIGTERM says so in its ends log; one
 // still there after the wait is killed, which the ender records in that log for
 // it. The ender logs each, with why.

@@ -2,6 +2,7 @@
 
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
+#include "WithoutTracingRight.h"
 
 #include <QFile>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "MessageLog.h"
 #include "ProcessFixture.h"
 #include "ProcessFunctions.h"
+#include "ProcessHandle.h"
 #include "ProcessTable.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,60 @@ TEST_F(ProcessFixture, EndByNameLeavesAnotherUsersProcess)
 
     EXPECT_FALSE(process::endProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag(), kWhy));
     EXPECT_EQ(::kill(static_cast<pid_t>(foreign), 0), 0);
+}
+
+// An update in place: the kernel then shows the running program's file as deleted.
+TEST_F(ProcessFixture, EndByNameEndsAProgramWhoseFileWasReplacedWhileItRuns)
+{
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const qint64 pid = startChild(program);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(QFile::remove(program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), program));
+    ASSERT_EQ(ProcessTable::entryFor(pid).value_or(process::ProcessEntry{}).executablePath,
+              program + QStringLiteral(" (deleted)"));
+
+    EXPECT_TRUE(process::endProgramIn(folder_.path(), QStringLiteral("QuenmarV5") + tag(), kWhy));
+    EXPECT_FALSE(runs(pid));
+}
+
+// A program given a capability (setcap) has its /proc entries closed to its own
+// user: neither its program nor its session can be checked. Ending by name leaves
+// it and says so; the one who knows it by its link ends it all the same, after
+// asking about its arguments, which stay readable.
+TEST_F(ProcessFixture, AProgramClosedToItsUserIsSaidUncheckedByNameAndEndedByItsLink)
+{
+    const WithoutTracingRight asAUser;
+    const QString name = QStringLiteral("QuenmarV5") + tag();
+    const qint64 pid = startChild(copyAs(QStringLiteral("QuenmarV5")), {QStringLiteral("--undumpable")});
+    ASSERT_GT(pid, 0);
+    const process::ProcessHandle peer(pid);
+    ASSERT_TRUE(peer.isValid());
+    EXPECT_FALSE(ProcessTable::entryFor(pid));
+    EXPECT_TRUE(ProcessTable::findByName(name).isEmpty());
+    EXPECT_EQ(ProcessTable::uncheckedByName(name), QVector<qint64>{pid});
+    EXPECT_TRUE(ProcessTable::uncheckedByName(QStringLiteral("QuenmarV6") + tag()).isEmpty());
+
+    MessageLog log;
+    EXPECT_FALSE(process::endProgramIn(folder_.path(), name, kWhy));
+    EXPECT_TRUE(
+        log.mentions(QStringLiteral("process %1 of this user, named %2, could not be checked").arg(pid).arg(name)))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(peer.hasEnded());
+
+    const QStringList undumpable{QStringLiteral("--undumpable")};
+    const auto isService = [](const process::ProcessEntry& entry) { return entry.arguments.value(0) == "start"; };
+    EXPECT_FALSE(process::endLinkedProgram(peer, name, kWhy, isService)) << "not the service: left to its work";
+    EXPECT_FALSE(peer.hasEnded());
+    const auto asStarted = [&](const process::ProcessEntry& entry) { return entry.arguments == undumpable; };
+    EXPECT_TRUE(process::endLinkedProgram(peer, name, kWhy, asStarted));
+    EXPECT_TRUE(peer.hasEnded());
+    EXPECT_TRUE(log.mentions(QStringLiteral("ending process %1 %2 (the peer of its link) (SIGTERM): %3")
+                                 .arg(pid)
+                                 .arg(name)
+                                 .arg(kWhy)))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(process::endLinkedProgram(peer, name, kWhy)) << "nothing left to end";
 }
 
 TEST(ProgramPath, IsBesideTheExecutableWithoutExe)

@@ -2,10 +2,13 @@
 #include "ConfiguratorLink.h"
 #include "LinkRecords.h"
 #include "LockFile.h"
+#include "ProcessFunctions.h"
+#include "ProcessHandle.h"
 #include "ProcessTable.h"
 #include "RecordingDialogs.h"
 #include "TemporaryRuntimeDir.h"
 #include "WaitUntil.h"
+#include "WithoutTracingRight.h"
 #include "records/LEDGlobalData.h"
 #include "topMainWidget.h"
 
@@ -134,6 +137,7 @@ TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCo
     const qint64 first = takeStarted(configuratorPidFile());
     ASSERT_NE(first, 0) << "the main window starts the configuration program";
     ASSERT_TRUE(configuratorReceived(2));
+    EXPECT_EQ(hub->configuratorLink()->service().pid(), first) << "known by its link";
     EXPECT_EQ(configuratorRecords(), versionRequest + language(topMainWidget::Chinese))
         << "its version reply brings the language";
     EXPECT_EQ(hub->versionText(), QStringLiteral("fake 5.0"));
@@ -150,6 +154,7 @@ TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCo
     EXPECT_NE(second, first);
     ASSERT_TRUE(configuratorReceived(4));
     EXPECT_EQ(configuratorRecords().mid(2 * kRecord), versionRequest + language(topMainWidget::English));
+    EXPECT_EQ(hub->configuratorLink()->service().pid(), second);
 
     hub->sendOpenUIToCalibrex2();
     ASSERT_TRUE(configuratorReceived(5));
@@ -159,6 +164,31 @@ TEST_F(CompanionFixture, AKilledConfigurationProgramIsStartedAgainAndOnlyLaterCo
     ASSERT_TRUE(configuratorReceived(7));
     EXPECT_EQ(configuratorRecords().mid(5 * kRecord), quit + quit);
     EXPECT_TRUE(waitUntil([&] { return !isRunning(second); }, kLongWaitMs)) << "it ends with the connection";
+}
+
+// A service given the packet-capture right has its /proc entries closed to the
+// player, and one that hangs outlives the player's quit: the player's exit ends it
+// by its link, as it ends any service it finds by name.
+TEST_F(CompanionFixture, AHungServiceClosedToThePlayerIsEndedByItsLinkAtTheExit)
+{
+    const WithoutTracingRight asAUser;
+    qputenv("FAKE_CONFIGURATOR_UNDUMPABLE", "1");
+    makeHub();
+    qunsetenv("FAKE_CONFIGURATOR_UNDUMPABLE");
+    const qint64 service = takeStarted(configuratorPidFile());
+    ASSERT_NE(service, 0);
+    ASSERT_TRUE(configuratorReceived(1));
+    ASSERT_EQ(::kill(static_cast<pid_t>(service), SIGSTOP), 0);
+    const QString quit = QStringLiteral("the player quit");
+    EXPECT_FALSE(process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, 100))
+        << "not found by name";
+
+    // As the player's exit does.
+    const process::ProcessHandle linked = hub->configuratorLink()->takeService();
+    topMainWidget::releaseInstance();
+    EXPECT_TRUE(
+        process::endLinkedProgram(linked, QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, 100));
+    EXPECT_TRUE(linked.hasEnded());
 }
 
 TEST_F(CompanionFixture, TheStartedDaemonIsLinkedGetsItsHeartbeatAnsweredAndHearsTheNormalEnd)

@@ -52,6 +52,19 @@ TEST_F(ConfiguratorLinkFixture, CommandsBeforeTheConnectionAreLostAndAConnection
     EXPECT_EQ(records.at(1), language(2));
 }
 
+// The peer's process, held from its connection: the player ends its own service by it.
+TEST_F(ConfiguratorLinkFixture, TheLinkHoldsTheProcessOfItsLatestConnection)
+{
+    EXPECT_FALSE(link->service().isValid());
+    ConfiguratorPeer configurator;
+    ASSERT_TRUE(waitUntil([&] { return link->isConnected(); }));
+    EXPECT_EQ(link->service().pid(), QCoreApplication::applicationPid());
+    const process::ProcessHandle service = link->takeService();
+    EXPECT_EQ(service.pid(), QCoreApplication::applicationPid());
+    EXPECT_FALSE(service.hasEnded());
+    EXPECT_FALSE(link->service().isValid()) << "handed over";
+}
+
 TEST_F(ConfiguratorLinkFixture, RecordsFromTheConnectionComeOutWholeWhateverTheirCode)
 {
     QSignalSpy received(link.get(), &ConfiguratorLink::recordReceived);

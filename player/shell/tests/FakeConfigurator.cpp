@@ -3,7 +3,9 @@
 // and working mode 0, and appends every record it receives, whole, to
 // "QuenmarV5.records" in the runtime folder, where its pid goes too, to
 // "QuenmarV5.pid" (written whole, then renamed into place): each test has a
-// runtime folder of its own. It ends when the player closes the connection.
+// runtime folder of its own. It ends when the player closes the connection. With
+// FAKE_CONFIGURATOR_UNDUMPABLE set it closes its /proc entries to its own user, as
+// the kernel does for a configuration program given the packet-capture right.
 #include "IpcFrameCodec.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -31,6 +35,8 @@ QByteArray versionReply()
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsSet("FAKE_CONFIGURATOR_UNDUMPABLE"))
+        ::prctl(PR_SET_DUMPABLE, 0);
     QCoreApplication application(argc, argv);
     ipc::LockFile presence("QuenmarV5");
     if (!presence.tryLock())
