@@ -1699,6 +1699,10 @@
 <context>
     <name>controlEditWidget</name>
     <message>
+        <source>Web Page</source>
+        <translation>Web Page</translation>
+    </message>
+    <message>
         <source>ColoredTextFileWindow</source>
         <translation>Colored Text Window</translation>
     </message>

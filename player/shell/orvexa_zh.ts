@@ -4806,6 +4806,10 @@ manufacturers own software.</source>
 <context>
     <name>controlEditWidget</name>
     <message>
+        <source>Web Page</source>
+        <translation>网页</translation>
+    </message>
+    <message>
         <source>Act</source>
         <translation>节目</translation>
     </message>

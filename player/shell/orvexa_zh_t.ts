@@ -4806,6 +4806,10 @@ manufacturers own software.</source>
 <context>
     <name>controlEditWidget</name>
     <message>
+        <source>Web Page</source>
+        <translation>網頁</translation>
+    </message>
+    <message>
         <source>Act</source>
         <translation>節目</translation>
     </message>
