@@ -4,6 +4,14 @@
 <context>
     <name>topMainWidget</name>
     <message>
+        <source>Exit without saving?</source>
+        <translation>Exit without saving?</translation>
+    </message>
+    <message>
+        <source>; it is kept as it is</source>
+        <translation>; it is kept as it is</translation>
+    </message>
+    <message>
         <source>Orvexa</source>
         <translation>Orvexa</translation>
     </message>

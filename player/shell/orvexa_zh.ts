@@ -4,6 +4,14 @@
 <context>
     <name>topMainWidget</name>
     <message>
+        <source>Exit without saving?</source>
+        <translation>不保存并退出？</translation>
+    </message>
+    <message>
+        <source>; it is kept as it is</source>
+        <translation>；该文件保持原样</translation>
+    </message>
+    <message>
         <source>Orvexa</source>
         <translation>Orvexa 播放器</translation>
     </message>
