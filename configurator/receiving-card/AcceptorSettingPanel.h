@@ -100,6 +100,8 @@ public:
     // Screen parameter files (".kvattr"). A file that cannot be written is left as
     // it was; the reason goes to error.
     bool saveParaFile(const QString& path, QString* error = nullptr);
+    // Tells the operator that the file could not be written, and why.
+    void sayNotWritten(const QString& path, const QString& error);
     // readArgument lets the element of older files be read. A missing file changes
     // nothing; so does one that cannot be read, which is told at once, and one that
     // is no parameters file, whose reason goes to error (and the log): false then.
@@ -109,7 +111,7 @@ public:
     void savePlayerBoxConnect(const QString& dir);
     void loadPlayerBoxConnect(const QString& dir);
     // LED.kvattr, the player-box files, the copy at the arrangement path and the
-    // hub's configuration.
+    // hub's configuration. An LED.kvattr that cannot be written is told.
     void saveAllParameters();
     // Where the player wants its copy of the parameter file: a folder (ending with a
     // separator) or a ".kvattr" file; empty keeps the data root.

@@ -350,11 +350,16 @@ void AcceptorSettingPanel::saveTo()
     m_saveDevicePart = true;
     QString error;
     if (!saveParaFile(path, &error)) {
-        m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot write file %1:\n%2.").arg(path, error));
+        sayNotWritten(path, error);
         return;
     }
     if (ui.label_warning->isVisible())
         setWarningVisible(false);
+}
+
+void AcceptorSettingPanel::sayNotWritten(const QString& path, const QString& error)
+{
+    m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot write file %1:\n%2.").arg(path, error));
 }
 
 QString AcceptorSettingPanel::playerBoxConnectFile(const QString& dir) const
@@ -451,8 +456,10 @@ void AcceptorSettingPanel::saveAllParameters()
     if (playerBox)
         savePlayerBoxFiles();
     QString error;
-    if (!saveParaFile(parameterPath, &error))
+    if (!saveParaFile(parameterPath, &error)) {
         qWarning() << "Screen parameter file" << parameterPath << "not saved:" << error;
+        sayNotWritten(parameterPath, error);
+    }
     copyToArrangementPath(parameterPath);
     m_hub->saveConfig(m_hub->getRootPath() + QStringLiteral("ledconfig.kvprj"));
     m_hub->getPatternStage()->closeBoxConnectWindow();

@@ -209,6 +209,10 @@ void CommonDlgAttrWidget::showCapturePage(MaterialBase& material)
                                       ? captureFields(static_cast<const WebData&>(material))
                                       : captureFields(static_cast<const WinPrintData&>(material));
     ui.timeEdit_cutTime->setTime(QTime(0, 0).addSecs(capture.seconds));
+    // A web page keeps no show time of its own: the field would change nothing.
+    const bool showTimeKept = material.itemtype != WebPageKind;
+    ui.label_16->setEnabled(showTimeKept);
+    ui.timeEdit_cutTime->setEnabled(showTimeKept);
     const QSize area = fullScreenClientSize();
     ui.lineEdit_winCutX->setRange(0, area.width());
     ui.lineEdit_winCutWidth->setRange(0, area.width());

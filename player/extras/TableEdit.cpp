@@ -9,6 +9,7 @@
 #include "ITablePageSize.h"
 #include "InsertRowWindow.h"
 #include "LineWidget.h"
+#include "OffScreenTable.h"
 #include "PanelResources.h"
 #include "SelectTableItemWindow.h"
 #include "SelectTableNdsWindow.h"
@@ -438,6 +439,8 @@ void TableEdit::slotGenerateProgram()
 // A failure of the pages is told and the pictures made so far stay.
 void TableEdit::renderPictures()
 {
+    // Off screen from the first picture to the last: the table does not come back between them.
+    const OffScreenTable offScreen(*ui_.widget, *ui_.tableWidget);
     fileSteps_.renderScrollPictures(*this);
     if (workStopped())
         return;
@@ -447,7 +450,7 @@ void TableEdit::renderPictures()
         else
             fileSteps_.cutPagesWithoutHead(*this);
     } catch (const std::exception&) {
-        dialogs_.warning(nullptr, tr("warning"), tr("Create failed!"));
+        warnAfterWork(tr("warning"), tr("Create failed!"));
     }
 }
 
@@ -458,7 +461,18 @@ bool TableEdit::asWork(const std::function<void()>& steps)
     const bool stopped = workStopped();
     work_.reset();
     working_ = false;
+    const auto warnings = std::exchange(warningsAfterWork_, {});
+    for (const auto& warning : warnings)
+        dialogs_.warning(nullptr, warning.first, warning.second);
     return !stopped;
+}
+
+void TableEdit::warnAfterWork(const QString& title, const QString& text)
+{
+    if (working_)
+        warningsAfterWork_.append({title, text});
+    else
+        dialogs_.warning(nullptr, title, text);
 }
 
 bool TableEdit::workStopped() const

@@ -113,6 +113,9 @@ public:
     // and waits for it with the progress window as it stands, responsive; false once
     // the user stopped the work (job still ran to its end). Outside of work, runs it.
     bool workWaitsFor(const std::function<void()>& job);
+    // A warning about the work: shown once the work has ended and its progress
+    // window is gone, at once outside of work.
+    void warnAfterWork(const QString& title, const QString& text);
     // 1 Access, 2 ODBC, 3 SQL Server; -1 when not accepted.
     int chooseDatabaseSource();
     // The chosen row of names (0 when none is current), -1 when not accepted. Mode 1 shows the Access hint.
@@ -275,5 +278,7 @@ private:
     // While long work runs; its progress window from its first report on.
     bool working_ = false;
     std::unique_ptr<QProgressDialog> work_;
+    // Title and text of each warning met during the work.
+    QVector<QPair<QString, QString>> warningsAfterWork_;
     QProgressBar* progressBar_ = nullptr;
 };

@@ -63,7 +63,7 @@ bool TableFile::write(TableEdit& editor, const QString& path)
     QString error;
     if (CheckedSaveFile::write(path, bytes, &error))
         return true;
-    dialogs_.warning(nullptr, tr("warning"), tr("Save failed!") + QLatin1Char('\n') + error);
+    editor.warnAfterWork(tr("warning"), tr("Save failed!") + QLatin1Char('\n') + error);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "TablePictures.h"
 
+#include "OffScreenTable.h"
 #include "SavePicture.h"
 #include "TableEdit.h"
 #include "TableFolders.h"
@@ -110,6 +111,7 @@ QString TablePictures::writeNumbered(const QImage& picture, const char* subFolde
 
 void TablePictures::renderScrollPictures()
 {
+    const OffScreenTable offScreen(*editor_.form().widget, *table_);
     applyRenderingLook();
     showAllRows();
     const int pageWidth = editor_.pageWidth();
@@ -125,7 +127,6 @@ void TablePictures::renderScrollPictures()
     const QVector<int> heights = rowHeights(*table_);
     const int height = std::accumulate(heights.begin(), heights.end(), 0);
 
-    editor_.setFixedHeight(editor_.height() + height);
     // The work: the bands of the whole table, then the strips.
     const int bands = bandsOf(height);
     const int strips = pageHeight > 0 ? (height + pageHeight - 1) / pageHeight : 0;
@@ -192,6 +193,7 @@ void TablePictures::renderPages(const QVector<TablePage>& pages)
     if (pages.isEmpty())
         return;
     const int headRows = editor_.isHeaderShown() ? editor_.headerRowNum() : 0;
+    const OffScreenTable offScreen(*editor_.form().widget, *table_);
     QStringList pictures;
     for (int number = 0; number < pages.size(); ++number) {
         if (!editor_.workGoesOn(TableEdit::Work::RenderingPictures, number, pages.size()))

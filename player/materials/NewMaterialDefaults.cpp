@@ -178,7 +178,8 @@ void setDesktopCapture(WinPrintData& data)
 void setWebPage(WebData& data)
 {
     const QSize size = fullScreenClientSize();
-    data.name = translated("WinPrint");
+    // Named as what it is, not as a desktop capture: the play log files its plays under the name.
+    data.name = translated("Web Page");
     data.zoom = 1;
     data.startX = data.startY = 0;
     data.width = size.width();

@@ -4,6 +4,14 @@
 <context>
     <name>topMainWidget</name>
     <message>
+        <source>Exit without saving?</source>
+        <translation>Exit without saving?</translation>
+    </message>
+    <message>
+        <source>; it is kept as it is</source>
+        <translation>; it is kept as it is</translation>
+    </message>
+    <message>
         <source>Orvexa</source>
         <translation>Orvexa</translation>
     </message>
@@ -1698,6 +1706,10 @@
 </context>
 <context>
     <name>controlEditWidget</name>
+    <message>
+        <source>Web Page</source>
+        <translation>Web Page</translation>
+    </message>
     <message>
         <source>ColoredTextFileWindow</source>
         <translation>Colored Text Window</translation>

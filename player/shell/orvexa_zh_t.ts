@@ -4,6 +4,14 @@
 <context>
     <name>topMainWidget</name>
     <message>
+        <source>Exit without saving?</source>
+        <translation>不儲存並退出？</translation>
+    </message>
+    <message>
+        <source>; it is kept as it is</source>
+        <translation>；該檔案保持原樣</translation>
+    </message>
+    <message>
         <source>Orvexa</source>
         <translation>Orvexa 播放器</translation>
     </message>
@@ -4805,6 +4813,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>controlEditWidget</name>
+    <message>
+        <source>Web Page</source>
+        <translation>網頁</translation>
+    </message>
     <message>
         <source>Act</source>
         <translation>節目</translation>

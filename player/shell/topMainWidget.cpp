@@ -50,6 +50,7 @@
 #include "runtime/ElementWalk.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -613,9 +614,10 @@ topMainWidget::CloseAnswer topMainWidget::askToClose()
 void topMainWidget::saveAssistantsAndExit()
 {
     saveAssistants();
-    // The user asked to leave: a save that fails is said before the program ends.
-    saveBeforeExit(true, true);
-    exitNow();
+    // The user asked to leave: a save that fails is said, and the user may stay
+    // with the edits rather than lose them.
+    if (saveBeforeExit(true, true))
+        exitNow();
 }
 
 void topMainWidget::saveAndExit()
@@ -630,24 +632,47 @@ void topMainWidget::exitNow()
     QCoreApplication::exit(0);
 }
 
-void topMainWidget::saveBeforeExit(bool silent, bool sayFailure)
+bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
 {
+    const bool wasPlaying = m_playing;
     allScreenStop(true);
     if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {
         if (silent) {
-            saveForExit(true, sayFailure);
+            if (!saveForExit(true, offerToStay)) {
+                // Staying: the screens play on as they did.
+                if (wasPlaying)
+                    allScreenPlay();
+                return false;
+            }
         } else if (m_dialogs->choice(this, tr("Tip"), tr("Whether to save and exit?"), {tr("Yes"), tr("No")}) == 0) {
             saveAssistants();
             saveForExit(false);
         }
     }
+    // An exit nobody watches (the daemon's order, a signal) says nothing.
+    saveSettings(!silent || offerToStay);
     sendExitRecords();
+    return true;
+}
+
+void topMainWidget::saveSettings(bool sayFailure)
+{
+    // A file that could not be read was said at the start and is kept as it is.
+    if (m_ledSystem.configUnreadable())
+        return;
+    QString error;
+    if (m_ledSystem.saveConfig(&error))
+        return;
+    qWarning() << "Settings not saved to" << m_ledSystem.configPath() << ":" << error;
+    if (sayFailure)
+        showWriteError(m_ledSystem.configPath(), error);
 }
 
 void topMainWidget::saveWithoutDisplay()
 {
     if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro))
         saveForExit(true);
+    saveSettings(false);
     sendExitRecords();
 }
 

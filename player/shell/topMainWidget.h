@@ -140,11 +140,15 @@ public:
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
     // Stops all screens and saves the project when something asks to be saved:
-    // silently (a failure said only with sayFailure), or after asking.
-    void saveBeforeExit(bool silent, bool sayFailure = false);
+    // silently, or after asking; then the settings. A failed save of the project
+    // is said unless silent; with offerToStay (the operator's own exit) it asks
+    // whether to exit unsaved, and false means the user stays: the project stays
+    // unsaved, the screens play on and nothing else is saved or sent.
+    bool saveBeforeExit(bool silent, bool offerToStay = false);
     // The display is gone and the program ends at once: what saveBeforeExit does
     // that needs no window, the project saved silently when something asks to be
-    // saved and the exit told to the configuration program and the daemon.
+    // saved, the settings saved and the exit told to the configuration program and
+    // the daemon.
     void saveWithoutDisplay();
 
     // Commands to the configuration program; lost while it is not connected.
@@ -340,8 +344,9 @@ public:
     int loadStartupProject();
     QString startupProjectPath() const { return m_startupProjectPath; }
     // False, with the project left unsaved and its path kept, when the file could
-    // not be written: a warning box tells it, or only the log when silent.
-    bool saveProject(const QString& path, bool silent = false);
+    // not be written: a warning box tells it, or only the log when silent;
+    // failure, when given, receives the text the box shows.
+    bool saveProject(const QString& path, bool silent = false, QString* failure = nullptr);
     // Clears the program, loads the file and plays it; false, with a warning and one
     // empty screen, when it could not be read.
     bool loadProject(const QString& path);
@@ -709,8 +714,15 @@ private:
     bool writeProgram(const QString& path, QString* error = nullptr);
     // The project's own file when it has one, else the default project; a program
     // that belongs to no file only where the user chooses (not silent). A failure is
-    // said unless silent without sayFailure.
-    void saveForExit(bool silent, bool sayFailure = false);
+    // said unless silent; with offerToStay the user is asked whether to exit
+    // unsaved, and false means the user stays.
+    bool saveForExit(bool silent, bool offerToStay = false);
+    // Asks, with the failure, whether to exit without saving; true for Yes.
+    bool exitsUnsaved(const QString& failure);
+    QString failedSaveText(const QString& target, const QString& error) const;
+    // The system configuration ("<program>.cfg"), saved at the exit; a failure is
+    // logged, and said with sayFailure.
+    void saveSettings(bool sayFailure);
     void fillScreenSettingDialog();
     void showWindowsOfCurrentScreen();
     void selectScreenAt(DisplayScreenWidget* view, int index, const std::function<void()>& beforeHidingPanel);

@@ -111,10 +111,11 @@ int topMainWidget::loadStartupProject()
     int result = -2;
     if (QFileInfo(path).isFile() && m_deviceManager) {
         m_startupProjectPath = path;
-        result = programFileOf(*m_deviceManager).load(path);
+        QString openError;
+        result = programFileOf(*m_deviceManager).load(path, &openError);
         // Said once, at the start that met it; the file is kept as it is.
         if (result != 0 && m_startupLoadResult == -3)
-            showReadError(path, tr("it is empty, cut short or no project"));
+            showReadError(path, openError.isEmpty() ? tr("it is empty, cut short or no project") : openError);
     }
     if (result != 0) {
         // Without a program there is nothing to record.
@@ -139,16 +140,22 @@ bool topMainWidget::writeProgram(const QString& path, QString* error)
     return false;
 }
 
-bool topMainWidget::saveProject(const QString& path, bool silent)
+QString topMainWidget::failedSaveText(const QString& target, const QString& error) const
+{
+    return tr("The project could not be saved to %1.").arg(target) + QLatin1Char('\n') + error;
+}
+
+bool topMainWidget::saveProject(const QString& path, bool silent, QString* failure)
 {
     if (path.isEmpty())
         return false;
     const QString target = QDir::toNativeSeparators(path);
     QString error;
     if (!writeProgram(target, &error)) {
+        if (failure)
+            *failure = failedSaveText(target, error);
         if (!silent)
-            m_dialogs->warning(this, tr("warning"),
-                               tr("The project could not be saved to %1.").arg(target) + QLatin1Char('\n') + error);
+            m_dialogs->warning(this, tr("warning"), failedSaveText(target, error));
         return false;
     }
     if (m_projectState) {
@@ -165,19 +172,31 @@ void topMainWidget::defaultSaveForAttrs()
     writeProgram(ProjectState::defaultProjectPath());
 }
 
-void topMainWidget::saveForExit(bool silent, bool sayFailure)
+bool topMainWidget::saveForExit(bool silent, bool offerToStay)
 {
     const QString path = m_projectState->fileToSaveWithoutAsking();
     if (!path.isEmpty()) {
-        if (saveProject(path, silent && !sayFailure) && !m_pathFileUnread)
-            savePathConfig(path);
-        return;
+        QString failure;
+        if (saveProject(path, silent || offerToStay, &failure)) {
+            if (!m_pathFileUnread)
+                savePathConfig(path);
+            return true;
+        }
+        return !offerToStay || exitsUnsaved(failure);
     }
     // A program that belongs to no file goes where the user says, or nowhere.
     if (!silent && m_menu)
         m_menu->saveUnderChosenName();
     else
         qWarning() << "Not saved at exit: the program belongs to no project file";
+    return true;
+}
+
+bool topMainWidget::exitsUnsaved(const QString& failure)
+{
+    const int button = m_dialogs->choice(this, tr("warning"), failure + QLatin1Char('\n') + tr("Exit without saving?"),
+                                         {tr("Yes"), tr("Cancel")}, 0, dialogs::IDialogs::Icon::Warning);
+    return button == 0;
 }
 
 void topMainWidget::warnLoadFailed(const QString& text)

@@ -32,8 +32,12 @@ void topMainWidget::initLedSystem()
     if (!m_systemStarted) {
         m_startupLoadResult = loadStartupProject();
         // Said once, at the start; the file is kept as it is.
-        if (m_ledSystem.configUnreadable())
-            showReadError(m_ledSystem.configPath(), tr("it is empty, cut short or no settings file; it is kept as it is"));
+        if (m_ledSystem.configUnreadable()) {
+            const QString& openError = m_ledSystem.configReadError();
+            showReadError(m_ledSystem.configPath(),
+                          openError.isEmpty() ? tr("it is empty, cut short or no settings file; it is kept as it is")
+                                              : openError + tr("; it is kept as it is"));
+        }
         linkDaemonWithStartSettings();
         BackupServer::instance()->setManager(deviceManager());
     }

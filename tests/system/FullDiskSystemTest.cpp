@@ -27,6 +27,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include <X11/keysym.h>
+
 namespace {
 
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
@@ -125,6 +127,15 @@ bool dismiss(DesktopUser& user, const QString& title)
 {
     return user.waitForWindow(title).has_value() && user.shownTitles().count(title) == 1 && user.closeWindow(title)
         && user.waitForNoWindow(title);
+}
+
+// Answers the question titled title with its default button, as Return does.
+bool answerWithDefault(DesktopUser& user, const QString& title)
+{
+    if (!user.waitForWindow(title).has_value() || user.shownTitles().count(title) != 1 || !user.focusWindow(title))
+        return false;
+    user.press(XK_Return);
+    return user.waitForNoWindow(title);
 }
 
 // How often the log says that the file could not be written for want of space.
@@ -250,11 +261,13 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     EXPECT_TRUE(dismiss(user, kHint)) << "the failed settings save is not said";
     EXPECT_TRUE(waitUntil([&] { return saidOnce(settingsPath); })) << log.constData();
 
-    // File -> Exit saves the assistant screens and the project once more, and says
-    // that it could not.
+    // File -> Exit saves the assistant screens and the project once more, says
+    // that it could not and asks whether to exit unsaved; Yes, and the settings
+    // that cannot be written are said too.
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
     EXPECT_TRUE(dismiss(user, kHint)) << "the failed save of the assistant screens is not said";
-    EXPECT_TRUE(dismiss(user, kWarning)) << "the failed save at exit is not said";
+    EXPECT_TRUE(answerWithDefault(user, kWarning)) << "the failed save at exit is not asked about";
+    EXPECT_TRUE(dismiss(user, kHint)) << "the settings that could not be saved are not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     log += player.readAll();
     EXPECT_EQ(failuresOf(log, project), 2) << log.constData();
@@ -283,7 +296,8 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
     EXPECT_TRUE(dismiss(user, kDaemonTitle)) << "the daemon's autostart entry that could not be written is not said";
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
     EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said";
-    EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not said";
+    EXPECT_TRUE(answerWithDefault(user, kWarning)) << "the project that could not be saved is not asked about";
+    EXPECT_TRUE(dismiss(user, kHint)) << "the settings that could not be saved are not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     const QByteArray log = player.readAll();
     for (const QString& path :

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -187,6 +188,40 @@ TEST_F(AcceptorSettingPanelFilesTest, AReadOnlyFileIsReportedAndKept)
     EXPECT_TRUE(ui().label_warning->isVisible());
     EXPECT_EQ(contents(target), "old");
     EXPECT_EQ(QFile::permissions(target) & QFileDevice::WriteOwner, 0);
+}
+
+// Save-all keeps the screen parameters in LED.kvattr: one that cannot be written
+// is said with the reason, once, and the rest of save-all goes on.
+TEST_F(AcceptorSettingPanelFilesTest, AnLedKvattrThatCannotBeWrittenIsSaid)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> block;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& file) { QDir().mkpath(file + "/inside"); }},
+        {"a read-only file", [](const QString& file) {
+             write(file, "old");
+             QFile::setPermissions(file, QFileDevice::ReadOwner);
+         }},
+    };
+    open(WorkingSendingCard);
+    const QString parameters = root() + "LED.kvattr";
+    for (const Case& c : cases) {
+        c.block(parameters);
+        boxes.shown.clear();
+        panel->saveAllParameters();
+        ASSERT_EQ(boxes.shown.size(), 1) << c.what;
+        EXPECT_EQ(boxes.shown[0].kind, Kind::Warning) << c.what;
+        EXPECT_EQ(boxes.shown[0].title, "hint") << c.what;
+        const QString said = "Cannot write file " + parameters + ":\n";
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(said)) << boxes.shown[0].text.toStdString();
+        EXPECT_GT(boxes.shown[0].text.size(), said.size() + 1) << c.what << ": with the reason";
+        EXPECT_TRUE(QFile::exists(root() + "ledconfig.kvprj")) << c.what;
+        QFile::setPermissions(parameters, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QDir(parameters).removeRecursively();
+        QFile::remove(parameters);
+    }
 }
 
 TEST_F(AcceptorSettingPanelFilesTest, AnArgumentIsReadOnlyWhenAskedForAndMissingColoursAre255)

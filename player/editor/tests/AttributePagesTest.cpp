@@ -184,6 +184,22 @@ TEST_F(AttributePagesTest, ACaptureBeyondTheScreenIsShownCutAtItsEdge)
     EXPECT_EQ(web.width, 400) << "the record keeps its rectangle";
 }
 
+// A web page keeps no show time: its field, which would change nothing, is
+// disabled, and a desktop capture shown after it has its own again.
+TEST_F(AttributePagesTest, TheShowTimeIsDisabledForAWebPage)
+{
+    WinPrintData desktop;
+    WebData web;
+    web.itemtype = 29;
+    for (MaterialBase* capture : std::initializer_list<MaterialBase*>{&desktop, &web, &desktop}) {
+        editor.showMaterialPage(capture);
+        const bool kept = capture->itemtype != 29;
+        EXPECT_EQ(enabled("timeEdit_cutTime"), kept) << capture->itemtype;
+        EXPECT_EQ(enabled("label_16"), kept) << capture->itemtype;
+        EXPECT_TRUE(enabled("widget_WinCutX")) << capture->itemtype;
+    }
+}
+
 TEST_F(AttributePagesTest, ClockTimerAndWeatherShowTheirPanelAloneWithItsRecord)
 {
     auto* clockPanel = editor.findChild<ClockAttributeWindow*>();

@@ -220,6 +220,18 @@ TEST_F(MaterialInsertionTest, DesktopCaptureCoversTheFullScreenClientArea)
     EXPECT_EQ(window->mode(), 0) << "captures play from where the window is";
 }
 
+// The play log files plays under the material's name: a web page is named as one.
+TEST_F(MaterialInsertionTest, AWebPageIsNamedAsAWebPageNotAsADesktopCapture)
+{
+    pane->slotInsertWeb();
+    pane->slotAddDesktop();
+    const std::vector<Material*> made = materialsOf(window);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->data().itemtype, 29);
+    EXPECT_EQ(made[0]->data().name, "Web Page");
+    EXPECT_EQ(made[1]->data().name, "WinPrint");
+}
+
 TEST_F(MaterialInsertionTest, AMissingPictureIsToldAndSkipped)
 {
     const QString first = picture("1.png");

@@ -15,10 +15,12 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -260,6 +262,98 @@ TEST_F(TablePicturesTest, ThePicturesHoldTheTableAlone)
                 strange += tableColours.contains(picture.pixel(x, y)) ? 0 : 1;
         ASSERT_EQ(strange, 0) << path.toStdString();
     }
+}
+
+// A table far taller than the desktop renders off screen: the editor keeps its
+// size and the table is never shown while it is drawn, and the pictures are those
+// of an editor that was never shown at all.
+TEST_F(TablePicturesTest, ATallTableRendersOffScreenToTheSamePictures)
+{
+    // What the shown editor did while the table was drawn.
+    struct Watch : QObject {
+        QWidget* editor = nullptr;
+        QWidget* container = nullptr;
+        QWidget* table = nullptr;
+        std::vector<QSize> editorSizes;
+        int tablePaints = 0;
+        int shownTablePaints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == editor && event->type() == QEvent::Resize)
+                editorSizes.push_back(static_cast<QResizeEvent*>(event)->size());
+            if (watched == table && event->type() == QEvent::Paint) {
+                ++tablePaints;
+                shownTablePaints += container->isVisible() ? 1 : 0;
+            }
+            return false;
+        }
+    };
+    // 400 rows of 25 px: 10,000 px, taller than any desktop.
+    const auto generate = [this](Watch* watch) {
+        SetUp();
+        setPage(QSize(240, 100), QSize(240, 100));
+        makeTable(400, {60, 60, 60, 60}, 25);
+        if (watch) {
+            editor->show();
+            QApplication::processEvents();
+            watch->editor = editor.get();
+            watch->container = editor->form().widget;
+            watch->table = editor->table()->viewport();
+            watch->editorSizes.push_back(editor->size());
+            editor->installEventFilter(watch);
+            watch->table->installEventFilter(watch);
+        }
+        editor->slotGenerateProgram();
+        std::vector<QImage> pictures;
+        for (const QString& path : editor->scrollPictures() + editor->pagePictures())
+            pictures.emplace_back(path);
+        TearDown();
+        return pictures;
+    };
+    const std::vector<QImage> neverShown = generate(nullptr);
+    Watch watch;
+    const std::vector<QImage> shown = generate(&watch);
+
+    EXPECT_GT(watch.tablePaints, 0) << "the table was drawn";
+    EXPECT_EQ(watch.shownTablePaints, 0) << "the table was drawn where it shows";
+    for (const QSize& size : watch.editorSizes)
+        EXPECT_EQ(size, watch.editorSizes.front()) << "the editor grew to " << size.height() << " px";
+    ASSERT_EQ(shown.size(), 200u);
+    ASSERT_EQ(neverShown.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_TRUE(shown[i] == neverShown[i]) << "picture " << i;
+}
+
+// The table file that cannot be written is said once its work is over: its
+// progress window has gone by then, not left standing under the message.
+TEST_F(TablePicturesTest, AFailedWriteIsSaidOnceItsProgressWindowHasGone)
+{
+    struct ProgressWatch : dialogs::RecordingDialogs {
+        std::function<bool()> progressShown;
+        std::vector<bool> progressAtWarning;
+        void warning(QWidget* parent, const QString& title, const QString& text, Button button) override
+        {
+            progressAtWarning.push_back(progressShown());
+            RecordingDialogs::warning(parent, title, text, button);
+        }
+    } watch;
+    TableFileSteps watchedSteps{watch};
+    editor = std::make_unique<TableEdit>(watch, pageSize, watchedSteps);
+    editor->setTablePath(temp.filePath(QStringLiteral("scores.kvtbs")));
+    watch.progressShown = [this] { return editor->findChild<QProgressDialog*>() != nullptr; };
+    setPage(QSize(240, 100), QSize(240, 100));
+    makeTable(2000, {60, 60, 60, 60}, 25);
+    writeFile(temp.filePath(QStringLiteral("plain")), "not a folder");
+    watch.fileAnswers.enqueue(temp.filePath(QStringLiteral("plain/t.kvtbs")));
+    editor->setModified(true);
+    editor->show();
+    editor->slotGenerateProgram();
+
+    ASSERT_EQ(watch.progressAtWarning.size(), 1u);
+    EXPECT_FALSE(watch.progressAtWarning[0]) << "said under its progress window";
+    EXPECT_TRUE(watch.shown.back().text.startsWith(QStringLiteral("Save failed!\n"))) << watch.shown.back().text.toStdString();
+    EXPECT_TRUE(editor->modified());
+    EXPECT_TRUE(editor->isVisible()) << "the editor stays with its table";
 }
 
 TEST_F(TablePicturesTest, GenerateClearsOnlyTheTablesOwnFolders)

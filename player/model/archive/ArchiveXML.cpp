@@ -94,12 +94,17 @@ bool ArchiveXML::loadDocument(const QString& path)
 {
     document_.Clear();
     document_.ClearError();
+    error_.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = file.errorString();
         return false;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        error_ = file.errorString();
         return false;
+    }
     const char* text = bytes.constData();
     if (bytes.startsWith(kUtf8Bom))
         text += std::strlen(kUtf8Bom);

@@ -30,7 +30,9 @@ public:
 
     int open(const QString& path, int mode, int reserved = 0) override;
     int close() override;
-    // Why the last close could not write the file; empty after one that did.
+    // Why the last open could not read the file (empty when it read it, or read it
+    // and it did not parse), or why the last close could not write it (empty after
+    // one that did).
     const QString& errorString() const { return error_; }
 
     int writeLong(const char* name, int64_t value, int flags) override;

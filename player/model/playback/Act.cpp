@@ -50,6 +50,12 @@ void Act::removeActContent(ActContent* window)
     if (!window)
         return;
     window->addRef();
+    {
+        // A removed window is nobody's to run: a later start must not find it.
+        CThreadLockHandle tree(&treeLock(), true);
+        if (askingWindow_ == window)
+            askingWindow_ = nullptr;
+    }
     remove(window);
     window->clear();
     window->release();

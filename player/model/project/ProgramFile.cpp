@@ -107,11 +107,14 @@ ProgramFile::Reading::~Reading()
     dropAllScreens(screens_);
 }
 
-std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path)
+std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QString* openError)
 {
     ArchiveXML archive;
-    if (archive.open(path, ILedFile::ModeRead) != 0)
+    if (archive.open(path, ILedFile::ModeRead) != 0) {
+        if (openError)
+            *openError = archive.errorString();
         return nullptr;
+    }
     auto reading = std::make_unique<Reading>(path);
     const int maxItems = TreeArchive::maxItemsIn(QFileInfo(path).size());
     ManagerRecord record(reading->screens_, *reading->commands_, engine_, maxItems);
@@ -132,9 +135,9 @@ void ProgramFile::take(Reading& reading)
     }
 }
 
-int ProgramFile::load(const QString& path)
+int ProgramFile::load(const QString& path, QString* openError)
 {
-    const std::unique_ptr<Reading> reading = read(path);
+    const std::unique_ptr<Reading> reading = read(path, openError);
     if (!reading)
         return -1;
     take(*reading);

@@ -40,11 +40,13 @@ public:
     }
 
     // Null when the file cannot be opened or read, or its version is not 1.03.
-    std::unique_ptr<Reading> read(const QString& path);
+    // openError, when given, says why a file could not be opened or read ("Permission
+    // denied"); it stays empty for one read that holds no program.
+    std::unique_ptr<Reading> read(const QString& path, QString* openError = nullptr);
     // The model's program gives way to what was read; the host hears of each new screen.
     void take(Reading& reading);
     // read, then take: 0 when read, -1 when not (the model unchanged).
-    int load(const QString& path);
+    int load(const QString& path, QString* openError = nullptr);
     // 0 when written; -1 when the file could not be written (nothing half-written is
     // left), error, when given, saying why.
     int save(const QString& path, QString* error = nullptr);

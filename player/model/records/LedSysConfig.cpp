@@ -1,5 +1,6 @@
 #include "records/LedSysConfig.h"
 
+#include "archive/ArchiveXML.h"
 #include "archive/RecordStream.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,10 @@ QString LedSysConfig::defaultsFilePath()
     return QCoreApplication::applicationFilePath() + QStringLiteral(".cfg");
 }
 
-bool LedSysConfig::loadOrDefaults(const QString& path, const QString& defaultsPath)
+bool LedSysConfig::loadOrDefaults(const QString& path, const QString& defaultsPath, QString* openError)
 {
     if (QFileInfo::exists(path))
-        return load(path);
+        return load(path, openError);
     LedSysConfig defaults;
     if (!defaults.load(defaultsPath))
         return false;
@@ -43,19 +44,26 @@ bool LedSysConfig::loadOrDefaults(const QString& path, const QString& defaultsPa
     return true;
 }
 
-bool LedSysConfig::load(const QString& path)
+bool LedSysConfig::load(const QString& path, QString* openError)
 {
-    ILedFile* archive = createArchive(true);
-    if (archive->open(path, ILedFile::ModeRead) != 0)
+    ArchiveXML archive;
+    if (archive.open(path, ILedFile::ModeRead) != 0) {
+        if (openError)
+            *openError = archive.errorString();
         return false;
-    return serialize(*archive, false) == 0;
+    }
+    return serialize(archive, false) == 0;
 }
 
-bool LedSysConfig::save(const QString& path)
+bool LedSysConfig::save(const QString& path, QString* error)
 {
-    ILedFile* archive = createArchive(true);
-    if (archive->open(path, ILedFile::ModeWrite) != 0)
+    ArchiveXML archive;
+    if (archive.open(path, ILedFile::ModeWrite) != 0)
         return false;
-    serialize(*archive, true);
-    return archive->close() == 0;
+    serialize(archive, true);
+    if (archive.close() == 0)
+        return true;
+    if (error)
+        *error = archive.errorString();
+    return false;
 }

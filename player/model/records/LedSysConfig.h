@@ -22,11 +22,13 @@ struct LedSysConfig : LEDGlobalData {
     // the play-log folder, the recording file and the copy and play paths), which
     // lead into whoever wrote it: they keep this user's. False when neither gave
     // settings; they are then left as they were.
-    bool loadOrDefaults(const QString& path, const QString& defaultsPath);
+    bool loadOrDefaults(const QString& path, const QString& defaultsPath, QString* openError = nullptr);
 
-    // Reads the file through the shared archive. False when it cannot be read or
-    // holds no configuration; the settings are then left as they were.
-    bool load(const QString& path);
-    // Writes the file through the shared archive; false when it could not be saved.
-    bool save(const QString& path);
+    // Reads the file. False when it cannot be read or holds no configuration; the
+    // settings are then left as they were. openError, when given, says why a file
+    // could not be opened or read; it stays empty for one that did not parse.
+    bool load(const QString& path, QString* openError = nullptr);
+    // Writes the file whole or not at all; false when it could not be saved, error,
+    // when given, saying why.
+    bool save(const QString& path, QString* error = nullptr);
 };

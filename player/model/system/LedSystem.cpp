@@ -10,22 +10,33 @@ LedSystem::LedSystem(const QString& configPath, const QString& defaultsPath) : c
 {
     setSystemRoot(this);
     // A missing or unreadable file leaves the defaults.
-    configUnreadable_ = !config_.loadOrDefaults(configPath_, defaultsPath) && QFileInfo::exists(configPath_);
+    configUnreadable_ =
+        !config_.loadOrDefaults(configPath_, defaultsPath, &configReadError_) && QFileInfo::exists(configPath_);
 }
 
 LedSystem::~LedSystem()
 {
     // Nothing may read the configuration on the engine's thread once it is gone.
     shutdown();
-    if (configUnreadable_) {
+    // The owner saves at its exit, where a failure can be shown; the end saves only
+    // for an owner that did not.
+    QString error;
+    if (configUnreadable_)
         qWarning() << "Settings not saved: the file" << configPath_ << "could not be read at the start and is kept";
-    } else {
-        // The user's configuration folder may not be there yet.
-        QDir().mkpath(QFileInfo(configPath_).absolutePath());
-        config_.save(configPath_);
-    }
+    else if (!savedByOwner_ && !saveConfig(&error))
+        qWarning() << "Settings not saved to" << configPath_ << ":" << error;
     if (systemRoot() == this)
         setSystemRoot(nullptr);
+}
+
+bool LedSystem::saveConfig(QString* error)
+{
+    if (configUnreadable_)
+        return false;
+    savedByOwner_ = true;
+    // The user's configuration folder may not be there yet.
+    QDir().mkpath(QFileInfo(configPath_).absolutePath());
+    return config_.save(configPath_, error);
 }
 
 bool LedSystem::playsOnScreen(DisplayDevice* screen)

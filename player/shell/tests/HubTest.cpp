@@ -16,12 +16,14 @@
 #include "weather/WeatherDataTransfer.h"
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
+#include "records/LedSysConfig.h"
 #include "topMainWidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTreeWidget>
@@ -199,6 +201,78 @@ TEST_F(HubFixture, CloseQuestionAnswers)
         // Exiting without saving leaves nothing for the destructor to ask about.
         EXPECT_EQ(session->needsSaving(), c.unsaved && c.loopCode == 42) << c.answer;
     }
+}
+
+// The project's file cannot be written: the operator's own exit says why and asks
+// whether to exit unsaved; Cancel, or closing the box, keeps the player open with
+// the edits unsaved. An exit the daemon orders, or a quit signal (both end through
+// saveAndExit), still ends, saying nothing.
+TEST_F(HubFixture, AFailedSaveAtTheOperatorsExitOffersToStay)
+{
+    hub->changeLanguage(topMainWidget::English);
+    hub->startSettings().NeedToSavePro = true;
+    const QString project = QDir::toNativeSeparators(home() + "/Documents/KVLEDDataV5/unnamed/unnamed.kvpro");
+    // A folder in its place refuses root too.
+    ASSERT_TRUE(QDir().mkpath(project + "/inside"));
+    session->setSaved(false);
+    const QString said = hubText("The project could not be saved to %1.").arg(project) + '\n';
+    const QString question = hubText("Exit without saving?");
+    const auto operatorsExit = [&](int answer) {
+        dialogs.shown.clear();
+        dialogs.choiceAnswers.enqueue(answer);
+        const int loopCode = runLoopWith([&] { hub->slotPlayerClose(); });
+        EXPECT_EQ(dialogs.shown.size(), 1);
+        if (dialogs.shown.size() != 1)
+            return loopCode;
+        const dialogs::RecordingDialogs::Shown& asked = dialogs.shown[0];
+        EXPECT_EQ(asked.kind, dialogs::RecordingDialogs::Kind::Choice);
+        EXPECT_EQ(asked.title, QStringLiteral("warning"));
+        EXPECT_TRUE(asked.text.startsWith(said)) << asked.text.toStdString();
+        EXPECT_GT(asked.text.size(), said.size() + question.size() + 1) << "with the file's error";
+        EXPECT_TRUE(asked.text.endsWith('\n' + question)) << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, QStringList({"Yes", "Cancel"}));
+        EXPECT_TRUE(session->needsSaving()) << "the edit is kept";
+        EXPECT_TRUE(QFileInfo(project).isDir());
+        return loopCode;
+    };
+    EXPECT_EQ(operatorsExit(1), 42) << "Cancel stays";
+    EXPECT_FALSE(hub->isClosing());
+    EXPECT_EQ(operatorsExit(-1), 42) << "the box closed stays";
+    EXPECT_FALSE(hub->isClosing());
+
+    // The same failure on an exit nobody watches ends the player.
+    dialogs.shown.clear();
+    EXPECT_EQ(runLoopWith([&] { hub->saveAndExit(); }), 0);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(hub->isClosing());
+
+    EXPECT_EQ(operatorsExit(0), 0) << "Yes exits unsaved";
+}
+
+// Settings that cannot be written at the exit are said as the project's are; an
+// exit nobody watches (the daemon's order, a quit signal) only logs it.
+TEST_F(HubFixture, SettingsThatCannotBeWrittenAtTheExitAreSaid)
+{
+    hub->changeLanguage(topMainWidget::English);
+    hub->startSettings().NeedToSavePro = true;
+    const QString settings = LedSysConfig::filePath();
+    // A file where the settings' folder should be.
+    QDir().mkpath(QFileInfo(QFileInfo(settings).absolutePath()).absolutePath());
+    QFile folder(QFileInfo(settings).absolutePath());
+    ASSERT_TRUE(folder.open(QIODevice::WriteOnly));
+    folder.close();
+
+    EXPECT_EQ(runLoopWith([&] { hub->saveAndExit(); }), 0);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    EXPECT_EQ(runLoopWith([&] { hub->slotPlayerClose(); }), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
+    EXPECT_EQ(dialogs.shown[0].title, hubText("hint"));
+    const QString said = hubText("Cannot write file %1:\n%2.").arg(settings, QString());
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(said.chopped(1))) << dialogs.shown[0].text.toStdString();
+    EXPECT_GT(dialogs.shown[0].text.size(), said.size()) << "with the file's error";
+    EXPECT_TRUE(takeSavedProject()) << "the project is saved all the same";
 }
 
 TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimises)

@@ -10,6 +10,7 @@
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
 #include "RecordMediaWidget.h"
+#include "RefusedFileAccess.h"
 #include "RecordingHost.h"
 #include "ScreenAssitant.h"
 #include "ScreenSettingCallBack.h"
@@ -687,6 +688,35 @@ TEST_F(ProjectFilesFixture, AfterAFailedStartUpASaveTheUserAsksForAsksForTheFile
     EXPECT_EQ(bytes(wall), good.left(good.size() / 2));
     EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(chosen.toUtf8() + "</LoadPath>"));
     EXPECT_EQ(screen->data().uid, "made after the start");
+}
+
+// A start-up project that cannot be opened is said with the reason the system
+// gives; one that was read but holds no project keeps the text that says so.
+TEST_F(ProjectFilesFixture, AStartUpProjectThatCannotBeOpenedIsSaidWithTheReason)
+{
+    addScreen("s1", 320);
+    const QString unnamed = QDir::toNativeSeparators(unnamedFolder() + "unnamed.kvpro");
+    QDir().mkpath(unnamedFolder());
+    ASSERT_TRUE(hub->saveProject(unnamed));
+    const QByteArray good = bytes(unnamed);
+    manager.clear();
+    dialogs.shown.clear();
+    {
+        const RefusedFileAccess refused(unnamed);
+        if (!refused.refuses())
+            GTEST_SKIP() << "this file system lets the test read a file without permissions";
+        EXPECT_EQ(hub->loadStartupProject(), -1);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, hubText("Cannot read file %1:\n%2.").arg(unnamed, "Permission denied"));
+    EXPECT_EQ(bytes(unnamed), good);
+
+    writeBytes(unnamed, good.left(good.size() / 2));
+    dialogs.shown.clear();
+    EXPECT_EQ(hub->loadStartupProject(), -1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text,
+              hubText("Cannot read file %1:\n%2.").arg(unnamed, hubText("it is empty, cut short or no project")));
 }
 
 TEST_F(ProjectFilesFixture, LayoutIsWrittenFromTheProjectAndReadBackIntoIt)

@@ -1,5 +1,6 @@
 #include "FrameBlockReader.h"
 #include "FrameBlockWriter.h"
+#include "RefusedFileAccess.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "surface/DisplaySub.h"
 #include "system/DisplayDeviceManager.h"
@@ -453,7 +454,10 @@ TEST(LedSystem, KeepsAnUnreadableConfigurationAsItIs)
         {
             LedSystem system(path);
             EXPECT_TRUE(system.configUnreadable());
+            EXPECT_TRUE(system.configReadError().isEmpty()) << "read, but no settings";
             EXPECT_EQ(system.framePeriod(), 30) << "the defaults";
+            QString error;
+            EXPECT_FALSE(system.saveConfig(&error)) << "nothing is written over it";
             system.setFramePeriod(40);
         }
         EXPECT_EQ(fileBytes(path), bytes);
@@ -463,6 +467,51 @@ TEST(LedSystem, KeepsAnUnreadableConfigurationAsItIs)
     { LedSystem written(path); }
     LedSystem read(path);
     EXPECT_FALSE(read.configUnreadable());
+}
+
+// A settings file its permissions refuse is said with the reason, and kept.
+TEST(LedSystem, AConfigurationRefusedByItsPermissionsSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Orvexa.cfg");
+    { LedSystem written(path); }
+    const QByteArray bytes = fileBytes(path);
+    {
+        const RefusedFileAccess refused(path);
+        if (!refused.refuses())
+            GTEST_SKIP() << "this file system lets the test read a file without permissions";
+        LedSystem system(path);
+        EXPECT_TRUE(system.configUnreadable());
+        EXPECT_EQ(system.configReadError(), QStringLiteral("Permission denied"));
+    }
+    EXPECT_EQ(fileBytes(path), bytes);
+}
+
+// The owner saves at its exit, where it can show a failure: the save says why it
+// failed, and the end then leaves the file to what the owner's save did.
+TEST(LedSystem, TheOwnersSaveSaysWhyItFailedAndSparesTheEndItsOwn)
+{
+    QTemporaryDir dir;
+    // A file where its folder should be.
+    ASSERT_TRUE(writeFileBytes(dir.filePath("Orvexa"), "a file"));
+    {
+        LedSystem system(dir.filePath("Orvexa/Orvexa.cfg"));
+        QString error;
+        EXPECT_FALSE(system.saveConfig(&error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(fileBytes(dir.filePath("Orvexa")), "a file");
+
+    const QString path = dir.filePath("Orvexa.cfg");
+    {
+        LedSystem system(path);
+        system.setFramePeriod(40);
+        QString error;
+        EXPECT_TRUE(system.saveConfig(&error)) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty());
+        ASSERT_TRUE(writeFileBytes(path, "changed since"));
+    }
+    EXPECT_EQ(fileBytes(path), "changed since");
 }
 
 // The main window embeds the system and is its host, so by the time the system

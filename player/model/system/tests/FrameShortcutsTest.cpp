@@ -272,8 +272,14 @@ const std::vector<Program>& programs()
          },
          [](Play& play, int ms) {
              Act* act = play.screens[0]->first();
-             if (ms > 0 && ms % 400 == 0)
-                 act->removeActContent(childrenOf<ActContent>(*act).back());
+             if (ms > 0 && ms % 400 == 0) {
+                 // The window removed had asked to play alone; the act's start that
+                 // follows plays what is left.
+                 ActContent* removed = childrenOf<ActContent>(*act).back();
+                 act->setAskingWindow(removed);
+                 act->removeActContent(removed);
+                 act->startPlay();
+             }
              if (ms > 1 && ms % 400 == 1)
                  Play::addMoving(act, kRemadePlace, {remadeColour(ms / 400), 100000})->run(true);
          }},

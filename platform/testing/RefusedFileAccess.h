@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// Makes a file refuse to be read, as another user's file refuses its reader: the
+// file loses all its permissions, and while the guard lives the calling thread
+// also gives up the capabilities root reads past permissions with
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH). Capabilities belong to a thread, so the
+// test's other threads keep theirs; the guard gives them back and the file its
+// permissions. refuses() tells whether an open of the file really fails with
+// EACCES here; a test skips when it does not (a file system without permissions).
+class RefusedFileAccess {
+public:
+    explicit RefusedFileAccess(const QString& path)
+        : path_(path), permissions_(QFile::permissions(path))
+    {
+        QFile::setPermissions(path_, {});
+        if (::geteuid() == 0 && readCapabilities())
+            capabilitiesDropped_ = setEffective(saved_[0].effective & ~kReadPastPermissions);
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+        refuses_ = fd < 0 && errno == EACCES;
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    ~RefusedFileAccess()
+    {
+        if (capabilitiesDropped_)
+            setEffective(saved_[0].effective);
+        QFile::setPermissions(path_, permissions_);
+    }
+
+    RefusedFileAccess(const RefusedFileAccess&) = delete;
+    RefusedFileAccess& operator=(const RefusedFileAccess&) = delete;
+
+    bool refuses() const { return refuses_; }
+
+private:
+    static constexpr __u32 kReadPastPermissions = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+    bool readCapabilities()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(SYS_capget, &header, saved_) == 0;
+    }
+
+    bool setEffective(__u32 lowEffective)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
+        data[0].effective = lowEffective;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QString path_;
+    QFile::Permissions permissions_;
+    __user_cap_data_struct saved_[2] = {};
+    bool capabilitiesDropped_ = false;
+    bool refuses_ = false;
+};
