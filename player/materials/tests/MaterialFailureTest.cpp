@@ -22,44 +22,17 @@ namespace {
 enum class Kind { Picture, Gif, Video, RichText, Word, Sheet, Slides, Table };
 enum class Breakage { MissingAtStart, RemovedWhilePlaying, AFolderInItsPlace, Garbage, CutShort };
 
+const char* const kKindNames[] = {"Picture", "Gif", "Video", "RichTextPages", "WordPages", "SheetPages", "Slides", "TablePages"};
+const char* const kBreakageNames[] = {"MissingAtStart", "RemovedWhilePlaying", "AFolderInItsPlace", "Garbage", "CutShort"};
+
 const char* nameOf(Kind kind)
 {
-    switch (kind) {
-    case Kind::Picture:
-        return "Picture";
-    case Kind::Gif:
-        return "Gif";
-    case Kind::Video:
-        return "Video";
-    case Kind::RichText:
-        return "RichTextPages";
-    case Kind::Word:
-        return "WordPages";
-    case Kind::Sheet:
-        return "SheetPages";
-    case Kind::Slides:
-        return "Slides";
-    case Kind::Table:
-        return "TablePages";
-    }
-    return "";
+    return kKindNames[int(kind)];
 }
 
 const char* nameOf(Breakage breakage)
 {
-    switch (breakage) {
-    case Breakage::MissingAtStart:
-        return "MissingAtStart";
-    case Breakage::RemovedWhilePlaying:
-        return "RemovedWhilePlaying";
-    case Breakage::AFolderInItsPlace:
-        return "AFolderInItsPlace";
-    case Breakage::Garbage:
-        return "Garbage";
-    case Breakage::CutShort:
-        return "CutShort";
-    }
-    return "";
+    return kBreakageNames[int(breakage)];
 }
 
 // The page kinds' type numbers.

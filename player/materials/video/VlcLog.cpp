@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 Q_LOGGING_CATEGORY(lcVlc, "orvexa.vlc", QtWarningMsg)
 
@@ -46,19 +45,18 @@ bool noAudioOutput()
 
 void take(int level, const char* objectKind, const QString& text)
 {
-    if (level < LIBVLC_ERROR) {
-        qCDebug(lcVlc).noquote() << objectKind << text;
+    const QLatin1String kind(objectKind ? objectKind : "");
+    // Each audio module that could not open a device says why; whether any could is
+    // told by the decoder that wanted one.
+    const bool noAudio = kind == QLatin1String("decoder") && text.contains(QLatin1String("failed to create audio output"));
+    if (noAudio && !audioMissing.exchange(true)) {
+        qCWarning(lcVlc) << "No audio output can be opened: videos play their pictures without sound";
         return;
     }
-    if (objectKind && std::strcmp(objectKind, "audio output") == 0) {
-        if (!audioMissing.exchange(true))
-            qCWarning(lcVlc).noquote() << "No audio output can be opened (" << text
-                                       << "): videos play their pictures without sound";
-        else
-            qCDebug(lcVlc).noquote() << objectKind << text;
-        return;
-    }
-    qCWarning(lcVlc).noquote() << objectKind << text;
+    if (level < LIBVLC_ERROR || noAudio || kind == QLatin1String("audio output"))
+        qCDebug(lcVlc).noquote() << kind << text;
+    else
+        qCInfo(lcVlc).noquote() << kind << text;
 }
 
 } // namespace VlcLog
