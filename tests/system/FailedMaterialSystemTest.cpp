@@ -171,6 +171,9 @@ TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayA
     const qint64 removed = QDateTime::currentSecsSinceEpoch();
     const int loggedBefore = loggedPlays(logFolder).size();
     const double failing = processorMsOver(pid);
+    std::printf("processor time over %d ms: %.0f ms while everything plays, %.0f ms without the picture\n", kMeasureMs,
+                playing, failing);
+    EXPECT_LE(failing, 2 * playing + 1000) << "while everything played: " << playing << " ms";
     // A pass of the play log comes every 5 s: the plays of the measure are written by then.
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -182,9 +185,6 @@ TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayA
         kLongWaitMs))
         << "no failed play of the picture in the play log";
     output += player.readAll();
-    std::printf("processor time over %d ms: %.0f ms while everything plays, %.0f ms without the picture\n", kMeasureMs,
-                playing, failing);
-    EXPECT_LE(failing, 2 * playing + 1000) << "while everything played: " << playing << " ms";
 
     // At most a play of each act per second of the measure and the pass after it.
     const QList<LoggedPlay> plays = loggedPlays(logFolder);
