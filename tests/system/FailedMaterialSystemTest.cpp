@@ -2,15 +2,14 @@
 // plays, as a venue's program loses one of its files: the program goes on, the play
 // log says each failed play once, the player's processor time stays near what it
 // takes while everything plays, and a SIGTERM ends it in time, with the project saved.
+#include "PlayerStart.h"
 #include "SavedSession.h"
-#include "StartSettingsFile.h"
 #include "StartedProcesses.h"
 #include "TemporaryRuntimeDir.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 #include "archive/DataFolder.h"
-#include "records/LEDGlobalData.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utime.h>
 
@@ -86,8 +86,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
             GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
+        userHome.emplace(home.path());
         x = std::make_unique<XvfbServer>(1280, 800);
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
     }
@@ -96,33 +95,8 @@ protected:
     {
         if (x)
             killProcessesStartedHere(static_cast<pid_t>(x->processId()));
-        qputenv("HOME", savedHome);
-        if (!savedConfig.isNull())
-            qputenv("XDG_CONFIG_HOME", savedConfig);
     }
 
-    // The saved session, with the play log on.
-    static void writeSession()
-    {
-        const QString written = SavedSession::write(kScreen, QString());
-        ASSERT_TRUE(written.isEmpty()) << written.toStdString();
-        const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-        LEDGlobalData settings;
-        ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
-        settings.mEnblelayerlog = true;
-        ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
-    }
-
-    void startPlayer(QProcess& player) const
-    {
-        QProcessEnvironment env = x->clientEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        player.setProcessEnvironment(env);
-        player.setProcessChannelMode(QProcess::MergedChannels);
-        player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
-        ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
-    }
 
     // The processor time the player takes over the measure's time.
     static double processorMsOver(pid_t pid)
@@ -132,23 +106,24 @@ protected:
         return processorMs(pid) - before;
     }
 
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir home;
     TemporaryRuntimeDir runtime;
+    std::optional<PlayerStart::UserHome> userHome;
     std::unique_ptr<XvfbServer> x;
 };
 
 TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayAndCostsNoMore)
 {
-    ASSERT_NO_FATAL_FAILURE(writeSession());
+    const QString written = SavedSession::write(kScreen, QString(), true);
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
     const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
     const QString project = getDataDirPath() + QStringLiteral("unnamed/unnamed.kvpro");
     const QString picture = SavedSession::picturePath();
     const QString pictureName = QFileInfo(picture).fileName();
 
     QProcess player;
-    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    const QString notStarted = PlayerStart::start(player, kProgramDir, *x, home.path());
+    ASSERT_TRUE(notStarted.isEmpty()) << notStarted.toStdString();
     const pid_t pid = static_cast<pid_t>(player.processId());
     QByteArray output;
     // Both acts have played, and the play log has their plays.

@@ -178,10 +178,11 @@ QString writeProject(const QList<Screen>& screens, const QString& picturePath)
     return failure;
 }
 
-QString writeStartSettings()
+QString writeStartSettings(bool playLog)
 {
     LEDGlobalData settings;
     settings.AutoPlay = true;
+    settings.mEnblelayerlog = playLog;
     // The main window stays up, as the operator works in it.
     settings.AutoMin = false;
     const QString path = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
@@ -219,19 +220,19 @@ QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 
 } // namespace
 
-QString write(const Screen& screen, const QString& adapter)
+QString write(const Screen& screen, const QString& adapter, bool playLog)
 {
-    return write(QList<Screen>{screen}, adapter);
+    return write(QList<Screen>{screen}, adapter, playLog);
 }
 
-QString write(const QList<Screen>& screens, const QString& adapter)
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog)
 {
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
     QString failure = writeProject(screens, picture);
     if (failure.isEmpty())
-        failure = writeStartSettings();
+        failure = writeStartSettings(playLog);
     if (failure.isEmpty() && !adapter.isEmpty())
         failure = writeHardwareConfiguration(printArea(screens), adapter);
     return failure;

@@ -42,8 +42,9 @@ constexpr QRgb kTextColour = 0xFF00FF;
 
 // Empty when every file is written, else what failed. Without an adapter the
 // configurator keeps its own defaults.
-QString write(const Screen& screen, const QString& adapter);
-QString write(const QList<Screen>& screens, const QString& adapter);
+// With playLog, the start settings have the play log on.
+QString write(const Screen& screen, const QString& adapter, bool playLog = false);
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog = false);
 
 // Where screen i lies in the screens' container.
 QPoint placeInContainer(const QList<Screen>& screens, int i);
