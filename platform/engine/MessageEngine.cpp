@@ -255,14 +255,24 @@ int64_t MessageEngine::nextWakeMs() const
     return next;
 }
 
+// Starts, events and stops go first, but never for good: objects that keep each
+// other busy with events (a material that ends as soon as it starts) would hold
+// back every timer, and with them the frames and the play log.
 bool MessageEngine::runOne(Lock& lock)
 {
+    if (tasksInARow_ >= kTasksBeforeDueWork && timerDue()) {
+        tasksInARow_ = 0;
+        runTimer(lock);
+        return true;
+    }
     if (!tasks_.empty()) {
+        ++tasksInARow_;
         std::unique_ptr<Task> task = std::move(tasks_.front());
         tasks_.pop_front();
         runTask(lock, *task);
         return true;
     }
+    tasksInARow_ = 0;
     if (timerDue()) {
         runTimer(lock);
         return true;

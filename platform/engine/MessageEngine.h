@@ -105,4 +105,7 @@ private:
     bool waiting_ = false;
     int64_t plannedWakeMs_ = INT64_MAX;
     uint64_t wakeUps_ = 0;
+    // Tasks run one after the other while work was due; after this many, due work runs.
+    static constexpr int kTasksBeforeDueWork = 64;
+    int tasksInARow_ = 0;
 };

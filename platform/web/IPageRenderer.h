@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <QUrl>
 
 #include <cstdint>
@@ -17,6 +18,9 @@ public:
     // When a picture newer than `seen` is there: fills frame, returns its number.
     // Otherwise returns `seen` and leaves frame alone. Pictures are numbered from 1.
     virtual uint64_t takeFrame(uint64_t seen, QImage& frame) = 0;
+    // Why the page could not be loaded (not reached, no web engine); empty while it
+    // loads or once it has.
+    virtual QString failure() = 0;
 };
 
 // A renderer over the web engine; one per page, made and dropped on any thread.

@@ -17,7 +17,7 @@ public:
         view_.setAttribute(Qt::WA_DontShowOnScreen);
         timer_.setInterval(kFramePeriodMs);
         connect(&timer_, &QTimer::timeout, this, &PageHost::grab);
-        connect(&view_, &QWebEngineView::loadFinished, &timer_, qOverload<>(&QTimer::start));
+        connect(&view_, &QWebEngineView::loadFinished, this, &PageHost::loaded);
     }
     void load(const QUrl& url, const QSize& size)
     {
@@ -27,6 +27,17 @@ public:
     }
 
 private:
+    // A page that could not be reached is not shown (the engine's own error page
+    // would be): the material is told instead.
+    void loaded(bool ok)
+    {
+        if (ok) {
+            timer_.start();
+            return;
+        }
+        timer_.stop();
+        frames_->fail(QStringLiteral("%1 could not be loaded").arg(view_.url().toDisplayString()));
+    }
     void grab()
     {
         const QImage picture = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -69,13 +80,19 @@ void WebEnginePageRenderer::load(const QUrl& url, const QSize& size)
             // A page the engine cannot show stays empty: the material fails, the player goes on.
             const QString reason = WebEngineStart::prepare();
             if (!reason.isEmpty()) {
-                qWarning().noquote() << "The web page is not shown, the web engine cannot start:" << reason;
+                frames->fail(QStringLiteral("the web engine cannot start: %1").arg(reason));
                 return;
             }
             *host = new PageHost(frames);
             (*host)->load(url, size);
         }))
-        qWarning() << "No widget application: the web page is not rendered:" << url.toDisplayString();
+        frames_->fail(QStringLiteral("no widget application renders web pages"));
+}
+
+QString WebEnginePageRenderer::failure()
+{
+    std::lock_guard<std::mutex> guard(frames_->mutex);
+    return frames_->failure;
 }
 
 uint64_t WebEnginePageRenderer::takeFrame(uint64_t seen, QImage& frame)

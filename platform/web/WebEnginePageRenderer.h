@@ -21,12 +21,19 @@ public:
 
     void load(const QUrl& url, const QSize& size) override;
     uint64_t takeFrame(uint64_t seen, QImage& frame) override;
+    QString failure() override;
 
     // The latest picture, shared between the GUI thread and the caller's.
     struct Frames {
         std::mutex mutex;
         QImage latest;
         uint64_t number = 0;
+        QString failure;
+        void fail(const QString& reason)
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            failure = reason;
+        }
     };
 
 private:

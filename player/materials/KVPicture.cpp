@@ -27,8 +27,8 @@ void KVPicture::dropLoad()
 }
 
 // The picture is read on a worker; work runs when the worker is done. A file that
-// is not there or may not be read finishes at once; one that turns out damaged
-// finishes as soon as its reader has found out.
+// is not there or may not be read fails at once; one that turns out damaged fails
+// as soon as its reader has found out.
 int KVPicture::start()
 {
     Material::start();
@@ -36,34 +36,45 @@ int KVPicture::start()
     image_ = QImage();
     dropLoad();
     const QFileInfo file(resolveMediaPath(QString::fromStdString(data().path)));
-    if (!file.exists() || file.isDir() || !file.isReadable()) {
-        finish();
-        return 0;
-    }
+    if (!file.exists())
+        return fail(QStringLiteral("%1: no such file").arg(file.filePath()));
+    if (file.isDir() || !file.isReadable())
+        return fail(QStringLiteral("%1: not a readable file").arg(file.filePath()));
     load_ = PictureLoad::start(file.filePath(), this);
     return 0;
 }
 
 int KVPicture::work()
 {
+    if (failed())
+        return holdFailure();
     if (drawCount_ > 0) {
         finish();
         return 0;
     }
+    QString error;
     if (load_) {
         if (!load_->isDone())
             return 0;
         image_ = load_->takeImage();
+        error = load_->errorString();
         dropLoad();
     }
     DisplaySub* target = surface();
-    if (image_.isNull() || !target) {
+    if (image_.isNull())
+        return fail(QStringLiteral("%1: %2").arg(resolveMediaPath(QString::fromStdString(data().path)), error));
+    if (!target) {
         finish();
         return 0;
     }
     drawFitted(target->beginDraw(), image_, data().imageFitMode);
     target->endDraw(true);
     ++drawCount_;
+    return data().MidAnimationTime;
+}
+
+int KVPicture::playPeriodMs()
+{
     return data().MidAnimationTime;
 }
 

@@ -12,7 +12,8 @@ class PictureLoad;
 
 // A still picture: drawn once into its window's surface by its fit mode, kept for
 // the record's showing time, then finished. The file is read again on every start,
-// on a worker thread; a file that cannot be read finishes the material at once.
+// on a worker thread; a file that cannot be read fails the play, which then keeps
+// its window for the showing time all the same.
 class KVPicture : public MaterialKind<ImageData> {
 public:
     enum FitMode { FitStretch = 0, FitOriginalSize = 1, FitHeight = 2, FitWidth = 3, Zoom = 4 };
@@ -25,6 +26,7 @@ public:
     int work() override;
     void stop() override;
     int integerProperty() override { return data().EnterAnimationType; }
+    int playPeriodMs() override;
 
     // Draws the picture into a surface's back buffer by the fit mode; other modes draw nothing.
     static void drawFitted(QImage& back, const QImage& picture, int fitMode);

@@ -81,12 +81,14 @@ Readers& readers()
     return instance;
 }
 
-QImage readPicture(const QString& path)
+QImage readPicture(const QString& path, QString& error)
 {
     QImageReader reader(path);
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        error = reader.errorString();
         return image;
+    }
     return image.convertToFormat(DisplaySub::kFormat);
 }
 } // namespace
@@ -94,7 +96,11 @@ QImage readPicture(const QString& path)
 std::shared_ptr<PictureLoad> PictureLoad::start(const QString& path, Material* owner)
 {
     auto load = std::make_shared<PictureLoad>(owner);
-    readers().run([load, path] { load->finish(readPicture(path)); });
+    readers().run([load, path] {
+        QString error;
+        const QImage image = readPicture(path, error);
+        load->finish(image, error);
+    });
     return load;
 }
 
@@ -103,10 +109,11 @@ bool PictureLoad::waitForAll(int msecs)
     return readers().waitIdle(msecs);
 }
 
-void PictureLoad::finish(const QImage& image)
+void PictureLoad::finish(const QImage& image, const QString& error)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     image_ = image;
+    error_ = error;
     done_ = true;
     if (owner_)
         owner_->wake();
@@ -130,4 +137,10 @@ void PictureLoad::detach()
 {
     std::lock_guard<std::mutex> guard(mutex_);
     owner_ = nullptr;
+}
+
+QString PictureLoad::errorString()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return error_;
 }

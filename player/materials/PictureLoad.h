@@ -22,16 +22,19 @@ public:
     // The picture in the surfaces' pixel format; null when the file was missing,
     // damaged or of a format no reader knows.
     QImage takeImage();
+    // Why the picture is null.
+    QString errorString();
     // The owner is gone (or lost interest): nothing is resumed any more.
     void detach();
 
     explicit PictureLoad(Material* owner) : owner_(owner) {}
 
 private:
-    void finish(const QImage& image);
+    void finish(const QImage& image, const QString& error);
 
     std::mutex mutex_;
     bool done_ = false;
     QImage image_;
+    QString error_;
     Material* owner_;
 };

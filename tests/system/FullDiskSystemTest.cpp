@@ -3,6 +3,7 @@
 // full disk cut short is said at the next start and kept.
 #include "DesktopUser.h"
 #include "PlayBar.h"
+#include "PlayerStart.h"
 #include "SavedSession.h"
 #include "SmallFileSystem.h"
 #include "StartSettingsFile.h"
@@ -13,7 +14,6 @@
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 #include "archive/DataFolder.h"
-#include "records/LEDGlobalData.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include <X11/keysym.h>
@@ -55,8 +56,7 @@ protected:
             GTEST_SKIP() << home.unavailableReason().toStdString();
         ASSERT_TRUE(runtime.isValid());
         // The files an earlier session leaves are written through the programs' own code.
-        qputenv("HOME", home.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
+        userHome.emplace(home.path());
         x = std::make_unique<XvfbServer>(1280, 800);
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
     }
@@ -65,26 +65,14 @@ protected:
     {
         if (x)
             killProcessesStartedHere(static_cast<pid_t>(x->processId()));
-        qputenv("HOME", savedHome);
-        if (!savedConfig.isNull())
-            qputenv("XDG_CONFIG_HOME", savedConfig);
     }
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = x->clientEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        return env;
-    }
+    QProcessEnvironment environment() const { return PlayerStart::userEnvironment(*x, home.path()); }
 
-    // The player with its log and messages in one channel.
     void startPlayer(QProcess& player) const
     {
-        player.setProcessEnvironment(environment());
-        player.setProcessChannelMode(QProcess::MergedChannels);
-        player.start(kProgramDir + QStringLiteral("/Orvexa"), QStringList());
-        ASSERT_TRUE(player.waitForStarted(kLongWaitMs)) << player.errorString().toStdString();
+        const QString failure = PlayerStart::start(player, kProgramDir, *x, home.path());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     QString autostartEntry() const { return home.filePath(QStringLiteral(".config/autostart/OrvexaDeamonV5.desktop")); }
@@ -92,13 +80,8 @@ protected:
     // The earlier session's files, its start settings with the play log on.
     static void writeSessionWithPlayLog()
     {
-        const QString written = SavedSession::write(kScreen, QString());
+        const QString written = SavedSession::write(kScreen, QString(), true);
         ASSERT_TRUE(written.isEmpty()) << written.toStdString();
-        const QString settingsPath = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
-        LEDGlobalData settings;
-        ASSERT_TRUE(StartSettingsFile::load(settingsPath, settings).isEmpty());
-        settings.mEnblelayerlog = true;
-        ASSERT_TRUE(StartSettingsFile::save(settingsPath, settings));
     }
 
     // Every file under the home folder with its bytes, the disk's filler aside.
@@ -114,10 +97,9 @@ protected:
         return files;
     }
 
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     SmallFileSystem home{"8m"};
     TemporaryRuntimeDir runtime;
+    std::optional<PlayerStart::UserHome> userHome;
     std::unique_ptr<XvfbServer> x;
 };
 

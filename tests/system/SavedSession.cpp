@@ -39,14 +39,13 @@ constexpr int kVideoKind = 21;
 
 QString writePicture()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QDir().mkpath(folder);
+    QDir().mkpath(QFileInfo(picturePath()).path());
     QImage picture(64, 64, QImage::Format_RGB32);
     QPainter painter(&picture);
     for (int quarter = 0; quarter < 4; ++quarter)
         painter.fillRect(32 * (quarter % 2), 32 * (quarter / 2), 32, 32, QColor(kQuarters[quarter]));
     painter.end();
-    const QString path = folder + QStringLiteral("/quarters.png");
+    const QString path = picturePath();
     return picture.save(path) ? path : QString();
 }
 
@@ -85,14 +84,14 @@ ActContent* addWindow(Act& act, const WindowKind& kind, const QRect& place)
     return window;
 }
 
-void addPicture(Act& act, const QRect& place, const QString& picturePath)
+void addPicture(Act& act, const QRect& place, const QString& picturePath, int showMs)
 {
     ActContent* pictureWindow = addWindow(act, kMultimediaWindow, place);
     auto* picture = NewMaterialDefaults::make<KVPicture>(kPictureKind);
     NewMaterialDefaults::setPicture(picture->data(), picturePath);
     picture->data().parentUid = pictureWindow->data().uid;
     picture->setFilePath(picturePath);
-    picture->data().MidAnimationTime = kShowMs;
+    picture->data().MidAnimationTime = showMs > 0 ? showMs : kShowMs;
     pictureWindow->addMaterial(picture);
 }
 
@@ -127,6 +126,15 @@ void addVideo(Act& act, const QRect& place, const QString& videoPath)
     videoWindow->addMaterial(video);
 }
 
+Act* addAct(DisplayDevice& device, const char* name)
+{
+    Act* act = device.createAct(false);
+    act->data().uid = newUid();
+    act->data().type = 4;
+    act->data().name = name;
+    return act;
+}
+
 void addScreen(Model& model, const Screen& screen, int number, const QString& picturePath)
 {
     DisplayDevice* device = model.addScreen("screen-" + std::to_string(number));
@@ -137,18 +145,17 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
     data.screenStartY = screen.position.y();
     data.screenWidth = screen.size.width();
     data.screenHeight = screen.size.height();
-    Act* act = device->createAct(false);
-    act->data().uid = newUid();
-    act->data().type = 4;
-    act->data().name = "Act";
+    Act* act = addAct(*device, "Act");
     if (!screen.pictureWindow.isEmpty())
-        addPicture(*act, screen.pictureWindow, picturePath);
+        addPicture(*act, screen.pictureWindow, picturePath, screen.pictureShowMs);
     if (!screen.videoWindow.isEmpty())
         addVideo(*act, screen.videoWindow, screen.videoFile);
     if (!screen.textWindow.isEmpty())
         addText(*act, screen.textWindow);
     if (!screen.clockWindow.isEmpty())
         addClock(*act, screen.clockWindow);
+    if (!screen.secondActTextWindow.isEmpty())
+        addText(*addAct(*device, "Second act"), screen.secondActTextWindow);
 }
 
 QString writeProject(const QList<Screen>& screens, const QString& picturePath)
@@ -171,10 +178,11 @@ QString writeProject(const QList<Screen>& screens, const QString& picturePath)
     return failure;
 }
 
-QString writeStartSettings()
+QString writeStartSettings(bool playLog)
 {
     LEDGlobalData settings;
     settings.AutoPlay = true;
+    settings.mEnblelayerlog = playLog;
     // The main window stays up, as the operator works in it.
     settings.AutoMin = false;
     const QString path = getDataDirPath() + QLatin1String(StartSettingsFile::kFileName);
@@ -212,22 +220,27 @@ QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 
 } // namespace
 
-QString write(const Screen& screen, const QString& adapter)
+QString write(const Screen& screen, const QString& adapter, bool playLog)
 {
-    return write(QList<Screen>{screen}, adapter);
+    return write(QList<Screen>{screen}, adapter, playLog);
 }
 
-QString write(const QList<Screen>& screens, const QString& adapter)
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog)
 {
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
     QString failure = writeProject(screens, picture);
     if (failure.isEmpty())
-        failure = writeStartSettings();
+        failure = writeStartSettings(playLog);
     if (failure.isEmpty() && !adapter.isEmpty())
         failure = writeHardwareConfiguration(printArea(screens), adapter);
     return failure;
+}
+
+QString picturePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/quarters.png");
 }
 
 QPoint placeInContainer(const QList<Screen>& screens, int i)

@@ -28,7 +28,12 @@ struct Screen {
     QString name = QStringLiteral("LED1");
     QRect videoWindow{}; // none when empty
     QString videoFile{}; // what the video window plays
+    int pictureShowMs = 0;       // how long the picture shows at each play; 0: as long as the test runs
+    QRect secondActTextWindow{}; // a second act, of the text alone there, when not empty
 };
+
+// Where the picture the screens show is kept.
+QString picturePath();
 
 // Top left, top right, bottom left, bottom right.
 constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
@@ -37,8 +42,9 @@ constexpr QRgb kTextColour = 0xFF00FF;
 
 // Empty when every file is written, else what failed. Without an adapter the
 // configurator keeps its own defaults.
-QString write(const Screen& screen, const QString& adapter);
-QString write(const QList<Screen>& screens, const QString& adapter);
+// With playLog, the start settings have the play log on.
+QString write(const Screen& screen, const QString& adapter, bool playLog = false);
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog = false);
 
 // Where screen i lies in the screens' container.
 QPoint placeInContainer(const QList<Screen>& screens, int i);

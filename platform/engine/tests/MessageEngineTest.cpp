@@ -158,6 +158,54 @@ TEST_F(ManualEngineTest, ResumeRestartsWorkAfterZeroAndAfterSuspend)
                               "work@1220", "work@1270"}));
 }
 
+// Two objects that keep each other busy with events (a material that ends as soon
+// as it starts, and its window) hold back due work only for a bounded number of
+// events: the frames and the play log go on.
+TEST_F(ManualEngineTest, EventsThatKeepComingDoNotHoldBackDueWork)
+{
+    constexpr int kFlood = 10000;
+    class Echo : public Recorder {
+    public:
+        Echo(ManualClock& clock, MessageEngine& engine) : Recorder(clock, 0), clock_(clock), engine_(engine) {}
+        bool onEvent(int, void*) override
+        {
+            if (++events == 1)
+                clock_.advance(10); // the other object's work is due from now on
+            if (events < kFlood)
+                engine_.post(7, nullptr, 0, this, 0);
+            return true;
+        }
+        int events = 0;
+
+    private:
+        ManualClock& clock_;
+        MessageEngine& engine_;
+    };
+    class Due : public Recorder {
+    public:
+        Due(ManualClock& clock, const Echo& echo) : Recorder(clock, 5), echo_(echo) {}
+        int work() override
+        {
+            eventsBefore = echo_.events;
+            return 0;
+        }
+        int eventsBefore = -1;
+
+    private:
+        const Echo& echo_;
+    };
+    Echo& echo = make<Echo>(clock, engine);
+    Due& due = make<Due>(clock, echo);
+    engine.registerObject(&due, 0);
+    engine.registerObject(&echo, 0);
+    engine.runPending();
+    engine.post(7, nullptr, 0, &echo, 0);
+    engine.runPending();
+    EXPECT_EQ(echo.events, kFlood);
+    EXPECT_GT(due.eventsBefore, 0);
+    EXPECT_LT(due.eventsBefore, 100) << "the due work waited for the whole flood";
+}
+
 TEST_F(ManualEngineTest, PostCopiesTheBytesAtPostTime)
 {
     Recorder& r = make(0);

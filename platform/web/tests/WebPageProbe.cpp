@@ -30,5 +30,6 @@ int main(int argc, char** argv)
         }
         QThread::msleep(10);
     }
+    QTextStream(stdout) << renderer->failure() << Qt::endl;
     return 1;
 }

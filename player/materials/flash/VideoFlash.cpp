@@ -34,25 +34,32 @@ int VideoFlash::start()
     info.cbSize = kInfoSize;
     info.path = resolveMediaPath(QString::fromStdString(data().widgetdisplaypath)).toStdWString();
     DisplaySub* target = surface();
-    if (dll_flash_get_swf_file_msg(&info) != 1 || !target)
-        return failStart();
+    const QString path = QString::fromStdWString(info.path);
+    if (!target) {
+        finish();
+        return 0;
+    }
+    if (dll_flash_get_swf_file_msg(&info) != 1)
+        return failStart(QStringLiteral("%1: not a readable Flash movie").arg(path));
     // The movie is drawn one column and one row larger than the surface.
     const QRect rect = target->rect();
     worker_ = FlashWorker::launch(info, QSize(rect.width() + 1, rect.height() + 1));
     if (!worker_ || !worker_->waitForInstance(kInstanceWaitMs, clockOf(engine())))
-        return failStart();
+        return failStart(QStringLiteral("%1: no Flash player could open it").arg(path));
     qDebug("Flash register ok");
     return kFirstFrameDelayMs;
 }
 
-int VideoFlash::failStart()
+int VideoFlash::failStart(const QString& reason)
 {
-    finish();
-    return 0;
+    endWorker(0);
+    return fail(reason);
 }
 
 int VideoFlash::work()
 {
+    if (failed())
+        return holdFailure();
     DisplaySub* target = surface();
     target->endDrawIfNew(worker_->drawFrame(target->beginDraw(), kFrameWaitMs, clockOf(engine())));
     if (worker_->frameCounter() < worker_->frameCount() - 1)

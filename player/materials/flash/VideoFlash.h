@@ -29,7 +29,7 @@ public:
 
 private:
     ~VideoFlash() override;
-    int failStart();
+    int failStart(const QString& reason);
     void endWorker(int timeoutMs);
 
     std::shared_ptr<FlashWorker> worker_;

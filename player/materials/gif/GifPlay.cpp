@@ -4,6 +4,22 @@
 #include "callgif.h"
 #include "surface/DisplaySub.h"
 
+namespace {
+
+QString loadFailure(GIF_LOAD_RETURN_VALUE loaded)
+{
+    switch (loaded) {
+    case GIF_LOAD_NO_FILE:
+        return QStringLiteral("no readable file");
+    case GIF_LOAD_NOT_GIF:
+        return QStringLiteral("not a GIF picture");
+    default:
+        return QStringLiteral("no frame can be read");
+    }
+}
+
+} // namespace
+
 GifPlay::GifPlay() = default;
 GifPlay::~GifPlay() = default;
 
@@ -20,7 +36,11 @@ int GifPlay::start()
     frameIndex_ = 0;
     auto decoder = std::make_unique<callgif>();
     DisplaySub* target = surface();
-    if (!target || decoder->load_gif(resolveMediaPath(QString::fromStdString(data().widgetdisplaypath))) != GIF_LOAD_SUCCESS) {
+    const QString path = resolveMediaPath(QString::fromStdString(data().widgetdisplaypath));
+    const GIF_LOAD_RETURN_VALUE loaded = decoder->load_gif(path);
+    if (loaded != GIF_LOAD_SUCCESS)
+        return fail(QStringLiteral("%1: %2").arg(path, loadFailure(loaded)));
+    if (!target) {
         finish();
         return 0;
     }
@@ -32,6 +52,8 @@ int GifPlay::start()
 
 int GifPlay::work()
 {
+    if (failed())
+        return holdFailure();
     DisplaySub* target = surface();
     lastFrameDelay_ = decoder_->play_one_frame(target->beginDraw(), frameIndex_, drawRect_);
     target->endDraw(true);

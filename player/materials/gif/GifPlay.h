@@ -14,7 +14,7 @@ class callgif;
 // The decoder's answer for a frame sets the delay to the next step. Frame indexes
 // 0 to the frame count are drawn, both included (the decoder repeats the last frame
 // for the count), and the call after the last one finishes. Each start loads the
-// file again; a file the decoder cannot load finishes at once.
+// file again; a file the decoder cannot load fails the play (Material::fail).
 class GifPlay : public MaterialKind<GifData> {
 public:
     static constexpr int kFirstFrameDelayMs = 1;

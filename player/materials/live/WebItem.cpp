@@ -3,7 +3,6 @@
 #include "IPageRenderer.h"
 #include "surface/DisplaySub.h"
 
-#include <QDebug>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -30,9 +29,9 @@ int WebItem::start()
     shownFrame_ = 0;
     const QUrl address = pageAddress(data().url);
     DisplaySub* target = surface();
-    if (address.isEmpty()) {
-        qWarning() << "Web page not loaded, only http and https addresses are:" << QString::fromStdString(data().url);
-    } else if (target) {
+    if (address.isEmpty())
+        return fail(QStringLiteral("%1: only http and https addresses are loaded").arg(QString::fromStdString(data().url)));
+    if (target) {
         renderer_ = createPageRenderer();
         renderer_->load(address, target->rect().size());
     }
@@ -41,10 +40,17 @@ int WebItem::start()
 
 int WebItem::work()
 {
+    if (failed())
+        return holdFailure();
     QImage page;
     DisplaySub* target = surface();
     if (!renderer_ || !target)
         return kRefreshMs;
+    const QString failure = renderer_->failure();
+    if (!failure.isEmpty()) {
+        renderer_.reset();
+        return fail(failure);
+    }
     const uint64_t latest = renderer_->takeFrame(shownFrame_, page);
     if (latest == shownFrame_)
         return kRefreshMs;

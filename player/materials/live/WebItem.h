@@ -17,8 +17,9 @@ class IPageRenderer;
 // work copies in each new picture of it.
 //
 // Only http and https addresses are loaded; one without a scheme is taken as http.
-// Any other address is not loaded (and is logged), and the window shows no page
-// while the material plays on.
+// Any other address, and a page that cannot be loaded, fails the play
+// (Material::fail): the window moves on after a while, and the page is tried again
+// at its next play.
 class WebItem : public MaterialKind<WebData> {
 public:
     static constexpr int kRefreshMs = 40;

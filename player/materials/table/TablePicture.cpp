@@ -33,7 +33,31 @@ int TablePicture::start()
 
 int TablePicture::work()
 {
+    if (failed())
+        return holdFailure();
     return scrolling_ ? workScroll() : workPages();
+}
+
+int TablePicture::playPeriodMs()
+{
+    if (scrolling_)
+        return 0;
+    const int left = std::max(1, static_cast<int>(playList_.size()) - std::max(index_, 0));
+    return data().MidAnimationTime * left;
+}
+
+// A page of the list that cannot be read; one past its end is none.
+int TablePicture::failPage(int index)
+{
+    if (playList_.empty())
+        return fail(QStringLiteral("no pages to show"));
+    const QString page = resolveMediaPath(QString::fromStdString(playList_[size_t(index)]));
+    return fail(QStringLiteral("%1: the page cannot be read").arg(page));
+}
+
+bool TablePicture::inList(int index) const
+{
+    return index >= 0 && index < static_cast<int>(playList_.size());
 }
 
 void TablePicture::stop()
@@ -96,6 +120,8 @@ int TablePicture::workPages()
     ++index_;
     current_ = loadPage(index_);
     DisplaySub* target = surface();
+    if (current_.isNull() && (inList(index_) || index_ == 0))
+        return failPage(index_);
     if (current_.isNull() || !target) {
         finish();
         return 0;
@@ -157,6 +183,9 @@ int TablePicture::workScroll()
         }
     }
     DisplaySub* target = surface();
+    // Only the first page is known to be missing here: a later one ends the strip.
+    if (current_.isNull() && index_ == 0)
+        return failPage(0);
     if (current_.isNull() || !target) {
         finish();
         return 0;

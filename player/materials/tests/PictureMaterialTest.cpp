@@ -84,8 +84,11 @@ TEST_F(PictureMaterial, IsDrawnOnceAndFinishesAfterItsShowingTime)
     EXPECT_EQ(window->currentMaterial(), after);
 }
 
-TEST_F(PictureMaterial, AFileThatCannotBeReadFinishesAtOnceAndTheWindowGoesOn)
+// Each is skipped for its showing time, as a picture shown would be, and logged as
+// a failed play; then the window goes on.
+TEST_F(PictureMaterial, AFileThatCannotBeReadKeepsItsTimeAndTheWindowGoesOn)
 {
+    root.config().mEnblelayerlog = true;
     QFile damaged(dir.filePath("damaged.png"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x89PNG\r\n\x1a\nnot really a picture");
@@ -93,13 +96,22 @@ TEST_F(PictureMaterial, AFileThatCannotBeReadFinishesAtOnceAndTheWindowGoesOn)
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 100, 100});
-    addPicture(window, dir.filePath("missing.png"), 60000);
-    addPicture(window, damaged.fileName(), 60000);
+    KVPicture* missing = addPicture(window, dir.filePath("missing.png"), 1500);
+    KVPicture* broken = addPicture(window, damaged.fileName(), 1500);
     SolidMaterial* after = addSolid(window, kGreen, 60000);
     ASSERT_EQ(screen->play(act), 0);
-    run(40);
+    run(1450);
+    EXPECT_EQ(window->currentMaterial(), missing);
+    run(100);
+    EXPECT_EQ(window->currentMaterial(), broken);
+    run(1500);
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_EQ(sink.pixel(50, 50), kGreen);
+    for (KVPicture* failed : {missing, broken}) {
+        const std::vector<PlayLog> plays = failed->takePlayLogs();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_TRUE(plays[0].failed);
+    }
 }
 
 TEST_F(PictureMaterial, ReadsPngJpegAndBmp)
@@ -168,16 +180,26 @@ TEST_F(PictureMaterial, AStopDuringTheLoadDrawsNothingWhenTheFileArrives)
     EXPECT_FALSE(screen->isPlaying());
 }
 
-// With play logging on, the finish shows as a play record.
-TEST_F(PictureMaterial, AMissingFileFinishesWithinStart)
+// Found out before any reader runs; the failed play ends after the showing time,
+// however often work is called before.
+TEST_F(PictureMaterial, AMissingFileFailsWithinStartAndEndsAfterItsShowingTime)
 {
     root.config().mEnblelayerlog = true;
     auto* picture = new KVPicture();
     picture->addRef();
     picture->setEngine(&engine);
     picture->setFilePath(dir.filePath("missing.png"));
-    EXPECT_EQ(picture->start(), 0);
-    EXPECT_EQ(picture->takePlayLogs().size(), 1u) << "finished before any reader ran";
+    picture->data().MidAnimationTime = 3000;
+    EXPECT_EQ(picture->start(), 3000);
+    EXPECT_TRUE(picture->failed());
+    clock.advance(1000);
+    EXPECT_EQ(picture->work(), 2000);
+    EXPECT_TRUE(picture->takePlayLogs().empty());
+    clock.advance(2000);
+    EXPECT_EQ(picture->work(), 0);
+    const std::vector<PlayLog> plays = picture->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
     picture->stop();
     picture->release();
 }

@@ -4,6 +4,7 @@
 #include "archive/ProjectFolder.h"
 #include "surface/DisplaySub.h"
 #include "video/VlcFrameTarget.h"
+#include "video/VlcLog.h"
 
 #include <vlc/vlc.h>
 
@@ -78,21 +79,43 @@ bool VideoVlc::isCapture() const
 
 int VideoVlc::start()
 {
+    Material::start();
+    ended_ = Playing;
+    if (!isCapture()) {
+        const QFileInfo file(mediaPath());
+        if (!file.exists())
+            return fail(QStringLiteral("%1: no such file").arg(file.filePath()));
+        if (!file.isFile() || !file.isReadable())
+            return fail(QStringLiteral("%1: not a readable file").arg(file.filePath()));
+    }
+    instance_ = newInstance();
+    int delayMs = 0;
+    if (!instance_)
+        return fail(QStringLiteral("libvlc could not be set up"));
+    if (!open(delayMs)) {
+        closePlayer();
+        return fail(QStringLiteral("%1: cannot be opened").arg(QString::fromStdString(data().widgetdisplaypath)));
+    }
+    return delayMs;
+}
+
+// Once no audio output could be opened, videos play without trying one again.
+libvlc_instance_t* VideoVlc::newInstance()
+{
     std::string audio;
     {
         std::lock_guard<std::mutex> guard(settings().mutex);
-        audio = "--aout=" + settings().audioOutput;
+        audio = "--aout=" + (VlcLog::noAudioOutput() ? std::string(kNoSound) : settings().audioOutput);
     }
     const char* const args[] = {"--no-xlib", audio.c_str()};
-    instance_ = libvlc_new(2, args);
-    Material::start();
-    int delayMs = 0;
-    if (!instance_ || !open(delayMs)) {
-        closePlayer();
-        finish();
-        return 0;
-    }
-    return delayMs;
+    libvlc_instance_t* instance = libvlc_new(2, args);
+    VlcLog::route(instance);
+    return instance;
+}
+
+QString VideoVlc::mediaPath() const
+{
+    return resolveMediaPath(QString::fromStdString(data().widgetdisplaypath));
 }
 
 // A capture device that is not listed opens nothing, yet plays for its time: like
@@ -116,9 +139,12 @@ bool VideoVlc::open(int& delayMs)
     libvlc_media_release(media);
     if (!player_)
         return false;
-    libvlc_event_attach(libvlc_media_player_event_manager(player_), libvlc_MediaPlayerEndReached, &VideoVlc::endReached, this);
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(player_);
+    libvlc_event_attach(events, libvlc_MediaPlayerEndReached, &VideoVlc::playEnded, this);
+    libvlc_event_attach(events, libvlc_MediaPlayerEncounteredError, &VideoVlc::playEnded, this);
     frames_ = std::make_unique<VlcFrameTarget>(*target);
     lastPosition_ = 0.0f;
+    silenced_ = false;
     updateShowing();
     frames_->attach(player_);
     libvlc_media_player_play(player_);
@@ -134,7 +160,7 @@ bool VideoVlc::open(int& delayMs)
 libvlc_media_t* VideoVlc::openMedia(int& delayMs)
 {
     delayMs = kFramePeriodMs;
-    const QFileInfo file(resolveMediaPath(QString::fromStdString(data().widgetdisplaypath)));
+    const QFileInfo file(mediaPath());
     if (!file.isFile() || !file.isReadable())
         return nullptr;
     return libvlc_media_new_path(instance_, file.absoluteFilePath().toUtf8().constData());
@@ -187,6 +213,8 @@ void VideoVlc::closePlayer()
 
 int VideoVlc::work()
 {
+    if (failed())
+        return holdFailure();
     MediaData& record = data();
     if (isCapture()) {
         if (record.MidAnimationType == 0)
@@ -195,6 +223,12 @@ int VideoVlc::work()
     }
     if (!player_)
         return 0;
+    if (ended_ != Playing)
+        return endPlay();
+    if (!silenced_ && VlcLog::noAudioOutput()) {
+        silenced_ = true;
+        libvlc_audio_output_set(player_, kNoSound);
+    }
     record.DelayTime = int(libvlc_media_player_get_length(player_));
     lastPosition_ = libvlc_media_player_get_position(player_);
     updateShowing();
@@ -242,9 +276,28 @@ void VideoVlc::updateShowing()
     frames_->setShowing(!data().NeedsExcerpt || lastPosition_ >= float(data().mfstart));
 }
 
-void VideoVlc::endReached(const libvlc_event_t*, void* opaque)
+// A media that ends having shown nothing and moved nowhere, or that libvlc gives up
+// on, could not be played.
+int VideoVlc::endPlay()
 {
-    static_cast<VideoVlc*>(opaque)->finish();
+    const bool error = ended_ == Failed;
+    const bool played = frames_->hasDecoded() || lastPosition_ > 0.0f;
+    if (!error && played) {
+        finish();
+        return 0;
+    }
+    closePlayer();
+    return fail(QStringLiteral("%1: %2").arg(mediaPath(), error ? QStringLiteral("libvlc cannot play it")
+                                                               : QStringLiteral("nothing in it can be played")));
+}
+
+// On libvlc's event thread: the engine's thread ends the play.
+void VideoVlc::playEnded(const libvlc_event_t* event, void* opaque)
+{
+    auto* self = static_cast<VideoVlc*>(opaque);
+    int expected = Playing;
+    self->ended_.compare_exchange_strong(expected, event->type == libvlc_MediaPlayerEncounteredError ? Failed : Ended);
+    self->wake();
 }
 
 int VideoVlc::listCaptureDevices(std::vector<std::string>& names)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,8 +25,9 @@ struct libvlc_media_t;
 // window, straight into the window surface's back buffer (VlcFrameTarget); frames
 // decoded before an excerpt's start are not shown. work only watches the position,
 // reports progress and ends an excerpt; the end of a whole file comes from libvlc's
-// end-of-media event, which finishes the material from libvlc's event thread.
-// A media that fails while playing does not finish: its window stops it.
+// end-of-media event, which wakes work to finish the material. A file that is not
+// there, a media libvlc gives up on (its error event) and one that ends having
+// shown nothing fail the play (Material::fail).
 //
 // Each start makes a libvlc instance and player of its own; stop releases both,
 // waiting for libvlc's threads, so no callback outlives the play. Pause and resume
@@ -83,7 +85,14 @@ private:
     void closePlayer();
     void updateShowing();
 
-    static void endReached(const libvlc_event_t* event, void* opaque);
+    libvlc_instance_t* newInstance();
+    QString mediaPath() const;
+    int endPlay();
+    static void playEnded(const libvlc_event_t* event, void* opaque);
+
+    // The audio output module of a machine without sound.
+    static constexpr const char* kNoSound = "adummy";
+    enum Ending { Playing, Ended, Failed };
 
     libvlc_instance_t* instance_ = nullptr;
     // Written on the engine's thread under playerLock_; read there without it.
@@ -91,4 +100,8 @@ private:
     std::mutex playerLock_;
     std::unique_ptr<VlcFrameTarget> frames_;
     float lastPosition_ = 0.0f;
+    // Set by libvlc's event thread when the media ended or failed.
+    std::atomic<int> ended_{Playing};
+    // The player was told to play without sound.
+    bool silenced_ = false;
 };

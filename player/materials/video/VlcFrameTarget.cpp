@@ -29,6 +29,7 @@ void* VlcFrameTarget::lock(void* opaque, void** planes)
 void VlcFrameTarget::unlock(void* opaque, void* picture, void* const*)
 {
     auto* self = static_cast<VlcFrameTarget*>(opaque);
+    self->decoded_ = true;
     if (picture != &self->spare_)
         self->surface_.endDraw(self->showing_);
 }

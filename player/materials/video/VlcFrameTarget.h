@@ -29,6 +29,8 @@ public:
     void attach(libvlc_media_player_t* player);
     // Whether the frames libvlc writes are committed for showing.
     void setShowing(bool showing) { showing_ = showing; }
+    // Whether libvlc has decoded a frame since the target was made.
+    bool hasDecoded() const { return decoded_; }
 
     // The video callbacks, with a VlcFrameTarget as their opaque pointer.
     static void* lock(void* opaque, void** planes);
@@ -41,6 +43,7 @@ public:
 private:
     DisplaySub& surface_;
     std::atomic<bool> showing_{true};
+    std::atomic<bool> decoded_{false};
     QSize told_;
     // Only libvlc's video thread touches it, one picture at a time.
     std::vector<unsigned char> spare_;

@@ -14,28 +14,34 @@ int WeatherItem::start()
     Material::start();
     paging_.pageOffset = 0;
     finishPending_ = false;
-    requestWeather(data().dirctCityId);
     startTick_ = tickMs();
+    if (!requestWeather(data().dirctCityId))
+        playFailed(QStringLiteral("the weather service does not answer for the place %1")
+                       .arg(QString::fromStdString(data().dirctCityId)));
     return 1;
 }
 
-void WeatherItem::requestWeather(const std::string& cityId)
+// Each request may wait for its time limit on the engine's thread: once one is not
+// answered, the service is taken as silent and the others are not made.
+bool WeatherItem::requestWeather(const std::string& cityId)
 {
     const WeatherWebClient* service = sinks_.service;
     if (cityId.empty() || !service)
-        return;
-    if (sinks_.forecast)
-        service->forecast7d(sinks_.forecast, cityId);
-    const bool observed = sinks_.observe && service->observe(sinks_.observe, cityId);
-    if (sinks_.index)
-        service->weatherIndex(sinks_.index, cityId);
-    if (sinks_.air)
-        service->air(sinks_.air, cityId);
-    if (sinks_.aqi)
-        service->aqi(sinks_.aqi, cityId);
-    if (sinks_.alarm)
-        service->alarmInfo(sinks_.alarm, cityId);
+        return true;
+    bool answered = true;
+    const auto ask = [&](auto* sink, auto request) {
+        if (sink && answered)
+            answered = (service->*request)(sink, cityId);
+        return answered && sink;
+    };
+    ask(sinks_.forecast, &WeatherWebClient::forecast7d);
+    const bool observed = ask(sinks_.observe, &WeatherWebClient::observe);
+    ask(sinks_.index, &WeatherWebClient::weatherIndex);
+    ask(sinks_.air, &WeatherWebClient::air);
+    ask(sinks_.aqi, &WeatherWebClient::aqi);
+    ask(sinks_.alarm, &WeatherWebClient::alarmInfo);
     data().iconName = observed ? weatherIconName(sinks_.observeValue("numtq"), WeatherHalf::Day) : std::string();
+    return answered;
 }
 
 int WeatherItem::work()

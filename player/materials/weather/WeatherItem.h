@@ -17,7 +17,9 @@ class WeatherCanvas;
 // The answers live in sinks of the weather data store, which attaches the material;
 // start asks the service for all six answers of the record's place, blocking the
 // engine's thread (each request has its time limit), and every frame reads the sinks
-// afresh. A material never attached, or attached to a store that is not connected,
+// afresh. A service that leaves a request unanswered fails the play
+// (Material::playFailed): no further request is made, and the frames show what the
+// store held from before. A material never attached, or attached to a store that is not connected,
 // requests nothing and draws its labels with empty values.
 class WeatherItem : public MaterialKind<WeatherData> {
 public:
@@ -51,7 +53,8 @@ public:
 
 private:
     ~WeatherItem() override = default;
-    void requestWeather(const std::string& cityId);
+    // False when the service left a request unanswered.
+    bool requestWeather(const std::string& cityId);
     int64_t tickMs() const;
 
     WeatherSinks sinks_;

@@ -115,27 +115,54 @@ void LogManager::writePending()
         return;
     if (!archive_)
         archive_ = std::make_unique<ArchiveXML>();
+    size_t written = 0;
+    do {
+        const size_t part = writePart(records, written);
+        if (part == kNotWritten) {
+            tellFailure();
+            // The next pass starts a new file, in the folder set by then.
+            path_.clear();
+            keepForNextPass(std::vector<LOG_RECORD>(records.begin() + std::ptrdiff_t(written), records.end()));
+            return;
+        }
+        written += part;
+    } while (written < records.size());
+    failureSaid_ = false;
+}
+
+// As many records from `from` on as the file takes before it reaches its limit (one
+// at least, so that every part moves on), judged by what the records written so
+// far took; a new file when the current one is full. How many were written, or
+// kNotWritten.
+size_t LogManager::writePart(std::vector<LOG_RECORD>& records, size_t from)
+{
     int mode = ILedFile::ModeAppend;
-    bool written = openLog(mode);
-    if (written) {
-        if (mode == ILedFile::ModeWrite)
-            writeLogInfo();
-        for (LOG_RECORD& record : records)
-            record.serialize(*archive_);
-        written = archive_->close() == 0;
-    }
-    if (written) {
-        failureSaid_ = false;
+    if (!openLog(mode))
+        return kNotWritten;
+    if (mode == ILedFile::ModeWrite)
+        writeLogInfo();
+    const qint64 before = mode == ILedFile::ModeWrite ? 0 : fileSize(path_);
+    size_t count = records.size() - from;
+    if (bytesPerRecord_ > 0)
+        count = std::min<size_t>(count, size_t(std::max<qint64>(1, (fileLimit_ - before) / bytesPerRecord_)));
+    else
+        count = std::min(count, kFirstPartRecords);
+    for (size_t i = from; i < from + count; ++i)
+        records[i].serialize(*archive_);
+    if (archive_->close() != 0)
+        return kNotWritten;
+    if (count > 0)
+        bytesPerRecord_ = std::max<qint64>(1, (fileSize(path_) - before) / qint64(count));
+    return count;
+}
+
+void LogManager::tellFailure()
+{
+    if (failureSaid_)
         return;
-    }
-    if (!failureSaid_) {
-        failureSaid_ = true;
-        if (UIControlPanel* host = systemHost())
-            host->playLogNotWritten(path_, archive_->errorString());
-    }
-    // The next pass starts a new file, in the folder set by then.
-    path_.clear();
-    keepForNextPass(std::move(records));
+    failureSaid_ = true;
+    if (UIControlPanel* host = systemHost())
+        host->playLogNotWritten(path_, archive_->errorString());
 }
 
 bool LogManager::openLog(int& mode)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,8 +19,10 @@ class Material;
 // Writes the play records of every material of every screen into XML log files
 // ("REC_<local time>.log") in the log folder, every 5000 ms while play logging is
 // on, and drops them from the materials. A file is appended to until it has
-// reached the size limit (5 MB); then the next pass starts a new one. A pass with
-// no records leaves a file made already as it is.
+// reached the size limit (5 MB), also within one pass: a pass with more records
+// than the file takes writes them in parts, each to fit what the file has left (by
+// what a record took so far), and goes on in a new file. A pass with no records
+// leaves a file made already as it is.
 //
 // Nothing is lost on the way: records of a material that leaves the tree before a
 // pass are kept here for it, records of a pass that could not be written wait for
@@ -55,6 +58,8 @@ public:
 private:
     std::vector<LOG_RECORD> takePending();
     bool openLog(int& mode);
+    size_t writePart(std::vector<LOG_RECORD>& records, size_t from);
+    void tellFailure();
     QString newFilePath() const;
     void writeLogInfo();
 
@@ -65,4 +70,9 @@ private:
     std::unique_ptr<ArchiveXML> archive_;
     // The last pass failed and the host was told.
     bool failureSaid_ = false;
+    // What a record took in the file, as last written; 0 before the first.
+    qint64 bytesPerRecord_ = 0;
+    // A part of a pass before it is known what a record takes.
+    static constexpr size_t kFirstPartRecords = 16;
+    static constexpr size_t kNotWritten = SIZE_MAX;
 };

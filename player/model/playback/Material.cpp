@@ -8,7 +8,12 @@
 #include "playback/SystemRoot.h"
 #include "runtime/CThreadLockHandle.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
+#include <cstdint>
+
+Q_LOGGING_CATEGORY(lcMaterials, "orvexa.materials")
 
 namespace {
 
@@ -33,6 +38,8 @@ int Material::start()
     CThreadLockHandle guard(&lock_, true);
     startTime_ = now();
     pausedTotal_ = 0;
+    failed_ = false;
+    holding_ = false;
     addRef();
     return 0;
 }
@@ -70,12 +77,55 @@ void Material::finish()
         CThreadLockHandle guard(&lock_, true);
         endTime_ = now();
         if (playIsLogged(screenOf(*this)))
-            playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_});
+            playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_, failed_});
+        if (!failed_)
+            failureSaid_.clear();
     }
     if (engine_ && window_) {
         Material* self = this;
         engine_->post(kMaterialFinished, &self, sizeof self, window_, 0);
     }
+}
+
+int Material::fail(const QString& reason)
+{
+    const int period = playPeriodMs();
+    const int hold = std::max(period > 0 ? period : kUnknownPlayPeriodMs, kLeastFailedPlayMs);
+    {
+        CThreadLockHandle guard(&lock_, true);
+        holding_ = true;
+        failedUntil_ = clockOf(engine_).tickMs() + hold;
+    }
+    playFailed(reason);
+    return hold;
+}
+
+void Material::playFailed(const QString& reason)
+{
+    bool said = false;
+    {
+        CThreadLockHandle guard(&lock_, true);
+        failed_ = true;
+        said = reason == failureSaid_;
+        failureSaid_ = reason;
+    }
+    if (!said)
+        qCWarning(lcMaterials).noquote()
+            << QStringLiteral("Cannot play \"%1\": %2").arg(QString::fromStdString(data().name), reason);
+}
+
+int Material::holdFailure()
+{
+    int64_t until = 0;
+    {
+        CThreadLockHandle guard(&lock_, true);
+        until = failedUntil_;
+    }
+    const int64_t left = until - clockOf(engine_).tickMs();
+    if (left > 0)
+        return int(std::min<int64_t>(left, INT32_MAX));
+    finish();
+    return 0;
 }
 
 void Material::stop()

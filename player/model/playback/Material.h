@@ -22,6 +22,10 @@ struct MaterialBase;
 // then runs its leave transition and moves on.
 class Material : public LedBase<Material> {
 public:
+    // How long a failed play waits when the kind cannot tell its play period, and at least.
+    static constexpr int kUnknownPlayPeriodMs = 10000;
+    static constexpr int kLeastFailedPlayMs = 1000;
+
     // Start time now, paused total 0, one reference; no periodic work by default.
     int start() override;
     int work() override { return 33; }
@@ -49,6 +53,23 @@ public:
     virtual bool load(const QString& path);
     // Keeps a play record (when play logging is on and the screens play) and tells the window.
     virtual void finish();
+    // This play cannot go on: the kind's file is missing, unreadable or damaged, or
+    // its source does not answer. The reason is said once (again only after a play
+    // went well), the play is logged as a failure, and the window moves on when the
+    // play period is over: a material that cannot play is skipped for its time, and
+    // never started again at once. Returns the delay for the kind's start or work to
+    // return; its work then calls holdFailure. Engine thread only.
+    int fail(const QString& reason);
+    // This play failed and shows nothing: the kind's work only waits for its end (holdFailure).
+    bool failed() const { return holding_; }
+    // This play is logged as a failure and its reason said once, though the kind
+    // plays on (with what it held from before).
+    void playFailed(const QString& reason);
+    // The work of a failed play: finishes once its play period is over; returns the delay.
+    int holdFailure();
+    // How long one play of this material lasts, in milliseconds, where the kind can
+    // tell without its file; 0 when it cannot.
+    virtual int playPeriodMs() { return 0; }
     virtual void pause();
     virtual void resume();
     // Resumes the periodic work that a kind stopped while something was done for
@@ -97,6 +118,12 @@ private:
     int64_t endTime_ = 0;
     int32_t pausedTotal_ = 0;
     bool paused_ = false;
+    // This play failed; it is held (shows nothing) until the engine tick failedUntil_.
+    bool failed_ = false;
+    bool holding_ = false;
+    int64_t failedUntil_ = 0;
+    // The last failure said, so that one that goes on is said once.
+    QString failureSaid_;
     // Guards the times, the pause and the play records: the engine thread plays the
     // material while the GUI thread pauses and resumes it and workers wake it. The
     // engine is told under it, so a pause and a wake never cross.

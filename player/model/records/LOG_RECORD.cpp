@@ -25,7 +25,7 @@ void LOG_RECORD::setPlay(const PlayLog& play)
 {
     startTime = play.startTime;
     endTime = play.endTime;
-    playResult = 0;
+    playResult = play.failed ? kPlayFailed : kPlayed;
     duration = static_cast<int32_t>(uint32_t(low32(endTime)) - uint32_t(low32(startTime)) - uint32_t(play.pausedSeconds));
 }
 

@@ -11,6 +11,10 @@ struct PlayLog;
 // One play of a material as the play log stores it, with the names of the
 // screen, program, window and material it played in.
 struct LOG_RECORD {
+    // The play results: shown, or could not be played.
+    static constexpr int16_t kPlayed = 0;
+    static constexpr int16_t kPlayFailed = 1;
+
     std::string screenName;
     std::string actName;
     std::string windowName;

@@ -7,4 +7,5 @@ struct PlayLog {
     int64_t startTime = 0; // calendar seconds
     int64_t endTime = 0;
     int32_t pausedSeconds = 0;
+    bool failed = false; // the material could not play: its file missing or damaged, its source silent
 };

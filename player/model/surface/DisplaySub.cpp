@@ -420,6 +420,10 @@ void DisplaySub::clear()
 int DisplaySub::beginTransition(int type, int durationMs, ISpecialeffects* callback)
 {
     CThreadLockHandle guard(&surfaceLock_, true);
+    // A surface that shows nothing draws no transition, so one that waits for its
+    // end (a leave transition) would wait for good: there is nothing to hide.
+    if (callback && blank_ && !pending_)
+        return -1;
     changed();
     return startEffect(rect_, type, durationMs, callback, *clock_);
 }

@@ -149,7 +149,8 @@ public:
 
     // Starts a transition of the given id on the surface; reveal when no callback is
     // given, hide otherwise (the callback is told once when it is over). 0 when it
-    // runs, -1 when none could be made (type 0 also stops the running one).
+    // runs, -1 when none could be made (type 0 also stops the running one) and for a
+    // hide on a surface that shows nothing (it would never be drawn, so never over).
     int beginTransition(int type, int durationMs, ISpecialeffects* callback);
 
     // The committed picture as a frame record, once per commit; null when nothing new

@@ -39,6 +39,10 @@ void DisplayDeviceManager::shutdown()
     // would tell it (a recording closed) has no one to go to.
     host_ = nullptr;
     clear();
+    // The plays since the last pass, which the cleared materials handed over: the
+    // engine is gone, so this last pass runs here, bounded as every pass is.
+    if (playLogEnabled())
+        logManager_.writePending();
     if (output_)
         output_->release();
     output_ = nullptr;

@@ -108,11 +108,15 @@ TEST_F(FlashMaterial, AMovieDrawnOnEveryRequestEndsAfterTenSecondsOfFrames)
     EXPECT_NEAR(played, 255 * 39, 60);
 }
 
-TEST_F(FlashMaterial, AMovieThatCannotPlayFinishesAtOnce)
+// Each fails its play and keeps its window for the time of a material that cannot
+// tell its own, then the window goes on.
+TEST_F(FlashMaterial, AMovieThatCannotPlayFailsAndTheWindowGoesOnAfterAWhile)
 {
     flash.script().readyState = 3;
     ActContent* window = playMovies({dir.filePath("missing.swf"), movieFile(25, 50)});
     run(40);
+    EXPECT_NE(window->currentMaterial(), after);
+    run(2 * Material::kUnknownPlayPeriodMs);
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_EQ(sink.pixel(50, 50), kGreen);
     EXPECT_TRUE(flash.script().waitForReleasedControls(1, 10000));

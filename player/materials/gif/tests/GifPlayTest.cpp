@@ -65,7 +65,9 @@ TEST_F(GifMaterial, FramesStoredWithoutADelayStillAdvance)
     EXPECT_EQ(window->currentMaterial(), after);
 }
 
-TEST_F(GifMaterial, AFileThatDoesNotLoadFinishesAtOnce)
+// A GIF's playing time is known only from its frames: a failed one keeps its window
+// for the time of a material that cannot tell.
+TEST_F(GifMaterial, AFileThatDoesNotLoadFailsAndWaitsBeforeTheWindowGoesOn)
 {
     const QString notGif = pictureFile("still.png", kRed);
     for (const QString& path : {dir.filePath("missing.gif"), notGif}) {
@@ -74,8 +76,13 @@ TEST_F(GifMaterial, AFileThatDoesNotLoadFinishesAtOnce)
         material->setEngine(&engine);
         material->setFilePath(path);
         root.config().mEnblelayerlog = true;
-        EXPECT_EQ(material->start(), 0);
-        EXPECT_EQ(material->takePlayLogs().size(), 1u) << "finished within start";
+        EXPECT_EQ(material->start(), Material::kUnknownPlayPeriodMs);
+        EXPECT_TRUE(material->failed()) << path.toStdString();
+        clock.advance(Material::kUnknownPlayPeriodMs);
+        EXPECT_EQ(material->work(), 0);
+        const std::vector<PlayLog> plays = material->takePlayLogs();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_TRUE(plays[0].failed);
         material->stop();
         material->release();
     }

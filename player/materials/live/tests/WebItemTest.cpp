@@ -93,18 +93,45 @@ TEST(WebPageAddress, OnlyHttpAndHttpsAreLoadedAndABareHostIsHttp)
         EXPECT_EQ(WebItem::pageAddress(c.url).toString(), QString(c.loaded)) << c.url;
 }
 
-TEST_F(WebPage, AnAddressThatIsNotLoadedShowsNoPageAndPlaysOn)
+// Not loaded: the play fails and shows nothing for a while, then starts again.
+TEST_F(WebPage, AnAddressThatIsNotLoadedShowsNoPageAndFailsItsPlay)
 {
+    root.config().mEnblelayerlog = true;
     for (const QString& url : {QString("file:///etc/passwd"), QString("javascript:document.body.style.background='red'")}) {
         WebItem* web = play(url);
         EXPECT_FALSE(waitUntil([&] {
             run(40);
             return sink.frames() > 0 && sink.pixel(50, 50) != 0;
         }, 1500)) << url.toStdString();
-        EXPECT_EQ(window->currentMaterial(), web);
+        EXPECT_TRUE(web->failed());
         screen->stopPlay();
         engine.runPending();
+        const std::vector<PlayLog> plays = web->takePlayLogs();
+        for (const PlayLog& play : plays)
+            EXPECT_TRUE(play.failed);
     }
+}
+
+// A page that cannot be reached fails its play (nothing listens at its port): the
+// window goes on to its next material after a while, the play logged as failed.
+TEST_F(WebPage, APageThatCannotBeReachedFailsAndTheWindowGoesOn)
+{
+    root.config().mEnblelayerlog = true;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString url = QString("http://127.0.0.1:%1/page.html").arg(closed.serverPort());
+    closed.close();
+    WebItem* web = play(url);
+    SolidMaterial* after = addSolid(window, kGreen, 60000);
+    EXPECT_TRUE(waitUntil([&] {
+        run(40);
+        return web->failed();
+    }, hangDeadlineMs()));
+    run(Material::kUnknownPlayPeriodMs);
+    EXPECT_EQ(window->currentMaterial(), after);
+    const std::vector<PlayLog> plays = web->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
 }
 
 } // namespace

@@ -170,20 +170,35 @@ TEST_F(TablePictureTest, AProjectSavedAfterScrollingKeepsTheClearedTransitions)
     screens.remove(screen);
 }
 
-TEST_F(TablePictureTest, AnEmptyListOrAPageThatCannotBeReadEndsPlay)
+// Both fail their play: the empty list at once, the other at its unreadable second
+// page, after which the third never shows. Each keeps its window for the time of
+// the pages it had left, with a fade out that must not wait for a picture.
+TEST_F(TablePictureTest, AnEmptyListOrAPageThatCannotBeReadFailsItsPlay)
 {
+    root.config().mEnblelayerlog = true;
     ActContent* window = tableWindow();
     TablePicture* empty = addTable(window, 16, 0);
+    empty->data().MidAnimationTime = 1000;
+    empty->data().LeaveAnimationType = 40;
     TablePicture* broken = addTable(window, 16, 0);
     broken->data().MidAnimationTime = 1000;
     broken->data().imgList = {page("ok.png", kRed), dir.filePath("missing.png").toStdString(), page("3.png", kBlue)};
     addSolid(window, kGreen, 60000);
-    (void)empty;
     ASSERT_EQ(screen->play(act_), 0);
     run(500);
-    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    EXPECT_EQ(window->currentMaterial(), empty);
     run(1000);
-    EXPECT_EQ(sink.pixel(50, 50), kGreen) << "the unreadable second page ends play, the third never shows";
+    EXPECT_EQ(window->currentMaterial(), broken);
+    EXPECT_EQ(sink.pixel(50, 50), kRed);
+    run(2400); // its second page failed at 2000 ms, for the two pages it had left
+    EXPECT_EQ(window->currentMaterial(), broken);
+    run(200);
+    EXPECT_EQ(sink.pixel(50, 50), kGreen);
+    for (TablePicture* failed : {empty, broken}) {
+        const std::vector<PlayLog> plays = failed->takePlayLogs();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_TRUE(plays[0].failed);
+    }
 }
 
 } // namespace

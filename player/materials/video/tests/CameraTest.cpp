@@ -7,19 +7,20 @@ namespace {
 
 // Starts the media on its own, with play logging on, and tells whether it finished
 // within start.
-bool finishesWithinStart(TestRoot& root, MessageEngine& engine, const std::string& path)
+// Whether the play fails within start, to wait for the time of a material that
+// cannot tell its own.
+bool failsWithinStart(MessageEngine& engine, const std::string& path)
 {
-    root.config().mEnblelayerlog = true;
     auto* video = new VideoVlc();
     video->addRef();
     video->setEngine(&engine);
     video->data().widgetdisplaypath = path;
     const int delay = video->start();
-    const bool finished = video->takePlayLogs().size() == 1;
-    EXPECT_TRUE(!finished || delay == 0) << path;
+    const bool failed = video->failed();
+    EXPECT_TRUE(!failed || delay == Material::kUnknownPlayPeriodMs) << path;
     video->stop();
     video->release();
-    return finished;
+    return failed;
 }
 
 class CameraMaterial : public PlaybackFixture {
@@ -87,11 +88,11 @@ TEST_F(CameraMaterial, AListedNameWithBlanksOpensItsDeviceAndAnUntimedCameraPlay
     EXPECT_EQ(window->currentMaterial(), camera);
 }
 
-TEST_F(CameraMaterial, MediaThatCannotBeOpenedFinishAtOnce)
+TEST_F(CameraMaterial, MediaThatCannotBeOpenedFailAtOnce)
 {
     for (const std::string& path : {std::string("Capture::"), dir.filePath("missing.mp4").toStdString(), dir.path().toStdString()})
-        EXPECT_TRUE(finishesWithinStart(root, engine, path)) << path;
-    EXPECT_FALSE(finishesWithinStart(root, engine, "Capture::Someone Else's Camera"));
+        EXPECT_TRUE(failsWithinStart(engine, path)) << path;
+    EXPECT_FALSE(failsWithinStart(engine, "Capture::Someone Else's Camera"));
 }
 
 TEST(VideoRecord, VolumeAndMuteWhileIdleOnlyChangeTheRecord)

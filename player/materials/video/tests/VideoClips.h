@@ -27,6 +27,17 @@ public:
     }
     // 4 s test pattern, 25 fps, 160 x 120.
     QString pattern() const { return make("pattern.mp4", "testsrc=s=160x120:r=25:d=4"); }
+    // 2 s, red, 160 x 120, with a tone.
+    QString redWithSound() const
+    {
+        const QString path = folder_ + "/red-sound.mp4";
+        if (QFileInfo::exists(path))
+            return path;
+        const bool made = runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=160x120:r=25:d=2", "-f", "lavfi", "-i",
+                                     "sine=frequency=440:duration=2", "-c:v", "libx264", "-preset", "ultrafast",
+                                     "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
+        return made ? path : QString();
+    }
     // The first half of the pattern's bytes; empty when it could not be made.
     QString truncated() const
     {

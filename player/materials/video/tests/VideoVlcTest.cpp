@@ -3,12 +3,15 @@
 #include "playback/tests/PlaybackFixture.h"
 #include "video/VideoVlc.h"
 #include "tests/EngineGate.h"
+#include "MessageLog.h"
 #include "video/VlcFrameTarget.h"
+#include "video/VlcLog.h"
 #include "video/VlcProcessInstance.h"
 
 #include <vlc/vlc.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -227,6 +230,32 @@ TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
     ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
     ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
     EXPECT_LT(Progress::instance().lastTime(), 3000) << "ends before the whole pattern's 4 s";
+}
+
+// No sound device libvlc can open (ALSA with an empty configuration, the only
+// output it may take): said once in the program's log, and the pictures play all
+// the same, the next video's without trying a device again.
+TEST_F(VideoMaterial, WithoutASoundDeviceAVideoWithSoundPlaysItsPicturesAndSaysSoOnce)
+{
+    QTemporaryDir config;
+    const QString empty = config.filePath("asound.conf");
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("ALSA_CONFIG_PATH", empty.toLocal8Bit());
+    VideoVlc::setAudioOutput("alsa");
+    MessageLog log;
+    const QString said = QStringLiteral("No audio output can be opened");
+    for (int round = 0; round < 2; ++round) {
+        play(clips->redWithSound());
+        ASSERT_TRUE(sink.waitUntil([&] { return isNear(sink.pixel(50, 50), kRed); })) << round;
+        ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); })) << round;
+        screen->stopPlay();
+        ASSERT_TRUE(sink.waitUntil([&] { return !screen->isPlaying(); }));
+    }
+    EXPECT_TRUE(VlcLog::noAudioOutput());
+    EXPECT_EQ(log.lines().filter(said).size(), 1) << log.lines().join("\n").toStdString();
+    qunsetenv("ALSA_CONFIG_PATH");
 }
 
 TEST(VideoPitch, IsFourBytesAPixelRoundedToFour)

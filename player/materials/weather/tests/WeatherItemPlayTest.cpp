@@ -94,6 +94,7 @@ TEST_F(WeatherItemPlay, FinishesOnTheFirstFrameAfterItsPlayTime)
 
 TEST_F(WeatherItemPlay, AServiceThatNeverAnswersLeavesWhatTheStoreHolds)
 {
+    root.config().mEnblelayerlog = true;
     attach();
     Act* act = addAct(false);
     WeatherItem* item = addWeather(addWindow(act, {0, 0, 1024, 128}), "101010100");
@@ -107,10 +108,15 @@ TEST_F(WeatherItemPlay, AServiceThatNeverAnswersLeavesWhatTheStoreHolds)
     WeatherItem* second = addWeather(addWindow(again, {0, 0, 1024, 128}), "101010100");
     ASSERT_EQ(screen->play(again), 0);
     run(100);
-    // Six requests, each given up at the limit; the frames go on with the old answers.
-    EXPECT_EQ(server.targets().size(), 1 + 6 + 6);
+    // The first request given up at the limit, and no other made; the frames go on
+    // with the old answers, and the play is logged as a failure.
+    EXPECT_EQ(server.targets().size(), 1 + 6 + 1);
     EXPECT_TRUE(drawnBy(second).contains("晴"));
     EXPECT_EQ(second->data().iconName, "");
+    second->finish();
+    const std::vector<PlayLog> plays = second->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
 }
 
 TEST_F(WeatherItemPlay, TheMaterialThatStartedLastDecidesWhatBothShow)

@@ -94,6 +94,12 @@ TEST(ConcurrentPlayback, TheGuiThreadDrivesAPlayingScreen)
             material->data().LeaveAnimationType = m == 2 ? 21 : 0;
             window->addMaterial(material);
         }
+    // Plays that fail are held while the GUI thread stops, starts and edits.
+    for (ActContent* window : windows) {
+        auto* failing = new FailingMaterial(2);
+        failing->data().LeaveAnimationType = 21;
+        window->addMaterial(failing);
+    }
 
     ASSERT_EQ(screen->play(), 0);
     ASSERT_TRUE(sink.waitForFramesAbove(0));

@@ -148,6 +148,47 @@ TEST_F(LogManagerTest, AFileAtTheLimitMakesTheNextPassStartANewOne)
     EXPECT_EQ(logFiles().size(), 2);
 }
 
+// A pass with more plays than one file takes (a flood of them) keeps to the limit
+// all the same: it goes on in new files, and loses none.
+TEST_F(LogManagerTest, APassWithMorePlaysThanAFileTakesGoesOnInNewFilesWithinTheLimit)
+{
+    constexpr int64_t kLimit = 16 * 1024;
+    constexpr int kPlays = 600;
+    log->release();
+    log = new LogManager(screens, kLimit);
+    log->addRef();
+    log->setClock(&clock);
+    for (int i = 0; i < kPlays; ++i)
+        play(material, 1, 0);
+    log->writePending();
+    const QStringList files = logFiles();
+    EXPECT_GE(files.size(), 5);
+    int records = 0;
+    for (const QString& name : files) {
+        const QString text = readText(folder.filePath(name));
+        EXPECT_EQ(countOf(text, "<LOG_INFO>"), 1) << name.toStdString();
+        records += countOf(text, "<LOG_RECORD>");
+        // Within a record of the limit: parts are cut by what a record takes.
+        EXPECT_LT(QFileInfo(folder.filePath(name)).size(), kLimit + 512) << name.toStdString();
+    }
+    EXPECT_EQ(records, kPlays);
+}
+
+// A play that failed is written as one: its result is not 0.
+TEST_F(LogManagerTest, AFailedPlayIsWrittenWithAResultThatIsNotSuccess)
+{
+    material->start();
+    clock.advance(3000);
+    material->fail(QStringLiteral("the file is gone"));
+    material->finish();
+    material->stop();
+    play(material, 5, 0);
+    log->writePending();
+    const QString text = readText(log->currentPath());
+    EXPECT_EQ(countOf(text, "<mfPlayResult>1</mfPlayResult>"), 1) << text.toStdString();
+    EXPECT_EQ(countOf(text, "<mfPlayResult>0</mfPlayResult>"), 1) << text.toStdString();
+}
+
 TEST_F(LogManagerTest, ALogFileThatNoLongerParsesIsLeftAsItIs)
 {
     log->writePending();

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -113,6 +114,22 @@ public:
 private:
     QRgb colour_;
     bool drawn_ = false;
+};
+
+// A material whose every play fails at once, like a picture whose file is gone: it
+// draws nothing and keeps its window for its showing time.
+class FailingMaterial : public MaterialKind<ImageData> {
+public:
+    explicit FailingMaterial(int showMs) { data().MidAnimationTime = showMs; }
+    int start() override
+    {
+        Material::start();
+        ++starts;
+        return fail(QStringLiteral("no file"));
+    }
+    int work() override { return holdFailure(); }
+    int playPeriodMs() override { return data().MidAnimationTime; }
+    std::atomic<int> starts{0};
 };
 
 // The system root and its host, noting what the host is told.

@@ -94,6 +94,26 @@ TEST_F(WindowTest, ALeaveTransitionHoldsTheMaterialUntilItIsOver)
     EXPECT_EQ(window->currentMaterial(), fading);
 }
 
+// A material that showed nothing has nothing to fade out: its window goes on when
+// its play ends, instead of waiting for a transition that is never drawn.
+TEST_F(WindowTest, AFailedPlayThatShowedNothingLeavesWithoutItsLeaveTransition)
+{
+    attach();
+    Act* act = addAct(false, Act::EndsAfterCount);
+    act->data().PlayCount = 1000;
+    ActContent* window = addWindow(act, {0, 0, 100, 100});
+    auto* failing = new FailingMaterial(1500);
+    failing->data().LeaveAnimationType = 40;
+    window->addMaterial(failing);
+    SolidMaterial* plain = addSolid(window, kGreen, 500, 0, 0);
+    ASSERT_EQ(screen->play(act), 0);
+    run(1400);
+    EXPECT_EQ(window->currentMaterial(), failing) << "kept for its showing time";
+    run(200);
+    EXPECT_EQ(window->currentMaterial(), plain);
+    EXPECT_EQ(failing->starts, 1);
+}
+
 TEST_F(WindowTest, AnEnterTransitionRevealsTheMaterial)
 {
     attach();

@@ -99,16 +99,18 @@ TEST(LedSystem, TheFramePeriodChangesWhileAScreenPlays)
 // act of one picture each.
 class PlayLogSystem : public ::testing::Test {
 protected:
-    PlayLogSystem() : engine(clock), system(dir.filePath("Orvexa.cfg"))
+    PlayLogSystem() : engine(clock), system(std::make_unique<LedSystem>(dir.filePath("Orvexa.cfg")))
     {
-        system.config().mEnblelayerlog = true;
-        system.config().mplayerlogpath = dir.path();
-        system.init(nullptr, &engine);
+        system->config().mEnblelayerlog = true;
+        system->config().mplayerlogpath = dir.path();
+        system->init(nullptr, &engine);
     }
     ~PlayLogSystem() override
     {
-        system.stopAll();
-        system.clear();
+        if (system) {
+            system->stopAll();
+            system->clear();
+        }
         engine.shutdown();
     }
 
@@ -120,7 +122,7 @@ protected:
     Screen addScreen(const std::string& name)
     {
         sinks.push_back(std::make_unique<RecordingSink>(64, 32));
-        DisplayDevice* screen = system.createDisplayDevice(sinks.back().get());
+        DisplayDevice* screen = system->createDisplayDevice(sinks.back().get());
         screen->data().name = name;
         screen->data().screenWidth = 64;
         screen->data().screenHeight = 32;
@@ -135,7 +137,7 @@ protected:
     // What the log files hold once the log manager has written what it kept.
     QByteArray loggedText()
     {
-        system.logManager().writePending();
+        system->logManager().writePending();
         QByteArray text;
         for (const QString& name : QDir(dir.path()).entryList({"REC_*.log"})) {
             QFile file(dir.filePath(name));
@@ -149,7 +151,8 @@ protected:
     QTemporaryDir dir;
     ManualClock clock;
     MessageEngine engine;
-    LedSystem system;
+    // Gone when the player has quit.
+    std::unique_ptr<LedSystem> system;
     std::vector<std::unique_ptr<RecordingSink>> sinks;
 };
 
@@ -162,16 +165,16 @@ TEST_F(PlayLogSystem, OnlyPlaysOfThePlayingPlayerAreLogged)
         const int starts = one.picture->starts;
         one.screen->play(one.act, true);
         engine.advance(2500);
-        system.stopAll();
+        system->stopAll();
         return one.picture->starts - starts;
     };
 
     EXPECT_GE(preview(), 2);
     EXPECT_EQ(loggedPlays(), 0) << "an editor's preview";
 
-    system.playAll();
+    system->playAll();
     engine.advance(2500);
-    system.stopAll();
+    system->stopAll();
     const int played = loggedPlays();
     EXPECT_GE(played, 2);
 
@@ -200,6 +203,23 @@ TEST_F(PlayLogSystem, OneScreensProgramIsLoggedAndAPreviewBesideItIsNot)
     const int played = loggedPlays();
     engine.advance(2500);
     EXPECT_EQ(loggedPlays(), played);
+}
+
+// The plays since the last pass are written as the player shuts down, not lost.
+TEST_F(PlayLogSystem, ThePlaysSinceTheLastPassAreWrittenAtTheShutdown)
+{
+    addScreen("one");
+    system->playAll();
+    engine.advance(3500); // three plays, before the first pass
+    EXPECT_TRUE(QDir(dir.path()).entryList({"REC_*.log"}).isEmpty());
+    system.reset(); // the player quits
+    QByteArray text;
+    for (const QString& name : QDir(dir.path()).entryList({"REC_*.log"})) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll();
+    }
+    EXPECT_EQ(text.count("<LOG_RECORD>"), 3) << text.constData();
 }
 
 TEST_F(ManagerTest, InitNeedsHostAndEngineButRegistersTheTimedCommandsAndThePlayLogEitherWay)

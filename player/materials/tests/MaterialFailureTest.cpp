@@ -1,0 +1,214 @@
+// Every kind of material whose file fails, in each way a file fails, in a program of
+// two acts: the program goes on to its next act, the play log holds failures and no
+// success, and a material that cannot play is not started again at once.
+#include "GifFiles.h"
+#include "KVPicture.h"
+#include "PictureLoad.h"
+#include "VideoClips.h"
+#include "WaitUntil.h"
+#include "gif/GifPlay.h"
+#include "playback/tests/PlaybackFixture.h"
+#include "table/TablePicture.h"
+#include "video/VideoVlc.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+enum class Kind { Picture, Gif, Video, RichText, Word, Sheet, Slides, Table };
+enum class Breakage { MissingAtStart, RemovedWhilePlaying, AFolderInItsPlace, Garbage, CutShort };
+
+const char* const kKindNames[] = {"Picture", "Gif", "Video", "RichTextPages", "WordPages", "SheetPages", "Slides", "TablePages"};
+const char* const kBreakageNames[] = {"MissingAtStart", "RemovedWhilePlaying", "AFolderInItsPlace", "Garbage", "CutShort"};
+
+const char* nameOf(Kind kind)
+{
+    return kKindNames[int(kind)];
+}
+
+const char* nameOf(Breakage breakage)
+{
+    return kBreakageNames[int(breakage)];
+}
+
+// The page kinds' type numbers.
+int pageType(Kind kind)
+{
+    switch (kind) {
+    case Kind::RichText:
+        return 13;
+    case Kind::Word:
+        return 16;
+    case Kind::Sheet:
+        return 17;
+    case Kind::Slides:
+        return 18;
+    default:
+        return 23;
+    }
+}
+
+constexpr int kShowMs = 2000;
+constexpr int64_t kNoClockLimitMs = INT64_MAX / 2;
+
+class MaterialFailure : public PlaybackFixture, public ::testing::WithParamInterface<std::tuple<Kind, Breakage>> {
+protected:
+    MaterialFailure() : PlaybackFixture({200, 100}), clips(dir.path())
+    {
+        VideoVlc::setAudioOutput("adummy");
+        root.config().mEnblelayerlog = true;
+        attach();
+    }
+
+    // A file the kind plays.
+    QString goodFile(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Gif: {
+            const QString path = dir.filePath("moving.gif");
+            EXPECT_TRUE(makeSolidGif(path, {kRed, kBlue}));
+            return path;
+        }
+        case Kind::Video:
+            return clips.red();
+        default:
+            return pictureFile("page.png", kRed, 100, 100);
+        }
+    }
+
+    Material* addMaterial(ActContent* window, Kind kind, const QString& path)
+    {
+        Material* material = nullptr;
+        if (kind == Kind::Picture) {
+            auto* picture = new KVPicture();
+            picture->setFilePath(path);
+            picture->data().MidAnimationTime = kShowMs;
+            material = picture;
+        } else if (kind == Kind::Gif) {
+            auto* gif = new GifPlay();
+            gif->setFilePath(path);
+            material = gif;
+        } else if (kind == Kind::Video) {
+            auto* video = new VideoVlc();
+            video->setFilePath(path);
+            material = video;
+        } else {
+            auto* pages = new TablePicture();
+            pages->data().itemtype = pageType(kind);
+            pages->data().MidAnimationTime = kShowMs;
+            pages->data().LeaveAnimationType = 40; // a fade out: it must not wait for a picture never shown
+            pages->data().imgList = {path.toStdString()};
+            material = pages;
+        }
+        material->data().name = nameOf(kind);
+        window->addMaterial(material);
+        return material;
+    }
+
+    static void breakFile(const QString& path, Breakage breakage)
+    {
+        QFile file(path);
+        switch (breakage) {
+        case Breakage::MissingAtStart:
+        case Breakage::RemovedWhilePlaying:
+            ASSERT_TRUE(file.remove());
+            return;
+        case Breakage::AFolderInItsPlace:
+            ASSERT_TRUE(file.remove());
+            ASSERT_TRUE(QDir().mkdir(path));
+            return;
+        case Breakage::Garbage: {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray noise(4096, '\0');
+            for (int i = 0; i < noise.size(); ++i)
+                noise[i] = char((i * 7919 + 13) & 0xFF);
+            file.write(noise);
+            return;
+        }
+        case Breakage::CutShort:
+            ASSERT_TRUE(file.resize(64));
+            return;
+        }
+    }
+
+    // Steps the manual clock (videos decode in real time meanwhile) until the
+    // condition holds; false after limitMs of the clock or the hang deadline.
+    template <typename Condition>
+    bool runUntil(Condition condition, int64_t limitMs)
+    {
+        const int64_t end = clock.tickMs() + limitMs;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
+        while (!condition()) {
+            if (clock.tickMs() > end || std::chrono::steady_clock::now() > deadline)
+                return false;
+            engine.advance(10);
+            if (!PictureLoad::waitForAll(hangDeadlineMs()))
+                return false;
+            engine.runPending();
+            // libvlc's threads get their turn on a busy machine too.
+            if (std::get<0>(GetParam()) == Kind::Video)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    VideoClips clips;
+};
+
+TEST_P(MaterialFailure, TheNextActPlaysAndThePlayLogHoldsFailuresOnly)
+{
+    const auto [kind, breakage] = GetParam();
+    const QString path = goodFile(kind);
+    ASSERT_FALSE(path.isEmpty());
+    if (breakage != Breakage::RemovedWhilePlaying)
+        ASSERT_NO_FATAL_FAILURE(breakFile(path, breakage));
+
+    Act* first = addAct(false);
+    Material* material = addMaterial(addWindow(first, {0, 0, 100, 100}), kind, path);
+    Act* second = addAct(false);
+    addSolid(addWindow(second, {0, 0, 100, 100}), kGreen, kShowMs);
+    ASSERT_EQ(screen->play(first), 0);
+    // A failed play keeps its window at most for its play period, or 10 s when the kind cannot tell it.
+    const int64_t actLimitMs = 4 * Material::kUnknownPlayPeriodMs;
+
+    if (breakage == Breakage::RemovedWhilePlaying) {
+        // A video plays in real time, however fast the clock goes meanwhile.
+        ASSERT_TRUE(runUntil([&] { return screen->currentAct() == second; }, kNoClockLimitMs)) << "it plays at first";
+        const std::vector<PlayLog> played = material->takePlayLogs();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_FALSE(played[0].failed);
+        ASSERT_NO_FATAL_FAILURE(breakFile(path, breakage));
+        ASSERT_TRUE(runUntil([&] { return screen->currentAct() == first; }, actLimitMs));
+    }
+    ASSERT_TRUE(runUntil([&] { return screen->currentAct() == second; }, actLimitMs)) << "the next act plays";
+    EXPECT_TRUE(runUntil([&] { return !sink.last().isNull() && sink.pixel(50, 50) == kGreen; }, kShowMs));
+
+    // Both acts take turns for half a minute: each failed play is one failure of the
+    // log, and keeps its window for its play period, as a play would.
+    const int64_t from = clock.tickMs();
+    ASSERT_FALSE(runUntil([] { return false; }, 30000));
+    const int64_t elapsedMs = clock.tickMs() - from;
+    const std::vector<PlayLog> plays = material->takePlayLogs();
+    ASSERT_FALSE(plays.empty());
+    for (const PlayLog& play : plays)
+        EXPECT_TRUE(play.failed);
+    const int64_t periodMs = kind == Kind::Gif || kind == Kind::Video ? Material::kUnknownPlayPeriodMs : kShowMs;
+    EXPECT_LE(int64_t(plays.size()), elapsedMs / (periodMs + kShowMs) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndWay, MaterialFailure,
+                         ::testing::Combine(::testing::Values(Kind::Picture, Kind::Gif, Kind::Video, Kind::RichText,
+                                                              Kind::Word, Kind::Sheet, Kind::Slides, Kind::Table),
+                                            ::testing::Values(Breakage::MissingAtStart, Breakage::RemovedWhilePlaying,
+                                                              Breakage::AFolderInItsPlace, Breakage::Garbage,
+                                                              Breakage::CutShort)),
+                         [](const ::testing::TestParamInfo<MaterialFailure::ParamType>& info) {
+                             return std::string(nameOf(std::get<0>(info.param))) + "_"
+                                 + nameOf(std::get<1>(info.param));
+                         });
+
+} // namespace
