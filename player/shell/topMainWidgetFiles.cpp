@@ -152,10 +152,11 @@ bool topMainWidget::saveProject(const QString& path, bool silent, QString* failu
     const QString target = QDir::toNativeSeparators(path);
     QString error;
     if (!writeProgram(target, &error)) {
+        const QString text = failedSaveText(target, error);
         if (failure)
-            *failure = failedSaveText(target, error);
+            *failure = text;
         if (!silent)
-            m_dialogs->warning(this, tr("warning"), failedSaveText(target, error));
+            m_dialogs->warning(this, tr("warning"), text);
         return false;
     }
     if (m_projectState) {

@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <unistd.h>
 
 #include <X11/keysym.h>
@@ -263,7 +264,8 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
 }
 
 // The first start on a full disk: the player says it could not write its start
-// settings, and at File -> Exit its project, and leaves no empty or cut file.
+// settings, and at File -> Exit its project, where it may stay, and its settings;
+// it leaves no empty or cut file.
 TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
 {
     ASSERT_TRUE(home.fillLeaving(0));
@@ -276,16 +278,24 @@ TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
     EXPECT_TRUE(dismiss(user, kHint)) << "the screen layout that could not be written is not said";
     // The daemon the player started says so too, at a time of its own, over the main window.
     EXPECT_TRUE(dismiss(user, kDaemonTitle)) << "the daemon's autostart entry that could not be written is not said";
+    // File -> Exit asks whether to exit unsaved; the question closed, the player
+    // stays, and File -> Exit is there to choose again.
     ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
     EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said";
-    EXPECT_TRUE(answerWithDefault(user, kWarning)) << "the project that could not be saved is not asked about";
+    EXPECT_TRUE(dismiss(user, kWarning)) << "the project that could not be saved is not asked about";
+    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出")) << "the player did not stay";
+    EXPECT_TRUE(dismiss(user, kHint)) << "the assistant screens that could not be saved are not said again";
+    EXPECT_TRUE(answerWithDefault(user, kWarning)) << "the project that could not be saved is not asked about again";
     EXPECT_TRUE(dismiss(user, kHint)) << "the settings that could not be saved are not said";
     EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
     const QByteArray log = player.readAll();
-    for (const QString& path :
-         {getDataDirPath() + QLatin1String(StartSettingsFile::kFileName), getDataDirPath() + "unnamed/led.kvcfg",
-          getDataDirPath() + "assistants.kvascfg"})
-        EXPECT_EQ(failuresOf(log, path), 1) << path.toStdString() << "\n" << log.constData();
+    const std::pair<QString, int> failures[] = {
+        {getDataDirPath() + QLatin1String(StartSettingsFile::kFileName), 1},
+        {getDataDirPath() + "unnamed/led.kvcfg", 1},
+        {getDataDirPath() + "assistants.kvascfg", 2}, // at each File -> Exit
+    };
+    for (const auto& [path, count] : failures)
+        EXPECT_EQ(failuresOf(log, path), count) << path.toStdString() << "\n" << log.constData();
     EXPECT_EQ(homeFiles(), (QMap<QString, QByteArray>())) << log.constData();
 }
 

@@ -273,15 +273,16 @@ const std::vector<Program>& programs()
          [](Play& play, int ms) {
              Act* act = play.screens[0]->first();
              if (ms > 0 && ms % 400 == 0) {
-                 // The window removed had asked to play alone; the act's start that
-                 // follows plays what is left.
+                 // The window removed had asked to play alone: a later start of the
+                 // act, once the window is gone, plays what is left.
                  ActContent* removed = childrenOf<ActContent>(*act).back();
                  act->setAskingWindow(removed);
                  act->removeActContent(removed);
-                 act->startPlay();
              }
              if (ms > 1 && ms % 400 == 1)
                  Play::addMoving(act, kRemadePlace, {remadeColour(ms / 400), 100000})->run(true);
+             if (ms % 400 == 200)
+                 act->startPlay();
          }},
         {"a screen removed and, a millisecond later, a new one of another colour made in its place, every 500 ms",
          [](Play& play) {
