@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     auto panel = std::make_unique<ToolsListPanel>(checks);
     panel->listenForPlayer();
     panel->show();
-    // Its window closes, as by its close button.
-    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &QWidget::close);
+    // Its window closes, as by its close button, and so does any message box open.
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &ToolsListPanel::quit);
     panel->runChecks();
     const int code = quitSignals.exec();
     panel.reset();
