@@ -4,6 +4,7 @@
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ToolsListPanel.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     process::ExitLog::install("KitInspector");
+    process::startProgramLog();
     QApplication app(argc, argv);
 
     // The player probes this key to see whether a checker runs; a second one leaves quietly.

@@ -5,6 +5,7 @@
 #include "GuardTray.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "SystemGuardClock.h"
@@ -34,6 +35,7 @@ QString startSettingsPath()
 int main(int argc, char** argv)
 {
     process::ExitLog::install("OrvexaDeamonV5");
+    process::startProgramLog();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral("tray.ico")));

@@ -12,6 +12,7 @@
 #include "PresenceLockRefusal.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ScreenDisplayList.h"
@@ -62,6 +63,7 @@ bool endsIfService(const process::ProcessEntry& configurator)
 int main(int argc, char** argv)
 {
     process::ExitLog::install("Orvexa");
+    process::startProgramLog();
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
     WindowPlacement::install(application);
