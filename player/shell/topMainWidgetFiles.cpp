@@ -200,9 +200,11 @@ bool topMainWidget::loadProject(const QString& path)
     ProgramFile program = programFileOf(*m_deviceManager);
     // Read and checked before anything is cleared: a file that cannot be read
     // leaves the program on the screens and its save target as they were.
-    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file);
+    QString error;
+    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error);
     if (!reading) {
-        warnLoadFailed(tr("Loaded failed!"));
+        qWarning().noquote() << "Project not loaded:" << file + ':' << error;
+        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ") + error);
         return false;
     }
     slotRemoveAll();

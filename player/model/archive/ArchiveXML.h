@@ -30,7 +30,8 @@ public:
 
     int open(const QString& path, int mode, int reserved = 0) override;
     int close() override;
-    // Why the last close could not write the file; empty after one that did.
+    // Why the last open could not read the file or the last close could not write
+    // it; empty after one that could.
     const QString& errorString() const { return error_; }
 
     int writeLong(const char* name, int64_t value, int flags) override;

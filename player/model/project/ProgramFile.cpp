@@ -107,17 +107,25 @@ ProgramFile::Reading::~Reading()
     dropAllScreens(screens_);
 }
 
-std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path)
+std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QString* error)
 {
     ArchiveXML archive;
-    if (archive.open(path, ILedFile::ModeRead) != 0)
+    if (archive.open(path, ILedFile::ModeRead) != 0) {
+        if (error)
+            *error = archive.errorString();
         return nullptr;
+    }
     auto reading = std::make_unique<Reading>(path);
     const int maxItems = TreeArchive::maxItemsIn(QFileInfo(path).size());
     ManagerRecord record(reading->screens_, *reading->commands_, engine_, maxItems);
     const int result = record.serialize(archive, false);
     archive.close();
-    return result == 0 ? std::move(reading) : nullptr;
+    if (result != 0) {
+        if (error)
+            *error = QStringLiteral("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");
+        return nullptr;
+    }
+    return reading;
 }
 
 void ProgramFile::take(Reading& reading)

@@ -39,8 +39,9 @@ public:
     {
     }
 
-    // Null when the file cannot be opened or read, or its version is not 1.03.
-    std::unique_ptr<Reading> read(const QString& path);
+    // Null when the file cannot be opened or read, or its version is not 1.03;
+    // error, when given, then says why.
+    std::unique_ptr<Reading> read(const QString& path, QString* error = nullptr);
     // The model's program gives way to what was read; the host hears of each new screen.
     void take(Reading& reading);
     // read, then take: 0 when read, -1 when not (the model unchanged).
