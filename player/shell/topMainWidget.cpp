@@ -632,6 +632,9 @@ void topMainWidget::exitNow()
 
 void topMainWidget::saveBeforeExit(bool silent, bool sayFailure)
 {
+    // Soft Settings still open keep what was changed in them, as their close does.
+    if (m_startSettingPanel && m_startSettingPanel->isVisible())
+        m_startSettingPanel->close();
     allScreenStop(true);
     if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {
         if (silent) {

@@ -139,8 +139,9 @@ public:
     // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
-    // Stops all screens and saves the project when something asks to be saved:
-    // silently (a failure said only with sayFailure), or after asking.
+    // Closes Soft Settings, which saves them, stops all screens and saves the project
+    // when something asks to be saved: silently (a failure said only with sayFailure),
+    // or after asking.
     void saveBeforeExit(bool silent, bool sayFailure = false);
 
     // Commands to the configuration program; lost while it is not connected.
