@@ -9,6 +9,8 @@
 # SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
 # devices and processes in real time, or much work under a sanitizer): they start first.
 # LAUNCHER runs the binary through a program of the test's own.
+# Every test runs with a runtime folder, a home and a temporary folder of its own
+# (in-own-folders.sh), never the user's, and fails when it leaves a process running.
 # No test measures a rate or bounds wall-clock time: each runs beside any other, on a
 # busy machine too (scripts/test-under-load.sh); rates are measured in bench/.
 if(ORVEXA_BUILD_TESTS)
@@ -117,7 +119,8 @@ function(orvexa_add_test name)
       set(test ${name}/${index})
       set(shard_env GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index})
     endif()
-    add_test(NAME ${test} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    add_test(NAME ${test} COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/in-own-folders.sh ${launcher}
+      $<TARGET_FILE:${name}>)
     set_tests_properties(${test} PROPERTIES ${props} TIMEOUT ${timeout})
     set_property(TEST ${test} PROPERTY ENVIRONMENT ${env} ${shard_env})
   endforeach()

@@ -16,10 +16,16 @@ for label in tsan asan; do
   orvexa_sanitizer_build "$label"
 done
 
-# In a session of its own, so that its workers end with it.
+# In a session of its own, so that no signal of the tests' terminal reaches it.
 setsid stress-ng --cpu "$cores" --cpu-method matrixprod --quiet &
 stress=$!
-trap 'kill -- -"$stress" 2>/dev/null || true' EXIT
+# stress-ng itself ends its workers and waits for them: a worker signalled with it
+# can end first, which stress-ng reports as a fault ("finished prematurely").
+end_load() {
+  kill "$stress" 2>/dev/null || return 0
+  wait "$stress" 2>/dev/null || true
+}
+trap end_load EXIT
 
 start=$(date +%s)
 status=0

@@ -7,6 +7,8 @@
 namespace {
 
 const QString kPacketCapturePackage = QStringLiteral("libpcap0.8");
+const QString kFirewallPackage = QStringLiteral("ufw");
+const QString kCp210xModule = QStringLiteral("cp210x");
 // The libraries the player and the configurator load (libvlc with its decoders).
 const QStringList kRuntimePackages = {
     QStringLiteral("libqt5core5a"),      QStringLiteral("libqt5gui5"),
@@ -165,12 +167,19 @@ void CheckProcess::startInstall(int kind)
 
 void CheckProcess::setFirewallEnabled(bool on)
 {
-    const QString advice = on
-        ? QObject::tr("Switch the host firewall on:") + QStringLiteral("\nsudo ufw enable")
+    const QString advice = on ? firewallOnAdvice()
         : QObject::tr("Switch the host firewall off with the tool that runs it:")
             + QStringLiteral("\nsudo ufw disable\nsudo systemctl disable --now firewalld\n"
                              "sudo systemctl disable --now nftables");
     dialogs_.information(nullptr, QObject::tr("Running Environment Detection"), advice);
+}
+
+QString CheckProcess::firewallOnAdvice()
+{
+    if (!backend_.missingPackages({kFirewallPackage}).isEmpty())
+        return QObject::tr("Install the host firewall and switch it on:") + QStringLiteral("\nsudo apt-get install ")
+            + kFirewallPackage + QStringLiteral("\nsudo ufw enable");
+    return QObject::tr("Switch the host firewall on:") + QStringLiteral("\nsudo ufw enable");
 }
 
 QString CheckProcess::installAdvice(int kind)
@@ -215,12 +224,27 @@ QString CheckProcess::usbSerialAdvice()
 {
     QString moduleAdvice;
     if (!backend_.isUsbSerialModuleInstalled() && !backend_.isUsbSerialDeviceBound())
-        moduleAdvice = packagesAdvice({QStringLiteral("linux-image-") + backend_.kernelRelease()});
+        moduleAdvice = usbSerialModuleAdvice();
     QString groupAdvice;
     if (!backend_.canUseSerialPorts())
         groupAdvice = QObject::tr("Let your user open the USB serial ports, then log in again:") + '\n'
             + QStringLiteral("sudo usermod -a -G dialout \"$USER\"");
     return joinedAdvice({moduleAdvice, groupAdvice});
+}
+
+QString CheckProcess::usbSerialModuleAdvice()
+{
+    // Debian's kernel packages carry the running kernel's release in their name; a
+    // kernel built elsewhere has none apt knows, and apt must not be told to fetch one.
+    const QString release = backend_.kernelRelease();
+    const QString image = QStringLiteral("linux-image-") + release;
+    if (!release.isEmpty() && backend_.isPackageKnown(image))
+        return packagesAdvice({image});
+    return QObject::tr("The running kernel (%1) has no %2 module, and no package apt knows carries it. "
+                       "Install the kernel's modules from where the kernel came from, built with "
+                       "CONFIG_USB_SERIAL_CP210X, or a kernel of the distribution:")
+               .arg(release.isEmpty() ? QObject::tr("unknown") : release, kCp210xModule)
+        + QStringLiteral("\napt-cache search --names-only '^linux-image-'");
 }
 
 #include "moc_CheckProcess.cpp"

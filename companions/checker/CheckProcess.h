@@ -51,6 +51,8 @@ private:
     QString packetCaptureAdvice();
     QString officeAdvice();
     QString usbSerialAdvice();
+    QString usbSerialModuleAdvice();
+    QString firewallOnAdvice();
 
     IProbeBackend& backend_;
     dialogs::IDialogs& dialogs_;

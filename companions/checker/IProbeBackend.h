@@ -33,7 +33,10 @@ public:
 
     // The Debian packages of packages that are not installed.
     virtual QStringList missingPackages(const QStringList& packages) = 0;
-    // Whether the configurator may open raw sockets (the file capability cap_net_raw).
+    // Whether apt could install the package: the system's package lists hold it, or it is installed.
+    virtual bool isPackageKnown(const QString& package) = 0;
+    // Whether the configurator may open raw sockets: it has the file capability
+    // cap_net_raw, or it runs as root, who has every right.
     virtual bool hasRawSocketRight() = 0;
     // The configurator program that needs that right.
     virtual QString rawSocketProgram() = 0;

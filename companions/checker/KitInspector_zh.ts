@@ -136,6 +136,18 @@
         <translation>请允许当前用户使用 USB 串口，然后重新登录：</translation>
     </message>
     <message>
+        <source>Install the host firewall and switch it on:</source>
+        <translation>请安装本机防火墙并打开它：</translation>
+    </message>
+    <message>
+        <source>The running kernel (%1) has no %2 module, and no package apt knows carries it. Install the kernel&apos;s modules from where the kernel came from, built with CONFIG_USB_SERIAL_CP210X, or a kernel of the distribution:</source>
+        <translation>当前内核（%1）没有 %2 模块，apt 也不知道有哪个软件包带有它。请从内核的来源安装其模块（编译时打开 CONFIG_USB_SERIAL_CP210X），或安装发行版的内核：</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
         <source>Switch the host firewall on:</source>
         <translation>请打开本机防火墙：</translation>
     </message>

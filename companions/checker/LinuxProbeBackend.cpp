@@ -90,6 +90,10 @@ LinuxProbeBackend::LinuxProbeBackend(ProbeSetup setup)
 {
     if (!setup_.identifiedProcessorBrand)
         setup_.identifiedProcessorBrand = cpuidBrand;
+    if (!setup_.packageInLists)
+        setup_.packageInLists = DebianPackages::inPackageLists;
+    if (!setup_.effectiveUser)
+        setup_.effectiveUser = ::geteuid;
 }
 
 QString LinuxProbeBackend::cpuidBrand()
@@ -112,6 +116,11 @@ QString LinuxProbeBackend::cpuidBrand()
 QString LinuxProbeBackend::path(const QString& systemPath) const
 {
     return setup_.fileRoot + systemPath;
+}
+
+bool LinuxProbeBackend::isRoot() const
+{
+    return setup_.effectiveUser() == 0;
 }
 
 QString LinuxProbeBackend::systemName()
@@ -218,8 +227,15 @@ QStringList LinuxProbeBackend::missingPackages(const QStringList& packages)
     return DebianPackages(path(QStringLiteral("/var/lib/dpkg"))).missing(packages);
 }
 
+bool LinuxProbeBackend::isPackageKnown(const QString& package)
+{
+    return missingPackages({package}).isEmpty() || setup_.packageInLists(package);
+}
+
 bool LinuxProbeBackend::hasRawSocketRight()
 {
+    if (isRoot())
+        return true;
     vfs_ns_cap_data capabilities{}; // large enough for every version of the attribute
     const ssize_t size = ::getxattr(QFile::encodeName(setup_.rawSocketProgram).constData(), "security.capability",
                                     &capabilities, sizeof capabilities);
@@ -276,7 +292,7 @@ bool LinuxProbeBackend::canUseSerialPorts()
     const QDir devices(path(QStringLiteral("/dev")));
     const QStringList ports = devices.entryList({QStringLiteral("ttyUSB*")}, QDir::System | QDir::Files);
     if (ports.isEmpty())
-        return ::geteuid() == 0 || isInGroup(kSerialGroup); // the group udev gives the ports
+        return isRoot() || isInGroup(kSerialGroup); // the group udev gives the ports
     for (const QString& port : ports)
         if (::access(QFile::encodeName(devices.filePath(port)).constData(), R_OK | W_OK) != 0)
             return false;

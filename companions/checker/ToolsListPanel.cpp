@@ -309,6 +309,13 @@ void ToolsListPanel::slotClose()
     close();
 }
 
+void ToolsListPanel::quit()
+{
+    close();
+    // Every event loop of the thread ends, a message box's among them.
+    QCoreApplication::exit(0);
+}
+
 void ToolsListPanel::slotRecheck()
 {
     runChecks();

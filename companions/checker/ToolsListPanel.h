@@ -56,6 +56,9 @@ public:
 public slots:
     void slotFlagChanged(int state);
     void slotClose();
+    // Ends the program whatever window is open: a message box waiting for the user
+    // returns as if closed, and the window closes.
+    void quit();
     void slotItemClicked(int index);
     void slotRecheck();
     // One whole 4-byte record of the player.

@@ -5,6 +5,7 @@
 #include "LinuxProbeBackend.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ToolsListPanel.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     process::ExitLog::install("KitInspector");
+    process::startProgramLog();
     QApplication app(argc, argv);
     process::DisplayLoss::install();
 
@@ -35,8 +37,8 @@ int main(int argc, char** argv)
     auto panel = std::make_unique<ToolsListPanel>(checks);
     panel->listenForPlayer();
     panel->show();
-    // Its window closes, as by its close button.
-    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &QWidget::close);
+    // Its window closes, as by its close button, and so does any message box open.
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, panel.get(), &ToolsListPanel::quit);
     panel->runChecks();
     const int code = quitSignals.exec();
     panel.reset();

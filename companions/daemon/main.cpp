@@ -6,6 +6,7 @@
 #include "GuardTray.h"
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "SystemGuardClock.h"
@@ -35,6 +36,7 @@ QString startSettingsPath()
 int main(int argc, char** argv)
 {
     process::ExitLog::install("OrvexaDeamonV5");
+    process::startProgramLog();
     QApplication app(argc, argv);
     process::DisplayLoss::install();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,6 +16,8 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcPlayerLink, "orvexa.configurator.link")
+// Each record of the player, for debugging only: off unless QT_LOGGING_RULES asks for it.
+Q_LOGGING_CATEGORY(lcPlayerCommands, "orvexa.configurator.commands", QtInfoMsg)
 
 constexpr const char* kServerName = "LedScreenServer";
 constexpr int kConnectWaitMs = 30000;
@@ -180,7 +182,7 @@ void InterprocessCommunication::socketReadyReadHandler()
 void InterprocessCommunication::dispatch(const QByteArray& frame)
 {
     const int code = static_cast<quint8>(frame.at(0));
-    qDebug() << "player command" << code;
+    qCDebug(lcPlayerCommands) << "player command" << code;
     // Every entry but the end one has a handler; unknown codes and 0 are dropped.
     for (const Command* entry = kCommands; entry->handler; ++entry) {
         if (entry->code == code) {

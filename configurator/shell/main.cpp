@@ -5,6 +5,7 @@
 #include "LockFile.h"
 #include "PresenceLockRefusal.h"
 #include "ProcessFunctions.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "WindowPlacement.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     // The player drives the hardware through this program: whatever ends it, its
     // log tells why.
     process::ExitLog::install("QuenmarV5");
+    process::startProgramLog();
     // One copy at a time: a second one leaves at once, without a window, before
     // the window system is even reached.
     ipc::LockFile running("QuenmarV5");

@@ -10,6 +10,7 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QSurfaceFormat>
 #include <QThread>
@@ -17,6 +18,9 @@
 #include <cstdio>
 
 namespace {
+
+// The renderer's set-up, for debugging only: off unless QT_LOGGING_RULES asks for it.
+Q_LOGGING_CATEGORY(lcRendererSetUp, "orvexa.renderer.setup", QtInfoMsg)
 
 // Long enough for a frame on a software GL, short enough that a stuck thread is noticed.
 constexpr unsigned long kRenderThreadWaitMs = 10000;
@@ -128,7 +132,7 @@ bool OPENGLLIB_UTIL::IniOPENGLWindow32()
     // Frames are drawn into framebuffer objects, which come with the extensions.
     if (!gl.succeeded)
         return false;
-    debugOutput(QStringLiteral("OPENGLLIB_UTIL m_program1=%1        m_texture1=0\r\n").arg(m_program1));
+    qCDebug(lcRendererSetUp, "OPENGLLIB_UTIL m_program1=%u        m_texture1=0", unsigned(m_program1));
     textDrawer_.setProgram(m_program1);
     textAnimator_.setupParticles(m_program1);
     backgroundShown_ = particleBackground_;

@@ -5,8 +5,13 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 
 namespace {
+
+// The screen file's elements as they are read, for debugging only: off unless
+// QT_LOGGING_RULES asks for it.
+Q_LOGGING_CATEGORY(lcScreenFile, "orvexa.screens.file", QtInfoMsg)
 
 LedScreenManager* theManager = nullptr;
 IScreenContainer* theContainer = nullptr;
@@ -63,11 +68,11 @@ void LedScreenManager::releaseScreenList()
 
 void LedScreenManager::readScreenConfig(const QString& path, Names names)
 {
-    qDebug() << "filemake:" << path;
+    qCDebug(lcScreenFile) << "filemake:" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    qDebug() << "filemakeopen:" << path;
+    qCDebug(lcScreenFile) << "filemakeopen:" << path;
     releaseScreenList();
     emit clearColoredScreen();
     containerPosition_ = QPoint();
@@ -92,7 +97,7 @@ void LedScreenManager::readScreenConfig(const QString& path, Names names)
     // Forgetting the closed file clears the reader, so its error is kept first.
     errorString_ = reader_.errorString();
     reader_.setDevice(nullptr);
-    qDebug() << "curScreen-load_end";
+    qCDebug(lcScreenFile) << "curScreen-load_end";
 }
 
 bool LedScreenManager::readRoot()
@@ -126,7 +131,7 @@ void LedScreenManager::readScreen()
     auto* screen = new ColorLedScreen(this);
     while (reader_.readNextStartElement()) {
         const QStringRef name = reader_.name();
-        qDebug() << "readerxml.name():" << name;
+        qCDebug(lcScreenFile) << "readerxml.name():" << name;
         if (name == QLatin1String("screenId"))
             screen->screenId = readNumber();
         else if (name == QLatin1String("screenWidth"))

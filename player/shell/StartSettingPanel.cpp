@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -309,6 +310,17 @@ void StartSettingPanel::closeEvent(QCloseEvent* event)
         emit sendStartStruct();
     }
     QWidget::closeEvent(event);
+}
+
+void StartSettingPanel::keyPressEvent(QKeyEvent* event)
+{
+    // Without a window manager there is no close button: Escape closes it, as it
+    // closes a dialog, and so applies and saves it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StartSettingPanel::changeEvent(QEvent* event)

@@ -13,8 +13,8 @@ struct LEDGlobalData;
 
 // "Soft Settings": edits the player's live start settings. Every control writes
 // its setting the moment it changes, so readers of the record see the change at
-// once; closing (there is no cancel) copies every control once more and emits
-// sendStartStruct() for the main window to apply and save them. The panel does
+// once; closing (there is no cancel; Escape closes it too) copies every control
+// once more and emits sendStartStruct() for the main window to apply and save them. The panel does
 // not own the record; it edits nothing until bound with setStartSetting.
 class StartSettingPanel : public QWidget {
     Q_OBJECT
@@ -34,6 +34,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:

@@ -16,6 +16,7 @@
 #include "ProcessHandle.h"
 #include "ProjectState.h"
 #include "ProcessFunctions.h"
+#include "ProgramLog.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "ScreenDisplayList.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
 {
     MallocArenas::limit();
     process::ExitLog::install("Orvexa");
+    process::startProgramLog();
     SoftwareGLThreads::limit();
     QApplication application(argc, argv);
     process::DisplayLoss::install();

@@ -634,6 +634,9 @@ void topMainWidget::exitNow()
 
 bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
 {
+    // Soft Settings still open keep what was changed in them, as their close does.
+    if (m_startSettingPanel && m_startSettingPanel->isVisible())
+        m_startSettingPanel->close();
     const bool wasPlaying = m_playing;
     allScreenStop(true);
     if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {

@@ -139,8 +139,9 @@ public:
     // The open project: the menu's own unless set otherwise.
     void setProjectState(ProjectState* state) { m_projectState = state; }
     ProjectState* projectState() const { return m_projectState; }
-    // Stops all screens and saves the project when something asks to be saved:
-    // silently, or after asking; then the settings. A failed save of the project
+    // Closes Soft Settings, which saves them, stops all screens and saves the
+    // project when something asks to be saved: silently, or after asking; then the
+    // settings. A failed save of the project
     // is said unless silent; with offerToStay (the operator's own exit) it asks
     // whether to exit unsaved, and false means the user stays: the project stays
     // unsaved, the screens play on and nothing else is saved or sent.

@@ -220,9 +220,13 @@ bool topMainWidget::loadProject(const QString& path)
     ProgramFile program = programFileOf(*m_deviceManager);
     // Read and checked before anything is cleared: a file that cannot be read
     // leaves the program on the screens and its save target as they were.
-    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file);
+    QString error;
+    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error);
     if (!reading) {
-        warnLoadFailed(tr("Loaded failed!"));
+        if (error.isEmpty())
+            error = QStringLiteral("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");
+        qWarning().noquote() << "Project not loaded:" << file + ':' << error;
+        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ") + error);
         return false;
     }
     slotRemoveAll();

@@ -55,6 +55,8 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The configurator logs each record of the player (kLinked) only when asked.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvexa.configurator.commands.debug=true"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         process->setStandardOutputFile(home_.filePath(QStringLiteral("programs.log")), QIODevice::Append);

@@ -116,7 +116,8 @@ TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
     backend_.missing = {QStringLiteral("libpcap0.8"),         QStringLiteral("libvlc5"),
                         QStringLiteral("libqt5gui5"),         QStringLiteral("libreoffice-writer"),
                         QStringLiteral("libreoffice-writer-nogui"), QStringLiteral("libreoffice-calc"),
-                        QStringLiteral("libreoffice-calc-nogui")};
+                        QStringLiteral("libreoffice-calc-nogui"), QStringLiteral("linux-image-6.1.0-13-amd64")};
+    backend_.inPackageLists = {QStringLiteral("linux-image-6.1.0-13-amd64")};
     backend_.rawSocketRight = false;
     backend_.usbModule = false;
     backend_.serialAccess = false;
@@ -141,12 +142,48 @@ TEST_F(CheckProcessTest, StartInstallNamesWhatToInstallAndRunsNothing)
     for (int kind : {0, 4, 6, 10, 11})
         checks_.startInstall(kind);
     backend_.missing.clear();
+    backend_.inPackageLists.clear();
     backend_.rawSocketRight = true;
     backend_.usbModule = true;
     backend_.serialAccess = true;
     for (int kind : {3, 5, 7, 8, 9})
         checks_.startInstall(kind);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
+}
+
+// A kernel built elsewhere: its image package is unknown to apt, which must not be
+// told to install it; the advice says what to look for instead.
+TEST_F(CheckProcessTest, UsbSerialAdviceNamesAKernelPackageOnlyWhenAptKnowsIt)
+{
+    backend_.usbModule = false;
+    backend_.kernel = QStringLiteral("6.18.44-fc-v2633");
+    backend_.missing = {QStringLiteral("linux-image-6.18.44-fc-v2633")};
+    checks_.startInstall(7);
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    const QString advice = dialogs_.shown[0].text;
+    EXPECT_FALSE(advice.contains(QStringLiteral("apt-get install"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("6.18.44-fc-v2633"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("cp210x"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("apt-cache search"))) << advice.toStdString();
+
+    dialogs_.shown.clear();
+    backend_.inPackageLists = {QStringLiteral("linux-image-6.18.44-fc-v2633")};
+    checks_.startInstall(7);
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_TRUE(dialogs_.shown[0].text.endsWith(QStringLiteral("sudo apt-get install linux-image-6.18.44-fc-v2633")))
+        << dialogs_.shown[0].text.toStdString();
+}
+
+TEST_F(CheckProcessTest, FirewallAdviceInstallsUfwWhereItIsMissing)
+{
+    checks_.setFirewallEnabled(true);
+    backend_.missing = {QStringLiteral("ufw")};
+    checks_.setFirewallEnabled(true);
+    ASSERT_EQ(dialogs_.shown.size(), 2);
+    EXPECT_FALSE(dialogs_.shown[0].text.contains(QStringLiteral("apt-get"))) << dialogs_.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs_.shown[0].text.endsWith(QStringLiteral("\nsudo ufw enable")));
+    EXPECT_TRUE(dialogs_.shown[1].text.endsWith(QStringLiteral("\nsudo apt-get install ufw\nsudo ufw enable")))
+        << dialogs_.shown[1].text.toStdString();
 }
 
 } // namespace

@@ -15,11 +15,14 @@ public:
     QString openGl = QStringLiteral("4.6 (Core Profile) Mesa 22.3.6");
     QString renderer;
     QSet<QString> missing;
+    // Packages apt could install besides the installed ones (all but those missing).
+    QSet<QString> inPackageLists;
     bool rawSocketRight = true;
     bool firewallActive = false;
     bool usbModule = true;
     bool usbDevice = false;
     bool serialAccess = true;
+    QString kernel = QStringLiteral("6.1.0-13-amd64");
     int runs = 0;
 
     QString systemName() override
@@ -41,11 +44,15 @@ public:
                 result.append(package);
         return result;
     }
+    bool isPackageKnown(const QString& package) override
+    {
+        return !missing.contains(package) || inPackageLists.contains(package);
+    }
     bool hasRawSocketRight() override { return rawSocketRight; }
     QString rawSocketProgram() override { return QStringLiteral("/opt/led tools/QuenmarV5"); }
     bool isHostFirewallActive() override { return firewallActive; }
     bool isUsbSerialModuleInstalled() override { return usbModule; }
     bool isUsbSerialDeviceBound() override { return usbDevice; }
     bool canUseSerialPorts() override { return serialAccess; }
-    QString kernelRelease() override { return QStringLiteral("6.1.0-13-amd64"); }
+    QString kernelRelease() override { return kernel; }
 };

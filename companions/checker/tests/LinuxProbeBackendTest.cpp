@@ -17,10 +17,15 @@ namespace {
 
 class LinuxProbeBackendTest : public ::testing::Test {
 protected:
-    LinuxProbeBackend backend(std::function<QString()> brand = [] { return QString(); })
+    // Run as an ordinary user (uid 1000), whatever user runs the test.
+    LinuxProbeBackend backend(std::function<QString()> brand = [] { return QString(); }, uid_t user = 1000)
     {
-        return LinuxProbeBackend({tree_.root(), tree_.root() + QStringLiteral("/opt/QuenmarV5"), std::move(brand)});
+        return LinuxProbeBackend({tree_.root(), tree_.root() + QStringLiteral("/opt/QuenmarV5"), std::move(brand),
+                                  [this](const QString& package) { return packageLists_.contains(package); },
+                                  [user] { return user; }});
     }
+
+    QStringList packageLists_;
 
     FakeTree tree_;
     dialogs::RecordingDialogs dialogs_;
@@ -37,7 +42,7 @@ TEST_F(LinuxProbeBackendTest, SystemNameComesFromOsRelease)
     EXPECT_EQ(checks.getSystemName(), QStringLiteral("Debian GNU/Linux 12 (bookworm) 64-bit"));
 
     FakeTree empty;
-    EXPECT_TRUE(LinuxProbeBackend({empty.root(), {}, {}}).systemName().isEmpty());
+    EXPECT_TRUE(LinuxProbeBackend({empty.root(), {}, {}, {}, {}}).systemName().isEmpty());
 }
 
 TEST_F(LinuxProbeBackendTest, ProcessorBrandFallsBackToCpuinfo)
@@ -111,7 +116,7 @@ TEST_F(LinuxProbeBackendTest, HostFirewallIsOnWhenUfwOrABootServiceSwitchesItOn)
                                 "/etc/systemd/system/multi-user.target.wants/firewalld.service"}) {
         FakeTree other;
         other.write(QString::fromLatin1(service), "");
-        EXPECT_TRUE(LinuxProbeBackend({other.root(), {}, {}}).isHostFirewallActive()) << service;
+        EXPECT_TRUE(LinuxProbeBackend({other.root(), {}, {}, {}, {}}).isHostFirewallActive()) << service;
     }
 }
 
@@ -161,7 +166,7 @@ TEST_F(LinuxProbeBackendTest, PackagesComeFromTheDpkgDatabase)
               (QStringList{QStringLiteral("libreoffice-calc"), QStringLiteral("libreoffice-writer")}));
 
     FakeTree noDatabase;
-    EXPECT_EQ(LinuxProbeBackend({noDatabase.root(), {}, {}}).missingPackages({QStringLiteral("libreoffice-calc")}),
+    EXPECT_EQ(LinuxProbeBackend({noDatabase.root(), {}, {}, {}, {}}).missingPackages({QStringLiteral("libreoffice-calc")}),
               QStringList{QStringLiteral("libreoffice-calc")});
 }
 
@@ -197,6 +202,32 @@ TEST_F(LinuxProbeBackendTest, RawSocketRightIsTheProgramsFileCapability)
     EXPECT_TRUE(probes.hasRawSocketRight());
     ASSERT_EQ(QProcess::execute(setcap, {QStringLiteral("cap_net_admin+ep"), probes.rawSocketProgram()}), 0);
     EXPECT_FALSE(probes.hasRawSocketRight());
+}
+
+TEST_F(LinuxProbeBackendTest, RootHasTheRawSocketRightWithoutTheCapability)
+{
+    tree_.write(QStringLiteral("/opt/QuenmarV5"), "#!/bin/sh\n");
+    tree_.installPackages({QStringLiteral("libpcap0.8")});
+    auto root = backend({}, 0);
+    EXPECT_TRUE(root.hasRawSocketRight());
+    dialogs::RecordingDialogs dialogs;
+    CheckProcess checks(root, dialogs);
+    EXPECT_TRUE(checks.isWinPcapInstalled());
+    checks.startInstall(5);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(backend().hasRawSocketRight());
+}
+
+TEST_F(LinuxProbeBackendTest, PackageIsKnownWhenInstalledOrInThePackageLists)
+{
+    tree_.installPackages({QStringLiteral("libpcap0.8")});
+    packageLists_ = QStringList{QStringLiteral("linux-image-6.1.0-13-amd64")};
+    auto probes = backend();
+    if (QFileInfo(QStringLiteral("/usr/bin/dpkg-query")).isExecutable()) {
+        EXPECT_TRUE(probes.isPackageKnown(QStringLiteral("libpcap0.8")));
+    }
+    EXPECT_TRUE(probes.isPackageKnown(QStringLiteral("linux-image-6.1.0-13-amd64")));
+    EXPECT_FALSE(probes.isPackageKnown(QStringLiteral("linux-image-6.18.44-custom")));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class MesaDisplayRowTest : public PanelFixture {};
 TEST_F(MesaDisplayRowTest, DisplayRowNamesTheRendererAndIsMet)
 {
     FakeTree noAdapters;
-    LinuxProbeBackend probes({noAdapters.root(), {}, [] { return QString(); }});
+    LinuxProbeBackend probes({noAdapters.root(), {}, [] { return QString(); }, {}, {}});
     ASSERT_TRUE(probes.displayAdapters().isEmpty());
     const QString renderer = probes.openGlRenderer();
     ASSERT_FALSE(renderer.isEmpty()) << "Mesa's GL under Xvfb names its renderer";

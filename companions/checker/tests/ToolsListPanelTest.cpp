@@ -11,6 +11,8 @@
 #include "WaitUntil.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProgressBar>
@@ -374,13 +376,38 @@ TEST_F(ToolsListPanelTest, RealProbesOnAFakeTreeShowAnActiveUfw)
 {
     FakeTree tree;
     tree.write(QStringLiteral("/etc/ufw/ufw.conf"), "ENABLED=yes\n");
-    LinuxProbeBackend probes({tree.root(), {}, [] { return QString(); }});
+    LinuxProbeBackend probes({tree.root(), {}, [] { return QString(); }, {}, {}});
     openPanel(&probes);
     EXPECT_EQ(row(6)->m_state, ItemEntry::kAttention);
     EXPECT_EQ(row(6)->m_value, QStringLiteral("专用网络：启用 公用网络： 启用 "));
     EXPECT_EQ(row(0)->m_state, ItemEntry::kMissing); // no os-release
     // No adapter in the tree: the row stands on the renderer, when the platform has OpenGL.
     EXPECT_EQ(row(3)->m_state, probes.openGlRenderer().isEmpty() ? ItemEntry::kMissing : ItemEntry::kFine);
+}
+
+// A quit signal while a message box waits for the user ends the program all the
+// same, as the player's does: the box's wait returns and the window closes.
+TEST_F(ToolsListPanelTest, QuitEndsTheProgramWhileAMessageBoxIsOpen)
+{
+    openPanel();
+    bool deadlinePassed = false;
+    bool boxReturned = false;
+    QTimer::singleShot(0, panel_.get(), [&] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Running Environment Detection"),
+                        QStringLiteral("sudo apt-get install libpcap0.8"), QMessageBox::Ok, panel_.get());
+        QTimer::singleShot(0, panel_.get(), &ToolsListPanel::quit);
+        // Only a quit that misses the box leaves it to this.
+        QTimer::singleShot(hangDeadlineMs(), &box, [&] {
+            deadlinePassed = true;
+            box.reject();
+        });
+        box.exec();
+        boxReturned = true;
+    });
+    QApplication::exec();
+    EXPECT_TRUE(boxReturned);
+    EXPECT_FALSE(deadlinePassed);
+    EXPECT_FALSE(panel_->isVisible());
 }
 
 } // namespace

@@ -46,10 +46,8 @@ void ImageSendThread::takePicture(const QImage* picture)
 {
     if (m_sending)
         return;
-    if (m_exit) {
-        qCDebug(lcRawEther, "========================");
+    if (m_exit)
         return;
-    }
     if (picture)
         start(*picture);
 }

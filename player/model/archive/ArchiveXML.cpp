@@ -70,9 +70,14 @@ int ArchiveXML::open(const QString& path, int mode, int)
     mode_ = mode;
     path_ = path;
 
+    error_.clear();
     if (mode == ModeRead) {
-        if (!loadDocument(path) || !document_.RootElement())
+        if (!loadDocument(path))
             return -1;
+        if (!document_.RootElement()) {
+            error_ = QStringLiteral("it holds no XML element");
+            return -1;
+        }
         levels_.push_back({document_.RootElement(), nullptr, nullptr});
         return 0;
     }
@@ -112,11 +117,16 @@ bool ArchiveXML::loadDocument(const QString& path)
     // for the reads to convert, where UTF-8 mode could swallow the next '<'.
     const std::string_view content(text, bytes.constData() + bytes.size() - text);
     if (!nestsWithin(content, kXmlNestingLimit)) {
-        qWarning("%s nests its elements more than %d levels deep; not read", qUtf8Printable(path), kXmlNestingLimit);
+        error_ = QStringLiteral("it nests its elements more than %1 levels deep").arg(kXmlNestingLimit);
+        qWarning("%s: %s; not read", qUtf8Printable(path), qUtf8Printable(error_));
         return false;
     }
     const bool utf8 = isValidUtf8(content);
     document_.Parse(text, nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+    if (document_.Error())
+        error_ = QStringLiteral("it is no XML file (%1 at line %2)")
+                     .arg(QString::fromUtf8(document_.ErrorDesc()))
+                     .arg(document_.ErrorRow());
     return !document_.Error();
 }
 

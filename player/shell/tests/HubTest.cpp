@@ -399,6 +399,20 @@ TEST_F(HubFixture, ClosingTheSettingsAppliesThemSavesTheFileAndTellsARunningDaem
     QApplication::setOverrideCursor(Qt::WaitCursor); // given back by the destructor
 }
 
+// The player quits (a quit signal, the daemon's order) while Soft Settings are open:
+// what was changed in them is saved as their close would save it.
+TEST_F(HubFixture, SoftSettingsOpenAtTheExitAreSaved)
+{
+    hub->openSoftSettingPanel();
+    StartSettingPanel* panel = hub->startSettingPanel();
+    panel->findChild<QCheckBox*>(QStringLiteral("checkBox_crashRestart"))->click();
+    hub->saveBeforeExit(true);
+    EXPECT_FALSE(panel->isVisible());
+    LEDGlobalData saved;
+    StartSettingsFile::load(hub->startSettingsPath(), saved);
+    EXPECT_TRUE(saved.CrashAutoStart);
+}
+
 TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)
 {
     hub->setScreenTopMost(true);

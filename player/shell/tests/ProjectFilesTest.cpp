@@ -140,6 +140,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The warning of a project not opened names the file, then why.
+    static bool isLoadFailure(const QString& warning, const QString& path)
+    {
+        const QString start = hubText("warning") + '|' + hubText("Loaded failed!") + '\n'
+            + QDir::toNativeSeparators(path) + QStringLiteral(": ");
+        return warning.startsWith(start) && warning.size() > start.size();
+    }
+
     QStringList warnings() const
     {
         QStringList texts;
@@ -220,7 +228,8 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
 
     DisplayDevice* shown = manager.at(0);
     EXPECT_FALSE(hub->loadProject(unnamedFolder() + "unnamed.kvpro"));
-    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(isLoadFailure(warnings()[0], unnamedFolder() + "unnamed.kvpro")) << warnings()[0].toStdString();
     ASSERT_EQ(manager.count(), 1) << "nothing was cleared";
     EXPECT_EQ(manager.at(0), shown);
     EXPECT_EQ(hub->currentDevice(), shown);
@@ -521,7 +530,8 @@ TEST_F(ProjectFilesFixture, ATimedSwitchNeverWritesOverTheProjectThatWasOpen)
     writeBytes(damaged, "<LedFile><broken");
 
     emit hub->resetProject(damaged);
-    EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_TRUE(isLoadFailure(warnings()[0], damaged)) << warnings()[0].toStdString();
     ASSERT_EQ(manager.count(), 1);
     EXPECT_EQ(manager.at(0), screen) << "the open program plays on";
     ASSERT_EQ(screen->count(), 1);
@@ -539,6 +549,40 @@ TEST_F(ProjectFilesFixture, ATimedSwitchNeverWritesOverTheProjectThatWasOpen)
     hub->saveBeforeExit(true);
     EXPECT_EQ(bytes(kept), keptBytes);
     EXPECT_TRUE(bytes(dataFolder() + "kvcolorled.kvpth").contains(other.toUtf8() + "</LoadPath>"));
+}
+
+// Open Project of a file that is no project: the warning and the log name the file
+// and say why, and the program on the screens stays.
+TEST_F(ProjectFilesFixture, AFileThatIsNoProjectIsReportedWithItsNameAndWhy)
+{
+    DisplayDevice* screen = addScreen("s1", 320);
+    const struct {
+        const char* name;
+        QByteArray content; // none: the file does not exist
+        const char* reason;
+    } cases[] = {
+        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is no XML file"},
+        {"notes.kvpro", "Monday: wall 2 dark\n", "it is no XML file"},
+        {"page.kvpro", "<html><body>a page</body></html>", "it holds no project of version 1.03"},
+        {"empty.kvpro", "", "it is no XML file"},
+        {"gone.kvpro", QByteArray(), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dataFolder() + QString::fromLatin1(c.name);
+        if (!c.content.isNull())
+            writeBytes(path, c.content);
+        dialogs.shown.clear();
+        MessageLog log;
+        EXPECT_FALSE(hub->loadProject(path)) << c.name;
+        ASSERT_EQ(warnings().size(), 1) << c.name;
+        EXPECT_TRUE(isLoadFailure(warnings()[0], path)) << warnings()[0].toStdString();
+        EXPECT_TRUE(warnings()[0].contains(QString::fromLatin1(c.reason))) << warnings()[0].toStdString();
+        const QStringList logged = log.lines().filter(QDir::toNativeSeparators(path));
+        ASSERT_EQ(logged.size(), 1) << c.name;
+        EXPECT_TRUE(logged[0].contains(QString::fromLatin1(c.reason))) << logged[0].toStdString();
+        ASSERT_EQ(manager.count(), 1) << c.name;
+        EXPECT_EQ(manager.at(0), screen) << c.name;
+    }
 }
 
 // File, Open Project of a damaged file, then File, Exit with "Save Project When Exit" on.
@@ -559,7 +603,7 @@ TEST_F(ProjectFilesFixture, AFailedOpenKeepsTheProgramAndItsFileThroughTheExitSa
     dialogs.fileAnswers.enqueue(damaged);
     hub->menu()->openPro();
     ASSERT_EQ(dialogs.shown.size(), 2) << "the file dialog and the warning";
-    EXPECT_EQ(warnings().last(), hubText("warning") + '|' + hubText("Loaded failed!"));
+    EXPECT_TRUE(isLoadFailure(warnings().last(), damaged)) << warnings().last().toStdString();
     ASSERT_EQ(manager.count(), 1);
     EXPECT_EQ(manager.at(0), screen);
     ASSERT_EQ(screen->count(), 1);

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
 
@@ -238,6 +239,23 @@ TEST_F(StartSettingPanelFixture, ClosingCopiesEveryControl)
     EXPECT_EQ(settings.backupInterval, 15);
     EXPECT_EQ(settings.mplayerlogpath, QStringLiteral("/tmp/playlog"));
     EXPECT_FALSE(settings.normalMinimize);
+}
+
+// A desktop without a window manager gives the window no close button: Escape
+// closes it, from whichever control has the focus, and applies it.
+TEST_F(StartSettingPanelFixture, EscapeClosesAndApplies)
+{
+    panel.setStartSetting(&settings);
+    QSignalSpy applied(&panel, &StartSettingPanel::sendStartStruct);
+    for (QWidget* focus : {static_cast<QWidget*>(box("checkBox_topMost")),
+                           static_cast<QWidget*>(control<QLineEdit>("edit_logPath")),
+                           static_cast<QWidget*>(timeEdit("timeEdit_startOnTime"))}) {
+        panel.show();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(panel.isVisible()) << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(applied.count(), 3);
 }
 
 TEST_F(StartSettingPanelFixture, AnUnboundPanelClosesWithoutApplying)

@@ -2,6 +2,7 @@
 #include "LocalServer.h"
 #include "LockFile.h"
 #include "PathConfigFile.h"
+#include "RuntimeFolderProcesses.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
@@ -37,16 +38,14 @@ protected:
 
     void TearDown() override
     {
-        // Players killed here leave their companions behind.
-        for (const QString& companion : {QStringLiteral("KitInspector"), QStringLiteral("QuenmarV5")}) {
-            if (const pid_t pid = companionPid(companion))
-                ::kill(pid, SIGKILL);
-        }
         for (QProcess* child : children_) {
             child->kill();
             child->waitForFinished(hangDeadlineMs());
             delete child;
         }
+        // Players killed here leave their companions behind, one started just before
+        // its player's end among them; none starts another once the players are gone.
+        EXPECT_TRUE(endProcessesOfRuntimeFolder(runtime())) << "a companion stays";
         qputenv("XDG_RUNTIME_DIR", savedRuntime_);
     }
 
