@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -41,6 +42,24 @@ public:
     RefusedFileAccess& operator=(const RefusedFileAccess&) = delete;
 
     bool refuses() const { return refuses_; }
+
+    // For a child about to start a program (QProcess::setupChildProcess): the
+    // program, and every program it starts, meets file permissions even as root,
+    // as another user does. False when the capabilities stay.
+    static bool withholdFromStartedPrograms()
+    {
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
+                return false;
+        }
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        data[0].inheritable &= ~kReadPastPermissions;
+        return ::syscall(SYS_capset, &header, data) == 0
+            && ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
+    }
 
 private:
     static constexpr __u32 kReadPastPermissions = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);

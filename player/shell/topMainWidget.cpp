@@ -57,6 +57,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QTranslator>
 
 namespace {
@@ -514,8 +515,8 @@ void topMainWidget::buildTrayIcon()
     m_trayMenu->addAction(tr("Minimized (&I)"), this, &QWidget::hide);
     m_trayMenu->addAction(tr("Restore (&R)"), this, &QWidget::showNormal);
     m_trayMenu->addSeparator();
-    // No question here: the destructor asks once the event loop has ended.
-    m_trayMenu->addAction(tr("Exit (&Q)"), qApp, &QCoreApplication::quit);
+    // The operator's exit, as File -> Exit: asked while the player can still stay.
+    m_trayMenu->addAction(tr("Exit (&Q)"), this, &topMainWidget::slotPlayerClose);
     m_trayIcon->setContextMenu(m_trayMenu);
 
     // Desktops without a tray keep the menu but show nothing.
@@ -573,6 +574,11 @@ LEDGlobalData& topMainWidget::startSettings()
 
 void topMainWidget::slotPlayerClose()
 {
+    // The tray's Exit can come while an exit still asks its questions: that exit
+    // answers for both.
+    if (m_exitAsking)
+        return;
+    const QScopedValueRollback<bool> asking(m_exitAsking, true);
     setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
     show();
     // Changes to a program that belongs to no file are saved where the user says.

@@ -749,6 +749,8 @@ private:
     // The reason of the output failure last shown; empty once the output started.
     QString m_outputFailureShown;
     bool m_closing = false;
+    // While the operator's exit asks its questions.
+    bool m_exitAsking = false;
     bool m_playing = false;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_trayMenu = nullptr;

@@ -92,6 +92,7 @@ void topMainWidget::loadPathConfig()
 
 void topMainWidget::showReadError(const QString& path, const QString& error)
 {
+    qWarning().noquote() << "Cannot read" << path + QLatin1Char(':') << error;
     m_dialogs->warning(this, tr("hint"), tr("Cannot read file %1:\n%2.").arg(path, error));
 }
 

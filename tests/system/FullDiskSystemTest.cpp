@@ -4,6 +4,7 @@
 #include "DesktopUser.h"
 #include "PlayBar.h"
 #include "PlayerStart.h"
+#include "RefusedFileAccess.h"
 #include "SavedSession.h"
 #include "SmallFileSystem.h"
 #include "StartSettingsFile.h"
@@ -14,6 +15,8 @@
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 #include "archive/DataFolder.h"
+#include "records/LEDGlobalData.h"
+#include "records/LedSysConfig.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -329,35 +332,77 @@ TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
     EXPECT_EQ(homeFiles(), before);
 }
 
-// The player's settings file cut short, as an earlier full disk left it: the start
-// says once that it cannot be read, and File -> Exit, which saves the project, does
-// not write the defaults over it.
-TEST_F(FullDiskSystemTest, ASettingsFileCutShortIsSaidOnceAndKept)
+// A program that meets file permissions even when the test runs as root.
+class WithinPermissions : public QProcess {
+protected:
+    void setupChildProcess() override
+    {
+        if (!RefusedFileAccess::withholdFromStartedPrograms()) {
+            static const char said[] = "The capabilities to read past file permissions could not be given up\n";
+            ::write(STDERR_FILENO, said, sizeof said - 1);
+            ::_exit(127);
+        }
+    }
+};
+
+// The player's settings file cut short, as an earlier full disk left it, or
+// refused by its permissions: the start says once that it cannot be read, and
+// why, and File -> Exit, which saves the project, does not write the defaults
+// over it.
+TEST_F(FullDiskSystemTest, ASettingsFileThatCannotBeReadIsSaidOnceAndKept)
 {
     const QString written = SavedSession::write(kScreen, QString());
     ASSERT_TRUE(written.isEmpty()) << written.toStdString();
     const QString settingsFile = home.filePath(QStringLiteral(".config/Orvexa/Orvexa.cfg"));
     const QByteArray cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedFile>\n    <LedSysConfig>\n        <mFre";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
-    ASSERT_TRUE(writeFileBytes(settingsFile, cut));
-
-    DesktopUser user(x->display());
-    ASSERT_TRUE(user.isConnected());
-    QProcess player;
-    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
-    EXPECT_TRUE(dismiss(user, kHint)) << "the settings file that cannot be read is not said";
-    ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
-    // Stopped, the main window shows its menus.
-    const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
-    ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
-    user.click(playing[PlayBar::kStopButton], kLeftButton);
-    ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
-              PlayBar::kLeastStoppedButtons);
-    ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
-    EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
-    const QByteArray log = player.readAll();
-    EXPECT_EQ(fileBytes(settingsFile), cut) << log.constData();
-    EXPECT_EQ(log.count("Settings not saved"), 1) << log.constData();
+    ASSERT_TRUE(LedSysConfig().save(settingsFile));
+    const QByteArray whole = fileBytes(settingsFile);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool refused;
+        QString shownReason; // a word of it, where it is not in Chinese
+    };
+    const Case cases[] = {
+        {"cut short", cut, false, QString()},
+        {"refused by its permissions", whole, true, QStringLiteral("Permission")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileBytes(settingsFile, c.bytes));
+        std::optional<RefusedFileAccess> refused;
+        if (c.refused) {
+            refused.emplace(settingsFile);
+            if (!refused->refuses())
+                GTEST_SKIP() << "this file system lets root read a file without permissions";
+        }
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        WithinPermissions player;
+        ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+        const std::optional<QRect> said = user.waitForWindow(kHint);
+        EXPECT_TRUE(said) << "the settings file that cannot be read is not said";
+        if (said && !c.shownReason.isEmpty()) {
+            EXPECT_TRUE(user.waitForText(*said, c.shownReason)) << "the reason is not shown";
+        }
+        EXPECT_TRUE(dismiss(user, kHint));
+        ASSERT_TRUE(waitUntil([&] { return playsPicture(user); }, kLongWaitMs)) << "the screen does not play";
+        // Stopped, the main window shows its menus.
+        const QList<QPoint> playing = PlayBar::shownButtons(user, PlayBar::kPlayingButtons, PlayBar::kPlayingButtons);
+        ASSERT_EQ(playing.size(), PlayBar::kPlayingButtons);
+        user.click(playing[PlayBar::kStopButton], kLeftButton);
+        ASSERT_GE(PlayBar::shownButtons(user, PlayBar::kLeastStoppedButtons, PlayBar::kLeastStoppedButtons + 1).size(),
+                  PlayBar::kLeastStoppedButtons);
+        ASSERT_TRUE(chooseFromMenu(user, "文件", "退出"));
+        EXPECT_TRUE(player.waitForFinished(kLongWaitMs));
+        refused.reset();
+        const QByteArray log = player.readAll();
+        EXPECT_EQ(fileBytes(settingsFile), c.bytes) << log.constData();
+        const QByteArray reason = c.refused ? " Permission denied" : "";
+        EXPECT_EQ(log.count("Cannot read " + settingsFile.toUtf8() + ":" + reason), 1) << log.constData();
+        EXPECT_EQ(log.count("Settings not saved"), 1) << log.constData();
+    }
 }
 
 } // namespace

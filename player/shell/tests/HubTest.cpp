@@ -17,6 +17,7 @@
 #include "WaitUntil.h"
 #include "records/LEDGlobalData.h"
 #include "records/LedSysConfig.h"
+#include "menuWidget.h"
 #include "topMainWidget.h"
 
 #include <QAction>
@@ -56,6 +57,27 @@ QColor pixelOf(QWidget* area, QWidget::RenderFlags flags)
     area->render(&image, QPoint(), QRegion(), flags);
     return image.pixelColor(area->width() / 2, area->height() / 2);
 }
+
+// Chooses the exit once more while the first question shows, as the tray's menu
+// lets a user do.
+class ExitChosenWhileAsked : public dialogs::RecordingDialogs {
+public:
+    explicit ExitChosenWhileAsked(QAction& exit) : exit_(exit) {}
+
+    int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+               int defaultButton, Icon icon) override
+    {
+        if (!chosen_) {
+            chosen_ = true;
+            exit_.trigger();
+        }
+        return RecordingDialogs::choice(parent, title, text, buttons, defaultButton, icon);
+    }
+
+private:
+    QAction& exit_;
+    bool chosen_ = false;
+};
 
 } // namespace
 
@@ -145,16 +167,29 @@ TEST_F(HubFixture, TrayMenuMinimisesRestoresAndExits)
     hub->trayiconActivated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(hub->isVisible());
 
-    // Exit quits at once; the question comes from the destructor.
+    // Exit asks as File -> Exit does, before the player ends: Cancel stays, Yes
+    // saves and exits, and the destructor has nothing left to ask. Chosen again
+    // while it asks, it asks nothing more.
+    hub->startSettings().NeedToSavePro = false;
     session->setSaved(false);
+    ExitChosenWhileAsked twice(*actions[3]);
+    hub->setDialogs(twice);
+    twice.choiceAnswers.enqueue(2);
+    EXPECT_EQ(runLoopWith([&] { actions[3]->trigger(); }), 42);
+    EXPECT_EQ(twice.shown.size(), 1);
+    hub->setDialogs(dialogs);
+    dialogs.choiceAnswers.enqueue(2);
+    EXPECT_EQ(runLoopWith([&] { actions[3]->trigger(); }), 42);
+    EXPECT_FALSE(takeSavedProject());
     dialogs.choiceAnswers.enqueue(0);
     EXPECT_EQ(runLoopWith([&] { actions[3]->trigger(); }), 0);
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-    topMainWidget::releaseInstance();
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Whether to save and exit?"));
-    EXPECT_EQ(dialogs.shown[0].buttons, QStringList({"Yes", "No"}));
     EXPECT_TRUE(takeSavedProject());
+    topMainWidget::releaseInstance();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    for (const dialogs::RecordingDialogs::Shown& asked : dialogs.shown) {
+        EXPECT_EQ(asked.text, QStringLiteral("Whether to save and exit?"));
+        EXPECT_EQ(asked.buttons, QStringList({"Yes", "No", "Cancel"}));
+    }
 }
 
 TEST_F(HubFixture, CloseWithSaveSettingSavesWithoutAsking)
@@ -203,13 +238,16 @@ TEST_F(HubFixture, CloseQuestionAnswers)
     }
 }
 
-// The project's file cannot be written: the operator's own exit says why and asks
-// whether to exit unsaved; Cancel, or closing the box, keeps the player open with
-// the edits unsaved. An exit the daemon orders, or a quit signal (both end through
-// saveAndExit), still ends, saying nothing.
+// The project's file cannot be written: the operator's own exit, from the menu
+// or the tray, says why and asks whether to exit unsaved; Cancel, or closing the
+// box, keeps the player open with the edits unsaved. An exit the daemon orders,
+// or a quit signal (both end through saveAndExit), still ends, saying nothing.
 TEST_F(HubFixture, AFailedSaveAtTheOperatorsExitOffersToStay)
 {
     hub->changeLanguage(topMainWidget::English);
+    hub->buildTrayIcon();
+    // As the start connects them.
+    hub->menu()->connectMenus(hub);
     hub->startSettings().NeedToSavePro = true;
     const QString project = QDir::toNativeSeparators(home() + "/Documents/KVLEDDataV5/unnamed/unnamed.kvpro");
     // A folder in its place refuses root too.
@@ -217,10 +255,17 @@ TEST_F(HubFixture, AFailedSaveAtTheOperatorsExitOffersToStay)
     session->setSaved(false);
     const QString said = hubText("The project could not be saved to %1.").arg(project) + '\n';
     const QString question = hubText("Exit without saving?");
-    const auto operatorsExit = [&](int answer) {
+    const struct {
+        const char* name;
+        QAction* action;
+    } exits[] = {
+        {"File -> Exit", hub->menu()->action(QStringLiteral("Exit"))},
+        {"the tray's Exit", hub->trayIcon()->contextMenu()->actions().value(3)},
+    };
+    const auto operatorsExit = [&](QAction* exit, int answer) {
         dialogs.shown.clear();
         dialogs.choiceAnswers.enqueue(answer);
-        const int loopCode = runLoopWith([&] { hub->slotPlayerClose(); });
+        const int loopCode = runLoopWith([&] { exit->trigger(); });
         EXPECT_EQ(dialogs.shown.size(), 1);
         if (dialogs.shown.size() != 1)
             return loopCode;
@@ -235,10 +280,13 @@ TEST_F(HubFixture, AFailedSaveAtTheOperatorsExitOffersToStay)
         EXPECT_TRUE(QFileInfo(project).isDir());
         return loopCode;
     };
-    EXPECT_EQ(operatorsExit(1), 42) << "Cancel stays";
-    EXPECT_FALSE(hub->isClosing());
-    EXPECT_EQ(operatorsExit(-1), 42) << "the box closed stays";
-    EXPECT_FALSE(hub->isClosing());
+    for (const auto& exit : exits) {
+        ASSERT_TRUE(exit.action) << exit.name;
+        EXPECT_EQ(operatorsExit(exit.action, 1), 42) << exit.name << ": Cancel stays";
+        EXPECT_FALSE(hub->isClosing()) << exit.name;
+        EXPECT_EQ(operatorsExit(exit.action, -1), 42) << exit.name << ": the box closed stays";
+        EXPECT_FALSE(hub->isClosing()) << exit.name;
+    }
 
     // The same failure on an exit nobody watches ends the player.
     dialogs.shown.clear();
@@ -246,7 +294,8 @@ TEST_F(HubFixture, AFailedSaveAtTheOperatorsExitOffersToStay)
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_TRUE(hub->isClosing());
 
-    EXPECT_EQ(operatorsExit(0), 0) << "Yes exits unsaved";
+    for (const auto& exit : exits)
+        EXPECT_EQ(operatorsExit(exit.action, 0), 0) << exit.name << ": Yes exits unsaved";
 }
 
 // Settings that cannot be written at the exit are said as the project's are; an
