@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     SpeedsAndNone, AdapterListTest,
     ::testing::Values(ListCase{"unknown speed", {0}, 1, {}},
                       ListCase{"only a slow adapter", {10000000}, 0,
-                               "none of the 1 Ethernet adapter(s) is up and reaches 100 Mbit/s"},
+                               "of the Ethernet adapters here (1), none is up and reaches 100 Mbit/s"},
                       ListCase{"no adapter at all", {}, 0, "none can be opened for sending"}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::to_string(info.index); });
 
@@ -172,11 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Ethernet adapter, and the reason does not count them as such.
 TEST_F(NetworkAdapterTest, PseudoDevicesAreNotCountedAsAdapters)
 {
-    NetIfRecord loopback;
-    loopback.name = QStringLiteral("lo");
-    loopback.type = NetIfRecord::TypeLoopback;
-    loopback.operStatus = NetIfRecord::OperOperational;
-    system->interfaces << loopback;
+    system->interfaces << loopback();
     for (const char* name : {"lo", "any", "bluetooth-monitor", "nflog", "nfqueue", "dbus-system", "dbus-session"})
         system->devices << CaptureDevice{QString::fromLatin1(name), QString()};
     openSearch("");

@@ -105,8 +105,8 @@ QString RawEtherLink::noAdapterReason() const
                   "send raw frames).");
     if (m_directory.ethernetCount() == 0)
         return tr("No network adapter: this computer has no Ethernet adapter.");
-    return tr("No network adapter: none of the %n Ethernet adapter(s) is up and reaches 100 Mbit/s.", nullptr,
-              m_directory.ethernetCount());
+    return tr("No network adapter: of the Ethernet adapters here (%1), none is up and reaches 100 Mbit/s.")
+        .arg(m_directory.ethernetCount());
 }
 
 int RawEtherLink::getNetIndex(int i) const

@@ -99,11 +99,7 @@ TEST_F(RawEtherLinkTest, TheChosenAdapterStaysChosenAndNothingElseIsTaken)
 {
     system->interfaces << ethernet("orvxnone2", 3, kGigabit);
     system->devices << CaptureDevice{"orvxnone2", "third"};
-    NetIfRecord loopback;
-    loopback.name = "lo";
-    loopback.type = NetIfRecord::TypeLoopback;
-    loopback.operStatus = NetIfRecord::OperOperational;
-    system->interfaces << loopback;
+    system->interfaces << loopback();
     system->devices << CaptureDevice{"lo", ""} << CaptureDevice{"any", "Pseudo-device that captures on all interfaces"};
     auto link = makeLink(system);
     MessageLog log;
