@@ -178,24 +178,37 @@ bool RawEtherLink::chooseAdapter(const QString& name)
 
 QString RawEtherLink::adapterProblem() const
 {
-    switch (m_told) {
+    return problem(true);
+}
+
+QString RawEtherLink::problem(bool translated) const
+{
+    const char* source = problemSource(m_told);
+    if (!source)
+        return {};
+    const QString text = translated ? tr(source) : QString::fromLatin1(source);
+    return m_told == Told::NothingChosen ? text : text.arg(m_chosen);
+}
+
+const char* RawEtherLink::problemSource(Told state)
+{
+    switch (state) {
     case Told::NothingChosen:
-        return tr("No network adapter is chosen, and none has a link: nothing is sent.");
+        return QT_TR_NOOP("No network adapter is chosen, and none has a link: nothing is sent.");
     case Told::Missing:
-        return tr("The network adapter %1 is missing: nothing is sent until it is back.").arg(m_chosen);
+        return QT_TR_NOOP("The network adapter %1 is missing: nothing is sent until it is back.");
     case Told::NotEthernet:
-        return tr("%1 is not an Ethernet adapter: nothing is sent on it.").arg(m_chosen);
+        return QT_TR_NOOP("%1 is not an Ethernet adapter: nothing is sent on it.");
     case Told::LinkDown:
-        return tr("The network adapter %1 has no link: nothing is sent until its link is back.").arg(m_chosen);
+        return QT_TR_NOOP("The network adapter %1 has no link: nothing is sent until its link is back.");
     case Told::CannotOpen:
-        return tr("The network adapter %1 cannot be opened for sending (this program needs the right to capture "
-                  "and send raw frames): nothing is sent.")
-            .arg(m_chosen);
+        return QT_TR_NOOP("The network adapter %1 cannot be opened for sending (this program needs the right to "
+                          "capture and send raw frames): nothing is sent.");
     case Told::Nothing:
     case Told::Sending:
         break;
     }
-    return {};
+    return nullptr;
 }
 
 void RawEtherLink::followChosenAdapter()
@@ -253,7 +266,7 @@ void RawEtherLink::tell(Told state)
     if (state == Told::Sending)
         qCInfo(lcRawEther, "sending on the network adapter %s", qPrintable(m_chosen));
     else
-        qCWarning(lcRawEther, "%s", qPrintable(adapterProblem()));
+        qCWarning(lcRawEther, "%s", qPrintable(problem(false)));
 }
 
 void RawEtherLink::adoptAdapterInUse()

@@ -118,7 +118,11 @@ private:
     void takeFirstAdapterWithLink();
     bool openChosen(int ifIndex);
     void closeAdapter();
+    // Tells the state once, in the log in English whatever the window's language.
     void tell(Told state);
+    // Why nothing goes out, in the window's language or in English; empty while sending.
+    QString problem(bool translated) const;
+    static const char* problemSource(Told state);
     void adoptAdapterInUse();
 
     PcapAdapter m_adapter;
